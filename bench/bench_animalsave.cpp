@@ -30,7 +30,7 @@ public:
         const QString copy = folder_.filePath(QStringLiteral("herd-copy.qbx"));
         if (!QFile::copy(benchherd::herdFile(), copy)) return;
         publicVar.DataPath = copy;
-        open_ = dataConnect::connectData(copy);
+        open_ = benchherd::connectFile(copy);
     }
     ~HerdCopy() { messages::setHandler(std::move(previous_)); }
     HerdCopy(const HerdCopy&) = delete;

@@ -33,18 +33,16 @@ bool openHerdCopy(const QString& path)
     QFile::remove(path);
     if (!QFile::copy(herdFile(), path)) return false;
     publicVar.DataPath = path;
-    publicVar.overwriteAutosave = true;
-    undoData::start();
-    publicVar.overwriteAutosave = false;
+    (void)undoData::start(path, true);
     undoData::waitForFinished();
-    return dataConnect::connectData(path);
+    return benchherd::connectFile(path);
 }
 
 bool saveNotes(const QString& id, const QString& notes)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
+    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
     if (!rs || !rs->edit() || !rs->setValue(QStringLiteral("notes"), notes)) return false;
-    return dataConnect::UpdateEdits(rs.get(), false);
+    return dataConnect::UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), rs.get(), false);
 }
 
 double wholeCopyMilliseconds(const QString& path)
@@ -82,7 +80,7 @@ void BM_SaveOneRecord(benchmark::State& state)
     }
     undoData::waitForFinished();
     state.counters["whole_copy_ms"] = wholeCopyMilliseconds(path);
-    dataConnect::CloseData();
+    benchherd::closeFile();
 }
 BENCHMARK(BM_SaveOneRecord)
     ->ArgName("autosave")

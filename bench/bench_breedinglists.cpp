@@ -25,7 +25,7 @@ constexpr int allHeatOption = 1;
 QStringList parents()
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(
+    const auto rs = dataConnect::GetRecordset(*publicVar.db,
         QStringLiteral("SELECT DISTINCT motherId FROM breeding WHERE motherId <> '' LIMIT 200"));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())

@@ -43,7 +43,7 @@ public:
         const QString copy = folder_.filePath(QStringLiteral("herd-copy.qbx"));
         if (!folder_.isValid() || !QFile::copy(benchherd::herdFile(), copy)) return false;
         publicVar.DataPath = copy;
-        if (!dataConnect::connectData(copy)) return false;
+        if (!benchherd::connectFile(copy)) return false;
         publicVar.frmPrintIsOpen = true;
         kinship::engine()->computeAll();
         return true;
@@ -51,7 +51,7 @@ public:
     ~DescribeHerd()
     {
         publicVar.frmPrintIsOpen = false;
-        dataConnect::CloseData();
+        benchherd::closeFile();
     }
 
 private:
@@ -112,7 +112,7 @@ BENCHMARK(BM_CertificateTexts)->Unit(benchmark::kMillisecond);
 
 QString mostProlificSire()
 {
-    const auto rs = dataConnect::GetRecordset(
+    const auto rs = dataConnect::GetRecordset(*publicVar.db,
         QStringLiteral("SELECT fatherId, COUNT(*) AS offspring FROM tree WHERE fatherId <> '' "
                        "GROUP BY fatherId ORDER BY offspring DESC LIMIT 1"));
     return rs ? dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true) : QString();
@@ -137,7 +137,7 @@ void BM_FullBlockProlificSire(benchmark::State& state)
     };
     qint64 characters = block().size();
     for (auto _ : state) characters = block().size();
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM tree WHERE fatherId = ?"),
+    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT COUNT(*) AS n FROM tree WHERE fatherId = ?"),
                                               {sire});
     state.counters["offspring"] = rs ? dataConnect::GetFieldString(rs.get(), QStringLiteral("n"), true).toDouble() : 0;
     state.counters["chars"] = double(characters);

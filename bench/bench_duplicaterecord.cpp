@@ -26,7 +26,7 @@ public:
     DuplicateHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
         if (!benchherd::connectHerd()) return;
-        const auto rs = dataConnect::GetRecordset(QStringLiteral(
+        const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
             "SELECT id, (SELECT max(id) FROM tree) AS last FROM tree "
             "WHERE fatherId <> '' AND motherId <> '' ORDER BY id LIMIT 1 OFFSET 25000"));
         if (!rs || rs->eof()) return;

@@ -134,7 +134,7 @@ void BM_FinanceOneAnimal(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
     if (!openCopy(herd, state)) return;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT nameId FROM soldstock WHERE nameId <> '' LIMIT 1"));
+    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT nameId FROM soldstock WHERE nameId <> '' LIMIT 1"));
     const QString animal = rs ? dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true) : QString();
     herd.window().SetCurrentAnimal(animal);
     FinanceSection& finance = herd.window().financeSection();

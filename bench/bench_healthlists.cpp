@@ -25,7 +25,7 @@ constexpr int allWeighings = 1;
 QStringList treatedAnimals()
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral(
+    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
         "SELECT DISTINCT v.nameId FROM vaccinations v JOIN weights w ON w.nameId = v.nameId LIMIT 200"));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())

@@ -53,7 +53,7 @@ bool waitForLoad(loadAnimalsDictionary& loader)
 AnimalsDictionary plainDictionaryLoad()
 {
     AnimalsDictionary dictionary;
-    auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
+    auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
     for (; rs && !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
         dictionary.insert({id, dataConnect::getName(*publicVar.db, id, QStringLiteral("titlename"), false),

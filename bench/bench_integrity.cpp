@@ -37,7 +37,7 @@ void BM_IntegrityCheck(benchmark::State& state)
     publicVar.VelmoranFolder = dataFolder.path();
     publicVar.backupFolder = dataFolder.filePath(QStringLiteral("Backups"));
     publicVar.DataPath = herdFile();
-    if (!dataConnect::connectData(herdFile())) {
+    if (!benchherd::connectFile(herdFile())) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
@@ -70,7 +70,7 @@ BENCHMARK(BM_IntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
 // all animals in memory.
 void BM_IntegrityReadTree(benchmark::State& state)
 {
-    if (!dataConnect::connectData(herdFile())) {
+    if (!benchherd::connectFile(herdFile())) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
@@ -89,7 +89,7 @@ BENCHMARK(BM_IntegrityReadTree)->Unit(benchmark::kMillisecond);
 
 void BM_IntegrityCheckRecords(benchmark::State& state)
 {
-    if (!dataConnect::connectData(herdFile())) {
+    if (!benchherd::connectFile(herdFile())) {
         state.SkipWithError("the herd file did not connect");
         return;
     }

@@ -150,7 +150,7 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
         return;
     }
     publicVar.DataPath = copy;
-    if (!dataConnect::connectData(copy)) {
+    if (!benchherd::connectFile(copy)) {
         state.SkipWithError("the copy did not connect");
         return;
     }
@@ -175,7 +175,7 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
     }
     state.counters["load_and_compute_ms"] = computeMs / double(state.iterations());
     state.counters["inbred"] = double(result.found);
-    dataConnect::CloseData();
+    benchherd::closeFile();
 }
 BENCHMARK(BM_PedigreeUpdateAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -195,7 +195,7 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
     double runMs = 0;
     for (auto _ : state) {
         publicVar.DataPath = bare;
-        if (!dataConnect::connectData(bare)) {
+        if (!benchherd::connectFile(bare)) {
             state.SkipWithError("the copy did not connect");
             return;
         }
@@ -211,10 +211,10 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
         timer.start();
         if (!publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = '0.25'"))) state.SkipWithError("the update failed");
         bareMs += double(timer.nsecsElapsed()) / 1e6;
-        dataConnect::CloseData();
+        benchherd::closeFile();
 
         publicVar.DataPath = run;
-        if (!dataConnect::connectData(run) || !publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = NULL"))) {
+        if (!benchherd::connectFile(run) || !publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = NULL"))) {
             state.SkipWithError("the copy did not connect");
             return;
         }
@@ -224,7 +224,7 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
         kinship::engine()->computeAll();
         const CoiRunResult result = engine.CalculateAllCOI(false);
         runMs += double(timer.nsecsElapsed()) / 1e6;
-        dataConnect::CloseData();
+        benchherd::closeFile();
         if (result.end != CoiRunResult::End::Completed) state.SkipWithError("the run did not complete");
     }
     const double iterations = double(state.iterations());

@@ -101,7 +101,7 @@ std::shared_ptr<Animal> herdAnimalWithPhotos()
 {
     if (!pictureFolder().ok() || !benchherd::connectHerd()) return nullptr;
     const QString id = dataConnect::GetFieldString(
-        dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree WHERE name <> '' ORDER BY id LIMIT 1")).get(),
+        dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM tree WHERE name <> '' ORDER BY id LIMIT 1")).get(),
         QStringLiteral("id"), true);
     auto animal = std::make_shared<Animal>();
     animal->setAnimal(*publicVar.db, *publicVar.U, id, true);

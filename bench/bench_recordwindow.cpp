@@ -27,7 +27,7 @@ public:
         if (open_) {
             // A generated studbook repeats registration numbers; an animal
             // sharing its number would stop the save at the question.
-            const auto rs = dataConnect::GetRecordset(QStringLiteral(
+            const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
                 "SELECT id FROM tree AS t WHERE fatherId <> '' AND motherId <> '' AND id > 25000 "
                 "AND NOT EXISTS (SELECT 1 FROM tree WHERE tag = t.tag AND id <> t.id) ORDER BY id LIMIT 1"));
             if (rs && !rs->eof()) animalId_ = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));

@@ -86,7 +86,7 @@ BENCHMARK(BM_RepairRelinkParents)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_RepairStoreParentNames(benchmark::State& state)
 {
     runRepair(
-        state, "repair-names.qbx", [](db::Connection&, int) { return dataConnect::convertDatabaseIds(); },
+        state, "repair-names.qbx", [](db::Connection& c, int) { return dataConnect::convertDatabaseIds(c); },
         [](db::Connection& c) { (void)c.exec(QStringLiteral("UPDATE tree SET ps = '', pd = ''")); });
 }
 BENCHMARK(BM_RepairStoreParentNames)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -53,7 +53,7 @@ private:
 // The animal with the most weighings, which has the fullest report.
 QString fullAnimal()
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral(
+    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
         "SELECT nameId, COUNT(*) AS n FROM weights WHERE nameId <> '' GROUP BY nameId ORDER BY n DESC LIMIT 1"));
     return rs && !rs->eof() ? dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true) : QString();
 }
@@ -115,7 +115,7 @@ void BM_SearchListOf50000Printed(benchmark::State& state)
     }
     ListTable list;
     list.columns = {{QStringLiteral("Name"), 250}};
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree"));
+    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM tree"));
     for (; rs && !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
         list.rows.push_back({{QString()}, id});

@@ -24,7 +24,7 @@ constexpr int allOption = 3;
 QStringList shownAnimals()
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(
+    const auto rs = dataConnect::GetRecordset(*publicVar.db,
         QStringLiteral("SELECT DISTINCT nameId FROM shows WHERE nameId <> '' LIMIT 200"));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())

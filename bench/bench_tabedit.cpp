@@ -28,7 +28,7 @@ constexpr int reused = 1;
 QStringList rowIds(const char* table)
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(
+    const auto rs = dataConnect::GetRecordset(*publicVar.db,
         QStringLiteral("SELECT id FROM %1 WHERE id % 97 = 0 LIMIT 200").arg(QString::fromLatin1(table)));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())

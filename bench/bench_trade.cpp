@@ -136,7 +136,7 @@ Trade sales()
             [](const QString& animal, const QString& party) {
                 const traderecords::Sale sale = saleOf(animal, party);
                 if (!traderecords::problems(sale, QStringLiteral("Dog")).isEmpty()) return qint64(0);
-                if (dataConnect::checkForIdRecord(QStringLiteral("soldstock"), animal)) return qint64(0);
+                if (dataConnect::checkForIdRecord(*publicVar.db, QStringLiteral("soldstock"), animal)) return qint64(0);
                 return traderecords::insertSale(*publicVar.db, sale, pattern).id;
             },
             [](const QString& row) { return traderecords::deleteSale(*publicVar.db, row).written(); }};
@@ -148,7 +148,7 @@ Trade purchases()
             [](const QString& animal, const QString& party) {
                 const traderecords::Purchase purchase = purchaseOf(animal, party);
                 if (!traderecords::problems(purchase, QStringLiteral("Dog")).isEmpty()) return qint64(0);
-                if (dataConnect::checkForIdRecord(QStringLiteral("purchases"), animal)) return qint64(0);
+                if (dataConnect::checkForIdRecord(*publicVar.db, QStringLiteral("purchases"), animal)) return qint64(0);
                 return traderecords::insertPurchase(*publicVar.db, purchase, pattern).id;
             },
             [](const QString& row) { return traderecords::deletePurchase(*publicVar.db, row).written(); }};

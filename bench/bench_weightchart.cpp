@@ -37,7 +37,7 @@ void draw(QImage& image, const charts::ChartState& shown, charts::PointCache& ca
 QStringList weighedAnimals()
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(
+    const auto rs = dataConnect::GetRecordset(*publicVar.db,
         QStringLiteral("SELECT DISTINCT nameId FROM weights WHERE nameId <> '' LIMIT 200"));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())

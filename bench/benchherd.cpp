@@ -72,10 +72,21 @@ const QString& herdFile()
     return path;
 }
 
+bool connectFile(const QString& path)
+{
+    const std::shared_ptr<Herd> herd = dataConnect::connectData(path, publicVar.herdFolders());
+    if (!herd) return false;
+    publicVar.db = herd->sharedConnection();
+    publicVar.U = herd->sharedUser();
+    return true;
+}
+
+void closeFile() { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); }
+
 bool connectHerd()
 {
     publicVar.DataPath = herdFile();
-    return dataConnect::connectData(herdFile());
+    return connectFile(herdFile());
 }
 
 void PrintedMessages::show(const QString& text, const QString&, messages::Icon)
@@ -129,7 +140,7 @@ ProgramHerd::ProgramHerd(bool writable, const QString& copyName)
         file = copy;
     }
     publicVar.DataPath = file;
-    open_ = dataConnect::connectData(file);
+    open_ = connectFile(file);
     if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
 }
 

@@ -26,6 +26,11 @@ const QString& herdFile();
 // Opens the herd as the program's database, as opening a file does.
 bool connectHerd();
 
+// Connects the file and holds its herd in publicVar, as the main window does.
+bool connectFile(const QString& path);
+// Closes the herd held in publicVar with its closing steps.
+void closeFile();
+
 // The benchmarks run without a window system: messages go to stderr and
 // questions are answered No.
 class PrintedMessages final : public messages::Handler {

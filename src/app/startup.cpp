@@ -9,6 +9,7 @@
 #include "data/pendingsplit.h"
 #include "data/programfolders.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/startvalues.h"
 #include "widgets/backupdialogs.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ Result appOpen(const Options& options)
     };
 
     step("quit on last window", [] { QApplication::setQuitOnLastWindowClosed(true); });
-    step("createSystemDocuments", [] { createSystemDocuments(); });
+    step("createSystemDocuments", [] { startvalues::createSystemDocuments(); });
     step("application data folder", [] { settleAppDataFolder(); });
     step("setFontColour", [] { setFontColour(); });
     step("setBackgroundColours", [] { setBackgroundColours(); });
@@ -110,19 +111,19 @@ Result appOpen(const Options& options)
             // No configuration is read: the main window takes the screen's room.
             publicVar.frmPlace = PublicVar::WindowPlace::ScreenRoom;
             publicVar.VelmoranFolder = QDir::toNativeSeparators(QDir(options.programFolder).absolutePath());
-            createChildFolders(publicVar.VelmoranFolder);
-        } else if (!getConfigFile()) {
+            startvalues::createChildFolders(publicVar.VelmoranFolder);
+        } else if (!startvalues::readConfiguration()) {
             result.endProgram = true;
             // Its close writes the configuration on the way out.
             if (frmTree* main = frmTree::instance()) main->close();
         }
     });
     if (result.endProgram) return result;
-    step("copyLanguageFile", [] { copyLanguageFile(publicVar.VelmoranFolder); });
+    step("copyLanguageFile", [] { copyLanguageFile(publicVar.VelmoranFolder, publicVar.appDataFolder); });
     step("loadLanguageFile", [] { language::loadLanguageFile(); });
     step("stage question", [&] { askStageQuestion(options); });
     step("clearLog", [] { Error::clearLog(); });
-    step("deleteObjectPositions", [] { deleteObjectPositions(); });
+    step("deleteObjectPositions", [] { deleteObjectPositions(publicVar.VelmoranFolder); });
     step("removeExportLeftovers", [] { pendingSplit::removeLeftovers(publicVar.VelmoranFolder); });
 
     // Written after the log was begun afresh, so the new log keeps them.

@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "data/animal.h"
 
 #include "data/animalrow.h"

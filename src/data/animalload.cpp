@@ -1,5 +1,6 @@
 // Loading one stored animal into the record window's form.
 
+#include "data/publicvar.h"
 #include "data/animalsave.h"
 
 #include "base/mysystem_dates.h"

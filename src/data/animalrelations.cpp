@@ -1,6 +1,7 @@
 #include "data/animalrelations.h"
 
 #include "data/dataconnect.h"
+#include "data/publicvar.h"
 
 #include <QStringList>
 
@@ -12,7 +13,7 @@ QHash<QString, QString> titleNames()
 {
     QHash<QString, QString> names;
     std::unique_ptr<RecordSet> rs =
-        dataConnect::GetRecordset(QStringLiteral("SELECT id, prefix, name, suffix FROM tree"));
+        dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id, prefix, name, suffix FROM tree"));
     for (; rs && !rs->eof(); rs->moveNext()) {
         const QStringList parts = {dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix")),
                                    dataConnect::GetFieldString(rs.get(), QStringLiteral("name")),
@@ -26,7 +27,7 @@ QHash<QString, QString> titleNames()
 QString parentId(const QString& id, const QString& which)
 {
     const bool father = which.compare(QLatin1String("father"), Qt::CaseInsensitive) == 0;
-    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(
+    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(*publicVar.db,
         father ? QStringLiteral("SELECT fatherId AS parent FROM tree WHERE id = ?")
                : QStringLiteral("SELECT motherId AS parent FROM tree WHERE id = ?"),
         {id});

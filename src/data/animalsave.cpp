@@ -1,5 +1,6 @@
 // Saving the record window's form: a new animal, or over the stored one.
 
+#include "data/publicvar.h"
 #include "data/animalsave.h"
 
 #include "base/language.h"
@@ -139,7 +140,7 @@ public:
     explicit SaveAction(db::Connection& connection) : connection_(connection)
     {
         transaction_.emplace(connection);
-        copied_ = dataConnect::startAutoSave(false);
+        copied_ = dataConnect::startAutoSave(connection_, (publicVar.U ? *publicVar.U : User()), false);
     }
     SaveAction(const SaveAction&) = delete;
     SaveAction& operator=(const SaveAction&) = delete;
@@ -153,7 +154,7 @@ public:
         const bool committed = transaction_->commit();
         transaction_.reset();
         if (!committed) return connection_.lastError() + revertNote(renames_.revert());
-        if (copied_) undoData::written(connection_);
+        if (copied_) undoData::written(connection_, (publicVar.U ? *publicVar.U : User()));
         for (const QString& reason : renames_.keep()) qWarning().noquote() << reason;
         return {};
     }
@@ -313,7 +314,7 @@ std::optional<QString> insertAnimal(db::Connection& connection, const AnimalForm
     qDebug().noquote() << QStringLiteral("Saving new date - ") + record.value(QStringLiteral("dob")).toString();
 
     qint64 newId = 0;
-    if (!dataConnect::saveToFile(connection, record, QStringLiteral("tree"), true, &newId)) {
+    if (!dataConnect::saveToFile(connection, record, QStringLiteral("tree"), &newId)) {
         fail(action, QStringLiteral("Error saving to file - ") + connection.lastError());
         return std::nullopt;
     }
@@ -378,7 +379,7 @@ SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const
         fail(action, failed + QStringLiteral("The record lacks a column of the form"));
         return SaveOutcome::Failed;
     }
-    if (!dataConnect::UpdateEdits(rs.get(), true)) {  // it has shown why
+    if (!dataConnect::UpdateEdits(connection, rs.get())) {  // it has shown why
         fail(action, QString());
         return SaveOutcome::Failed;
     }

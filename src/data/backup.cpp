@@ -2,7 +2,6 @@
 
 #include "base/pictures.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
 #include "base/atomicfile.h"
 #include "base/language.h"
 #include "base/progress.h"
@@ -177,7 +176,7 @@ bool copyFile(const QString& source, const QString& target, QString* error)
     return copied ? true : fail(error, copied.error);
 }
 
-bool copyDatabaseFile(const QString& source, const QString& target, QString* error)
+bool copyDatabaseFile(const QString& source, const QString& target, db::Connection* open, QString* error)
 {
     const QByteArray key = programSettings::databaseKey();
     bool copied = false;
@@ -186,7 +185,6 @@ bool copyDatabaseFile(const QString& source, const QString& target, QString* err
     // The open database is copied through its own connection, which sees its
     // latest committed state; while it is in the middle of a write, a second
     // connection copies the state before that write.
-    db::Connection* open = publicVar.db.get();
     if (open && open->isOpen() && !open->inTransaction() && sameFile(open->path(), source)) {
         isDatabase = true;
         copied = db::backupTo(*open, target, key, &failure) || db::backupTo(*open, target, QByteArray(), &failure);
@@ -206,13 +204,13 @@ bool copyDatabaseFile(const QString& source, const QString& target, QString* err
     return true;
 }
 
-BackupResult makeBackup(const QString& folder, const QDate& day, const Progress& progress)
+BackupResult makeBackup(const QString& folder, const BackupSources& from, const QDate& day, const Progress& progress)
 {
     BackupResult result;
     const auto report = [&progress](Stage stage, int number) {
         if (progress) progress(stage, number);
     };
-    const QString dataFolder = publicVar.VelmoranFolder;
+    const QString& dataFolder = from.dataFolder;
     if (dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir()) return result;  // no data folder set yet
 
     const QString root = backupRoot(folder);
@@ -236,14 +234,15 @@ BackupResult makeBackup(const QString& folder, const QDate& day, const Progress&
                                   || suffix.compare(QStringLiteral(".wbv"), Qt::CaseInsensitive) == 0;
         if (databaseFile && item.isFile() && work.isValid()) {
             QString error;
-            if (!copyDatabaseFile(item.absoluteFilePath(), QDir(work.path()).filePath(item.fileName()), &error))
+            if (!copyDatabaseFile(item.absoluteFilePath(), QDir(work.path()).filePath(item.fileName()),
+                                  from.connection, &error))
                 result.failures << failureLine(item.absoluteFilePath(), error);
         }
         report(Stage::Databases, ++number);
     }
 
-    const QFileInfo languageFile(QDir(publicVar.appDataFolder).filePath(languageFileName));
-    if (!publicVar.appDataFolder.isEmpty() && languageFile.isFile() && work.isValid()) {
+    const QFileInfo languageFile(QDir(from.appDataFolder).filePath(languageFileName));
+    if (!from.appDataFolder.isEmpty() && languageFile.isFile() && work.isValid()) {
         QString error;
         if (!copyFile(languageFile.absoluteFilePath(), QDir(work.path()).filePath(languageFileName), &error))
             result.failures << failureLine(languageFile.absoluteFilePath(), error);
@@ -260,8 +259,8 @@ BackupResult makeBackup(const QString& folder, const QDate& day, const Progress&
 
     const QString pictures = childFolder(root, picturesName, result.failures);
     number = 0;
-    if (!publicVar.imageFolder.isEmpty()) {
-        for (const QFileInfo& item : filesIn(publicVar.imageFolder)) {
+    if (!from.pictures.isEmpty()) {
+        for (const QFileInfo& item : filesIn(from.pictures)) {
             refreshCopy(item, pictures, result.failures);
             report(Stage::Pictures, ++number);
         }
@@ -269,12 +268,12 @@ BackupResult makeBackup(const QString& folder, const QDate& day, const Progress&
 
     const QString documents = childFolder(root, documentsName, result.failures);
     number = 0;
-    if (!publicVar.documentFolder.isEmpty()) {
-        const QStringList subFolders = QDir(publicVar.documentFolder).entryList(
+    if (!from.documents.isEmpty()) {
+        const QStringList subFolders = QDir(from.documents).entryList(
             QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
         for (const QString& name : subFolders) {
             const QString into = childFolder(documents, name, result.failures);
-            for (const QFileInfo& item : filesIn(QDir(publicVar.documentFolder).filePath(name)))
+            for (const QFileInfo& item : filesIn(QDir(from.documents).filePath(name)))
                 refreshCopy(item, into, result.failures);
             report(Stage::Documents, ++number);
         }
@@ -282,7 +281,8 @@ BackupResult makeBackup(const QString& folder, const QDate& day, const Progress&
     return result;
 }
 
-BackupResult backupNow(const QString& folder, bool quiet, const QDate& day, const userAnswers::Confirm& confirm)
+BackupResult backupNow(const QString& folder, const BackupSources& from, bool quiet, const QDate& day,
+                       const userAnswers::Confirm& confirm)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
 
@@ -306,7 +306,7 @@ BackupResult backupNow(const QString& folder, bool quiet, const QDate& day, cons
         // A folder of more than 100 items keeps the bar full rather than overflowing it.
         progress::setProgress(100, std::min(100, number));
     };
-    BackupResult result = makeBackup(folder, day, progress);
+    BackupResult result = makeBackup(folder, from, day, progress);
     if (result.root.isEmpty()) {  // the data folder is not set: nothing to back up
         progress::close();
         return result;
@@ -316,10 +316,11 @@ BackupResult backupNow(const QString& folder, bool quiet, const QDate& day, cons
         for (const QString& line : result.failures)
             Error::writeErrorLog(QStringLiteral("Backup"), language::gl(QStringLiteral("Not backed up")) + QStringLiteral(": ") + line);
     } else {
-        const User* user = publicVar.U.get();
+        const User* user = from.user;
         if (user && user->backupPath.compare(result.root, Qt::CaseInsensitive) != 0) {
             progress::close();
-            if (confirm(automaticBackupQuestion())) (void)saveNewBackupPath(result.root);  // tells its own failure
+            if (confirm(automaticBackupQuestion()))
+                (void)saveNewBackupPath(result.root, from.connection, from.user);  // tells its own failure
         }
         progress::close();
         QString text = language::gl(QStringLiteral("Your pictures folder and database files have been backed up to:"))
@@ -370,14 +371,14 @@ QStringList deleteOlderThan(const QString& folder, const QDateTime& cutoff)
 
 } // namespace detail
 
-void backupQuietly(const QString& folder)
+void backupQuietly(const QString& folder, const BackupSources& from)
 {
-    (void)detail::backupNow(folder, true, QDate::currentDate(), {});  // it tells its own outcome
+    (void)detail::backupNow(folder, from, true, QDate::currentDate(), {});  // it tells its own outcome
 }
 
-void backupAndReport(const QString& folder, const userAnswers::Confirm& confirm)
+void backupAndReport(const QString& folder, const BackupSources& from, const userAnswers::Confirm& confirm)
 {
-    (void)detail::backupNow(folder, false, QDate::currentDate(), confirm);  // it tells its own outcome
+    (void)detail::backupNow(folder, from, false, QDate::currentDate(), confirm);  // it tells its own outcome
 }
 
 userAnswers::YesNoQuestion automaticBackupQuestion()
@@ -387,22 +388,22 @@ userAnswers::YesNoQuestion automaticBackupQuestion()
             QStringLiteral("Backup")};
 }
 
-LocationDialog backupLocationDialog()
+LocationDialog backupLocationDialog(const QString& localBackups)
 {
     return {QStringLiteral("Backup Location"), language::gl(QStringLiteral("Please select a backup location")),
-            publicVar.backupFolder};
+            localBackups};
 }
 
-void backupSettings()
+void backupSettings(const BackupSources& from)
 {
-    const QString path = publicVar.U ? publicVar.U->backupPath : QString();
+    const QString path = from.user ? from.user->backupPath : QString();
     if (!path.isEmpty() && QFileInfo(path).isDir()) {
-        backupQuietly(path);
+        backupQuietly(path, from);
         return;
     }
     messages::msgBox(QStringLiteral("Backup failed - path doesn't exist on this computer:\n") + path
                      + QStringLiteral("\nCheck Settings > Options > Backup Path."));
-    backupQuietly(publicVar.backupFolder);
+    backupQuietly(from.localBackups, from);
 }
 
 userAnswers::YesNoQuestion backupFirstQuestion()
@@ -411,9 +412,9 @@ userAnswers::YesNoQuestion backupFirstQuestion()
             language::gl(QStringLiteral("Backup"))};
 }
 
-bool saveNewBackupPath(const QString& path)
+bool saveNewBackupPath(const QString& path, db::Connection* connection, User* user)
 {
-    if (db::Connection* connection = publicVar.db.get(); connection && connection->isOpen()) {
+    if (connection && connection->isOpen()) {
         db::Transaction transaction(*connection);
         const bool saved =
             connection->exec(QStringLiteral("UPDATE settings SET autoBackup ='true' WHERE id = 1"))
@@ -429,27 +430,26 @@ bool saveNewBackupPath(const QString& path)
             return false;
         }
     }
-    if (publicVar.U) {
-        publicVar.U->autoBackup = QStringLiteral("true");
-        publicVar.U->backupPath = path;
+    if (user) {
+        user->autoBackup = QStringLiteral("true");
+        user->backupPath = path;
     }
     return true;
 }
 
-void cleanupBackups()
+void cleanupBackups(const QString& localBackups, const QString& ageLimit)
 {
-    const QString setting = publicVar.U ? publicVar.U->deleteBackups : QString();
-    if (dayLimitMatches(setting, "2 weeks"))
-        deleteBackupfiles(14);
-    else if (dayLimitMatches(setting, "1 month"))
-        deleteBackupfiles(30);
-    else if (dayLimitMatches(setting, "3 months"))
-        deleteBackupfiles(90);
+    if (dayLimitMatches(ageLimit, "2 weeks"))
+        deleteBackupfiles(localBackups, 14);
+    else if (dayLimitMatches(ageLimit, "1 month"))
+        deleteBackupfiles(localBackups, 30);
+    else if (dayLimitMatches(ageLimit, "3 months"))
+        deleteBackupfiles(localBackups, 90);
 }
 
-void deleteBackupfiles(int days)
+void deleteBackupfiles(const QString& localBackups, int days)
 {
-    detail::deleteOlderThan(publicVar.backupFolder, QDateTime::currentDateTime().addDays(-days));
+    detail::deleteOlderThan(localBackups, QDateTime::currentDateTime().addDays(-days));
 }
 
 bool DeleteFolderRecursive(const QString& folder)

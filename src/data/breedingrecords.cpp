@@ -10,6 +10,8 @@
 #include "data/errorlog.h"
 #include "data/schema.h"
 #include "data/undodata.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 
 #include <QMap>
 #include <QTime>
@@ -115,12 +117,12 @@ void CommandCopy::takeOnce()
 {
     if (asked_) return;
     asked_ = true;
-    copied_ = dataConnect::startAutoSave(false);
+    copied_ = dataConnect::startAutoSave(*publicVar.db, (publicVar.U ? *publicVar.U : User()), false);
 }
 
 void CommandCopy::written(db::Connection& connection) const
 {
-    if (copied_) undoData::written(connection);
+    if (copied_) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
 }
 
 // ---- the breeding row

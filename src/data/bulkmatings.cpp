@@ -8,6 +8,8 @@
 #include "data/dataconnect.h"
 #include "data/lookups.h"
 #include "data/rowrecord.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 
 #include <QDate>
 
@@ -107,7 +109,7 @@ bool insertAll(db::Connection& connection, const Mating& mating, const QStringLi
         row.setValue(QStringLiteral("due"), mating.due);
         row.setValue(QStringLiteral("notes"), mating.notes);
         // One save, one auto-save copy: the first row asks for it.
-        if (!dataConnect::saveToFile(connection, row, QStringLiteral("breeding"), copyTaken))
+        if (!dataConnect::saveToFile(connection, (publicVar.U ? *publicVar.U : User()), row, QStringLiteral("breeding"), copyTaken))
             return fail(connection.lastError());
         copyTaken = true;
     }

@@ -2,7 +2,6 @@
 
 #include "base/atomicfile.h"
 
-#include "data/publicvar.h"
 #include "base/mysystem_numbers.h"
 #include "base/textnumbers.h"
 
@@ -40,10 +39,9 @@ QString trueFalse(bool on)
 
 } // namespace
 
-QString path()
+QString path(const QString& appDataFolder)
 {
-    return publicVar.appDataFolder.isEmpty() ? QString()
-                                             : QDir(publicVar.appDataFolder).filePath(QStringLiteral("config"));
+    return appDataFolder.isEmpty() ? QString() : QDir(appDataFolder).filePath(QStringLiteral("config"));
 }
 
 std::optional<Values> read(const QString& file, QString* error)

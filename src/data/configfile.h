@@ -25,8 +25,9 @@ struct Values {
     bool maximized = false;
 };
 
-// "config" in the application-data folder; empty while that folder is unset.
-QString path();
+// "config" in the program's application-data folder `appDataFolder`; empty
+// while that folder is unset.
+QString path(const QString& appDataFolder);
 
 // Reads the file: a number line gives the number at its start with the
 // fraction dropped (0 when it holds none), a switch line is on for "True";

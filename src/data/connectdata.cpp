@@ -2,10 +2,10 @@
 
 #include "base/childpath.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/progress.h"
 #include "base/messages.h"
+#include "base/mysystem_dates.h"
 #include "base/mysystem_files.h"
 #include "data/conversions.h"
 #include "data/database.h"
@@ -13,6 +13,7 @@
 #include "data/dataconnect.h"
 #include "data/encryption.h"
 #include "data/errorlog.h"
+#include "data/herd.h"
 #include "data/pendingsplit.h"
 #include "data/recent.h"
 #include "data/schema.h"
@@ -33,9 +34,6 @@
 
 namespace dataConnect {
 namespace {
-
-// The text shown when a step finds no connection object to work on.
-const QString noConnection = QStringLiteral("No database connection");
 
 qint64 wholeNumber(double value)
 {
@@ -208,43 +206,42 @@ bool setCacheSize(db::Connection& connection)
     return connection.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(leastKiB));
 }
 
-bool connectSteps(const QString& path, ConnectFailure& failure)
+std::shared_ptr<Herd> connectSteps(const QString& path, const HerdFolders& folders, ConnectFailure& failure,
+                                   QString* reason)
 {
     if (path.isEmpty()) {
-        // The main window asks for a file and connects it through here.
+        // The main window asks for a file and connects it itself.
         Q_EMIT DatabaseEvents::instance().openFile(QString(), false);
-    } else {
-        publicVar.db = std::make_shared<db::Connection>();  // the previous one closes when released
-        failure = openUnderKey(*publicVar.db, path);
-        if (failure != ConnectFailure::None) return false;
+        failure = ConnectFailure::Failed;
+        return nullptr;
     }
-
-    failure = ConnectFailure::Failed;
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection) {
-        messages::msgBox(noConnection);
-        return false;
-    }
-    // No file was chosen, or the open routine has reported its own failure.
-    if (!connection->isOpen()) return false;
+    const auto connection = std::make_shared<db::Connection>();
+    const auto refuse = [&connection, reason](ConnectFailure why, ConnectFailure& failure) -> std::shared_ptr<Herd> {
+        failure = why;
+        if (reason) *reason = connection->lastError();
+        return nullptr;
+    };
+    failure = openUnderKey(*connection, path);
+    if (failure != ConnectFailure::None) return refuse(failure, failure);
 
     if (!setCacheSize(*connection)) {
         messages::msgBox(connection->lastError());
-        return false;
+        return refuse(ConnectFailure::Failed, failure);
     }
     QString error;
     if (!makeFields(*connection, &error)) {
         messages::msgBox(error);
-        return false;
+        return refuse(ConnectFailure::Failed, failure);
     }
     // A split cut off at its last steps is finished or dropped before anything reads the herd.
     pendingSplit::settle(*connection, connection->path(), programSettings::databaseKey());
-    publicVar.U = std::make_shared<User>();
-    publicVar.U->getSettings(*connection, User::ProgramDates::FollowCountry);
+    const auto user = std::make_shared<User>();
+    // The herd's country decides how dates are typed while it is open.
+    user->getSettings(*connection, User::ProgramDates::FollowCountry);
     // The file must still read under the key now that the schema is in.
-    if (!connection->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) return false;
+    if (!connection->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) return refuse(ConnectFailure::Failed, failure);
     failure = ConnectFailure::None;
-    return true;
+    return std::make_shared<Herd>(connection, user, folders);
 }
 
 
@@ -256,27 +253,28 @@ void showConversionProgress(int maximum, int value, const QString& message)
 
 } // namespace
 
-bool connectData(const QString& path, ConnectFailure& failure)
+std::shared_ptr<Herd> connectData(const QString& path, const HerdFolders& folders, ConnectFailure& failure,
+                                  QString* reason)
 {
     failure = ConnectFailure::Failed;
     try {
-        return connectSteps(path, failure);
+        return connectSteps(path, folders, failure, reason);
     } catch (const std::exception& error) {
         failure = ConnectFailure::Failed;
         messages::msgBox(QString::fromLocal8Bit(error.what()));
-        return false;
+        return nullptr;
     }
 }
 
-bool connectData(const QString& path)
+std::shared_ptr<Herd> connectData(const QString& path, const HerdFolders& folders)
 {
     ConnectFailure failure = ConnectFailure::None;
-    if (connectData(path, failure)) return true;
+    if (std::shared_ptr<Herd> herd = connectData(path, folders, failure)) return herd;
     if (failure == ConnectFailure::NotOurs) {
         messages::msgBox(language::gl(QStringLiteral("This file is not a Velmoran database.")) + QLatin1Char('\n')
                          + QDir::toNativeSeparators(path));
     }
-    return false;
+    return nullptr;
 }
 
 ConnectFailure checkFile(const QString& path)
@@ -309,16 +307,16 @@ QString connectFailureText(ConnectFailure failure)
     return QString();
 }
 
-void CloseData()
+void CloseData(QString& openPath, db::Connection* connection)
 {
-    if (publicVar.DataPath.isEmpty()) return;
+    if (openPath.isEmpty()) return;
     Q_EMIT DatabaseEvents::instance().saveColumnWidths();
-    if (!publicVar.db) return;  // nothing to close: the remaining steps are not done
-    recent::limitRecent();
-    publicVar.db->close();
+    if (!connection) return;  // nothing to close: the remaining steps are not done
+    recent::limitRecent(*connection);
+    connection->close();
     // After the close, so the widths stored above stay in the file.
     Q_EMIT DatabaseEvents::instance().resetColumnWidths();
-    publicVar.DataPath.clear();
+    openPath.clear();
     // The windows let go of their animal of the closed file.
     Q_EMIT DatabaseEvents::instance().databaseClosed();
 }
@@ -343,7 +341,7 @@ bool isPlainFileName(const QString& name)
     return true;
 }
 
-void makeNewDataFile(const QString& name)
+void makeNewDataFile(const QString& name, const QString& dataFolder, std::shared_ptr<db::Connection>& herdConnection)
 {
     if (name.isEmpty()) return;
 
@@ -360,10 +358,10 @@ void makeNewDataFile(const QString& name)
         notAFileName();
         return;
     }
-    if (publicVar.VelmoranFolder.isEmpty()) return;
+    if (dataFolder.isEmpty()) return;
     const QString fileName = name + QStringLiteral(".qbx");
-    const QString path = QDir(publicVar.VelmoranFolder).filePath(fileName);
-    if (!liesDirectlyInside(publicVar.VelmoranFolder, path)) return;
+    const QString path = QDir(dataFolder).filePath(fileName);
+    if (!liesDirectlyInside(dataFolder, path)) return;
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         messages::msgBox(language::gl(QStringLiteral("File already exists")));
         return;
@@ -371,7 +369,7 @@ void makeNewDataFile(const QString& name)
 
     // The connection held before goes without the closing steps.
     const auto connection = std::make_shared<db::Connection>();
-    publicVar.db = connection;
+    herdConnection = connection;
     const QByteArray key = programSettings::databaseKey();
     int code = 0;
     QString error;
@@ -398,38 +396,42 @@ void makeNewDataFile(const QString& name)
     Q_EMIT events.openFile(fileName, false);
 }
 
-void vacuumDb(bool showMessage)
+std::shared_ptr<Herd> vacuumDb(db::Connection& current, const QString& path, const HerdFolders& folders,
+                               bool showMessage)
 {
-    if (!connectData(publicVar.DataPath)) return;
-    db::Connection& connection = *publicVar.db;
+    // The file is compacted on a connection of its own making.
+    current.close();
+    std::shared_ptr<Herd> herd = connectData(path, folders);
+    if (!herd) return herd;
+    db::Connection& connection = herd->connection();
     const auto notCompressed = [&connection] {
         messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError() + QLatin1Char('\n')
                          + QStringLiteral("dataConnect.vacuumDb"));
     };
     if (!connection.exec(QStringLiteral("VACUUM")) || connection.errorFlag()) {
         notCompressed();
-        return;
+        return herd;
     }
     if (!connection.commit()) {
         notCompressed();
-        return;
+        return herd;
     }
     if (showMessage) messages::msgBox(language::gl(QStringLiteral("Database compressed")));
+    return herd;
 }
 
-bool decryptDatabase()
+bool decryptDatabase(const db::Connection& connection)
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen() || connection->inTransaction()) return false;
+    if (!connection.isOpen() || connection.inTransaction()) return false;
 
     // The working file stays encrypted, whatever happens meanwhile: the plain
     // contents go to a copy in a folder of the user's own, removed once the
     // message closes.
     QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("Ostrevane-XXXXXX")));
-    const QString copy = folder.filePath(QFileInfo(connection->path()).fileName());
+    const QString copy = folder.filePath(QFileInfo(connection.path()).fileName());
     QString error = folder.errorString();
     if (!folder.isValid()
-        || !encryption::writeCopy(connection->path(), programSettings::databaseKey(), copy, QByteArray(), &error)) {
+        || !encryption::writeCopy(connection.path(), programSettings::databaseKey(), copy, QByteArray(), &error)) {
         Error::writeErrorLog(QStringLiteral("dataConnect.decryptDatabase"), error);
         messages::msgBox(language::gl(QStringLiteral("The database could not be decrypted.")) + QLatin1Char('\n') + error,
                          QString(), messages::Icon::Warning);
@@ -446,18 +448,18 @@ bool decryptDatabase()
     return false;
 }
 
-repair::Outcome convertDatabaseIds(const repair::CopyStarter& startCopy)
+repair::Outcome convertDatabaseIds(db::Connection& connection, const repair::CopyStarter& startCopy)
 {
-    if (publicVar.DataPath.isEmpty() || !publicVar.db) return repair::failedWith(QStringLiteral("No database is open"));
+    if (!connection.isOpen()) return repair::failedWith(QStringLiteral("No database is open"));
     // On the open connection, as one action: a busy file or a refused row
     // leaves every name as it was and says so.
-    const repair::Outcome outcome = repair::asOneRepair(*publicVar.db, [] () -> std::optional<int> {
+    const repair::Outcome outcome = repair::asOneRepair(connection, [&connection] () -> std::optional<int> {
         int changed = 0;
         for (const auto& [table, idColumn, nameColumn] :
              {std::tuple{"tree", "fatherId", "ps"}, std::tuple{"tree", "motherId", "pd"},
               std::tuple{"shows", "nameId", "name"}}) {
             const std::optional<int> written =
-                conversions::convertIdRecord(*publicVar.db, QLatin1String(table), QLatin1String(idColumn),
+                conversions::convertIdRecord(connection, QLatin1String(table), QLatin1String(idColumn),
                                              QLatin1String(nameColumn), showConversionProgress);
             if (!written) return std::nullopt;
             changed += *written;
@@ -495,16 +497,16 @@ QString getVersion(bool dotted)
     return formatVersion(App::majorVersion, App::minorVersion, App::patchVersion, App::stage(), dotted);
 }
 
-qint64 getStoredVersion()
+qint64 getStoredVersion(db::Connection& connection)
 {
-    const auto rs = GetRecordset(QStringLiteral("Select Version From Settings WHERE id = 1"));
+    const auto rs = GetRecordset(connection, QStringLiteral("Select Version From Settings WHERE id = 1"));
     if (!rs) return 0;
     return wholeNumber(GetFieldVal(rs.get(), QStringLiteral("Version")));
 }
 
-bool SettingsEntered()
+bool SettingsEntered(db::Connection& connection)
 {
-    const auto rs = GetRecordset(QStringLiteral("Select * FROM Settings"));
+    const auto rs = GetRecordset(connection, QStringLiteral("Select * FROM Settings"));
     for (const char* column : {"Country", "Male", "Female", "Father", "Mother", "lifeYears"}) {
         if (GetFieldString(rs.get(), QString::fromLatin1(column), false).isEmpty()) return false;
     }

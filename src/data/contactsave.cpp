@@ -107,7 +107,7 @@ std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& sto
     row.setValue(QStringLiteral("id"), *id);
     qint64 newId = 0;
     // The caller's action takes the auto-save copy.
-    if (!dataConnect::saveToFile(connection, row, QStringLiteral("contacts"), true, &newId)) return std::nullopt;
+    if (!dataConnect::saveToFile(connection, row, QStringLiteral("contacts"), &newId)) return std::nullopt;
     return newId;
 }
 

@@ -1,6 +1,5 @@
 #include "data/dataconnect.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/textnumbers.h"
@@ -78,15 +77,7 @@ bool insertRow(db::Connection& connection, const RowRecord& record, const QStrin
     return true;
 }
 
-bool openDatabase() { return publicVar.db && publicVar.db->isOpen(); }
-
 }  // namespace
-
-std::unique_ptr<RecordSet> GetRecordset(const QString& sql, const QVariantList& values)
-{
-    if (!publicVar.db) return nullptr;
-    return GetRecordset(*publicVar.db, sql, values);
-}
 
 std::unique_ptr<RecordSet> GetRecordset(db::Connection& connection, const QString& sql, const QVariantList& values)
 {
@@ -166,12 +157,11 @@ double getMaximum(RecordSet* rs, const QString& column)
     return result;
 }
 
-bool startAutoSave(bool noAutoSave)
+bool startAutoSave(const db::Connection& connection, const User& user, bool noAutoSave)
 {
-    if (noAutoSave || !publicVar.U) return false;
-    if (publicVar.U->autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0) return false;
+    if (noAutoSave || !undoData::autoSaveOn(user)) return false;
     // A failed copy is asked for too: the next action's copy is still prepared.
-    return undoData::start().state != undoData::Started::NotNeeded;
+    return undoData::start(connection.path(), true).state != undoData::Started::NotNeeded;
 }
 
 bool showsSaveError(const QString& error)
@@ -179,89 +169,111 @@ bool showsSaveError(const QString& error)
     return contains(error, "readonly") || contains(error, "not an error") || contains(error, "recent");
 }
 
-bool saveToFile(db::Connection& connection, const RowRecord& record, const QString& table, bool noAutoSave,
-                qint64* newId)
+namespace {
+
+bool insertAndReport(db::Connection& connection, const RowRecord& record, const QString& table, qint64* newId)
 {
-    const bool copied = startAutoSave(noAutoSave);
     QString error;
-    if (insertRow(connection, record, table, error, newId)) {
-        if (copied) undoData::written(connection);
-        return true;
-    }
+    if (insertRow(connection, record, table, error, newId)) return true;
     reportSaveError(table, error);
     return false;
 }
 
-bool UpdateEdits(RecordSet* rs, bool noAutoSave)
+bool updateAndReport(db::Connection& connection, RecordSet* rs)
 {
-    const bool copied = startAutoSave(noAutoSave);
     QString error;
     bool written = false;
     if (!rs) {
         error = QStringLiteral("No record set");
-    } else if (!openDatabase()) {
+    } else if (!connection.isOpen()) {
         error = QStringLiteral("No database is open");
     } else {
         // A single statement: outside a transaction it is in the file when it
         // returns; inside one, the caller's commit ends it.
-        written = rs->update(*publicVar.db, &error);
+        written = rs->update(connection, &error);
     }
     if (!written) messages::msgBox(QStringLiteral("Error Updating record - ") + error);
-    if (written && copied) undoData::written(*publicVar.db);
     return written;
 }
 
-bool UpdateEdits(RecordSet& rs, bool noAutoSave) { return UpdateEdits(&rs, noAutoSave); }
+}  // namespace
 
-bool DeleteRecord(const QString& table, const sql::Condition& condition)
+bool saveToFile(db::Connection& connection, const RowRecord& record, const QString& table, qint64* newId)
 {
-    if (!openDatabase()) return false;
-    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar.db, table);
-    if (!quoted) return false;
-    return publicVar.db->exec(QStringLiteral("DELETE FROM %1").arg(*quoted) + condition.where(), condition.values());
+    return insertAndReport(connection, record, table, newId);
 }
 
-bool DeleteField(const QString& table, const sql::Condition& condition, const QString& column)
+bool saveToFile(db::Connection& connection, const User& user, const RowRecord& record, const QString& table,
+                bool noAutoSave, qint64* newId)
 {
-    if (!openDatabase()) return false;
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
-    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar.db, table, column);
+    const bool copied = startAutoSave(connection, user, noAutoSave);
+    if (!insertAndReport(connection, record, table, newId)) return false;
+    if (copied) undoData::written(connection, user);
+    return true;
+}
+
+bool UpdateEdits(db::Connection& connection, RecordSet* rs) { return updateAndReport(connection, rs); }
+
+bool UpdateEdits(db::Connection& connection, RecordSet& rs) { return updateAndReport(connection, &rs); }
+
+bool UpdateEdits(db::Connection& connection, const User& user, RecordSet* rs, bool noAutoSave)
+{
+    const bool copied = startAutoSave(connection, user, noAutoSave);
+    const bool written = updateAndReport(connection, rs);
+    if (written && copied) undoData::written(connection, user);
+    return written;
+}
+
+bool DeleteRecord(db::Connection& connection, const QString& table, const sql::Condition& condition)
+{
+    if (!connection.isOpen()) return false;
+    const std::optional<QString> quoted = identifiers::quotedTable(connection, table);
+    if (!quoted) return false;
+    return connection.exec(QStringLiteral("DELETE FROM %1").arg(*quoted) + condition.where(), condition.values());
+}
+
+bool DeleteField(db::Connection& connection, const QString& table, const sql::Condition& condition,
+                 const QString& column)
+{
+    if (!connection.isOpen()) return false;
+    const std::optional<QString> quotedTable = identifiers::quotedTable(connection, table);
+    const std::optional<QString> quotedColumn = identifiers::quotedColumn(connection, table, column);
     if (!quotedTable || !quotedColumn) return false;
-    return publicVar.db->exec(
+    return connection.exec(
         QStringLiteral("UPDATE %1 SET %2 = ?").arg(*quotedTable, *quotedColumn) + condition.where(),
         QVariantList{QString(QLatin1String(""))} + condition.values());
 }
 
-bool checkForIdRecord(const QString& table, const QString& id)
+bool checkForIdRecord(db::Connection& connection, const QString& table, const QString& id)
 {
-    if (id.isEmpty() || !openDatabase()) return false;
-    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar.db, table);
+    if (id.isEmpty() || !connection.isOpen()) return false;
+    const std::optional<QString> quoted = identifiers::quotedTable(connection, table);
     if (!quoted) return false;
-    return GetRecordset(QStringLiteral("SELECT 1 FROM %1 WHERE nameId = ? LIMIT 1").arg(*quoted), {id}) != nullptr;
+    return GetRecordset(connection, QStringLiteral("SELECT 1 FROM %1 WHERE nameId = ? LIMIT 1").arg(*quoted), {id}) != nullptr;
 }
 
-bool checkForDuplicateItem(const QString& column, const QString& table, const QString& value,
-                           const std::optional<sql::Condition>& further)
+bool checkForDuplicateItem(db::Connection& connection, const QString& column, const QString& table,
+                           const QString& value, const std::optional<sql::Condition>& further)
 {
-    if (!openDatabase()) return false;
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
-    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar.db, table, column);
+    if (!connection.isOpen()) return false;
+    const std::optional<QString> quotedTable = identifiers::quotedTable(connection, table);
+    const std::optional<QString> quotedColumn = identifiers::quotedColumn(connection, table, column);
     if (!quotedTable || !quotedColumn) return false;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(*quotedColumn, *quotedTable);
-    if (!further) return GetRecordset(sql, {value}) != nullptr;
-    return GetRecordset(sql + QStringLiteral(" AND (") + further->sqlText() + QLatin1Char(')'),
+    if (!further) return GetRecordset(connection, sql, {value}) != nullptr;
+    return GetRecordset(connection, sql + QStringLiteral(" AND (") + further->sqlText() + QLatin1Char(')'),
                         QVariantList{value} + further->values())
            != nullptr;
 }
 
-bool settingRecordExists()
+bool settingRecordExists(db::Connection& connection)
 {
-    return GetRecordset(QStringLiteral("SELECT id FROM settings WHERE id = ?"), {1}) != nullptr;
+    return GetRecordset(connection, QStringLiteral("SELECT id FROM settings WHERE id = ?"), {1}) != nullptr;
 }
 
-bool preferenceRecordExists()
+bool preferenceRecordExists(db::Connection& connection)
 {
-    return GetRecordset(QStringLiteral("Select columnWidths FROM preferences")) != nullptr;
+    return GetRecordset(connection, QStringLiteral("Select columnWidths FROM preferences")) != nullptr;
 }
 
 }  // namespace dataConnect

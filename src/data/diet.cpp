@@ -7,6 +7,7 @@
 #include "data/rowread.h"
 #include "data/rowwrite.h"
 #include "data/sqlcondition.h"
+#include "data/publicvar.h"
 
 namespace diet {
 
@@ -121,7 +122,7 @@ UpdateOutcome updateFeeding(const QString& id, const FeedingForm& form)
 
 bool deleteFeeding(const QString& id)
 {
-    return dataConnect::DeleteRecord(QStringLiteral("diet"), sql::Condition::equals("id", id));
+    return dataConnect::DeleteRecord(*publicVar.db, QStringLiteral("diet"), sql::Condition::equals("id", id));
 }
 
 } // namespace diet

@@ -1,6 +1,6 @@
 #include "data/errorlog.h"
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "base/version.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -17,8 +17,8 @@ namespace Error {
 
 QString logFilePath()
 {
-    if (publicVar.VelmoranFolder.isEmpty()) return {};
-    return QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("log.txt"));
+    if (baseVar().VelmoranFolder.isEmpty()) return {};
+    return QDir(baseVar().VelmoranFolder).filePath(QStringLiteral("log.txt"));
 }
 
 void clearLog()
@@ -52,7 +52,7 @@ bool writeErrorLog(const QString& source, const QString& message)
     QFile file(path);
     if (!file.open(QIODevice::Append)) return false;
     const QString entry = (source.isEmpty() ? QString() : source + QStringLiteral(": ")) + message + QLatin1Char('\n');
-    QStringEncoder encode(publicVar.languageEncoding.value_or(QStringConverter::Utf8));
+    QStringEncoder encode(baseVar().languageEncoding.value_or(QStringConverter::Utf8));
     const QByteArray bytes = encode(entry);
     const bool written = file.write(bytes) == bytes.size();
     file.close();

@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "data/groups.h"
 
 #include "base/language.h"
@@ -6,6 +7,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/user.h"
 
 #include <QItemSelectionModel>
 #include <QSet>
@@ -66,7 +68,7 @@ bool addToGroup(db::Connection& connection, const QString& id, const QString& na
     rs->edit();
     rs->setValue(QStringLiteral("grouped"), validate::rma(item + QLatin1Char(',') + grouped));
     // One user action takes one auto-save copy; UpdateEdits reports its own failure.
-    const bool written = dataConnect::UpdateEdits(rs.get(), autoSaveTaken);
+    const bool written = dataConnect::UpdateEdits(connection, (publicVar.U ? *publicVar.U : User()), rs.get(), autoSaveTaken);
     autoSaveTaken = true;
     return written;
 }

@@ -1,9 +1,11 @@
+#include "data/publicvar.h"
 #include "data/logostore.h"
 
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/undodata.h"
+#include "data/user.h"
 
 #include <QBuffer>
 #include <QVariant>
@@ -29,11 +31,11 @@ bool write(db::Connection& connection, const QVariant& value)
     if (!connection.isOpen() || !hasSettingsRow(connection)) return false;
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return fail(connection);
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     if (!connection.exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {value}))
         return fail(connection);
     if (!transaction.commit()) return fail(connection);
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     return true;
 }
 

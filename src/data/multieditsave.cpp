@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "data/multieditsave.h"
 
 #include "base/language.h"
@@ -13,6 +14,7 @@
 #include "data/pedigreegraph.h"
 #include "data/salepurchase.h"
 #include "data/undodata.h"
+#include "data/user.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -320,8 +322,8 @@ bool datesAccepted(const Entries& entries)
 
 AutoSaveCopy AutoSaveCopy::program()
 {
-    return {[] { return dataConnect::startAutoSave(false); },
-            [](db::Connection& connection) { undoData::written(connection); }};
+    return {[] { return dataConnect::startAutoSave(*publicVar.db, (publicVar.U ? *publicVar.U : User()), false); },
+            [](db::Connection& connection) { undoData::written(connection, (publicVar.U ? *publicVar.U : User())); }};
 }
 
 bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries, const QStringList& ids,

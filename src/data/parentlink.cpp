@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "data/parentlink.h"
 
 #include "base/language.h"
@@ -10,6 +11,7 @@
 #include "data/user.h"
 #include "data/undodata.h"
 #include "data/words.h"
+#include "data/user.h"
 
 #include <vector>
 
@@ -83,13 +85,13 @@ bool write(db::Connection& connection, const QString& column, const QString& par
            QString& error)
 {
     db::Transaction transaction(connection);
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     const QString sql = QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column);
     if (!connection.exec(sql, {parentId, childId}) || !transaction.commit()) {
         error = connection.lastError();
         return false;
     }
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "data/animalpictures.h"
 #include "data/dataconnect.h"
 #include "data/displaygraphics.h"
+#include "data/publicvar.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -176,7 +177,7 @@ struct StoredNames {
 
 std::optional<StoredNames> storedNames(const QString& id)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id}) : nullptr;
     if (!rs) return std::nullopt;
     return StoredNames{dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),
                        dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true)};

@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "data/printtemplates.h"
 
 #include "base/language.h"
@@ -7,6 +8,7 @@
 #include "data/dataconnect.h"
 #include "data/rowrecord.h"
 #include "data/sqlcondition.h"
+#include "data/user.h"
 
 namespace printTemplates {
 namespace {
@@ -90,7 +92,7 @@ std::optional<qint64> insertTemplate(db::Connection& connection, const PrintSett
     RowRecord record;
     settings.fillDatabaseRecord(record, name);
     qint64 id = 0;
-    if (!dataConnect::saveToFile(connection, record, table, false, &id)) {
+    if (!dataConnect::saveToFile(connection, (publicVar.U ? *publicVar.U : User()), record, table, false, &id)) {
         setError(error, lastError(connection));
         return std::nullopt;
     }
@@ -110,7 +112,7 @@ bool updateTemplate(db::Connection& connection, qint64 id, const PrintSettings& 
         setError(error, QStringLiteral("The template row lacks a column"));
         return false;
     }
-    if (!dataConnect::UpdateEdits(rs.get(), false)) {
+    if (!dataConnect::UpdateEdits(connection, (publicVar.U ? *publicVar.U : User()), rs.get(), false)) {
         setError(error, lastError(connection));
         return false;
     }
@@ -138,7 +140,7 @@ std::optional<int> renameTemplates(db::Connection& connection, const QString& ol
                                               {validate::rma(oldName)});
     const int count = rs ? rs->recordCount() : 0;
     if (count == 0) return 0;
-    dataConnect::startAutoSave(false);
+    dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     if (!connection.exec(QStringLiteral("UPDATE print SET Name = ? WHERE Name = ?"),
                          {validate::rma(newName), validate::rma(oldName)})) {
         setError(error, connection.lastError());

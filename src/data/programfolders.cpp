@@ -7,7 +7,6 @@
 #include "data/errorlog.h"
 #include "data/fileremoval.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,64 +57,58 @@ bool isPortableFolder(const QString& folder)
 
 // The start-up steps below tell the user nothing when they fail: start-up
 // goes on, and the error log keeps what went wrong.
-void createSystemDocuments()
+QString createSystemDocuments()
 {
-    guarded::run("startup.createSystemDocuments", [] {
+    QString documents;
+    guarded::run("startup.createSystemDocuments", [&documents] {
         QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (docs.isEmpty()) docs = QDir::home().filePath(QStringLiteral("Documents"));
-        publicVar.sysDocs = QDir::toNativeSeparators(docs);
-        makeFolder(publicVar.sysDocs);
+        documents = QDir::toNativeSeparators(docs);
+        makeFolder(documents);
     });
+    return documents;
 }
 
-bool createVelmoranFolder()
+DataFolder createVelmoranFolder(const QString& documents)
 {
-    publicVar.VelmoranFolder = QDir::toNativeSeparators(QDir(publicVar.sysDocs).filePath(QStringLiteral("Velmoran")));
-    makeFolder(publicVar.VelmoranFolder);
-    bool made = true;
-    if (!QFileInfo(publicVar.VelmoranFolder).isDir()) {
-        made = false;
+    DataFolder result;
+    result.folder = QDir::toNativeSeparators(QDir(documents).filePath(QStringLiteral("Velmoran")));
+    makeFolder(result.folder);
+    if (!QFileInfo(result.folder).isDir()) {
+        result.made = false;
         const QString eol = QStringLiteral("\n");
         messages::msgBox(
             language::gl(QStringLiteral("An error occured creating necessary folders for the program to operate."))
             + eol + language::gl(QStringLiteral("Are you sure you have Permissions to write to ")) + eol
-            + QDir::toNativeSeparators(publicVar.sysDocs) + QStringLiteral("?") + eol
+            + QDir::toNativeSeparators(documents) + QStringLiteral("?") + eol
             + language::gl(QStringLiteral("If your are not sure try running the program as Administrator.")));
     }
-    createChildFolders(publicVar.VelmoranFolder);
-    return made;
+    result.children = createChildFolders(result.folder);
+    return result;
 }
 
-bool resetVelmoranFolder()
+DataFolder resetVelmoranFolder(const QString& documents, const QString& appDataFolder)
 {
-    if (!createVelmoranFolder()) return false;
-    const QString config = configFile::path();
-    if (!configFile::writeDataFolder(config, publicVar.VelmoranFolder)) {
+    const DataFolder folder = createVelmoranFolder(documents);
+    if (!folder.made) return folder;
+    const QString config = configFile::path(appDataFolder);
+    if (!configFile::writeDataFolder(config, folder.folder)) {
         messages::msgBox(language::gl(QStringLiteral("The data folder could not be saved in the configuration file."))
                          + QLatin1Char('\n') + QDir::toNativeSeparators(config));
     }
-    return true;
+    return folder;
 }
 
-void createChildFolders(const QString& root)
+HerdFolders createChildFolders(const QString& root)
 {
-    if (root.isEmpty()) return;
-    guarded::run("startup.createChildFolders", [&root] {
-        const QDir dir(root);
-        const struct {
-            const char* name;
-            QString PublicVar::*folder;
-        } children[] = {
-            {"Pictures", &PublicVar::imageFolder},     {"HTML", &PublicVar::htmlFolder},
-            {"Import", &PublicVar::importFolder},      {"Export", &PublicVar::exportFolder},
-            {"Backups", &PublicVar::backupFolder},     {"Backgrounds", &PublicVar::backgroundFolder},
-            {"Docfiles", &PublicVar::documentFolder},
-        };
-        for (const auto& child : children) {
-            publicVar.*child.folder = QDir::toNativeSeparators(dir.filePath(QLatin1String(child.name)));
-            makeFolder(publicVar.*child.folder);
-        }
+    if (root.isEmpty()) return {};
+    const HerdFolders folders = HerdFolders::under(root);
+    guarded::run("startup.createChildFolders", [&folders] {
+        for (const QString* child : {&folders.pictures, &folders.html, &folders.imports, &folders.exports,
+                                     &folders.backups, &folders.backgrounds, &folders.documents})
+            makeFolder(*child);
     });
+    return folders;
 }
 
 QString datedLanguageName(const QString& file)
@@ -124,13 +117,13 @@ QString datedLanguageName(const QString& file)
     return QStringLiteral("language_%1.csv").arg(date.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-void copyLanguageFile(const QString& folder)
+void copyLanguageFile(const QString& folder, const QString& appDataFolder)
 {
-    guarded::run("startup.copyLanguageFile", [&folder] {
-        if (folder.isEmpty() || publicVar.appDataFolder.isEmpty()) return;
+    guarded::run("startup.copyLanguageFile", [&folder, &appDataFolder] {
+        if (folder.isEmpty() || appDataFolder.isEmpty()) return;
         const QString source = QDir(folder).filePath(languageFileName);
         if (!QFileInfo(source).isFile()) return;
-        const QDir appData(publicVar.appDataFolder);
+        const QDir appData(appDataFolder);
         const QString target = appData.filePath(languageFileName);
         if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) return;
 
@@ -158,55 +151,59 @@ void copyLanguageFile(const QString& folder)
     });
 }
 
-bool getConfigFile()
+StartValues getConfigFile(const QString& documents, const QString& appDataFolder)
 {
-    // Until a stored place is read, the main window takes the screen's room.
-    publicVar.frmPlace = PublicVar::WindowPlace::ScreenRoom;
-    const QString file = configFile::path();
-    if (file.isEmpty() || !QFileInfo::exists(file)) return createVelmoranFolder();
+    StartValues start;
+    const QString file = configFile::path(appDataFolder);
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        start.dataFolder = createVelmoranFolder(documents);
+        return start;
+    }
 
     QString error;
     const std::optional<configFile::Values> values = configFile::read(file, &error);
     if (!values) {
         messages::msgBox(error);
         // Nothing was read: the data folder is the default one.
-        return createVelmoranFolder();
+        start.dataFolder = createVelmoranFolder(documents);
+        return start;
     }
-    publicVar.frmTop = values->top;
-    publicVar.frmLeft = values->left;
-    publicVar.frmHeight = values->height;
-    publicVar.frmWidth = values->width;
-    if (values->width > 0 && values->height > 0) publicVar.frmPlace = PublicVar::WindowPlace::Stored;
-    publicVar.frmWindowMaximized = values->maximized;
-    publicVar.gIntFontSize = values->fontSize == 0 ? 11 : static_cast<int>(std::clamp<qint64>(values->fontSize, INT_MIN, INT_MAX));
+    WindowStart& window = start.window.emplace();
+    window.top = values->top;
+    window.left = values->left;
+    window.height = values->height;
+    window.width = values->width;
+    window.placeStored = values->width > 0 && values->height > 0;
+    window.maximized = values->maximized;
+    window.fontSize =
+        values->fontSize == 0 ? 11 : static_cast<int>(std::clamp<qint64>(values->fontSize, INT_MIN, INT_MAX));
+    window.checkForUpdates = values->checkForUpdates;
+    window.fullScreen = values->fullScreen;
+    window.calendarAtStart = values->calendarAtStart;
 
-    bool made = true;
     const QFileInfo folder(values->dataFolder);
     if (!values->dataFolder.isEmpty() && folder.isAbsolute() && folder.isDir()) {
-        publicVar.VelmoranFolder = QDir::toNativeSeparators(folder.absoluteFilePath());
-        createChildFolders(publicVar.VelmoranFolder);
+        start.dataFolder.folder = QDir::toNativeSeparators(folder.absoluteFilePath());
+        start.dataFolder.children = createChildFolders(start.dataFolder.folder);
     } else {
-        made = createVelmoranFolder();
+        start.dataFolder = createVelmoranFolder(documents);
     }
-    publicVar.checkForUpdates = values->checkForUpdates;
-    publicVar.frmMaximized = values->fullScreen;
-    publicVar.showCalendarOnStartup = values->calendarAtStart;
-    return made;
+    return start;
 }
 
-void deleteWindowPosition()
+void deleteWindowPosition(const QString& appDataFolder)
 {
-    const QString file = configFile::path();
+    const QString file = configFile::path(appDataFolder);
     // A configuration file that stays would bring the old position back at the next start.
     if (!file.isEmpty()) (void)fileRemoval::removeOrLog(QStringLiteral("startup.deleteWindowPosition"), file);
 }
 
-void deleteObjectPositions()
+void deleteObjectPositions(const QString& dataFolder)
 {
-    if (publicVar.VelmoranFolder.isEmpty()) return;
+    if (dataFolder.isEmpty()) return;
     // Start-up goes on either way; the log tells of a leftover that stays.
     (void)fileRemoval::removeOrLog(QStringLiteral("startup.deleteObjectPositions"),
-                                   QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("objectPositions.txt")));
+                                   QDir(dataFolder).filePath(QStringLiteral("objectPositions.txt")));
 }
 
 } // namespace startup

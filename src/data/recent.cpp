@@ -1,6 +1,5 @@
 #include "data/recent.h"
 
-#include "data/publicvar.h"
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
@@ -10,10 +9,7 @@ namespace recent {
 
 namespace {
 
-db::Connection* openDatabase()
-{
-    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
-}
+db::Connection* openDatabase(db::Connection& connection) { return connection.isOpen() ? &connection : nullptr; }
 
 // The moment as SQL date-time text, so that ordering the text orders the times.
 QString sqlDateTime(const QDateTime& moment)
@@ -23,34 +19,34 @@ QString sqlDateTime(const QDateTime& moment)
 
 } // namespace
 
-void AddRecent(const QString& id, const QDateTime& now)
+void AddRecent(db::Connection& connection, const QString& id, const QDateTime& now)
 {
     if (id.isEmpty()) return;
-    db::Connection* database = openDatabase();
+    db::Connection* database = openDatabase(connection);
     if (!database) {
         messages::msgBox(QStringLiteral("Save Recent Id ") + QStringLiteral("No database is open"));
         return;
     }
     // Removal and insert land in the file together.
     db::Transaction transaction(*database);
-    checkForRecentAndDelete(id);
+    checkForRecentAndDelete(*database, id);
     RowRecord row;
     row.setValue(QStringLiteral("nameId"), id);
     row.setValue(QStringLiteral("dateAdded"), sqlDateTime(now));
     // The recent list never takes an auto-save copy. A refusal the insert
     // reports itself is told once; any other failure gets the list's own
     // message.
-    const bool inserted = dataConnect::saveToFile(*database, row, QStringLiteral("recent"), true);
+    const bool inserted = dataConnect::saveToFile(*database, row, QStringLiteral("recent"));
     if (inserted && (!transaction.isActive() || transaction.commit())) return;
     if (!inserted && dataConnect::showsSaveError(database->lastError())) return;
     messages::msgBox(QStringLiteral("Save Recent Id ") + database->lastError());
 }
 
-void checkForRecentAndDelete(const QString& id)
+void checkForRecentAndDelete(db::Connection& connection, const QString& id)
 {
-    db::Connection* database = openDatabase();
+    db::Connection* database = openDatabase(connection);
     if (!database) return;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM recent WHERE nameId = ?"), {id});
+    const auto rs = dataConnect::GetRecordset(*database, QStringLiteral("SELECT * FROM recent WHERE nameId = ?"), {id});
     if (!rs) return;
     // Passed over quietly: an earlier row that stays only lists the animal
     // twice, and a database that refuses it refuses the insert after it too.
@@ -58,18 +54,18 @@ void checkForRecentAndDelete(const QString& id)
                          {dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true)});
 }
 
-bool ClearRecent()
+bool ClearRecent(db::Connection& connection)
 {
-    db::Connection* database = openDatabase();
+    db::Connection* database = openDatabase(connection);
     if (!database) return true;  // nothing to clear: the pane still empties its list
     return database->exec(QStringLiteral("DELETE FROM recent"));
 }
 
-std::vector<RecentAnimal> loadRecent()
+std::vector<RecentAnimal> loadRecent(db::Connection& connection)
 {
     // One query instead of an existence look-up per row; rows of animals that
     // are gone fall out of the join and stay in the table.
-    const auto rs = dataConnect::GetRecordset(
+    const auto rs = dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT recent.nameId AS nameId, tree.name AS name FROM recent "
                        "JOIN tree ON tree.id = recent.nameId ORDER BY recent.dateAdded DESC, recent.id DESC"));
     std::vector<RecentAnimal> rows;
@@ -81,14 +77,14 @@ std::vector<RecentAnimal> loadRecent()
     return rows;
 }
 
-bool checkIdExists(const QString& id)
+bool checkIdExists(db::Connection& connection, const QString& id)
 {
-    return dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree WHERE id = ?"), {id}) != nullptr;
+    return dataConnect::GetRecordset(connection, QStringLiteral("SELECT id FROM tree WHERE id = ?"), {id}) != nullptr;
 }
 
-void limitRecent()
+void limitRecent(db::Connection& connection)
 {
-    db::Connection* database = openDatabase();
+    db::Connection* database = openDatabase(connection);
     if (!database) return;
     db::Transaction transaction(*database);
     if (!transaction.isActive()) return;

@@ -2,11 +2,15 @@
 // The recently viewed animals of the open database (table `recent`): one row
 // per animal viewed, kept while the database is open and cut to the newest
 // 40 when it closes. Ids are stored and compared as they are, never escaped.
+// Each function works on the herd's connection it is given; a connection
+// that is not open counts as no database.
 
 #include <QDateTime>
 #include <QString>
 
 #include <vector>
+
+namespace db { class Connection; }
 
 namespace recent {
 
@@ -21,19 +25,19 @@ struct RecentAnimal {
 
 // Records that the animal was viewed at `now`: removes its earlier row and
 // adds a new one. An empty id changes nothing.
-void AddRecent(const QString& id, const QDateTime& now = QDateTime::currentDateTime());
+void AddRecent(db::Connection& connection, const QString& id, const QDateTime& now = QDateTime::currentDateTime());
 // Removes one row of the id, if any; failures pass silently.
-void checkForRecentAndDelete(const QString& id);
+void checkForRecentAndDelete(db::Connection& connection, const QString& id);
 // Empties the table. True when it did (or it was empty), so the pane empties
 // its list and result line; false leaves them as they were.
-[[nodiscard]] bool ClearRecent();
+[[nodiscard]] bool ClearRecent(db::Connection& connection);
 // The rows of the pane's recent list, newest first; animals no longer in the
 // database are skipped (their rows stay in the table). Empty without a
 // database or on a failure.
-std::vector<RecentAnimal> loadRecent();
+std::vector<RecentAnimal> loadRecent(db::Connection& connection);
 // Whether an animal with this id exists; false without a database.
-bool checkIdExists(const QString& id);
+bool checkIdExists(db::Connection& connection, const QString& id);
 // Cuts the table to its newest rows on close; a failure leaves it as it was.
-void limitRecent();
+void limitRecent(db::Connection& connection);
 
 } // namespace recent

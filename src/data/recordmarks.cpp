@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/undodata.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 
 #include <sqlite3.h>
 
@@ -18,7 +20,7 @@ Result markRows(db::Connection& connection, const QString& table, const QString&
         return result;
     }
     // Nothing to mark is no change worth an undo copy.
-    const bool copied = !ids.isEmpty() && dataConnect::startAutoSave(false);
+    const bool copied = !ids.isEmpty() && dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     db::Statement update = connection.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE id = ?").arg(table, column));
     if (!update.isValid()) {
         result.error = connection.lastError();
@@ -37,7 +39,7 @@ Result markRows(db::Connection& connection, const QString& table, const QString&
         result.error = connection.lastError();
         return result;
     }
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     result.committed = true;
     result.changed = changed;
     return result;

@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "data/repair.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/undodata.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 
 namespace repair {
 
@@ -34,7 +36,7 @@ Outcome asOneRepair(db::Connection& connection, const std::function<std::optiona
     if (!connection.isOpen()) return failedWith(QStringLiteral("No database is open"));
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failedWith(connection.lastError());
-    const bool copied = startCopy ? startCopy() : dataConnect::startAutoSave(false);
+    const bool copied = startCopy ? startCopy() : dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     const std::optional<int> changed = work();
     if (!changed) {
         // The message is read before the rollback can replace it.
@@ -42,7 +44,7 @@ Outcome asOneRepair(db::Connection& connection, const std::function<std::optiona
         return failedWith(error.isEmpty() ? QStringLiteral("The database refused the change") : error);
     }
     if (!transaction.commit()) return failedWith(connection.lastError());
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     Outcome outcome;
     outcome.changed = *changed;
     return outcome;

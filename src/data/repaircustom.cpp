@@ -1,4 +1,5 @@
 // The repairs of custom fields and of the weight field.
+#include "data/publicvar.h"
 #include "data/repair.h"
 
 #include "base/language.h"

@@ -1,4 +1,5 @@
 // The repairs of names: letter case, apostrophes and titles.
+#include "data/publicvar.h"
 #include "data/repair.h"
 
 #include "base/language.h"

@@ -3,10 +3,7 @@
 #include "base/atomicfile.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
-#include "data/connectdata.h"
 #include "data/database.h"
-#include "data/databaseevents.h"
 #include "data/errorlog.h"
 #include "data/fileremoval.h"
 #include "data/undodata.h"
@@ -55,34 +52,6 @@ bool settleJournal(const QString& databaseFile, const QByteArray& key)
     return true;
 }
 
-bool isOpenOn(const QString& databaseFile)
-{
-    return publicVar.db && publicVar.db->isOpen() && !publicVar.DataPath.isEmpty()
-           && QFileInfo(publicVar.db->path()).absoluteFilePath() == QFileInfo(databaseFile).absoluteFilePath();
-}
-
-// The open routine's steps that matter here, for when no main window answers
-// the open request: the path is set, the copy forced, then the connection.
-void openDirectly(const QString& path)
-{
-    publicVar.DataPath = path;
-    publicVar.overwriteAutosave = true;
-    (void)undoData::start();  // as the opener: a failure is in the log
-    publicVar.overwriteAutosave = false;
-    if (!dataConnect::connectData(path)) publicVar.DataPath.clear();
-}
-
-void reopen(const QString& databaseFile, const RevertSteps& steps)
-{
-    if (steps.openFile) {
-        steps.openFile(databaseFile);
-        return;
-    }
-    // The full path: the reverted file need not lie in the data folder.
-    Q_EMIT DatabaseEvents::instance().openFile(databaseFile, true);
-    if (publicVar.DataPath.isEmpty()) openDirectly(databaseFile);
-}
-
 } // namespace
 
 QString keptFileName(const QString& databaseFile) { return databaseFile + QStringLiteral(".before-undo"); }
@@ -102,31 +71,29 @@ bool replaceWithCopy(const QString& databaseFile, const QString& copyPath, const
     return false;
 }
 
-void revertDatabase(const QString& databaseFile) { revertDatabase(databaseFile, RevertSteps{}); }
-
-void revertDatabase(const QString& databaseFile, const RevertSteps& steps)
+void revertDatabase(const QString& databaseFile, const QString& appDataFolder, const RevertSteps& steps)
 {
     if (databaseFile.isEmpty()) return;
-    const QString copyPath = undoData::copyPathFor(databaseFile);
+    const QString copyPath = undoData::copyPathFor(databaseFile, appDataFolder);
     if (!QFileInfo(copyPath).isFile()) return;
     undoData::waitForFinished();  // a copy under way is finished before it is read
 
     if (steps.displayOpenPageInfo) steps.displayOpenPageInfo(true);
-    dataConnect::CloseData();
+    steps.closeFile();
     const bool replaced = replaceWithCopy(databaseFile, copyPath, programSettings::databaseKey());
-    reopen(databaseFile, steps);
+    const bool reopened = steps.openFile(databaseFile);
 
     const QString kept = keptFileName(databaseFile);
     if (!replaced) return;
-    if (isOpenOn(databaseFile)) {
+    if (reopened) {
         // Undo is done; a kept file that stays is replaced at the next undo.
         (void)fileRemoval::removeOrLog(revertSource, kept);
         return;
     }
     // The reverted file does not open: the file as it was comes back.
-    dataConnect::CloseData();
+    steps.closeFile();
     if (renameOver(kept, databaseFile)) {
-        reopen(databaseFile, steps);
+        (void)steps.openFile(databaseFile);  // the open routine reports its own failure
         return;
     }
     // Undo tells the user nothing of its file steps: the log says where the

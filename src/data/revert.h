@@ -8,21 +8,24 @@
 
 namespace backupOptions {
 
-// The main window's steps around a revert. Left empty, the open page is not
-// shown and the file is reopened through the database layer's open request
-// (the main window's open routine), or directly when nothing answers it.
+// The main window's steps around a revert.
 struct RevertSteps {
+    // Shows the open page (true) or the database view; may be left empty.
     std::function<void(bool)> displayOpenPageInfo;
-    std::function<void(const QString& path)> openFile;
+    // Closes the open herd with its closing steps.
+    std::function<void()> closeFile;
+    // Opens the file as the main window's open routine does; true when the
+    // herd is then open on it.
+    std::function<bool(const QString& path)> openFile;
 };
 
-// Reverts `databaseFile` (the file of the open connection) to its auto-save
-// copy. Nothing is shown and nothing changes when it has no copy. The copy is
+// Reverts `databaseFile` (the file of the open herd) to its auto-save copy in
+// `appDataFolder` (see undoData). Nothing is shown and nothing changes when it
+// has no copy. The herd is closed and reopened through `steps`. The copy is
 // written beside the file under a temporary name and renamed over it, so the
 // name always holds a whole database; the replaced file is kept until the
 // reopen succeeds and is put back when it fails. The copy stays.
-void revertDatabase(const QString& databaseFile);
-void revertDatabase(const QString& databaseFile, const RevertSteps& steps);
+void revertDatabase(const QString& databaseFile, const QString& appDataFolder, const RevertSteps& steps);
 
 // The name the replaced file is kept under until the reopen succeeded.
 QString keptFileName(const QString& databaseFile);

@@ -4,6 +4,8 @@
 #include "data/dataconnect.h"
 #include "data/identifiers.h"
 #include "data/undodata.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 
 #include <sqlite3.h>
 
@@ -29,7 +31,7 @@ Outcome deleteByIds(db::Connection& connection, const QString& table, const QStr
 
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection.lastError());
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     // Prepared once, run per id: a press may take a thousand rows.
     db::Statement statement = connection.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(*quoted));
     if (!statement.isValid()) return failed(connection.lastError());
@@ -41,7 +43,7 @@ Outcome deleteByIds(db::Connection& connection, const QString& table, const QStr
         deleted += sqlite3_changes(connection.handle());
     }
     if (!transaction.commit()) return failed(connection.lastError());
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     return {true, deleted, {}};
 }
 

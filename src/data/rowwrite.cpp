@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/undodata.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 
 namespace rowWrite {
 
@@ -36,12 +38,12 @@ Outcome asOneAction(db::Connection& connection, const std::function<std::optiona
     if (!connection.isOpen()) return failed(connection);
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection);
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     const std::optional<Outcome> done = write();
     if (!done) return failed(connection);
     if (!done->written()) return *done;
     if (!transaction.commit()) return failed(connection);
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     return *done;
 }
 
@@ -58,7 +60,7 @@ BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowC
         outcome.error = connection.lastError();
         return outcome;
     }
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     db::Statement insert = connection.prepare(sql);
     if (!insert.isValid()) {
         outcome.error = connection.lastError();
@@ -76,7 +78,7 @@ BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowC
         outcome.error = connection.lastError();
         return outcome;
     }
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     outcome.saved = true;
     outcome.rows = rowCount;
     return outcome;
@@ -87,7 +89,7 @@ EditOutcome editRow(const QString& table, const QString& id,
 {
     EditOutcome outcome;
     try {
-        const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(table), {id});
+        const auto row = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(table), {id});
         if (!row || !row->edit()) {
             outcome.failure = QStringLiteral("the record no longer exists");
             return outcome;
@@ -99,7 +101,7 @@ EditOutcome editRow(const QString& table, const QString& id,
             }
         }
         // Its own message tells why a write was refused.
-        outcome.written = dataConnect::UpdateEdits(row.get(), false);
+        outcome.written = dataConnect::UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), row.get(), false);
     } catch (const std::exception& error) {
         outcome.failure = QString::fromLocal8Bit(error.what());
     }

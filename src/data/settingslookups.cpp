@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "data/settingslookups.h"
 
 #include "data/database.h"
@@ -80,13 +81,13 @@ void UpdateSettings(db::Connection& connection, User& user, const QString& colum
             record.setValue(column, value);
             // saveToFile shows what the user must know; the log keeps the rest.
             // The reload runs either way.
-            if (!saveToFile(connection, record, QStringLiteral("settings"), true))
+            if (!saveToFile(connection, record, QStringLiteral("settings")))
                 Error::writeErrorLog(QStringLiteral("dataConnect.UpdateSettings"), connection.lastError());
         }
     } else {
         // A column the row lacks ends here quietly, without the reload.
         if (!rs->edit() || !rs->setValue(column, value)) return;
-        (void)UpdateEdits(*rs, true);  // shows its own failure; the reload runs either way
+        (void)UpdateEdits(*publicVar.db, *rs);  // shows its own failure; the reload runs either way
     }
     user.getSettings(connection, User::ProgramDates::FollowCountry);
 }

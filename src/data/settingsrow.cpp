@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "data/settingsrow.h"
 
 #include "base/messages.h"
@@ -30,12 +31,12 @@ bool update(db::Connection& connection, const Form& form)
         if (!rs->setValue(column, form.stored(setting)))
             return fail(QStringLiteral("table settings has no column named ") + column);
     }
-    return dataConnect::UpdateEdits(rs.get(), true); // a failure has been shown
+    return dataConnect::UpdateEdits(connection, rs.get()); // a failure has been shown
 }
 
 bool insert(db::Connection& connection, const Form& form)
 {
-    if (!dataConnect::saveToFile(connection, newRow(form), QStringLiteral("settings"), true))
+    if (!dataConnect::saveToFile(connection, newRow(form), QStringLiteral("settings")))
         return fail(connection.lastError());
     return true;
 }
@@ -61,12 +62,12 @@ bool save(db::Connection& connection, User& user, const Form& form)
     if (!connection.isOpen()) return fail(QStringLiteral("No database is open"));
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return fail(connection.lastError());
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     const bool written =
-        dataConnect::settingRecordExists() ? update(connection, form) : insert(connection, form);
+        dataConnect::settingRecordExists(connection) ? update(connection, form) : insert(connection, form);
     if (!written) return false; // rolled back
     if (!transaction.commit()) return fail(connection.lastError());
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     // The same record object: whoever holds it sees the new settings.
     user.getSettings(connection, User::ProgramDates::FollowCountry);
     return true;

@@ -1,6 +1,7 @@
 #include "data/tagnumbers.h"
 
 #include "data/dataconnect.h"
+#include "data/publicvar.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -91,12 +92,12 @@ QString secondCode(int second)
 
 bool isStoredTag(const QString& tag)
 {
-    return dataConnect::checkForDuplicateItem(QStringLiteral("tag"), QStringLiteral("tree"), tag);
+    return dataConnect::checkForDuplicateItem(*publicVar.db, QStringLiteral("tag"), QStringLiteral("tree"), tag);
 }
 
 std::optional<QString> lastAnimalTag()
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT tag FROM tree ORDER BY id DESC LIMIT 1"));
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT tag FROM tree ORDER BY id DESC LIMIT 1")) : nullptr;
     if (!rs) return std::nullopt;
     return dataConnect::GetFieldString(rs.get(), QStringLiteral("tag"));
 }

@@ -11,6 +11,7 @@
 #include "data/rowwrite.h"
 #include "data/sqlcondition.h"
 #include "data/words.h"
+#include "data/publicvar.h"
 
 #include <QLocale>
 
@@ -117,7 +118,7 @@ UpdateOutcome updateTreatment(const QString& id, const QDate& due, const Treatme
 
 bool deleteTreatment(const QString& id)
 {
-    return dataConnect::DeleteRecord(QStringLiteral("vaccinations"), sql::Condition::equals("id", id));
+    return dataConnect::DeleteRecord(*publicVar.db, QStringLiteral("vaccinations"), sql::Condition::equals("id", id));
 }
 
 } // namespace treatments

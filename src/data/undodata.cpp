@@ -4,7 +4,7 @@
 #include "base/language.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/fileremoval.h"
@@ -203,12 +203,9 @@ bool promotePrepared(const QString& databasePath, const QString& appDataFolder)
     return false;
 }
 
-bool autoSaveOn()
-{
-    return publicVar.U && publicVar.U->autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
+
+bool autoSaveOn(const User& user) { return user.autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
 
 QString copyFolderFor(const QString& databasePath, const QString& appDataFolder)
 {
@@ -224,14 +221,12 @@ QString copyPathFor(const QString& databasePath, const QString& appDataFolder)
     return QDir(copyFolderFor(databasePath, appDataFolder)).filePath(QFileInfo(databasePath).fileName());
 }
 
-QString copyPathFor(const QString& databasePath) { return copyPathFor(databasePath, publicVar.appDataFolder); }
-
-std::optional<QDateTime> copyTime(const QString& databasePath)
+std::optional<QDateTime> copyTime(const QString& databasePath, const QString& appDataFolder)
 {
     waitForFinished();
     // A copy is written whole under another name and renamed into place: its
     // time is when the state it holds was taken.
-    const QFileInfo copy(copyPathFor(databasePath));
+    const QFileInfo copy(copyPathFor(databasePath, appDataFolder));
     if (!copy.isFile()) return std::nullopt;
     return copy.lastModified();
 }
@@ -241,12 +236,10 @@ QString preparedPathFor(const QString& databasePath, const QString& appDataFolde
     return copyPathFor(databasePath, appDataFolder) + QStringLiteral(".next");
 }
 
-StartResult start()
+StartResult start(const QString& databasePath, bool wanted)
 {
-    if (!autoSaveOn() && !publicVar.overwriteAutosave) return {};
-    const QString databasePath = publicVar.DataPath;
-    const QString appDataFolder = publicVar.appDataFolder;
-    if (databasePath.isEmpty()) return {};
+    if (!wanted || databasePath.isEmpty()) return {};
+    const QString appDataFolder = baseVar().appDataFolder;
 
     QString reason = QStringLiteral("There is no application-data folder");
     if (!appDataFolder.isEmpty()) {
@@ -276,19 +269,19 @@ userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason)
             language::gl(QStringLiteral("Undo"))};
 }
 
-bool startOrAsk(const userAnswers::Confirm& confirm)
+bool startOrAsk(const QString& databasePath, const User& user, const userAnswers::Confirm& confirm)
 {
-    const StartResult result = start();
+    const StartResult result = start(databasePath, autoSaveOn(user));
     // With incremental undo off the user counts on no copy but the opening's.
-    if (result.state != Started::Failed || !autoSaveOn()) return true;
+    if (result.state != Started::Failed) return true;
     return confirm && confirm(failedCopyQuestion(result.reason));
 }
 
-void written(db::Connection& connection)
+void written(db::Connection& connection, const User& user)
 {
-    if (!autoSaveOn()) return;
-    const QString databasePath = publicVar.DataPath;
-    const QString appDataFolder = publicVar.appDataFolder;
+    if (!autoSaveOn(user)) return;
+    const QString databasePath = connection.path();
+    const QString appDataFolder = baseVar().appDataFolder;
     if (databasePath.isEmpty() || appDataFolder.isEmpty() || !connection.isOpen()) return;
     // The program's connection waits for the copy's read lock rather than fail a write.
     sqlite3_busy_timeout(connection.handle(), writerBusyTimeoutMs);

@@ -17,10 +17,13 @@
 
 #include <optional>
 
+class User;
 namespace db { class Connection; }
 
 namespace undoData {
 
+// The copies lie in the program's application-data folder.
+//
 // The copy works in two steps, so that a write does not wait for it:
 // after each committed action the file is copied in the background to a
 // prepared copy beside the undo copy; when the next action starts, the
@@ -38,29 +41,36 @@ struct [[nodiscard]] StartResult {
     QString reason;  // why the copy failed, fit to show
 };
 
-// Call on the GUI thread before a write; a copy is made when the settings'
-// autoSave is "True" (any letter case) or publicVar.overwriteAutosave is set.
-// Makes the undo copy hold the file as it stands: waits only while a prepared
+// Whether the settings record asks for a copy before each action: its
+// autoSave is "True" (any letter case).
+bool autoSaveOn(const User& user);
+
+// Call on the GUI thread before a write to the database file at
+// `databasePath`; a copy is made when `wanted`: the herd's settings ask for
+// it (autoSaveOn) or the caller needs one anyway (the opening's copy of the
+// file as it was). Makes the undo copy hold the file as it stands: waits only while a prepared
 // copy is still being made, then takes it when it holds the file as it
 // stands; otherwise (the first action, or a write that prepared nothing)
 // copies the file now. A copy that holds the file's present state, or is
 // newer than the file, is not taken again: the many writes of one transaction
 // take it once.
-StartResult start();
+StartResult start(const QString& databasePath, bool wanted);
 
 // The question before an action whose copy could not be made.
 userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason);
 
-// start() before a user's action. When the copy failed while incremental
-// undo is on, asks `confirm` once whether to go on without undo (no
-// `confirm`: No). False when the action is not to start.
-[[nodiscard]] bool startOrAsk(const userAnswers::Confirm& confirm);
+// start() before a user's action on the database at `databasePath`, as its
+// settings record `user` asks. When the copy failed (incremental undo being
+// on), asks `confirm` once whether to go on without undo (no `confirm`: No).
+// False when the action is not to start.
+[[nodiscard]] bool startOrAsk(const QString& databasePath, const User& user, const userAnswers::Confirm& confirm);
 
-// Call after a write that start() preceded has succeeded on `connection`:
-// once it is in the file (at once outside a transaction, else at the
-// outermost commit) the copy for the next action is prepared in the
-// background. Nothing happens with the settings' autoSave off.
-void written(db::Connection& connection);
+// Call after a write that start() preceded has succeeded on `connection`
+// (the herd's, whose settings record is `user`): once it is in the file (at
+// once outside a transaction, else at the outermost commit) the copy of the
+// connection's file for the next action is prepared in the background.
+// Nothing happens with the settings' autoSave off.
+void written(db::Connection& connection, const User& user);
 
 // Waits for the copy under way, if any: before reading the copy, at the end
 // of the program and in tests.
@@ -70,10 +80,9 @@ void waitForFinished();
 // copy itself (same file name as the database).
 QString copyFolderFor(const QString& databasePath, const QString& appDataFolder);
 QString copyPathFor(const QString& databasePath, const QString& appDataFolder);
-QString copyPathFor(const QString& databasePath);  // in publicVar.appDataFolder
-// When the undo copy of the database (in publicVar.appDataFolder) was made,
-// once any copy under way is done; none without a copy.
-std::optional<QDateTime> copyTime(const QString& databasePath);
+// When the undo copy of the database (in `appDataFolder`) was made, once any
+// copy under way is done; none without a copy.
+std::optional<QDateTime> copyTime(const QString& databasePath, const QString& appDataFolder);
 // The copy prepared for the next action, beside the undo copy.
 QString preparedPathFor(const QString& databasePath, const QString& appDataFolder);
 

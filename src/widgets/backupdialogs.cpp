@@ -8,14 +8,20 @@
 
 namespace backupDialogs {
 
+backupOptions::BackupSources programSources()
+{
+    return {publicVar.VelmoranFolder, publicVar.appDataFolder, publicVar.imageFolder, publicVar.documentFolder,
+            publicVar.backupFolder,   publicVar.db.get(),      publicVar.U.get()};
+}
+
 void backupNow(const QString& folder)
 {
-    backupOptions::backupAndReport(folder, userQuestions::confirm);
+    backupOptions::backupAndReport(folder, programSources(), userQuestions::confirm);
 }
 
 QString chooseBackupLocation()
 {
-    const backupOptions::LocationDialog dialog = backupOptions::backupLocationDialog();
+    const backupOptions::LocationDialog dialog = backupOptions::backupLocationDialog(publicVar.backupFolder);
     return choosers::chooseFolder(dialog.title, dialog.prompt, dialog.startFolder);
 }
 
@@ -32,7 +38,7 @@ void askBackup()
     if (path.isEmpty())
         backupLocal();
     else
-        backupOptions::backupQuietly(path);
+        backupOptions::backupQuietly(path, programSources());
 }
 
 } // namespace backupDialogs

@@ -2,9 +2,14 @@
 // The backups the user starts: the questions and the folder dialog around
 // the backups of data/backup.h.
 
+#include "data/backup.h"
+
 #include <QString>
 
 namespace backupDialogs {
+
+// What a backup copies now: the program's folders and the open herd, if any.
+backupOptions::BackupSources programSources();
 
 // Backs up into `folder`, offering automatic backup there and showing the
 // completion message.

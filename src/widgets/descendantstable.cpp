@@ -308,7 +308,7 @@ QString DescendantsTable::tagOf(int list, int row) const
 DescendantsTable::Parents DescendantsTable::parentsOf(const QString& id) const
 {
     if (id.isEmpty()) return {};
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, fatherId, motherId FROM tree WHERE id = ?"), {id});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id, fatherId, motherId FROM tree WHERE id = ?"), {id}) : nullptr;
     if (!rs) return {};
     return {dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId")),
             dataConnect::GetFieldString(rs.get(), QStringLiteral("motherId"))};

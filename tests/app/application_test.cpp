@@ -9,6 +9,7 @@
 #include "windows/printdesigner/frmreposition.h"
 #include "support/scriptedmessages.h"
 #include "freshhome.h"
+#include "windows/startvalues.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -150,7 +151,7 @@ TEST(ApplicationTest, ClosingMainWindowWritesConfigurationThatReadsBack)
         fresh.appDataFolder = publicVar.appDataFolder;
         fresh.sysDocs = publicVar.sysDocs;
         publicVar = fresh;
-        ASSERT_TRUE(startup::getConfigFile());
+        ASSERT_TRUE(startvalues::readConfiguration());
         EXPECT_EQ(publicVar.gIntFontSize, c.fontSize);
         EXPECT_EQ(publicVar.checkForUpdates, c.updates);
         EXPECT_EQ(publicVar.showCalendarOnStartup, c.calendar);

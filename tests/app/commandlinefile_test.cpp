@@ -118,7 +118,7 @@ TEST(CommandLineFileTest, OnlyAFileThatOpensIsAskedAboutItsPlaceAndGetsFoldersBe
         for (const ScriptedMessages::Shown& shown : msgs.shown()) EXPECT_FALSE(shown.question) << shown.text.toStdString();
         EXPECT_EQ(entriesOf(elsewhere), QStringList{QStringLiteral("Herd.qbx")}) << "nothing is made beside it";
         EXPECT_EQ(testfiles::readFile(path), bytes);
-        EXPECT_FALSE(QFileInfo::exists(undoData::copyPathFor(path))) << "no undo copy of a file that never opened";
+        EXPECT_FALSE(QFileInfo::exists(undoData::copyPathFor(path, publicVar.appDataFolder))) << "no undo copy of a file that never opened";
         EXPECT_EQ(publicVar.VelmoranFolder, home.dataFolder());
         EXPECT_TRUE(publicVar.DataPath.isEmpty());
         main->writeConfigToFile();

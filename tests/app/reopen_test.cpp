@@ -170,7 +170,7 @@ TEST_F(ReopenTest, TheNextDatabaseShowsNoAnimalOfThePreviousOneAndNoMessage)
             // Rex was recorded as viewed while his database was open.
             EXPECT_EQ(rexInRecentList(), QStringLiteral("1"));
 
-            dataConnect::CloseData();
+            dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
             QFile::remove(flock);
             QFile::remove(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx")));
         }

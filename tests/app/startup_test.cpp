@@ -11,6 +11,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "freshhome.h"
+#include "windows/startvalues.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -214,14 +215,14 @@ TEST(StartupTest, CopyLanguageFileKeepsOlderCopyUnderItsDate)
     testfiles::writeFile(source, "new,neu\n");
     setModified(source, QDate(2024, 4, 2));
 
-    startup::copyLanguageFile(folder.path());
+    startup::copyLanguageFile(folder.path(), publicVar.appDataFolder);
 
     EXPECT_EQ(testfiles::readFile(older), QByteArray("new,neu\n"));
     EXPECT_EQ(testfiles::readFile(QDir(home.appData()).filePath("language_2024-03-31.csv")), QByteArray("old,alt\n"));
     EXPECT_EQ(testfiles::readFile(folder.filePath("language_2024-04-02.csv")), QByteArray("new,neu\n"));
 
     // A second run finds no "language.csv" in the folder and changes nothing.
-    startup::copyLanguageFile(folder.path());
+    startup::copyLanguageFile(folder.path(), publicVar.appDataFolder);
     EXPECT_EQ(testfiles::readFile(older), QByteArray("new,neu\n"));
     EXPECT_EQ(QDir(home.appData()).entryList(QDir::Files).size(), 2);
 }
@@ -255,9 +256,9 @@ TEST(StartupTest, ConfigurationFileIsReadLineByLine)
         content.replace("%DATA%", QFile::encodeName(own.path()));
         testfiles::writeFile(home.configPath(), content);
         publicVar.appDataFolder = home.appData();
-        startup::createSystemDocuments();
+        startvalues::createSystemDocuments();
 
-        EXPECT_TRUE(startup::getConfigFile());
+        EXPECT_TRUE(startvalues::readConfiguration());
 
         EXPECT_EQ(publicVar.frmTop, c.top);
         EXPECT_EQ(publicVar.frmLeft, c.left);
@@ -300,10 +301,10 @@ TEST(StartupTest, ConfigurationGivesTheMainWindowItsPlaceAndMaximisedState)
         ScriptedMessages msgs;
         if (c.content) testfiles::writeFile(home.configPath(), *c.content);
         publicVar.appDataFolder = home.appData();
-        startup::createSystemDocuments();
+        startvalues::createSystemDocuments();
         ASSERT_EQ(publicVar.frmPlace, Place::Design);
 
-        EXPECT_TRUE(startup::getConfigFile());
+        EXPECT_TRUE(startvalues::readConfiguration());
 
         EXPECT_EQ(publicVar.frmPlace, c.place);
         EXPECT_EQ(publicVar.frmWindowMaximized, c.maximised);
@@ -318,9 +319,9 @@ TEST(StartupTest, UnreadableConfigurationShowsItsErrorAndUsesDefaults)
     // A folder by the file's name exists but cannot be read as a file.
     ASSERT_TRUE(QDir().mkpath(home.configPath()));
     publicVar.appDataFolder = home.appData();
-    startup::createSystemDocuments();
+    startvalues::createSystemDocuments();
 
-    EXPECT_TRUE(startup::getConfigFile());
+    EXPECT_TRUE(startvalues::readConfiguration());
 
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_FALSE(msgs.texts().front().isEmpty());
@@ -441,9 +442,9 @@ TEST(StartupTest, DeleteWindowPositionRemovesConfig)
     FreshHome home;
     publicVar.appDataFolder = home.appData();
     testfiles::writeFile(home.configPath(), "1\n");
-    startup::deleteWindowPosition();
+    startup::deleteWindowPosition(publicVar.appDataFolder);
     EXPECT_FALSE(QFile::exists(home.configPath()));
-    startup::deleteWindowPosition(); // nothing left to delete: no harm
+    startup::deleteWindowPosition(publicVar.appDataFolder); // nothing left to delete: no harm
 }
 
 TEST(StartupTest, LeftoversThatCannotBeRemovedAreLoggedWithoutAMessage)
@@ -456,17 +457,18 @@ TEST(StartupTest, LeftoversThatCannotBeRemovedAreLoggedWithoutAMessage)
     const struct {
         const char* source;
         QString path;
-        void (*removal)();
+        void (*removal)(const QString&);
+        QString folder;
     } cases[] = {
-        {"startup.deleteWindowPosition", home.configPath(), startup::deleteWindowPosition},
+        {"startup.deleteWindowPosition", home.configPath(), startup::deleteWindowPosition, home.appData()},
         {"startup.deleteObjectPositions", QDir(home.dataFolder()).filePath(QStringLiteral("objectPositions.txt")),
-         startup::deleteObjectPositions},
+         startup::deleteObjectPositions, home.dataFolder()},
     };
     QStringList expected;
     for (const auto& c : cases) {
         // A folder in the file's place: no removal of a file takes it.
         testfiles::writeFile(QDir(c.path).filePath(QStringLiteral("inside")), "x");
-        c.removal();
+        c.removal(c.folder);
         EXPECT_TRUE(QFileInfo(c.path).isDir()) << c.source;
         expected << QString::fromLatin1(c.source) + QStringLiteral(": The file could not be removed: ") + c.path;
     }
@@ -480,6 +482,6 @@ TEST(StartupTest, CreateChildFoldersWithoutRootChangesNothing)
 {
     PublicVarGuard guard;
     publicVar.imageFolder = QStringLiteral("/kept");
-    startup::createChildFolders(QString());
+    startvalues::createChildFolders(QString());
     EXPECT_EQ(publicVar.imageFolder, QStringLiteral("/kept"));
 }

@@ -51,7 +51,7 @@ void insertRow(db::Connection& connection, const Row& row)
 AnimalsDictionary referenceLoad()
 {
     AnimalsDictionary dictionary;
-    auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
+    auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
     if (!rs) return dictionary;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);

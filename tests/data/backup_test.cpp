@@ -62,7 +62,7 @@ int rowCount(const QString& path, const QByteArray& key)
 }
 
 // A data folder with an open database, a second database, a file of the older
-// edition, pictures, documents and a language file, installed in publicVar.
+// edition, pictures, documents and a language file, the backup's sources.
 class BackupTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -70,16 +70,16 @@ protected:
         ASSERT_TRUE(dir.isValid());
         data = dir.filePath(QStringLiteral("Velmoran"));
         QDir().mkpath(data);
-        publicVar.VelmoranFolder = data;
-        publicVar.appDataFolder = dir.filePath(QStringLiteral("app"));
-        publicVar.imageFolder = QDir(data).filePath(QStringLiteral("Pictures"));
-        publicVar.documentFolder = QDir(data).filePath(QStringLiteral("Docfiles"));
-        publicVar.backupFolder = QDir(data).filePath(QStringLiteral("Backups"));
-        QDir().mkpath(publicVar.backupFolder);
+        publicVar.VelmoranFolder = data;  // the error log lies here
+        appData = dir.filePath(QStringLiteral("app"));
+        pictures = QDir(data).filePath(QStringLiteral("Pictures"));
+        documents = QDir(data).filePath(QStringLiteral("Docfiles"));
+        backups = QDir(data).filePath(QStringLiteral("Backups"));
+        QDir().mkpath(backups);
         key = programSettings::databaseKey();
 
         herd = QDir(data).filePath(QStringLiteral("Herd.qbx"));
-        auto connection = std::make_shared<db::Connection>();
+        connection = std::make_shared<db::Connection>();
         ASSERT_TRUE(connection->open(herd, key, true));
         ASSERT_TRUE(connection->exec(QStringLiteral("CREATE TABLE tree (id integer PRIMARY KEY, name varchar)")));
         ASSERT_TRUE(connection->exec(QStringLiteral(
@@ -87,9 +87,7 @@ protected:
         ASSERT_TRUE(connection->exec(QStringLiteral("INSERT INTO settings (id) VALUES (1)")));
         for (int i = 0; i < 5; ++i)
             ASSERT_TRUE(connection->exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QStringLiteral("A%1").arg(i)}));
-        publicVar.db = connection;
-        publicVar.DataPath = herd;
-        publicVar.U = std::make_shared<User>();
+        user = std::make_shared<User>();
 
         {
             db::Connection other;
@@ -99,25 +97,37 @@ protected:
         }
         testfiles::writeFile(QDir(data).filePath(QStringLiteral("Old.wbv")), "older edition");
         testfiles::writeFile(QDir(data).filePath(QStringLiteral("notes.txt")), "not backed up");
-        testfiles::writeFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv")), "Backup,Sicherung\n");
-        testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("a.jpg")), "picture a");
-        testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("b.jpg")), "picture b");
-        testfiles::writeFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("loose.pdf")), "loose");
-        testfiles::writeFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Bella/vet.pdf")), "vet");
+        testfiles::writeFile(QDir(appData).filePath(QStringLiteral("language.csv")), "Backup,Sicherung\n");
+        testfiles::writeFile(QDir(pictures).filePath(QStringLiteral("a.jpg")), "picture a");
+        testfiles::writeFile(QDir(pictures).filePath(QStringLiteral("b.jpg")), "picture b");
+        testfiles::writeFile(QDir(documents).filePath(QStringLiteral("loose.pdf")), "loose");
+        testfiles::writeFile(QDir(documents).filePath(QStringLiteral("Bella/vet.pdf")), "vet");
         setAge(herd, daysAgo(3));
+    }
+
+    // What the backup copies: the folders set up above and the open herd.
+    backupOptions::BackupSources sources() const
+    {
+        return {data, appData, pictures, documents, backups, connection.get(), user.get()};
     }
 
     BackupResult backup(const QString& folder, bool quiet = true)
     {
-        return backupOptions::detail::backupNow(folder, quiet, backupDay, confirmThroughMessages);
+        return backupOptions::detail::backupNow(folder, sources(), quiet, backupDay, confirmThroughMessages);
     }
 
     PublicVarGuard guard;
     ScriptedMessages messages;
     QTemporaryDir dir;
     QString data;
+    QString appData;
+    QString pictures;
+    QString documents;
+    QString backups;
     QString herd;
     QByteArray key;
+    std::shared_ptr<db::Connection> connection;
+    std::shared_ptr<User> user;
 };
 
 TEST_F(BackupTest, TwoBackupsOnOneDayGetCountersZeroAndOne)
@@ -195,13 +205,13 @@ TEST_F(BackupTest, AMissingFolderMakesNoBackupAndShowsNothing)
 
 TEST_F(BackupTest, UnchangedPicturesAreNotCopiedAgain)
 {
-    const QString chosen = publicVar.backupFolder;
+    const QString chosen = backups;
     EXPECT_TRUE(backup(chosen).failures.isEmpty());
     const QString copies = QDir(chosen).filePath(QStringLiteral("Pictures"));
     const QString copyA = QDir(copies).filePath(QStringLiteral("a.jpg"));
     const QString copyB = QDir(copies).filePath(QStringLiteral("b.jpg"));
     ASSERT_EQ(testfiles::readFile(copyA), "picture a");
-    EXPECT_EQ(QFileInfo(copyA).lastModified(), QFileInfo(QDir(publicVar.imageFolder).filePath("a.jpg")).lastModified());
+    EXPECT_EQ(QFileInfo(copyA).lastModified(), QFileInfo(QDir(pictures).filePath("a.jpg")).lastModified());
 
     // Mark the copies: same size and time means "unchanged", so a marked copy
     // that survives the next backup was not copied again.
@@ -210,20 +220,20 @@ TEST_F(BackupTest, UnchangedPicturesAreNotCopiedAgain)
     setAge(copyA, timeA);
     testfiles::writeFile(copyB, "PICTURE B");  // its time now differs from the source's
     // A changed source picture, and one deleted from the data folder.
-    testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("c.jpg")), "picture c");
+    testfiles::writeFile(QDir(pictures).filePath(QStringLiteral("c.jpg")), "picture c");
     EXPECT_TRUE(backup(chosen).failures.isEmpty());
     EXPECT_EQ(testfiles::readFile(copyA), "PICTURE A");
     EXPECT_EQ(testfiles::readFile(copyB), "picture b");
     EXPECT_EQ(testfiles::readFile(QDir(copies).filePath(QStringLiteral("c.jpg"))), "picture c");
 
-    ASSERT_TRUE(QFile::remove(QDir(publicVar.imageFolder).filePath(QStringLiteral("c.jpg"))));
+    ASSERT_TRUE(QFile::remove(QDir(pictures).filePath(QStringLiteral("c.jpg"))));
     EXPECT_TRUE(backup(chosen).failures.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(QDir(copies).filePath(QStringLiteral("c.jpg"))));
 }
 
 TEST_F(BackupTest, DocumentsAreBackedUpFromTheirSubFoldersOnly)
 {
-    const BackupResult result = backup(publicVar.backupFolder);
+    const BackupResult result = backup(backups);
     const QString docs = QDir(result.root).filePath(QStringLiteral("DocFiles"));
     EXPECT_EQ(entries(docs), std::set<QString>{QStringLiteral("Bella")});
     EXPECT_EQ(testfiles::readFile(QDir(docs).filePath(QStringLiteral("Bella/vet.pdf"))), "vet");
@@ -232,7 +242,7 @@ TEST_F(BackupTest, DocumentsAreBackedUpFromTheirSubFoldersOnly)
 TEST_F(BackupTest, FailedCopiesAreNamedInTheMessageOrTheLog)
 {
     // A folder standing where a picture's copy must go makes that copy fail.
-    const QString root = publicVar.backupFolder;
+    const QString root = backups;
     QDir().mkpath(QDir(root).filePath(QStringLiteral("Pictures/a.jpg/inside")));
 
     struct Case {
@@ -241,7 +251,7 @@ TEST_F(BackupTest, FailedCopiesAreNamedInTheMessageOrTheLog)
     for (const Case c : {Case{false}, Case{true}}) {
         SCOPED_TRACE(c.quiet);
         ScriptedMessages local;
-        publicVar.U->backupPath = root;  // no automatic-backup question
+        user->backupPath = root;  // no automatic-backup question
         const BackupResult result = backup(root, c.quiet);
         ASSERT_EQ(result.failures.size(), 1);
         EXPECT_TRUE(result.failures.first().contains(QStringLiteral("a.jpg")));
@@ -274,15 +284,15 @@ TEST_F(BackupTest, ALoudBackupOffersAutomaticBackupUntilTheRootIsTheSetting)
     EXPECT_FALSE(messages.shown()[1].question);
     EXPECT_TRUE(messages.shown()[1].text.endsWith(QLatin1Char('\n') + result.datedFolder));
     EXPECT_FALSE(messages.shown()[1].text.contains(QStringLiteral("could not")));
-    EXPECT_TRUE(publicVar.U->backupPath.isEmpty());
+    EXPECT_TRUE(user->backupPath.isEmpty());
 
     messages.answer(messages::Answer::Yes);
     EXPECT_TRUE(backup(chosen, false).failures.isEmpty());
     ASSERT_EQ(messages.shown().size(), 4u);
     EXPECT_TRUE(messages.shown()[2].question);
-    EXPECT_EQ(publicVar.U->backupPath, root);
-    EXPECT_EQ(publicVar.U->autoBackup, QStringLiteral("true"));
-    db::Statement s = publicVar.db->prepare(QStringLiteral("SELECT autoBackup, backupPath FROM settings WHERE id = 1"));
+    EXPECT_EQ(user->backupPath, root);
+    EXPECT_EQ(user->autoBackup, QStringLiteral("true"));
+    db::Statement s = connection->prepare(QStringLiteral("SELECT autoBackup, backupPath FROM settings WHERE id = 1"));
     ASSERT_EQ(s.step(), db::Statement::Step::Row);
     EXPECT_EQ(s.text(0), QStringLiteral("true"));
     EXPECT_EQ(s.text(1), root);
@@ -295,25 +305,25 @@ TEST_F(BackupTest, ALoudBackupOffersAutomaticBackupUntilTheRootIsTheSetting)
 
 TEST_F(BackupTest, ABackupLocationThatCannotBeSavedIsReportedAndNotTakenOn)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF backupPath ON settings "
+    ASSERT_TRUE(connection->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF backupPath ON settings "
                                                   "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END")));
-    EXPECT_FALSE(backupOptions::saveNewBackupPath(dir.filePath(QStringLiteral("Elsewhere"))));
+    EXPECT_FALSE(backupOptions::saveNewBackupPath(dir.filePath(QStringLiteral("Elsewhere")), connection.get(), user.get()));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The backup location could not be saved.\nrefused by trigger")});
-    EXPECT_TRUE(publicVar.U->backupPath.isEmpty());
-    EXPECT_TRUE(publicVar.U->autoBackup.isEmpty());
-    EXPECT_FALSE(publicVar.db->inTransaction());
+    EXPECT_TRUE(user->backupPath.isEmpty());
+    EXPECT_TRUE(user->autoBackup.isEmpty());
+    EXPECT_FALSE(connection->inTransaction());
     // The first of the two writes went with the second.
-    db::Statement s = publicVar.db->prepare(QStringLiteral("SELECT autoBackup IS NULL FROM settings WHERE id = 1"));
+    db::Statement s = connection->prepare(QStringLiteral("SELECT autoBackup IS NULL FROM settings WHERE id = 1"));
     ASSERT_EQ(s.step(), db::Statement::Step::Row);
     EXPECT_EQ(s.text(0), QStringLiteral("1"));
 }
 
 TEST_F(BackupTest, TheLocationDialogAndTheQuestionBeforeChangesAreWordedForTheWindow)
 {
-    const backupOptions::LocationDialog dialog = backupOptions::backupLocationDialog();
+    const backupOptions::LocationDialog dialog = backupOptions::backupLocationDialog(backups);
     EXPECT_EQ(dialog.title, QStringLiteral("Backup Location"));
     EXPECT_EQ(dialog.prompt, QStringLiteral("Please select a backup location"));
-    EXPECT_EQ(dialog.startFolder, publicVar.backupFolder);
+    EXPECT_EQ(dialog.startFolder, backups);
     const userAnswers::YesNoQuestion question = backupOptions::backupFirstQuestion();
     EXPECT_EQ(question.text, QStringLiteral("Do you want to backup before making changes to your database ?"));
     EXPECT_EQ(question.title, QStringLiteral("Backup"));
@@ -321,13 +331,13 @@ TEST_F(BackupTest, TheLocationDialogAndTheQuestionBeforeChangesAreWordedForTheWi
 
 TEST_F(BackupTest, BackupSettingsFallsBackToTheLocalFolder)
 {
-    publicVar.U->backupPath = dir.filePath(QStringLiteral("gone"));
-    backupOptions::backupSettings();
+    user->backupPath = dir.filePath(QStringLiteral("gone"));
+    backupOptions::backupSettings(sources());
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(messages.texts().first(), QStringLiteral("Backup failed - path doesn't exist on this computer:\n")
-                                            + publicVar.U->backupPath
+                                            + user->backupPath
                                             + QStringLiteral("\nCheck Settings > Options > Backup Path."));
-    EXPECT_EQ(entries(publicVar.backupFolder).count(QStringLiteral("Pictures")), 1u);
+    EXPECT_EQ(entries(backups).count(QStringLiteral("Pictures")), 1u);
 }
 
 // The local backup folder with items of many ages.
@@ -336,7 +346,7 @@ protected:
     void SetUp() override
     {
         BackupTest::SetUp();
-        const QString folder = publicVar.backupFolder;
+        const QString folder = backups;
         outside = dir.filePath(QStringLiteral("outside"));
         testfiles::writeFile(QDir(outside).filePath(QStringLiteral("keep.txt")), "not ours");
         for (const auto& [name, age] : ages) {
@@ -357,9 +367,9 @@ protected:
 
     std::set<QString> keptWith(const QString& setting)
     {
-        publicVar.U->deleteBackups = setting;
-        backupOptions::cleanupBackups();
-        return entries(publicVar.backupFolder);
+        user->deleteBackups = setting;
+        backupOptions::cleanupBackups(backups, user->deleteBackups);
+        return entries(backups);
     }
 
     // Names and ages in days. The newest backup by its name is old.
@@ -422,8 +432,8 @@ bool setImmutable(const QString& path, bool on)
 
 TEST_F(CleanupTest, AnItemThatCannotBeDeletedIsNamedAndTheRestIsStillHandled)
 {
-    const QString stuckFile = QDir(publicVar.backupFolder).filePath(QStringLiteral("stray.txt"));
-    const QString stuckInside = QDir(publicVar.backupFolder).filePath(QStringLiteral("2020-01-01(0)/Herd.qbx"));
+    const QString stuckFile = QDir(backups).filePath(QStringLiteral("stray.txt"));
+    const QString stuckInside = QDir(backups).filePath(QStringLiteral("2020-01-01(0)/Herd.qbx"));
     struct Release {
         QStringList paths;
         ~Release()
@@ -449,11 +459,11 @@ TEST_F(CleanupTest, AnItemThatCannotBeDeletedIsNamedAndTheRestIsStillHandled)
 TEST_F(CleanupTest, DeleteFolderRecursiveTakesOnlyRealFoldersAndNeverFollowsLinks)
 {
     EXPECT_FALSE(backupOptions::DeleteFolderRecursive(dir.filePath(QStringLiteral("nowhere"))));
-    EXPECT_FALSE(backupOptions::DeleteFolderRecursive(QDir(publicVar.backupFolder).filePath(QStringLiteral("stray.txt"))));
-    EXPECT_FALSE(backupOptions::DeleteFolderRecursive(QDir(publicVar.backupFolder).filePath(QStringLiteral("link"))));
+    EXPECT_FALSE(backupOptions::DeleteFolderRecursive(QDir(backups).filePath(QStringLiteral("stray.txt"))));
+    EXPECT_FALSE(backupOptions::DeleteFolderRecursive(QDir(backups).filePath(QStringLiteral("link"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(outside).filePath(QStringLiteral("keep.txt"))));
-    EXPECT_TRUE(backupOptions::DeleteFolderRecursive(QDir(publicVar.backupFolder).filePath(QStringLiteral("2020-01-01(0)"))));
-    EXPECT_FALSE(QFileInfo::exists(QDir(publicVar.backupFolder).filePath(QStringLiteral("2020-01-01(0)"))));
+    EXPECT_TRUE(backupOptions::DeleteFolderRecursive(QDir(backups).filePath(QStringLiteral("2020-01-01(0)"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(backups).filePath(QStringLiteral("2020-01-01(0)"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(outside).filePath(QStringLiteral("keep.txt"))));
 }
 

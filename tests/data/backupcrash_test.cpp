@@ -43,16 +43,15 @@ constexpr int pictureCount = 12;
 const QDate backupDay(2024, 3, 5);
 
 // The test's folder holds "data" (the data folder), "app" and "Backups" (the backup root).
-void installFolders(const QString& base)
+backupOptions::BackupSources sourcesIn(const QString& base, db::Connection* open)
 {
-    publicVar.VelmoranFolder = QDir(base).filePath(QStringLiteral("data"));
-    publicVar.appDataFolder = QDir(base).filePath(QStringLiteral("app"));
-    publicVar.imageFolder = QDir(base).filePath(QStringLiteral("data/Pictures"));
-    publicVar.documentFolder = QDir(base).filePath(QStringLiteral("data/Docfiles"));
-    publicVar.backupFolder = QDir(base).filePath(QStringLiteral("data/Backups"));
+    const QDir dir(base);
+    return {dir.filePath(QStringLiteral("data")),         dir.filePath(QStringLiteral("app")),
+            dir.filePath(QStringLiteral("data/Pictures")), dir.filePath(QStringLiteral("data/Docfiles")),
+            dir.filePath(QStringLiteral("data/Backups")),  open, nullptr};
 }
 
-QString herdPath() { return QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx")); }
+QString herdPath(const QString& base) { return QDir(base).filePath(QStringLiteral("data/Herd.qbx")); }
 
 QByteArray pictureBytes(int i) { return QByteArray(200000, static_cast<char>('a' + i)); }
 
@@ -69,22 +68,21 @@ TEST(BackupCrashChild, BacksUpUntilKilled)
     const QString base = QFile::decodeName(qgetenv(folderVariable));
     if (base.isEmpty()) GTEST_SKIP() << "only runs as the child of the backup crash test";
     ScriptedMessages messages;
-    installFolders(base);
     std::printf("home %s\n", qgetenv("HOME").constData());
-    auto connection = std::make_shared<db::Connection>();
-    ASSERT_TRUE(connection->open(herdPath(), programSettings::databaseKey()));
-    publicVar.db = connection;
+    db::Connection connection;
+    ASSERT_TRUE(connection.open(herdPath(base), programSettings::databaseKey()));
+    const backupOptions::BackupSources sources = sourcesIn(base, &connection);
     std::printf("go\n");
     std::fflush(stdout);
     const QString root = QDir(base).filePath(QStringLiteral("Backups"));
     for (qint64 round = 1;; ++round) {
         // New times make every picture count as changed, so each round copies them.
-        for (const QFileInfo& picture : QDir(publicVar.imageFolder).entryInfoList(QDir::Files)) {
+        for (const QFileInfo& picture : QDir(sources.pictures).entryInfoList(QDir::Files)) {
             QFile file(picture.absoluteFilePath());
             if (file.open(QIODevice::Append))
                 file.setFileTime(QDateTime::currentDateTime().addSecs(round), QFileDevice::FileModificationTime);
         }
-        (void)backupOptions::detail::makeBackup(root, backupDay);  // killed while it runs
+        (void)backupOptions::detail::makeBackup(root, sources, backupDay);  // killed while it runs
     }
 }
 
@@ -93,11 +91,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        installFolders(dir.path());
+        folders = sourcesIn(dir.path(), nullptr);
         root = dir.filePath(QStringLiteral("Backups"));
-        ASSERT_TRUE(QDir().mkpath(publicVar.VelmoranFolder));
+        ASSERT_TRUE(QDir().mkpath(folders.dataFolder));
         db::Connection c;
-        ASSERT_TRUE(c.open(herdPath(), programSettings::databaseKey(), true));
+        ASSERT_TRUE(c.open(herdPath(dir.path()), programSettings::databaseKey(), true));
         ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE tree (id integer PRIMARY KEY, name varchar, notes varchar)")));
         db::Transaction t(c);
         for (int i = 0; i < animals; ++i) {
@@ -107,8 +105,8 @@ protected:
         ASSERT_TRUE(t.commit());
         c.close();
         for (int i = 0; i < pictureCount; ++i)
-            testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("p%1.jpg").arg(i)), pictureBytes(i));
-        testfiles::writeFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv")), "a,b\n");
+            testfiles::writeFile(QDir(folders.pictures).filePath(QStringLiteral("p%1.jpg").arg(i)), pictureBytes(i));
+        testfiles::writeFile(QDir(folders.appDataFolder).filePath(QStringLiteral("language.csv")), "a,b\n");
         seed = QRandomGenerator::global()->generate();
         random.seed(seed);
     }
@@ -164,6 +162,8 @@ protected:
 
     PublicVarGuard guard;
     QTemporaryDir dir;
+    // The folders of the test's data folder; no herd is open while the child copies.
+    backupOptions::BackupSources folders;
     QString root;
     QHash<QString, QByteArray> wholeCopies;  // by folder name, as read whole
     quint32 seed = 0;
@@ -176,20 +176,20 @@ TEST_F(BackupCrashTest, AKilledBackupLeavesTheDatabaseAndFinishedCopiesWhole)
     // How long one backup takes here, into a scratch root.
     qint64 roundTime = 0;
     {
-        auto connection = std::make_shared<db::Connection>();
-        ASSERT_TRUE(connection->open(herdPath(), programSettings::databaseKey()));
-        publicVar.db = connection;
+        db::Connection connection;
+        ASSERT_TRUE(connection.open(herdPath(dir.path()), programSettings::databaseKey()));
+        backupOptions::BackupSources scratch = folders;
+        scratch.connection = &connection;
         QElapsedTimer timer;
         timer.start();
-        EXPECT_TRUE(backupOptions::detail::makeBackup(dir.filePath(QStringLiteral("scratch")), backupDay).failures.isEmpty());
+        EXPECT_TRUE(backupOptions::detail::makeBackup(dir.filePath(QStringLiteral("scratch")), scratch, backupDay).failures.isEmpty());
         roundTime = timer.nsecsElapsed() / 1000;
-        publicVar.db.reset();
     }
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
         killDuringBackups(roundTime * 3, kill == kills - 1);
         if (HasFailure()) return;
-        EXPECT_EQ(rowCount(herdPath()), animals);
+        EXPECT_EQ(rowCount(herdPath(dir.path())), animals);
         checkFinishedCopies();
         if (HasFailure()) return;
     }

@@ -11,6 +11,7 @@
 #include "data/schema.h"
 #include "data/user.h"
 #include "support/oldschema.h"
+#include "support/programherd.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
@@ -120,6 +121,26 @@ protected:
 
     QString dataFile(const QString& name) const { return QDir(dataFolder_).filePath(name); }
 
+    // The herd of the file at `path`, as connecting hands it over; none when refused.
+    std::shared_ptr<Herd> connectHerd(const QString& path) const
+    {
+        return dataConnect::connectData(path, HerdFolders::under(dataFolder_));
+    }
+    std::shared_ptr<Herd> connectHerd(const QString& path, dataConnect::ConnectFailure& failure) const
+    {
+        return dataConnect::connectData(path, HerdFolders::under(dataFolder_), failure);
+    }
+
+    // Compacts the herd the window holds and holds the reconnected one, as the window does.
+    void vacuum(bool showMessage)
+    {
+        const std::shared_ptr<Herd> herd =
+            dataConnect::vacuumDb(*publicVar.db, publicVar.DataPath, HerdFolders::under(dataFolder_), showMessage);
+        if (!herd) return;
+        publicVar.db = herd->sharedConnection();
+        publicVar.U = herd->sharedUser();
+    }
+
     // A file encrypted with `key` holding the given statements.
     void makeFile(const QString& path, const QByteArray& key, const QStringList& statements)
     {
@@ -135,9 +156,9 @@ protected:
     {
         return QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::openFile,
                                 [this, results](const QString& file, bool fullPath) {
-                                    dataConnect::CloseData();
+                                    programherd::close();
                                     publicVar.DataPath = fullPath ? file : dataFile(file);
-                                    const bool ok = dataConnect::connectData(publicVar.DataPath);
+                                    const bool ok = programherd::open(publicVar.DataPath);
                                     publicVar.A = std::make_shared<Animal>();
                                     if (results) results->push_back(ok);
                                 });
@@ -192,10 +213,10 @@ TEST(StoredVersion, SettingsRowVersionAndCompleteness)
 {
     PublicVarGuard guard;
     TestDatabase database;
-    EXPECT_TRUE(dataConnect::SettingsEntered());
+    EXPECT_TRUE(dataConnect::SettingsEntered(database.connection()));
     database.clearSettings();
-    EXPECT_EQ(dataConnect::getStoredVersion(), 0);
-    EXPECT_FALSE(dataConnect::SettingsEntered());
+    EXPECT_EQ(dataConnect::getStoredVersion(database.connection()), 0);
+    EXPECT_FALSE(dataConnect::SettingsEntered(database.connection()));
 
     struct Case {
         const char* name;
@@ -220,13 +241,13 @@ TEST(StoredVersion, SettingsRowVersionAndCompleteness)
         database.exec(QStringLiteral("INSERT INTO settings (id, Version, Country, Male, Female, Father, Mother, "
                                      "lifeYears) VALUES (1, ?, ?, ?, ?, ?, ?, ?)"),
                       c.row);
-        EXPECT_EQ(dataConnect::getStoredVersion(), c.version);
-        EXPECT_EQ(dataConnect::SettingsEntered(), c.entered);
+        EXPECT_EQ(dataConnect::getStoredVersion(database.connection()), c.version);
+        EXPECT_EQ(dataConnect::SettingsEntered(database.connection()), c.entered);
     }
 
-    publicVar.db.reset();
-    EXPECT_EQ(dataConnect::getStoredVersion(), 0);
-    EXPECT_FALSE(dataConnect::SettingsEntered());
+    db::Connection closed;
+    EXPECT_EQ(dataConnect::getStoredVersion(closed), 0);
+    EXPECT_FALSE(dataConnect::SettingsEntered(closed));
 }
 
 TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
@@ -249,7 +270,7 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
     ASSERT_TRUE(readableUnder(path, QByteArray()));
     const auto current = publicVar.A = std::make_shared<Animal>();
 
-    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(programherd::open(path));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
     db::Connection& c = *publicVar.db;
@@ -286,9 +307,34 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
     // The next connect opens at the first attempt and changes nothing.
     const QByteArray before = testfiles::readFile(path);
     const auto firstUser = publicVar.U;
-    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(programherd::open(path));
     EXPECT_EQ(testfiles::readFile(path), before);
     EXPECT_NE(publicVar.U, firstUser);
+    EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+TEST_F(ConnectTest, ConnectingHandsOverTheHerdAndLeavesTheProgramsStateAlone)
+{
+    const QString path = dataFile(QStringLiteral("Herd.qbx"));
+    makeFile(path, key_,
+             {oldCreateStatement("tree"), oldCreateStatement("settings"),
+              QStringLiteral("INSERT INTO settings (id, Animal, Country, Male, Female) "
+                             "VALUES (1, 'Cat', 'Ireland', 'tom', 'queen')")});
+    const auto previous = publicVar.db = std::make_shared<db::Connection>();
+    const auto previousUser = publicVar.U = std::make_shared<User>();
+
+    const std::shared_ptr<Herd> herd = connectHerd(path);
+    ASSERT_NE(herd, nullptr);
+    EXPECT_TRUE(herd->connection().isOpen());
+    EXPECT_EQ(herd->path(), QDir::toNativeSeparators(path));
+    EXPECT_EQ(herd->user().animalType, QStringLiteral("Cat"));
+    EXPECT_EQ(herd->user().male, QStringLiteral("tom"));
+    EXPECT_EQ(herd->folders().pictures, HerdFolders::under(dataFolder_).pictures);
+    EXPECT_EQ(herd->folders().backups, HerdFolders::under(dataFolder_).backups);
+    // The window holds the herd; connecting replaced nothing of the program's.
+    EXPECT_EQ(publicVar.db, previous);
+    EXPECT_EQ(publicVar.U, previousUser);
+    EXPECT_TRUE(publicVar.U->animalType.isEmpty());
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -314,7 +360,7 @@ TEST_F(ConnectTest, APlainFileLeftInTheMiddleOfAWriteIsRolledBackAndEncrypted)
     ASSERT_TRUE(written) << errors.toStdString();
     ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal")));
 
-    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(programherd::open(path));
     EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("SELECT count(*) || '/' || sum(name LIKE 'changed%') FROM tree")),
               QStringLiteral("1000/0"));
     EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
@@ -356,21 +402,15 @@ TEST_F(ConnectTest, FilesThatAreNoDatabaseUnderTheKeyAreRefusedAndLeftAlone)
         QFile::remove(path);
         c.make(path);
         const QByteArray before = testfiles::readFile(path);
-        const auto previous = publicVar.db = std::make_shared<db::Connection>();
-
-        EXPECT_FALSE(dataConnect::connectData(path));
+        EXPECT_EQ(connectHerd(path), nullptr);
         EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(testfiles::readFile(path), before);
         EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Refused.qbx")});
-        // A new connection object that is not connected.
-        ASSERT_TRUE(publicVar.db);
-        EXPECT_NE(publicVar.db, previous);
-        EXPECT_FALSE(publicVar.db->isOpen());
     }
 
     // A missing file is not made.
     const QString missing = dataFile(QStringLiteral("Missing.qbx"));
-    EXPECT_FALSE(dataConnect::connectData(missing));
+    EXPECT_EQ(connectHerd(missing), nullptr);
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
@@ -397,13 +437,11 @@ TEST_F(ConnectTest, APlainDatabaseOfAnotherProgramIsRefusedAndLeftAsItWas)
         const QByteArray before = testfiles::readFile(path);
         ScriptedMessages shown;
 
-        EXPECT_FALSE(dataConnect::connectData(path));
+        EXPECT_EQ(connectHerd(path), nullptr);
         EXPECT_EQ(shown.texts(),
                   QStringList{QStringLiteral("This file is not a Velmoran database.\n") + QDir::toNativeSeparators(path)});
         EXPECT_EQ(testfiles::readFile(path), before);
         EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Other.sqlite")});
-        ASSERT_TRUE(publicVar.db);
-        EXPECT_FALSE(publicVar.db->isOpen());
     }
 }
 
@@ -456,7 +494,8 @@ TEST_F(ConnectTest, AFileWhoseTablesLackColumnsTheSchemaStepCannotAddIsRefusedAs
         QFile::remove(logPath);
         ScriptedMessages shown;
 
-        const bool opened = dataConnect::connectData(path);
+        const std::shared_ptr<Herd> herd = connectHerd(path);
+        const bool opened = herd != nullptr;
 
         const QString log = QString::fromUtf8(testfiles::readFile(logPath));
         if (c.missing) {
@@ -466,18 +505,16 @@ TEST_F(ConnectTest, AFileWhoseTablesLackColumnsTheSchemaStepCannotAddIsRefusedAs
             EXPECT_EQ(testfiles::readFile(path), before) << "the file stays as it was";
             EXPECT_EQ(readableUnder(path, QByteArray()), !c.encrypted);
             EXPECT_TRUE(log.contains(QLatin1String(c.missing))) << log.toStdString();
-            ASSERT_TRUE(publicVar.db);
-            EXPECT_FALSE(publicVar.db->isOpen());
         } else {
             ASSERT_TRUE(opened) << log.toStdString();
             EXPECT_TRUE(shown.texts().isEmpty()) << shown.texts().join(QLatin1Char('|')).toStdString();
             EXPECT_FALSE(readableUnder(path, QByteArray())) << "encrypted";
             // Every table whole: what the program reads of an animal is there.
-            EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("SELECT count(*) || '/' || count(dob) || count(breed) || "
-                                                              "count(microchip) FROM tree")),
+            EXPECT_EQ(firstText(herd->connection(), QStringLiteral("SELECT count(*) || '/' || count(dob) || count(breed) || "
+                                                                   "count(microchip) FROM tree")),
                       statements.isEmpty() ? QStringLiteral("0/000") : QStringLiteral("1/000"));
-            EXPECT_EQ(tableNames(*publicVar.db).size(), 22);
-            publicVar.db->close();
+            EXPECT_EQ(tableNames(herd->connection()).size(), 22);
+            herd->connection().close();
         }
         QStringList expectedFiles;
         for (int n = 1; n <= number; ++n) expectedFiles << QStringLiteral("Herd%1.qbx").arg(n);
@@ -553,21 +590,19 @@ TEST_F(ConnectTest, EachRefusedFileIsNamedForWhatIsWrongWithItAndLeftAsItWas)
         ScriptedMessages shown;
 
         ConnectFailure failure = ConnectFailure::None;
-        EXPECT_FALSE(dataConnect::connectData(path, failure));
+        EXPECT_EQ(connectHerd(path, failure), nullptr);
         EXPECT_EQ(failure, c.failure);
         EXPECT_EQ(dataConnect::connectFailureText(failure), QString::fromLatin1(c.text));
         EXPECT_TRUE(shown.texts().isEmpty()) << shown.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(testfiles::readFile(path), before);
         EXPECT_EQ(QFileInfo::exists(path), c.failure != ConnectFailure::Missing);
-        ASSERT_TRUE(publicVar.db);
-        EXPECT_FALSE(publicVar.db->isOpen());
     }
 
     // A whole file of ours connects, and so does a new one without tables.
     for (const QString& good : {whole, root_.filePath(QStringLiteral("new.qbx"))}) {
         if (!QFileInfo::exists(good)) makeFile(good, key_, {});
         ConnectFailure failure = ConnectFailure::Failed;
-        EXPECT_TRUE(dataConnect::connectData(good, failure)) << good.toStdString();
+        EXPECT_NE(connectHerd(good, failure), nullptr) << good.toStdString();
         EXPECT_EQ(failure, ConnectFailure::None);
         EXPECT_TRUE(dataConnect::connectFailureText(failure).isEmpty());
     }
@@ -583,7 +618,7 @@ TEST_F(ConnectTest, AFailingSchemaStepFailsTheConnectWithItsMessageAndLogLine)
     const QStringList tablesBefore = tableNames(reader);
     reader.close();
 
-    EXPECT_FALSE(dataConnect::connectData(path));
+    EXPECT_EQ(connectHerd(path), nullptr);
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts().first().contains(QLatin1String("breeding"))) << messages_.texts().first().toStdString();
     const QString log = QString::fromUtf8(testfiles::readFile(QDir(dataFolder_).filePath(QStringLiteral("log.txt"))));
@@ -597,16 +632,11 @@ TEST_F(ConnectTest, AFailingSchemaStepFailsTheConnectWithItsMessageAndLogLine)
 
 TEST_F(ConnectTest, AnEmptyPathAsksTheMainWindowForAFile)
 {
-    // Nobody answers and no connection object exists: the missing object is reported.
-    EXPECT_FALSE(dataConnect::connectData(QString()));
-    EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("No database connection")});
+    // Nobody answers: nothing is connected and nothing is said.
+    EXPECT_EQ(connectHerd(QString()), nullptr);
+    EXPECT_TRUE(messages_.texts().isEmpty());
 
-    // Nobody answers, the closed connection of an earlier file is there: nothing to do.
-    publicVar.db = std::make_shared<db::Connection>();
-    EXPECT_FALSE(dataConnect::connectData(QString()));
-    EXPECT_EQ(messages_.texts().size(), 1);
-
-    // The main window opens a chosen file; the steps then run again on it.
+    // The main window opens a chosen file and holds its herd itself.
     const QString path = dataFile(QStringLiteral("Chosen.qbx"));
     makeFile(path, key_, {});
     int asked = 0;
@@ -615,13 +645,13 @@ TEST_F(ConnectTest, AnEmptyPathAsksTheMainWindowForAFile)
                                                  ++asked;
                                                  EXPECT_TRUE(file.isEmpty());
                                                  publicVar.DataPath = path;
-                                                 dataConnect::connectData(path);
+                                                 EXPECT_TRUE(programherd::open(path));
                                              })};
-    EXPECT_TRUE(dataConnect::connectData(QString()));
+    EXPECT_EQ(connectHerd(QString()), nullptr);
     EXPECT_EQ(asked, 1);
     ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
     EXPECT_EQ(tableNames(*publicVar.db).size(), 22);
-    EXPECT_EQ(messages_.texts().size(), 1);
+    EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
 TEST_F(ConnectTest, ANewFileIsMadeEncryptedInTheDataFolderAndOpened)
@@ -632,7 +662,7 @@ TEST_F(ConnectTest, ANewFileIsMadeEncryptedInTheDataFolderAndOpened)
     ScopedConnection list{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::listDatabases,
                                            [&] { ++listed; })};
 
-    dataConnect::makeNewDataFile(QStringLiteral("Dogs"));
+    dataConnect::makeNewDataFile(QStringLiteral("Dogs"), publicVar.VelmoranFolder, publicVar.db);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
     const QString path = dataFile(QStringLiteral("Dogs.qbx"));
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Dogs.qbx")});
@@ -665,14 +695,14 @@ TEST_F(ConnectTest, ANewFileIsMadeEncryptedInTheDataFolderAndOpened)
 
     // A second connect changes nothing.
     const QByteArray before = testfiles::readFile(path);
-    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(programherd::open(path));
     EXPECT_EQ(testfiles::readFile(path), before);
 }
 
 TEST_F(ConnectTest, ANewFileIsEncryptedBeforeItHasTables)
 {
     const auto previous = publicVar.db = std::make_shared<db::Connection>();
-    dataConnect::makeNewDataFile(QStringLiteral("Goats"));
+    dataConnect::makeNewDataFile(QStringLiteral("Goats"), publicVar.VelmoranFolder, publicVar.db);
     const QString path = dataFile(QStringLiteral("Goats.qbx"));
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_GT(QFileInfo(path).size(), 0);
@@ -712,7 +742,7 @@ TEST_F(ConnectTest, NamesThatCannotBecomeADataFileCreateNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         ScriptedMessages shown;
-        dataConnect::makeNewDataFile(c.name);
+        dataConnect::makeNewDataFile(c.name, publicVar.VelmoranFolder, publicVar.db);
         EXPECT_EQ(shown.texts(), QStringList{c.message});
         EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Dogs.qbx")});
         EXPECT_EQ(QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), rootBefore);
@@ -729,12 +759,12 @@ TEST_F(ConnectTest, AnEmptyNameMakesNothingAndAsksNothing)
         return QStringLiteral("Cats");
     });
 
-    dataConnect::makeNewDataFile(QString());  // the window's question cancelled
+    dataConnect::makeNewDataFile(QString(), publicVar.VelmoranFolder, publicVar.db);  // the window's question cancelled
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
     EXPECT_FALSE(publicVar.db);
 
-    dataConnect::makeNewDataFile(QStringLiteral("Cats"));
+    dataConnect::makeNewDataFile(QStringLiteral("Cats"), publicVar.VelmoranFolder, publicVar.db);
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Cats.qbx")});
     EXPECT_TRUE(messages_.texts().isEmpty());
@@ -743,7 +773,7 @@ TEST_F(ConnectTest, AnEmptyNameMakesNothingAndAsksNothing)
 TEST_F(ConnectTest, AFileThatCannotBeCreatedIsReportedWithTheDatabaseError)
 {
     const auto previous = publicVar.db = std::make_shared<db::Connection>();
-    dataConnect::makeNewDataFile(QString(300, QLatin1Char('n')));  // longer than a file name may be
+    dataConnect::makeNewDataFile(QString(300, QLatin1Char('n')), publicVar.VelmoranFolder, publicVar.db);  // longer than a file name may be
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts().first().startsWith(QLatin1String("Database Error: 14\n\n")))
         << messages_.texts().first().toStdString();
@@ -757,7 +787,7 @@ TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
 {
     const QString path = dataFile(QStringLiteral("Close.qbx"));
     makeFile(path, key_, {});
-    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(programherd::open(path));
     publicVar.DataPath = path;
     for (int i = 0; i < 45; ++i) {
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
@@ -773,7 +803,7 @@ TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
     })};
 
     const auto connection = publicVar.db;
-    dataConnect::CloseData();
+    programherd::close();
     EXPECT_EQ(steps, (QStringList{QStringLiteral("save while open"), QStringLiteral("reset while closed")}));
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
     EXPECT_EQ(publicVar.db, connection);
@@ -786,13 +816,13 @@ TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
 
     // Nothing open: nothing happens.
     steps.clear();
-    dataConnect::CloseData();
+    programherd::close();
     EXPECT_TRUE(steps.isEmpty());
 
     // No connection object: the steps end after the window's first one.
     publicVar.DataPath = path;
     publicVar.db.reset();
-    dataConnect::CloseData();
+    programherd::close();
     EXPECT_EQ(steps, QStringList{QStringLiteral("save while closed")});
     EXPECT_EQ(publicVar.DataPath, path);
 }
@@ -802,7 +832,7 @@ TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
     const QString path = dataFile(QStringLiteral("Big.qbx"));
     makeFile(path, key_, {});
     publicVar.DataPath = path;
-    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(programherd::open(path));
     db::Connection& c = *publicVar.db;
     {
         db::Transaction t(c);
@@ -817,7 +847,7 @@ TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
     current->id = QStringLiteral("3");
     const auto user = publicVar.U;
 
-    dataConnect::vacuumDb(false);
+    vacuum(false);
     EXPECT_TRUE(messages_.texts().isEmpty());
     EXPECT_LT(QFileInfo(path).size(), before / 2);
     // The settings are read afresh; the current animal is the caller's to let go.
@@ -827,12 +857,12 @@ TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
     EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("10"));
     EXPECT_FALSE(readableUnder(path, QByteArray()));
 
-    dataConnect::vacuumDb(true);
+    vacuum(true);
     EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("Database compressed")});
 
     // A file that no longer connects: the connect has its say, nothing more.
     testfiles::writeFile(path, "no database");
-    dataConnect::vacuumDb(true);
+    vacuum(true);
     EXPECT_EQ(messages_.texts().size(), 1);
 }
 
@@ -866,7 +896,7 @@ TEST_F(ConnectTest, DecryptingShowsAPlainCopyWhileTheMessageIsOpen)
 {
     const QString path = dataFile(QStringLiteral("Peek.qbx"));
     makeFile(path, key_, {});
-    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(programherd::open(path));
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex'), ('Bess')")));
     const QByteArray before = testfiles::readFile(path);
 
@@ -874,7 +904,7 @@ TEST_F(ConnectTest, DecryptingShowsAPlainCopyWhileTheMessageIsOpen)
     auto peek = std::make_unique<PeekWhileShown>(path, &seen);
     PeekWhileShown* peeker = peek.get();
     auto previous = messages::setHandler(std::move(peek));
-    const bool decrypted = dataConnect::decryptDatabase();
+    const bool decrypted = dataConnect::decryptDatabase(*publicVar.db);
     const QString copy = peeker->copy();
     messages::setHandler(std::move(previous));
 
@@ -893,22 +923,22 @@ TEST_F(ConnectTest, DecryptingShowsAPlainCopyWhileTheMessageIsOpen)
     EXPECT_EQ(firstText(check, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("3"));
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Peek.qbx")});
 
-    publicVar.db.reset();
-    EXPECT_FALSE(dataConnect::decryptDatabase());
+    db::Connection closed;
+    EXPECT_FALSE(dataConnect::decryptDatabase(closed));
 }
 
 TEST_F(ConnectTest, ACopyThatCannotBeMadeIsReportedAndTheFileIsLeftAlone)
 {
     const QString path = dataFile(QStringLiteral("Peek.qbx"));
     makeFile(path, key_, {});
-    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(programherd::open(path));
     const QByteArray before = testfiles::readFile(path);
     // The temporary folder's place is a file: no folder can be made there.
     const QString notAFolder = root_.filePath(QStringLiteral("tmp-file"));
     testfiles::writeFile(notAFolder, "x");
     const QByteArray savedTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(notAFolder));
-    const bool decrypted = dataConnect::decryptDatabase();
+    const bool decrypted = dataConnect::decryptDatabase(*publicVar.db);
     qputenv("TMPDIR", savedTemp);
 
     EXPECT_FALSE(decrypted);
@@ -924,7 +954,7 @@ TEST_F(ConnectTest, ParentAndShowNamesAreWrittenIntoOldFiles)
 {
     const QString path = dataFile(QStringLiteral("Old.qbx"));
     makeFile(path, key_, {});
-    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(programherd::open(path));
     publicVar.DataPath = path;
     db::Connection& c = *publicVar.db;
     ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (1, 'Sire'), (2, 'O`Dam')")));
@@ -933,7 +963,7 @@ TEST_F(ConnectTest, ParentAndShowNamesAreWrittenIntoOldFiles)
     ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO shows (nameId, name) VALUES ('3', ''), ('', 'unchanged')")));
 
     ScriptedProgress progress;
-    dataConnect::convertDatabaseIds();
+    dataConnect::convertDatabaseIds(c);
     EXPECT_EQ(firstText(c, QStringLiteral("SELECT ps || '/' || pd FROM tree WHERE id = 3")), QStringLiteral("Sire/O`Dam"));
     EXPECT_EQ(firstText(c, QStringLiteral("SELECT ps || '/' || pd FROM tree WHERE id = 4")),
               QStringLiteral("kept/kept too"));

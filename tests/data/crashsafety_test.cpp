@@ -24,6 +24,7 @@
 #include <QThread>
 
 #include "support/childtest.h"
+#include "support/programherd.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ TEST_F(CrashSafetyTest, AKilledUpgradeLeavesTheOldOrTheFullSchema)
         }
         // And the program's own connect finishes the upgrade.
         ScriptedMessages messages;
-        ASSERT_TRUE(dataConnect::connectData(path_));
+        ASSERT_TRUE(programherd::open(path_));
         EXPECT_EQ(tableCount(*publicVar.db), 22);
         EXPECT_TRUE(messages.texts().isEmpty());
         publicVar.db->close();

@@ -99,9 +99,8 @@ TEST_F(DatabaseTest, ValuesTravelAsBoundParameters)
                         {hostile, QStringLiteral("007"), QByteArray("\x00\x01", 2)}));
     EXPECT_EQ(c->lastInsertId(), 1);
     ASSERT_TRUE(c->exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QStringLiteral("Bella`s -chr38- Co")}));
-    publicVar.db = c;
 
-    auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE name = ?"), {hostile});
+    auto rs = dataConnect::GetRecordset(*c, QStringLiteral("SELECT * FROM tree WHERE name = ?"), {hostile});
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->recordCount(), 1);
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("NAME"), true), hostile);
@@ -110,7 +109,7 @@ TEST_F(DatabaseTest, ValuesTravelAsBoundParameters)
     EXPECT_EQ(rs->value(QStringLiteral("pic"))->toByteArray(), QByteArray("\x00\x01", 2));
     EXPECT_FALSE(rs->value(QStringLiteral("nosuchcolumn")));
 
-    rs = dataConnect::GetRecordset(QStringLiteral("SELECT name, dob FROM tree ORDER BY id"));
+    rs = dataConnect::GetRecordset(*c, QStringLiteral("SELECT name, dob FROM tree ORDER BY id"));
     ASSERT_TRUE(rs);
     rs->moveLast();
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("name")), QStringLiteral("Bella's & Co"));
@@ -123,13 +122,13 @@ TEST_F(DatabaseTest, ValuesTravelAsBoundParameters)
 
 TEST_F(DatabaseTest, NoRowsOrAFailedQueryGiveNoRecordSet)
 {
-    EXPECT_FALSE(dataConnect::GetRecordset(QStringLiteral("SELECT 1")));  // no connection
+    db::Connection none;
+    EXPECT_FALSE(dataConnect::GetRecordset(none, QStringLiteral("SELECT 1")));  // no connection
     auto c = std::make_shared<db::Connection>();
     ASSERT_TRUE(c->open(path, "secret", true));
     ASSERT_TRUE(c->exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
-    publicVar.db = c;
-    EXPECT_FALSE(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM t")));
-    EXPECT_FALSE(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM missing")));
+    EXPECT_FALSE(dataConnect::GetRecordset(*c, QStringLiteral("SELECT * FROM t")));
+    EXPECT_FALSE(dataConnect::GetRecordset(*c, QStringLiteral("SELECT * FROM missing")));
     EXPECT_TRUE(c->errorFlag());
     EXPECT_EQ(dataConnect::GetFieldString(nullptr, QStringLiteral("a")), QString());
 }

@@ -32,7 +32,6 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         publicVar.VelmoranFolder = folder.path();  // the error log lies here
-        publicVar.U = std::make_shared<User>();
         QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::supportRequested, &receiver,
                          [this](const QString& subject) { supportSubjects << subject; });
     }
@@ -63,25 +62,23 @@ protected:
 
 TEST_F(DataConnectTest, NoRowsNoConnectionAndRejectedQueriesGiveNoRecordSet)
 {
-    EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree")), nullptr);
+    EXPECT_EQ(dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree")), nullptr);
     addAnimal(QStringLiteral("Bella"));
-    EXPECT_NE(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree")), nullptr);
-    EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE name = ?"), {QStringLiteral("Max")}),
+    EXPECT_NE(dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree")), nullptr);
+    EXPECT_EQ(dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree WHERE name = ?"), {QStringLiteral("Max")}),
               nullptr);
-    EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM nosuchtable")), nullptr);
-    EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELEC name FROM tree")), nullptr);
+    EXPECT_EQ(dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM nosuchtable")), nullptr);
+    EXPECT_EQ(dataConnect::GetRecordset(db.connection(), QStringLiteral("SELEC name FROM tree")), nullptr);
 
-    const auto saved = publicVar.db;
-    publicVar.db.reset();
-    EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree")), nullptr);
-    publicVar.db = saved;
+    db::Connection closed;
+    EXPECT_EQ(dataConnect::GetRecordset(closed, QStringLiteral("SELECT * FROM tree")), nullptr);
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
 TEST_F(DataConnectTest, ARejectedQueryIsLoggedWithTheDatabasesMessageButNotItsValues)
 {
     Error::clearLog();
-    EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM nosuchtable WHERE name = ?"),
+    EXPECT_EQ(dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM nosuchtable WHERE name = ?"),
                                         {QStringLiteral("value-of-the-user")}),
               nullptr);
     const QString log = errorLog();
@@ -92,7 +89,7 @@ TEST_F(DataConnectTest, ARejectedQueryIsLoggedWithTheDatabasesMessageButNotItsVa
 
     // An empty answer is no error and leaves no entry.
     const QString before = errorLog();
-    EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree")), nullptr);
+    EXPECT_EQ(dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree")), nullptr);
     EXPECT_EQ(errorLog(), before);
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
@@ -111,7 +108,7 @@ TEST_F(DataConnectTest, ColumnReadersGiveTheValueOrTheirEmptyValue)
     db.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic1, pic2) VALUES ('1', ?, ?, NULL)"),
             {jpeg, QByteArray("not a picture")});
 
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree"));
+    const auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree"));
     ASSERT_NE(rs, nullptr);
     struct Case {
         QString column;
@@ -143,7 +140,7 @@ TEST_F(DataConnectTest, ColumnReadersGiveTheValueOrTheirEmptyValue)
     }
     EXPECT_FALSE(rs->eof());  // the readers leave the cursor where it was
 
-    const auto pictures = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM pictures"));
+    const auto pictures = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM pictures"));
     const std::optional<QImage> picture = dataConnect::GetFieldPicture(pictures.get(), QStringLiteral("pic0"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size(), QSize(4, 3));
@@ -162,7 +159,7 @@ TEST_F(DataConnectTest, NumbersAreReadAsTheDatabaseReadsText)
         SCOPED_TRACE(text.toStdString());
         db.exec(QStringLiteral("DELETE FROM weights"));
         db.exec(QStringLiteral("INSERT INTO weights (weight) VALUES (?)"), {text});
-        const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT weight FROM weights"));
+        const auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT weight FROM weights"));
         EXPECT_DOUBLE_EQ(dataConnect::GetFieldVal(rs.get(), QStringLiteral("weight")),
                          scalar(QStringLiteral("SELECT CAST(? AS REAL)"), {text}).toDouble());
     }
@@ -173,7 +170,7 @@ TEST_F(DataConnectTest, TheDateOfTheFirstOrLastRowLeavesTheCursorThere)
     for (const char* date : {"2024-01-05", "2024-02-10", "2024-03-15"})
         db.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate) VALUES ('1', ?)"),
                 {QString::fromLatin1(date)});
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM weights ORDER BY id"));
+    const auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM weights ORDER BY id"));
     ASSERT_NE(rs, nullptr);
     EXPECT_EQ(dataConnect::getRSdate(rs.get(), QStringLiteral("ignored"), true, QStringLiteral("weightDate")),
               QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
@@ -203,7 +200,7 @@ TEST_F(DataConnectTest, TheTopValueOfAChart)
         db.exec(QStringLiteral("DELETE FROM weights"));
         for (const QString& value : c.values)
             db.exec(QStringLiteral("INSERT INTO weights (weight) VALUES (?)"), {value});
-        const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT weight FROM weights ORDER BY id"));
+        const auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT weight FROM weights ORDER BY id"));
         ASSERT_NE(rs, nullptr);
         EXPECT_NEAR(dataConnect::getMaximum(rs.get(), QStringLiteral("weight")), c.top, 1e-9);
         EXPECT_TRUE(rs->eof());
@@ -213,7 +210,7 @@ TEST_F(DataConnectTest, TheTopValueOfAChart)
     LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
     db.exec(QStringLiteral("DELETE FROM weights"));
     db.exec(QStringLiteral("INSERT INTO weights (weight) VALUES ('12,5')"));
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT weight FROM weights"));
+    const auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT weight FROM weights"));
     EXPECT_NEAR(dataConnect::getMaximum(rs.get(), QStringLiteral("weight")), 13.75, 1e-9);
 }
 
@@ -227,12 +224,12 @@ TEST_F(DataConnectTest, SaveToFileInsertsTheRowAndGivesItsNewId)
     record.setValue(QStringLiteral("sex"), QStringLiteral("male"));
     record.setValue(QStringLiteral("name"), QStringLiteral("Maximilian"));  // set again: the last value counts
     qint64 newId = 0;
-    ASSERT_TRUE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("TREE"), true, &newId));
+    ASSERT_TRUE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("TREE"), &newId));
     EXPECT_EQ(newId, 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT name || '/' || sex FROM tree WHERE id = ?"), {newId}),
               QStringLiteral("Maximilian/male"));
 
-    ASSERT_TRUE(dataConnect::saveToFile(db.connection(), RowRecord(), QStringLiteral("recent"), true, &newId));
+    ASSERT_TRUE(dataConnect::saveToFile(db.connection(), RowRecord(), QStringLiteral("recent"), &newId));
     EXPECT_EQ(newId, 1);
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
@@ -253,7 +250,7 @@ TEST_F(DataConnectTest, SaveToFileRefusesNamesTheFileDoesNotHold)
         SCOPED_TRACE((c.table + QLatin1Char('.') + c.column).toStdString());
         RowRecord record;
         record.setValue(c.column, QStringLiteral("x"));
-        EXPECT_FALSE(dataConnect::saveToFile(db.connection(), record, c.table, true));
+        EXPECT_FALSE(dataConnect::saveToFile(db.connection(), record, c.table));
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
     EXPECT_TRUE(msgs.texts().isEmpty());  // an error of no named kind shows nothing
@@ -261,7 +258,7 @@ TEST_F(DataConnectTest, SaveToFileRefusesNamesTheFileDoesNotHold)
     db::Connection closed;
     RowRecord record;
     record.setValue(QStringLiteral("name"), QStringLiteral("x"));
-    EXPECT_FALSE(dataConnect::saveToFile(closed, record, QStringLiteral("tree"), true));
+    EXPECT_FALSE(dataConnect::saveToFile(closed, record, QStringLiteral("tree")));
 }
 
 TEST_F(DataConnectTest, AReadOnlyDatabaseShowsTheSaveErrorWithTheAdvice)
@@ -269,7 +266,7 @@ TEST_F(DataConnectTest, AReadOnlyDatabaseShowsTheSaveErrorWithTheAdvice)
     db.exec(QStringLiteral("PRAGMA query_only = 1"));
     RowRecord record;
     record.setValue(QStringLiteral("name"), QStringLiteral("Max"));
-    EXPECT_FALSE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("tree"), true));
+    EXPECT_FALSE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("tree")));
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_EQ(msgs.texts().at(0),
               QStringLiteral("Database Save Error: table: tree - attempt to write a readonly database\n"
@@ -287,7 +284,7 @@ TEST_F(DataConnectTest, AnErrorThatMentionsRecentOpensTheSupportRequest)
                            "SELECT RAISE(ABORT, 'the Recent list is locked'); END"));
     RowRecord record;
     record.setValue(QStringLiteral("nameId"), QStringLiteral("1"));
-    EXPECT_FALSE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("recent"), true));
+    EXPECT_FALSE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("recent")));
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_EQ(msgs.texts().at(0), QStringLiteral("Database Save Error: table: recent - the Recent list is locked\n"
                                                  "Please contact support for assistance."));
@@ -300,8 +297,8 @@ TEST_F(DataConnectTest, WritesStartTheAutoSaveCopyOnlyWhenAutoSaveIsOn)
 {
     QTemporaryDir appData;
     ASSERT_TRUE(appData.isValid());
-    publicVar.DataPath = db.path();
-    publicVar.appDataFolder = appData.path();
+    publicVar.appDataFolder = appData.path();  // where the copies lie
+    User user;
     programSettings::setDatabaseKey(TestDatabase::key);
     const QString copy = undoData::copyPathFor(db.path(), appData.path());
     const QString id = addAnimal(QStringLiteral("Bella"));
@@ -324,17 +321,17 @@ TEST_F(DataConnectTest, WritesStartTheAutoSaveCopyOnlyWhenAutoSaveIsOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.autoSave.toStdString() + (c.noAutoSave ? " no auto-save" : "") + (c.update ? " update" : ""));
         QFile::remove(copy);
-        publicVar.U->autoSave = c.autoSave;
+        user.autoSave = c.autoSave;
         if (c.update) {
-            auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
+            auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
             ASSERT_NE(rs, nullptr);
             rs->edit();
             rs->setValue(QStringLiteral("notes"), c.autoSave);
-            EXPECT_TRUE(dataConnect::UpdateEdits(rs.get(), c.noAutoSave));
+            EXPECT_TRUE(dataConnect::UpdateEdits(db.connection(), user, rs.get(), c.noAutoSave));
         } else {
             RowRecord record;
             record.setValue(QStringLiteral("nameId"), id);
-            EXPECT_TRUE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("weights"), c.noAutoSave));
+            EXPECT_TRUE(dataConnect::saveToFile(db.connection(), user, record, QStringLiteral("weights"), c.noAutoSave));
         }
         undoData::waitForFinished();
         ASSERT_EQ(QFile::exists(copy), c.copied);
@@ -358,7 +355,7 @@ TEST_F(DataConnectTest, UpdateEditsWritesOnlyTheChangedColumnsOfTheRow)
     const QString bella = addAnimal(QStringLiteral("Bella"));
     const QString max = addAnimal(QStringLiteral("Max"));
     auto rs =
-        dataConnect::GetRecordset(QStringLiteral("SELECT id, name AS title, sex FROM tree WHERE id = ?"), {bella});
+        dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT id, name AS title, sex FROM tree WHERE id = ?"), {bella});
     ASSERT_NE(rs, nullptr);
     // Another window changes a column this record set also read.
     db.exec(QStringLiteral("UPDATE tree SET sex = 'female' WHERE id = ?"), {bella});
@@ -366,7 +363,7 @@ TEST_F(DataConnectTest, UpdateEditsWritesOnlyTheChangedColumnsOfTheRow)
     ASSERT_TRUE(rs->edit());
     EXPECT_TRUE(rs->setValue(QStringLiteral("TITLE"), QStringLiteral("Bella`s")));
     EXPECT_FALSE(rs->setValue(QStringLiteral("nosuchcolumn"), QStringLiteral("x")));
-    ASSERT_TRUE(dataConnect::UpdateEdits(rs.get(), true));
+    ASSERT_TRUE(dataConnect::UpdateEdits(db.connection(), rs.get()));
     EXPECT_FALSE(rs->isEditing());
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("title")), QStringLiteral("Bella's"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT name || '/' || sex FROM tree WHERE id = ?"), {bella}),
@@ -396,25 +393,25 @@ TEST_F(DataConnectTest, UpdateEditsRefusesRowsItCannotPlaceAndSaysWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto rs = dataConnect::GetRecordset(c.sql);
+        auto rs = dataConnect::GetRecordset(db.connection(), c.sql);
         ASSERT_NE(rs, nullptr);
         ASSERT_TRUE(rs->edit());
         ASSERT_TRUE(rs->setValue(c.column, QStringLiteral("changed")));
-        EXPECT_FALSE(dataConnect::UpdateEdits(rs.get(), true));
+        EXPECT_FALSE(dataConnect::UpdateEdits(db.connection(), rs.get()));
         ASSERT_FALSE(msgs.texts().isEmpty());
         EXPECT_EQ(msgs.texts().last(), QStringLiteral("Error Updating record - ") + c.reason);
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM tree")), QStringLiteral("Bella"));
 
-    EXPECT_FALSE(dataConnect::UpdateEdits(nullptr, true));
+    EXPECT_FALSE(dataConnect::UpdateEdits(db.connection(), nullptr));
     EXPECT_TRUE(msgs.texts().last().startsWith(QStringLiteral("Error Updating record - ")));
 
     // A row another window deleted in the meantime.
-    auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree"));
+    auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree"));
     db.exec(QStringLiteral("DELETE FROM tree"));
     rs->edit();
     rs->setValue(QStringLiteral("name"), QStringLiteral("Ghost"));
-    EXPECT_FALSE(dataConnect::UpdateEdits(*rs, true));
+    EXPECT_FALSE(dataConnect::UpdateEdits(db.connection(), *rs));
     EXPECT_EQ(msgs.texts().last(), QStringLiteral("Error Updating record - The record no longer exists in table tree"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
 }
@@ -422,11 +419,11 @@ TEST_F(DataConnectTest, UpdateEditsRefusesRowsItCannotPlaceAndSaysWhy)
 TEST_F(DataConnectTest, UpdateEditsShowsTheDatabasesMessageWhenTheWriteFails)
 {
     addAnimal(QStringLiteral("Bella"));
-    auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree"));
+    auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree"));
     db.exec(QStringLiteral("PRAGMA query_only = 1"));
     rs->edit();
     rs->setValue(QStringLiteral("name"), QStringLiteral("Max"));
-    EXPECT_FALSE(dataConnect::UpdateEdits(rs.get(), true));
+    EXPECT_FALSE(dataConnect::UpdateEdits(db.connection(), rs.get()));
     EXPECT_EQ(msgs.texts(),
               QStringList{QStringLiteral("Error Updating record - attempt to write a readonly database")});
 }
@@ -435,7 +432,7 @@ TEST_F(DataConnectTest, MovingTheCursorAbandonsAnEditAndNothingIsWrittenWithoutO
 {
     addAnimal(QStringLiteral("Bella"));
     addAnimal(QStringLiteral("Max"));
-    auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree ORDER BY id"));
+    auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree ORDER BY id"));
     EXPECT_FALSE(rs->setValue(QStringLiteral("name"), QStringLiteral("x")));  // not editing
     rs->edit();
     rs->setValue(QStringLiteral("name"), QStringLiteral("Changed"));
@@ -443,7 +440,7 @@ TEST_F(DataConnectTest, MovingTheCursorAbandonsAnEditAndNothingIsWrittenWithoutO
     rs->moveFirst();
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("name")), QStringLiteral("Bella"));
     EXPECT_FALSE(rs->isEditing());
-    EXPECT_FALSE(dataConnect::UpdateEdits(rs.get(), true));
+    EXPECT_FALSE(dataConnect::UpdateEdits(db.connection(), rs.get()));
     EXPECT_EQ(msgs.texts().last(), QStringLiteral("Error Updating record - No record is being edited"));
 }
 
@@ -452,14 +449,14 @@ TEST_F(DataConnectTest, WritesInsideACallersTransactionAreItsToKeepOrUndo)
     const QString id = addAnimal(QStringLiteral("Bella"));
     {
         db::Transaction action(db.connection());
-        auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree"));
+        auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM tree"));
         rs->edit();
         rs->setValue(QStringLiteral("name"), QStringLiteral("Max"));
-        ASSERT_TRUE(dataConnect::UpdateEdits(rs.get(), true));
+        ASSERT_TRUE(dataConnect::UpdateEdits(db.connection(), rs.get()));
         RowRecord record;
         record.setValue(QStringLiteral("nameId"), id);
-        ASSERT_TRUE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("weights"), true));
-        ASSERT_TRUE(dataConnect::DeleteRecord(QStringLiteral("recent"), sql::Condition::isNotNull("rowid")));
+        ASSERT_TRUE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("weights")));
+        ASSERT_TRUE(dataConnect::DeleteRecord(db.connection(), QStringLiteral("recent"), sql::Condition::isNotNull("rowid")));
         EXPECT_TRUE(db.connection().inTransaction());
         // Left without commit: the whole action is undone.
     }
@@ -538,8 +535,8 @@ TEST_F(DataConnectTest, DeleteRecordAndDeleteField)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const bool result = c.field ? dataConnect::DeleteField(c.table, c.condition, c.column)
-                                    : dataConnect::DeleteRecord(c.table, c.condition);
+        const bool result = c.field ? dataConnect::DeleteField(db.connection(), c.table, c.condition, c.column)
+                                    : dataConnect::DeleteRecord(db.connection(), c.table, c.condition);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(nameId || ':' || ifnull(weight, 'NULL')) FROM "
                                         "(SELECT * FROM weights ORDER BY id)")),
@@ -570,7 +567,7 @@ TEST_F(DataConnectTest, CheckForIdRecord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.table + QLatin1Char(' ') + c.id).toStdString());
-        EXPECT_EQ(dataConnect::checkForIdRecord(c.table, c.id), c.found);
+        EXPECT_EQ(dataConnect::checkForIdRecord(db.connection(), c.table, c.id), c.found);
     }
 }
 
@@ -603,30 +600,32 @@ TEST_F(DataConnectTest, CheckForDuplicateItem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.column + QLatin1Char(' ') + c.value + QLatin1Char(' ') + (c.further ? c.further->sqlText() : QString())).toStdString());
-        EXPECT_EQ(dataConnect::checkForDuplicateItem(c.column, c.table, c.value, c.further), c.found);
+        EXPECT_EQ(dataConnect::checkForDuplicateItem(db.connection(), c.column, c.table, c.value, c.further), c.found);
     }
 }
 
 TEST_F(DataConnectTest, SettingAndPreferenceRecordExist)
 {
     db.clearSettings();
-    EXPECT_FALSE(dataConnect::settingRecordExists());
-    EXPECT_FALSE(dataConnect::preferenceRecordExists());
+    EXPECT_FALSE(dataConnect::settingRecordExists(db.connection()));
+    EXPECT_FALSE(dataConnect::preferenceRecordExists(db.connection()));
     // Only row 1 counts: it is the row every reader takes.
     db.exec(QStringLiteral("INSERT INTO settings (id, Country) VALUES (7, 'Ireland')"));
-    EXPECT_FALSE(dataConnect::settingRecordExists());
+    EXPECT_FALSE(dataConnect::settingRecordExists(db.connection()));
     db.exec(QStringLiteral("INSERT INTO settings (id, Country) VALUES (1, 'Ireland')"));
     db.exec(QStringLiteral("INSERT INTO preferences (columnWidths) VALUES (NULL)"));
-    EXPECT_TRUE(dataConnect::settingRecordExists());
-    EXPECT_TRUE(dataConnect::preferenceRecordExists());
+    EXPECT_TRUE(dataConnect::settingRecordExists(db.connection()));
+    EXPECT_TRUE(dataConnect::preferenceRecordExists(db.connection()));
 
-    const auto saved = publicVar.db;
-    publicVar.db.reset();
-    EXPECT_FALSE(dataConnect::settingRecordExists());
-    EXPECT_FALSE(dataConnect::checkForIdRecord(QStringLiteral("soldstock"), QStringLiteral("1")));
-    EXPECT_FALSE(dataConnect::DeleteRecord(QStringLiteral("tree"), sql::Condition::equals("id", 1)));
-    EXPECT_FALSE(dataConnect::UpdateEdits(nullptr, true));
-    publicVar.db = saved;
+    db::Connection closed;
+    EXPECT_FALSE(dataConnect::settingRecordExists(closed));
+    EXPECT_FALSE(dataConnect::checkForIdRecord(closed, QStringLiteral("soldstock"), QStringLiteral("1")));
+    EXPECT_FALSE(dataConnect::DeleteRecord(closed, QStringLiteral("tree"), sql::Condition::equals("id", 1)));
+    auto rs = dataConnect::GetRecordset(db.connection(), QStringLiteral("SELECT * FROM settings"));
+    ASSERT_NE(rs, nullptr);
+    ASSERT_TRUE(rs->edit());
+    EXPECT_FALSE(dataConnect::UpdateEdits(closed, rs.get()));
+    EXPECT_EQ(msgs.texts().last(), QStringLiteral("Error Updating record - No database is open"));
 }
 
 }  // namespace

@@ -21,20 +21,30 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root_.isValid());
-        publicVar.sysDocs = root_.filePath(QStringLiteral("Documents"));
-        publicVar.appDataFolder = root_.filePath(QStringLiteral("app"));
-        ASSERT_TRUE(QDir().mkpath(publicVar.sysDocs));
-        ASSERT_TRUE(QDir().mkpath(publicVar.appDataFolder));
+        documents_ = root_.filePath(QStringLiteral("Documents"));
+        appData_ = root_.filePath(QStringLiteral("app"));
+        ASSERT_TRUE(QDir().mkpath(documents_));
+        ASSERT_TRUE(QDir().mkpath(appData_));
         chosen_ = root_.filePath(QStringLiteral("Chosen"));
         ASSERT_TRUE(QDir().mkpath(chosen_));
-        publicVar.VelmoranFolder = chosen_;
     }
 
-    QString defaultFolder() const { return QDir(publicVar.sysDocs).filePath(QStringLiteral("Velmoran")); }
+    QString defaultFolder() const { return QDir(documents_).filePath(QStringLiteral("Velmoran")); }
+    QString config() const { return configFile::path(appData_); }
+    // The reset as the open page runs it; the folder it settles on.
+    QString reset() const
+    {
+        const startup::DataFolder folder = startup::resetVelmoranFolder(documents_, appData_);
+        EXPECT_TRUE(folder.made);
+        EXPECT_EQ(folder.children.backups, QDir::toNativeSeparators(QDir(folder.folder).filePath(QStringLiteral("Backups"))));
+        return folder.folder;
+    }
 
     PublicVarGuard guard_;
     ScriptedMessages messages_;
     QTemporaryDir root_;
+    QString documents_;
+    QString appData_;
     QString chosen_;
 };
 
@@ -49,39 +59,36 @@ TEST_F(DataFolderResetTest, TheConfigurationNamesTheDefaultFolderAndKeepsItsOthe
     before.dataFolder = chosen_;
     before.checkForUpdates = true;
     before.calendarAtStart = true;
-    ASSERT_TRUE(configFile::write(configFile::path(), before));
+    ASSERT_TRUE(configFile::write(config(), before));
 
-    EXPECT_TRUE(startup::resetVelmoranFolder());
-    EXPECT_EQ(publicVar.VelmoranFolder, defaultFolder());
+    EXPECT_EQ(reset(), defaultFolder());
     EXPECT_TRUE(QFileInfo(QDir(defaultFolder()).filePath(QStringLiteral("Backups"))).isDir());
     configFile::Values expected = before;
     expected.dataFolder = defaultFolder();
-    EXPECT_EQ(testfiles::readFile(configFile::path()), configFile::format(expected));
+    EXPECT_EQ(testfiles::readFile(config()), configFile::format(expected));
     EXPECT_TRUE(messages_.texts().isEmpty());
 
     // The next start reads the default folder.
-    publicVar.VelmoranFolder = chosen_;
-    EXPECT_TRUE(startup::getConfigFile());
-    EXPECT_EQ(publicVar.VelmoranFolder, defaultFolder());
+    const startup::StartValues next = startup::getConfigFile(documents_, appData_);
+    EXPECT_TRUE(next.dataFolder.made);
+    EXPECT_EQ(next.dataFolder.folder, defaultFolder());
 }
 
 TEST_F(DataFolderResetTest, WithoutAConfigurationNoneIsMade)
 {
-    EXPECT_TRUE(startup::resetVelmoranFolder());
-    EXPECT_EQ(publicVar.VelmoranFolder, defaultFolder());
-    EXPECT_FALSE(QFileInfo::exists(configFile::path()));
+    EXPECT_EQ(reset(), defaultFolder());
+    EXPECT_FALSE(QFileInfo::exists(config()));
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
 TEST_F(DataFolderResetTest, AConfigurationThatCannotBeRewrittenIsReported)
 {
     // A folder by the file's name: it can be neither read nor replaced.
-    ASSERT_TRUE(QDir().mkpath(configFile::path()));
-    EXPECT_TRUE(startup::resetVelmoranFolder());
-    EXPECT_EQ(publicVar.VelmoranFolder, defaultFolder());
+    ASSERT_TRUE(QDir().mkpath(config()));
+    EXPECT_EQ(reset(), defaultFolder());
     EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("The data folder could not be saved in the configuration "
                                                             "file.\n")
-                                             + QDir::toNativeSeparators(configFile::path())});
+                                             + QDir::toNativeSeparators(config())});
 }
 
 } // namespace

@@ -66,12 +66,12 @@ protected:
 
 TEST_F(RecentTest, ViewingAgainMovesAnAnimalToTheTop)
 {
-    recent::AddRecent(QStringLiteral("5"), kMorning);
-    recent::AddRecent(QStringLiteral("7"), kMorning.addSecs(5));
-    recent::AddRecent(QStringLiteral("5"), kMorning.addSecs(10));
+    recent::AddRecent(t.connection(), QStringLiteral("5"), kMorning);
+    recent::AddRecent(t.connection(), QStringLiteral("7"), kMorning.addSecs(5));
+    recent::AddRecent(t.connection(), QStringLiteral("5"), kMorning.addSecs(10));
     EXPECT_EQ(items(rows()), items((QStringList{"7@2024-03-31 09:00:05", "5@2024-03-31 09:00:10"})));
 
-    const std::vector<recent::RecentAnimal> list = recent::loadRecent();
+    const std::vector<recent::RecentAnimal> list = recent::loadRecent(t.connection());
     EXPECT_EQ(items(ids(list)), items((QStringList{"5", "7"})));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].name, QStringLiteral("Dog's 5"));  // the stored name, unescaped
@@ -94,12 +94,12 @@ TEST_F(RecentTest, AFailedWriteIsToldOnceAndLeavesTheListAsItWas)
          "CREATE TRIGGER fullList BEFORE INSERT ON recent BEGIN SELECT RAISE(ABORT, 'the list is full'); END",
          "DROP TRIGGER fullList", "Save Recent Id the list is full"},
     };
-    recent::AddRecent(QStringLiteral("5"), kMorning);
+    recent::AddRecent(t.connection(), QStringLiteral("5"), kMorning);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         ScriptedMessages seen;
         t.exec(c.refusal);
-        recent::AddRecent(QStringLiteral("5"), kMorning.addSecs(60));
+        recent::AddRecent(t.connection(), QStringLiteral("5"), kMorning.addSecs(60));
         t.exec(c.undo);
         ASSERT_EQ(seen.texts().size(), 1) << seen.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(seen.texts().first().startsWith(c.message)) << seen.texts().first().toStdString();
@@ -110,8 +110,8 @@ TEST_F(RecentTest, AFailedWriteIsToldOnceAndLeavesTheListAsItWas)
 
 TEST_F(RecentTest, AnEmptyIdChangesNothing)
 {
-    recent::AddRecent(QStringLiteral("5"), kMorning);
-    recent::AddRecent(QString(), kMorning.addSecs(5));
+    recent::AddRecent(t.connection(), QStringLiteral("5"), kMorning);
+    recent::AddRecent(t.connection(), QString(), kMorning.addSecs(5));
     EXPECT_EQ(items(rows()), items(QStringList{"5@2024-03-31 09:00:00"}));
 }
 
@@ -119,33 +119,33 @@ TEST_F(RecentTest, OneViewRemovesOneEarlierRowOfTheId)
 {
     t.exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES ('7', '2024-01-01 10:00:00')"));
     t.exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES ('7', '2024-01-02 10:00:00')"));
-    recent::AddRecent(QStringLiteral("7"), kMorning);
+    recent::AddRecent(t.connection(), QStringLiteral("7"), kMorning);
     EXPECT_EQ(items(rows()), items((QStringList{"7@2024-01-02 10:00:00", "7@2024-03-31 09:00:00"})));
 }
 
 TEST_F(RecentTest, AnimalsThatAreGoneAreSkippedButKept)
 {
-    recent::AddRecent(QStringLiteral("5"), kMorning);
-    recent::AddRecent(QStringLiteral("9"), kMorning.addSecs(1));
-    recent::AddRecent(QStringLiteral("7"), kMorning.addSecs(2));
+    recent::AddRecent(t.connection(), QStringLiteral("5"), kMorning);
+    recent::AddRecent(t.connection(), QStringLiteral("9"), kMorning.addSecs(1));
+    recent::AddRecent(t.connection(), QStringLiteral("7"), kMorning.addSecs(2));
     t.exec(QStringLiteral("DELETE FROM tree WHERE id = 9"));
 
-    EXPECT_EQ(items(ids(recent::loadRecent())), items((QStringList{"7", "5"})));
+    EXPECT_EQ(items(ids(recent::loadRecent(t.connection()))), items((QStringList{"7", "5"})));
     EXPECT_EQ(rows().size(), 3);
-    EXPECT_TRUE(recent::checkIdExists(QStringLiteral("7")));
-    EXPECT_FALSE(recent::checkIdExists(QStringLiteral("9")));
-    EXPECT_FALSE(recent::checkIdExists(QString()));
+    EXPECT_TRUE(recent::checkIdExists(t.connection(), QStringLiteral("7")));
+    EXPECT_FALSE(recent::checkIdExists(t.connection(), QStringLiteral("9")));
+    EXPECT_FALSE(recent::checkIdExists(t.connection(), QString()));
 }
 
 TEST_F(RecentTest, AnEmptyTableGivesAnEmptyList)
 {
-    EXPECT_TRUE(recent::loadRecent().empty());
+    EXPECT_TRUE(recent::loadRecent(t.connection()).empty());
 }
 
 TEST_F(RecentTest, ClearEmptiesTheTableWithoutAsking)
 {
     addRows(3);
-    EXPECT_TRUE(recent::ClearRecent());
+    EXPECT_TRUE(recent::ClearRecent(t.connection()));
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -160,7 +160,7 @@ TEST_F(RecentTest, ClosingKeepsTheFortyNewest)
         SCOPED_TRACE(k.rows);
         t.exec(QStringLiteral("DELETE FROM recent"));
         addRows(k.rows);
-        recent::limitRecent();
+        recent::limitRecent(t.connection());
         QStringList expected;
         for (int i = 0; i < k.kept; ++i) expected << QString::number(i);  // the newest rows
         QStringList kept;
@@ -174,7 +174,7 @@ TEST_F(RecentTest, AFailedTrimLeavesTheTableAsItWas)
 {
     addRows(45);
     t.exec(QStringLiteral("PRAGMA query_only = 1"));
-    recent::limitRecent();
+    recent::limitRecent(t.connection());
     t.exec(QStringLiteral("PRAGMA query_only = 0"));
     EXPECT_EQ(rows().size(), 45);
     EXPECT_FALSE(t.connection().inTransaction());
@@ -183,16 +183,15 @@ TEST_F(RecentTest, AFailedTrimLeavesTheTableAsItWas)
 
 TEST(RecentWithoutDatabaseTest, EveryOperationGivesItsNeutralResult)
 {
-    PublicVarGuard guard;
     ScriptedMessages messages;
-    publicVar.db.reset();
-    EXPECT_TRUE(recent::loadRecent().empty());
-    EXPECT_TRUE(recent::ClearRecent());
-    EXPECT_FALSE(recent::checkIdExists(QStringLiteral("5")));
-    recent::limitRecent();
-    recent::checkForRecentAndDelete(QStringLiteral("5"));
+    db::Connection closed;
+    EXPECT_TRUE(recent::loadRecent(closed).empty());
+    EXPECT_TRUE(recent::ClearRecent(closed));
+    EXPECT_FALSE(recent::checkIdExists(closed, QStringLiteral("5")));
+    recent::limitRecent(closed);
+    recent::checkForRecentAndDelete(closed, QStringLiteral("5"));
     EXPECT_TRUE(messages.shown().empty());
-    recent::AddRecent(QStringLiteral("5"));
+    recent::AddRecent(closed, QStringLiteral("5"));
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().startsWith(QLatin1String("Save Recent Id ")));
 }

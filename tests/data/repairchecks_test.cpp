@@ -241,7 +241,7 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
         {"century", [](db::Connection& c, const repair::Hooks& h) { return repair::checkFutureDOB(c, QString(), h); }, {}, {}},
         {"dob format", [](db::Connection& c, const repair::Hooks& h) { return repair::checkDOBformat(c, h); }, {}, {}},
         {"parents", [](db::Connection& c, const repair::Hooks& h) { return repair::getParentIds(c, true, h); }, {}, {}},
-        {"parent names", [](db::Connection&, const repair::Hooks& h) { return dataConnect::convertDatabaseIds(h.startCopy); },
+        {"parent names", [](db::Connection& c, const repair::Hooks& h) { return dataConnect::convertDatabaseIds(c, h.startCopy); },
          {}, {}},
         {"sql", [](db::Connection& c, const repair::Hooks& h) { return repair::enterSQL(c, h); },
          {messages::Answer::Yes}, QStringLiteral("UPDATE tree SET colour = 'x'")},

@@ -13,6 +13,7 @@
 #include "data/user.h"
 #include "data/undodata.h"
 
+#include "support/programherd.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 
@@ -69,6 +70,27 @@ QString herdDigest(const QString& path, const QByteArray& key)
 
 QString firstName(const QString& path, const QByteArray& key) { return herdDigest(path, key).section(QLatin1Char('/'), 1, 1); }
 
+// As the main window's open routine: the path, the forced copy, the connection;
+// true when the herd is open on the file.
+bool openAsTheWindowDoes(const QString& file)
+{
+    publicVar.DataPath = file;
+    (void)undoData::start(file, true);  // a failure is in the log
+    const bool opened = programherd::open(file);
+    if (!opened) publicVar.DataPath.clear();
+    undoData::waitForFinished();
+    return opened;
+}
+
+// The main window's steps around an undo.
+backupOptions::RevertSteps windowSteps()
+{
+    backupOptions::RevertSteps steps;
+    steps.closeFile = [] { programherd::close(); };
+    steps.openFile = [](const QString& file) { return openAsTheWindowDoes(file); };
+    return steps;
+}
+
 class RevertTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -84,17 +106,15 @@ protected:
     void TearDown() override
     {
         undoData::waitForFinished();
-        dataConnect::CloseData();
+        programherd::close();
     }
 
     // As the main window's open routine: the path, the forced copy, the connection.
     void open(const QString& file)
     {
         publicVar.DataPath = file;
-        publicVar.overwriteAutosave = true;
-        ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
-        publicVar.overwriteAutosave = false;
-        ASSERT_TRUE(dataConnect::connectData(file));
+        ASSERT_EQ(undoData::start(file, true).state, undoData::Started::Copied);
+        ASSERT_TRUE(programherd::open(file));
         undoData::waitForFinished();
     }
 
@@ -119,7 +139,7 @@ TEST_F(RevertTest, UndoAfterASaveRestoresTheDatabaseAsItWasAndReopensIt)
     ASSERT_EQ(firstName(path, key), QStringLiteral("Changed"));
 
     QStringList steps;
-    backupOptions::RevertSteps revertSteps;
+    backupOptions::RevertSteps revertSteps = windowSteps();
     revertSteps.displayOpenPageInfo = [&](bool openPage) {
         steps << (openPage ? QStringLiteral("open page") : QStringLiteral("database view"));
         EXPECT_TRUE(publicVar.db->isOpen()) << "shown before the close";
@@ -128,14 +148,15 @@ TEST_F(RevertTest, UndoAfterASaveRestoresTheDatabaseAsItWasAndReopensIt)
         steps << QStringLiteral("open ") + QFileInfo(file).fileName();
         EXPECT_FALSE(publicVar.db->isOpen()) << "closed before the copy comes in";
         open(file);
+        return publicVar.db->isOpen();
     };
-    backupOptions::revertDatabase(path, revertSteps);
+    backupOptions::revertDatabase(path, appDir.path(), revertSteps);
 
     EXPECT_EQ(steps, (QStringList{QStringLiteral("open page"), QStringLiteral("open Herd.qbx")}));
     ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
     EXPECT_EQ(publicVar.DataPath, path);
     EXPECT_EQ(herdDigest(path, key), QStringLiteral("3/Before 0/0"));
-    EXPECT_TRUE(QFileInfo::exists(undoData::copyPathFor(path))) << "the copy stays";
+    EXPECT_TRUE(QFileInfo::exists(undoData::copyPathFor(path, appDir.path()))) << "the copy stays";
     EXPECT_FALSE(QFileInfo::exists(backupOptions::keptFileName(path))) << "removed once the reopen succeeded";
     EXPECT_TRUE(messages.texts().isEmpty());
 }
@@ -147,21 +168,30 @@ TEST_F(RevertTest, WithAutoSaveOnUndoRestoresTheStateBeforeTheLastSave)
     for (const char* name : {"First", "Second"}) {
         RowRecord record;
         record.setValue(QStringLiteral("name"), QString::fromLatin1(name));
-        ASSERT_TRUE(dataConnect::saveToFile(*publicVar.db, record, QStringLiteral("tree"), false));
+        ASSERT_TRUE(dataConnect::saveToFile(*publicVar.db, *publicVar.U, record, QStringLiteral("tree"), false));
     }
     ASSERT_EQ(herdDigest(path, key), QStringLiteral("5/Before 0/2"));
 
-    backupOptions::RevertSteps steps;
-    steps.openFile = [&](const QString& file) { open(file); };
-    backupOptions::revertDatabase(path, steps);
+    backupOptions::revertDatabase(path, appDir.path(), windowSteps());
     EXPECT_EQ(herdDigest(path, key), QStringLiteral("4/Before 0/1"));
 }
 
-TEST_F(RevertTest, WithoutAMainWindowTheDatabaseLayerReopensTheFile)
+TEST_F(RevertTest, TheHerdIsClosedBeforeTheCopyComesInAndOpenedAfter)
 {
     open(path);
     save(QStringLiteral("Changed"));
-    backupOptions::revertDatabase(path);
+    QStringList steps;
+    backupOptions::RevertSteps revertSteps = windowSteps();
+    revertSteps.closeFile = [&] {
+        steps << QStringLiteral("close ") + firstName(path, key);
+        programherd::close();
+    };
+    revertSteps.openFile = [&](const QString& file) {
+        steps << QStringLiteral("open ") + firstName(file, key);
+        return openAsTheWindowDoes(file);
+    };
+    backupOptions::revertDatabase(path, appDir.path(), revertSteps);
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("close Changed"), QStringLiteral("open Before 0")}));
     ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
     EXPECT_EQ(publicVar.db->path(), path);
     EXPECT_EQ(firstName(path, key), QStringLiteral("Before 0"));
@@ -183,15 +213,14 @@ TEST_F(RevertTest, ADatabaseOfTheSameNameInAnotherFolderIsNeverTouched)
 
     // The other file has no copy of its own: nothing is shown, nothing changes.
     int shown = 0;
-    backupOptions::RevertSteps countSteps;
+    backupOptions::RevertSteps countSteps = windowSteps();
     countSteps.displayOpenPageInfo = [&](bool) { ++shown; };
-    countSteps.openFile = [&](const QString& file) { open(file); };
-    backupOptions::revertDatabase(other, countSteps);
+    backupOptions::revertDatabase(other, appDir.path(), countSteps);
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(publicVar.DataPath, path) << "the open database stays open";
     EXPECT_EQ(firstName(path, key), QStringLiteral("Changed"));
 
-    backupOptions::revertDatabase(path, countSteps);
+    backupOptions::revertDatabase(path, appDir.path(), countSteps);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(firstName(path, key), QStringLiteral("Before 0"));
     QFile otherFile(other);
@@ -205,12 +234,12 @@ TEST_F(RevertTest, WhenTheRevertedFileDoesNotOpenTheReplacedFileComesBack)
     open(path);
     save(QStringLiteral("Changed"));
     int opens = 0;
-    backupOptions::RevertSteps failingFirst;
+    backupOptions::RevertSteps failingFirst = windowSteps();
     failingFirst.openFile = [&](const QString& file) {
-        if (++opens == 1) return;  // the open reports its own failure; nothing is open
-        open(file);
+        if (++opens == 1) return false;  // the open reports its own failure; nothing is open
+        return openAsTheWindowDoes(file);
     };
-    backupOptions::revertDatabase(path, failingFirst);
+    backupOptions::revertDatabase(path, appDir.path(), failingFirst);
     EXPECT_EQ(opens, 2);
     EXPECT_EQ(firstName(path, key), QStringLiteral("Changed"));
     EXPECT_FALSE(QFileInfo::exists(backupOptions::keptFileName(path)));
@@ -260,9 +289,9 @@ TEST(RevertKillChild, RevertsUntilKilled)
     publicVar.appDataFolder = QFile::decodeName(qgetenv(appDataVariable));
     publicVar.VelmoranFolder = QFileInfo(file).path();
     announce("go");
-    backupOptions::revertDatabase(file);
+    backupOptions::revertDatabase(file, publicVar.appDataFolder, windowSteps());
     undoData::waitForFinished();
-    dataConnect::CloseData();
+    programherd::close();
     announce("done");
 }
 
@@ -276,7 +305,7 @@ TEST_F(RevertTest, AKilledUndoLeavesTheOldOrTheRevertedFile)
     const QString newHerd = appDir.filePath(QStringLiteral("templates/new.qbx"));
     makeHerd(oldHerd, key, QStringLiteral("Old"), herdSize);
     makeHerd(newHerd, key, QStringLiteral("New"), herdSize);
-    const QString copy = undoData::copyPathFor(path);
+    const QString copy = undoData::copyPathFor(path, appDir.path());
     const QStringList accepted{QStringLiteral("%1/Old 0/0").arg(herdSize), QStringLiteral("%1/New 0/0").arg(herdSize)};
 
     const auto reset = [&] {

@@ -88,7 +88,7 @@ protected:
     QStringList storedSelection()
     {
         QStringList ids;
-        auto rs = dataConnect::GetRecordset("Select id,name FROM tree " + stored_.text + " ORDER by name",
+        auto rs = dataConnect::GetRecordset(*publicVar.db, "Select id,name FROM tree " + stored_.text + " ORDER by name",
                                             stored_.values);
         for (; rs && !rs->eof(); rs->moveNext()) ids << dataConnect::GetFieldString(rs.get(), "id");
         return ids;
@@ -312,7 +312,7 @@ TEST_F(SearchList, WithoutDatabaseTheListStaysEmpty)
 TEST_F(SearchList, RowsFromARecordSet)
 {
     list_.setColumns(3);
-    auto rs = dataConnect::GetRecordset("SELECT id, name FROM tree WHERE id < 3 ORDER BY id");
+    auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT id, name FROM tree WHERE id < 3 ORDER BY id");
     lists::loadSearchColumns(rs.get(), list_);
     EXPECT_EQ(list_.ids(), (Ids{"1", "2"}));
     EXPECT_EQ(list_.columnCount(), 3);
@@ -320,7 +320,7 @@ TEST_F(SearchList, RowsFromARecordSet)
     EXPECT_EQ(list_.data(list_.index(1, 0)).toString(), "Bree");
 
     // nameId before id, unless it is empty.
-    rs = dataConnect::GetRecordset("SELECT * FROM soldStock ORDER BY id");
+    rs = dataConnect::GetRecordset(*publicVar.db, "SELECT * FROM soldStock ORDER BY id");
     lists::loadSearchColumns(rs.get(), list_);
     EXPECT_EQ(list_.ids(), (Ids{"5", "2", "99", "4"}));
 
@@ -380,7 +380,7 @@ TEST(SearchListOrder, SameOrderAsTheDatabase)
         SCOPED_TRACE(showPrefix ? "by prefix, then name" : "by name");
         const QString order = showPrefix ? "prefix, name, id" : "name, id";
         QStringList expected;
-        for (auto rs = dataConnect::GetRecordset("SELECT id FROM tree ORDER BY " + order); rs && !rs->eof();
+        for (auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT id FROM tree ORDER BY " + order); rs && !rs->eof();
              rs->moveNext()) {
             expected << dataConnect::GetFieldString(rs.get(), "id");
         }

@@ -100,7 +100,7 @@ protected:
         if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
         sql += request.titles ? QStringLiteral(" ORDER BY prefix, name, id") : QStringLiteral(" ORDER BY name, id");
         QStringList ids;
-        for (auto rs = dataConnect::GetRecordset(sql, values); rs && !rs->eof(); rs->moveNext())
+        for (auto rs = dataConnect::GetRecordset(*publicVar.db, sql, values); rs && !rs->eof(); rs->moveNext())
             ids << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
         return ids;
     }
@@ -203,7 +203,7 @@ TEST_F(SimpleSearchTest, TheListShowsEachRowAsItsRecordHoldsIt)
         for (int row = 0; row < list.rowCount(); ++row) {
             SCOPED_TRACE(row);
             const qint64 id = shown[std::size_t(row)];
-            auto rs = dataConnect::GetRecordset(
+            auto rs = dataConnect::GetRecordset(*publicVar.db,
                 QStringLiteral("SELECT name, prefix, suffix, sex, (%1) AS mine FROM tree WHERE id = ?")
                     .arg(QLatin1String(lists::myStockCondition)),
                 {id});

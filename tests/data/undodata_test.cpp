@@ -55,7 +55,7 @@ protected:
     {
         ASSERT_TRUE(dataDir.isValid());
         ASSERT_TRUE(appDir.isValid());
-        publicVar.appDataFolder = appDir.path();
+        publicVar.appDataFolder = appDir.path();  // where the program keeps its copies
         key = programSettings::databaseKey();
         source = dataDir.filePath(QStringLiteral("Herd.qbx"));
         copy = undoData::copyPathFor(source, appDir.path());
@@ -72,11 +72,10 @@ protected:
     {
         connection = std::make_shared<db::Connection>();
         ASSERT_TRUE(connection->open(source, key));
-        publicVar.db = connection;
-        publicVar.DataPath = source;
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->autoSave = QStringLiteral("true");
+        user.autoSave = QStringLiteral("true");
     }
+    // The copy before an action on the file, as its settings ask.
+    undoData::StartResult start() const { return undoData::start(source, undoData::autoSaveOn(user)); }
     void insert(const QString& name)
     {
         ASSERT_TRUE(connection->exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {name}))
@@ -90,6 +89,7 @@ protected:
     QString source;
     QString copy;
     std::shared_ptr<db::Connection> connection;
+    User user;
 };
 
 TEST_F(UndoDataTest, TheCopyLiesInAFolderOfItsOwnPathAndKeepsTheFileName)
@@ -180,14 +180,11 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(copy);
-        publicVar.U.reset();
-        if (c.autoSave) {
-            publicVar.U = std::make_shared<User>();
-            publicVar.U->autoSave = *c.autoSave;
-        }
-        publicVar.overwriteAutosave = c.overwrite;
-        publicVar.DataPath = c.withPath ? source : QString();
-        EXPECT_EQ(undoData::start().state, c.started ? undoData::Started::Copied : undoData::Started::NotNeeded);
+        User settings;
+        if (c.autoSave) settings.autoSave = *c.autoSave;
+        const bool wanted = c.overwrite || (c.autoSave && undoData::autoSaveOn(settings));
+        EXPECT_EQ(undoData::start(c.withPath ? source : QString(), wanted).state,
+                  c.started ? undoData::Started::Copied : undoData::Started::NotNeeded);
         undoData::waitForFinished();
         EXPECT_EQ(QFile::exists(copy), c.started);
         if (c.started) {
@@ -199,12 +196,12 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
 TEST_F(UndoDataTest, TwoSavesInARowLeaveTheFileAsItStoodBeforeTheSecond)
 {
     openWithAutoSave();
-    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
+    ASSERT_EQ(start().state, undoData::Started::Copied);
     insert(QStringLiteral("Max"));  // its commit waits for the copy's snapshot
     undoData::waitForFinished();
     EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
 
-    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
+    ASSERT_EQ(start().state, undoData::Started::Copied);
     insert(QStringLiteral("Luna"));
     undoData::waitForFinished();
     EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella,Max"));
@@ -219,7 +216,7 @@ TEST_F(UndoDataTest, OneTransactionTakesTheCopyOnceBeforeItsFirstWrite)
         db::Transaction action(*connection);
         for (int i = 0; i < 20; ++i) {
             SCOPED_TRACE(i);
-            ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
+            ASSERT_EQ(start().state, undoData::Started::Copied);
             insert(QStringLiteral("Pup %1").arg(i));
             undoData::waitForFinished();
             const QFileInfo info(copy);
@@ -232,7 +229,7 @@ TEST_F(UndoDataTest, OneTransactionTakesTheCopyOnceBeforeItsFirstWrite)
     EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
 
     // The next action takes a copy of its own, holding the whole first one.
-    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
+    ASSERT_EQ(start().state, undoData::Started::Copied);
     insert(QStringLiteral("Later"));
     undoData::waitForFinished();
     EXPECT_TRUE(namesIn(copy, key).endsWith(QStringLiteral("Pup 19")));
@@ -246,7 +243,7 @@ TEST_F(UndoDataTest, ACopyThatCannotBeMadeIsReportedAsFailedWithItsReason)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    const undoData::StartResult result = undoData::start();
+    const undoData::StartResult result = start();
     EXPECT_EQ(result.state, undoData::Started::Failed);
     EXPECT_TRUE(result.reason.contains(appDir.filePath(QStringLiteral("autosave")))) << result.reason.toStdString();
     EXPECT_FALSE(QFileInfo::exists(copy));
@@ -256,15 +253,13 @@ TEST_F(UndoDataTest, ACopyThatCannotBeMadeIsReportedAsFailedWithItsReason)
     EXPECT_EQ(question.title, QStringLiteral("Undo"));
 
     // Forced, as at an opening, it is the same truth.
-    publicVar.U->autoSave = QStringLiteral("False");
-    publicVar.overwriteAutosave = true;
-    EXPECT_EQ(undoData::start().state, undoData::Started::Failed);
+    EXPECT_EQ(undoData::start(source, true).state, undoData::Started::Failed);
 }
 
 TEST_F(UndoDataTest, AfterACopyThatFailedUndoFindsNoOlderCopy)
 {
     openWithAutoSave();
-    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
+    ASSERT_EQ(start().state, undoData::Started::Copied);
     undoData::waitForFinished();
     insert(QStringLiteral("Max"));  // no prepared copy: the next start copies itself
     ASSERT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
@@ -273,21 +268,19 @@ TEST_F(UndoDataTest, AfterACopyThatFailedUndoFindsNoOlderCopy)
     ASSERT_TRUE(QFile::remove(origin));
     ASSERT_TRUE(QDir().mkpath(QDir(origin).filePath(QStringLiteral("inside"))));
 
-    EXPECT_EQ(undoData::start().state, undoData::Started::Failed);
+    EXPECT_EQ(start().state, undoData::Started::Failed);
     EXPECT_FALSE(QFileInfo::exists(copy));
 }
 
 TEST_F(UndoDataTest, WithIncrementalUndoOffSavingMakesNoCopy)
 {
     openWithAutoSave();
-    publicVar.overwriteAutosave = true;  // as the opener does
-    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
-    publicVar.overwriteAutosave = false;
+    ASSERT_EQ(undoData::start(source, true).state, undoData::Started::Copied);  // as the opener does
     undoData::waitForFinished();
-    publicVar.U->autoSave = QStringLiteral("False");
-    EXPECT_EQ(undoData::start().state, undoData::Started::NotNeeded);
+    user.autoSave = QStringLiteral("False");
+    EXPECT_EQ(start().state, undoData::Started::NotNeeded);
     insert(QStringLiteral("Max"));
-    EXPECT_EQ(undoData::start().state, undoData::Started::NotNeeded);
+    EXPECT_EQ(start().state, undoData::Started::NotNeeded);
     insert(QStringLiteral("Luna"));
     undoData::waitForFinished();
     EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
@@ -308,7 +301,7 @@ protected:
     {
         RowRecord record;
         record.setValue(QStringLiteral("name"), name);
-        ASSERT_TRUE(dataConnect::saveToFile(*connection, record, QStringLiteral("tree"), false));
+        ASSERT_TRUE(dataConnect::saveToFile(*connection, user, record, QStringLiteral("tree"), false));
     }
     static ino_t inode(const QString& path)
     {
@@ -386,7 +379,7 @@ TEST_F(PreparedCopyTest, ACopyPreparedBeforeAnotherWriteIsNotTaken)
 TEST_F(PreparedCopyTest, WithAutoSaveOffNothingIsPrepared)
 {
     openWithAutoSave();
-    publicVar.U->autoSave = QStringLiteral("False");
+    user.autoSave = QStringLiteral("False");
     save(QStringLiteral("Max"));
     undoData::waitForFinished();
     EXPECT_FALSE(QFileInfo::exists(prepared));

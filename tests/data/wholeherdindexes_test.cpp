@@ -346,14 +346,14 @@ TEST(WholeHerdIndexes, TheSqlcipherShellOpensAndWritesTheFile)
 
     ASSERT_TRUE(database.connection().open(database.path(), TestDatabase::key));
     QStringList byName;
-    for (auto rs = dataConnect::GetRecordset("SELECT id FROM tree WHERE " + QLatin1String(schema::wholeHerd)
+    for (auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT id FROM tree WHERE " + QLatin1String(schema::wholeHerd)
                                              + " ORDER BY name, id");
          rs && !rs->eof(); rs->moveNext()) {
         byName << dataConnect::GetFieldString(rs.get(), "id", true);
     }
     EXPECT_EQ(byName, (QStringList{"3", "1"}));
     QStringList byBirth;
-    for (auto rs = dataConnect::GetRecordset("SELECT id, coi FROM tree WHERE " + QLatin1String(schema::wholeHerd)
+    for (auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT id, coi FROM tree WHERE " + QLatin1String(schema::wholeHerd)
                                              + " ORDER BY dob, id");
          rs && !rs->eof(); rs->moveNext()) {
         byBirth << dataConnect::GetFieldString(rs.get(), "id", true) + "=" + dataConnect::GetFieldString(rs.get(), "coi", true);

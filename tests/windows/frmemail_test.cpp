@@ -144,7 +144,7 @@ TEST_F(SupportRequestWindow, OpensWithTheFactsThePromptAndTheAddressOfTheSetting
     ScriptedMessages msgs;
     RowRecord record;
     record.setValue(QStringLiteral("nameId"), QStringLiteral("1"));
-    EXPECT_FALSE(dataConnect::saveToFile(*publicVar.db, record, QStringLiteral("recent"), true));
+    EXPECT_FALSE(dataConnect::saveToFile(*publicVar.db, record, QStringLiteral("recent")));
     EXPECT_EQ(msgs.texts().size(), 1);
     EXPECT_EQ(frmEmail::existing(), email);
     EXPECT_EQ(email->emailSubject->text(), QStringLiteral("the Recent list is locked - Table:recent"));
@@ -154,7 +154,7 @@ TEST_F(SupportRequestWindow, OpensWithTheFactsThePromptAndTheAddressOfTheSetting
 TEST_F(SupportRequestWindow, TheSettingsOfTheLastDatabaseStayAfterItClosed)
 {
     openDatabaseOf(QStringLiteral("Chile"), QStringLiteral("luis@example.org"));
-    dataConnect::CloseData();
+    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
     frmEmail* email = requestHelp();
     ASSERT_NE(email, nullptr);
     EXPECT_EQ(email->emailContents->toPlainText(), facts(QStringLiteral("Chile")) + promptLine + QLatin1Char('\n'));

@@ -62,7 +62,7 @@ bool store(db::Connection& connection, const QString& widths, QString& error)
     }
     RowRecord record;
     record.setValue(QStringLiteral("columnWidths"), widths);
-    if (dataConnect::saveToFile(connection, record, QStringLiteral("preferences"), true)) return true;
+    if (dataConnect::saveToFile(connection, record, QStringLiteral("preferences"))) return true;
     error = reasonOf(connection);
     return false;
 }

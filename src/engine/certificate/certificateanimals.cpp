@@ -6,6 +6,7 @@
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
 #include "data/sqlcondition.h"
+#include "data/publicvar.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -54,9 +55,9 @@ void CertificateAnimals::readNames(const QStringList& ids)
     const QVariantList values = idValues(ids);
     if (values.isEmpty()) return;
     const sql::Condition condition = sql::Condition::in("id", values);
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, prefix, name, suffix FROM tree") +
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id, prefix, name, suffix FROM tree") +
                                                   condition.where(),
-                                              condition.values());
+                                              condition.values()) : nullptr;
     if (!rs) return;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
@@ -81,9 +82,9 @@ void CertificateAnimals::readStoredPictures(const QStringList& ids, const QSet<Q
         if (values.isEmpty()) return;
         const sql::Condition condition = sql::Condition::in("nameId", values);
         const QString columns = bytes ? QStringLiteral("nameId, pic0") : QStringLiteral("nameId, pic0 IS NOT NULL AS pic0");
-        const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM pictures") +
+        const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM pictures") +
                                                       condition.where() + QStringLiteral(" ORDER BY id DESC"),
-                                                  condition.values());
+                                                  condition.values()) : nullptr;
         if (!rs) return;
         // The last row read for an animal is its first by id.
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {

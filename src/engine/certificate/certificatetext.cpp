@@ -3,6 +3,7 @@
 #include "base/graphics.h"
 #include "base/wordwrap.h"
 #include "data/dataconnect.h"
+#include "data/publicvar.h"
 
 #include <QPainter>
 
@@ -80,7 +81,7 @@ QImage makePrintTitleName(const QString& line, const QString& id, const TitleNam
                           QImage picture)
 {
     if (picture.isNull()) return picture;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id}) : nullptr;
     QString prefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"));
     QString name = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
     const QString suffix = line.contains(QLatin1String("[name] [suffix]"), Qt::CaseInsensitive)

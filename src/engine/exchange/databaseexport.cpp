@@ -10,6 +10,8 @@
 #include "data/pendingsplit.h"
 #include "data/schema.h"
 #include "data/undodata.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,7 +142,7 @@ std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& o
                 gl("Overwrite File")))
         return std::nullopt;
     // A split's one undo copy, before anything is written.
-    if (split && !undoData::startOrAsk(asks.confirm)) return std::nullopt;
+    if (split && !undoData::startOrAsk(openDatabase, (publicVar.U ? *publicVar.U : User()), asks.confirm)) return std::nullopt;
     return plan;
 }
 
@@ -484,7 +486,7 @@ bool DatabaseExport::finish()
     if (split_) {
         // The split's copy was taken when it was planned; this only renews it
         // when the herd changed meanwhile (a failure is in the log).
-        (void)undoData::start();
+        (void)undoData::start(herd_.path(), undoData::autoSaveOn((publicVar.U ? *publicVar.U : User())));
         removal = std::make_unique<db::Transaction>(herd_);
         if (!removal->isActive()) return failOn(herd_);
         if (!removeFromHerd()) return false;
@@ -507,7 +509,7 @@ bool DatabaseExport::finish()
             error_ = herd_.lastError();
             return false;
         }
-        undoData::written(herd_);
+        undoData::written(herd_, (publicVar.U ? *publicVar.U : User()));
     }
     return true;
 }

@@ -10,6 +10,8 @@
 #include "engine/exchange/duplicateremoval.h"
 #include "engine/exchange/importsource.h"
 #include "data/namerelink.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 
 #include <functional>
 
@@ -138,7 +140,7 @@ bool DatabaseImport::start()
         return false;
     }
     // One auto-save copy for the whole import; the inserts take none.
-    if (!undoData::startOrAsk(options_.confirm)) {
+    if (!undoData::startOrAsk(target_.path(), (publicVar.U ? *publicVar.U : User()), options_.confirm)) {
         stopWith(ImportOutcome::End::Stopped); // declined: the run has ended, nothing written
         return false;
     }
@@ -438,7 +440,7 @@ const ImportOutcome& DatabaseImport::finish()
         fail(target_.lastError());
         return stopWith(ImportOutcome::End::Failed);
     }
-    undoData::written(target_);
+    undoData::written(target_, (publicVar.U ? *publicVar.U : User()));
     transaction_.reset();
     source_->close();
     ended_ = true;

@@ -16,6 +16,8 @@
 #include "data/picturefiles.h"
 #include "data/storedphotos.h"
 #include "data/undodata.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 #include "engine/exchange/csvheadings.h"
 #include "engine/exchange/nameclashes.h"
 #include "engine/exchange/webblock.h"
@@ -230,7 +232,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
                         orEmpty(webValue(f[8], false)), orEmpty(prefix), orEmpty(webValue(f[10], false))});
     }
 
-    if (!undoData::startOrAsk(request.confirm)) {
+    if (!undoData::startOrAsk(connection.path(), (publicVar.U ? *publicVar.U : User()), request.confirm)) {
         progress::close();
         return {};
     }
@@ -261,7 +263,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
         unlinked << linked.lines;
     }
     if (!transaction.commit()) return failed(connection.lastError());
-    undoData::written(connection);
+    undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     progress::close();
 
     WebImportOutcome outcome;

@@ -134,7 +134,7 @@ void CoiResultsModel::showStoredCoefficients(const QStringList& ids)
         QString name, breed, sex, dob, coi;
     };
     QHash<QString, Record> records;
-    if (auto rs = dataConnect::GetRecordset(
+    if (auto rs = dataConnect::GetRecordset(*publicVar.db,
             QStringLiteral("SELECT id, prefix, name, suffix, breed, sex, DOB, coi FROM tree"))) {
         for (; !rs->eof(); rs->moveNext()) {
             const auto field = [&rs](const char* column) {
@@ -261,7 +261,7 @@ std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& li
             if (publicVar.stopCOI) continue;
             CoiResultsModel::Row row;
             QString breed, sex, dob;
-            if (auto rs = dataConnect::GetRecordset(
+            if (auto rs = dataConnect::GetRecordset(*publicVar.db,
                     QStringLiteral("SELECT id, name, breed, sex, DOB FROM tree WHERE id = ?"), {partner})) {
                 breed = dataConnect::GetFieldString(rs.get(), QStringLiteral("breed"));
                 sex = dataConnect::GetFieldString(rs.get(), QStringLiteral("sex"));

@@ -8,6 +8,7 @@
 #include "data/mysystem_weights.h"
 #include "data/publicvar.h"
 #include "data/sqlcondition.h"
+#include "data/publicvar.h"
 #include "engine/charts/chartmodel.h"
 #include "engine/charts/fivegenerationchart.h"
 #include "engine/describe/render.h"
@@ -402,10 +403,10 @@ QString getHtmlMetaData(const QString& id, QStringList& tree)
         if (!tree.at(index).isEmpty()) ids << tree.at(index);
     if (ids.isEmpty()) return {};
     const sql::Condition condition = sql::Condition::in("id", ids);
-    const auto rs = dataConnect::GetRecordset(
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db,
         QStringLiteral("SELECT id, name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix FROM tree") +
             condition.where(),
-        condition.values());
+        condition.values()) : nullptr;
     if (!rs) return {};
     static const char* const fields[] = {"name", "callname", "sex", "dob", "breed", "ps",
                                          "pd",   "colour",   "tag", "prefix", "suffix"};

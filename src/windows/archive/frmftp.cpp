@@ -81,7 +81,7 @@ void closeOpenDatabase()
 {
     if (publicVar.DataPath.isEmpty()) return;
     loadAnimalsDictionary::instance().cancel();
-    dataConnect::CloseData();
+    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
     Q_EMIT DatabaseEvents::instance().showOpenPage();
 }
 

@@ -30,6 +30,16 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+namespace {
+
+// The undo copy before a save or delete in the open herd, as its settings ask.
+bool startUndoCopy()
+{
+    return !publicVar.U || undoData::startOrAsk(publicVar.DataPath, *publicVar.U, userQuestions::confirm);
+}
+
+} // namespace
+
 namespace editwindows {
 
 namespace {
@@ -129,11 +139,11 @@ void EditWindow::connectCommands()
     // the record is written or deleted, and the user may stop there.
     if (QPushButton* save = button(text(table_.saveButton)))
         connect(save, &QPushButton::clicked, this, [this] {
-            if (undoData::startOrAsk(userQuestions::confirm)) saveClicked();
+            if (startUndoCopy()) saveClicked();
         });
     if (QPushButton* remove = button(text(table_.deleteButton)))
         connect(remove, &QPushButton::clicked, this, [this] {
-            if (undoData::startOrAsk(userQuestions::confirm)) deleteClicked();
+            if (startUndoCopy()) deleteClicked();
         });
 }
 

@@ -14,6 +14,7 @@
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "data/undodata.h"
+#include "data/user.h"
 
 #include <exception>
 #include <memory>
@@ -35,20 +36,20 @@ bool confirmed(const QString& id)
 void deleteRows(db::Connection& connection, const Animal& animal, const QString& id)
 {
     db::Transaction transaction(connection);
-    const bool copied = transaction.isActive() && dataConnect::startAutoSave(false);
+    const bool copied = transaction.isActive() && dataConnect::startAutoSave(connection, publicVar.U ? *publicVar.U : User(), false);
     bool done = transaction.isActive() &&
-                dataConnect::DeleteRecord(QStringLiteral("tree"), sql::Condition::equals("id", id));
+                dataConnect::DeleteRecord(connection, QStringLiteral("tree"), sql::Condition::equals("id", id));
     // An id that matches no animal has no links or pictures to remove, and
     // pictures stored without an owner must not go in its place.
     if (done && !animal.id.isEmpty()) {
         done = animalLinks::clearParentLinks(connection, {id}) &&
-               dataConnect::DeleteRecord(QStringLiteral("pictures"), sql::Condition::equals("nameId", id));
+               dataConnect::DeleteRecord(connection, QStringLiteral("pictures"), sql::Condition::equals("nameId", id));
     }
     if (!done || !transaction.commit()) {
         const QString reason = connection.lastError();
         throw std::runtime_error((reason.isEmpty() ? QStringLiteral("Error deleting record") : reason).toStdString());
     }
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, publicVar.U ? *publicVar.U : User());
 }
 
 } // namespace

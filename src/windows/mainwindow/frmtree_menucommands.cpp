@@ -96,7 +96,7 @@ bool frmTree::_mnuDatabaseFix_Action()
 
 bool frmTree::_mnuBackupSettings_Action()
 {
-    backupOptions::backupSettings();
+    backupOptions::backupSettings(backupDialogs::programSources());
     return true;
 }
 
@@ -170,7 +170,13 @@ void frmTree::showSwap()
 
 bool frmTree::_mnuDatabaseCompress_Action()
 {
-    if (databaseIsOpen()) dataConnect::vacuumDb(true);
+    if (!databaseIsOpen()) return true;
+    const std::shared_ptr<Herd> herd =
+        dataConnect::vacuumDb(*publicVar.db, publicVar.DataPath, publicVar.herdFolders(), true);
+    if (herd) {
+        publicVar.db = herd->sharedConnection();
+        publicVar.U = herd->sharedUser();
+    }
     return true;
 }
 
@@ -243,7 +249,7 @@ bool frmTree::_mnuWindowReset_Action()
 {
     // A failure is logged, not shown, and the configuration then stays.
     if (!guarded::run("frmTree._mnuWindowReset_Action", [this] { resetWindow(); })) return false;
-    startup::deleteWindowPosition();
+    startup::deleteWindowPosition(publicVar.appDataFolder);
     return true;
 }
 
@@ -277,7 +283,7 @@ bool frmTree::_mnuUpdate_Action()
 {
     // A backup into the Backups folder first, without the question about
     // backing up there automatically.
-    backupOptions::backupAndReport(publicVar.backupFolder, [](const userAnswers::YesNoQuestion&) { return false; });
+    backupOptions::backupAndReport(publicVar.backupFolder, backupDialogs::programSources(), [](const userAnswers::YesNoQuestion&) { return false; });
     openPage().showUpdate();
     close();
     return true;

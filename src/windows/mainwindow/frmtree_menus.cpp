@@ -8,6 +8,8 @@
 #include "data/animal.h"
 #include "data/errorlog.h"
 #include "data/guarded.h"
+#include "data/connectdata.h"
+#include "data/databaseevents.h"
 #include "data/publicvar.h"
 #include "data/revert.h"
 #include "data/undodata.h"
@@ -232,15 +234,22 @@ bool frmTree::_mnuDatabaseRevert_Action()
     if (!databaseIsOpen()) return true;
     return guarded::run("frmTree._mnuDatabaseRevert_Action", [this] {
         const QString file = publicVar.DataPath;
-        const backupOptions::RevertSteps steps{.displayOpenPageInfo = [this](bool page) { DisplayOpenPageInfo(page); },
-                                               .openFile = {}};
-        const std::optional<QDateTime> copied = undoData::copyTime(file);
+        const backupOptions::RevertSteps steps{
+            .displayOpenPageInfo = [this](bool page) { DisplayOpenPageInfo(page); },
+            .closeFile = [] { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); },
+            .openFile = [](const QString& path) {
+                // The full path: the reverted file need not lie in the data folder.
+                Q_EMIT DatabaseEvents::instance().openFile(path, true);
+                return publicVar.db && publicVar.db->isOpen() && !publicVar.DataPath.isEmpty()
+                       && QFileInfo(publicVar.db->path()).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+            }};
+        const std::optional<QDateTime> copied = undoData::copyTime(file, publicVar.appDataFolder);
         if (!copied) {
             messages::msgBox(gl("There is no undo copy of this database to go back to."));
             return;
         }
         if (publicVar.U && settingOn(publicVar.U->autoSave)) {
-            backupOptions::revertDatabase(file, steps);
+            backupOptions::revertDatabase(file, publicVar.appDataFolder, steps);
             return;
         }
         // What goes is everything since the copy Undo restores was made.
@@ -254,7 +263,7 @@ bool frmTree::_mnuDatabaseRevert_Action()
             + gl("Is that Ok?");
         if (messages::askYesNo(question, gl("Incremental Undo is turned off"), messages::Icon::Question)
             == messages::Answer::Yes)
-            backupOptions::revertDatabase(file, steps);
+            backupOptions::revertDatabase(file, publicVar.appDataFolder, steps);
     });
 }
 

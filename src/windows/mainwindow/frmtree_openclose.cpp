@@ -12,6 +12,7 @@
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "data/backup.h"
+#include "data/user.h"
 #include "data/connectdata.h"
 #include "data/errorlog.h"
 #include "windows/settings/frmsettings.h"
@@ -79,12 +80,12 @@ void frmTree::Event_Close()
         const QByteArray source = QByteArrayLiteral("frmTree.Event_Close: ") + name;
         guarded::run(source.constData(), work);
     };
-    step("CloseData", [] { dataConnect::CloseData(); });
+    step("CloseData", [] { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); });
     step("font size", [] {
         if (!publicVar.VelmoranFolder.isEmpty() && publicVar.splashtopMode) publicVar.gIntFontSize = 11;
     });
     step("writeConfigToFile", [this] { writeConfigToFile(); });
-    step("cleanupBackups", [] { backupOptions::cleanupBackups(); });
+    step("cleanupBackups", [] { backupOptions::cleanupBackups(publicVar.backupFolder, publicVar.U ? publicVar.U->deleteBackups : QString()); });
     step("checkBackup", [this] { checkBackup(); });
     QCoreApplication::processEvents();
     // Only a running event loop can end; asking with none running would end

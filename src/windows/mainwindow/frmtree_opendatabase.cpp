@@ -38,6 +38,7 @@
 #include "widgets/picturechooser.h"
 #include "windows/settings/frmsettings.h"
 #include "widgets/backupdialogs.h"
+#include "windows/startvalues.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -182,9 +183,9 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
     if (whereItLies) {
         const QString fileFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
         publicVar.VelmoranFolder = fileFolder;
-        startup::createChildFolders(fileFolder);
+        startvalues::createChildFolders(fileFolder);
         window.openPage().listDatabases();
-        startup::copyLanguageFile(previousFolder);
+        startup::copyLanguageFile(previousFolder, publicVar.appDataFolder);
         frmWait::closeIfOpen();
         const bool makeDefault =
             messages::askYesNo(gl("Do you want to make this location the default location to store database files?"),
@@ -308,9 +309,9 @@ void frmTree::writeConfigToFile()
         v.fullScreen = isFullScreen();
         v.calendarAtStart = publicVar.showCalendarOnStartup;
         // Closing goes on; the old file stays and the log keeps the reason.
-        if (!configFile::write(configFile::path(), v))
+        if (!configFile::write(configFile::path(publicVar.appDataFolder), v))
             Error::writeErrorLog(QStringLiteral("frmTree.writeConfigToFile"),
-                                 QStringLiteral("The configuration file could not be written: ") + configFile::path());
+                                 QStringLiteral("The configuration file could not be written: ") + configFile::path(publicVar.appDataFolder));
     });
 }
 
@@ -327,17 +328,17 @@ void frmTree::checkBackup()
         }
         // No path at all names no lost drive: the local folder takes the backup.
         if (path.trimmed().isEmpty()) {
-            backupOptions::backupQuietly(publicVar.backupFolder);
+            backupOptions::backupQuietly(publicVar.backupFolder, backupDialogs::programSources());
             return;
         }
         if (QFileInfo(path).isDir()) {
-            backupOptions::backupQuietly(path);
+            backupOptions::backupQuietly(path, backupDialogs::programSources());
             return;
         }
         hide();
         messages::msgBox(QStringLiteral("Backup path in Settings doesn't exist on this computer.") + QLatin1Char('\n')
                          + QStringLiteral("Saving to local backup folder."));
-        backupOptions::backupQuietly(publicVar.backupFolder);
+        backupOptions::backupQuietly(publicVar.backupFolder, backupDialogs::programSources());
     });
 }
 
@@ -349,7 +350,7 @@ bool frmTree::applyFixes()
     // After a failed step the later ones wait for the next opening, which
     // tries again: the version is stored only once every step has run.
     const bool ranThrough = guarded::run("frmTree.applyFixes", [&] {
-        const qint64 s = dataConnect::getStoredVersion();
+        const qint64 s = dataConnect::getStoredVersion(*publicVar.db);
         // A repair belongs to the version that changed the file's form: a
         // build older than that (a pre-release numbering) has nothing to repair.
         const qint64 running = programVersionNumber();
@@ -450,7 +451,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 
         // From here the database that was open is closed for good.
         loadAnimalsDictionary::instance().cancel();
-        dataConnect::CloseData();
+        dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
         // Nothing is open now: the open page shows until the new file is connected.
         DisplayOpenPageInfo(true);
         searchPane().lstSearch->clearRows();
@@ -489,18 +490,21 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // A copy that fails here is only logged: the file's own undo setting
         // is read once it is connected, and the actions that ask before they
         // go on without undo do so when their own copy fails.
-        publicVar.overwriteAutosave = true;
-        (void)undoData::start();
-        publicVar.overwriteAutosave = false;
+        (void)undoData::start(publicVar.DataPath, true);
         undoData::waitForFinished();
 
         dataConnect::ConnectFailure failure = dataConnect::ConnectFailure::None;
-        const bool connected = dataConnect::connectData(publicVar.DataPath, failure);
+        QString reason;
+        const std::shared_ptr<Herd> herd =
+            dataConnect::connectData(publicVar.DataPath, publicVar.herdFolders(), failure, &reason);
+        if (herd) {
+            publicVar.db = herd->sharedConnection();
+            publicVar.U = herd->sharedUser();
+        }
         // No animal of the file open before stays the current one.
         publicVar.A = std::make_shared<Animal>();
-        if (!connected) {
+        if (!herd) {
             frmWait::closeIfOpen();
-            const QString reason = publicVar.db ? publicVar.db->lastError() : QString();
             Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"),
                                  QStringLiteral("Cannot connect to database ") + publicVar.DataPath
                                      + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
@@ -522,7 +526,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // commit waits for every reader of the file, and on a large studbook
         // they read for a while.
         // A file last written by a newer program only takes this version.
-        const bool upgraded = dataConnect::getStoredVersion() > programVersionNumber() || applyFixes();
+        const bool upgraded = dataConnect::getStoredVersion(*publicVar.db) > programVersionNumber() || applyFixes();
         if (upgraded) dataConnect::storeVersion(*publicVar.db, *publicVar.U, versionText());
 
         loadAnimalsDictionary::instance().LoadAnimalsFromDb();
@@ -533,7 +537,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         frmWait::closeIfOpen();
         showDatabaseView(*this);
 
-        if (!dataConnect::SettingsEntered()) {
+        if (!dataConnect::SettingsEntered(*publicVar.db)) {
             frmWait::closeIfOpen();
             messages::msgBox(gl("Some important information is needed for the program to operate correctly.\n"
                                 "Your Settings form will now open. Make sure all entries marked in red are correct, "
@@ -587,7 +591,7 @@ void frmTree::btnDefaultFolder_MouseUp(int, int)
     guarded::run("frmTree.btnDefaultFolder_MouseUp", [this] {
         openPage().btnDefaultFolder->setPicture(pictures::home_16());
         // A folder that cannot be made closes the window; nothing is left to list.
-        if (!startup::resetVelmoranFolder()) {
+        if (!startvalues::resetDataFolder()) {
             close();
             return;
         }

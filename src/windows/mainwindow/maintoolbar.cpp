@@ -139,8 +139,9 @@ void MainToolbar::showSettings()
 void MainToolbar::askNewDatabase()
 {
     // A cancelled question leaves the name empty: nothing is made.
-    dataConnect::makeNewDataFile(messages::askText(
-        language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString()));
+    dataConnect::makeNewDataFile(
+        messages::askText(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString()),
+        publicVar.VelmoranFolder, publicVar.db);
 }
 
 MainToolbar::MainToolbar(mainwindow::MainToolbarHost& host, const layout::ControlRegistry& controls,
@@ -265,7 +266,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             // or overwrite the file, and the column widths and the recent
             // list belong in it.
             loadAnimalsDictionary::instance().cancel();
-            dataConnect::CloseData();
+            dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
             publicVar.DataPath.clear();
             if (host_.openPageShown()) {
                 // A cancelled file dialog leaves the page as it is.

@@ -68,7 +68,7 @@ void closeOpenDatabase()
 {
     if (publicVar.DataPath.isEmpty()) return;
     loadAnimalsDictionary::instance().cancel();
-    dataConnect::CloseData();
+    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
 }
 
 // A typed name becomes "<name>.qbx" in the data folder: a name that would
@@ -151,7 +151,7 @@ void installLanguageFile(const QString& path)
 {
     const QFileInfo dropped(path);
     if (dropped.fileName() == languageFileName) {
-        startup::copyLanguageFile(dropped.absolutePath());
+        startup::copyLanguageFile(dropped.absolutePath(), publicVar.appDataFolder);
         return;
     }
     // Spelt otherwise (Language.CSV): installed through a folder where it
@@ -160,7 +160,7 @@ void installLanguageFile(const QString& path)
     if (!staging.isValid()) return;
     const QString staged = QDir(staging.path()).filePath(languageFileName);
     if (!QFile::copy(path, staged)) return;
-    startup::copyLanguageFile(staging.path());
+    startup::copyLanguageFile(staging.path(), publicVar.appDataFolder);
     if (QFileInfo::exists(QDir(publicVar.appDataFolder).filePath(languageFileName))) {
         files::rename(path, QDir(dropped.absolutePath()).filePath(startup::datedLanguageName(path)));
     }
@@ -232,7 +232,7 @@ public:
         if (!languageStaging.isValid()) return;
         if (!QFile::copy(dropped, QDir(languageStaging.path()).filePath(languageFileName))) return;
         const QString aside = QFileInfo::exists(inUse) ? startup::datedLanguageName(inUse) : QString();
-        startup::copyLanguageFile(languageStaging.path());
+        startup::copyLanguageFile(languageStaging.path(), publicVar.appDataFolder);
         languageInstalled_ = true;
         languageAside_ = aside;
     }

@@ -286,7 +286,9 @@ void SearchPane::loadRecentList()
         lstSearch->hide();
         lblResultsFound->setText(QStringLiteral("Searching ..."));
         lists::PooledRows rows;
-        for (const recent::RecentAnimal& animal : recent::loadRecent())
+        const std::vector<recent::RecentAnimal> recentAnimals =
+            publicVar.db ? recent::loadRecent(*publicVar.db) : std::vector<recent::RecentAnimal>();
+        for (const recent::RecentAnimal& animal : recentAnimals)
             rows.rows.push_back({rows.add(animal.id), rows.add(animal.name), {}, {}});
         searchlist::SearchListParts& parts = searchlist::SearchListParts::of(lstSearch);
         parts.looks().invalidate();

@@ -232,7 +232,7 @@ void SearchPane::chkRecent_Action()
 void SearchPane::btnClearRecent_Action()
 {
     guarded::run("SearchPane.btnClearRecent_Action", [this] {
-        if (!recent::ClearRecent()) return;
+        if (publicVar.db && !recent::ClearRecent(*publicVar.db)) return;
         SearchListParts::of(lstSearch).model().clear();
         lblResultsFound->clear();
     }, guarded::Report::LogAndShow);

@@ -223,7 +223,8 @@ void frmAddRecord::connectSaveHandlers()
 {
     // As every record window: a failed undo copy is said before the save.
     connect(cmdSave, &QPushButton::clicked, this, [this] {
-        if (undoData::startOrAsk(userQuestions::confirm)) promptSave(false);
+        if (!publicVar.U || undoData::startOrAsk(publicVar.DataPath, *publicVar.U, userQuestions::confirm))
+            promptSave(false);
     });
     connect(cmdAddSimilar, &QPushButton::clicked, this, &frmAddRecord::addSimilar);
     connect(TabAddRecord, &TabPanel::change, this, &frmAddRecord::TabAddRecord_Change);

@@ -56,7 +56,9 @@ frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent
 {
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_REMINDER_CONTROLS(OSTREVANE_BIND_CONTROL)
-    outputs.decryptDatabase = [] { static_cast<void>(dataConnect::decryptDatabase()); }; // it says the outcome
+    outputs.decryptDatabase = [] {
+        if (publicVar.db) static_cast<void>(dataConnect::decryptDatabase(*publicVar.db)); // it says the outcome
+    };
     outputs.enterSQL = [] {
         if (publicVar.DataPath.isEmpty() || !publicVar.db) {
             messages::msgBox(gl("Please open a database first"));

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "widgets/backupdialogs.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
@@ -127,7 +128,7 @@ repairWindow::Services frmFix::askingBackupFirst(const repairWindow::Operation& 
             *askedOnce = true;
             backupDialogs::askBackup();
         }
-        return copy ? copy() : dataConnect::startAutoSave(false);
+        return copy ? copy() : dataConnect::startAutoSave(*publicVar.db, publicVar.U ? *publicVar.U : User(), false);
     };
     return asked;
 }

@@ -54,7 +54,7 @@ Outcome decrypt(const Services&)
                    QStringLiteral("Decrypt database")))
         return repair::declined();
     // It tells the outcome itself; the working file is only read.
-    (void)dataConnect::decryptDatabase();
+    if (publicVar.db) (void)dataConnect::decryptDatabase(*publicVar.db);
     return repair::notWriting();
 }
 
@@ -71,7 +71,8 @@ Outcome storeParentNames(const Services& services)
                       "their links. Do you want to continue?"),
                    QStringLiteral("Store parent names")))
         return repair::declined();
-    return dataConnect::convertDatabaseIds(services.hooks.startCopy);
+    if (publicVar.DataPath.isEmpty() || !publicVar.db) return repair::failedWith(QStringLiteral("No database is open"));
+    return dataConnect::convertDatabaseIds(*publicVar.db, services.hooks.startCopy);
 }
 
 Outcome errorCheck(const Services& services)

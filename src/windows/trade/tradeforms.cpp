@@ -103,7 +103,7 @@ void clearForNext(editwindows::EditWindow& window)
 SaveResult saveByAnimal(const QString& table, const QString& animalId, const std::function<bool()>& update,
                         const std::function<bool()>& insert)
 {
-    if (dataConnect::checkForIdRecord(table, animalId)) {
+    if (dataConnect::checkForIdRecord(*publicVar.db, table, animalId)) {
         if (update()) return SaveResult::Updated;
         messages::msgBox(language::gl(QStringLiteral("Record failed to update")));
         return SaveResult::Failed;

@@ -17,6 +17,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/waitfor.h"
+#include "support/programherd.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -136,7 +137,7 @@ protected:
     {
         ScriptedMessages messages;
         pendingSplit::removeLeftovers(publicVar.VelmoranFolder);
-        EXPECT_TRUE(dataConnect::connectData(herdPath(base)));
+        EXPECT_TRUE(programherd::open(herdPath(base)));
         return messages.texts();
     }
 

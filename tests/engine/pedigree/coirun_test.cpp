@@ -150,7 +150,7 @@ TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
     EXPECT_EQ(result.visited, animals);
     EXPECT_EQ(result.computed, 2000);
-    auto rs = dataConnect::GetRecordset("SELECT count(*) AS n, max(id) AS last FROM tree WHERE coi = '0'");
+    auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT count(*) AS n, max(id) AS last FROM tree WHERE coi = '0'");
     ASSERT_TRUE(rs);
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "2000");
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "last"), "2000");
@@ -320,7 +320,7 @@ TEST(CoiRun, TheRecordsARunLeavesCountWithTheirStoredValues)
         EXPECT_EQ(result.computed, c.computed);
         EXPECT_EQ(result.found, animals - c.zeros);
         EXPECT_DOUBLE_EQ(result.sum, 0.5 * double(animals - c.zeros));
-        auto rs = dataConnect::GetRecordset("SELECT count(*) AS n FROM tree WHERE coi = '0'");
+        auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT count(*) AS n FROM tree WHERE coi = '0'");
         ASSERT_TRUE(rs);
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), QString::number(c.zeros));
         EXPECT_EQ(shown.texts().size(), c.end == CoiRunResult::End::Failed ? 1 : 0);
@@ -379,7 +379,7 @@ TEST(CoiRun, ASecondRunWritesNoRowAgain)
         const CoiRunResult again = engine.CalculateAllCOI(onlyNew);
         EXPECT_EQ(again.end, CoiRunResult::End::Completed);
         EXPECT_EQ(again.computed, onlyNew ? 4 : 12);  // "Update New" skips the eight above 0
-        auto rs = dataConnect::GetRecordset("SELECT count(*) AS n FROM audit");
+        auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT count(*) AS n FROM audit");
         ASSERT_TRUE(rs);
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "0");
         EXPECT_EQ(again.results.ids.mid(0, 1), QStringList{pedigree.id("P1")});  // the first of eight at 0.25 by name

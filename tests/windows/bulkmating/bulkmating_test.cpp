@@ -61,7 +61,7 @@ protected:
     QStringList stored() const
     {
         QStringList rows;
-        const auto rs = dataConnect::GetRecordset(
+        const auto rs = dataConnect::GetRecordset(*publicVar.db,
             QStringLiteral("SELECT fatherId, motherId, mated, due, notes, breed FROM breeding ORDER BY id"));
         for (; rs && !rs->eof(); rs->moveNext()) {
             QStringList cells;
@@ -163,7 +163,7 @@ TEST_F(BulkMating, AMaleNamedOutsideTheDatabaseIsStoredByHisName)
         bulk->cmdSave->click();
         EXPECT_EQ(window->editWindows().find(QLatin1String(frmAddBulkMating::windowName)), nullptr) << "stored";
         const auto rs =
-            dataConnect::GetRecordset(QStringLiteral("SELECT fatherId, ifnull(Boar, '<null>') AS boar FROM breeding"));
+            dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT fatherId, ifnull(Boar, '<null>') AS boar FROM breeding"));
         ASSERT_TRUE(rs);
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true), c.fatherId);
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("boar"), true), c.boar);

@@ -207,7 +207,7 @@ TEST_F(CalendarWebPage, TheCombinedCalendarReadsEveryHerdAndLeavesAllAsTheyWere)
 TEST_F(CalendarWebPage, AClosedDatabaseStaysClosedAndAFolderWithoutHerdsGivesTodayAlone)
 {
     openDatabase();
-    dataConnect::CloseData();
+    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
     ASSERT_TRUE(publicVar.DataPath.isEmpty());
     const auto connection = publicVar.db;
     frmCalendar* calendar = frmCalendar::showForToolbar(false);

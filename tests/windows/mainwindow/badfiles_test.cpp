@@ -10,6 +10,7 @@
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
+#include "windows/startvalues.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -108,7 +109,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        startup::createChildFolders(publicVar.VelmoranFolder);
+        startvalues::createChildFolders(publicVar.VelmoranFolder);
     }
 
     QString dataFile(const QString& name) const { return QDir(publicVar.VelmoranFolder).filePath(name); }

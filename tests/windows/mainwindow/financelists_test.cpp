@@ -6,6 +6,7 @@
 #include "base/programsettings.h"
 #include "data/connectdata.h"
 #include "support/screenshots.h"
+#include "support/programherd.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QRadioButton>
@@ -201,8 +202,8 @@ TEST_F(FinanceLists, ASoldListOfAClosedHerdShowsNoAnimalOfTheNextHerd)
     list->grab(); // its first rows shown while their herd is open
     EXPECT_TRUE(list->cell(0, 1).startsWith(QLatin1String("Ours "))) << list->cell(0, 1).toStdString();
 
-    dataConnect::CloseData();
-    ASSERT_TRUE(dataConnect::connectData(next));
+    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+    ASSERT_TRUE(programherd::open(next));
     for (int row = 0; row < list->rowCount(); row += 20) {
         list->scrollTo(list->model()->index(row, 1));
         list->grab();

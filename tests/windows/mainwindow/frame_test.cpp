@@ -27,7 +27,7 @@ using FrameTest = MainWindowFixture;
 
 QString count(const QString& sql)
 {
-    const auto rs = dataConnect::GetRecordset(sql);
+    const auto rs = dataConnect::GetRecordset(*publicVar.db, sql);
     return rs ? dataConnect::GetFieldString(rs.get(), QStringLiteral("n")) : QString();
 }
 
@@ -310,11 +310,11 @@ TEST_F(FrameTest, ClosingSavesWidthsTrimsRecentAndWritesTheConfiguration)
     const auto recentRows = dataConnect::GetRecordset(check, QStringLiteral("SELECT COUNT(*) AS n FROM recent"));
     EXPECT_EQ(dataConnect::GetFieldString(recentRows.get(), QStringLiteral("n")), QStringLiteral("40"));
 
-    const auto config = configFile::read(configFile::path());
+    const auto config = configFile::read(configFile::path(publicVar.appDataFolder));
     ASSERT_TRUE(config.has_value());
     EXPECT_EQ(config->fontSize, 12);
     EXPECT_EQ(config->dataFolder, publicVar.VelmoranFolder);
-    EXPECT_EQ(testfiles::readFile(configFile::path()).count('\n'), 10);
+    EXPECT_EQ(testfiles::readFile(configFile::path(publicVar.appDataFolder)).count('\n'), 10);
 }
 
 TEST_F(FrameTest, TheCombinedCalendarAtStartWaitsUntilTheWindowIsShown)

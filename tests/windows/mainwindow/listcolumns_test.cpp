@@ -49,13 +49,13 @@ protected:
     int storedRowCount() const
     {
         const std::unique_ptr<RecordSet> rows =
-            dataConnect::GetRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM preferences"));
+            dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT COUNT(*) AS n FROM preferences"));
         return dataConnect::GetFieldString(rows.get(), QStringLiteral("n")).toInt();
     }
     QString storedWidths() const
     {
         const std::unique_ptr<RecordSet> rows =
-            dataConnect::GetRecordset(QStringLiteral("SELECT columnWidths FROM preferences WHERE id = 1"));
+            dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT columnWidths FROM preferences WHERE id = 1"));
         return dataConnect::GetFieldString(rows.get(), QStringLiteral("columnWidths"));
     }
     RecordList* matings() const { return window->breedingSection().lstMating; }
@@ -448,7 +448,7 @@ TEST_F(StoredWidths, AnEggLayersEmptyClutchColumnsStayHiddenAfterEveryResetAndTh
 
     window->animalSection().lstJournal->setColumnWidthsText(QStringLiteral("0,0,111,222,333"));
     const QString inUse = window->getColumnWidths();
-    dataConnect::CloseData();
+    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
     QCoreApplication::processEvents();
     {
         db::Connection c;

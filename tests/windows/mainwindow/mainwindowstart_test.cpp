@@ -14,6 +14,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/designscroll.h"
 #include "widgets/windowplacement.h"
+#include "windows/startvalues.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -57,9 +58,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(frmTree::existing(), nullptr);
         if (!keepConfiguration) {
-            ASSERT_TRUE(!QFile::exists(configFile::path()) || QFile::remove(configFile::path()));
+            ASSERT_TRUE(!QFile::exists(configFile::path(publicVar.appDataFolder)) || QFile::remove(configFile::path(publicVar.appDataFolder)));
         }
-        ASSERT_TRUE(startup::getConfigFile());
+        ASSERT_TRUE(startvalues::readConfiguration());
         window = frmTree::instance();
         window->show();
     }
@@ -172,7 +173,7 @@ TEST_F(MainWindowStartScreenPlacement, OpensWhereItWasLeftWithinTheScreenOrInThe
             // Maximised, the configuration keeps where it comes back to.
             window->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const std::optional<configFile::Values> values = configFile::read(configFile::path());
+            const std::optional<configFile::Values> values = configFile::read(configFile::path(publicVar.appDataFolder));
             ASSERT_TRUE(values.has_value());
             EXPECT_TRUE(values->maximized);
             EXPECT_EQ(QRect(int(values->left), int(values->top), int(values->width), int(values->height)), c.place);
@@ -180,7 +181,7 @@ TEST_F(MainWindowStartScreenPlacement, OpensWhereItWasLeftWithinTheScreenOrInThe
             window->show();
         }
         // The next case starts from a window of its own.
-        QFile::remove(configFile::path());
+        QFile::remove(configFile::path(publicVar.appDataFolder));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         publicVar.frmPlace = PublicVar::WindowPlace::Design;

@@ -263,7 +263,7 @@ TEST_F(MenuCommands, UndoWithIncrementalUndoOffAsksFirstAndNoKeepsEverything)
     undoData::waitForFinished();
     const QDateTime copied = QDateTime::currentDateTime().addDays(-1).addSecs(-3 * 3600);
     {
-        QFile copy(undoData::copyPathFor(path));
+        QFile copy(undoData::copyPathFor(path, publicVar.appDataFolder));
         ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
         ASSERT_TRUE(copy.setFileTime(copied, QFileDevice::FileModificationTime));
     }
@@ -300,7 +300,7 @@ TEST_F(MenuCommands, UndoWithoutACopySaysSoAndKeepsEverything)
         publicVar.U->autoSave = QString::fromLatin1(autoSave);
         activate();
         undoData::waitForFinished();
-        ASSERT_TRUE(QFile::remove(undoData::copyPathFor(publicVar.DataPath)));
+        ASSERT_TRUE(QFile::remove(undoData::copyPathFor(publicVar.DataPath, publicVar.appDataFolder)));
         const qint64 animals = count(QStringLiteral("SELECT COUNT(*) FROM tree"));
         ScriptedMessages messages;
         window->mnuDatabaseRevert->trigger();

@@ -211,7 +211,7 @@ TEST_F(OpenDatabaseTest, AnOutsideFileIsCopiedIntoTheDataFolderUnderAFreeName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.copyName.toStdString());
-        dataConnect::CloseData();
+        dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
         for (const QString& name : QDir(publicVar.VelmoranFolder).entryList({QStringLiteral("*.qbx")}, QDir::Files))
             QFile::remove(dataFile(name));
         for (const QString& name : c.present) testfiles::writeFile(dataFile(name), "taken");
@@ -371,7 +371,7 @@ TEST_F(OpenDatabaseTest, TheNextStartKeepsTheHerdsFolderUnlessTheUserMadeTheOuts
 
             window->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const std::optional<configFile::Values> values = configFile::read(configFile::path());
+            const std::optional<configFile::Values> values = configFile::read(configFile::path(publicVar.appDataFolder));
             ASSERT_TRUE(values.has_value());
             EXPECT_EQ(values->dataFolder, c.recordsOutsideFolder ? elsewhere : herds);
             QDir(elsewhere).removeRecursively();
@@ -652,7 +652,7 @@ TEST_F(OpenDatabaseTest, TheUndoCopyIsTheFileAsItWasBeforeTheOpeningEncryptedAnd
     EXPECT_EQ(valueIn(path, QStringLiteral("SELECT Version FROM settings"), QByteArray()), "<no database>")
         << "the file is encrypted now";
 
-    const QString copy = undoData::copyPathFor(path);
+    const QString copy = undoData::copyPathFor(path, publicVar.appDataFolder);
     ASSERT_TRUE(QFileInfo::exists(copy));
     EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT Version FROM settings"), QByteArray()), "80000");
     EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT sold FROM tree"), QByteArray()), "False");
@@ -719,7 +719,7 @@ TEST_F(DataFolderTest, TheResetButtonMakesVelmoranInDocumentsTheDataFolderOnRele
     // The next start keeps it: the configuration names it at once, and the
     // close writes it again rather than the folder kept before.
     const auto named = [] {
-        const std::optional<configFile::Values> values = configFile::read(configFile::path(), nullptr);
+        const std::optional<configFile::Values> values = configFile::read(configFile::path(publicVar.appDataFolder), nullptr);
         return values ? values->dataFolder : QString();
     };
     EXPECT_EQ(named(), defaultFolder) << "the configuration names it at once";
@@ -857,7 +857,7 @@ TEST_F(ConfigFileTest, ClosingWritesTheTenLines)
         const QByteArray expected = "25\n40\n700\n900\n" + c.fontLine + "\n" + publicVar.VelmoranFolder.toUtf8() + "\n"
                                     + (c.updates ? "True" : "False") + "\nFalse\n" + (c.calendar ? "True" : "False")
                                     + "\nFalse\n";
-        EXPECT_EQ(testfiles::readFile(configFile::path()), expected);
+        EXPECT_EQ(testfiles::readFile(configFile::path(publicVar.appDataFolder)), expected);
     }
 }
 
@@ -868,18 +868,18 @@ TEST_F(ConfigFileTest, TheFolderAnOpeningRecordedWinsOverTheDataFolderOfTheClose
     EXPECT_EQ(window->overrideVelmoranFolder, opened);
     publicVar.VelmoranFolder = folder.filePath(QStringLiteral("reset later"));
     window->writeConfigToFile();
-    EXPECT_EQ(configFile::read(configFile::path())->dataFolder, opened);
+    EXPECT_EQ(configFile::read(configFile::path(publicVar.appDataFolder))->dataFolder, opened);
 
     window->overrideVelmoranFolder.clear();
     window->writeConfigToFile();
-    EXPECT_EQ(configFile::read(configFile::path())->dataFolder, publicVar.VelmoranFolder);
+    EXPECT_EQ(configFile::read(configFile::path(publicVar.appDataFolder))->dataFolder, publicVar.VelmoranFolder);
 }
 
 TEST_F(ConfigFileTest, FullScreenIsWrittenWithItsBounds)
 {
     window->showFullScreen();
     window->writeConfigToFile();
-    const auto values = configFile::read(configFile::path());
+    const auto values = configFile::read(configFile::path(publicVar.appDataFolder));
     ASSERT_TRUE(values.has_value());
     EXPECT_TRUE(values->fullScreen);
     EXPECT_EQ(values->width, window->width());
@@ -889,7 +889,7 @@ TEST_F(ConfigFileTest, FullScreenIsWrittenWithItsBounds)
 TEST_F(ConfigFileTest, AFailedWriteLeavesThePreviousFileWhole)
 {
     const QByteArray previous = "1\n2\n700\n900\n12\n/previous/folder\nTrue\nFalse\nFalse\n";
-    testfiles::writeFile(configFile::path(), previous);
+    testfiles::writeFile(configFile::path(publicVar.appDataFolder), previous);
     undoData::waitForFinished();
 
     // A file size limit makes every write of more than a few bytes fail,
@@ -904,7 +904,7 @@ TEST_F(ConfigFileTest, AFailedWriteLeavesThePreviousFileWhole)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(testfiles::readFile(configFile::path()), previous);
+    EXPECT_EQ(testfiles::readFile(configFile::path(publicVar.appDataFolder)), previous);
     EXPECT_EQ(QDir(publicVar.appDataFolder).entryList(QDir::Files), QStringList{QStringLiteral("config")})
         << "no temporary file is left behind";
 }
@@ -983,8 +983,8 @@ TEST_F(BackupOnCloseTest, TheSettingsOfTheLastDatabaseDecideWhetherAndWhereToBac
         if (c.where == Where::Local) {
             EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.backupFolder).filePath(today() + QStringLiteral("/Herd.qbx"))));
         }
-        EXPECT_TRUE(QFileInfo::exists(configFile::path())) << "the configuration is written in every case";
-        QFile::remove(configFile::path());
+        EXPECT_TRUE(QFileInfo::exists(configFile::path(publicVar.appDataFolder))) << "the configuration is written in every case";
+        QFile::remove(configFile::path(publicVar.appDataFolder));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/waitfor.h"
+#include "windows/startvalues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,7 +126,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         // The pictures and documents folders of the data folder.
-        startup::createChildFolders(publicVar.VelmoranFolder);
+        startvalues::createChildFolders(publicVar.VelmoranFolder);
     }
 
     QString dataFile(const QString& name) const { return QDir(publicVar.VelmoranFolder).filePath(name); }

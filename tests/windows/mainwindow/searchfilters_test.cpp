@@ -114,7 +114,7 @@ protected:
     }
     QString id(const QString& name)
     {
-        auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree WHERE name = ?"), {name});
+        auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM tree WHERE name = ?"), {name});
         return dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
     }
 
@@ -167,7 +167,7 @@ protected:
     {
         Names names;
         const dataConnect::Condition& kept = window->searchPane().searchSQLWhere;
-        auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT name FROM tree ") + kept.text
+        auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT name FROM tree ") + kept.text
                                                 + QStringLiteral(" ORDER BY name"),
                                             kept.values);
         for (; rs && !rs->eof(); rs->moveNext()) names << dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));

@@ -128,7 +128,7 @@ protected:
     QStringList recentTable() const
     {
         QStringList rows;
-        for (auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT nameId FROM recent ORDER BY id"));
+        for (auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT nameId FROM recent ORDER BY id"));
              rs && !rs->eof(); rs->moveNext())
             rows << dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true);
         return rows;
@@ -393,7 +393,7 @@ TEST_F(SimpleSearch, ListsInTheDatabasesOwnOrder)
         type(QString());
         const dataConnect::Condition& kept = window->searchPane().searchSQLWhere;
         QStringList expected;
-        for (auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree ") + kept.text +
+        for (auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM tree ") + kept.text +
                                                      (titles ? QStringLiteral(" ORDER BY prefix, name, id")
                                                              : QStringLiteral(" ORDER BY name, id")),
                                                  kept.values);
@@ -489,7 +489,7 @@ TEST_F(SimpleSearch, KeepsItsConditionWithItsValues)
         EXPECT_FALSE(kept.text.contains(QLatin1String("rex"))) << "values are bound, never written in";
         // A reader selects the same animals under it.
         QStringList selected;
-        for (auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, name FROM tree ") + kept.text +
+        for (auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id, name FROM tree ") + kept.text +
                                                      QStringLiteral(" ORDER BY name"),
                                                  kept.values);
              rs && !rs->eof(); rs->moveNext())
@@ -502,7 +502,7 @@ TEST_F(SimpleSearch, ControlsSwitchTheRecentListOff)
 {
     const QString rex = addNamed(QStringLiteral("Rex"));
     addNamed(QStringLiteral("Max"));
-    recent::AddRecent(rex);
+    recent::AddRecent(*publicVar.db, rex);
 
     struct Case {
         const char* what;
@@ -593,9 +593,9 @@ TEST_F(RecentList, ShowsTheViewedAnimalsNewestFirst)
     const QString bess = addNamed(QStringLiteral("Bess"));
     const QString gone = addNamed(QStringLiteral("Gone"));
     addNamed(QStringLiteral("Cleo"));
-    recent::AddRecent(abe, QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
-    recent::AddRecent(gone, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
-    recent::AddRecent(bess, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
+    recent::AddRecent(*publicVar.db, abe, QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    recent::AddRecent(*publicVar.db, gone, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
+    recent::AddRecent(*publicVar.db, bess, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {gone}));
 
     window->searchPane().chkRecent->setChecked(true);
@@ -615,7 +615,7 @@ TEST_F(RecentList, IgnoresStockAndGroupAndEmptiesTheGroupBox)
     const QString rex = add({.name = "Rex", .grouped = "(Team),", .owner = "False"});
     add({.name = "Max", .grouped = "(Team),", .deceased = "False", .sold = "False", .owner = "True"});
     add({.name = "Bob"});
-    recent::AddRecent(rex);
+    recent::AddRecent(*publicVar.db, rex);
     window->searchPane().cboGroup_MouseDown(0, 0);
     window->searchPane().cboGroup->setCurrentIndex(window->searchPane().cboGroup->findText(QStringLiteral("(Team)")));
     window->searchPane().chkMyStock->setChecked(true);
@@ -634,7 +634,7 @@ TEST_F(RecentList, StaysWhenTheHintIsWrittenIntoTheSearchBox)
 {
     const QString rex = addNamed(QStringLiteral("Rex"));
     addNamed(QStringLiteral("Max"));
-    recent::AddRecent(rex);
+    recent::AddRecent(*publicVar.db, rex);
     window->searchPane().chkRecent->setChecked(true);
     const dataConnect::Condition keptBefore = window->searchPane().searchSQLWhere;
 
@@ -651,7 +651,7 @@ TEST_F(RecentList, StaysWhenTheHintIsWrittenIntoTheSearchBox)
 TEST_F(RecentList, ClearButtonEmptiesTableListAndLine)
 {
     const QString rex = addNamed(QStringLiteral("Rex"));
-    recent::AddRecent(rex);
+    recent::AddRecent(*publicVar.db, rex);
     window->searchPane().chkRecent->setChecked(true);
     ASSERT_EQ(window->searchPane().searchListIds(), QStringList{rex});
 
@@ -672,7 +672,7 @@ TEST_F(RecentList, ComesBackWhenTitlesOrPhotosChange)
 {
     const QString rex = add({.name = "Rex", .prefix = "Ch"});
     add({.name = "Max"});
-    recent::AddRecent(rex);
+    recent::AddRecent(*publicVar.db, rex);
     window->searchPane().chkRecent->setChecked(true);
     for (QCheckBox* box : {window->searchPane().chkShowPrefix, window->searchPane().chkShowPhotos}) {
         SCOPED_TRACE(box->objectName().toStdString());

@@ -89,7 +89,7 @@ QString id(qint64 number)
 std::optional<QString> stored(const QString& animal, const QString& column)
 {
     const std::unique_ptr<RecordSet> rs =
-        dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE id = ?"), {animal});
+        dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM tree WHERE id = ?"), {animal});
     if (!rs) return std::nullopt;
     return dataConnect::GetFieldString(rs.get(), column, true);
 }
@@ -101,7 +101,7 @@ bool exists(const QString& animal)
 
 int count(const QString& sql, const QVariantList& values = {})
 {
-    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(sql, values);
+    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(*publicVar.db, sql, values);
     return rs ? static_cast<int>(dataConnect::GetFieldVal(rs.get(), QStringLiteral("n"))) : 0;
 }
 
@@ -267,8 +267,8 @@ TEST_F(SearchPaneLayout, WithRecentTickedTheSimplePageListsTheRecentAnimalsAndSt
     const QString older = id(addAnimal(QStringLiteral("Older")));
     const QString newer = id(addAnimal(QStringLiteral("Newer")));
     addAnimal(QStringLiteral("Never viewed"));
-    recent::AddRecent(older, QDateTime::currentDateTime().addSecs(-60));
-    recent::AddRecent(newer, QDateTime::currentDateTime());
+    recent::AddRecent(*publicVar.db, older, QDateTime::currentDateTime().addSecs(-60));
+    recent::AddRecent(*publicVar.db, newer, QDateTime::currentDateTime());
     window->searchPane().chkRecent->setChecked(true);
     listAnimals(window, {});
 
@@ -485,7 +485,7 @@ TEST_F(SearchContextMenu, DuplicateCopiesTheCurrentAnimalOnlyUnderTheFirstFreeNa
 
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) AS n FROM tree")), before + 1) << "one copy, of Rex only";
     const std::unique_ptr<RecordSet> copy =
-        dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE name = 'Rex(2)'"));
+        dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM tree WHERE name = 'Rex(2)'"));
     ASSERT_TRUE(copy);
     EXPECT_EQ(dataConnect::GetFieldString(copy.get(), QStringLiteral("tag"), true), QString());
     for (const char* column : {"sex", "prefix", "dob", "colour"})
@@ -790,9 +790,9 @@ TEST_F(BulkDelete, WithRecentTickedTheListEndsWithTheRecentAnimalsLessTheDeleted
     const QString rex = id(insertAnimal("Rex", "male"));
     const QString bella = id(insertAnimal("Bella", "female"));
     const QString cleo = id(insertAnimal("Cleo", "female"));
-    recent::AddRecent(cleo, QDateTime::currentDateTime().addSecs(-120));
-    recent::AddRecent(rex, QDateTime::currentDateTime().addSecs(-60));
-    recent::AddRecent(bella, QDateTime::currentDateTime());
+    recent::AddRecent(*publicVar.db, cleo, QDateTime::currentDateTime().addSecs(-120));
+    recent::AddRecent(*publicVar.db, rex, QDateTime::currentDateTime().addSecs(-60));
+    recent::AddRecent(*publicVar.db, bella, QDateTime::currentDateTime());
     window->searchPane().chkRecent->setChecked(true);
     ASSERT_EQ(listedIds(window), (QStringList{bella, rex, cleo}));
 

@@ -355,7 +355,7 @@ TEST_F(ShowsTab, CreateGroupGroupsTheAnimalsPickedInTheSearchListNotTheShowRows)
 
     EXPECT_EQ(input.prompts(), QStringList{"Enter a new group name"});
     const auto grouped = [](const QString& id) {
-        const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT grouped FROM tree WHERE id = ?"), {id});
+        const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT grouped FROM tree WHERE id = ?"), {id});
         return dataConnect::GetFieldString(rs.get(), QStringLiteral("grouped"), true);
     };
     EXPECT_EQ(grouped(alba), QStringLiteral("(Show team),"));

@@ -116,8 +116,8 @@ TEST_F(TreatmentSave, OneSaveIsOneActionWithOneAutoSaveCopy)
 
     // The undo copy holds the file as it was before the Save: none of the six.
     db::Connection copy;
-    ASSERT_TRUE(QFileInfo::exists(undoData::copyPathFor(publicVar.DataPath)));
-    ASSERT_TRUE(copy.open(undoData::copyPathFor(publicVar.DataPath), programSettings::databaseKey()));
+    ASSERT_TRUE(QFileInfo::exists(undoData::copyPathFor(publicVar.DataPath, publicVar.appDataFolder)));
+    ASSERT_TRUE(copy.open(undoData::copyPathFor(publicVar.DataPath, publicVar.appDataFolder), programSettings::databaseKey()));
     db::Statement count = copy.prepare(QStringLiteral("SELECT COUNT(*) FROM vaccinations"));
     ASSERT_EQ(count.step(), db::Statement::Step::Row);
     EXPECT_EQ(count.integer(0), 0);

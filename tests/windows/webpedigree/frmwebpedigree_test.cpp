@@ -434,8 +434,8 @@ TEST_F(WebPedigreeWindow, EachCollectionChoosesItsAnimals)
     add(QStringLiteral("Sale"), {}, "forSale");
     const QString recent = add(QStringLiteral("Seen"));
     const QString other = add(QStringLiteral("Also"));
-    recent::AddRecent(recent, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
-    recent::AddRecent(other, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
+    recent::AddRecent(*publicVar.db, recent, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
+    recent::AddRecent(*publicVar.db, other, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
     window->searchPane().chkRecent->setChecked(true);
     ASSERT_EQ(window->searchPane().searchListIds(), (QStringList{other, recent}));
 
