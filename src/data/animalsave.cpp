@@ -307,7 +307,7 @@ std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<
         messages::msgBox(QStringLiteral("Error saving to file - No database is open"));
         return std::nullopt;
     }
-    if (link && linkClosesCycle(*pedigreeGraph::current(), form, *link)) {
+    if (link && linkClosesCycle(*pedigreeGraph::current(*connection), form, *link)) {
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return std::nullopt;
     }

@@ -60,7 +60,7 @@ bool closesCycle(const QString& parentId, const QString& ownId)
 {
     if (parentId.isEmpty() || ownId.isEmpty()) return false;
     if (parentId == ownId) return true;
-    return parentLink::closesCycle(*pedigreeGraph::current(), parentId, ownId);
+    return parentLink::closesCycle(*pedigreeGraph::current(publicVar.db.get()), parentId, ownId);
 }
 
 // The similar-name, tag and microchip questions; false when the user

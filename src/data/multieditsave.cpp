@@ -174,7 +174,7 @@ public:
         : connection_(connection), entries_(entries), statements_(statements),
           newPrefix_(standardValue(entries.prefix))
     {
-        if (!entries.fatherId.isEmpty() || !entries.motherId.isEmpty()) graph_ = pedigreeGraph::current();
+        if (!entries.fatherId.isEmpty() || !entries.motherId.isEmpty()) graph_ = pedigreeGraph::current(connection);
     }
 
     // Saves the animal as one unit within the run's transaction: a failure

@@ -112,7 +112,7 @@ bool linkChildToParent(const QString& sex, const QString& parentId, const QStrin
         messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + QStringLiteral("No database is open"));
         return false;
     }
-    if (closesCycle(*pedigreeGraph::current(), parentId, childId)) {
+    if (closesCycle(*pedigreeGraph::current(publicVar.db.get()), parentId, childId)) {
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return false;
     }

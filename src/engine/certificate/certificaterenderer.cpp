@@ -142,6 +142,7 @@ QString Page::replaced(const QString& text, const QString& id)
         source.kinship = kinship::engine();
         source.settings = publicVar.U;
         source.designerOpen = true;
+        source.herdConnection = true;
         render_.emplace(std::move(source), describe::OutputKind::PlainText, QRandomGenerator::global()->generate());
     }
     return render_->finish(describe::replaceVariables(*render_, text, id));

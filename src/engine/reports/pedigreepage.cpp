@@ -5,7 +5,6 @@
 #include "data/animal.h"
 #include "data/logostore.h"
 #include "data/printtemplates.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/certificate/certificatelayout.h"
 #include "engine/certificate/certificatepictures.h"
@@ -50,7 +49,7 @@ std::optional<PrintSettings> reportTemplate(const QString& listedName)
     return masterTemplate(name);
 }
 
-certificate::Certificate reportCertificate(const Animal* animal, const PrintSettings& settings)
+certificate::Certificate reportCertificate(const User& user, const Animal* animal, const PrintSettings& settings)
 {
     const QString id = animal ? animal->id : QString();
 
@@ -58,7 +57,7 @@ certificate::Certificate reportCertificate(const Animal* animal, const PrintSett
     model.recolour(false, true);
     charts::FillOptions options;
     options.printMode = true;
-    options.damOnTop = publicVar.U && mysystem::CBool(publicVar.U->swapMF);
+    options.damOnTop = mysystem::CBool(user.swapMF);
     options.generationTemplates = settings.generationTemplates();
     charts::processTree(model, id, options);
     // The certificate shows the photo and the logo frames, as the designer's surface does.
@@ -66,11 +65,9 @@ certificate::Certificate reportCertificate(const Animal* animal, const PrintSett
         if (charts::ChartItem* item = model.item(frame)) item->visible = true;
 
     charts::CertificateTexts texts;
-    if (publicVar.U) {
-        texts.boldTitle = publicVar.U->stud;
-        texts.details = publicVar.U->customDetails;
-        texts.association = publicVar.U->organisation;
-    }
+    texts.boldTitle = user.stud;
+    texts.details = user.customDetails;
+    texts.association = user.organisation;
     if (animal) texts.name = animal->titleName;
     texts.customDetails[0] = settings.otherDetails;
     texts.customDetails[1] = settings.otherDetails_1;
@@ -87,11 +84,12 @@ certificate::Certificate reportCertificate(const Animal* animal, const PrintSett
     page.background = certificate::backgroundPicture(settings);
     page.logo = logoStore::read().value_or(QImage());
     page.animalId = id;
-    page.storePhotos = photosStored();
+    page.storePhotos = photosStored(user);
     return page;
 }
 
-bool drawPedigreePage(pdf::Document& document, const Animal& animal, const QString& templateName, QString& error)
+bool drawPedigreePage(pdf::Document& document, const User& user, const Animal& animal, const QString& templateName,
+                      QString& error)
 {
     const std::optional<PrintSettings> settings = reportTemplate(templateName);
     if (!settings) {
@@ -99,7 +97,7 @@ bool drawPedigreePage(pdf::Document& document, const Animal& animal, const QStri
         return false;
     }
     const certificate::RenderResult result =
-        certificate::formatPrintout(document.graphics(), reportCertificate(&animal, *settings));
+        certificate::formatPrintout(document.graphics(), reportCertificate(user, &animal, *settings));
     if (!result) error = result.message();
     return static_cast<bool>(result);
 }

@@ -6,6 +6,7 @@
 #include "base/textnumbers.h"
 #include "data/dataconnect.h"
 #include "data/mysystem_weights.h"
+#include "data/publicvar.h"
 #include "data/sqlcondition.h"
 #include "engine/charts/chartmodel.h"
 #include "engine/charts/fivegenerationchart.h"
@@ -348,7 +349,7 @@ PageBuild createHtmlText(const PageRequest& request)
     if (!names || !names->contains(request.subjectId)) return build;
     const charts::BoxName& subject = names->value(request.subjectId);
 
-    describe::Render render = describe::Render::onGuiThread();
+    describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
     web::PageCache cache;
     web::BuildContext context{render, false, request.htmlFolder, {}, cache};
     QString pictureCell;

@@ -16,6 +16,7 @@
 #include "base/darkmode.h"
 #include "base/filetypes.h"
 #include "base/pictures.h"
+#include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/animal.h"
 #include "data/programfolders.h"
@@ -525,10 +526,11 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         const bool upgraded = dataConnect::getStoredVersion() > programVersionNumber() || applyFixes();
         if (upgraded) dataConnect::storeVersion(versionText());
 
-        loadAnimalsDictionary::instance().LoadAnimalsFromDb();
+        loadAnimalsDictionary::instance().LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(),
+                                                            publicVar.animals);
         // Read while the user looks at the window; the first pedigree
         // question takes it then.
-        pedigreeGraph::preload();
+        pedigreeGraph::preload(*publicVar.db);
         displayGraphics::buildPictureDictionary();
         frmWait::closeIfOpen();
         showDatabaseView(*this);

@@ -18,6 +18,7 @@ protected:
     describe::Render renderOver(std::shared_ptr<db::Connection> connection)
     {
         describe::Render::Source source;
+        source.herdConnection = connection == db.shared();
         source.connection = std::move(connection);
         source.kinship = kinship::engine();
         source.settings = publicVar.U;
@@ -129,7 +130,7 @@ TEST_F(RenderTest, HandedBackValuesAreStoredWhereTheyDiffer)
                              {{QStringLiteral("coi"), QStringLiteral("0.25")}});
     const QString differs = add(QStringLiteral("Differs"), QStringLiteral("male"));
     const int before = totalChanges();
-    describe::applyCoiChanges({{same, 0.25}, {differs, 0.125}, {QStringLiteral("999"), 0.5}});
+    describe::applyCoiChanges(db.connection(), {{same, 0.25}, {differs, 0.125}, {QStringLiteral("999"), 0.5}});
     EXPECT_EQ(totalChanges() - before, 1);
     EXPECT_EQ(storedCoi(same), QStringLiteral("0.25"));
     EXPECT_EQ(storedCoi(differs), QStringLiteral("0.125"));
