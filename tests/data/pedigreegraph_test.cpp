@@ -199,6 +199,8 @@ TEST_F(PedigreeGraphService, FollowsTheConnectionAskedFor)
     EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 1);
     database.connection().close();
     EXPECT_TRUE(pedigreeGraph::current(database.connection())->isEmpty());
+    db::Connection* none = nullptr;  // before any file is opened
+    EXPECT_TRUE(pedigreeGraph::current(none)->isEmpty());
 }
 
 TEST_F(PedigreeGraphService, AnEmptyTableGivesAnEmptyGraph)

@@ -3,6 +3,7 @@
 #include "engine/describe/render.h"
 
 #include "data/database.h"
+#include "data/herd.h"
 #include "engine/pedigree/kinship.h"
 
 #include "describefixture.h"
@@ -120,6 +121,25 @@ TEST_F(RenderTest, OnlyTheGuiThreadWritesTheProgramFileOthersHandTheValueBack)
             EXPECT_EQ(changes.front().id, pup);
             EXPECT_DOUBLE_EQ(changes.front().coefficient, 0.25);
         }
+        EXPECT_TRUE(render.takeCoiChanges().empty());
+    }
+}
+
+TEST_F(RenderTest, AGuiThreadRenderReadsAndStoresOnTheHerdItIsGiven)
+{
+    const QString pup = addInbredPup();
+    Animal animal;
+    animal.setAnimal(pup, true);
+    const Herd herd = db.herd();
+    for (const bool designerOpen : {false, true}) {
+        SCOPED_TRACE(designerOpen);
+        db.exec(QStringLiteral("UPDATE tree SET coi = NULL WHERE id = ?"), {pup});
+        describe::Render render = describe::Render::onGuiThread(herd, designerOpen);
+        EXPECT_EQ(render.connection(), &db.connection());
+        EXPECT_EQ(render.settings(), herd.sharedUser().get());
+        EXPECT_EQ(render.designerOpen(), designerOpen);
+        EXPECT_EQ(render.coi(animal).text, QStringLiteral("25.000% (2 generations)"));
+        EXPECT_EQ(storedCoi(pup), QStringLiteral("0.25"));
         EXPECT_TRUE(render.takeCoiChanges().empty());
     }
 }
