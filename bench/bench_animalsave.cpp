@@ -48,7 +48,7 @@ private:
 // An animal of the middle generations, with both parents.
 QString middleAnimal()
 {
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     for (int node = graph->size() / 2; node < graph->size(); ++node) {
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) return graph->id(node);
     }

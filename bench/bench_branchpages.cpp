@@ -59,12 +59,13 @@ void sixGenerationPage(benchmark::State& state, web::Layout layout)
     web::PageOptions options = everyOption(deepestAnimal());
     if (layout == web::Layout::Box) options.includeHeader.reset();  // the box layout takes twelve options
     // The program reads its pedigree graph once per open database, not per page.
-    (void)describe::Render::onGuiThread(describe::OutputKind::Html);
+    (void)describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     QTemporaryDir folder;
     qsizetype chars = 0;
     qsizetype ancestors = 0;
     for (auto _ : state) {
-        describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+        describe::Render render =
+            describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
         web::PageCache cache;
         web::BuildContext context{render, false, folder.path(), newStopToken(), cache};
         Page page(context, options);
@@ -94,11 +95,13 @@ void thousandSitePages(benchmark::State& state, web::Layout layout)
     settings.options = everyOption(QString());
     if (layout == web::Layout::Box) settings.options.includeHeader.reset();
     if (state.range(0) == 0) settings.options.genFields = {QStringLiteral("tag")};
-    (void)describe::Render::onGuiThread(describe::OutputKind::Html);  // the pedigree graph, read at open
+    // the pedigree graph, read at open
+    (void)describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     int pages = 0;
     for (auto _ : state) {
         QTemporaryDir folder;
-        describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+        describe::Render render =
+            describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
         web::SiteBuild site(folder.path(), all, render, newStopToken());
         while (!site.atEnd()) site.makeNextPage(settings);
         if (site.failedPages()) state.SkipWithError("a page failed");

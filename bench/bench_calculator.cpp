@@ -23,7 +23,7 @@ namespace {
 // Late-born animals with both parents recorded, from the end of the herd.
 std::vector<QString> lateBorn(int count)
 {
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     std::vector<QString> ids;
     for (int node = graph->size() - 1; node >= 0 && int(ids.size()) < count; --node)
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) ids.push_back(graph->id(node));

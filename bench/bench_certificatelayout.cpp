@@ -51,7 +51,7 @@ void BM_CertificateFill(benchmark::State& state)
         return;
     }
     const PrintModeOn printMode;
-    const auto animals = pedigreedAnimals(*pedigreeGraph::current(), 200);
+    const auto animals = pedigreedAnimals(*pedigreeGraph::current(*publicVar.db), 200);
     PrintSettings settings;
     settings.setDefaultProperties();
     charts::ChartModel chart(charts::fiveGeneration::items());

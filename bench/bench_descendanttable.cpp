@@ -142,7 +142,7 @@ void BM_DescendantTableEarlySire(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     const int sire = mostProlificEarlySire(*graph);
     if (sire < 0) {
         state.SkipWithError("the first generation sired nothing");
@@ -166,7 +166,7 @@ void BM_DescendantTableLateBorn(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     const auto ids = lateBornParents(*graph, 50);
     if (ids.empty()) {
         state.SkipWithError("no animal of the last generations has children");

@@ -62,7 +62,7 @@ private:
 // the herd, so the charts reach deep.
 QStringList chartSubjects()
 {
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     QStringList subjects;
     for (int node = graph->size() - 1; node >= 0 && subjects.size() < subjectCount; node -= 97) {
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) subjects << graph->id(node);
@@ -75,7 +75,7 @@ int certificateTexts(const QString& subject, qint64& characters)
 {
     QStringList boxes;
     Family_Tree::FillFamilyArray(subject, boxes, lastBox, QString(), QString(), false, false);
-    describe::Render render = describe::Render::onGuiThread();
+    describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
     int filled = 0;
     for (const QString& id : boxes) {
         if (id.isEmpty()) continue;
@@ -132,7 +132,7 @@ void BM_FullBlockProlificSire(benchmark::State& state)
         return;
     }
     auto block = [&] {
-        describe::Render render = describe::Render::onGuiThread();
+        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
         return render.finish(describe::notes(render, render.animal(sire), true));
     };
     qint64 characters = block().size();

@@ -37,7 +37,7 @@ void BM_DesignerPageTwelveGenerations(benchmark::State& state)
         return;
     }
     // The program reads its pedigree graph once per open database, not per page.
-    (void)describe::Render::onGuiThread();
+    (void)describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
     QTemporaryDir folder;
     designerpage::PageRequest request;
     request.subjectId = deepestAnimal();

@@ -99,7 +99,7 @@ void BM_DictionaryLoad(benchmark::State& state)
     loadAnimalsDictionary loader;
     publicVar.DataPath = herdFile();
     for (auto _ : state) {
-        loader.LoadAnimalsFromDb();
+        loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), publicVar.animals);
         if (!waitForLoad(loader)) {
             state.SkipWithError("the load did not install the whole herd");
             return;
@@ -117,7 +117,7 @@ void BM_ConnectAndDictionary(benchmark::State& state)
             state.SkipWithError("the herd file did not connect");
             return;
         }
-        loader.LoadAnimalsFromDb();
+        loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), publicVar.animals);
         if (!waitForLoad(loader)) {
             state.SkipWithError("the load did not install the whole herd");
             return;
@@ -138,7 +138,7 @@ void BM_DictionaryPlainLoad(benchmark::State& state)
     for (auto _ : state) plain = plainDictionaryLoad();
 
     loadAnimalsDictionary loader;
-    loader.LoadAnimalsFromDb();
+    loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), publicVar.animals);
     if (!waitForLoad(loader) || !(*publicVar.animals == plain)) {
         state.SkipWithError("the background load differs from the plain load");
         return;

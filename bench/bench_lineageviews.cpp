@@ -54,7 +54,7 @@ void BM_AncestorsLoad(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*pedigreeGraph::current(), 500);
+    const auto animals = lateAnimals(*pedigreeGraph::current(*publicVar.db), 500);
     if (animals.empty()) {
         state.SkipWithError("no animal with two generations recorded");
         return;
@@ -63,7 +63,7 @@ void BM_AncestorsLoad(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         const QString& id = animals[next++ % animals.size()];
-        model.load(id, id, pedigreeGraph::current(), publicVar.U);
+        model.load(id, id, pedigreeGraph::current(*publicVar.db), publicVar.U);
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -76,7 +76,7 @@ void BM_AncestorsExpand(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*pedigreeGraph::current(), 500);
+    const auto animals = lateAnimals(*pedigreeGraph::current(*publicVar.db), 500);
     if (animals.empty()) {
         state.SkipWithError("no animal with two generations recorded");
         return;
@@ -87,7 +87,7 @@ void BM_AncestorsExpand(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString& id = animals[next++ % animals.size()];
-        model.load(id, id, pedigreeGraph::current(), publicVar.U);
+        model.load(id, id, pedigreeGraph::current(*publicVar.db), publicVar.U);
         const int before = model.rowCount();
         state.ResumeTiming();
         model.expand(0);
@@ -138,7 +138,7 @@ void BM_DescendantsTreeRebuild(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto [sire, children] = mostProlificSire(*pedigreeGraph::current());
+    const auto [sire, children] = mostProlificSire(*pedigreeGraph::current(*publicVar.db));
     const auto previous = publicVar.A;
     publicVar.A = std::make_shared<Animal>();
     publicVar.A->id = sire;
@@ -181,11 +181,11 @@ void BM_DescendantsTreeChildFacts(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     const int sire = graph->indexOf(mostProlificSire(*graph).first);
     QStringList ids;
     for (const int child : graph->children(sire)) ids << graph->id(child);
-    for (auto _ : state) benchmark::DoNotOptimize(lineage::readFacts(ids, flaggedField));
+    for (auto _ : state) benchmark::DoNotOptimize(lineage::readFacts(*publicVar.db, ids, flaggedField));
     state.counters["ids"] = ids.size();
 }
 BENCHMARK(BM_DescendantsTreeChildFacts)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,7 @@ public:
 // A sire and a dam of the middle generations.
 std::pair<QString, QString> parentsOfAMiddleAnimal()
 {
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     for (int node = graph->size() / 2; node < graph->size(); ++node) {
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0)
             return {graph->id(graph->sire(node)), graph->id(graph->dam(node))};

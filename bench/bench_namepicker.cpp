@@ -29,7 +29,7 @@ public:
     {
         open_ = benchherd::connectHerd();
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
-        if (open_) open_ = pedigreeGraph::current()->size() >= benchherd::herdSize();
+        if (open_) open_ = pedigreeGraph::current(*publicVar.db)->size() >= benchherd::herdSize();
         host_.resize(400, 100);
         host_.show();
     }

@@ -60,8 +60,8 @@ void BM_PedigreeGraphCurrent(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    pedigreeGraph::current();
-    for (auto _ : state) benchmark::DoNotOptimize(pedigreeGraph::current());
+    pedigreeGraph::current(*publicVar.db);
+    for (auto _ : state) benchmark::DoNotOptimize(pedigreeGraph::current(*publicVar.db));
 }
 BENCHMARK(BM_PedigreeGraphCurrent)->Unit(benchmark::kMicrosecond);
 
@@ -71,7 +71,7 @@ void BM_PedigreeComputeAll(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     double inbred = 0;
     for (auto _ : state) {
         pedigree::ExactInbreeding exact(graph);
@@ -93,7 +93,7 @@ void BM_PedigreeTestMating(benchmark::State& state)
         return;
     }
     const bool warm = state.range(0) == 1;
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     const auto matings = lateMatings(*graph, 4000);
     auto exact = std::make_unique<pedigree::ExactInbreeding>(graph);
     if (warm) exact->computeAll();
@@ -122,7 +122,7 @@ void BM_PedigreePathListing(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     const auto matings = lateMatings(*graph, 50);
     inbreedingold engine;
     std::size_t next = 0;
@@ -155,7 +155,7 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
         return;
     }
     inbreedingold engine;
-    CoiRunResult result = engine.CalculateAllCOI(false);
+    CoiRunResult result = engine.CalculateAllCOI(*publicVar.db, false);
     double computeMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -167,7 +167,7 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
         timer.start();
         kinship::engine()->computeAll();
         computeMs += double(timer.nsecsElapsed()) / 1e6;
-        result = engine.CalculateAllCOI(false);
+        result = engine.CalculateAllCOI(*publicVar.db, false);
     }
     if (result.end != CoiRunResult::End::Completed || result.computed != benchherd::herdSize()) {
         state.SkipWithError("the run did not write every record");
@@ -222,7 +222,7 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
         inbreedingold engine;
         timer.restart();
         kinship::engine()->computeAll();
-        const CoiRunResult result = engine.CalculateAllCOI(false);
+        const CoiRunResult result = engine.CalculateAllCOI(*publicVar.db, false);
         runMs += double(timer.nsecsElapsed()) / 1e6;
         benchherd::closeFile();
         if (result.end != CoiRunResult::End::Completed) state.SkipWithError("the run did not complete");

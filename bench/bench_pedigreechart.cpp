@@ -54,7 +54,7 @@ void BM_PedigreeChartFill(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*pedigreeGraph::current(), 500);
+    const auto animals = lateAnimals(*pedigreeGraph::current(*publicVar.db), 500);
     charts::ChartModel chart(chartItems(state.range(1)));
     charts::FillOptions options;
     options.view = static_cast<int>(state.range(0));
@@ -75,7 +75,7 @@ void BM_PedigreeChartPaint(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*pedigreeGraph::current(), 1);
+    const auto animals = lateAnimals(*pedigreeGraph::current(*publicVar.db), 1);
     charts::ChartModel chart(chartItems(state.range(0)));
     chart.setFontSize(11);
     charts::processTree(chart, *publicVar.db, animals.front(), {});

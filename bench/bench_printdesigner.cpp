@@ -22,7 +22,7 @@ namespace {
 // A young animal of the herd with its parents recorded: a full pedigree.
 QString pedigreedAnimal()
 {
-    const PedigreeGraph& graph = *pedigreeGraph::current();
+    const PedigreeGraph& graph = *pedigreeGraph::current(*publicVar.db);
     for (int node = graph.size() - 1; node >= 0; --node)
         if (graph.hasRow(node) && graph.sire(node) >= 0 && graph.dam(node) >= 0) return graph.id(node);
     return {};

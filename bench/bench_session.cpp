@@ -68,7 +68,7 @@ void BM_StudbookSession(benchmark::State& state)
 
         state.counters["peak_MB_all_records"] = peakMegabytes();
         inbreedingold engine;
-        const CoiRunResult run = engine.CalculateAllCOI(false);
+        const CoiRunResult run = engine.CalculateAllCOI(*publicVar.db, false);
         if (run.end != CoiRunResult::End::Completed) state.SkipWithError("Update All did not complete");
 
         state.counters["peak_MB_update_all"] = peakMegabytes();

@@ -17,7 +17,7 @@ namespace certificatepages {
 
 QString fullyPedigreedAnimal()
 {
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(*publicVar.db);
     for (int node = graph->size() - 1; node >= 0; --node) {
         if (!graph->hasRow(node) || graph->sire(node) < 0 || graph->dam(node) < 0) continue;
         QStringList boxes;

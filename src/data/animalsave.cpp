@@ -300,7 +300,7 @@ std::optional<QString> insertAnimal(db::Connection& connection, const AnimalForm
         messages::msgBox(QStringLiteral("Error saving to file - No database is open"));
         return std::nullopt;
     }
-    if (link && linkClosesCycle(*pedigreeGraph::current(), form, *link)) {
+    if (link && linkClosesCycle(*pedigreeGraph::current(connection), form, *link)) {
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return std::nullopt;
     }

@@ -1,7 +1,5 @@
 #include "data/animalsdictionary.h"
 
-#include "base/programsettings.h"
-#include "data/publicvar.h"
 #include "base/messages.h"
 #include "base/validate.h"
 #include "data/database.h"
@@ -290,15 +288,12 @@ void loadAnimalsDictionary::cancel()
     current_ = nullptr;
 }
 
-void loadAnimalsDictionary::LoadAnimalsFromDb()
-{
-    LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey());
-}
-
-void loadAnimalsDictionary::LoadAnimalsFromDb(const QString& path, const QByteArray& key)
+void loadAnimalsDictionary::LoadAnimalsFromDb(const QString& path, const QByteArray& key,
+                                              std::shared_ptr<const AnimalsDictionary>& holder)
 {
     // The run under way is overtaken: whatever it reads is dropped.
     cancel();
+    holder_ = &holder;
 
     // Readers never see the animals of a file that is no longer the one loaded.
     install(std::make_shared<const AnimalsDictionary>());
@@ -317,7 +312,7 @@ void loadAnimalsDictionary::LoadAnimalsFromDb(const QString& path, const QByteAr
 
 void loadAnimalsDictionary::install(std::shared_ptr<const AnimalsDictionary> dictionary)
 {
-    publicVar.animals = dictionary;
+    if (holder_) *holder_ = dictionary;
     Q_EMIT replaced(std::move(dictionary));
 }
 

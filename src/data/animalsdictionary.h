@@ -1,11 +1,11 @@
 #pragma once
-// The animals dictionary of the pedigree views (publicVar.animals): for every
-// `tree` row of the open database its id, title name and parent ids, so that
-// walks over ancestors and descendants need no query per step.
+// The animals dictionary of the pedigree views: for every `tree` row of the
+// open database its id, title name and parent ids, so that walks over
+// ancestors and descendants need no query per step.
 //
 // The loader reads the rows in one query on a connection of its own, off the
-// GUI thread, and installs the finished dictionary in one swap on the GUI
-// thread. A dictionary once installed never changes: readers see either the
+// GUI thread, and installs the finished dictionary in the holder it was given
+// in one swap on the GUI thread. A dictionary once installed never changes: readers see either the
 // empty dictionary installed when a load starts or a complete one, never a
 // half-filled one. A newer load cancels the one under way, whose rows are
 // then dropped even when it has already read them all.
@@ -158,7 +158,8 @@ ReadResult readFile(const QString& path, const QByteArray& key, const std::atomi
 
 // Loads the animals dictionary in the background. The program's starters (a
 // database open, the Descendants tab after a save, its refresh button) call
-// instance().LoadAnimalsFromDb() and wait for nothing.
+// instance().LoadAnimalsFromDb(...) with the file and the holder they keep the
+// dictionary in, and wait for nothing.
 class loadAnimalsDictionary : public QObject {
     Q_OBJECT
 public:
@@ -173,13 +174,13 @@ public:
     // stops its run when the application is about to quit.
     static loadAnimalsDictionary& instance();
 
-    // Starts a load of the open database file (publicVar.DataPath) under the
-    // database key. GUI thread only.
-    void LoadAnimalsFromDb();
-    // Starts a load of the given file: installs an empty dictionary at once,
-    // cancels the run under way and reads the file in a worker. With no path
-    // the empty dictionary stays and no worker starts.
-    void LoadAnimalsFromDb(const QString& path, const QByteArray& key);
+    // Starts a load of the file at `path`, opened under `key`: installs an
+    // empty dictionary in `holder` at once, cancels the run under way and
+    // reads the file in a worker, whose dictionary then replaces the empty
+    // one in `holder`. With no path the empty dictionary stays and no worker
+    // starts. The holder must outlive the load (or a cancel()). GUI thread only.
+    void LoadAnimalsFromDb(const QString& path, const QByteArray& key,
+                           std::shared_ptr<const AnimalsDictionary>& holder);
 
     // Stops every run under way; none of them installs anything or emits
     // finished. The dictionary installed stays.
@@ -189,7 +190,7 @@ public:
     bool isRunning() const { return current_ != nullptr; }
 
 Q_SIGNALS:
-    // publicVar.animals has just been replaced by this dictionary.
+    // The holder of the load last started has just been given this dictionary.
     void replaced(std::shared_ptr<const AnimalsDictionary> dictionary);
     // The load last started has ended (its dictionary installed, or none to read).
     void finished();
@@ -207,4 +208,6 @@ private:
     std::vector<Run> runs_;
     // The watcher of the load last started; null when none is under way.
     QFutureWatcher<animalsDictionary::ReadResult>* current_ = nullptr;
+    // Where the load last started installs its dictionary.
+    std::shared_ptr<const AnimalsDictionary>* holder_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // Checking the record window's form before it is saved.
 
+#include "data/publicvar.h"
 #include "data/animalsave.h"
 
 #include "base/language.h"
@@ -58,7 +59,7 @@ bool closesCycle(const QString& parentId, const QString& ownId)
 {
     if (parentId.isEmpty() || ownId.isEmpty()) return false;
     if (parentId == ownId) return true;
-    return parentLink::closesCycle(*pedigreeGraph::current(), parentId, ownId);
+    return parentLink::closesCycle(*pedigreeGraph::current(publicVar.db.get()), parentId, ownId);
 }
 
 // The similar-name, tag and microchip questions; false when the user

@@ -175,7 +175,7 @@ public:
         : connection_(connection), settings_(settings), entries_(entries), statements_(statements),
           newPrefix_(standardValue(entries.prefix))
     {
-        if (!entries.fatherId.isEmpty() || !entries.motherId.isEmpty()) graph_ = pedigreeGraph::current();
+        if (!entries.fatherId.isEmpty() || !entries.motherId.isEmpty()) graph_ = pedigreeGraph::current(connection);
     }
 
     // Saves the animal as one unit within the run's transaction: a failure

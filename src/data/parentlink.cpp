@@ -115,7 +115,7 @@ bool linkChildToParent(db::Connection& connection, const QString& sex, const QSt
         messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + QStringLiteral("No database is open"));
         return false;
     }
-    if (closesCycle(*pedigreeGraph::current(), parentId, childId)) {
+    if (closesCycle(*pedigreeGraph::current(publicVar.db.get()), parentId, childId)) {
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return false;
     }

@@ -1,6 +1,5 @@
 #include "data/pedigreegraph.h"
 
-#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "base/programsettings.h"
@@ -447,7 +446,7 @@ struct Preload {
 
 struct Service {
     std::shared_ptr<const PedigreeGraph> graph;
-    Watch* watch = nullptr;  // the watch on publicVar.db, null while none
+    Watch* watch = nullptr;  // the watch on the connection last asked for, null while none
     bool stale = true;
     // Changes of the pedigree on the watched connection, counted.
     quint64 changes = 0;
@@ -558,21 +557,20 @@ std::optional<Preload::Result> takePreload(Service& s, sqlite3* handle, qint64 d
 
 } // namespace
 
-void preload()
+void preload(db::Connection& connection)
 {
     Service& s = service();
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen() || connection->path().isEmpty()) return;
-    if (!s.watch || s.watch->handle != connection->handle()) watchConnection(*connection);
+    if (!connection.isOpen() || connection.path().isEmpty()) return;
+    if (!s.watch || s.watch->handle != connection.handle()) watchConnection(connection);
     // Watched from before the read begins: a change while it runs is seen.
-    if (s.watch && !createTriggers(connection->handle())) return;
+    if (s.watch && !createTriggers(connection.handle())) return;
 
     Preload preload;
-    preload.handle = connection->handle();
+    preload.handle = connection.handle();
     preload.changes = s.changes;
-    preload.dataVersion = pragmaNumber(connection->handle(), "PRAGMA data_version");
-    preload.schemaVersion = pragmaNumber(connection->handle(), "PRAGMA schema_version");
-    const QString path = connection->path();
+    preload.dataVersion = pragmaNumber(connection.handle(), "PRAGMA data_version");
+    preload.schemaVersion = pragmaNumber(connection.handle(), "PRAGMA schema_version");
+    const QString path = connection.path();
     const QByteArray key = programSettings::databaseKey();
     preload.future = QtConcurrent::run([path, key] {
         Preload::Result result;
@@ -587,32 +585,43 @@ void preload()
     s.preload = std::move(preload);
 }
 
-std::shared_ptr<const PedigreeGraph> current()
+namespace {
+
+std::shared_ptr<const PedigreeGraph> noGraph(Service& s)
+{
+    s.graph.reset();
+    s.preload.reset();
+    s.stale = true;
+    return emptyGraph();
+}
+
+} // namespace
+
+std::shared_ptr<const PedigreeGraph> current(db::Connection* connection)
+{
+    return connection ? current(*connection) : noGraph(service());
+}
+
+std::shared_ptr<const PedigreeGraph> current(db::Connection& connection)
 {
     Service& s = service();
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) {
-        s.graph.reset();
-        s.preload.reset();
-        s.stale = true;
-        return emptyGraph();
-    }
-    if (!s.watch || s.watch->handle != connection->handle()) watchConnection(*connection);
+    if (!connection.isOpen()) return noGraph(s);
+    if (!s.watch || s.watch->handle != connection.handle()) watchConnection(connection);
 
     // Commits by other connections to the same file, and schema changes
     // (a dropped and remade `tree` loses its triggers).
-    const qint64 dataVersion = pragmaNumber(connection->handle(), "PRAGMA data_version");
-    const qint64 schemaVersion = pragmaNumber(connection->handle(), "PRAGMA schema_version");
+    const qint64 dataVersion = pragmaNumber(connection.handle(), "PRAGMA data_version");
+    const qint64 schemaVersion = pragmaNumber(connection.handle(), "PRAGMA schema_version");
     if (schemaVersion != s.schemaVersion) s.stale = true;
     if (dataVersion != s.dataVersion) s.stale = true;
     bool watched = s.watch != nullptr;
-    if (s.stale && watched) watched = createTriggers(connection->handle());
+    if (s.stale && watched) watched = createTriggers(connection.handle());
 
     if (s.stale || !s.graph) {
-        std::optional<Preload::Result> read = takePreload(s, connection->handle(), dataVersion, schemaVersion);
+        std::optional<Preload::Result> read = takePreload(s, connection.handle(), dataVersion, schemaVersion);
         if (!read) {
             read.emplace();
-            read->graph = PedigreeGraph::load(*connection, &read->ok);
+            read->graph = PedigreeGraph::load(connection, &read->ok);
         }
         s.graph = read->graph;
         ++s.loads;

@@ -11,18 +11,18 @@
 // animal share one founder. A parent link that would make an animal its own
 // ancestor is dropped at load (and logged): every walk over the graph ends.
 //
-// `pedigreeGraph::current()` gives the graph of publicVar.db as it is now.
-// Opening a file starts its load off the GUI thread (`pedigreeGraph::
-// preload()`); the first caller waits for that load only while it runs, and
-// only when nothing was written since it began.
+// `pedigreeGraph::current(connection)` gives the graph of the herd's
+// connection as it is now. Opening a file starts its load off the GUI thread
+// (`pedigreeGraph::preload(connection)`); the first caller waits for that load
+// only while it runs, and only when nothing was written since it began.
 // It is tied to the open connection: every insert or delete of a `tree` row
 // and every write to a parent link marks it stale (temporary triggers on the
 // connection), and so does a commit by another connection to the same file;
 // the next call loads it again; so does a rolled-back transaction (the
 // service takes the connection's rollback hook). Closing the connection
-// releases the graph. All of it runs on the GUI thread, which owns
-// publicVar.db; a worker loads its own graph with PedigreeGraph::load on its
-// own connection.
+// releases the graph. All of it runs on the GUI thread, which owns the
+// herd's connection; a worker loads its own graph with PedigreeGraph::load on
+// its own connection.
 
 #include "data/idindex.h"
 
@@ -135,13 +135,18 @@ void logCutLinks(const PedigreeGraph& graph);
 
 namespace pedigreeGraph {
 
-// The graph of publicVar.db, loaded again when it went stale; an empty graph
-// while no database is open.
-std::shared_ptr<const PedigreeGraph> current();
+// The graph of the herd's connection, loaded again when it went stale (or
+// when another connection is asked for than the one watched); an empty graph
+// while the connection is closed. GUI thread only.
+std::shared_ptr<const PedigreeGraph> current(db::Connection& connection);
+// The same where there may be no connection yet (before the first file is
+// opened): the empty graph without one.
+std::shared_ptr<const PedigreeGraph> current(db::Connection* connection);
 
-// Starts loading the graph of publicVar.db on a connection of its own, off
-// the GUI thread. GUI thread only; nothing when no database is open.
-void preload();
+// Starts loading the graph of the herd's connection off the GUI thread, on a
+// connection of its own to the same file (opened under the database key).
+// GUI thread only; nothing while the connection is closed.
+void preload(db::Connection& connection);
 
 // Marks the graph stale, for changes the connection cannot see (none in the
 // program itself; tests and imports that swap files may call it).

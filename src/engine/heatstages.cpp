@@ -1,7 +1,6 @@
 #include "engine/heatstages.h"
 
 #include "base/textnumbers.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <cmath>
@@ -19,10 +18,8 @@ qint64 days(const QString& text)
 
 } // namespace
 
-Lengths settingsLengths()
+Lengths settingsLengths(const User& settings)
 {
-    if (!publicVar.U) return {};
-    const User& settings = *publicVar.U;
     return {days(settings.proestrus), days(settings.estrus), days(settings.diestrus)};
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+class User;
+
 namespace heatStages {
 
 constexpr int stageCount = 4;
@@ -20,10 +22,10 @@ struct Lengths {
     qint64 diestrus = 0;
 };
 
-// The settings' lengths: each text read as the number it begins with, a
-// point as the decimal separator (0 for none), cut toward zero to whole days
-// ("2.9" is 2, "-2.9" is -2). All 0 without settings.
-Lengths settingsLengths();
+// The lengths of the settings record: each text read as the number it begins
+// with, a point as the decimal separator (0 for none), cut toward zero to
+// whole days ("2.9" is 2, "-2.9" is -2).
+Lengths settingsLengths(const User& settings);
 
 // The four start dates when `stage` starts on `date`; the date itself stands
 // at `stage`. None for a stage outside 0 to 3, an invalid date, or dates

@@ -1,7 +1,6 @@
 #include "engine/updatecheck.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
@@ -98,23 +97,19 @@ checkUpdate::checkUpdate(Options options, QObject* parent)
 {
 }
 
-void checkUpdate::start() { start(programOptions()); }
+checkUpdate* checkUpdate::start() { return start(programOptions()); }
 
-bool checkUpdate::start(Options options)
+checkUpdate* checkUpdate::start(Options options)
 {
     QCoreApplication* application = QCoreApplication::instance();
     // A check started here is the application's child until it publishes.
-    if (application->findChild<checkUpdate*>(QString(), Qt::FindDirectChildrenOnly)) return false;
-    (new checkUpdate(std::move(options), application))->Run();
-    return true;
+    if (application->findChild<checkUpdate*>(QString(), Qt::FindDirectChildrenOnly)) return nullptr;
+    auto* check = new checkUpdate(std::move(options), application);
+    check->Run();
+    return check;
 }
 
-void checkUpdate::Run()
-{
-    // The old text would read as this check's answer until it comes.
-    publicVar.strVersionInfo.clear();
-    getUpdateInfo();
-}
+void checkUpdate::Run() { getUpdateInfo(); }
 
 void checkUpdate::getUpdateInfo()
 {
@@ -146,7 +141,6 @@ void checkUpdate::newsAnswered(const QString& news)
 void checkUpdate::publish(const QString& text)
 {
     setParent(nullptr);  // done: the next start may run a new check
-    publicVar.strVersionInfo = text;
     Q_EMIT finished(text);
     deleteLater();
 }

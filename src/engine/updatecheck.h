@@ -1,6 +1,6 @@
 #pragma once
 // The update check: compares the running version with the one the maker
-// publishes and leaves a text for the open page in publicVar.strVersionInfo.
+// publishes and hands a text for the open page to whoever started it.
 // Also opens the online help document.
 
 #include <QDate>
@@ -43,9 +43,9 @@ void showHelp(const UrlOpener& open);
 } // namespace internet
 
 // One update check. Runs asynchronously on the GUI thread's event loop (the
-// requests never block it), empties the published text when it starts,
-// publishes its own once, complete, and then deletes itself. Callers keep no
-// reference: checkUpdate::start(), which runs one check at a time.
+// requests never block it), publishes its text once, complete (finished()),
+// and then deletes itself. Callers keep no reference beyond connecting to
+// finished(): checkUpdate::start(), which runs one check at a time.
 class checkUpdate : public QObject {
     Q_OBJECT
 public:
@@ -63,15 +63,18 @@ public:
     explicit checkUpdate(Options options = programOptions(), QObject* parent = nullptr);
 
     // Creates a check owned by the application and runs it, unless a check
-    // started here is still running; false then.
-    static void start();
-    static bool start(Options options);
+    // started here is still running; null then. The check returned publishes
+    // its text through finished(), never before the caller has returned to
+    // the event loop.
+    static checkUpdate* start();
+    static checkUpdate* start(Options options);
 
-    // Starts the check and returns at once.
+    // Starts the check and returns at once; finished() comes from the event loop.
     void Run();
 
 Q_SIGNALS:
-    // The text just published in publicVar.strVersionInfo.
+    // The check's text for the open page, once complete: the newer version,
+    // the latest version's news, or the failure.
     void finished(const QString& text);
 
 private:

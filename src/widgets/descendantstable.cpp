@@ -217,7 +217,7 @@ void DescendantsTable::loadDescendantsTable()
     lineage::DescendantTable::Options options;
     options.viewSiblings = chkViewSiblings_->isChecked();
     options.familyColour = [dark] { return displayGraphics::getNameColor(QString(), true, dark); };
-    table_ = lineage::DescendantTable::build(pedigreeGraph::current(),
+    table_ = lineage::DescendantTable::build(pedigreeGraph::current(publicVar.db.get()),
                                              {subject->id,
                                               animalNames::nameFirst(subject->prefix, subject->name, subject->suffix),
                                               subject->sex},

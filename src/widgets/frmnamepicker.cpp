@@ -273,7 +273,7 @@ pickerQuery::Subject frmNamePicker::subject() const
         return {publicVar.A->id, publicVar.A->fatherId, publicVar.A->motherId};
     }
     if (known->isEmpty()) return {};
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(publicVar.db.get());
     return {*known, graph->parentId(*known, QStringLiteral("father")), graph->parentId(*known, QStringLiteral("mother"))};
 }
 
@@ -281,7 +281,7 @@ QSet<QString> frmNamePicker::leftOut() const
 {
     const QString known = linkchildwithParent ? child_id : childOfChooser_.value_or(QString());
     if (known.isEmpty()) return {};
-    return parentLink::selfAndDescendants(*pedigreeGraph::current(), known);
+    return parentLink::selfAndDescendants(*pedigreeGraph::current(publicVar.db.get()), known);
 }
 
 void frmNamePicker::showMessage(const QString& message)

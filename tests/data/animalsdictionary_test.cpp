@@ -150,10 +150,11 @@ struct SwapLog {
 // The dictionary a load of the file gives through the loader.
 AnimalsDictionary loadThroughLoader(const QString& path, const QByteArray& key)
 {
+    std::shared_ptr<const AnimalsDictionary> animals;
     loadAnimalsDictionary loader;
-    loader.LoadAnimalsFromDb(path, key);
+    loader.LoadAnimalsFromDb(path, key, animals);
     EXPECT_TRUE(waitUntilFinished(loader));
-    return publicVar.animals ? *publicVar.animals : AnimalsDictionary();
+    return animals ? *animals : AnimalsDictionary();
 }
 
 } // namespace
@@ -228,19 +229,20 @@ TEST(AnimalsDictionaryTest, BackgroundLoadEqualsPlainLoadOnALargeHerd)
     TestDatabase database;
     fillHerd(database.connection(), 3000, QStringLiteral("Herd"), 42);
 
+    std::shared_ptr<const AnimalsDictionary> animals;
     loadAnimalsDictionary loader;
     SwapLog log(loader);
-    loader.LoadAnimalsFromDb(database.path(), TestDatabase::key);
+    loader.LoadAnimalsFromDb(database.path(), TestDatabase::key, animals);
     ASSERT_TRUE(waitUntilFinished(loader));
 
     const AnimalsDictionary reference = referenceLoad();
     ASSERT_EQ(reference.size(), 3000);
-    ASSERT_TRUE(publicVar.animals);
-    EXPECT_TRUE(*publicVar.animals == reference);
+    ASSERT_TRUE(animals);
+    EXPECT_TRUE(*animals == reference);
     // Two swaps: the empty dictionary at the start, the full one at the end.
     ASSERT_EQ(log.swaps.size(), 2u);
     EXPECT_TRUE(log.swaps[0]->isEmpty());
-    EXPECT_EQ(log.swaps[1], publicVar.animals);
+    EXPECT_EQ(log.swaps[1], animals);
     EXPECT_EQ(log.finishedCount, 1);
 }
 
@@ -270,14 +272,15 @@ TEST(AnimalsDictionaryTest, NewerLoadWinsAndOlderRowsNeverAppear)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        std::shared_ptr<const AnimalsDictionary> animals;
         loadAnimalsDictionary loader;
         SwapLog log(loader);
-        for (const QString& path : c.paths) loader.LoadAnimalsFromDb(path, TestDatabase::key);
+        for (const QString& path : c.paths) loader.LoadAnimalsFromDb(path, TestDatabase::key, animals);
         ASSERT_TRUE(waitUntilFinished(loader));
         settleWorkers();
 
-        ASSERT_TRUE(publicVar.animals);
-        EXPECT_TRUE(*publicVar.animals == *c.expected);
+        ASSERT_TRUE(animals);
+        EXPECT_TRUE(*animals == *c.expected);
         // Every dictionary ever installed is empty or the last file's, whole.
         ASSERT_EQ(log.swaps.size(), c.paths.size() + 1);
         for (const auto& swap : log.swaps) EXPECT_TRUE(swap->isEmpty() || *swap == *c.expected);
@@ -292,15 +295,16 @@ TEST(AnimalsDictionaryTest, CancelledLoadInstallsNothing)
     TestDatabase database;
     fillHerd(database.connection(), 5000, QStringLiteral("Cancel"), 7);
 
+    std::shared_ptr<const AnimalsDictionary> animals;
     loadAnimalsDictionary loader;
     SwapLog log(loader);
-    loader.LoadAnimalsFromDb(database.path(), TestDatabase::key);
+    loader.LoadAnimalsFromDb(database.path(), TestDatabase::key, animals);
     loader.cancel();
     EXPECT_FALSE(loader.isRunning());
     settleWorkers();
 
     ASSERT_EQ(log.swaps.size(), 1u);  // the empty dictionary of the start only
-    EXPECT_TRUE(publicVar.animals->isEmpty());
+    EXPECT_TRUE(animals->isEmpty());
     EXPECT_EQ(log.finishedCount, 0);
 }
 
@@ -312,16 +316,17 @@ TEST(AnimalsDictionaryTest, LoadAfterALoadHasEndedReplacesIt)
     const QString pathA = makeHerdFile(dir.path(), "A.qbx", 50, "Alpha", 1);
     const QString pathB = makeHerdFile(dir.path(), "B.qbx", 30, "Beta", 2);
 
+    std::shared_ptr<const AnimalsDictionary> animals;
     loadAnimalsDictionary loader;
-    loader.LoadAnimalsFromDb(pathA, TestDatabase::key);
+    loader.LoadAnimalsFromDb(pathA, TestDatabase::key, animals);
     ASSERT_TRUE(waitUntilFinished(loader));
-    const auto first = publicVar.animals;
-    loader.LoadAnimalsFromDb(pathB, TestDatabase::key);
+    const auto first = animals;
+    loader.LoadAnimalsFromDb(pathB, TestDatabase::key, animals);
     // The old animals go at once, before the new ones arrive.
-    EXPECT_TRUE(publicVar.animals->isEmpty());
+    EXPECT_TRUE(animals->isEmpty());
     ASSERT_TRUE(waitUntilFinished(loader));
 
-    EXPECT_TRUE(*publicVar.animals == referenceLoadOf(pathB));
+    EXPECT_TRUE(*animals == referenceLoadOf(pathB));
     // A dictionary a reader still holds stays whole.
     EXPECT_TRUE(*first == referenceLoadOf(pathA));
 }
@@ -361,14 +366,14 @@ TEST(AnimalsDictionaryTest, NothingToReadGivesAnEmptyDictionaryQuietly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         ScriptedMessages messages;
-        publicVar.animals.reset();
+        std::shared_ptr<const AnimalsDictionary> animals;
         loadAnimalsDictionary loader;
         SwapLog log(loader);
-        loader.LoadAnimalsFromDb(c.path, c.key);
+        loader.LoadAnimalsFromDb(c.path, c.key, animals);
         ASSERT_TRUE(waitUntilFinished(loader));
 
-        ASSERT_TRUE(publicVar.animals);
-        EXPECT_TRUE(publicVar.animals->isEmpty());
+        ASSERT_TRUE(animals);
+        EXPECT_TRUE(animals->isEmpty());
         EXPECT_EQ(log.finishedCount, 1);
         EXPECT_TRUE(messages.texts().isEmpty());
     }
@@ -401,13 +406,14 @@ TEST(AnimalsDictionaryTest, RowsFailingHalfWayAreReportedAndKept)
     }
 
     ScriptedMessages messages;
+    std::shared_ptr<const AnimalsDictionary> animals;
     loadAnimalsDictionary loader;
-    loader.LoadAnimalsFromDb(path, TestDatabase::key);
+    loader.LoadAnimalsFromDb(path, TestDatabase::key, animals);
     ASSERT_TRUE(waitUntilFinished(loader));
 
-    ASSERT_TRUE(publicVar.animals);
+    ASSERT_TRUE(animals);
     QStringList names;
-    for (const Entry& entry : *publicVar.animals) names << entry.name;
+    for (const Entry& entry : *animals) names << entry.name;
     EXPECT_EQ(names, (QStringList{"Row 1", "Row 2"}));
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(messages.texts().at(0), "Database Error: integer overflow");
@@ -436,12 +442,12 @@ TEST(AnimalsDictionaryTest, SharedLoaderReadsTheOpenFileUnderTheDatabaseKey)
         ASSERT_TRUE(dataConnect::makeFields(connection));
         fillHerd(connection, 25, QStringLiteral("Open"), 9);
     }
-    publicVar.DataPath = path;
 
     loadAnimalsDictionary& loader = loadAnimalsDictionary::instance();
     EXPECT_EQ(&loader, &loadAnimalsDictionary::instance());
-    loader.LoadAnimalsFromDb();
+    std::shared_ptr<const AnimalsDictionary> animals;
+    loader.LoadAnimalsFromDb(path, programSettings::databaseKey(), animals);
     ASSERT_TRUE(waitUntilFinished(loader));
-    ASSERT_TRUE(publicVar.animals);
-    EXPECT_EQ(publicVar.animals->size(), 25);
+    ASSERT_TRUE(animals);
+    EXPECT_EQ(animals->size(), 25);
 }

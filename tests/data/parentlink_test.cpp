@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ParentLinkTest, SelfAndDescendantsAreTheForbiddenParents)
 {
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(database_.connection());
     EXPECT_EQ(parentLink::selfAndDescendants(*graph, grandsire_), QSet<QString>({grandsire_, sire_, son_}));
     EXPECT_EQ(parentLink::selfAndDescendants(*graph, son_), QSet<QString>({son_}));
     EXPECT_TRUE(parentLink::selfAndDescendants(*graph, QStringLiteral("999")).isEmpty());

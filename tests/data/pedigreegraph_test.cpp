@@ -122,10 +122,10 @@ class PedigreeGraphService : public ::testing::Test {
 protected:
     quint64 loadsAfter(const std::function<void()>& change)
     {
-        pedigreeGraph::current();
+        pedigreeGraph::current(database.connection());
         const quint64 before = pedigreeGraph::loadCount();
         change();
-        pedigreeGraph::current();
+        pedigreeGraph::current(database.connection());
         return pedigreeGraph::loadCount() - before;
     }
 
@@ -137,7 +137,7 @@ TEST_F(PedigreeGraphService, LoadsAgainAfterEveryChangeOfThePedigreeOnly)
     database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (1, 'Sire', '', '')");
     database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (2, 'Dam', '', '')");
     database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (3, 'Pup', '1', '')");
-    EXPECT_EQ(pedigreeGraph::current()->size(), 3);
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 3);
 
     struct Case {
         const char* change;
@@ -158,7 +158,7 @@ TEST_F(PedigreeGraphService, LoadsAgainAfterEveryChangeOfThePedigreeOnly)
         SCOPED_TRACE(c.change);
         EXPECT_EQ(loadsAfter([&] { database.exec(c.sql); }), c.loads);
     }
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(database.connection());
     EXPECT_EQ(graph->parentId("40", "Father"), QStringLiteral("2"));
     EXPECT_EQ(graph->parentId("40", "Mother"), QStringLiteral("2"));
 }
@@ -170,45 +170,43 @@ TEST_F(PedigreeGraphService, ARolledBackWriteLeavesNoTrace)
     {
         db::Transaction transaction(database.connection());
         database.exec("UPDATE tree SET fatherId = '1' WHERE id = 2");
-        EXPECT_EQ(pedigreeGraph::current()->parentId("2", "Father"), QStringLiteral("1"));
+        EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QStringLiteral("1"));
     }  // rolled back
-    EXPECT_EQ(pedigreeGraph::current()->parentId("2", "Father"), QString());
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QString());
 }
 
 TEST_F(PedigreeGraphService, SeesWritesOfAnotherConnectionToTheSameFile)
 {
     database.exec("INSERT INTO tree (id, name, fatherId) VALUES (1, 'Sire', '')");
     database.exec("INSERT INTO tree (id, name, fatherId) VALUES (2, 'Pup', '')");
-    EXPECT_EQ(pedigreeGraph::current()->parentId("2", "Father"), QString());
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QString());
     db::Connection other;
     ASSERT_TRUE(other.open(database.path(), TestDatabase::key));
     ASSERT_TRUE(other.exec("UPDATE tree SET fatherId = '1' WHERE id = 2"));
     other.close();
-    EXPECT_EQ(pedigreeGraph::current()->parentId("2", "Father"), QStringLiteral("1"));
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QStringLiteral("1"));
 }
 
-TEST_F(PedigreeGraphService, FollowsTheOpenDatabase)
+TEST_F(PedigreeGraphService, FollowsTheConnectionAskedFor)
 {
     database.exec("INSERT INTO tree (id, name) VALUES (1, 'First file')");
-    EXPECT_EQ(pedigreeGraph::current()->size(), 1);
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 1);
     {
-        TestDatabase second;  // now publicVar.db
+        TestDatabase second;
         second.exec("INSERT INTO tree (id, name) VALUES (1, 'a'), (2, 'b')");
-        EXPECT_EQ(pedigreeGraph::current()->size(), 2);
+        EXPECT_EQ(pedigreeGraph::current(second.connection())->size(), 2);
     }
-    EXPECT_EQ(pedigreeGraph::current()->size(), 1);
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 1);
     database.connection().close();
-    EXPECT_TRUE(pedigreeGraph::current()->isEmpty());
-    const auto saved = publicVar.db;
-    publicVar.db.reset();
-    EXPECT_TRUE(pedigreeGraph::current()->isEmpty());
-    publicVar.db = saved;
+    EXPECT_TRUE(pedigreeGraph::current(database.connection())->isEmpty());
+    db::Connection* none = nullptr;  // before any file is opened
+    EXPECT_TRUE(pedigreeGraph::current(none)->isEmpty());
 }
 
 TEST_F(PedigreeGraphService, AnEmptyTableGivesAnEmptyGraph)
 {
-    EXPECT_TRUE(pedigreeGraph::current()->isEmpty());
-    EXPECT_EQ(pedigreeGraph::current()->parentId("1", "Father"), QString());
+    EXPECT_TRUE(pedigreeGraph::current(database.connection())->isEmpty());
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("1", "Father"), QString());
 }
 
 } // namespace

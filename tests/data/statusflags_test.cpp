@@ -165,8 +165,8 @@ TEST_F(StatusFlags, NullAndEmptyFlagsReadAsNotSetByEveryReader)
         const std::vector<lists::cages::Animal> found = lists::cages::animals(connection, {.order = lists::cages::Order::Cage, .groupText = {}, .myStockOnly = true});
         return std::any_of(found.begin(), found.end(), [&id](const lists::cages::Animal& a) { return a.id == id; });
     };
-    const auto heart = [](StatusFlags&, const QString& id) {
-        return lineage::readFacts({id}).value(id).myStock;
+    const auto heart = [&connection](StatusFlags&, const QString& id) {
+        return lineage::readFacts(connection, {id}).value(id).myStock;
     };
     const auto markedForSale = [&connection](StatusFlags&, const QString& id) {
         const auto found = lists::finance::forSale(connection, lists::finance::ForSaleFilter::MarkedForSale, QDate());

@@ -2,11 +2,9 @@
 #include "engine/heatstages.h"
 
 #include "data/user.h"
-#include "support/publicvarguard.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -59,7 +57,6 @@ TEST(HeatStages, NoStageOrNoDateGivesNone)
 
 TEST(HeatStages, SettingsLengthsAreWholeDaysOfTheLeadingNumber)
 {
-    PublicVarGuard guard;
     struct Case {
         const char* text;
         qint64 days;
@@ -67,18 +64,16 @@ TEST(HeatStages, SettingsLengthsAreWholeDaysOfTheLeadingNumber)
     const Case cases[] = {{"2.9", 2}, {"-2.9", -2}, {"", 0}, {"12 days", 12}, {"about 5", 0}, {"1e99", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        auto settings = std::make_shared<User>();
-        settings->proestrus = QString::fromLatin1(c.text);
-        settings->estrus = QStringLiteral("9");
-        settings->diestrus = QString::fromLatin1(c.text);
-        publicVar.U = settings;
-        const heatStages::Lengths lengths = heatStages::settingsLengths();
+        User settings;
+        settings.proestrus = QString::fromLatin1(c.text);
+        settings.estrus = QStringLiteral("9");
+        settings.diestrus = QString::fromLatin1(c.text);
+        const heatStages::Lengths lengths = heatStages::settingsLengths(settings);
         EXPECT_EQ(lengths.proestrus, c.days);
         EXPECT_EQ(lengths.estrus, 9);
         EXPECT_EQ(lengths.diestrus, c.days);
     }
-    publicVar.U.reset();
-    EXPECT_EQ(heatStages::settingsLengths().estrus, 0);
+    EXPECT_EQ(heatStages::settingsLengths(User()).estrus, 0);
 }
 
 } // namespace

@@ -39,11 +39,12 @@ QString runCheck(const checkUpdate::Options& options)
     QPointer<checkUpdate> check = new checkUpdate(options);
     QSignalSpy finished(check.data(), &checkUpdate::finished);
     check->Run();
+    EXPECT_TRUE(finished.isEmpty()) << "the text comes from the event loop, not from Run";
     if (finished.isEmpty()) finished.wait(10000);
     EXPECT_EQ(finished.size(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(check.isNull()) << "a finished check deletes itself";
-    return publicVar.strVersionInfo;
+    return finished.isEmpty() ? QString() : finished.first().at(0).toString();
 }
 
 QString latestText(const QString& news)
@@ -130,16 +131,10 @@ TEST(UpdateCheck, ASecondCheckReplacesTheFirstResult)
     LocalHttpServer server;
     server.setPage(QStringLiteral("/macversion"), {200, "10.10.00"});
     const auto options = optionsFor(server.url(QStringLiteral("/macversion")), server.url(QStringLiteral("/news")));
-    runCheck(options);
-    ASSERT_TRUE(publicVar.strVersionInfo.startsWith(QStringLiteral("Version 10.10.00")));
+    ASSERT_TRUE(runCheck(options).startsWith(QStringLiteral("Version 10.10.00")));
 
-    // While the next check waits, the first result is gone: it is no answer to this one.
-    auto* second = new checkUpdate(optionsFor(QUrl(QStringLiteral("http://127.0.0.1:1/none")), QUrl(), 5000));
-    QSignalSpy finished(second, &checkUpdate::finished);
-    second->Run();
-    EXPECT_TRUE(publicVar.strVersionInfo.isEmpty());
-    if (finished.isEmpty()) finished.wait(10000);
-    EXPECT_EQ(publicVar.strVersionInfo, failed);
+    // The next check publishes its own answer, not the first one's.
+    EXPECT_EQ(runCheck(optionsFor(QUrl(QStringLiteral("http://127.0.0.1:1/none")), QUrl(), 5000)), failed);
     internet::setRetrievedVersion(QString());
 }
 
@@ -152,30 +147,31 @@ QList<checkUpdate*> runningChecks()
 TEST(UpdateCheck, OneCheckRunsAtATime)
 {
     PublicVarGuard guard;
-    publicVar.strVersionInfo = QStringLiteral("an old result");
     LocalHttpServer silent(true);
     const auto waiting = optionsFor(silent.url(QStringLiteral("/macversion")), silent.url(QStringLiteral("/news")));
 
-    ASSERT_TRUE(checkUpdate::start(waiting));
-    EXPECT_TRUE(publicVar.strVersionInfo.isEmpty());
+    checkUpdate* first = checkUpdate::start(waiting);
+    ASSERT_NE(first, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.requested().size() == 1; }, 10000));
-    EXPECT_FALSE(checkUpdate::start(waiting));
-    ASSERT_EQ(runningChecks().size(), 1);
-    delete runningChecks().first();
+    EXPECT_EQ(checkUpdate::start(waiting), nullptr);
+    ASSERT_EQ(runningChecks(), QList<checkUpdate*>{first});
+    delete first;
 
     // Once a check has published, the next one starts.
     LocalHttpServer server;
     server.setPage(QStringLiteral("/macversion"), {200, "10.10.00"});
     const auto answered = optionsFor(server.url(QStringLiteral("/macversion")), server.url(QStringLiteral("/news")));
-    ASSERT_TRUE(checkUpdate::start(answered));
-    ASSERT_EQ(runningChecks().size(), 1);
-    QSignalSpy finished(runningChecks().first(), &checkUpdate::finished);
+    checkUpdate* second = checkUpdate::start(answered);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(runningChecks(), QList<checkUpdate*>{second});
+    QSignalSpy finished(second, &checkUpdate::finished);
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_TRUE(runningChecks().isEmpty());
-    ASSERT_TRUE(checkUpdate::start(answered));
-    QSignalSpy again(runningChecks().first(), &checkUpdate::finished);
+    checkUpdate* third = checkUpdate::start(answered);
+    ASSERT_NE(third, nullptr);
+    QSignalSpy again(third, &checkUpdate::finished);
     ASSERT_TRUE(again.wait(10000));
-    EXPECT_TRUE(publicVar.strVersionInfo.startsWith(QStringLiteral("Version 10.10.00")));
+    EXPECT_TRUE(again.first().at(0).toString().startsWith(QStringLiteral("Version 10.10.00")));
     EXPECT_EQ(server.requested().size(), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     internet::setRetrievedVersion(QString());

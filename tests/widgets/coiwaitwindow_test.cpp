@@ -28,7 +28,7 @@ TEST(CoiWaitWindow, ShowsTheRunsProgressAndStopsIt)
         shown.append(wait->lblMessage->text());
         wait->btnStop->click();
     });
-    const CoiRunResult result = engine.CalculateAllCOI(false);
+    const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), false);
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
     EXPECT_EQ(shown, QStringList{"Calculated COI for 5 of 12 records.\n1 inbreeding percentages found"});
     QApplication::processEvents();
@@ -36,7 +36,7 @@ TEST(CoiWaitWindow, ShowsTheRunsProgressAndStopsIt)
 
     // Without Stop the run goes to its end and the window closes.
     QObject::disconnect(pressStop);
-    EXPECT_EQ(engine.CalculateAllCOI(false).end, CoiRunResult::End::Completed);
+    EXPECT_EQ(engine.CalculateAllCOI(pedigree.database.connection(), false).end, CoiRunResult::End::Completed);
     QApplication::processEvents();
     EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
 }

@@ -42,11 +42,10 @@ struct Family {
         setSex("Other", "unknown");
         fixture.database.exec(QStringLiteral("UPDATE tree SET breed = 'Collie', deceased = 'False', sold = 'False', "
                                              "owner = 'True'"));
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->male = QStringLiteral("Dog");
-        publicVar.U->female = QStringLiteral("Bitch");
-        publicVar.U->animalType = QStringLiteral("Dogs");
-        publicVar.stopCOI = false;
+        settings.male = QStringLiteral("Dog");
+        settings.female = QStringLiteral("Bitch");
+        settings.animalType = QStringLiteral("Dogs");
+        publicVar.U = std::make_shared<User>(settings);  // for the window
         publicVar.A.reset();
     }
     void setSex(const char* name, const char* sex)
@@ -58,6 +57,8 @@ struct Family {
 
     PublicVarGuard guard;
     PedigreeFixture fixture;
+    User settings;
+    std::atomic<bool> stop{false};
 };
 
 QStringList column(const CoiResultsModel& model, int column)
@@ -73,8 +74,9 @@ TEST(MultiPartnerCalculation, RowsOfAMaleSubjectWithThreePartners)
     inbreedingold engine;
     CoiResultsModel model;
     engine.totalCoefficient = 3;
-    const auto label = multiPartnerCoi::CalculateMulti(
-        engine, model, family.id("Sub"), {family.id("Out"), family.id("Half"), family.id("Sis")}, 5);
+    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.settings, family.id("Sub"),
+                                                       {family.id("Out"), family.id("Half"), family.id("Sis")}, 5,
+                                                       family.stop);
 
     // Highest first, each named subject "  (x)  " partner.
     EXPECT_EQ(column(model, CoiResultsModel::Name),
@@ -124,16 +126,17 @@ TEST(MultiPartnerCalculation, LabelAndRowsByCase)
     };
     for (const Case& c : cases) {
         Family family;
-        publicVar.stopCOI = c.stopRaised;
+        family.stop = c.stopRaised;
         inbreedingold engine;
         CoiResultsModel model;
         QStringList partners;
         for (const char* p : c.partners) partners << family.id(p);
-        const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.id(c.subject), partners, 5);
+        const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.settings, family.id(c.subject),
+                                                           partners, 5, family.stop);
         EXPECT_EQ(label, c.label) << c.what;
         EXPECT_EQ(column(model, CoiResultsModel::Coefficient), c.coefficients) << c.what;
         EXPECT_EQ(column(model, CoiResultsModel::Sex), c.sexes) << c.what;
-        EXPECT_FALSE(publicVar.stopCOI) << c.what << ": the run lowers the flag";
+        EXPECT_FALSE(family.stop) << c.what << ": the run lowers the flag";
     }
 }
 
@@ -143,9 +146,10 @@ TEST(MultiPartnerCalculation, AStopDuringTheRunEndsItAfterTheCurrentPartner)
     inbreedingold engine;
     CoiResultsModel model;
     // Stop is pressed while the first partner's row is being shown.
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [] { publicVar.stopCOI = true; });
-    const auto label = multiPartnerCoi::CalculateMulti(
-        engine, model, family.id("Sub"), {family.id("Sis"), family.id("Half"), family.id("Out")}, 5);
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&family] { family.stop = true; });
+    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.settings, family.id("Sub"),
+                                                       {family.id("Sis"), family.id("Half"), family.id("Out")}, 5,
+                                                       family.stop);
     EXPECT_EQ(label, QStringLiteral("Operation interrupted"));
     EXPECT_EQ(column(model, CoiResultsModel::Coefficient), QStringList{QStringLiteral("25.000%")});
 }
@@ -157,8 +161,8 @@ TEST(MultiPartnerCalculation, NewRowsAreSortedInAmongKeptRows)
     CoiResultsModel model;
     model.appendRow({{"", "kept high", "", "", "", "", "30.000%", ""}, {}, 0.3, {}, false});
     model.appendRow({{"", "kept low", "", "", "", "", "01.000%", ""}, {}, 0.01, {}, false});
-    const auto label =
-        multiPartnerCoi::CalculateMulti(engine, model, family.id("Sub"), {family.id("Half"), family.id("Out")}, 5);
+    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.settings, family.id("Sub"),
+                                                       {family.id("Half"), family.id("Out")}, 5, family.stop);
     EXPECT_EQ(column(model, CoiResultsModel::Name),
               QStringList({"kept high", "Sub  (x)  Half", "kept low", "Sub  (x)  Out"}));
     // The average covers this run's partners only.
@@ -197,12 +201,12 @@ TEST(CoiResultsList, StoredCoefficientsOrderedByNumberThenName)
     for (const auto& [name, coi] : stored)
         fixture.database.exec(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"), {coi, fixture.id(name)});
 
-    const CoiResults results = inbreedingold::DisplayCOIResults(3, 1.25005, 6);
+    const CoiResults results = inbreedingold::DisplayCOIResults(fixture.database.connection(), 3, 1.25005, 6);
     EXPECT_EQ(results.description,
               QStringLiteral("Found inbreeding in 3 records\nAverage inbreeding coefficient: 20.834%\n"
                              "Select a row to view individual calculation"));
     CoiResultsModel model;
-    model.showResults(results);
+    model.showResults(User(), results);
     ASSERT_EQ(model.rowCount(), 6);
     EXPECT_EQ(column(model, CoiResultsModel::Name), QStringList({"Eve", "Bob", "Zed", "Amy", "Cid", "Dot"}));
     EXPECT_EQ(column(model, CoiResultsModel::Coefficient).mid(0, 3),

@@ -117,7 +117,7 @@ Fill chartFill(const PedigreeGraph& graph, int node)
 // The young animal whose chart is fullest, one with common ancestors first.
 QString pedigreedAnimal()
 {
-    const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current();
+    const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(publicVar.db.get());
     if (!graph) return {};
     int best = -1;
     Fill bestFill;

@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "data/lineage/ancestorsmodel.h"
 
 #include "base/language.h"
@@ -100,7 +101,7 @@ bool AncestorsModel::addParents(int row, bool announce)
     QStringList wanted;
     for (const int parent : {sire, dam})
         if (parent >= 0 && graph_->hasRow(parent) && !listed_.contains(parent)) wanted << graph_->id(parent);
-    const QHash<QString, AnimalFacts> facts = readFacts(wanted);
+    const QHash<QString, AnimalFacts> facts = readFacts(*publicVar.db, wanted);
 
     const bool fatherAdded = insertParent(row, sire, generation, facts, announce);
     // The child moved down one when its father went in above it.

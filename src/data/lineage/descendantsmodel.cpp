@@ -7,6 +7,7 @@
 #include "base/contrast.h"
 #include "base/namecolours.h"
 #include "data/lineage/lineagefacts.h"
+#include "data/publicvar.h"
 
 #include <QFont>
 #include <QHash>
@@ -142,7 +143,7 @@ void DescendantsModel::load(std::shared_ptr<const PedigreeGraph> graph, const QS
         const int dam = graph_->dam(node);
         if (parents && sire >= 0) ids << graph_->id(sire);
         if (parents && dam >= 0) ids << graph_->id(dam);
-        const QHash<QString, AnimalFacts> facts = readFacts(ids, look_.flagField);
+        const QHash<QString, AnimalFacts> facts = readFacts(*publicVar.db, ids, look_.flagField);
         const AnimalFacts& own = factsOf(facts, rootId);
         Shown root{rootTitleName, own, {}, {}, datePart(own.dob)};
         if (sire >= 0) root.sire = factsOf(facts, graph_->id(sire)).titleName;
@@ -192,7 +193,7 @@ void DescendantsModel::addChildRows(int parentRow)
         if (graph_->sire(node) >= 0) ids << graph_->id(graph_->sire(node));
         if (graph_->dam(node) >= 0) ids << graph_->id(graph_->dam(node));
     }
-    const QHash<QString, AnimalFacts> facts = readFacts(ids, look_.flagField);
+    const QHash<QString, AnimalFacts> facts = readFacts(*publicVar.db, ids, look_.flagField);
     for (Child& child : children) child.facts = &factsOf(facts, child.id);
     std::sort(children.begin(), children.end(), olderFirst);
     const auto nameOf = [&](int node) { return node >= 0 ? factsOf(facts, graph_->id(node)).titleName : QString(); };

@@ -5,7 +5,6 @@
 #include "data/animalsdictionary.h"
 #include "data/database.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
 #include "data/sqlcondition.h"
 
 #include <QSet>
@@ -35,10 +34,10 @@ QString selectFacts(int customField)
 }
 
 // The reader sees fewer rows; the reason goes to the log, as for any query.
-void logFailure()
+void logFailure(db::Connection& connection)
 {
     // A log that cannot be written leaves nothing more to tell.
-    (void)Error::writeErrorLog(QStringLiteral("lineage.readFacts"), publicVar.db->lastError());
+    (void)Error::writeErrorLog(QStringLiteral("lineage.readFacts"), connection.lastError());
 }
 
 // The columns of selectFacts, in order.
@@ -48,11 +47,11 @@ enum Column { Id, Prefix, Name, Suffix, Sex, Dob, Coi, Colour, Owner, Sold, Dece
 // for that many ids. It is stepped and read by position: a chunk is up to 999
 // rows, and going through a record set by column names costs more than the
 // read itself.
-void readChunk(db::Statement& statement, const QVariantList& ids, int customField,
+void readChunk(db::Connection& connection, db::Statement& statement, const QVariantList& ids, int customField,
                QHash<QString, AnimalFacts>& facts)
 {
     if (!statement.isValid() || !statement.bindAll(ids)) {
-        logFailure();
+        logFailure(connection);
         return;
     }
     const bool withFlag = customField >= 1 && customField <= customFieldCount;
@@ -69,12 +68,12 @@ void readChunk(db::Statement& statement, const QVariantList& ids, int customFiel
         if (withFlag) row.flag = shown(Flag);
         facts.insert(statement.text(Id), row);
     }
-    if (step == db::Statement::Step::Error) logFailure();
+    if (step == db::Statement::Step::Error) logFailure(connection);
 }
 
 } // namespace
 
-QHash<QString, AnimalFacts> readFacts(const QStringList& ids, int customField)
+QHash<QString, AnimalFacts> readFacts(db::Connection& connection, const QStringList& ids, int customField)
 {
     QVariantList wanted;
     QSet<QString> seen;
@@ -84,7 +83,6 @@ QHash<QString, AnimalFacts> readFacts(const QStringList& ids, int customField)
         wanted << id;
     }
     QHash<QString, AnimalFacts> facts;
-    if (!publicVar.db) return facts;
     facts.reserve(wanted.size());
     // Full chunks share one statement: parsing 999 placeholders costs about
     // as much as reading the rows.
@@ -93,13 +91,13 @@ QHash<QString, AnimalFacts> readFacts(const QStringList& ids, int customField)
         const sql::Condition condition = sql::Condition::in("id", wanted.mid(start, chunkSize));
         const QString sql = selectFacts(customField) + condition.where();
         if (condition.values().size() < chunkSize) {
-            db::Statement last = publicVar.db->prepare(sql);
-            readChunk(last, condition.values(), customField, facts);
+            db::Statement last = connection.prepare(sql);
+            readChunk(connection, last, condition.values(), customField, facts);
             continue;
         }
         if (full.isValid()) full.reset();
-        else full = publicVar.db->prepare(sql);
-        readChunk(full, condition.values(), customField, facts);
+        else full = connection.prepare(sql);
+        readChunk(connection, full, condition.values(), customField, facts);
     }
     return facts;
 }

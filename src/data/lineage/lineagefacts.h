@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace db {
+class Connection;
+}
+
 namespace lineage {
 
 struct AnimalFacts {
@@ -24,11 +28,10 @@ struct AnimalFacts {
 constexpr int customFieldCount = 15;
 
 // The facts of the animals of these stored ids (an id asked twice is read
-// once), keyed by the ids as stored, from
-// publicVar.db, in one query for every 999 ids, each id a bound value.
-// `customField` 1 to 15 reads that custom field into `flag`; any other number
-// reads none. An empty id, an id without a row and a failed query give no
-// entry.
-QHash<QString, AnimalFacts> readFacts(const QStringList& ids, int customField = 0);
+// once), keyed by the ids as stored, from the herd's connection, in one query
+// for every 999 ids, each id a bound value. `customField` 1 to 15 reads that
+// custom field into `flag`; any other number reads none. An empty id, an id
+// without a row and a failed query (logged) give no entry.
+QHash<QString, AnimalFacts> readFacts(db::Connection& connection, const QStringList& ids, int customField = 0);
 
 } // namespace lineage

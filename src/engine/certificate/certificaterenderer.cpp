@@ -141,6 +141,7 @@ QString Page::replaced(const QString& text, const QString& id)
         source.kinship = kinship::engine();
         source.settings = certificate.user;
         source.designerOpen = true;
+        source.herdConnection = true;
         render_.emplace(std::move(source), describe::OutputKind::PlainText, QRandomGenerator::global()->generate());
     }
     return render_->finish(describe::replaceVariables(*render_, text, id));

@@ -4,6 +4,8 @@
 #include "data/dataconnect.h"
 #include "data/database.h"
 #include "data/guarded.h"
+#include "data/pedigreegraph.h"
+#include "data/publicvar.h"
 #include "data/sqlcondition.h"
 #include "engine/describe/templatevariables.h"
 #include "engine/pedigree/familytree.h"
@@ -139,7 +141,8 @@ QSet<QString> commonAncestorIds(const QString& id, int view, int generations)
     CommonAncestorList found;
     inbreedingold finder;
     // The nearest common ancestors only, or every animal on both sides.
-    finder.FindCommonAncestors(id, QString(), QString(), found, generations, view == CommonAncestors);
+    finder.FindCommonAncestors(*pedigreeGraph::current(publicVar.db.get()), id, QString(), QString(), found,
+                               generations, view == CommonAncestors);
     // Entry 0 is the search's empty entry.
     for (qsizetype i = 1; i < found.size(); ++i) ids.insert(found.at(i).nameId);
     return ids;
@@ -153,7 +156,7 @@ void fillTreeBoxes(ChartModel& model, const QStringList& tree, const QHash<QStri
     const int last = std::min(static_cast<int>(tree.size()), model.boxCount());
     // Only the print texts need a render (and with it the pedigree's engine).
     std::optional<describe::Render> render;
-    if (options.printMode) render.emplace(describe::Render::onGuiThread());
+    if (options.printMode) render.emplace(describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen));
     for (int box = 0; box < last; ++box) fillLabel(model, render, box, tree.at(box), names, common, options);
 }
 

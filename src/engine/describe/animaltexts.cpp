@@ -8,6 +8,7 @@
 #include "engine/describe/story.h"
 
 #include "data/guarded.h"
+#include "data/publicvar.h"
 
 
 namespace animalText {
@@ -20,7 +21,7 @@ template <typename Describe>
 QString described(const char* source, Describe&& describe)
 {
     return guarded::valueOr(source, QString(), [&] {
-        describe::Render render = describe::Render::onGuiThread();
+        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
         return render.finish(describe(render));
     });
 }

@@ -5,7 +5,7 @@
 #include "base/mysystem_numbers.h"
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "data/herd.h"
 #include "data/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/pedigree/kinship.h"
@@ -68,13 +68,14 @@ Render::Render(Source source, OutputKind kind, quint32 seed)
 {
 }
 
-Render Render::onGuiThread(OutputKind kind)
+Render Render::onGuiThread(const Herd& herd, bool designerOpen, OutputKind kind)
 {
     Source source;
-    source.connection = publicVar.db;
+    source.connection = herd.sharedConnection();
     source.kinship = kinship::engine();
-    source.settings = publicVar.U;
-    source.designerOpen = publicVar.frmPrintIsOpen;
+    source.settings = herd.sharedUser();
+    source.designerOpen = designerOpen;
+    source.herdConnection = true;
     return Render(std::move(source), kind, QRandomGenerator::global()->generate());
 }
 
@@ -149,9 +150,9 @@ const CoiValue& Render::coi(const Animal& animal)
     if (changesStoredCoi(connection(), animal.id, value.coefficient)) {
         // Only the GUI thread writes the program's file; everyone else hands
         // the value back to it.
-        const bool mayWrite = isGuiThread() && source_.connection && source_.connection == publicVar.db;
+        const bool mayWrite = isGuiThread() && source_.herdConnection && isOpen(connection());
         if (mayWrite) {
-            inbreedingold::UpdateRecord(animal.id, value.coefficient);
+            inbreedingold::UpdateRecord(*connection(), animal.id, value.coefficient);
         } else {
             caches_->coiChanges.push_back(CoiChange{animal.id, value.coefficient});
         }
@@ -165,12 +166,11 @@ int Render::pick(int count) { return count <= 0 ? 0 : static_cast<int>(random_.b
 
 QString Render::finish(const QString& plain) const { return describe::finish(kind_, plain); }
 
-void applyCoiChanges(const std::vector<CoiChange>& changes)
+void applyCoiChanges(db::Connection& connection, const std::vector<CoiChange>& changes)
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
     for (const CoiChange& change : changes) {
-        if (changesStoredCoi(connection.get(), change.id, change.coefficient))
-            inbreedingold::UpdateRecord(change.id, change.coefficient);
+        if (changesStoredCoi(&connection, change.id, change.coefficient))
+            inbreedingold::UpdateRecord(connection, change.id, change.coefficient);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class Herd;
 class User;
 
 namespace db {
@@ -51,16 +52,20 @@ struct CoiChange {
 class Render {
 public:
     struct Source {
-        std::shared_ptr<db::Connection> connection;          // the program's, or a worker's reading connection
+        std::shared_ptr<db::Connection> connection;          // the herd's, or a worker's reading connection
         std::shared_ptr<pedigree::ExactInbreeding> kinship;  // the engine of that connection's pedigree
         std::shared_ptr<const User> settings;                // the settings record the texts use
         bool designerOpen = false;                           // whether the print designer is open
+        // The connection is the herd's own: on the GUI thread a changed
+        // coefficient is stored on it rather than handed back.
+        bool herdConnection = false;
     };
 
     Render(Source source, OutputKind kind, quint32 seed);
-    // A render on the GUI thread, over the program's connection, pedigree and
-    // settings, seeded from the global generator.
-    static Render onGuiThread(OutputKind kind = OutputKind::PlainText);
+    // A render on the GUI thread, over the herd's connection, pedigree and
+    // settings record, seeded from the global generator; `designerOpen`
+    // tells whether the print designer is open.
+    static Render onGuiThread(const Herd& herd, bool designerOpen, OutputKind kind = OutputKind::PlainText);
 
     Render(Render&&) noexcept;
     Render& operator=(Render&&) noexcept;
@@ -86,7 +91,7 @@ public:
     // empty or unknown id.
     QString titleName(const QString& id);
     // The animal's coefficient and pedigree depth, computed once per id. On
-    // the GUI thread over the program's connection the stored `tree.coi` is
+    // the GUI thread over the herd's connection the stored `tree.coi` is
     // written when it differs; elsewhere the new value is kept for
     // `takeCoiChanges`.
     const CoiValue& coi(const Animal& animal);
@@ -105,8 +110,9 @@ private:
     QRandomGenerator random_;
 };
 
-// Stores, on the GUI thread, each coefficient that differs from the stored one.
-void applyCoiChanges(const std::vector<CoiChange>& changes);
+// Stores, on the GUI thread, each coefficient that differs from the stored
+// one in the herd's connection.
+void applyCoiChanges(db::Connection& connection, const std::vector<CoiChange>& changes);
 
 // The caller's text from a plain text: the markers removed; for HTML the
 // whole text escaped once and every line end turned into "<br>".

@@ -13,6 +13,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/guarded.h"
+#include "data/publicvar.h"
 #include "data/words.h"
 #include "engine/describe/details.h"
 #include "engine/describe/singletexts.h"
@@ -244,7 +245,7 @@ QString replaceVariables(const QString& text, const QString& id, bool)
 {
     // A text that cannot be made is shown empty; the error log keeps why.
     return guarded::valueOr("dataConnect.replaceVariables", QString(), [&] {
-        describe::Render render = describe::Render::onGuiThread();
+        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
         return render.finish(describe::replaceVariables(render, text, id));
     });
 }

@@ -1,7 +1,7 @@
+#include "data/publicvar.h"
 #include "engine/pedigree/coiresultslist.h"
 #include "data/errorlog.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
@@ -21,12 +21,10 @@ const char* const headingTexts[CoiResultsModel::ColumnCount] = {
     "Id", "Name", "Breed", "Sex", "SQL DOB", "DOB", "Inbreeding Coefficient", "Generations Found"};
 
 // The user's word for a stored sex, compared without regard to case.
-QString sexWord(const QString& stored)
+QString sexWord(const User& settings, const QString& stored)
 {
-    const QString male = publicVar.U ? publicVar.U->male : QStringLiteral("male");
-    const QString female = publicVar.U ? publicVar.U->female : QStringLiteral("female");
-    if (stored.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) return male;
-    if (stored.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) return female;
+    if (stored.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) return settings.male;
+    if (stored.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) return settings.female;
     return language::gl(QStringLiteral("Undefined"));
 }
 
@@ -128,7 +126,7 @@ QString CoiResultsModel::cell(int row, int column) const
     return rows_.at(std::size_t(row)).cells.value(column);
 }
 
-void CoiResultsModel::showStoredCoefficients(const QStringList& ids)
+void CoiResultsModel::showStoredCoefficients(const User& settings, const QStringList& ids)
 {
     struct Record {
         QString name, breed, sex, dob, coi;
@@ -160,7 +158,7 @@ void CoiResultsModel::showStoredCoefficients(const QStringList& ids)
         row.cells = {id,
                      record.name,
                      record.breed,
-                     sexWord(record.sex),
+                     sexWord(settings, record.sex),
                      record.dob,
                      shortDate(record.dob),
                      row.coefficient ? mysystem::formatCoiAsPercentage(*row.coefficient, QString()) : QString(),
@@ -179,7 +177,7 @@ void CoiResultsModel::showStoredCoefficients(const QStringList& ids)
     endResetModel();
 }
 
-void CoiResultsModel::showStoredList(std::vector<lists::storedCoefficients::Record> records)
+void CoiResultsModel::showStoredList(const User& settings, std::vector<lists::storedCoefficients::Record> records)
 {
     const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine();
     // A date's display text asks the time zone, a coefficient's goes through
@@ -203,9 +201,9 @@ void CoiResultsModel::showStoredList(std::vector<lists::storedCoefficients::Reco
         return *known;
     };
     QHash<QString, QString> sexWords;
-    const auto sexOf = [&sexWords](const QString& stored) {
+    const auto sexOf = [&sexWords, &settings](const QString& stored) {
         auto known = sexWords.constFind(stored);
-        if (known == sexWords.constEnd()) known = sexWords.insert(stored, sexWord(stored));
+        if (known == sexWords.constEnd()) known = sexWords.insert(stored, sexWord(settings, stored));
         return *known;
     };
     std::vector<QString> depthTexts;
@@ -247,18 +245,19 @@ QString coefficientText(double coefficient)
     return coefficient != 0 ? mysystem::formatCoiAsPercentage(coefficient, QString()) : QStringLiteral("0%");
 }
 
-std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, const QString& subjectId,
-                                      const QStringList& partners, qint64 generations)
+std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, const User& settings,
+                                      const QString& subjectId, const QStringList& partners, qint64 generations,
+                                      std::atomic<bool>& stop)
 {
     // A Stop left from an earlier run must not end this one.
-    publicVar.stopCOI = false;
+    stop = false;
     try {
         const QString subjectName = dataConnect::getName(*publicVar.db, subjectId, QStringLiteral("titleName"));
         const bool subjectIsSire =
             dataConnect::getSex(*publicVar.db, subjectId).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
         double sum = 0;
         for (const QString& partner : partners) {
-            if (publicVar.stopCOI) continue;
+            if (stop) continue;
             CoiResultsModel::Row row;
             QString breed, sex, dob;
             if (auto rs = dataConnect::GetRecordset(*publicVar.db,
@@ -277,7 +276,7 @@ std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& li
             row.cells = {QString(),
                          subjectName + QStringLiteral("  (x)  ") + partnerName,
                          breed,
-                         sexWord(sex),
+                         sexWord(settings, sex),
                          dob,
                          shortDate(dob),
                          coefficientText(coefficient),
@@ -286,7 +285,7 @@ std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& li
             list.resort();
             engine.totalCoefficient = 0;
         }
-        if (publicVar.stopCOI) return language::gl(QStringLiteral("Operation interrupted"));
+        if (stop) return language::gl(QStringLiteral("Operation interrupted"));
         if (partners.size() < 2) return std::nullopt;
         const double average = sum / double(partners.size());
         return language::gl(QStringLiteral("Average inbreeding coefficient")) + QStringLiteral(": ")

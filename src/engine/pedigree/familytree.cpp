@@ -1,6 +1,7 @@
 #include "engine/pedigree/familytree.h"
 
 #include "data/pedigreegraph.h"
+#include "data/publicvar.h"
 
 namespace Family_Tree {
 namespace {
@@ -16,7 +17,7 @@ void growTo(QStringList& array, qint64 index)
 QString FindParent(const QString& id, const QString& which)
 {
     if (id.isEmpty()) return {};
-    return pedigreeGraph::current()->parentId(id, which);
+    return pedigreeGraph::current(publicVar.db.get())->parentId(id, which);
 }
 
 QString FindParentId(const QString& id, const QString& which) { return FindParent(id, which); }
@@ -24,7 +25,7 @@ QString FindParentId(const QString& id, const QString& which) { return FindParen
 void FillFamilyArray(const QString& subjectId, QStringList& array, qint64 lastIndex, const QString& father,
                      const QString& mother, bool noDuplicates, bool damOnTop)
 {
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(publicVar.db.get());
     const QString upper = damOnTop ? QStringLiteral("Mother") : QStringLiteral("Father");
     const QString lower = damOnTop ? QStringLiteral("Father") : QStringLiteral("Mother");
 

@@ -1,9 +1,9 @@
+#include "data/publicvar.h"
 #include "engine/pedigree/inbreedingengine.h"
 
 #include "data/coiwriter.h"
 #include "data/idindex.h"
 #include "data/oldestfirst.h"
-#include "data/publicvar.h"
 #include "data/schema.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -169,12 +169,11 @@ QString inbreedingold::coiText(double coefficient)
     return text;
 }
 
-void inbreedingold::UpdateRecord(const QString& id, double coefficient)
+void inbreedingold::UpdateRecord(db::Connection& connection, const QString& id, double coefficient)
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen() || id.isEmpty()) return;
-    if (!connection->exec(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"), {coiText(coefficient), id}))
-        messages::msgBox(QStringLiteral("Error Updating record - ") + connection->lastError());
+    if (!connection.isOpen() || id.isEmpty()) return;
+    if (!connection.exec(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"), {coiText(coefficient), id}))
+        messages::msgBox(QStringLiteral("Error Updating record - ") + connection.lastError());
 }
 
 void inbreedingold::removeFamily(SideCopy& side, qint64 position, qint64 last)
@@ -259,13 +258,13 @@ qint64 inbreedingold::countUniqueInArray(const CommonAncestorList& records)
     return ids.size();
 }
 
-void inbreedingold::FindCommonAncestors(const QString& id, const QString& father, const QString& mother,
-                                        CommonAncestorList& results, qint64 generations, bool prune)
+void inbreedingold::FindCommonAncestors(const PedigreeGraph& graph, const QString& id, const QString& father,
+                                        const QString& mother, CommonAncestorList& results, qint64 generations,
+                                        bool prune)
 {
     const qint64 last = lastPosition(generations);
     if (generations > 10) Q_EMIT generationsLimited();
-    const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current();
-    const ancestorPairs::AncestorArray array(*graph, id, father, mother, last);
+    const ancestorPairs::AncestorArray array(graph, id, father, mother, last);
     std::vector<ancestorPairs::Pair> pairs = ancestorPairs::commonAncestors(array, prune);
 
     results.clear();
@@ -465,24 +464,21 @@ std::unordered_map<qint64, double> storedValues(db::Connection& connection)
 
 } // namespace
 
-CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 total)
+CoiResults inbreedingold::DisplayCOIResults(db::Connection& connection, qint64 found, double sum, qint64 total)
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) return {};
-    return describeResults(storedOrder(*connection), found, sum, total);
+    if (!connection.isOpen()) return {};
+    return describeResults(storedOrder(connection), found, sum, total);
 }
 
-CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
+CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onlyNew)
 {
     CoiRunResult result;
     // A run started while one is going (its progress lets events in) is refused.
     if (running_) return result;
     // A Stop left from an earlier run must not end this one.
     stop_ = newStopToken();
-    publicVar.stopCOI = false;
 
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) return result;
+    if (!connection.isOpen()) return result;
 
     // The records oldest first. "Update New" needs their stored values first;
     // "Update All" compares them only where it writes, so it reads the ids
@@ -494,9 +490,9 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
         qint64 nameRank = -1;
     };
     // What the run writes is known: any other change in between shows here.
-    const db::Connection::ChangeStamp beforeRead = connection->changeStamp();
+    const db::Connection::ChangeStamp beforeRead = connection.changeStamp();
     std::optional<oldestFirst::StoredCoefficients> oldest = oldestFirst::read(
-        *connection, onlyNew ? oldestFirst::Contents::Coefficients : oldestFirst::Contents::IdsOnly);
+        connection, onlyNew ? oldestFirst::Contents::Coefficients : oldestFirst::Contents::IdsOnly);
     if (!oldest) return result;
     std::vector<Record> records;
     records.reserve(oldest->records.size());
@@ -538,7 +534,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     };
     for (std::size_t at = 0; at < records.size(); ++at) {
         const Record& record = records[at];
-        if (interrupted || *stop_ || publicVar.stopCOI) break;
+        if (interrupted || *stop_) break;
         ++result.visited;
         if (onlyNew && record.stored > 0) continue;
         const double coefficient = exact->inbreeding(exact->graph().indexOfNumber(record.id));
@@ -548,7 +544,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
         const bool same = record.text >= 0 && storedTexts.at(record.text) == QByteArrayView(text);
         computed.push_back({at, coefficient, !same});
         textPlaces.push_back(texts.add(text));
-        if (*stop_ || publicVar.stopCOI) interrupted = true;
+        if (*stop_) interrupted = true;
     }
     // The writes in the order of the ids; `byId` holds places in `computed`.
     std::vector<std::size_t> byId;
@@ -570,13 +566,13 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     qint64 rowsWritten = 0;
     bool writeFailed = false;
     {
-        db::Transaction transaction(*connection);
-        CoiWriter writer(*connection, values);
+        db::Transaction transaction(connection);
+        CoiWriter writer(connection, values);
         writeFailed = !transaction.isActive() || !writer.isValid();
         while (written < values.size() && !writeFailed) {
             if (written > 0) {
                 report();
-                if (*stop_ || publicVar.stopCOI) {
+                if (*stop_) {
                     interrupted = true;
                     break;
                 }
@@ -590,19 +586,19 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
         // then nothing of the run is kept.
         if (!writeFailed) writeFailed = !transaction.commit();
     }
-    const QString writeError = writeFailed ? connection->lastError() : QString();
+    const QString writeError = writeFailed ? connection.lastError() : QString();
     // Every record holds the run's own text: "Update All" wrote them all.
     const bool allFromRun = !onlyNew && !writeFailed && written == records.size();
     // Nothing but the run's writes changed the file: the order by name read
     // with the ids still holds.
-    const db::Connection::ChangeStamp afterRun = connection->changeStamp();
+    const db::Connection::ChangeStamp afterRun = connection.changeStamp();
     const bool onlyRunWrote = afterRun.opening == beforeRead.opening && afterRun.dataVersion == beforeRead.dataVersion
                               && afterRun.changes == beforeRead.changes + rowsWritten;
     if (!onlyNew && !allFromRun) {
         // The records the run left keep their stored values (all of them
         // after a failed write): those count at the end, and "Update All"
         // has not read them yet.
-        const std::unordered_map<qint64, double> storedById = storedValues(*connection);
+        const std::unordered_map<qint64, double> storedById = storedValues(connection);
         for (Record& record : records) {
             const auto found = storedById.find(record.id);
             record.stored = found == storedById.end() ? 0.0 : found->second;
@@ -647,7 +643,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
             sortResults(items);
             result.results = describeResults(items, result.found, result.sum, result.total);
         } else {
-            result.results = DisplayCOIResults(result.found, result.sum, result.total);
+            result.results = DisplayCOIResults(connection, result.found, result.sum, result.total);
         }
         result.description = result.results.description;
     }

@@ -19,6 +19,11 @@
 
 #include <vector>
 
+class PedigreeGraph;
+namespace db {
+class Connection;
+}
+
 // The table form of one side of the ancestor array that the search works
 // on: one id (or the empty text) for each position 0 to 2046.
 using SideCopy = std::vector<QString>;
@@ -70,9 +75,10 @@ public:
     // Running total of the path sum during a listing, and its result after.
     double totalCoefficient = 0;
 
-    // Stores the coefficient in the animal's `tree.coi` (nothing for an id
-    // without a row). A failed write is shown as "Error Updating record - ".
-    static void UpdateRecord(const QString& id, double coefficient);
+    // Stores the coefficient in the animal's `tree.coi` on the herd's
+    // connection (nothing for an id without a row, or while it is closed). A
+    // failed write is shown as "Error Updating record - ".
+    static void UpdateRecord(db::Connection& connection, const QString& id, double coefficient);
     // The stored text of a coefficient: fixed decimals without an exponent
     // or trailing zeros ("0.25", "0.0009765625", "0"), so that sorting the
     // column as text sorts the values.
@@ -104,14 +110,15 @@ public:
 
     // Records every pair of positions, one on the sire's side and one on the
     // dam's side of the subject's ancestor array (or of a planned mating of
-    // father and mother when `id` is empty), that hold the same animal. The
+    // father and mother when `id` is empty) in the pedigree `graph`, that
+    // hold the same animal. The
     // result gets an empty entry at index 0, then the pairs found walking the
     // sire's side, then those found walking the dam's side (so each pair
     // stands twice). With `prune`, only the pairs that are paths of Wright's
     // coefficient are kept: those whose two lines down to the sire and to
     // the dam share no animal but the common ancestor.
-    void FindCommonAncestors(const QString& id, const QString& father, const QString& mother,
-                             CommonAncestorList& results, qint64 generations, bool prune);
+    void FindCommonAncestors(const PedigreeGraph& graph, const QString& id, const QString& father,
+                             const QString& mother, CommonAncestorList& results, qint64 generations, bool prune);
     // The same records from comparing every position with every other; for
     // more than 10 generations it says so in a message.
     void FindCommonAncestors1(const QString& id, const QString& father, const QString& mother,
@@ -128,18 +135,19 @@ public:
     const QString& commonAncestorsSummary() const { return commonAncestorsSummary_; }
 
     // The exact coefficient of every record (or of those without a stored
-    // value above 0) into `tree.coi`, computed in memory and written in one
-    // transaction, oldest record first, with progress() every fifth record.
-    // Each run takes a new, lowered stop token; raising it (requestStop(), or
-    // the wait window it is attached to) ends the run after the record being
-    // written.
-    CoiRunResult CalculateAllCOI(bool onlyNew);
+    // value above 0) into `tree.coi` of the herd's connection, computed in
+    // memory and written in one transaction, oldest record first, with
+    // progress() every fifth record. Each run takes a new, lowered stop token;
+    // raising it (requestStop(), or the wait window it is attached to) ends
+    // the run after the record being written.
+    CoiRunResult CalculateAllCOI(db::Connection& connection, bool onlyNew);
     bool isRunning() const { return running_; }
     // The token of the current (or last) run.
     const StopToken& stopToken() const { return stop_; }
 
-    // The label and the order of the list of stored coefficients.
-    static CoiResults DisplayCOIResults(qint64 found, double sum, qint64 total);
+    // The label and the order of the list of stored coefficients of the
+    // herd's connection; nothing while it is closed.
+    static CoiResults DisplayCOIResults(db::Connection& connection, qint64 found, double sum, qint64 total);
 
 public Q_SLOTS:
     void requestStop();

@@ -3,6 +3,8 @@
 #include "data/publicvar.h"
 #include "base/mysystem_text.h"
 #include "data/lookups.h"
+#include "data/pedigreegraph.h"
+#include "data/publicvar.h"
 #include "engine/pedigree/familytree.h"
 #include "engine/pedigree/inbreedingengine.h"
 
@@ -18,7 +20,7 @@ QString listCommonAncestors(const QString& id)
 
     inbreedingold engine;
     CommonAncestorList found;
-    engine.FindCommonAncestors(id, sire, dam, found, 5, true);
+    engine.FindCommonAncestors(*pedigreeGraph::current(publicVar.db.get()), id, sire, dam, found, 5, true);
     QStringList lines;
     for (qsizetype i = 1; i < found.size(); ++i) {
         const CommonAncestor& record = found.at(i);

@@ -1,4 +1,5 @@
 #include "engine/pedigree/kinship.h"
+#include "data/publicvar.h"
 
 #include <QFuture>
 #include <QThread>
@@ -328,7 +329,7 @@ std::shared_ptr<pedigree::ExactInbreeding>& current()
 
 std::shared_ptr<pedigree::ExactInbreeding> engine()
 {
-    const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current();
+    const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(publicVar.db.get());
     auto& engine = current();
     if (!engine || engine->graph().serial() != graph->serial())
         engine = std::make_shared<pedigree::ExactInbreeding>(graph);
@@ -377,9 +378,9 @@ qint64 PedDepth(pedigree::ExactInbreeding& exact, const QString& id)
     return node < 0 ? 0 : exact.depth(node);
 }
 
-QString Father(const QString& id) { return pedigreeGraph::current()->parentId(id, QStringLiteral("Father")); }
+QString Father(const QString& id) { return pedigreeGraph::current(publicVar.db.get())->parentId(id, QStringLiteral("Father")); }
 
-QString Mother(const QString& id) { return pedigreeGraph::current()->parentId(id, QStringLiteral("Mother")); }
+QString Mother(const QString& id) { return pedigreeGraph::current(publicVar.db.get())->parentId(id, QStringLiteral("Mother")); }
 
 void fillKinshipRecordset()
 {

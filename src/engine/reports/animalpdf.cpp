@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "engine/reports/animalpdf.h"
 
 #include "base/childpath.h"
@@ -6,7 +7,6 @@
 #include "data/animal.h"
 #include "data/documentfolders.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/pdf/pdfinfo.h"
@@ -38,18 +38,18 @@ const char* listTitle(qint64 code)
     }
 }
 
-bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& source, const Animal& animal,
-                  const QColor& accent, const PedigreePage& pedigree)
+bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& source, const User& user,
+                  const Animal& animal, const QColor& accent, const PedigreePage& pedigree)
 {
     switch (code) {
     case 0: {
         const QString details = fromTab ? source.individualText() : animalText::getNotes(animal, false);
-        return addPdfBasicInfo(pages, animal.titleName, details, accent, mainPhoto(animal, photosStored()));
+        return addPdfBasicInfo(pages, animal.titleName, details, accent, mainPhoto(animal, photosStored(user)));
     }
     case 1: {
         if (!pages.append()) return false;
         QString error;
-        if (pedigree(pages.document(), animal, source.templateName(), error)) return true;
+        if (pedigree(pages.document(), user, animal, source.templateName(), error)) return true;
         // The certificate is one page of many: the report goes on without it.
         Error::writeErrorLog(QStringLiteral("pdfs.addPdfPedigree"), error);
         messages::msgBox(gl("The pedigree could not be drawn: ") + error);
@@ -68,7 +68,7 @@ bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& s
         return true;
     }
     case 7:
-        return addPdflist(pages, reports::inbreedingRows(animal), gl("Inbreeding"), accent);
+        return addPdflist(pages, reports::inbreedingRows(user, animal), gl("Inbreeding"), accent);
     case 8:
         return addPdfTextBlock(pages, animal.titleName + QStringLiteral(" - Health Notes"), animal.health);
     default:
@@ -144,8 +144,8 @@ QString documentFile(const DocumentTarget& target, const QString& title, const Q
     return target.replace && target.replace(*path, *instead) ? *path : *instead;
 }
 
-QString createPdf(const DocumentTarget& target, const QList<qint64>& sections, bool fromTab, const QString& title,
-                  ReportSource& source, const PedigreePage& pedigree)
+QString createPdf(const DocumentTarget& target, const User& user, const QList<qint64>& sections, bool fromTab,
+                  const QString& title, ReportSource& source, const PedigreePage& pedigree)
 {
     QString error;
     const QString titleName = target.animal ? target.animal->titleName : QString();
@@ -159,8 +159,8 @@ QString createPdf(const DocumentTarget& target, const QList<qint64>& sections, b
     pdf::Options options;
     options.orientation = pdf::Orientation::Landscape;
     options.title = animal.titleName;
-    options.xmpMetadata = pdf::xmpPacket(animal.titleName, animal.titleName + QStringLiteral(" - report"),
-                                         publicVar.U ? publicVar.U->breeder : QString());
+    options.xmpMetadata =
+        pdf::xmpPacket(animal.titleName, animal.titleName + QStringLiteral(" - report"), user.breeder);
     pdf::Document document(path, options);
     if (!document.isOpen()) {
         reportFailure(QStringLiteral("pdfs.createPdf"), document.error());
@@ -168,7 +168,7 @@ QString createPdf(const DocumentTarget& target, const QList<qint64>& sections, b
     }
     ReportPages pages(document);
     for (const qint64 code : sections) {
-        if (!writeSection(code, fromTab, pages, source, animal, accent, pedigree)) break;
+        if (!writeSection(code, fromTab, pages, source, user, animal, accent, pedigree)) break;
     }
     // Empty sections add no page; the blank first page is no report. The
     // document is abandoned, so no file is written.

@@ -2,7 +2,6 @@
 
 #include "base/language.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 
@@ -26,10 +25,10 @@ constexpr int hidden = 0;
 constexpr int sharedWidth = 496;
 
 // The calculator's columns over the paths, largest contribution first.
-ListTable listing(const QList<CoiPathRow>& paths)
+ListTable listing(const User& user, const QList<CoiPathRow>& paths)
 {
-    const QString father = publicVar.U ? publicVar.U->father : QStringLiteral("Father");
-    const QString mother = publicVar.U ? publicVar.U->mother : QStringLiteral("Mother");
+    const QString& father = user.father;
+    const QString& mother = user.mother;
     const QString gen = QLatin1Char(' ') + gl("gen");
 
     ListTable table;
@@ -69,18 +68,18 @@ ListTable listing(const QList<CoiPathRow>& paths)
 
 } // namespace
 
-ListTable inbreedingRows(const Animal& animal)
+ListTable inbreedingRows(const User& user, const Animal& animal)
 {
-    if (animal.id.isEmpty()) return listing({});
+    if (animal.id.isEmpty()) return listing(user, {});
     inbreedingold engine;
-    return inbreedingRows(engine, animal.id, animal.fatherId, animal.motherId, inbreedingGenerations);
+    return inbreedingRows(engine, user, animal.id, animal.fatherId, animal.motherId, inbreedingGenerations);
 }
 
-ListTable inbreedingRows(inbreedingold& engine, const QString& subject, const QString& sire, const QString& dam,
-                         qint64 generations)
+ListTable inbreedingRows(inbreedingold& engine, const User& user, const QString& subject, const QString& sire,
+                         const QString& dam, qint64 generations)
 {
     engine.findCoefficient(subject, sire, dam, generations, true);
-    return listing(engine.pathRows());
+    return listing(user, engine.pathRows());
 }
 
 } // namespace reports

@@ -7,6 +7,7 @@
 #include "engine/reports/listsource.h"
 
 class Animal;
+class User;
 class inbreedingold;
 
 namespace reports {
@@ -14,16 +15,17 @@ namespace reports {
 // Generations searched for the report's inbreeding rows.
 constexpr qint64 inbreedingGenerations = 10;
 
-// Id (hidden), common ancestor, sire-side generation, dam-side generation,
-// contribution and the ancestor's own coefficient; largest contribution
-// first. No rows for an animal without a recorded sire and dam in common.
-ListTable inbreedingRows(const Animal& animal);
+// Id (hidden), common ancestor, sire-side generation, dam-side generation
+// (headed by the settings record's words for sire and dam), contribution and
+// the ancestor's own coefficient; largest contribution first. No rows for an
+// animal without a recorded sire and dam in common.
+ListTable inbreedingRows(const User& user, const Animal& animal);
 
 // The same for a subject given by its sire and dam, searched over
 // `generations` (4 for fewer than 5, 10 for more than 10) by `engine`, whose
 // summary line then names the common ancestors found. The subject's id
 // (empty for a planned mating) places the search in its own record.
-ListTable inbreedingRows(inbreedingold& engine, const QString& subject, const QString& sire, const QString& dam,
-                         qint64 generations);
+ListTable inbreedingRows(inbreedingold& engine, const User& user, const QString& subject, const QString& sire,
+                         const QString& dam, qint64 generations);
 
 } // namespace reports

@@ -1,3 +1,4 @@
+#include "data/publicvar.h"
 #include "engine/reports/pedigreepage.h"
 
 #include "base/language.h"
@@ -5,7 +6,6 @@
 #include "data/animal.h"
 #include "data/logostore.h"
 #include "data/printtemplates.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/certificate/certificatelayout.h"
 #include "engine/certificate/certificatepictures.h"
@@ -50,7 +50,7 @@ std::optional<PrintSettings> reportTemplate(const QString& listedName)
     return masterTemplate(name);
 }
 
-certificate::Certificate reportCertificate(const Animal* animal, const PrintSettings& settings)
+certificate::Certificate reportCertificate(const User& user, const Animal* animal, const PrintSettings& settings)
 {
     const QString id = animal ? animal->id : QString();
 
@@ -58,7 +58,7 @@ certificate::Certificate reportCertificate(const Animal* animal, const PrintSett
     model.recolour(false, true);
     charts::FillOptions options;
     options.printMode = true;
-    options.damOnTop = publicVar.U && mysystem::CBool(publicVar.U->swapMF);
+    options.damOnTop = mysystem::CBool(user.swapMF);
     options.generationTemplates = settings.generationTemplates();
     charts::processTree(model, *publicVar.db, id, options);
     // The certificate shows the photo and the logo frames, as the designer's surface does.
@@ -66,11 +66,9 @@ certificate::Certificate reportCertificate(const Animal* animal, const PrintSett
         if (charts::ChartItem* item = model.item(frame)) item->visible = true;
 
     charts::CertificateTexts texts;
-    if (publicVar.U) {
-        texts.boldTitle = publicVar.U->stud;
-        texts.details = publicVar.U->customDetails;
-        texts.association = publicVar.U->organisation;
-    }
+    texts.boldTitle = user.stud;
+    texts.details = user.customDetails;
+    texts.association = user.organisation;
     if (animal) texts.name = animal->titleName;
     texts.customDetails[0] = settings.otherDetails;
     texts.customDetails[1] = settings.otherDetails_1;
@@ -84,16 +82,17 @@ certificate::Certificate reportCertificate(const Animal* animal, const PrintSett
     certificate::Certificate page;
     page.layout = certificate::snapshotOf(model, arrangeSurface);
     page.settings = settings;
-    page.background = certificate::backgroundPicture(settings, photosStored(), publicVar.imageFolder, publicVar.backgroundFolder);
+    page.background = certificate::backgroundPicture(settings, photosStored(user), publicVar.imageFolder, publicVar.backgroundFolder);
     page.logo = logoStore::read(*publicVar.db).value_or(QImage());
     page.animalId = id;
-    page.storePhotos = photosStored();
+    page.storePhotos = photosStored(user);
     page.connection = publicVar.db;
     page.user = publicVar.U;
     return page;
 }
 
-bool drawPedigreePage(pdf::Document& document, const Animal& animal, const QString& templateName, QString& error)
+bool drawPedigreePage(pdf::Document& document, const User& user, const Animal& animal, const QString& templateName,
+                      QString& error)
 {
     const std::optional<PrintSettings> settings = reportTemplate(templateName);
     if (!settings) {
@@ -101,7 +100,7 @@ bool drawPedigreePage(pdf::Document& document, const Animal& animal, const QStri
         return false;
     }
     const certificate::RenderResult result =
-        certificate::formatPrintout(document.graphics(), reportCertificate(&animal, *settings));
+        certificate::formatPrintout(document.graphics(), reportCertificate(user, &animal, *settings));
     if (!result) error = result.message();
     return static_cast<bool>(result);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 class Animal;
+class User;
 
 namespace pdf {
 class Document;
@@ -26,11 +27,14 @@ namespace pdfs {
 // name neither bears.
 std::optional<PrintSettings> reportTemplate(const QString& listedName);
 
-// The certificate of the animal (none: a chart of no one) with those settings.
-certificate::Certificate reportCertificate(const Animal* animal, const PrintSettings& settings);
+// The certificate of the animal (none: a chart of no one) with those print
+// settings; the stud, details and association texts, the side of the dam and
+// where photos are kept come from the settings record `user`.
+certificate::Certificate reportCertificate(const User& user, const Animal* animal, const PrintSettings& settings);
 
 // Draws the animal's page; false with the reason when there is no such
 // template or the renderer failed.
-bool drawPedigreePage(pdf::Document& document, const Animal& animal, const QString& templateName, QString& error);
+bool drawPedigreePage(pdf::Document& document, const User& user, const Animal& animal, const QString& templateName,
+                      QString& error);
 
 } // namespace pdfs

@@ -1,6 +1,5 @@
 #include "engine/reports/reportpages.h"
 
-#include "data/publicvar.h"
 #include "data/user.h"
 
 namespace pdfs {
@@ -10,9 +9,9 @@ QColor pageColour(const QString& sex)
     return sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0 ? QColor(63, 101, 139) : QColor(176, 89, 171);
 }
 
-bool photosStored()
+bool photosStored(const User& user)
 {
-    return publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return user.storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 ReportPages::ReportPages(pdf::Document& document) : document_(document), text_(document) {}

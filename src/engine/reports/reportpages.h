@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QString>
 
+class User;
+
 namespace pdfs {
 
 // The font family of every text of the report and the list files.
@@ -18,9 +20,9 @@ inline const QString fontName = QStringLiteral("Times");
 // case), mauve for every other sex.
 QColor pageColour(const QString& sex);
 
-// Whether the animals' photos are kept in the database (the setting
-// "True" in any letter case) rather than as picture files.
-bool photosStored();
+// Whether the settings record keeps the animals' photos in the database (the
+// setting "True" in any letter case) rather than as picture files.
+bool photosStored(const User& user);
 
 class ReportPages {
 public:

@@ -350,7 +350,7 @@ PageBuild createHtmlText(const PageRequest& request)
     if (!names || !names->contains(request.subjectId)) return build;
     const charts::BoxName& subject = names->value(request.subjectId);
 
-    describe::Render render = describe::Render::onGuiThread();
+    describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
     web::PageCache cache;
     web::BuildContext context{render, false, request.htmlFolder, {}, cache};
     QString pictureCell;

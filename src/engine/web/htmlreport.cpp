@@ -6,6 +6,8 @@
 #include "base/mysystem_files.h"
 #include "base/mysystem_numbers.h"
 #include "data/animal.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/describe/render.h"
 #include "engine/reports/animalpdf.h"
@@ -67,7 +69,7 @@ QString pedigreeSection(const Animal& animal, const StoredOptions& stored, descr
     Branchpedigree page(context, options);
     // A failure is logged by the page; the report goes on without it.
     static_cast<void>(page.run());
-    describe::applyCoiChanges(render.takeCoiChanges());
+    describe::applyCoiChanges(*publicVar.db, render.takeCoiChanges());
     return page.htmlResult;
 }
 
@@ -97,7 +99,8 @@ std::optional<QString> sectionText(qint64 code, const Animal& animal, const QStr
     }
     case 7:
         // Computed here: the calculator window the user may have open is left alone.
-        return addHtmlList(reports::inbreedingRows(animal),
+        return addHtmlList(reports::inbreedingRows(sources.render.settings() ? *sources.render.settings() : User(),
+                                                   animal),
                            animal.titleName + QLatin1String(" - COI ") + animalText::getCOI(animal));
     case 8:
         return GenerateHTMLReport(animal.health, animal.titleName + QLatin1String(" - Health Notes"), false);

@@ -439,7 +439,8 @@ void frmCalculator::calculateInbreeding()
             depth = 1 + std::max(kinship::PedDepth(*exact, first), kinship::PedDepth(*exact, second));
         }
 
-        const ListTable paths = reports::inbreedingRows(inbreeding1, subject, sire, dam, generationsChosen());
+        const ListTable paths =
+            reports::inbreedingRows(inbreeding1, *publicVar.U, subject, sire, dam, generationsChosen());
         std::vector<QStringList> rows;
         rows.reserve(paths.rows.size());
         // Many paths share a contribution: each key is made once.

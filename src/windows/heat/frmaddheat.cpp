@@ -161,7 +161,7 @@ void frmAddHeat::adjustHeatCycle(int stage)
     }
     const std::optional<QDate> picked = stageDate(txtHeatDate[static_cast<size_t>(stage)]->text());
     if (!picked) return;
-    const auto dates = heatStages::fromStage(stage, *picked, heatStages::settingsLengths());
+    const auto dates = heatStages::fromStage(stage, *picked, heatStages::settingsLengths(*publicVar.U));
     if (!dates) return;
     // Written without their change handling: only the user's pick derives.
     for (size_t index = 0; index < dates->size(); ++index) {

@@ -4,6 +4,7 @@
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "data/guarded.h"
 
+#include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/animal.h"
 #include "data/animalsdictionary.h"
@@ -93,7 +94,8 @@ void AnimalSection::LoadAnimal()
             publicVar.activeTab = QStringLiteral("Descendants");
             // The dictionary is rebuilt once after any number of saves.
             if (treeChanged) {
-                loadAnimalsDictionary::instance().LoadAnimalsFromDb();
+                loadAnimalsDictionary::instance().LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(),
+                                                                    publicVar.animals);
                 reloadDescendantViewOnDictionary_ = true;
             }
             treeChanged = false;

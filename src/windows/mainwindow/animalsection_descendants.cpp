@@ -4,6 +4,7 @@
 #include "windows/mainwindow/animalsection.h"
 #include "data/animalsdictionary.h"
 #include "data/guarded.h"
+#include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/lineageviews.h"
@@ -102,7 +103,8 @@ bool AnimalSection::btnRefreshDictionary_MouseDown(int, int)
 void AnimalSection::btnRefreshDictionary_MouseUp(int, int)
 {
     guarded::run("AnimalSection.btnRefreshDictionary_MouseUp", [this] {
-        loadAnimalsDictionary::instance().LoadAnimalsFromDb();
+        loadAnimalsDictionary::instance().LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(),
+                                                            publicVar.animals);
         // Not translated: the words are shown as they stand.
         const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
         DescendantsTreeview1->showPrompt(QStringLiteral("Choose a ") + animalType + QStringLiteral(" from the Search list"));

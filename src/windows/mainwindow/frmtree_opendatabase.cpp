@@ -16,6 +16,7 @@
 #include "base/darkmode.h"
 #include "base/filetypes.h"
 #include "base/pictures.h"
+#include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/animal.h"
 #include "data/programfolders.h"
@@ -529,10 +530,11 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         const bool upgraded = dataConnect::getStoredVersion(*publicVar.db) > programVersionNumber() || applyFixes();
         if (upgraded) dataConnect::storeVersion(*publicVar.db, *publicVar.U, versionText());
 
-        loadAnimalsDictionary::instance().LoadAnimalsFromDb();
+        loadAnimalsDictionary::instance().LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(),
+                                                            publicVar.animals);
         // Read while the user looks at the window; the first pedigree
         // question takes it then.
-        pedigreeGraph::preload();
+        pedigreeGraph::preload(*publicVar.db);
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         frmWait::closeIfOpen();
         showDatabaseView(*this);

@@ -474,7 +474,11 @@ void OpenPage::chkUpdates_Action()
     publicVar.checkForUpdates = true;
     updateTimer_.setSingleShot(false);
     updateTimer_.start();
-    checkUpdate::start();
+    if (checkUpdate* check = checkUpdate::start()) {
+        // The old text would read as this check's answer until it comes.
+        publicVar.strVersionInfo.clear();
+        connect(check, &checkUpdate::finished, check, [](const QString& text) { publicVar.strVersionInfo = text; });
+    }
 }
 
 void OpenPage::tmrUpdate_Action()

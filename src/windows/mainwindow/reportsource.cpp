@@ -66,8 +66,8 @@ TabList sectionTab(qint64 code)
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title)
 {
     MainWindowReportSource source(host);
-    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), sections, fromTab, title,
-                                            source, &pdfs::drawPedigreePage);
+    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), *publicVar.U, sections, fromTab,
+                                            title, source, &pdfs::drawPedigreePage);
     pdfFiles::showWritten(written);
 }
 
@@ -77,7 +77,8 @@ void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections)
     const std::shared_ptr<const Animal> animal = publicVar.A;
     if (!animal) return;
     MainWindowReportSource source(host);
-    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    describe::Render render =
+        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     web::HtmlReportSources sources{render, source};
     const web::HtmlReportOutcome outcome = web::createHtmlReport(*animal, sections, publicVar.htmlFolder, sources);
     if (!outcome.message.isEmpty()) messages::msgBox(outcome.message);

@@ -352,7 +352,8 @@ void frmWebPedigree::createWebPage(const QString& id)
 {
     webProgress->hide();
     cmdCancel->hide();
-    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    describe::Render render =
+        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     const Animal& animal = render.animal(id);
     const QString webName = mysystem::shownWebName((animal.prefix + QLatin1Char(' ') + animal.name).trimmed());
     const std::optional<QString> path = childPath(
@@ -369,7 +370,7 @@ void frmWebPedigree::createWebPage(const QString& id)
     // The page's pictures lie beside the page, wherever it is written.
     web::PagePlace place{false, QFileInfo(*path).absolutePath(), killProcess, nullptr, {}};
     const QString page = generator->makePage(pageOptions(id, true, false), place);
-    describe::applyCoiChanges(render.takeCoiChanges());
+    describe::applyCoiChanges(*publicVar.db, render.takeCoiChanges());
     if (page.isEmpty()) {
         // The box page's reason is in the error log; the user gets its own words.
         if (chosenLayout() == web::Layout::Box)
@@ -421,7 +422,8 @@ void frmWebPedigree::createWebSite()
     if (include == static_cast<int>(web::Collection::SearchList) && searchListIds) searchList = searchListIds();
     std::vector<web::SiteAnimal> animals;
     if (publicVar.db) animals = web::collectionAnimals(*publicVar.db, static_cast<web::Collection>(include), searchList);
-    render_ = std::make_unique<describe::Render>(describe::Render::onGuiThread(describe::OutputKind::Html));
+    render_ = std::make_unique<describe::Render>(
+        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html));
     site_ = std::make_unique<web::SiteBuild>(folder, std::move(animals), *render_, killProcess, generatorFactory);
     slice_.start();
 }
@@ -439,7 +441,7 @@ void frmWebPedigree::makeSitePage()
     if (settings.layout == web::Layout::Box) boxPages_ = true;
     settings.options.showNotes = detailLevel_;
     site_->makeNextPage(settings);
-    describe::applyCoiChanges(render_->takeCoiChanges());
+    describe::applyCoiChanges(*publicVar.db, render_->takeCoiChanges());
     webProgress->setValue(site_->total() ? site_->done() * 100 / site_->total() : 0);
     Q_EMIT pageMade(site_->done(), site_->total());
 }

@@ -18,7 +18,8 @@ TEST(LineageFacts, EachAnimalsFactsComeInDisplayForm)
     const QString dead = insertAnimalRow(database.connection(), {.name = "Dead", .owner = "True", .deceased = "True"});
     const QString other = insertAnimalRow(database.connection(), {.name = "Other", .sex = ""});
 
-    const auto facts = lineage::readFacts({rex, sold, dead, other, QString(), QStringLiteral("999"), rex}, 8);
+    const auto facts =
+        lineage::readFacts(database.connection(), {rex, sold, dead, other, QString(), QStringLiteral("999"), rex}, 8);
     ASSERT_EQ(facts.size(), 4);
     const lineage::AnimalFacts& r = facts.value(rex);
     EXPECT_EQ(r.titleName, QStringLiteral("Ch O'Hara Jr"));
@@ -33,7 +34,8 @@ TEST(LineageFacts, EachAnimalsFactsComeInDisplayForm)
     } stock[] = {{rex, true}, {sold, false}, {dead, false}, {other, false}};
     for (const auto& s : stock) EXPECT_EQ(facts.value(s.id).myStock, s.myStock) << s.id.toStdString();
     EXPECT_TRUE(facts.value(other).sex.isEmpty());
-    EXPECT_TRUE(lineage::readFacts({rex}).value(rex).flag.isEmpty()) << "no field asked, none read";
+    EXPECT_TRUE(lineage::readFacts(database.connection(), {rex}).value(rex).flag.isEmpty())
+        << "no field asked, none read";
 }
 
 // More ids than one statement may bind.
@@ -44,7 +46,7 @@ TEST(LineageFacts, ALongListIsReadInChunks)
     ASSERT_TRUE(database.connection().begin());
     for (int i = 0; i < 2100; ++i) ids << insertAnimalRow(database.connection(), {.name = QStringLiteral("A%1").arg(i)});
     ASSERT_TRUE(database.connection().commit());
-    const auto facts = lineage::readFacts(ids);
+    const auto facts = lineage::readFacts(database.connection(), ids);
     EXPECT_EQ(facts.size(), 2100);
     EXPECT_EQ(facts.value(ids.last()).titleName, QStringLiteral("A2099"));
 }

@@ -14,17 +14,17 @@ class DetailsTest : public DescribeFixture {
 protected:
     QString notesOf(const QString& id, bool full)
     {
-        describe::Render render = describe::Render::onGuiThread();
+        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
         return describe::notes(render, render.animal(id), full);
     }
     QString soldOf(const QString& id)
     {
-        describe::Render render = describe::Render::onGuiThread();
+        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
         return describe::soldNotes(render, render.animal(id));
     }
     QString purchaseOf(const QString& id)
     {
-        describe::Render render = describe::Render::onGuiThread();
+        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
         return describe::purchaseNotes(render, render.animal(id));
     }
     static QString ageOf(const QString& id)

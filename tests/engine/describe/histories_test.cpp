@@ -12,7 +12,7 @@ protected:
     template <typename Section>
     QString sectionOf(Section section, const QString& id)
     {
-        describe::Render render = describe::Render::onGuiThread();
+        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
         return section(render, render.animal(id));
     }
     void mating(const QString& father, const QString& mother, const QString& mated, const QString& males,

@@ -4,6 +4,7 @@
 
 #include "data/publicvar.h"
 #include "data/database.h"
+#include "data/herd.h"
 #include "engine/pedigree/kinship.h"
 
 #include "describefixture.h"
@@ -19,6 +20,7 @@ protected:
     describe::Render renderOver(std::shared_ptr<db::Connection> connection)
     {
         describe::Render::Source source;
+        source.herdConnection = connection == db.shared();
         source.connection = std::move(connection);
         source.kinship = kinship::engine();
         source.settings = publicVar.U;
@@ -124,13 +126,32 @@ TEST_F(RenderTest, OnlyTheGuiThreadWritesTheProgramFileOthersHandTheValueBack)
     }
 }
 
+TEST_F(RenderTest, AGuiThreadRenderReadsAndStoresOnTheHerdItIsGiven)
+{
+    const QString pup = addInbredPup();
+    Animal animal;
+    animal.setAnimal(db.connection(), db.herd().user(), pup, true);
+    const Herd herd = db.herd();
+    for (const bool designerOpen : {false, true}) {
+        SCOPED_TRACE(designerOpen);
+        db.exec(QStringLiteral("UPDATE tree SET coi = NULL WHERE id = ?"), {pup});
+        describe::Render render = describe::Render::onGuiThread(herd, designerOpen);
+        EXPECT_EQ(render.connection(), &db.connection());
+        EXPECT_EQ(render.settings(), herd.sharedUser().get());
+        EXPECT_EQ(render.designerOpen(), designerOpen);
+        EXPECT_EQ(render.coi(animal).text, QStringLiteral("25.000% (2 generations)"));
+        EXPECT_EQ(storedCoi(pup), QStringLiteral("0.25"));
+        EXPECT_TRUE(render.takeCoiChanges().empty());
+    }
+}
+
 TEST_F(RenderTest, HandedBackValuesAreStoredWhereTheyDiffer)
 {
     const QString same = add(QStringLiteral("Same"), QStringLiteral("male"), {}, {},
                              {{QStringLiteral("coi"), QStringLiteral("0.25")}});
     const QString differs = add(QStringLiteral("Differs"), QStringLiteral("male"));
     const int before = totalChanges();
-    describe::applyCoiChanges({{same, 0.25}, {differs, 0.125}, {QStringLiteral("999"), 0.5}});
+    describe::applyCoiChanges(db.connection(), {{same, 0.25}, {differs, 0.125}, {QStringLiteral("999"), 0.5}});
     EXPECT_EQ(totalChanges() - before, 1);
     EXPECT_EQ(storedCoi(same), QStringLiteral("0.25"));
     EXPECT_EQ(storedCoi(differs), QStringLiteral("0.125"));

@@ -24,7 +24,7 @@ TEST(CoiRun, WritesTheExactCoefficientOfEveryRecord)
     inbreedingold engine;
     QSignalSpy started(&engine, &inbreedingold::runStarted);
     QSignalSpy ended(&engine, &inbreedingold::runEnded);
-    const CoiRunResult result = engine.CalculateAllCOI(false);
+    const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), false);
 
     EXPECT_EQ(result.end, CoiRunResult::End::Completed);
     EXPECT_EQ(result.total, 9);
@@ -52,13 +52,13 @@ TEST(CoiRun, ARunAfterASireChangeStoresTheNewValue)
     PedigreeFixture pedigree = fullSiblingFamily();
     pedigree.add({{"Other", "", "", "2014-01-01"}});
     inbreedingold engine;
-    engine.CalculateAllCOI(false);
+    engine.CalculateAllCOI(pedigree.database.connection(), false);
     EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));
     pedigree.setParent("Pup", "fatherId", "Other");
-    engine.CalculateAllCOI(false);
+    engine.CalculateAllCOI(pedigree.database.connection(), false);
     EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0"));
     pedigree.setParent("Pup", "fatherId", "A");  // her grandsire
-    engine.CalculateAllCOI(false);
+    engine.CalculateAllCOI(pedigree.database.connection(), false);
     EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));
 }
 
@@ -71,7 +71,7 @@ TEST(CoiRun, UpdateNewSkipsStoredValuesAndAveragesOverAllRecords)
     pedigree.database.exec("UPDATE tree SET coi = '0' WHERE id = ?", {pedigree.id("Pup")});
     pedigree.database.exec("UPDATE tree SET coi = '0.25' WHERE id = ?", {pedigree.id("Twin")});
     inbreedingold engine;
-    const CoiRunResult result = engine.CalculateAllCOI(true);
+    const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), true);
     EXPECT_EQ(result.end, CoiRunResult::End::Completed);
     EXPECT_EQ(result.total, 6);
     EXPECT_EQ(result.computed, 4);
@@ -91,7 +91,7 @@ TEST(CoiRun, ReportsProgressEveryFifthRecord)
     addSevenFullSiblings(pedigree);
     inbreedingold engine;
     QSignalSpy progress(&engine, &inbreedingold::progress);
-    engine.CalculateAllCOI(false);
+    engine.CalculateAllCOI(pedigree.database.connection(), false);
     ASSERT_EQ(progress.count(), 2);
     EXPECT_EQ(progress[0][0].toString(),
               QStringLiteral("Calculated COI for 5 of 12 records.\n1 inbreeding percentages found"));
@@ -103,7 +103,7 @@ TEST(CoiRun, ReportsProgressEveryFifthRecord)
     // With "Update New" a fifth record that is skipped gives no report.
     pedigree.database.exec("UPDATE tree SET coi = '0' WHERE id <> ?", {pedigree.id("Pup")});
     progress.clear();
-    engine.CalculateAllCOI(true);
+    engine.CalculateAllCOI(pedigree.database.connection(), true);
     ASSERT_EQ(progress.count(), 1);
     EXPECT_EQ(progress[0][2].toLongLong(), 10);
 }
@@ -115,7 +115,7 @@ TEST(CoiRun, StopEndsTheRunAfterTheRecordBeingWritten)
     addSevenFullSiblings(pedigree);
     inbreedingold engine;
     QObject::connect(&engine, &inbreedingold::progress, &engine, &inbreedingold::requestStop);
-    const CoiRunResult result = engine.CalculateAllCOI(false);
+    const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), false);
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
     EXPECT_EQ(result.description, QStringLiteral("Operation interrupted"));
     EXPECT_TRUE(result.results.ids.isEmpty());
@@ -146,7 +146,7 @@ TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
                      [&engine](const QString&, qint64 maximum, qint64 value) {
                          if (value == maximum) engine.requestStop();
                      });
-    const CoiRunResult result = engine.CalculateAllCOI(false);
+    const CoiRunResult result = engine.CalculateAllCOI(database.connection(), false);
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
     EXPECT_EQ(result.visited, animals);
     EXPECT_EQ(result.computed, 2000);
@@ -163,11 +163,9 @@ TEST(CoiRun, AStopLeftFromAnEarlierRunDoesNotEndTheNext)
     addSevenFullSiblings(pedigree);
     inbreedingold engine;
     engine.requestStop();
-    publicVar.stopCOI = true;
-    const CoiRunResult result = engine.CalculateAllCOI(false);
+    const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), false);
     EXPECT_EQ(result.end, CoiRunResult::End::Completed);
     EXPECT_EQ(result.computed, 12);
-    EXPECT_FALSE(publicVar.stopCOI);
 }
 
 TEST(CoiRun, AFailedWriteOrCommitKeepsNothingOfTheRunAndIsReported)
@@ -197,7 +195,7 @@ TEST(CoiRun, AFailedWriteOrCommitKeepsNothingOfTheRunAndIsReported)
         for (const QString& sql : c.setup) pedigree.database.exec(sql);
         ScriptedMessages shown;
         inbreedingold engine;
-        const CoiRunResult result = engine.CalculateAllCOI(false);
+        const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), false);
 
         EXPECT_EQ(result.end, CoiRunResult::End::Failed);
         EXPECT_EQ(result.computed, 0);
@@ -217,7 +215,7 @@ TEST(CoiRun, NothingHappensWithoutRecords)
     inbreedingold engine;
     QSignalSpy started(&engine, &inbreedingold::runStarted);
     QSignalSpy ended(&engine, &inbreedingold::runEnded);
-    const CoiRunResult result = engine.CalculateAllCOI(false);
+    const CoiRunResult result = engine.CalculateAllCOI(database.connection(), false);
     EXPECT_EQ(result.end, CoiRunResult::End::NotStarted);
     EXPECT_TRUE(result.description.isEmpty());
     EXPECT_EQ(started.count(), 0);
@@ -230,7 +228,7 @@ TEST(CoiRun, AnAnimalEnteredAsItsOwnSireIsNoObstacle)
     pedigree.setParent("S", "fatherId", "S");
     pedigree.setParent("A", "motherId", "Pup");
     inbreedingold engine;
-    const CoiRunResult result = engine.CalculateAllCOI(false);
+    const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), false);
     EXPECT_EQ(result.end, CoiRunResult::End::Completed);
     EXPECT_EQ(result.computed, 5);
 }
@@ -248,7 +246,8 @@ TEST(CoiRun, ResultsText)
     };
     const std::vector<Case> cases{{3, 0.5, 10, "05.000%"}, {0, 0.0, 10, ""}, {2, 0.5, 0, ""}};
     for (const Case& c : cases) {
-        const CoiResults results = inbreedingold::DisplayCOIResults(c.found, c.sum, c.total);
+        const CoiResults results =
+            inbreedingold::DisplayCOIResults(pedigree.database.connection(), c.found, c.sum, c.total);
         EXPECT_EQ(results.description, QStringLiteral("Found inbreeding in %1 records\nAverage inbreeding coefficient: "
                                                       "%2\nSelect a row to view individual calculation")
                                            .arg(c.found)
@@ -266,11 +265,11 @@ TEST(CoiRun, StoredTextHasFixedDecimals)
     for (const auto& [value, text] : cases) EXPECT_EQ(inbreedingold::coiText(value), QString::fromUtf8(text));
 
     PedigreeFixture pedigree{{"A"}};
-    inbreedingold::UpdateRecord(pedigree.id("A"), 0.0);
+    inbreedingold::UpdateRecord(pedigree.database.connection(), pedigree.id("A"), 0.0);
     EXPECT_EQ(pedigree.storedCoi("A"), QStringLiteral("0"));
-    inbreedingold::UpdateRecord(pedigree.id("A"), 0.125);
+    inbreedingold::UpdateRecord(pedigree.database.connection(), pedigree.id("A"), 0.125);
     EXPECT_EQ(pedigree.storedCoi("A"), QStringLiteral("0.125"));
-    inbreedingold::UpdateRecord("4242", 0.125);
+    inbreedingold::UpdateRecord(pedigree.database.connection(), "4242", 0.125);
     EXPECT_EQ(pedigree.storedCoi("4242"), QStringLiteral("<no row>"));
 }
 
@@ -315,7 +314,7 @@ TEST(CoiRun, TheRecordsARunLeavesCountWithTheirStoredValues)
                          [&engine, &c](const QString&, qint64 maximum, qint64 value) {
                              if (c.stopAtFirstWriteReport && value == maximum) engine.requestStop();
                          });
-        const CoiRunResult result = engine.CalculateAllCOI(false);
+        const CoiRunResult result = engine.CalculateAllCOI(database.connection(), false);
         EXPECT_EQ(result.end, c.end);
         EXPECT_EQ(result.computed, c.computed);
         EXPECT_EQ(result.found, animals - c.zeros);
@@ -338,9 +337,10 @@ TEST(CoiRun, TheRunsOrderIsTheOrderOfTheStoredValues)
         {{"pup", "S", "D", "2019-01-01"}, {"Pup", "", "", "2019-02-01"}, {"Daughter", "S", "Pup", "2019-03-01"}});
     pedigree.database.exec("UPDATE tree SET coi = 'old'");
     inbreedingold engine;
-    const CoiRunResult result = engine.CalculateAllCOI(false);
+    const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), false);
     ASSERT_EQ(result.end, CoiRunResult::End::Completed);
-    const CoiResults stored = inbreedingold::DisplayCOIResults(result.found, result.sum, result.total);
+    const CoiResults stored =
+        inbreedingold::DisplayCOIResults(pedigree.database.connection(), result.found, result.sum, result.total);
     EXPECT_EQ(result.results.ids, stored.ids);
     EXPECT_EQ(result.results.description, stored.description);
 }
@@ -356,11 +356,13 @@ TEST(CoiRun, ANameChangedDuringTheRunShowsInTheOrder)
     QObject::connect(&engine, &inbreedingold::progress, &engine, [&pedigree] {
         pedigree.database.exec("UPDATE tree SET name = 'AAA' WHERE id = ?", {pedigree.id("P7")});
     });
-    const CoiRunResult result = engine.CalculateAllCOI(false);
+    const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), false);
     ASSERT_EQ(result.end, CoiRunResult::End::Completed);
     ASSERT_FALSE(result.results.ids.isEmpty());
     EXPECT_EQ(result.results.ids.first(), pedigree.id("P7"));
-    EXPECT_EQ(result.results.ids, inbreedingold::DisplayCOIResults(result.found, result.sum, result.total).ids);
+    EXPECT_EQ(result.results.ids,
+              inbreedingold::DisplayCOIResults(pedigree.database.connection(), result.found, result.sum, result.total)
+                  .ids);
 }
 
 // A second run finds every value stored as it would write it and writes no
@@ -373,10 +375,10 @@ TEST(CoiRun, ASecondRunWritesNoRowAgain)
         PedigreeFixture pedigree = fullSiblingFamily();
         addSevenFullSiblings(pedigree);
         inbreedingold engine;
-        ASSERT_EQ(engine.CalculateAllCOI(false).end, CoiRunResult::End::Completed);
+        ASSERT_EQ(engine.CalculateAllCOI(pedigree.database.connection(), false).end, CoiRunResult::End::Completed);
         pedigree.database.exec("CREATE TABLE audit (id integer)");
         pedigree.database.exec("CREATE TRIGGER note AFTER UPDATE ON tree BEGIN INSERT INTO audit VALUES (NEW.id); END");
-        const CoiRunResult again = engine.CalculateAllCOI(onlyNew);
+        const CoiRunResult again = engine.CalculateAllCOI(pedigree.database.connection(), onlyNew);
         EXPECT_EQ(again.end, CoiRunResult::End::Completed);
         EXPECT_EQ(again.computed, onlyNew ? 4 : 12);  // "Update New" skips the eight above 0
         auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT count(*) AS n FROM audit");

@@ -1,6 +1,7 @@
 #include "engine/pedigree/inbreedingengine.h"
 
 #include "data/lookups.h"
+#include "data/pedigreegraph.h"
 #include "data/publicvar.h"
 #include "engine/pedigree/inbreedingtext.h"
 #include "engine/pedigree/kinship.h"
@@ -126,13 +127,14 @@ TEST(InbreedingEngine, CommonAncestorsOfAFullSiblingMating)
     PedigreeFixture pedigree{{"AA"}, {"AB"}, {"A", "AA", "AB"}, {"B"}, {"S", "A", "B"}, {"D", "A", "B"}};
     const std::vector<const char*> names{"AA", "AB", "A", "B", "S", "D"};
     inbreedingold engine;
+    const auto graph = pedigreeGraph::current(pedigree.database.connection());
     CommonAncestorList found{record("stale", "1/2")};
-    engine.FindCommonAncestors("", pedigree.id("S"), pedigree.id("D"), found, 10, true);
+    engine.FindCommonAncestors(*graph, "", pedigree.id("S"), pedigree.id("D"), found, 10, true);
     EXPECT_EQ(describe(found, pedigree, names),
               (QStringList{"(empty)", "A 3/5 5/3 g2/2 via S", "B 4/6 6/4 g2/2 via S", "A 3/5 5/3 g2/2 via D",
                            "B 4/6 6/4 g2/2 via D"}));
     // Without the path test every shared animal is listed, A's parents too.
-    engine.FindCommonAncestors("", pedigree.id("S"), pedigree.id("D"), found, 10, false);
+    engine.FindCommonAncestors(*graph, "", pedigree.id("S"), pedigree.id("D"), found, 10, false);
     EXPECT_EQ(describe(found, pedigree, names),
               (QStringList{"(empty)", "A 3/5 5/3 g2/2 via S", "B 4/6 6/4 g2/2 via S", "AA 7/11 11/7 g3/3 via A",
                            "AB 8/12 12/8 g3/3 via A", "A 3/5 5/3 g2/2 via D", "B 4/6 6/4 g2/2 via D",
@@ -144,14 +146,15 @@ TEST(InbreedingEngine, CommonAncestorsOfASireWithHisDaughter)
     PedigreeFixture pedigree{{"S"}, {"M"}, {"Dau", "S", "M"}, {"Pup", "S", "Dau"}};
     const std::vector<const char*> names{"S", "M", "Dau", "Pup"};
     inbreedingold engine;
+    const auto graph = pedigreeGraph::current(pedigree.database.connection());
     CommonAncestorList found;
-    engine.FindCommonAncestors(pedigree.id("Pup"), "", "", found, 5, true);
+    engine.FindCommonAncestors(*graph, pedigree.id("Pup"), "", "", found, 5, true);
     EXPECT_EQ(describe(found, pedigree, names),
               (QStringList{"(empty)", "S 1/5 5/1 g1/2 via Pup", "S 1/5 5/1 g1/2 via Dau"}));
-    engine.FindCommonAncestors("", pedigree.id("S"), pedigree.id("Dau"), found, 5, true);
+    engine.FindCommonAncestors(*graph, "", pedigree.id("S"), pedigree.id("Dau"), found, 5, true);
     EXPECT_EQ(describe(found, pedigree, names),
               (QStringList{"(empty)", "S 1/5 5/1 g1/2 via -", "S 1/5 5/1 g1/2 via Dau"}));
-    engine.FindCommonAncestors("", "", "", found, 5, true);
+    engine.FindCommonAncestors(*graph, "", "", "", found, 5, true);
     EXPECT_EQ(found.size(), 1);
 }
 
@@ -166,8 +169,9 @@ TEST(InbreedingEngine, EveryPathWhoseLinesMeetOnlyInTheAncestorIsListed)
 {
     const PedigreeFixture pedigree = crossedHalfSiblings();
     inbreedingold engine;
+    const auto graph = pedigreeGraph::current(*pedigree.database.shared());
     CommonAncestorList found;
-    engine.FindCommonAncestors(pedigree.id("Pup"), "", "", found, 10, true);
+    engine.FindCommonAncestors(*graph, pedigree.id("Pup"), "", "", found, 10, true);
     const QStringList paths = describe(inbreedingold::removeCOIDuplicates(found), pedigree,
                                        {"A", "e1", "b1", "E", "B", "X", "Y", "Pup"});
     // A through E on the sire's side and B on the dam's, and the other way
@@ -323,12 +327,13 @@ TEST(InbreedingEngine, IndexedAndPairwiseSearchesAgree)
             pedigree.add({{names[std::size_t(i)].constData(), sire, dam}});
         }
         inbreedingold engine;
+        const auto graph = pedigreeGraph::current(pedigree.database.connection());
         for (const bool prune : {true, false}) {
             for (int i = 30; i < 40; ++i) {
                 CommonAncestorList indexed;
                 CommonAncestorList pairwise;
                 const QString id = pedigree.id(names[std::size_t(i)].constData());
-                engine.FindCommonAncestors(id, "", "", indexed, 6, prune);
+                engine.FindCommonAncestors(*graph, id, "", "", indexed, 6, prune);
                 engine.FindCommonAncestors1(id, "", "", pairwise, 6, prune);
                 EXPECT_EQ(indexed, pairwise);
             }
@@ -443,8 +448,9 @@ TEST(InbreedingEngine, ALoopInTheRecordsEnds)
     pedigree.setParent("X", "fatherId", "Pup");  // the pup as its own grandsire
     pedigree.setParent("M", "motherId", "M");
     inbreedingold engine;
+    const auto graph = pedigreeGraph::current(pedigree.database.connection());
     CommonAncestorList found;
-    engine.FindCommonAncestors(pedigree.id("Pup"), "", "", found, 10, true);
+    engine.FindCommonAncestors(*graph, pedigree.id("Pup"), "", "", found, 10, true);
     EXPECT_GE(found.size(), 1);
     engine.findCoefficient(pedigree.id("Pup"), "", "", 10, true);
     EXPECT_FALSE(inbreeding::listCommonAncestors(pedigree.id("Pup")).contains("Pup"));

@@ -17,13 +17,15 @@ class AnimalPdf : public ReportFixture {
 protected:
     QString report(const QList<qint64>& sections, bool fromTab = false, const QString& title = QString())
     {
-        const auto pedigree = [this](pdf::Document& document, const Animal& of, const QString& name, QString&) {
+        const auto pedigree = [this](pdf::Document& document, const User& with, const Animal& of, const QString& name,
+                                     QString&) {
+            EXPECT_EQ(&with, &user);
             pedigreeTemplates << name;
             pedigreeAnimals << of.name;
             document.graphics().drawString(QStringLiteral("Certificate ") + name, 100, 100);
             return true;
         };
-        return pdfs::createPdf(target(), sections, fromTab, title, source, pedigree);
+        return pdfs::createPdf(target(), user, sections, fromTab, title, source, pedigree);
     }
 
     FixtureSource source;
@@ -175,7 +177,7 @@ TEST_F(AnimalPdf, PhotoIsBoxedBesideTheDetails)
     QImage photo(640, 480, QImage::Format_RGB32);
     photo.fill(QColor(0, 160, 0));
     animal->dbPic0 = photo;
-    publicVar.U->storePhotos = QStringLiteral("true");
+    user.storePhotos = QStringLiteral("true");
     const QImage page = pdfTools::page(report({0}), folder.path(), 72);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.pixelColor(575, 230).green(), 160) << "inside the box";
@@ -223,7 +225,7 @@ TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
         }
         // The animal as the report reads it, with its pictures.
         choose(bella);
-        publicVar.U->storePhotos = c.where == Where::Stored ? QStringLiteral("True") : QStringLiteral("False");
+        user.storePhotos = c.where == Where::Stored ? QStringLiteral("True") : QStringLiteral("False");
         if (c.where == Where::File && *c.file) {
             const QString path = folder.filePath(QStringLiteral("Pictures/") + QLatin1String(c.file));
             ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));

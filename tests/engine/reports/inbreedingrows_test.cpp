@@ -16,16 +16,16 @@ namespace {
 TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
 {
     PublicVarGuard guard;
-    publicVar.U = std::make_shared<User>();
-    publicVar.U->father = QStringLiteral("Sire");
-    publicVar.U->mother = QStringLiteral("Dam");
+    User user;
+    user.father = QStringLiteral("Sire");
+    user.mother = QStringLiteral("Dam");
     // Half siblings mated: Grand is a common ancestor, one generation up on each side.
     PedigreeFixture herd{{"Grand"}, {"MateA"}, {"MateB"}, {"Son", "Grand", "MateA"}, {"Daughter", "Grand", "MateB"},
                          {"Foal", "Son", "Daughter"}};
     Animal foal;
     foal.setAnimal(*publicVar.db, *publicVar.U, herd.id("Foal"), true);
 
-    const ListTable rows = reports::inbreedingRows(foal);
+    const ListTable rows = reports::inbreedingRows(user, foal);
     QStringList headings;
     for (int column = 0; column < rows.columnCount(); ++column) headings << rows.heading(column);
     EXPECT_EQ(headings, (QStringList{"Id", "Common Ancestor", "Sire gen", "Dam gen", "Contribution", "Own COI"}));
@@ -38,13 +38,13 @@ TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
 
     Animal outbred;
     outbred.setAnimal(*publicVar.db, *publicVar.U, herd.id("Son"), true);
-    EXPECT_EQ(reports::inbreedingRows(outbred).rowCount(), 0);
+    EXPECT_EQ(reports::inbreedingRows(user, outbred).rowCount(), 0);
 }
 
 TEST(InbreedingRows, ASireAndDamGiveThePlannedMatingsPathsAndTheSummary)
 {
     PublicVarGuard guard;
-    publicVar.U = std::make_shared<User>();
+    const User user;
     // A and B founders; C and D their children; E of C x D.
     PedigreeFixture herd{{"A"}, {"B"}, {"C", "A", "B"}, {"D", "A", "B"}, {"E", "C", "D"}};
     struct Case {
@@ -67,8 +67,8 @@ TEST(InbreedingRows, ASireAndDamGiveThePlannedMatingsPathsAndTheSummary)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sire) + " x " + c.dam);
         inbreedingold engine;
-        const ListTable rows = reports::inbreedingRows(engine, herd.id(c.subject), herd.id(c.sire), herd.id(c.dam),
-                                                       c.generations);
+        const ListTable rows = reports::inbreedingRows(engine, user, herd.id(c.subject), herd.id(c.sire),
+                                                       herd.id(c.dam), c.generations);
         QStringList ancestors, contributions;
         for (int row = 0; row < rows.rowCount(); ++row) {
             ancestors << rows.cell(row, 1);

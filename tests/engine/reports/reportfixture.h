@@ -65,8 +65,8 @@ protected:
         publicVar.documentFolder = folder.filePath(QStringLiteral("Docfiles"));
         ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
         publicVar.U = std::make_shared<User>();
-        publicVar.U->breeder = QStringLiteral("Hill Farm");
-        publicVar.U->storePhotos = QStringLiteral("False");
+        user.breeder = QStringLiteral("Hill Farm");
+        user.storePhotos = QStringLiteral("False");
     }
 
     // Makes the animal the one the files are written for.
@@ -98,6 +98,8 @@ protected:
     QString docfiles(const QString& path) const { return QDir(publicVar.documentFolder).filePath(path); }
 
     PublicVarGuard guard;
+    // The herd's settings record the reports are made with.
+    User user;
     std::shared_ptr<Animal> animal;
     bool replaceAnswer = false;
     std::vector<std::pair<QString, QString>> replaceAsked;  // (existing, instead) file names

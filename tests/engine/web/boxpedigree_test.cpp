@@ -421,7 +421,8 @@ TEST_F(BoxPage, PagesAreTheSameWhetherTheirRecordsAreReadTogetherOrOneByOne)
             const auto made = [&](bool oneByOne) {
                 // A page stores the coefficients it computes: each run starts from the same file.
                 db.exec(QStringLiteral("UPDATE tree SET coi = CASE WHEN callname = 'C' THEN '0.25' END"));
-                describe::Render own = describe::Render::onGuiThread(describe::OutputKind::Html);
+                describe::Render own = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen,
+                                                                     describe::OutputKind::Html);
                 if (oneByOne) {
                     QStringList tree;
                     Family_Tree::FillFamilyArray(id, tree, 127, QString(), QString(), false, false);

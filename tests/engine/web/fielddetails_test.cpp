@@ -14,7 +14,8 @@ protected:
     QString lines(const QString& id, const QStringList& keys)
     {
         // A render of its own, over the herd as it stands now.
-        describe::Render now = describe::Render::onGuiThread(describe::OutputKind::Html);
+        describe::Render now =
+            describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
         web::PageCache fresh;
         web::BuildContext page{now, false, pages.path(), newStopToken(), fresh};
         return web::getHTMLFieldDetails(page, id, keys);

@@ -241,7 +241,8 @@ TEST_F(WebSite, AStoppedRunWritesNoIndexAndFailedPagesAreCounted)
 {
     for (const char* name : {"A", "B", "C"}) animal(name);
     QTemporaryDir dir;
-    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    describe::Render render =
+        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     int made = 0;
     const StopToken stop = newStopToken();
     web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render, stop,
@@ -275,7 +276,8 @@ TEST_F(WebSite, APageThatCannotBeWrittenIsNamedAndTheIndexDoesNotLinkIt)
     QTemporaryDir dir;
     // Something of the user's stands where Rex's page would go.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Rex.html")));
-    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    describe::Render render =
+        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
                         newStopToken());
     while (!site.atEnd()) site.makeNextPage({});
@@ -300,7 +302,8 @@ TEST_F(WebSite, TwoAnimalsOfOneTitleGetTwoPagesEachLinkedFromItsOwnChild)
     animal("Ann", "", {{QStringLiteral("fatherId"), first}});
     animal("Bob", "", {{QStringLiteral("fatherId"), second}});
     QTemporaryDir dir;
-    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    describe::Render render =
+        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
                         newStopToken());
     web::SiteBuild::PageSettings settings;
@@ -325,7 +328,8 @@ TEST_F(WebSite, TidyFindsNoErrorInTheIndexAndThePages)
     animal("Lake #2");
     animal("Ärger's");
     QTemporaryDir dir;
-    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    describe::Render render =
+        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
                         newStopToken());
     while (!site.atEnd()) site.makeNextPage({});

@@ -53,7 +53,8 @@ protected:
     }
 
     QTemporaryDir pages;
-    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    describe::Render render =
+        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     web::PageCache cache;
 
 private:

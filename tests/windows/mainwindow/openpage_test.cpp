@@ -971,9 +971,10 @@ TEST_F(UpdateNotice, TheWaitingTextCyclesAndTheResultStopsTheTimer)
 TEST_F(UpdateNotice, TickingTheBoxStartsACheckWhoseFailureBecomesTheNotice)
 {
     programSettings::setVersionPageUrl(unreachable("/macversion"));
-    publicVar.strVersionInfo.clear();
+    publicVar.strVersionInfo = QStringLiteral("the result of an earlier check");
     window->tmrUpdate->stop();
     window->openPage().chkUpdates->setChecked(true);
+    EXPECT_TRUE(publicVar.strVersionInfo.isEmpty()) << "the earlier result is no answer to this check";
     EXPECT_TRUE(publicVar.checkForUpdates);
     EXPECT_TRUE(window->tmrUpdate->isActive());
     EXPECT_FALSE(window->tmrUpdate->isSingleShot());

@@ -381,7 +381,7 @@ TEST_F(RecordSaveTest, AfterASaveThePedigreeGraphKnowsTheNewParents)
 {
     const QString father = addAnimal(QStringLiteral("Rex"), QStringLiteral("male"));
     const QString mother = addAnimal(QStringLiteral("Queen"));
-    ASSERT_NE(pedigreeGraph::current(), nullptr);
+    ASSERT_NE(pedigreeGraph::current(db.connection()), nullptr);
     frmAddRecord* window = open();
     type(window, QStringLiteral("txtName"), QStringLiteral("Kit"));
     type(window, QStringLiteral("cboSex"), QStringLiteral("Buck"));
@@ -393,7 +393,7 @@ TEST_F(RecordSaveTest, AfterASaveThePedigreeGraphKnowsTheNewParents)
 
     ASSERT_EQ(added.size(), 1);
     const QString kit = added.front().at(0).toString();
-    const auto graph = pedigreeGraph::current();
+    const auto graph = pedigreeGraph::current(db.connection());
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->parentId(kit, QStringLiteral("father")), father);
     EXPECT_EQ(graph->parentId(kit, QStringLiteral("mother")), mother);
