@@ -1,10 +1,14 @@
 #include "widgets/textfit.h"
 
+#include "widgets/controls/tabpanel.h"
+
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +18,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -240,6 +245,33 @@ int fitCaption(QGroupBox* group, int floor)
     return size;
 }
 
+bool titleFits(const QGroupBox* group)
+{
+    if (group->title().isEmpty()) return true;
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    // The caption starts inside the frame's corner and must end before the other.
+    const int needed = QFontMetrics(group->font()).horizontalAdvance(group->title());
+    return caption.left() + needed + caption.left() <= shownWidth(group);
+}
+
+int fitTitle(QGroupBox* group, int size, int floor)
+{
+    // The controls inside keep the sizes they were given, whatever the caption takes.
+    std::vector<std::pair<QWidget*, QFont>> kept;
+    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        kept.emplace_back(child, child->font());
+    QFont caption = group->font();
+    caption.setPointSize(std::max(1, size));
+    group->setFont(caption);
+    const int fitted = shrinkUntil(group, floor, [](const QGroupBox* box) { return titleFits(box); });
+    for (auto& [child, font] : kept) child->setFont(font);
+    return fitted;
+}
+
 bool choicesFit(const QComboBox* box)
 {
     const QFontMetrics metrics(box->font());
@@ -253,6 +285,28 @@ bool choicesFit(const QComboBox* box)
 int fitChoices(QComboBox* box, int floor)
 {
     return shrinkUntil(box, floor, [](const QComboBox* choices) { return choicesFit(choices); });
+}
+
+int boxTextSize(const std::vector<QObject*>& controls)
+{
+    std::vector<int> sizes;
+    for (QObject* object : controls)
+        if (qobject_cast<QLineEdit*>(object) || qobject_cast<QComboBox*>(object))
+            sizes.push_back(static_cast<QWidget*>(object)->font().pointSize());
+    if (sizes.empty()) return standardTextSize;
+    const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+    std::nth_element(sizes.begin(), middle, sizes.end());
+    return std::max(standardTextSize, *middle);
+}
+
+void keepCaptionsTo(QWidget* window, int size)
+{
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const bool caption = qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)
+                             || qobject_cast<QGroupBox*>(control) || qobject_cast<TabPanel*>(control);
+        if (!caption || control->font().pointSize() <= size) continue;
+        shrinkUntil(control, size, [size](const QWidget* shown) { return shown->font().pointSize() <= size; });
+    }
 }
 
 void restoreFittedTexts(QWidget* container)
@@ -276,6 +330,9 @@ void fitTexts(QWidget* container)
 
 void fitTexts(QWidget* container, int floor)
 {
+    // Parts placed by the container's layout are measured in the boxes it
+    // gives them, also before the window first shows.
+    if (QLayout* layout = container->layout()) layout->activate();
     for (QWidget* control : container->findChildren<QWidget*>()) fitText(control, floor);
 }
 

@@ -4,10 +4,13 @@
 // largest size that fits, though never below the standard size (nor below
 // the size asked for), so larger texts do not run into the next control.
 
+#include <vector>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QString;
 class QWidget;
 
@@ -24,6 +27,15 @@ bool textFits(const QWidget* control);
 int fitText(QWidget* control);
 // The same for every control inside the window or panel.
 void fitTexts(QWidget* container);
+
+// The text size most of the boxes among `controls` keep (one-line fields and
+// choice boxes, which a fit shrinks to their low boxes), never below the
+// standard size; the standard size when there are none.
+int boxTextSize(const std::vector<QObject*>& controls);
+// Every caption inside the window (labels, buttons, check and radio boxes,
+// group box titles, tab captions) larger than `size` takes it, so captions
+// and values read alike. Undone by restoreFittedTexts like a fit.
+void keepCaptionsTo(QWidget* window, int size);
 
 // Gives every control inside the container that a fit shrank the font it had
 // before (following its parent's again where it did), so a new text size
@@ -53,6 +65,13 @@ bool captionFits(const QGroupBox* group);
 // Shrinks the caption's font down to `floor` until it does; the controls
 // inside keep their own sizes.
 int fitCaption(QGroupBox* group, int floor);
+
+// Whether a group box's caption shows whole across the top of its frame, as
+// far as the box shows.
+bool titleFits(const QGroupBox* group);
+// Gives the caption `size`, then shrinks it down to `floor` until it does;
+// the controls inside keep their own sizes.
+int fitTitle(QGroupBox* group, int size, int floor);
 
 // Whether every item of a choice box shows whole in its text field, and the
 // box is high enough for the text.

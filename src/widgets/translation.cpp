@@ -25,6 +25,14 @@ namespace language {
 namespace {
 
 const char* const controlIndexProperty = "controlIndex";
+
+// One pass over a window: the size its controls take, and whether their texts
+// go through gl (a later size change leaves them as they stand).
+struct Pass {
+    int size = 0;
+    bool translate = true;
+};
+
 constexpr QFont::ResolveProperties familyBits =
     QFont::ResolveProperties(QFont::FamilyResolved | QFont::FamiliesResolved);
 
@@ -56,10 +64,11 @@ bool holdsNoTranslation(const QString& text)
     return text.contains(QLatin1String("_nl"), Qt::CaseInsensitive);
 }
 
-// The text through gl, unless the control's name marks it as kept.
-QString translated(const QWidget* control, const QString& text)
+// The text through gl, unless the control's name marks it as kept or the
+// pass sets sizes only.
+QString translated(const Pass& pass, const QWidget* control, const QString& text)
 {
-    return holdsNoTranslation(control->objectName()) ? text : gl(text);
+    return !pass.translate || holdsNoTranslation(control->objectName()) ? text : gl(text);
 }
 
 bool isTitleKept(const QWidget* window)
@@ -71,8 +80,9 @@ bool isTitleKept(const QWidget* window)
     return isNumber;
 }
 
-void handleLabel(QLabel* label, int size)
+void handleLabel(QLabel* label, const Pass& pass)
 {
+    const int size = pass.size;
     if (!usesStandardFont(label)) return;
     const int index = controlIndex(label);
     if (index > 30 && index < 63) {
@@ -80,25 +90,27 @@ void handleLabel(QLabel* label, int size)
         return;
     }
     setStandardFont(label, size);
-    label->setText(translated(label, label->text()));
+    if (pass.translate) label->setText(translated(pass, label, label->text()));
 }
 
-void handleTabs(QTabWidget* tabs, int size)
+void handleTabs(QTabWidget* tabs, const Pass& pass)
 {
+    const int size = pass.size;
     setSize(tabs, size);
     for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setTabText(i, translated(tabs, tabs->tabText(i)));
+        tabs->setTabText(i, translated(pass, tabs, tabs->tabText(i)));
         setStandardFont(tabs, size);
     }
 }
 
-void visitChildren(QWidget* parent, int size);
+void visitChildren(QWidget* parent, const Pass& pass);
 
 // Handles one control; returns whether its children are controls of the window too.
-bool handleControl(QWidget* control, int size)
+bool handleControl(QWidget* control, const Pass& pass)
 {
+    const int size = pass.size;
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        handleLabel(label, size);
+        handleLabel(label, pass);
         return false;
     }
     if (qobject_cast<QLineEdit*>(control)) {
@@ -107,32 +119,32 @@ bool handleControl(QWidget* control, int size)
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         setSize(button, size);
-        button->setText(translated(button, button->text()));
+        button->setText(translated(pass, button, button->text()));
         setStandardFont(button, size);
         return false;
     }
     if (auto* group = qobject_cast<QGroupBox*>(control)) {
         setSize(group, size);
-        group->setTitle(translated(group, group->title()));
+        group->setTitle(translated(pass, group, group->title()));
         setStandardFont(group, size);
         return true;
     }
     if (auto* panel = qobject_cast<TabPanel*>(control)) {
         setStandardFont(panel, size);
         for (int i = 0; i < panel->pageCount(); ++i) {
-            panel->setCaption(i, translated(panel, panel->caption(i)));
-            visitChildren(panel->page(i), size);
+            panel->setCaption(i, translated(pass, panel, panel->caption(i)));
+            visitChildren(panel->page(i), pass);
         }
         return false;
     }
     if (qobject_cast<RectangleControl*>(control)) return true;
     if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
-        handleTabs(tabs, size);
-        for (int i = 0; i < tabs->count(); ++i) visitChildren(tabs->widget(i), size);
+        handleTabs(tabs, pass);
+        for (int i = 0; i < tabs->count(); ++i) visitChildren(tabs->widget(i), pass);
         return false;
     }
     if (auto* scroll = qobject_cast<QScrollArea*>(control)) {
-        if (scroll->widget()) visitChildren(scroll->widget(), size);
+        if (scroll->widget()) visitChildren(scroll->widget(), pass);
         return false;
     }
     if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control)
@@ -149,13 +161,13 @@ bool handleControl(QWidget* control, int size)
     return isContainer;
 }
 
-void visitChildren(QWidget* parent, int size)
+void visitChildren(QWidget* parent, const Pass& pass)
 {
     const QObjectList children = parent->children();
     for (QObject* child : children) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || control->isWindow()) continue;
-        if (handleControl(control, size)) visitChildren(control, size);
+        if (handleControl(control, pass)) visitChildren(control, pass);
     }
 }
 
@@ -182,7 +194,12 @@ void setLanguageAndFontSize(QWidget* window)
 {
     if (!window) return;
     if (!isTitleKept(window)) window->setWindowTitle(gl(window->windowTitle()));
-    visitChildren(window, publicVar.gIntFontSize);
+    visitChildren(window, {.size = publicVar.gIntFontSize});
+}
+
+void setFontSize(QWidget* window)
+{
+    if (window) visitChildren(window, {.size = publicVar.gIntFontSize, .translate = false});
 }
 
 } // namespace language

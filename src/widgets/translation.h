@@ -35,6 +35,9 @@ namespace language {
 // loop between controls: a window is never seen half translated. The current texts are looked up, so
 // a second pass translates again.
 void setLanguageAndFontSize(QWidget* window);
+// The fonts and sizes of that pass alone, for a window already open when the
+// text size changes: the title and texts stay as they stand.
+void setFontSize(QWidget* window);
 
 // A control's index in its control set (a run of like controls sharing one
 // name, kept as an indexed vector); -1, the default, for none.

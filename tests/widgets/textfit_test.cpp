@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -174,6 +176,52 @@ TEST(TextFit, AGroupCaptionShrinksUntilItsFrameClearsTheFirstRow)
         EXPECT_EQ(textFit::captionFits(&group), c.firstRowTop > 0);
         EXPECT_EQ(field->font().pointSize(), fieldSize);
     }
+}
+
+// A group's title shows whole across its frame: a long one shrinks from the
+// size asked for, a short one takes that size again, and the control inside
+// keeps its own size either way.
+TEST(TextFit, AGroupTitleShrinksUntilItShowsAcrossItsFrame)
+{
+    QGroupBox group(QStringLiteral("Ostrevane Acorn Blaze of Ashcombe (Blaze)"));
+    group.resize(250, 200);
+    auto* notes = new QLineEdit(&group);
+    notes->setFont(sized(12));
+    EXPECT_LT(textFit::fitTitle(&group, 16, textFit::smallestTextSize), 16);
+    EXPECT_TRUE(textFit::titleFits(&group));
+    EXPECT_EQ(notes->font().pointSize(), 12);
+    group.setTitle(QStringLiteral("Acorn"));
+    EXPECT_EQ(textFit::fitTitle(&group, 16, textFit::smallestTextSize), 16);
+    EXPECT_TRUE(textFit::titleFits(&group));
+    group.resize(30, 200);
+    EXPECT_FALSE(textFit::titleFits(&group));
+}
+
+// Captions beside boxes that keep a small size keep to the size most boxes
+// keep, never below the standard size; a new text size reaches them again.
+TEST(TextFit, CaptionsKeepToTheSizeMostBoxesKeepUntilRestored)
+{
+    QWidget window;
+    std::vector<QObject*> boxes;
+    for (const int size : {10, 13, 13}) {
+        auto* box = new QLineEdit(&window);
+        box->setFont(sized(size));
+        boxes.push_back(box);
+    }
+    EXPECT_EQ(textFit::boxTextSize(boxes), 13);
+    EXPECT_EQ(textFit::boxTextSize({boxes.front()}), textFit::standardTextSize);
+    auto* label = new QLabel(QStringLiteral("Date"), &window);
+    auto* button = new QPushButton(QStringLiteral("Save"), &window);
+    auto* check = new QCheckBox(QStringLiteral("Done"), &window);
+    auto* small = new QLabel(QStringLiteral("kg"), &window);
+    for (QWidget* caption : std::vector<QWidget*>{label, button, check}) caption->setFont(sized(16));
+    small->setFont(sized(9));
+    textFit::keepCaptionsTo(&window, 13);
+    for (QWidget* caption : std::vector<QWidget*>{label, button, check}) EXPECT_EQ(caption->font().pointSize(), 13);
+    EXPECT_EQ(small->font().pointSize(), 9);
+    EXPECT_EQ(static_cast<QWidget*>(boxes.front())->font().pointSize(), 10) << "a box is no caption";
+    textFit::restoreFittedTexts(&window);
+    for (QWidget* caption : std::vector<QWidget*>{label, button, check}) EXPECT_EQ(caption->font().pointSize(), 16);
 }
 
 // A choice box shows every item whole: a box too narrow for its widest item,

@@ -49,6 +49,31 @@ QLabel* addLabel(QWidget* parent, const QString& text)
     return label;
 }
 
+// A window open while the text size changes takes the sizes of the pass,
+// its title and texts as they stand (a second lookup could turn a word
+// already in the user's language into another).
+TEST_F(TranslationTest, TheSizeAlonePassKeepsTheTextsAndTitle)
+{
+    useLanguageFile("Name,Nom\nSave,Enregistrer\nWeights,Poids\n");
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Weights"));
+    new QVBoxLayout(&window);
+    QLabel* label = addLabel(&window, QStringLiteral("Name"));
+    auto* button = new QPushButton(QStringLiteral("Save"), &window);
+    window.layout()->addWidget(button);
+    auto* field = new QLineEdit(&window);
+    window.layout()->addWidget(field);
+    publicVar.gIntFontSize = 16;
+    language::setFontSize(&window);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Weights"));
+    EXPECT_EQ(label->text(), QStringLiteral("Name"));
+    EXPECT_EQ(button->text(), QStringLiteral("Save"));
+    for (const QWidget* control : std::vector<const QWidget*>{label, button, field})
+        EXPECT_EQ(control->font().pointSize(), 16) << control->metaObject()->className();
+    language::setLanguageAndFontSize(&window);
+    EXPECT_EQ(button->text(), QStringLiteral("Enregistrer"));
+}
+
 TEST_F(TranslationTest, StandardFontLabelsAreTranslatedAndOthersKeptWhole)
 {
     useLanguageFile("Name,Nom\nAge,Alter\n");

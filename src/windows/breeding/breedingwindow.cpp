@@ -155,7 +155,8 @@ BreedingWindow::BreedingWindow(const BreedingSpec& spec, editwindows::TabListOwn
     : EditWindow(spec.window, lists, parent), spec_(spec)
 {
     bindControls();
-    fitOwnText();
+    frameGroupBoxes();
+    fitOwnTexts();
     connectHandlers();
     open();
 }
@@ -168,16 +169,21 @@ void BreedingWindow::bindControls()
     OSTREVANE_BREEDING_WINDOW_CONTROLS(OSTREVANE_BIND_CONTROL)
 }
 
-// After the common fitting: each box drawn with its caption on the frame,
-// what a bold box holds written plainly (and fitted again at the user's
-// size), the choosers' parts by their own rule, and the window's own rules
-// for one-line labels and date fields.
-void BreedingWindow::fitOwnText()
+// Each box drawn with its caption on the frame.
+void BreedingWindow::frameGroupBoxes()
+{
+    for (QObject* made : registry().inCreationOrder())
+        if (auto* box = qobject_cast<QGroupBox*>(made)) new CaptionFrame(box); // owned by the box
+}
+
+// After the common fitting: what a bold box holds written plainly (and
+// fitted again at the user's size), the choosers' parts by their own rule,
+// and the window's own rules for one-line labels and date fields.
+void BreedingWindow::fitOwnTexts()
 {
     for (QObject* made : registry().inCreationOrder()) {
         auto* control = qobject_cast<QWidget*>(made);
         if (!control) continue;
-        if (auto* box = qobject_cast<QGroupBox*>(control)) new CaptionFrame(box); // owned by the box
         if (plainInsideBoldBoxes(control)) {
             atUserSize(control);
             textFit::fitText(control, textFit::smallestTextSize);

@@ -63,12 +63,13 @@ public:
 
 protected:
     void prepareOpen() override;
+    void fitOwnTexts() override;
     // The female of the last row this window stored; empty before.
     const QString& savedFemaleId() const { return savedFemaleId_; }
 
 private:
     void bindControls();
-    void fitOwnText();
+    void frameGroupBoxes();
     void fitText(QWidget* control) const;
     void refitText(QLabel* caption) const;
     void connectHandlers();

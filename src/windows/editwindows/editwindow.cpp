@@ -124,8 +124,32 @@ void EditWindow::adoptMadeControls()
 void EditWindow::applyTextSize()
 {
     language::setLanguageAndFontSize(this);
+    fitTextsToBoxes();
+}
+
+void EditWindow::followTextSize()
+{
+    // What the last fit shrank takes the new size as if it had never been shrunk.
+    textFit::restoreFittedTexts(this);
+    language::setFontSize(this);
+    fitTextsToBoxes();
+    fitOwnTexts();
+    keepCaptionsToBoxes();
+}
+
+void EditWindow::fitTextsToBoxes()
+{
     for (QObject* object : builder_->registry().inCreationOrder())
         if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+}
+
+// The boxes are low for a large text size and keep a smaller one: a caption
+// beside them (label, button, check box) grows no larger than most of them
+// do, so captions and values read alike. After the window's own fits and
+// captions, which start from the text size.
+void EditWindow::keepCaptionsToBoxes()
+{
+    textFit::keepCaptionsTo(this, textFit::boxTextSize(builder_->registry().inCreationOrder()));
 }
 
 const layout::ControlRegistry& EditWindow::registry() const
@@ -256,6 +280,7 @@ void EditWindow::runOpenStep()
     setCaptionsByMode();
     if (table_.prepare) table_.prepare(*this);
     prepareOpen();
+    keepCaptionsToBoxes();
     changed_ = false;
 }
 

@@ -128,6 +128,10 @@ public:
     QListWidget* list(const QString& name) const;
     QRadioButton* radio(const QString& name, int index) const;
     QLineEdit* field(const QString& name, int index) const; // a member of a TextFieldSet
+    // The text size changed while the window is open: its controls take it
+    // as in a window opened at that size, their texts as they stand.
+    void followTextSize();
+
     // The caption a stand-in shows beside a control; nullptr for a control without one.
     QLabel* caption(const QString& name) const;
     // Shows or hides a control (every member of a set) together with its caption.
@@ -143,6 +147,10 @@ protected:
 
     // The window's own part of the open step, after the common part.
     virtual void prepareOpen() {}
+    // The window's own fits of texts to their boxes (a date field sized for
+    // any date, say), after the common ones: run where the window makes its
+    // controls, and again when the text size changes while it is open.
+    virtual void fitOwnTexts() {}
     // The commands of the table's Save and Delete buttons.
     virtual void saveClicked();
     virtual void deleteClicked();
@@ -175,6 +183,8 @@ private:
     void buildFromLayout();
     void adoptMadeControls();
     void applyTextSize();
+    void fitTextsToBoxes();
+    void keepCaptionsToBoxes();
     void connectCommands();
     void watch(QWidget* control);
     void noteChange();

@@ -46,6 +46,14 @@ QWidget* EditWindowRegistry::find(const QString& name) const
     return open_.value(key(name)).data();
 }
 
+std::vector<QWidget*> EditWindowRegistry::openWindows() const
+{
+    std::vector<QWidget*> windows;
+    for (const QPointer<QWidget>& window : open_)
+        if (window) windows.push_back(window.data());
+    return windows;
+}
+
 QWidget* EditWindowRegistry::reused(const QString& name)
 {
     if (QWidget* open = find(name)) return open;

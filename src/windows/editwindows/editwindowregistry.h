@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace editwindows {
 
@@ -38,6 +39,8 @@ public:
 
     // The open window of that name; nullptr when none is open.
     QWidget* find(const QString& name) const;
+    // Every open window.
+    std::vector<QWidget*> openWindows() const;
 
     // The open window, or a new one: made, its open step run, shown.
     QWidget* reused(const QString& name);

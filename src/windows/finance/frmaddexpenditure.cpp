@@ -62,6 +62,12 @@ void frmAddExpenditure::bindControls()
     picName->listMine = false;
     picName->multiselect = false;
     cboCategory->setInsertPolicy(QComboBox::NoInsert);
+    fitOwnTexts();
+}
+
+// The date field shows any date whole.
+void frmAddExpenditure::fitOwnTexts()
+{
     const QDateTime widest(QDate(2024, 12, 28), QTime(0, 0));
     textFit::fitSample(txtExpendDate, mysystem::cShortDate(widest), textFit::smallestTextSize);
 }

@@ -55,6 +55,7 @@ public:
 
 protected:
     void prepareOpen() override;
+    void fitOwnTexts() override;
 
 private:
     void bindControls();

@@ -77,6 +77,12 @@ void frmAddProduce::bindControls()
     picName->listMine = false;
     picName->multiselect = false;
     cboProduce->setInsertPolicy(QComboBox::NoInsert);
+    fitOwnTexts();
+}
+
+// The date field shows any date whole.
+void frmAddProduce::fitOwnTexts()
+{
     const QDateTime widest(QDate(2024, 12, 28), QTime(0, 0));
     textFit::fitSample(txtDate, mysystem::cShortDate(widest), textFit::smallestTextSize);
 }

@@ -52,6 +52,7 @@ public:
 
 protected:
     void prepareOpen() override;
+    void fitOwnTexts() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -80,6 +80,12 @@ void frmAddWaiting::bindControls()
         parent->multiselect = false;
     }
     cboStatus->setInsertPolicy(QComboBox::NoInsert);
+    fitOwnTexts();
+}
+
+// The date fields show any date whole.
+void frmAddWaiting::fitOwnTexts()
+{
     const QDateTime widest(QDate(2024, 12, 28), QTime(0, 0));
     for (TextField* date : {txtDateApplied, txtDateDue, txtDateReceived})
         textFit::fitSample(date, mysystem::cShortDate(widest), textFit::smallestTextSize);

@@ -77,6 +77,12 @@ void frmAddHeat::bindControls()
     OSTREVANE_HEAT_SETS(OSTREVANE_BIND_SET)
     // The pickers take the focus when clicked, not by Tab.
     for (PictureButton* picker : btnDatePicker) picker->setFocusPolicy(Qt::ClickFocus);
+    fitOwnTexts();
+}
+
+// The date fields show any date whole.
+void frmAddHeat::fitOwnTexts()
+{
     const QString widestDate = shown(QDate(2024, 12, 28));
     for (TextField* stage : txtHeatDate) textFit::fitSample(stage, widestDate, textFit::smallestTextSize);
 }

@@ -76,6 +76,7 @@ public:
 
 protected:
     void prepareOpen() override;
+    void fitOwnTexts() override;
 
 private:
     void bindControls();

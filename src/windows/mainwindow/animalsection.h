@@ -88,6 +88,9 @@ public:
     void showNoAnimal();
     void loadIndividual();
     void loadNotes();
+    // The animal's name over its details shows whole across its box: from
+    // the text size down, as the name, the size or the box changes.
+    void fitIndividualHeading();
     // A new awards window of those record windows, on the current animal's
     // awards text when one is chosen.
     void editAwards(editwindows::EditWindowRegistry& windows);

@@ -7,6 +7,7 @@
 #include "data/publicvar.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/picturechooser.h"
+#include "widgets/textfit.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void AnimalSection::prepareIndividualTab()
 {
     lblIndividual->setLineWrapMode(QTextEdit::WidgetWidth);
     lblIndividual->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    grpIndividual->installEventFilter(this); // its width follows the window and the splitter
 }
 
 void AnimalSection::loadIndividual()
@@ -36,6 +38,11 @@ void AnimalSection::loadIndividual()
         pictureChooser1->showAnimal(publicVar.A);
         loadNotes();
     });
+}
+
+void AnimalSection::fitIndividualHeading()
+{
+    textFit::fitTitle(grpIndividual, publicVar.gIntFontSize, textFit::smallestTextSize);
 }
 
 QString AnimalSection::getCallname() const
@@ -51,6 +58,7 @@ void AnimalSection::loadNotes()
     guarded::run("AnimalSection.loadNotes", [this] {
         const Animal& animal = *publicVar.A;
         grpIndividual->setTitle(animal.titleName + QLatin1Char(' ') + getCallname());
+        fitIndividualHeading();
         lblIndividual->setPlainText(animalText::getNotes(animal, true) + tagLine(animal.grouped));
     });
 }

@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -59,6 +60,11 @@ void AnimalSection::connectTreeHandlers()
 
 bool AnimalSection::eventFilter(QObject* watched, QEvent* event)
 {
+    // A new font sends the box a resize of its own size: only a new width counts.
+    if (watched == grpIndividual && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<const QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width()) fitIndividualHeading();
+    }
     if (watched == canvasTreeBackground) {
         switch (event->type()) {
         case QEvent::Resize: updateTreeScrollRanges(); break;

@@ -467,6 +467,7 @@ private:
     void rememberNormalFrame();
     void fitTextsToBoxes();
     void fitHeading();
+    void followTextSizeInRecordWindows();
     void applyAppearance();
     QString YyesNno(const QString& answer) const;
 

@@ -17,6 +17,9 @@
 #include "widgets/textfit.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/windowplacement.h"
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/records/frmaddrecord.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QGuiApplication>
@@ -145,7 +148,9 @@ void frmTree::sldFontSize_ValueChanged()
     language::setLanguageAndFontSize(this);
     fitHeading();
     fitTextsToBoxes();
+    animalSection().fitIndividualHeading();
     recordBar().rearrange(); // the buttons widen to their grown captions
+    followTextSizeInRecordWindows();
     language::setLanguageAndFontSize(healthSection().picChart);
     healthSection().picChart->refresh(); // its captions fitted to their boxes again
     // The chart takes the size only: the animal names it shows are no program texts.
@@ -159,6 +164,15 @@ void frmTree::sldFontSize_ValueChanged()
 void frmTree::sldFontSize_MouseMove(int, int)
 {
     sldFontSize->setToolTip(QString::number(sldFontSize->value()));
+}
+
+// The record windows open now read as they would opened at the new size.
+void frmTree::followTextSizeInRecordWindows()
+{
+    if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->followTextSize();
+    for (QWidget* open : editWindows().openWindows())
+        if (editwindows::EditWindow* window = editwindows::EditWindowRegistry::asEditWindow(open))
+            window->followTextSize();
 }
 
 // The current animal's heading stands larger than the other texts, never

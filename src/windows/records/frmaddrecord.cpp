@@ -14,14 +14,7 @@
 #include "widgets/translation.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-
-#include <algorithm>
-#include <cstddef>
-#include <vector>
 
 frmAddRecord::frmAddRecord()
 {
@@ -89,6 +82,19 @@ void frmAddRecord::buildControls()
 void frmAddRecord::applyTextSize()
 {
     language::setLanguageAndFontSize(this);
+    fitTextsToBoxes();
+}
+
+void frmAddRecord::followTextSize()
+{
+    // What the last fit shrank takes the new size as if it had never been shrunk.
+    textFit::restoreFittedTexts(this);
+    language::setFontSize(this);
+    fitTextsToBoxes();
+}
+
+void frmAddRecord::fitTextsToBoxes()
+{
     const layout::ControlRegistry& made = controls();
     for (QObject* object : made.inCreationOrder()) {
         auto* control = qobject_cast<QWidget*>(object);
@@ -97,28 +103,16 @@ void frmAddRecord::applyTextSize()
         const layout::ControlSpec* spec = made.spec(control->objectName());
         if (spec && spec->kind == layout::Kind::Custom) textFit::fitTexts(control);
     }
-    keepLabelsToBoxes();
+    keepCaptionsToBoxes();
 }
 
-// The boxes are too low for a large text size and keep a small one: a label
-// beside them grows no larger than most of them do, though it keeps the
-// standard size, so captions and values read alike.
-void frmAddRecord::keepLabelsToBoxes()
+// The boxes are too low for a large text size and keep a small one: a
+// caption beside them (label, button, check box) grows no larger than most
+// of them do, though it keeps the standard size, so captions and values read
+// alike.
+void frmAddRecord::keepCaptionsToBoxes()
 {
-    std::vector<int> boxSizes;
-    for (QObject* object : controls().inCreationOrder())
-        if (qobject_cast<QLineEdit*>(object) || qobject_cast<QComboBox*>(object))
-            boxSizes.push_back(static_cast<QWidget*>(object)->font().pointSize());
-    if (boxSizes.empty()) return;
-    const auto middle = boxSizes.begin() + static_cast<std::ptrdiff_t>(boxSizes.size() / 2);
-    std::nth_element(boxSizes.begin(), middle, boxSizes.end());
-    const int ceiling = std::max(textFit::standardTextSize, *middle);
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->font().pointSize() <= ceiling) continue;
-        QFont font = label->font();
-        font.setPointSize(ceiling);
-        label->setFont(font);
-    }
+    textFit::keepCaptionsTo(this, textFit::boxTextSize(controls().inCreationOrder()));
 }
 
 void frmAddRecord::connectHandlers()

@@ -67,6 +67,10 @@ public:
     // adds a row and leaves the current animal as it is.
     static frmAddRecord* openForSimilar();
 
+    // The text size changed while the window is open: its controls take it
+    // as in a window opened at that size, their texts as they stand.
+    void followTextSize();
+
     // The user changed the form since the window was opened or filled.
     bool hasUnsavedInput() const;
 
@@ -179,7 +183,8 @@ private:
 
     void buildControls();
     void applyTextSize();
-    void keepLabelsToBoxes();
+    void fitTextsToBoxes();
+    void keepCaptionsToBoxes();
     void connectHandlers();
     void Event_Open();
     // The form rules' opening steps (custom field names, sex choices, the

@@ -58,6 +58,12 @@ void frmAddShow::bindControls()
     // Typed texts are the user's, never new entries of a box's list.
     for (ComboBox* box : {cboShow, cboClass}) box->setInsertPolicy(QComboBox::NoInsert);
     txtAwards->setTabChangesFocus(true);
+    fitOwnTexts();
+}
+
+// The date field shows any date whole.
+void frmAddShow::fitOwnTexts()
+{
     const QDateTime widest(QDate(2024, 12, 28), QTime(0, 0));
     textFit::fitSample(txtDate, mysystem::cShortDate(widest), textFit::smallestTextSize);
 }

@@ -59,6 +59,7 @@ public:
 
 protected:
     void prepareOpen() override;
+    void fitOwnTexts() override;
 
 private:
     void bindControls();

@@ -53,6 +53,11 @@ void frmAddPurchase::bindControls()
     OSTREVANE_PURCHASE_CONTROLS(OSTREVANE_BIND_CONTROL)
     tradeforms::prepareAnimalChooser(*picName);
     tradeforms::prepareNotes(*txtPurchaseNotes);
+    fitOwnTexts();
+}
+
+void frmAddPurchase::fitOwnTexts()
+{
     tradeforms::fitDate(txtDatePurchased);
 }
 

@@ -53,6 +53,7 @@ public:
 
 protected:
     void prepareOpen() override;
+    void fitOwnTexts() override;
 
 private:
     void bindControls();

@@ -61,6 +61,11 @@ void frmAddSold::bindControls()
     OSTREVANE_SALE_CONTROLS(OSTREVANE_BIND_CONTROL)
     tradeforms::prepareAnimalChooser(*picName);
     tradeforms::prepareNotes(*txtPurchaseNotes);
+    fitOwnTexts();
+}
+
+void frmAddSold::fitOwnTexts()
+{
     for (TextField* date : {txtDateForSale, txtDateSold, txtDateCollected}) tradeforms::fitDate(date);
     // A larger caption would lower the group's frame onto its first row.
     QFont caption = GroupBox1->font();

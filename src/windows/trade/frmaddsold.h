@@ -65,6 +65,7 @@ public:
 
 protected:
     void prepareOpen() override;
+    void fitOwnTexts() override;
     // Refills the Sold list with the option kept, or the For Sale list with
     // its combo's option now, whichever page is shown.
     void runCloseStep() override;

@@ -60,12 +60,19 @@ bool takesTheTextSize(const QWidget* control)
 void keepCaptionAloneBold(QWidget* group)
 {
     for (QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!takesTheTextSize(control)) {
+            // The rest keeps following the group's size: only the weight is its own.
+            QFont plain;
+            plain.setResolveMask(0);
+            plain.setBold(false);
+            control->setFont(plain);
+            continue;
+        }
         QFont font = control->font();
         font.setBold(false);
-        const bool sized = takesTheTextSize(control);
-        if (sized) font.setPointSize(std::max(1, publicVar.gIntFontSize));
+        font.setPointSize(std::max(1, publicVar.gIntFontSize));
         control->setFont(font);
-        if (sized) textFit::fitText(control, textFit::smallestTextSize);
+        textFit::fitText(control, textFit::smallestTextSize);
     }
 }
 
@@ -96,7 +103,7 @@ frmAddVaccination::frmAddVaccination(editwindows::TabListOwner& lists, QWidget* 
     : EditWindow(treatmentSpec, lists, parent)
 {
     bindControls();
-    fitTexts();
+    fitOwnTexts();
     connectListHandlers();
     open();
 }
@@ -110,7 +117,7 @@ void frmAddVaccination::bindControls()
     txtNotes->setTabChangesFocus(true);
 }
 
-void frmAddVaccination::fitTexts()
+void frmAddVaccination::fitOwnTexts()
 {
     keepCaptionAloneBold(fmeEdit);
     keepCaptionAloneBold(fmeSchedule);

@@ -97,10 +97,10 @@ public:
 
 protected:
     void prepareOpen() override;
+    void fitOwnTexts() override;
 
 private:
     void bindControls();
-    void fitTexts();
     void connectListHandlers();
     // Refills the animal list; the caption it writes is fitted to its box.
     void refillList(bool myStockOnly, const std::optional<sql::Condition>& extraCondition = std::nullopt);

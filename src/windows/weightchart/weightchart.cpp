@@ -36,6 +36,15 @@ QString gl(const char* text)
     return language::gl(QString::fromLatin1(text));
 }
 
+// The font at that size in the standard family, whatever family it held.
+QFont standardFont(QFont font, int size)
+{
+    constexpr auto familyBits = QFont::ResolveProperties(QFont::FamilyResolved | QFont::FamiliesResolved);
+    font.setPointSize(std::max(1, size));
+    font.setResolveMask(font.resolveMask() & ~familyBits);
+    return font;
+}
+
 } // namespace
 
 weightChart::weightChart(QWidget* parent) : QWidget(parent)
@@ -160,7 +169,13 @@ void weightChart::chkShowPregnant_Action(bool checked)
 void weightChart::applyPresentation()
 {
     state_.weightMeasure = publicVar.U ? publicVar.U->weightMeasure : QStringLiteral("kilograms");
-    if (state_.mode == charts::Mode::None) return;
+    // Without a mode the captions stand as designed, at the text size too.
+    if (state_.mode != charts::Mode::None) presentMode();
+    fitCaptions();
+}
+
+void weightChart::presentMode()
+{
     // A life expectancy of 0 still leaves one day to show.
     const qint64 lifeYears = publicVar.U ? publicVar.U->lifeYears : 0;
     scrollChart->setMaximum(static_cast<int>(std::clamp<qint64>(lifeYears * 365, 1, 1'000'000)));
@@ -186,7 +201,6 @@ void weightChart::applyPresentation()
         present(4, false, gl("All") + QLatin1Char(' ') + state_.subject.sex, "");
     }
     chkShowPregnant->setVisible(weight);
-    fitCaptions();
 }
 
 void weightChart::fitCaptions()
@@ -194,13 +208,16 @@ void weightChart::fitCaptions()
     // The boxes keep their designed widths: a caption or label too long for
     // its box at the program's text size (a long name, a long translation,
     // the largest text size) is set smaller, and the next caption starts from the program's size again.
+    // They are designed in the standard font: a font set here keeps to it,
+    // not to a family the chart's container shows at the time (which a
+    // control's font counts as its own once set), so a later change of the
+    // container's family or of the text size leaves their family alone.
     std::vector<QWidget*> captions(compareButtons_.begin(), compareButtons_.end());
     captions.insert(captions.end(), {chkShowPregnant, lblCompare, Label1});
     for (QWidget* control : captions) {
-        QFont font = control->font();
-        font.setPointSize(static_cast<int>(publicVar.gIntFontSize));
-        control->setFont(font);
+        control->setFont(standardFont(control->font(), publicVar.gIntFontSize));
         textFit::fitText(control, smallestCaptionSize);
+        control->setFont(standardFont(control->font(), control->font().pointSize()));
     }
 }
 
@@ -214,6 +231,9 @@ void weightChart::followPalette()
 void weightChart::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) followPalette();
+    // The family around the chart changed (its tab takes the standard font
+    // once the window opens): the captions are fitted in the font they show.
+    if (event->type() == QEvent::FontChange && chkShowPregnant) fitCaptions();
     QWidget::changeEvent(event);
 }
 

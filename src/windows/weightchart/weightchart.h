@@ -98,6 +98,7 @@ private:
     // The chart of the state's mode; nothing (and true) without a mode.
     bool drawWith(Graphics& g, const charts::ChartState& state);
     void applyPresentation();
+    void presentMode();
     void fitCaptions();
     void followPalette();
 

@@ -93,13 +93,13 @@ frmAddWeight::frmAddWeight(editwindows::TabListOwner& lists, QWidget* parent, Cl
     OSTREVANE_WEIGHT_CONTROLS(OSTREVANE_BIND_CONTROL)
     picName->findSex.clear();
     picName->listMine = false;
-    fitDateAndTime();
+    fitOwnTexts();
     connectHandlers();
     open();
 }
 
 // The date and time the window presets show whole.
-void frmAddWeight::fitDateAndTime()
+void frmAddWeight::fitOwnTexts()
 {
     const QDateTime widest(QDate(2024, 12, 28), QTime(23, 58));
     textFit::fitSample(txtWeightDate, mysystem::cShortDate(widest), textFit::smallestTextSize);

@@ -67,11 +67,11 @@ public:
 
 protected:
     void prepareOpen() override;
+    void fitOwnTexts() override;
     // The Weight page's chart is drawn anew after the list.
     void runCloseStep() override;
 
 private:
-    void fitDateAndTime();
     void connectHandlers();
     // What the window finds wrong in the pounds and ounces as typed.
     QStringList poundsAndOuncesProblems();

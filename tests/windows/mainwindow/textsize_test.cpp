@@ -10,10 +10,15 @@
 #include "support/screenshots.h"
 #include "widgets/picturechooser.h"
 #include "widgets/textfit.h"
+#include "widgets/contactchooser.h"
+#include "widgets/namechooser.h"
+#include "windows/editwindows/editwindowregistry.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/weightchart/weightchart.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -58,6 +65,35 @@ protected:
     {
         if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The animal record window, or the record window of that name on the
+    // record-window base, as the main window opens it.
+    QWidget* openRecordWindow(const char* name)
+    {
+        if (QLatin1String(name) == QLatin1String("frmAddRecord")) return openRecord();
+        return window->editWindows().reused(QString::fromLatin1(name));
+    }
+    static void closeWindow(QWidget* record)
+    {
+        if (record) record->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The chart's captions and labels, and the family and size each shows.
+    std::vector<QWidget*> chartCaptions() const
+    {
+        const weightChart* chart = window->healthSection().picChart;
+        std::vector<QWidget*> captions{chart->lblCompare, chart->Label1, chart->chkShowPregnant};
+        for (int i = 0; i < 5; ++i) captions.push_back(chart->optCompare(i));
+        return captions;
+    }
+    static QStringList fontsOf(const std::vector<QWidget*>& controls)
+    {
+        QStringList fonts;
+        for (const QWidget* control : controls)
+            fonts << QStringLiteral("%1 '%2': %3 %4")
+                         .arg(control->objectName(), control->property("text").toString(), control->font().family())
+                         .arg(control->font().pointSize());
+        return fonts;
     }
     // The controls of the window with the text sizes they show, in the order made.
     // The weight chart fits its captions itself, from its own family, and is left out.
@@ -212,6 +248,141 @@ TEST_F(TextSizeRoundTrip, RecordWindowLabelsKeepToItsBoxesAtTheLargestSize)
         SCOPED_TRACE(describe(label).toStdString());
         EXPECT_TRUE(textFit::textFits(label));
         EXPECT_LE(label->font().pointSize(), std::max(textFit::standardTextSize, boxSize));
+    }
+}
+
+// The details page's heading (the animal's name and call name over its
+// details) reads whole at the largest size with a long name, in a window of
+// a small screen's size too, and at the usual size again.
+TEST_F(TextSizeRoundTrip, TheDetailsHeadingReadsWholeWithALongNameAtTheLargestSize)
+{
+    EXPECT_TRUE(publicVar.db->exec(
+        QStringLiteral("INSERT INTO tree (prefix, name, callname, sex) VALUES (?, ?, ?, ?)"),
+        {QStringLiteral("Ostrevane"), QStringLiteral("Acorn Blaze of Ashcombe"),
+         QStringLiteral("Blaze"), QStringLiteral("female")}));
+    window->SetCurrentAnimal(QString::number(publicVar.db->lastInsertId()));
+    window->refreshTab();
+    QGroupBox* heading = window->animalSection().grpIndividual;
+    ASSERT_TRUE(heading->title().contains(QStringLiteral("Ashcombe")));
+    for (const QSize size : {QSize(1024, 640), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        setSize(largestSize);
+        screenshots::saveScreen(QStringLiteral("textsize-heading-16-%1").arg(size.width()));
+        EXPECT_TRUE(textFit::titleFits(heading)) << heading->width() << " " << heading->font().pointSize();
+        setSize(usualSize);
+        EXPECT_TRUE(textFit::titleFits(heading)) << heading->width() << " " << heading->font().pointSize();
+    }
+}
+
+// The chart's captions are designed in the standard font, whatever family
+// the tab around the chart is designed with: a text size change leaves their
+// family alone, they read whole at the largest size and come back as they
+// were at the usual one.
+TEST_F(TextSizeRoundTrip, WeightChartCaptionsKeepTheirFontAtTheLargestSizeAndBack)
+{
+    const std::vector<QWidget*> captions = chartCaptions();
+    const QStringList usual = fontsOf(captions);
+    const QString family = window->healthSection().picChart->lblCompare->font().family();
+    EXPECT_EQ(family, window->font().family());
+    setSize(largestSize);
+    for (QWidget* caption : captions) {
+        SCOPED_TRACE(describe(caption).toStdString());
+        EXPECT_EQ(caption->font().family(), family);
+        EXPECT_TRUE(textFit::textFits(caption));
+    }
+    // Where a caption has room it takes the size.
+    EXPECT_EQ(window->healthSection().picChart->optCompare(0)->font().pointSize(), largestSize);
+    setSize(usualSize);
+    EXPECT_EQ(fontsOf(captions), usual);
+}
+
+// The record windows whose boxes keep a small size at the largest text size.
+const char* const recordWindows[] = {
+    "frmAddRecord", "frmAddWeight", "frmAddHealth", "frmAddVaccination", "frmAddDiet",
+    "frmAddShow", "frmaddAwards", "frmAddPurchase", "frmAddSold", "frmAddExpenditure",
+    "frmAddProduce", "frmAddWaiting", "frmAddHeat", "frmAddReminder", "frmJournal", "frmAddBreed"};
+
+bool insideChooser(const QWidget* control, const QWidget* top)
+{
+    for (const QWidget* part = control->parentWidget(); part && part != top; part = part->parentWidget())
+        if (qobject_cast<const nameChooser*>(part) || qobject_cast<const contactChooser*>(part)
+            || qobject_cast<const QComboBox*>(part))
+            return true;
+    return false;
+}
+
+// Every caption of a record window (labels, buttons, check and radio boxes,
+// group titles) keeps to the size its boxes keep at the largest text size,
+// and reads whole.
+TEST_F(TextSizeRoundTrip, RecordWindowCaptionsKeepToTheirBoxesAtTheLargestSize)
+{
+    setSize(largestSize);
+    for (const char* name : recordWindows) {
+        SCOPED_TRACE(name);
+        QWidget* record = openRecordWindow(name);
+        ASSERT_NE(record, nullptr);
+        int largestBox = textFit::standardTextSize;
+        std::vector<QWidget*> captions;
+        for (QWidget* control : record->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(record) || insideChooser(control, record)) continue;
+            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control))
+                largestBox = std::max(largestBox, control->font().pointSize());
+            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)
+                || qobject_cast<QGroupBox*>(control))
+                captions.push_back(control);
+        }
+        ASSERT_FALSE(captions.empty());
+        for (QWidget* caption : captions) {
+            SCOPED_TRACE(describe(caption).toStdString());
+            EXPECT_LE(caption->font().pointSize(), largestBox);
+            if (!qobject_cast<QGroupBox*>(caption)) EXPECT_TRUE(textFit::textFits(caption));
+        }
+        closeWindow(record);
+    }
+}
+
+// The sizes a window's controls show, in the order they were made.
+QStringList sizesInOrder(const QWidget* top)
+{
+    QStringList sizes;
+    for (const QWidget* control : top->findChildren<QWidget*>())
+        sizes << QStringLiteral("%1 %2 '%3': %4")
+                     .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName(),
+                          control->property("text").toString())
+                     .arg(control->font().pointSize());
+    return sizes;
+}
+
+// Where two such lists differ, place by place.
+QStringList differences(const QStringList& expected, const QStringList& shown)
+{
+    QStringList found;
+    if (expected.size() != shown.size())
+        found << QStringLiteral("%1 controls, not %2").arg(shown.size()).arg(expected.size());
+    for (qsizetype i = 0; i < std::min(expected.size(), shown.size()); ++i)
+        if (expected[i] != shown[i]) found << expected[i] + QStringLiteral(" -> ") + shown[i];
+    return found;
+}
+
+// A record window open while the text size changes takes the new size as a
+// window opened at that size does, and comes back whole to the usual size.
+TEST_F(TextSizeRoundTrip, AnOpenRecordWindowFollowsTheTextSizeAndComesBack)
+{
+    for (const char* name : recordWindows) {
+        SCOPED_TRACE(name);
+        QWidget* record = openRecordWindow(name);
+        ASSERT_NE(record, nullptr);
+        const QStringList usual = sizesInOrder(record);
+        setSize(largestSize);
+        const QStringList followed = sizesInOrder(record);
+        closeWindow(record);
+        record = openRecordWindow(name);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(differences(sizesInOrder(record), followed), QStringList());
+        setSize(usualSize);
+        EXPECT_EQ(differences(usual, sizesInOrder(record)), QStringList());
+        closeWindow(record);
     }
 }
 

@@ -377,7 +377,9 @@ TEST_F(DietEdit, TheUsersLanguageReachesTheWordsButNotTheInstructionsOrTheFeedCa
     EXPECT_EQ(added->Label4->text(), QStringLiteral("Feed"));
     EXPECT_EQ(added->Label4->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(added->Label4->font().pointSize(), 11) << "the designed size, not the user's";
-    EXPECT_EQ(added->Label1->font().pointSize(), 16);
+    // The user's size, as far as the window's boxes keep it: captions and values read alike.
+    EXPECT_GT(added->Label1->font().pointSize(), 11);
+    EXPECT_EQ(added->Label1->font().pointSize(), added->cboDay->font().pointSize());
     EXPECT_EQ(added->cboDay->itemText(0), QStringLiteral("T\u00e4glich"));
     EXPECT_TRUE(added->lblInfo->text().startsWith(QStringLiteral("Check one or more names on the list.")));
 
