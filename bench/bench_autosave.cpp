@@ -42,7 +42,7 @@ bool saveNotes(const QString& id, const QString& notes)
 {
     const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
     if (!rs || !rs->edit() || !rs->setValue(QStringLiteral("notes"), notes)) return false;
-    return dataConnect::UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), rs.get(), false);
+    return dataConnect::UpdateEdits(*publicVar.db, publicVar.settings(), rs.get(), false);
 }
 
 double wholeCopyMilliseconds(const QString& path)

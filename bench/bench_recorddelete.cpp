@@ -87,12 +87,12 @@ void BM_DeleteSelectedJournalRows(benchmark::State& state)
         // Added as a user action would be, so that with auto-save on the
         // press finds the copy of the file as it stands ready, as it does
         // after any earlier action.
-        const bool copied = dataConnect::startAutoSave(*publicVar.db, (publicVar.U ? *publicVar.U : User()), false);
+        const bool copied = dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false);
         if (!addJournal(*publicVar.db, selectedRows, true)) {
             state.SkipWithError("the entries to delete could not be added");
             break;
         }
-        if (copied) undoData::written(*publicVar.db, (publicVar.U ? *publicVar.U : User()));
+        if (copied) undoData::written(*publicVar.db, publicVar.settings());
         undoData::waitForFinished();
         section.fillJournalList(section.cboJournalOptions->currentIndex());
         selectNewRows(*section.lstJournal, firstId);

@@ -140,7 +140,7 @@ public:
     explicit SaveAction(db::Connection& connection) : connection_(connection)
     {
         transaction_.emplace(connection);
-        copied_ = dataConnect::startAutoSave(connection_, (publicVar.U ? *publicVar.U : User()), false);
+        copied_ = dataConnect::startAutoSave(connection_, publicVar.settings(), false);
     }
     SaveAction(const SaveAction&) = delete;
     SaveAction& operator=(const SaveAction&) = delete;
@@ -154,7 +154,7 @@ public:
         const bool committed = transaction_->commit();
         transaction_.reset();
         if (!committed) return connection_.lastError() + revertNote(renames_.revert());
-        if (copied_) undoData::written(connection_, (publicVar.U ? *publicVar.U : User()));
+        if (copied_) undoData::written(connection_, publicVar.settings());
         for (const QString& reason : renames_.keep()) qWarning().noquote() << reason;
         return {};
     }

@@ -117,12 +117,12 @@ void CommandCopy::takeOnce()
 {
     if (asked_) return;
     asked_ = true;
-    copied_ = dataConnect::startAutoSave(*publicVar.db, (publicVar.U ? *publicVar.U : User()), false);
+    copied_ = dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false);
 }
 
 void CommandCopy::written(db::Connection& connection) const
 {
-    if (copied_) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied_) undoData::written(connection, publicVar.settings());
 }
 
 // ---- the breeding row

@@ -109,7 +109,7 @@ bool insertAll(db::Connection& connection, const Mating& mating, const QStringLi
         row.setValue(QStringLiteral("due"), mating.due);
         row.setValue(QStringLiteral("notes"), mating.notes);
         // One save, one auto-save copy: the first row asks for it.
-        if (!dataConnect::saveToFile(connection, (publicVar.U ? *publicVar.U : User()), row, QStringLiteral("breeding"), copyTaken))
+        if (!dataConnect::saveToFile(connection, publicVar.settings(), row, QStringLiteral("breeding"), copyTaken))
             return fail(connection.lastError());
         copyTaken = true;
     }

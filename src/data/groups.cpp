@@ -68,7 +68,7 @@ bool addToGroup(db::Connection& connection, const QString& id, const QString& na
     rs->edit();
     rs->setValue(QStringLiteral("grouped"), validate::rma(item + QLatin1Char(',') + grouped));
     // One user action takes one auto-save copy; UpdateEdits reports its own failure.
-    const bool written = dataConnect::UpdateEdits(connection, (publicVar.U ? *publicVar.U : User()), rs.get(), autoSaveTaken);
+    const bool written = dataConnect::UpdateEdits(connection, publicVar.settings(), rs.get(), autoSaveTaken);
     autoSaveTaken = true;
     return written;
 }

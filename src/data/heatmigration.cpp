@@ -73,7 +73,7 @@ void copyTreeHeatToHeat(db::Connection& database)
             cycle.setValue(QStringLiteral("nameId"), id);
             for (const QString& column : kStageColumns) cycle.setValue(column, GetFieldString(rs.get(), column));
             // One action, one auto-save copy: only the first insert asks for it.
-            if (saveToFile(database, (publicVar.U ? *publicVar.U : User()), cycle, QStringLiteral("heat"), !first)) {
+            if (saveToFile(database, publicVar.settings(), cycle, QStringLiteral("heat"), !first)) {
                 copied << id;
             } else {
                 failures << QStringLiteral("Error copying old heat records to new Heat table - ") + database.lastError();

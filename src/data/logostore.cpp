@@ -31,11 +31,11 @@ bool write(db::Connection& connection, const QVariant& value)
     if (!connection.isOpen() || !hasSettingsRow(connection)) return false;
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return fail(connection);
-    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
     if (!connection.exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {value}))
         return fail(connection);
     if (!transaction.commit()) return fail(connection);
-    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied) undoData::written(connection, publicVar.settings());
     return true;
 }
 

@@ -322,8 +322,8 @@ bool datesAccepted(const Entries& entries)
 
 AutoSaveCopy AutoSaveCopy::program()
 {
-    return {[] { return dataConnect::startAutoSave(*publicVar.db, (publicVar.U ? *publicVar.U : User()), false); },
-            [](db::Connection& connection) { undoData::written(connection, (publicVar.U ? *publicVar.U : User())); }};
+    return {[] { return dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false); },
+            [](db::Connection& connection) { undoData::written(connection, publicVar.settings()); }};
 }
 
 bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries, const QStringList& ids,

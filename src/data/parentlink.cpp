@@ -85,13 +85,13 @@ bool write(db::Connection& connection, const QString& column, const QString& par
            QString& error)
 {
     db::Transaction transaction(connection);
-    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
     const QString sql = QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column);
     if (!connection.exec(sql, {parentId, childId}) || !transaction.commit()) {
         error = connection.lastError();
         return false;
     }
-    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied) undoData::written(connection, publicVar.settings());
     return true;
 }
 

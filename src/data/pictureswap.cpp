@@ -251,7 +251,7 @@ Outcome exchangeFileAndStored(const Store& store, Animal& animal, int fileSlot, 
         }
     }
     db::Transaction transaction(connection);
-    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
     if (hasFile && !displayGraphics::storePhoto(connection, animal.id, *fileScaled, storedSlot, fileCaption)) {
         undoFiles();
         return Outcome::NotSwapped;  // storePhoto has reported why
@@ -267,7 +267,7 @@ Outcome exchangeFileAndStored(const Store& store, Animal& animal, int fileSlot, 
         undoFiles();
         return failed(language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError());
     }
-    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied) undoData::written(connection, publicVar.settings());
     if (hasFile) {
         if (!hasStored) renameBack(former, filePath);  // nothing replaces it: the file stays
         else if (!QFile::remove(former)) messages::msgBox(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + former);

@@ -92,7 +92,7 @@ std::optional<qint64> insertTemplate(db::Connection& connection, const PrintSett
     RowRecord record;
     settings.fillDatabaseRecord(record, name);
     qint64 id = 0;
-    if (!dataConnect::saveToFile(connection, (publicVar.U ? *publicVar.U : User()), record, table, false, &id)) {
+    if (!dataConnect::saveToFile(connection, publicVar.settings(), record, table, false, &id)) {
         setError(error, lastError(connection));
         return std::nullopt;
     }
@@ -112,7 +112,7 @@ bool updateTemplate(db::Connection& connection, qint64 id, const PrintSettings& 
         setError(error, QStringLiteral("The template row lacks a column"));
         return false;
     }
-    if (!dataConnect::UpdateEdits(connection, (publicVar.U ? *publicVar.U : User()), rs.get(), false)) {
+    if (!dataConnect::UpdateEdits(connection, publicVar.settings(), rs.get(), false)) {
         setError(error, lastError(connection));
         return false;
     }
@@ -140,7 +140,7 @@ std::optional<int> renameTemplates(db::Connection& connection, const QString& ol
                                               {validate::rma(oldName)});
     const int count = rs ? rs->recordCount() : 0;
     if (count == 0) return 0;
-    dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    dataConnect::startAutoSave(connection, publicVar.settings(), false);
     if (!connection.exec(QStringLiteral("UPDATE print SET Name = ? WHERE Name = ?"),
                          {validate::rma(newName), validate::rma(oldName)})) {
         setError(error, connection.lastError());

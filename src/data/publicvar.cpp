@@ -60,3 +60,9 @@ HerdFolders PublicVar::herdFolders() const
     return HerdFolders{VelmoranFolder, imageFolder,  htmlFolder,       importFolder,
                        exportFolder,   backupFolder, backgroundFolder, documentFolder};
 }
+
+const User& PublicVar::settings() const
+{
+    static const User defaults;
+    return U ? *U : defaults;
+}

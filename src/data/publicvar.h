@@ -130,6 +130,9 @@ struct PublicVar : BaseVar {
     Herd herd() const;
     // The folders above as a herd's folders.
     HerdFolders herdFolders() const;
+    // The open herd's settings record, or one of defaults while none is
+    // loaded; no copy is made either way.
+    const User& settings() const;
 };
 
 inline PublicVar publicVar;

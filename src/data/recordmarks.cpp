@@ -20,7 +20,7 @@ Result markRows(db::Connection& connection, const QString& table, const QString&
         return result;
     }
     // Nothing to mark is no change worth an undo copy.
-    const bool copied = !ids.isEmpty() && dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    const bool copied = !ids.isEmpty() && dataConnect::startAutoSave(connection, publicVar.settings(), false);
     db::Statement update = connection.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE id = ?").arg(table, column));
     if (!update.isValid()) {
         result.error = connection.lastError();
@@ -39,7 +39,7 @@ Result markRows(db::Connection& connection, const QString& table, const QString&
         result.error = connection.lastError();
         return result;
     }
-    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied) undoData::written(connection, publicVar.settings());
     result.committed = true;
     result.changed = changed;
     return result;

@@ -298,7 +298,7 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
 
 bool updateWeightField(db::Connection& connection, const QString& id, const QString& weight)
 {
-    const std::optional<int> field = lists::customFieldNamed(publicVar.U ? *publicVar.U : User(), language::gl(QStringLiteral("Weight")));
+    const std::optional<int> field = lists::customFieldNamed(publicVar.settings(), language::gl(QStringLiteral("Weight")));
     if (!field) return true;
     // The column comes from the number alone, never from the settings' text.
     return connection.exec(QStringLiteral("UPDATE tree SET customField%1 = ? WHERE id = ?").arg(*field),

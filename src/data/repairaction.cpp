@@ -36,7 +36,7 @@ Outcome asOneRepair(db::Connection& connection, const std::function<std::optiona
     if (!connection.isOpen()) return failedWith(QStringLiteral("No database is open"));
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failedWith(connection.lastError());
-    const bool copied = startCopy ? startCopy() : dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    const bool copied = startCopy ? startCopy() : dataConnect::startAutoSave(connection, publicVar.settings(), false);
     const std::optional<int> changed = work();
     if (!changed) {
         // The message is read before the rollback can replace it.
@@ -44,7 +44,7 @@ Outcome asOneRepair(db::Connection& connection, const std::function<std::optiona
         return failedWith(error.isEmpty() ? QStringLiteral("The database refused the change") : error);
     }
     if (!transaction.commit()) return failedWith(connection.lastError());
-    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied) undoData::written(connection, publicVar.settings());
     Outcome outcome;
     outcome.changed = *changed;
     return outcome;

@@ -29,7 +29,7 @@ QString findCustomField(db::Connection& connection, const QString& name)
 
 QString getWeightField()
 {
-    const std::optional<int> field = lists::customFieldNamed(publicVar.U ? *publicVar.U : User(), weightWord());
+    const std::optional<int> field = lists::customFieldNamed(publicVar.settings(), weightWord());
     return field ? QStringLiteral("customField%1").arg(*field) : QString();
 }
 

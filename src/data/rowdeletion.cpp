@@ -31,7 +31,7 @@ Outcome deleteByIds(db::Connection& connection, const QString& table, const QStr
 
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection.lastError());
-    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
     // Prepared once, run per id: a press may take a thousand rows.
     db::Statement statement = connection.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(*quoted));
     if (!statement.isValid()) return failed(connection.lastError());
@@ -43,7 +43,7 @@ Outcome deleteByIds(db::Connection& connection, const QString& table, const QStr
         deleted += sqlite3_changes(connection.handle());
     }
     if (!transaction.commit()) return failed(connection.lastError());
-    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied) undoData::written(connection, publicVar.settings());
     return {true, deleted, {}};
 }
 

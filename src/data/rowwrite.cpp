@@ -38,12 +38,12 @@ Outcome asOneAction(db::Connection& connection, const std::function<std::optiona
     if (!connection.isOpen()) return failed(connection);
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection);
-    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
     const std::optional<Outcome> done = write();
     if (!done) return failed(connection);
     if (!done->written()) return *done;
     if (!transaction.commit()) return failed(connection);
-    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied) undoData::written(connection, publicVar.settings());
     return *done;
 }
 
@@ -60,7 +60,7 @@ BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowC
         outcome.error = connection.lastError();
         return outcome;
     }
-    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
     db::Statement insert = connection.prepare(sql);
     if (!insert.isValid()) {
         outcome.error = connection.lastError();
@@ -78,7 +78,7 @@ BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowC
         outcome.error = connection.lastError();
         return outcome;
     }
-    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied) undoData::written(connection, publicVar.settings());
     outcome.saved = true;
     outcome.rows = rowCount;
     return outcome;
@@ -101,7 +101,7 @@ EditOutcome editRow(const QString& table, const QString& id,
             }
         }
         // Its own message tells why a write was refused.
-        outcome.written = dataConnect::UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), row.get(), false);
+        outcome.written = dataConnect::UpdateEdits(*publicVar.db, publicVar.settings(), row.get(), false);
     } catch (const std::exception& error) {
         outcome.failure = QString::fromLocal8Bit(error.what());
     }

@@ -79,14 +79,14 @@ bool addRecord(db::Connection& connection, const Side& side, bool present, const
         rs->setValue(QStringLiteral("nameId"), id);
         rs->setValue(word(side.dateColumn), sqlDate);
         rs->setValue(QStringLiteral("Price"), money);
-        return UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), rs.get(), noAutoSave);
+        return UpdateEdits(*publicVar.db, publicVar.settings(), rs.get(), noAutoSave);
     }
 
     RowRecord record;
     record.setValue(QStringLiteral("nameId"), id);
     record.setValue(word(side.dateColumn), sqlDate);
     record.setValue(QStringLiteral("Price"), money);
-    if (connection.isOpen() && saveToFile(connection, (publicVar.U ? *publicVar.U : User()), record, table, noAutoSave)) return true;
+    if (connection.isOpen() && saveToFile(connection, publicVar.settings(), record, table, noAutoSave)) return true;
     messages::msgBox(language::gl(word(side.recordError)));
     return false;
 }
@@ -109,7 +109,7 @@ Outcome addToFinance(db::Connection& connection, const Side& side, const QString
         record.setValue(QStringLiteral("details"), details);
         record.setValue(QStringLiteral("category"), category);
         record.setValue(word(side.moneyColumn), money);
-        return connection.isOpen() && saveToFile(connection, (publicVar.U ? *publicVar.U : User()), record, QStringLiteral("expenditure"), noAutoSave)
+        return connection.isOpen() && saveToFile(connection, publicVar.settings(), record, QStringLiteral("expenditure"), noAutoSave)
                    ? Outcome::Written
                    : Outcome::Failed;
     }
@@ -118,7 +118,7 @@ Outcome addToFinance(db::Connection& connection, const Side& side, const QString
     const bool written = rs->edit() && rs->setValue(QStringLiteral("expense_date"), date)
                          && rs->setValue(QStringLiteral("details"), details)
                          && rs->setValue(QStringLiteral("category"), category)
-                         && rs->setValue(word(side.moneyColumn), money) && UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), rs.get(), noAutoSave);
+                         && rs->setValue(word(side.moneyColumn), money) && UpdateEdits(*publicVar.db, publicVar.settings(), rs.get(), noAutoSave);
     if (written) return Outcome::Written;
     messages::msgBox(QStringLiteral("Unable to update Finance record"));
     return Outcome::Failed;

@@ -34,10 +34,10 @@ std::optional<qint64> pictureRowId(db::Connection& connection, const QString& an
 QString inOneTransaction(db::Connection& connection, const std::function<QString()>& action)
 {
     db::Transaction transaction(connection);
-    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
+    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
     if (QString error = action(); !error.isEmpty()) return error;
     if (!transaction.commit()) return connection.lastError();
-    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    if (copied) undoData::written(connection, publicVar.settings());
     return {};
 }
 

@@ -92,7 +92,7 @@ void AnimalSelectionList::refill(bool myStockOnly, QLabel* caption, const std::o
 {
     if (caption) {
         caption->setTextFormat(Qt::PlainText); // the animal type comes from the database
-        caption->setText(lists::vacDietCaption(publicVar.U ? *publicVar.U : User(), myStockOnly));
+        caption->setText(lists::vacDietCaption(publicVar.settings(), myStockOnly));
     }
     clearSelection();
     const std::shared_ptr<db::Connection> connection = publicVar.db;

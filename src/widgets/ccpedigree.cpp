@@ -274,7 +274,7 @@ void ccPedigree::showDetails(const QString& id) const
 {
     try {
         Animal animal;
-        animal.setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id, true);
+        animal.setAnimal(*publicVar.db, publicVar.settings(), id, true);
         frmPopUp::Details details;
         details.titleName = animal.titleName;
         details.notes = animalText::getNotes(animal, false);

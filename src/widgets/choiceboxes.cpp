@@ -102,7 +102,7 @@ void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, QLabel
 {
     if (captionLabel) {
         captionLabel->setTextFormat(Qt::PlainText);  // the species word comes from the database
-        captionLabel->setText(vacDietCaption(publicVar.U ? *publicVar.U : User(), myStockOnly));
+        captionLabel->setText(vacDietCaption(publicVar.settings(), myStockOnly));
     }
     fillFrmVacDietSearchlist(*herdConnection(), list, myStockOnly, extraCondition);
 }
@@ -148,7 +148,7 @@ void FillMainSearch(QComboBox* box)
     const bool second = box->objectName() == QLatin1String(secondSearchFieldBox);
     box->clear();
     // Without settings no custom field is named.
-    box->addItems(mainSearchFields(publicVar.U ? *publicVar.U : User(), second));
+    box->addItems(mainSearchFields(publicVar.settings(), second));
 }
 
 void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOnly, QComboBox* cboBreed)

@@ -413,7 +413,7 @@ void frmNamePicker::showPreview(const QString& id)
 {
     imgPopup->setImage(pictures::photos());
     Animal animal;
-    animal.setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id, true);
+    animal.setAnimal(*publicVar.db, publicVar.settings(), id, true);
     lblPopup->setText(pickerPreview::detailsText(animal));
     const QPixmap picture = pickerPreview::picture(animal);
     if (!picture.isNull()) displayGraphics::drawImageWellPic(imgPopup, picture, 0);

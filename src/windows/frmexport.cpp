@@ -251,7 +251,7 @@ void frmExport::makeHeaders()
     QStringList headings;
     QStringList widths;
     for (const QString& name : names) {
-        QString heading = lists::getCustomFieldName(publicVar.U ? *publicVar.U : User(), name);
+        QString heading = lists::getCustomFieldName(publicVar.settings(), name);
         if (sameWord(name, "ps")) heading = publicVar.U ? publicVar.U->father : gl("Father");
         else if (sameWord(name, "pd")) heading = publicVar.U ? publicVar.U->mother : gl("Mother");
         for (const ListHeading& own : listHeadings)

@@ -246,7 +246,7 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
     }
 
     // The writes, all or nothing.
-    if (!undoData::startOrAsk(connection.path(), (publicVar.U ? *publicVar.U : User()), request.confirm)) return declined(read.lineCount);
+    if (!undoData::startOrAsk(connection.path(), publicVar.settings(), request.confirm)) return declined(read.lineCount);
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection.lastError());
     bool ok = false;
@@ -284,7 +284,7 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
     if (!connection.exec(QStringLiteral("UPDATE settings SET Version = ? WHERE id = 1"), {request.version}))
         return failed(connection.lastError());
     if (!transaction.commit()) return failed(connection.lastError());
-    undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    undoData::written(connection, publicVar.settings());
 
     CsvImportOutcome outcome;
     outcome.end = CsvImportOutcome::End::Imported;

@@ -142,7 +142,7 @@ std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& o
                 gl("Overwrite File")))
         return std::nullopt;
     // A split's one undo copy, before anything is written.
-    if (split && !undoData::startOrAsk(openDatabase, (publicVar.U ? *publicVar.U : User()), asks.confirm)) return std::nullopt;
+    if (split && !undoData::startOrAsk(openDatabase, publicVar.settings(), asks.confirm)) return std::nullopt;
     return plan;
 }
 
@@ -486,7 +486,7 @@ bool DatabaseExport::finish()
     if (split_) {
         // The split's copy was taken when it was planned; this only renews it
         // when the herd changed meanwhile (a failure is in the log).
-        (void)undoData::start(herd_.path(), undoData::autoSaveOn((publicVar.U ? *publicVar.U : User())));
+        (void)undoData::start(herd_.path(), undoData::autoSaveOn(publicVar.settings()));
         removal = std::make_unique<db::Transaction>(herd_);
         if (!removal->isActive()) return failOn(herd_);
         if (!removeFromHerd()) return false;
@@ -509,7 +509,7 @@ bool DatabaseExport::finish()
             error_ = herd_.lastError();
             return false;
         }
-        undoData::written(herd_, (publicVar.U ? *publicVar.U : User()));
+        undoData::written(herd_, publicVar.settings());
     }
     return true;
 }

@@ -140,7 +140,7 @@ bool DatabaseImport::start()
         return false;
     }
     // One auto-save copy for the whole import; the inserts take none.
-    if (!undoData::startOrAsk(target_.path(), (publicVar.U ? *publicVar.U : User()), options_.confirm)) {
+    if (!undoData::startOrAsk(target_.path(), publicVar.settings(), options_.confirm)) {
         stopWith(ImportOutcome::End::Stopped); // declined: the run has ended, nothing written
         return false;
     }
@@ -440,7 +440,7 @@ const ImportOutcome& DatabaseImport::finish()
         fail(target_.lastError());
         return stopWith(ImportOutcome::End::Failed);
     }
-    undoData::written(target_, (publicVar.U ? *publicVar.U : User()));
+    undoData::written(target_, publicVar.settings());
     transaction_.reset();
     source_->close();
     ended_ = true;

@@ -232,7 +232,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
                         orEmpty(webValue(f[8], false)), orEmpty(prefix), orEmpty(webValue(f[10], false))});
     }
 
-    if (!undoData::startOrAsk(connection.path(), (publicVar.U ? *publicVar.U : User()), request.confirm)) {
+    if (!undoData::startOrAsk(connection.path(), publicVar.settings(), request.confirm)) {
         progress::close();
         return {};
     }
@@ -263,7 +263,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
         unlinked << linked.lines;
     }
     if (!transaction.commit()) return failed(connection.lastError());
-    undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
+    undoData::written(connection, publicVar.settings());
     progress::close();
 
     WebImportOutcome outcome;

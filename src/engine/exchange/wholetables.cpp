@@ -156,13 +156,13 @@ WholeTable acceptedRows(const WholeTable& rows, const userAnswers::Confirm& conf
 RowsWritten writeInOneTransaction(db::Connection& target, const WholeTable& rows, const userAnswers::Confirm& confirm)
 {
     if (rows.rows.empty()) return {};
-    if (!undoData::startOrAsk(target.path(), (publicVar.U ? *publicVar.U : User()), confirm)) return {true, {}, 0, true};
+    if (!undoData::startOrAsk(target.path(), publicVar.settings(), confirm)) return {true, {}, 0, true};
     db::Transaction transaction(target);
     if (!transaction.isActive()) return {false, target.lastError(), 0};
     RowsWritten written = writeRows(target, rows);
     if (!written.ok) return {false, written.error, 0}; // the transaction rolls back
     if (!transaction.commit()) return {false, target.lastError(), 0};
-    undoData::written(target, (publicVar.U ? *publicVar.U : User()));
+    undoData::written(target, publicVar.settings());
     return written;
 }
 

@@ -66,7 +66,7 @@ QString saveWebOptions(db::Connection& connection, const WebOptions& options)
     record.setValue(QStringLiteral("studDetails"), mysystem::getBooleanString(options.studDetails));
     record.setValue(QStringLiteral("showLogo"), mysystem::getBooleanString(options.showLogo));
     record.setValue(QStringLiteral("recordChoice"), QString::number(options.recordChoice));
-    if (!dataConnect::saveToFile(connection, (publicVar.U ? *publicVar.U : User()), record, QStringLiteral("web"), false)) {
+    if (!dataConnect::saveToFile(connection, publicVar.settings(), record, QStringLiteral("web"), false)) {
         const QString reason = connection.lastError();
         return reason.isEmpty() ? QStringLiteral("the row was refused") : reason;
     }

@@ -185,7 +185,7 @@ void frmAddHeat::showNextHeat()
         return;
     }
     lblNextHeat->setText(
-        mysystem::nextHeatOf(*publicVar.db, publicVar.U ? *publicVar.U : User(), picName->txtId->text(), anestrus));
+        mysystem::nextHeatOf(*publicVar.db, publicVar.settings(), picName->txtId->text(), anestrus));
 }
 
 // ---- Storing ----

@@ -91,7 +91,7 @@ void BreedingSection::fillLitterList()
 QString BreedingSection::getStatusDetails(const QString& id)
 {
     Animal animal;
-    animal.setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id, false);
+    animal.setAnimal(*publicVar.db, publicVar.settings(), id, false);
     return animal.age.isEmpty() ? QString() : animal.age + QStringLiteral("   ");
 }
 

@@ -36,7 +36,7 @@ bool confirmed(const QString& id)
 void deleteRows(db::Connection& connection, const Animal& animal, const QString& id)
 {
     db::Transaction transaction(connection);
-    const bool copied = transaction.isActive() && dataConnect::startAutoSave(connection, publicVar.U ? *publicVar.U : User(), false);
+    const bool copied = transaction.isActive() && dataConnect::startAutoSave(connection, publicVar.settings(), false);
     bool done = transaction.isActive() &&
                 dataConnect::DeleteRecord(connection, QStringLiteral("tree"), sql::Condition::equals("id", id));
     // An id that matches no animal has no links or pictures to remove, and
@@ -49,7 +49,7 @@ void deleteRows(db::Connection& connection, const Animal& animal, const QString&
         const QString reason = connection.lastError();
         throw std::runtime_error((reason.isEmpty() ? QStringLiteral("Error deleting record") : reason).toStdString());
     }
-    if (copied) undoData::written(connection, publicVar.U ? *publicVar.U : User());
+    if (copied) undoData::written(connection, publicVar.settings());
 }
 
 } // namespace
@@ -64,7 +64,7 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
 
         // Loaded before its row goes: the picture files are found by its names.
         Animal animal;
-        animal.setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id, true);
+        animal.setAnimal(*publicVar.db, publicVar.settings(), id, true);
         deleteRows(*connection, animal, id);
         // Files last: a failed deletion above leaves the animal whole.
         animal.DeletePictures(*connection, displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures);

@@ -29,7 +29,7 @@ public:
         cells << cycle.female.titleName();
         for (const QString& date : cycle.dates) cells << dates_.shownStored(date);
         // From the anestrus start as shown, by her own anestrus length.
-        cells << mysystem::nextHeatFromCycle(publicVar.U ? *publicVar.U : User(), cycle.cycle, cells.at(Anestrus));
+        cells << mysystem::nextHeatFromCycle(publicVar.settings(), cycle.cycle, cells.at(Anestrus));
         return cells;
     }
 

@@ -32,7 +32,7 @@ struct ShownAnimal {
 // of a row may do.
 QString detailsText(const Animal::AgeFacts& facts)
 {
-    const QString age = Animal::ageAndStatus(facts, publicVar.U ? *publicVar.U : User(), *publicVar.db);
+    const QString age = Animal::ageAndStatus(facts, publicVar.settings(), *publicVar.db);
     return age.isEmpty() ? age : age + QStringLiteral("   ");
 }
 

@@ -76,7 +76,7 @@ bool frmAddRecord::updateRecordMulti()
     if (const MultiEditSave& save = multiEditSave()) return save(*this);
     // The entries and the selection as they stand at this moment.
     const QStringList ids = selectedIds_ ? selectedIds_() : QStringList();
-    return multiEdit::saveSelected(*publicVar.db, publicVar.U ? *publicVar.U : User(), multiEditEntries(), ids);
+    return multiEdit::saveSelected(*publicVar.db, publicVar.settings(), multiEditEntries(), ids);
 }
 
 multiEdit::Entries frmAddRecord::multiEditEntries() const

@@ -43,7 +43,7 @@ animalRecord::ValidationContext frmAddRecord::loadedAnimal() const
 
 bool frmAddRecord::validateForm() const
 {
-    return animalRecord::validate(*publicVar.db, publicVar.U ? *publicVar.U : User(), currentForm(), loadedAnimal(),
+    return animalRecord::validate(*publicVar.db, publicVar.settings(), currentForm(), loadedAnimal(),
                                   userQuestions::confirm);
 }
 
@@ -95,7 +95,7 @@ bool frmAddRecord::saveEdit()
     const AnimalForm form = currentForm();
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
     const bool renameConfirmed = userQuestions::goesOn(animalRecord::renameQuestion(form, loadedAnimal()));
-    const User& settings = publicVar.U ? *publicVar.U : User();
+    const User& settings = publicVar.settings();
     switch (animalRecord::updateAnimal(*publicVar.db, settings, form, loadedAnimal(), marks, renameConfirmed,
                                        pictureQuestions::confirmOverwriteFile)) {
     case animalRecord::SaveOutcome::Cancelled:
@@ -203,7 +203,7 @@ void frmAddRecord::reloadPhotos()
         return;
     }
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id_, true);
+    animal->setAnimal(*publicVar.db, publicVar.settings(), id_, true);
     pictureChooser1->showAnimal(std::move(animal));
 }
 

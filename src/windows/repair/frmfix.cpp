@@ -128,7 +128,7 @@ repairWindow::Services frmFix::askingBackupFirst(const repairWindow::Operation& 
             *askedOnce = true;
             backupDialogs::askBackup();
         }
-        return copy ? copy() : dataConnect::startAutoSave(*publicVar.db, publicVar.U ? *publicVar.U : User(), false);
+        return copy ? copy() : dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false);
     };
     return asked;
 }
