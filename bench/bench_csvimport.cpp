@@ -61,7 +61,7 @@ void runImport(benchmark::State& state, bool emptyFirst)
         request.version = QStringLiteral("90000");
         CsvGrid grid;
         state.ResumeTiming();
-        added = exchange::importAnimalsCsv(*publicVar.db, grid, request, {}).added;
+        added = exchange::importAnimalsCsv(*publicVar.db, publicVar.settings(), grid, request, {}).added;
         state.PauseTiming();
         if (added != lines) state.SkipWithError("not every line was imported");
         state.ResumeTiming();

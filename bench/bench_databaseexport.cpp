@@ -57,7 +57,7 @@ void runExport(benchmark::State& state, bool split, int animals, exchange::Table
     const QString target = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Exported.qbx"));
     qint64 written = 0;
     for (auto _ : state) {
-        exchange::DatabaseExport run(connection, {target, ids}, choices, split, programSettings::databaseKey());
+        exchange::DatabaseExport run(connection, publicVar.settings(), {target, ids}, choices, split, programSettings::databaseKey());
         if (!run.start() || !run.finish()) {
             state.SkipWithError(qPrintable(run.error()));
             return;

@@ -53,7 +53,7 @@ void BM_HtmlReportWithEverySection(benchmark::State& state)
     // The herd keeps no web options of its own: they are put in for the run
     // and taken out again.
     const bool hadOptions = web::loadWebOptions(*publicVar.db).has_value();
-    if (!hadOptions && !web::saveWebOptions(*publicVar.db, everyWebOption()).isEmpty()) {
+    if (!hadOptions && !web::saveWebOptions(*publicVar.db, publicVar.settings(), everyWebOption()).isEmpty()) {
         state.SkipWithError("the web options could not be stored");
         return;
     }

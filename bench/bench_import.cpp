@@ -101,7 +101,7 @@ void BM_ImportThousandWithAncestors(benchmark::State& state)
 
     int added = 0;
     for (auto _ : state) {
-        exchange::DatabaseImport import(*publicVar.db, source, programSettings::databaseKey(), *records, {});
+        exchange::DatabaseImport import(*publicVar.db, publicVar.settings(), source, programSettings::databaseKey(), *records, {});
         if (!import.start()) {
             state.SkipWithError(qPrintable(import.outcome().error));
             return;
@@ -156,7 +156,7 @@ void BM_ImportThousandWithEveryTable(benchmark::State& state)
     options.keepSold = true;
     std::map<QString, int> added;
     for (auto _ : state) {
-        exchange::DatabaseImport import(*publicVar.db, source, programSettings::databaseKey(), *records, options);
+        exchange::DatabaseImport import(*publicVar.db, publicVar.settings(), source, programSettings::databaseKey(), *records, options);
         if (!import.start()) {
             state.SkipWithError(qPrintable(import.outcome().error));
             return;

@@ -94,13 +94,6 @@ NOT_YET_HANDED_DOWN = frozenset({
     'engine/charts/chartfill.cpp',
     'engine/describe/animaltexts.cpp',
     'engine/describe/templatevariables.cpp',
-    'engine/exchange/csvimport.cpp',
-    'engine/exchange/databaseexport.cpp',
-    'engine/exchange/databaseimport.cpp',
-    'engine/exchange/nameclashes.cpp',
-    'engine/exchange/showimport.cpp',
-    'engine/exchange/webimport.cpp',
-    'engine/exchange/wholetables.cpp',
     'engine/pedigree/coiresultslist.cpp',
     'engine/pedigree/familytree.cpp',
     'engine/pedigree/inbreedingengine.cpp',
@@ -109,8 +102,6 @@ NOT_YET_HANDED_DOWN = frozenset({
     'engine/reports/animalpdf.cpp',
     'engine/reports/pedigreepage.cpp',
     'engine/web/designerpage.cpp',
-    'engine/web/htmlreport.cpp',
-    'engine/web/weboptions.cpp',
     'engine/web/webpictures.cpp',
 })
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')

@@ -383,11 +383,12 @@ void frmExport::exportDatabase()
     std::sort(selected.begin(), selected.end()); // in list order
     for (const int row : std::as_const(selected)) list.selected << lstExport->rowTag(row).toString();
     const std::optional<exchange::ExportPlan> plan =
-        exchange::planExport(publicVar.VelmoranFolder, publicVar.DataPath, deleteAfterExport, list, asks);
+        exchange::planExport(publicVar.VelmoranFolder, publicVar.DataPath, publicVar.settings(), deleteAfterExport,
+                             list, asks);
     if (!plan) return;
 
     exportHerd_ = herd; // kept open for the run, whatever the main window does meanwhile
-    export_ = std::make_unique<exchange::DatabaseExport>(*herd, *plan, choices, deleteAfterExport,
+    export_ = std::make_unique<exchange::DatabaseExport>(*herd, publicVar.settings(), *plan, choices, deleteAfterExport,
                                                          programSettings::databaseKey());
     exportStop_ = newStopToken();
     setButtonsEnabled(false);

@@ -190,8 +190,8 @@ QString unreadSummary(const CsvImportOutcome& outcome)
     return text;
 }
 
-CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, const CsvImportRequest& request,
-                                  const CsvImportView& view)
+CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, CsvGrid& grid,
+                                  const CsvImportRequest& request, const CsvImportView& view)
 {
     bar(view, 0, 0);
     grid.clear();
@@ -240,13 +240,13 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
         const QString prefixCell = grid.at(row, map.column(CsvTarget::Prefix));
         QString shownName = nameCell;
         shownName.replace(QLatin1Char(';'), QLatin1Char(','));
-        if (!clashes.allowed(prefixCell, shownName, name)) continue;
+        if (!clashes.allowed(connection, prefixCell, shownName, name)) continue;
         clashes.add(name, (prefixCell + QLatin1Char(' ') + shownName).trimmed());
         rows.push_back(row);
     }
 
     // The writes, all or nothing.
-    if (!undoData::startOrAsk(connection.path(), publicVar.settings(), request.confirm)) return declined(read.lineCount);
+    if (!undoData::startOrAsk(connection.path(), user, request.confirm)) return declined(read.lineCount);
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection.lastError());
     bool ok = false;
@@ -284,7 +284,7 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
     if (!connection.exec(QStringLiteral("UPDATE settings SET Version = ? WHERE id = 1"), {request.version}))
         return failed(connection.lastError());
     if (!transaction.commit()) return failed(connection.lastError());
-    undoData::written(connection, publicVar.settings());
+    undoData::written(connection, user);
 
     CsvImportOutcome outcome;
     outcome.end = CsvImportOutcome::End::Imported;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CsvGrid;
+class User;
 namespace db {
 class Connection;
 }
@@ -63,8 +64,9 @@ inline constexpr int unreadShown = 20;
 inline constexpr const char* unreadLogSource = "CSV import";
 
 // The whole run after the file has been chosen; its questions go to
-// `request.confirm`, its messages through messages; reads into `grid`.
-CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, const CsvImportRequest& request,
-                                  const CsvImportView& view);
+// `request.confirm`, its messages through messages; reads into `grid`. `user`
+// is the herd's settings record (its auto-save choice).
+CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, CsvGrid& grid,
+                                  const CsvImportRequest& request, const CsvImportView& view);
 
 } // namespace exchange

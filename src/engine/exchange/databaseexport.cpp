@@ -89,8 +89,8 @@ QString idText(qint64 id)
 
 } // namespace
 
-std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, bool split,
-                                     const ExportList& list, const ExportAsks& asks)
+std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, const User& user,
+                                     bool split, const ExportList& list, const ExportAsks& asks)
 {
     if (split) {
         if (yes(asks,
@@ -142,7 +142,7 @@ std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& o
                 gl("Overwrite File")))
         return std::nullopt;
     // A split's one undo copy, before anything is written.
-    if (split && !undoData::startOrAsk(openDatabase, publicVar.settings(), asks.confirm)) return std::nullopt;
+    if (split && !undoData::startOrAsk(openDatabase, user, asks.confirm)) return std::nullopt;
     return plan;
 }
 
@@ -167,8 +167,9 @@ struct DatabaseExport::Phase {
     int motherId = -1;
 };
 
-DatabaseExport::DatabaseExport(db::Connection& herd, ExportPlan plan, TableChoices choices, bool split, QByteArray key)
-    : herd_(herd), plan_(std::move(plan)), choices_(choices), split_(split), key_(std::move(key)),
+DatabaseExport::DatabaseExport(db::Connection& herd, User user, ExportPlan plan, TableChoices choices, bool split,
+                               QByteArray key)
+    : herd_(herd), user_(std::move(user)), plan_(std::move(plan)), choices_(choices), split_(split), key_(std::move(key)),
       keepNotes_(split || choices[TableGroup::Notes]) // a split never loses a note
 {
 }
@@ -486,7 +487,7 @@ bool DatabaseExport::finish()
     if (split_) {
         // The split's copy was taken when it was planned; this only renews it
         // when the herd changed meanwhile (a failure is in the log).
-        (void)undoData::start(herd_.path(), undoData::autoSaveOn(publicVar.settings()));
+        (void)undoData::start(herd_.path(), undoData::autoSaveOn(user_));
         removal = std::make_unique<db::Transaction>(herd_);
         if (!removal->isActive()) return failOn(herd_);
         if (!removeFromHerd()) return false;
@@ -509,7 +510,7 @@ bool DatabaseExport::finish()
             error_ = herd_.lastError();
             return false;
         }
-        undoData::written(herd_, publicVar.settings());
+        undoData::written(herd_, user_);
     }
     return true;
 }

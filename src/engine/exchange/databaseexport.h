@@ -11,6 +11,7 @@
 // and committing is finished or dropped at the herd's next opening, from the
 // note it leaves beside the herd (see data/pendingsplit.h).
 #include "data/pendingsplit.h"
+#include "data/user.h"
 #include "data/useranswers.h"
 #include "engine/exchange/tablechoices.h"
 
@@ -53,15 +54,16 @@ struct ExportPlan {
 
 // The questions and checks, in order: the split's backup question, the name,
 // the empty-list check, the whole-list question, the overwrite question, and
-// for a split its undo copy (undoData::startOrAsk).
-// Nothing is written; nothing is returned when the export ends here (its
+// for a split its undo copy (undoData::startOrAsk) by the auto-save choice of
+// `user`, the open herd's settings record. Nothing is written; nothing is returned when the export ends here (its
 // message shown).
-std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, bool split,
-                                     const ExportList& list, const ExportAsks& asks);
+std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, const User& user,
+                                     bool split, const ExportList& list, const ExportAsks& asks);
 
 class DatabaseExport {
 public:
-    DatabaseExport(db::Connection& herd, ExportPlan plan, TableChoices choices, bool split, QByteArray key);
+    // `user` is the herd's settings record, kept for the split's undo copy.
+    DatabaseExport(db::Connection& herd, User user, ExportPlan plan, TableChoices choices, bool split, QByteArray key);
     ~DatabaseExport();
     DatabaseExport(const DatabaseExport&) = delete;
     DatabaseExport& operator=(const DatabaseExport&) = delete;
@@ -110,6 +112,7 @@ private:
     };
 
     db::Connection& herd_;
+    User user_;
     ExportPlan plan_;
     TableChoices choices_;
     bool split_;

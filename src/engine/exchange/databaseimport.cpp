@@ -110,9 +110,9 @@ QString ImportOutcome::refusedSummary() const
     return convert::refusedParentsSummary(refusedParents);
 }
 
-DatabaseImport::DatabaseImport(db::Connection& target, QString sourcePath, QByteArray key,
+DatabaseImport::DatabaseImport(db::Connection& target, User user, QString sourcePath, QByteArray key,
                                std::vector<ImportRecord> records, ImportOptions options)
-    : target_(target), sourcePath_(std::move(sourcePath)), key_(std::move(key)), records_(std::move(records)),
+    : target_(target), user_(std::move(user)), sourcePath_(std::move(sourcePath)), key_(std::move(key)), records_(std::move(records)),
       options_(options)
 {
     outcome_.total = static_cast<int>(records_.size());
@@ -140,7 +140,7 @@ bool DatabaseImport::start()
         return false;
     }
     // One auto-save copy for the whole import; the inserts take none.
-    if (!undoData::startOrAsk(target_.path(), publicVar.settings(), options_.confirm)) {
+    if (!undoData::startOrAsk(target_.path(), user_, options_.confirm)) {
         stopWith(ImportOutcome::End::Stopped); // declined: the run has ended, nothing written
         return false;
     }
@@ -440,7 +440,7 @@ const ImportOutcome& DatabaseImport::finish()
         fail(target_.lastError());
         return stopWith(ImportOutcome::End::Failed);
     }
-    undoData::written(target_, publicVar.settings());
+    undoData::written(target_, user_);
     transaction_.reset();
     source_->close();
     ended_ = true;

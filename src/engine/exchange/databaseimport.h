@@ -6,6 +6,7 @@
 // finish(), and a failure or a stop rolls everything back.
 #include "data/importrecord.h"
 #include "data/namerelink.h"
+#include "data/user.h"
 #include "data/useranswers.h"
 #include "engine/exchange/relatedrecords.h"
 #include "engine/exchange/sourcetree.h"
@@ -63,8 +64,9 @@ struct ImportOutcome {
 
 class DatabaseImport {
 public:
-    DatabaseImport(db::Connection& target, QString sourcePath, QByteArray key, std::vector<ImportRecord> records,
-                   ImportOptions options);
+    // `user` is the settings record of `target`, kept for its undo copy.
+    DatabaseImport(db::Connection& target, User user, QString sourcePath, QByteArray key,
+                   std::vector<ImportRecord> records, ImportOptions options);
     ~DatabaseImport();
     DatabaseImport(const DatabaseImport&) = delete;
     DatabaseImport& operator=(const DatabaseImport&) = delete;
@@ -114,6 +116,7 @@ private:
     int countAdded(const QString& table);
 
     db::Connection& target_;
+    User user_;
     QString sourcePath_;
     QByteArray key_;
     std::vector<ImportRecord> records_;

@@ -1,6 +1,5 @@
 #include "engine/exchange/nameclashes.h"
 
-#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/duplicates.h"
 
@@ -22,11 +21,11 @@ bool NameClashes::load(db::Connection& connection, QString& error)
     return true;
 }
 
-bool NameClashes::allowed(const QString& prefix, const QString& name, const QString& storedName)
+bool NameClashes::allowed(db::Connection& connection, const QString& prefix, const QString& name, const QString& storedName)
 {
     const QString key = storedName.toLower();
     std::optional<userAnswers::YesNoQuestion> question;
-    if (herd_.contains(key)) question = lists::similarNameQuestion(*publicVar.db, prefix, name, QStringLiteral("tree"), QString());
+    if (herd_.contains(key)) question = lists::similarNameQuestion(connection, prefix, name, QStringLiteral("tree"), QString());
     if (!question) {
         const auto earlier = earlier_.constFind(key);
         if (earlier == earlier_.constEnd()) return true;

@@ -23,8 +23,9 @@ public:
     // False when the herd's names cannot be read (`error` then says why).
     bool load(db::Connection& connection, QString& error);
     // Whether the row goes in: true without a clash or when the user agrees.
-    // The prefix and name as the user reads them; `storedName` as stored.
-    bool allowed(const QString& prefix, const QString& name, const QString& storedName);
+    // The prefix and name as the user reads them; `storedName` as stored. The
+    // question lists the clashing animals of `connection`, the herd loaded.
+    bool allowed(db::Connection& connection, const QString& prefix, const QString& name, const QString& storedName);
     // Notes a row that goes in, for the rows after it.
     void add(const QString& storedName, const QString& shownName);
 

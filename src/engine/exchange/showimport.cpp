@@ -70,7 +70,8 @@ ShowImportOutcome failed(const QString& error)
 
 } // namespace
 
-ShowImportOutcome importShowsCsv(db::Connection& connection, CsvGrid& grid, const ShowImportRequest& request)
+ShowImportOutcome importShowsCsv(db::Connection& connection, const User& user, CsvGrid& grid,
+                                 const ShowImportRequest& request)
 {
     if (request.animalId.isEmpty()) {
         messages::msgBox(gl(QStringLiteral("Please choose a name from the list.")));
@@ -110,7 +111,7 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, CsvGrid& grid, cons
     QStringList names{QStringLiteral("nameId"), QStringLiteral("name")};
     for (const ShowHeading& kind : showHeadings()) names << QLatin1String(kind.column);
 
-    if (!undoData::startOrAsk(connection.path(), publicVar.settings(), request.confirm)) return {};
+    if (!undoData::startOrAsk(connection.path(), user, request.confirm)) return {};
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection.lastError());
     db::Statement insert = connection.prepare(
@@ -133,7 +134,7 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, CsvGrid& grid, cons
         ++added;
     }
     if (!transaction.commit()) return failed(connection.lastError());
-    undoData::written(connection, publicVar.settings());
+    undoData::written(connection, user);
     const int leftOut = std::max(read.lineCount - 1, 0) - added;
     messages::msgBox(QStringLiteral("%1 show records added, %2 lines left out").arg(added).arg(leftOut));
     return {ShowImportOutcome::End::Imported, QString(), added, leftOut};

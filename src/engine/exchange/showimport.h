@@ -9,6 +9,7 @@
 #include <functional>
 
 class CsvGrid;
+class User;
 namespace db {
 class Connection;
 }
@@ -33,7 +34,8 @@ struct ShowImportOutcome {
 
 // Asks (through `request.confirm`), has the file chosen, reads it into `grid`
 // and adds the rows; the caller reloads the Shows list when the outcome is
-// Imported.
-ShowImportOutcome importShowsCsv(db::Connection& connection, CsvGrid& grid, const ShowImportRequest& request);
+// Imported. `user` is the herd's settings record (its auto-save choice).
+ShowImportOutcome importShowsCsv(db::Connection& connection, const User& user, CsvGrid& grid,
+                                 const ShowImportRequest& request);
 
 } // namespace exchange

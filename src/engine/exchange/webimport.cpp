@@ -1,5 +1,4 @@
 #include "engine/exchange/webimport.h"
-#include "data/publicvar.h"
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
@@ -16,7 +15,6 @@
 #include "data/picturefiles.h"
 #include "data/storedphotos.h"
 #include "data/undodata.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/exchange/csvheadings.h"
 #include "engine/exchange/nameclashes.h"
@@ -98,7 +96,11 @@ private:
 
 class PictureImport {
 public:
-    PictureImport(const WebImportRequest& request, const AddedAnimals& added) : request_(request), added_(added) {}
+    PictureImport(db::Connection& connection, displayGraphics::DictionaryHolder& pictures,
+                  const WebImportRequest& request, const AddedAnimals& added)
+        : connection_(connection), pictures_(pictures), request_(request), added_(added)
+    {
+    }
 
     void run(WebImportOutcome& outcome)
     {
@@ -126,7 +128,7 @@ private:
                 messages::msgBox(written.error);
                 return false;
             }
-            displayGraphics::dictionaryAdd(publicVar.dictPictures, *target);
+            displayGraphics::dictionaryAdd(pictures_, *target);
             return true;
         }
         // The picture belongs to the imported animal the file is named after.
@@ -138,20 +140,20 @@ private:
     // A slot that holds a picture already keeps it.
     bool store(const QFileInfo& item, const AddedAnimal& animal) const
     {
-        if (displayGraphics::getdbPicture(*publicVar.db, animal.id)) return false;
+        if (displayGraphics::getdbPicture(connection_, animal.id)) return false;
         const std::optional<QImage> picture =
             displayGraphics::createPicture(item.filePath(), std::max(request_.pictureQuality, 1));
-        return picture && displayGraphics::storePhoto(*publicVar.db, animal.id, *picture, 0, QString());
+        return picture && displayGraphics::storePhoto(connection_, animal.id, *picture, 0, QString());
     }
 
     bool writeFile(const QFileInfo& item, const AddedAnimal& animal) const
     {
-        if (!displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), animal.id, QStringLiteral("(0)")).isEmpty()) return false;
+        if (!displayGraphics::getPictureFileName(connection_, pictures_.get(), animal.id, QStringLiteral("(0)")).isEmpty()) return false;
         const std::optional<QImage> picture = displayGraphics::createPicture(item.filePath(), filePictureLimit);
         if (!picture) return false;
         const QString fileName = displayGraphics::clickFileName(animal.prefix, animal.name, 0, QString());
         // Another animal of the same name may hold the file already.
-        if (const std::optional<QString> target = childPath(displayGraphics::imageFolder(publicVar.VelmoranFolder), fileName);
+        if (const std::optional<QString> target = childPath(displayGraphics::imageFolder(request_.dataFolder), fileName);
             !target || QFileInfo::exists(*target))
             return false;
         const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(*picture, fileName, QString());
@@ -159,6 +161,8 @@ private:
         return written.ok;
     }
 
+    db::Connection& connection_;
+    displayGraphics::DictionaryHolder& pictures_;
     const WebImportRequest& request_;
     const AddedAnimals& added_;
 };
@@ -187,7 +191,8 @@ QString webCompletedText(const WebImportOutcome& outcome)
            + QStringLiteral("%1 pictures added, %2 files skipped").arg(outcome.pictures).arg(outcome.skippedFiles);
 }
 
-WebImportOutcome importWebPage(db::Connection& connection, const WebImportRequest& request)
+WebImportOutcome importWebPage(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& pictures,
+                               const WebImportRequest& request)
 {
     QFile page(request.pagePath);
     if (!page.open(QIODevice::ReadOnly)) {
@@ -222,7 +227,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
         ++named;
         const QString prefix = webValue(f[9], false);
         const QString shown = validate::rpa(name);
-        if (!clashes.allowed(validate::rpa(prefix), shown, name)) continue;
+        if (!clashes.allowed(connection, validate::rpa(prefix), shown, name)) continue;
         clashes.add(name, (validate::rpa(prefix) + QLatin1Char(' ') + shown).trimmed());
         progress::showProgressMessage(QStringLiteral("Importing HTML record # %1").arg(r) + QLatin1Char('\n') + shown,
                                       static_cast<int>(lines.size()), static_cast<int>(r) + 1, {});
@@ -232,7 +237,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
                         orEmpty(webValue(f[8], false)), orEmpty(prefix), orEmpty(webValue(f[10], false))});
     }
 
-    if (!undoData::startOrAsk(connection.path(), publicVar.settings(), request.confirm)) {
+    if (!undoData::startOrAsk(connection.path(), user, request.confirm)) {
         progress::close();
         return {};
     }
@@ -263,7 +268,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
         unlinked << linked.lines;
     }
     if (!transaction.commit()) return failed(connection.lastError());
-    undoData::written(connection, publicVar.settings());
+    undoData::written(connection, user);
     progress::close();
 
     WebImportOutcome outcome;
@@ -274,7 +279,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
     if (outcome.leftOut > 0)
         messages::msgBox(QString::number(outcome.leftOut) + QLatin1Char(' ')
                          + gl(QStringLiteral("duplicate records were not imported")));
-    PictureImport(request, added).run(outcome);
+    PictureImport(connection, pictures, request, added).run(outcome);
     messages::msgBox(webCompletedText(outcome));
     return outcome;
 }

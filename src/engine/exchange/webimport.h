@@ -4,9 +4,12 @@
 // block unpacked in memory, one animal a line, the new animals' parents
 // linked by name among themselves and the herd, then the pictures of the
 // page's "_files" folder into the picture folder or the picture store.
+#include "data/displaygraphics.h"
 #include "data/useranswers.h"
 
 #include <QString>
+
+class User;
 
 namespace db {
 class Connection;
@@ -23,6 +26,7 @@ struct WebImportRequest {
     // Picture files too go to the imported animal the file names, as its
     // slot 0 file, instead of under the file's own name.
     bool filesOnAnimals = false;
+    QString dataFolder; // the herd's data folder, whose picture files the animals' are
 };
 
 struct WebImportOutcome {
@@ -39,8 +43,11 @@ struct WebImportOutcome {
 QString webCompletedText(const WebImportOutcome& outcome);
 
 // The page's block as new animals, then its pictures; asks through
-// `request.confirm`, reports through messages and the wait window.
-WebImportOutcome importWebPage(db::Connection& connection, const WebImportRequest& request);
+// `request.confirm`, reports through messages and the wait window. `user` is
+// the herd's settings record; `pictures` the herd's picture list, which
+// gains the files written.
+WebImportOutcome importWebPage(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& pictures,
+                               const WebImportRequest& request);
 
 // The page's picture folder: its full base name and "_files", beside it.
 QString pagePictureFolder(const QString& pagePath);

@@ -1,6 +1,5 @@
 #include "engine/exchange/wholetables.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "data/contactsave.h"
 #include "data/database.h"
@@ -135,7 +134,7 @@ RowsWritten writeRows(db::Connection& target, const WholeTable& rows)
 
 namespace exchange {
 
-WholeTable acceptedRows(const WholeTable& rows, const userAnswers::Confirm& confirm)
+WholeTable acceptedRows(db::Connection& target, const WholeTable& rows, const userAnswers::Confirm& confirm)
 {
     WholeTable accepted{rows.table, rows.columns, {}};
     QSet<QString> keptNames;
@@ -143,7 +142,7 @@ WholeTable acceptedRows(const WholeTable& rows, const userAnswers::Confirm& conf
         const QString name = rows.nameOf(row);
         if (!name.isEmpty()) {
             std::optional<userAnswers::YesNoQuestion> question =
-                lists::similarNameQuestion(*publicVar.db, QString(), name, rows.table, QString());
+                lists::similarNameQuestion(target, QString(), name, rows.table, QString());
             if (!question && keptNames.contains(name.toLower())) question = sameImportQuestion(name);
             if (question && !confirm(*question)) continue;
             keptNames.insert(name.toLower());
@@ -153,16 +152,17 @@ WholeTable acceptedRows(const WholeTable& rows, const userAnswers::Confirm& conf
     return accepted;
 }
 
-RowsWritten writeInOneTransaction(db::Connection& target, const WholeTable& rows, const userAnswers::Confirm& confirm)
+RowsWritten writeInOneTransaction(db::Connection& target, const User& user, const WholeTable& rows,
+                                  const userAnswers::Confirm& confirm)
 {
     if (rows.rows.empty()) return {};
-    if (!undoData::startOrAsk(target.path(), publicVar.settings(), confirm)) return {true, {}, 0, true};
+    if (!undoData::startOrAsk(target.path(), user, confirm)) return {true, {}, 0, true};
     db::Transaction transaction(target);
     if (!transaction.isActive()) return {false, target.lastError(), 0};
     RowsWritten written = writeRows(target, rows);
     if (!written.ok) return {false, written.error, 0}; // the transaction rolls back
     if (!transaction.commit()) return {false, target.lastError(), 0};
-    undoData::written(target, publicVar.settings());
+    undoData::written(target, user);
     return written;
 }
 

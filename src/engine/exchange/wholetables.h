@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -51,15 +53,15 @@ struct [[nodiscard]] RowsWritten {
 RowsWritten writeRows(db::Connection& target, const WholeTable& rows);
 
 // The rows the user keeps, asked before anything is written: a name that
-// the open herd's table already holds (letter case ignored), or that a row
-// kept earlier in this import has, is copied only on `confirm`'s Yes. An
-// empty name is never asked about.
-WholeTable acceptedRows(const WholeTable& rows, const userAnswers::Confirm& confirm);
+// the table of `target` (the herd imported into) already holds (letter case
+// ignored), or that a row kept earlier in this import has, is copied only on
+// `confirm`'s Yes. An empty name is never asked about.
+WholeTable acceptedRows(db::Connection& target, const WholeTable& rows, const userAnswers::Confirm& confirm);
 
 // The rows written in one transaction of their own, after one auto-save copy
-// of the open herd: all of them, or none when one is refused. A copy that
-// fails is put to `confirm` (undoData::startOrAsk).
-RowsWritten writeInOneTransaction(db::Connection& target, const WholeTable& rows,
+// of `target`, whose settings record is `user`: all of them, or none when one
+// is refused. A copy that fails is put to `confirm` (undoData::startOrAsk).
+RowsWritten writeInOneTransaction(db::Connection& target, const User& user, const WholeTable& rows,
                                   const userAnswers::Confirm& confirm);
 
 } // namespace exchange

@@ -6,7 +6,6 @@
 #include "base/mysystem_files.h"
 #include "base/mysystem_numbers.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/describe/render.h"
@@ -59,9 +58,10 @@ PageOptions reportPedigreeOptions(const Animal& animal, const StoredOptions& sto
 }
 
 // The branch page built in place, with a stop token of its own: a web run
-// stopped earlier does not stop it. Its pictures lie beside the report.
-QString pedigreeSection(const Animal& animal, const StoredOptions& stored, describe::Render& render,
-                        const QString& htmlFolder)
+// stopped earlier does not stop it. Its pictures lie beside the report; the
+// changed inbreeding figures go to `connection`, the render's own herd.
+QString pedigreeSection(db::Connection& connection, const Animal& animal, const StoredOptions& stored,
+                        describe::Render& render, const QString& htmlFolder)
 {
     const PageOptions options = reportPedigreeOptions(animal, stored);
     PageCache cache;
@@ -69,7 +69,7 @@ QString pedigreeSection(const Animal& animal, const StoredOptions& stored, descr
     Branchpedigree page(context, options);
     // A failure is logged by the page; the report goes on without it.
     static_cast<void>(page.run());
-    describe::applyCoiChanges(*publicVar.db, render.takeCoiChanges());
+    describe::applyCoiChanges(connection, render.takeCoiChanges());
     return page.htmlResult;
 }
 
@@ -86,7 +86,7 @@ std::optional<QString> sectionText(qint64 code, const Animal& animal, const QStr
         db::Connection* connection = sources.render.connection();
         const std::optional<StoredOptions> stored = connection ? loadWebOptions(*connection) : std::nullopt;
         if (!stored) return std::nullopt;
-        return pedigreeSection(animal, *stored, sources.render, htmlFolder);
+        return pedigreeSection(*connection, animal, *stored, sources.render, htmlFolder);
     }
     case 2:
     case 3:

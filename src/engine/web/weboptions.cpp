@@ -6,7 +6,6 @@
 #include "data/dataconnect.h"
 #include "data/lists/rowreader.h"
 #include "data/rowrecord.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 namespace web {
@@ -48,7 +47,7 @@ QStringList splitFields(const QString& stored)
     return stored.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-QString saveWebOptions(db::Connection& connection, const WebOptions& options)
+QString saveWebOptions(db::Connection& connection, const User& user, const WebOptions& options)
 {
     db::Transaction transaction(connection);
     if (!connection.exec(QStringLiteral("DELETE FROM web WHERE layoutName = ?"), {layoutName}))
@@ -66,7 +65,7 @@ QString saveWebOptions(db::Connection& connection, const WebOptions& options)
     record.setValue(QStringLiteral("studDetails"), mysystem::getBooleanString(options.studDetails));
     record.setValue(QStringLiteral("showLogo"), mysystem::getBooleanString(options.showLogo));
     record.setValue(QStringLiteral("recordChoice"), QString::number(options.recordChoice));
-    if (!dataConnect::saveToFile(connection, publicVar.settings(), record, QStringLiteral("web"), false)) {
+    if (!dataConnect::saveToFile(connection, user, record, QStringLiteral("web"), false)) {
         const QString reason = connection.lastError();
         return reason.isEmpty() ? QStringLiteral("the row was refused") : reason;
     }

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -52,7 +54,8 @@ std::optional<StoredOptions> loadWebOptions(db::Connection& connection);
 QStringList splitFields(const QString& stored);
 
 // Replaces the "default" row in one transaction: a refused insert keeps the
-// row that was there. Empty on success, else the database's reason.
-[[nodiscard]] QString saveWebOptions(db::Connection& connection, const WebOptions& options);
+// row that was there, `user` the settings the write is stamped with. Empty on
+// success, else the database's reason.
+[[nodiscard]] QString saveWebOptions(db::Connection& connection, const User& user, const WebOptions& options);
 
 } // namespace web

@@ -357,8 +357,9 @@ void frmImport::importDatabase(const exchange::TableChoices& choices)
         return;
     }
     lblSuccessful->clear();
-    import_ = std::make_unique<exchange::DatabaseImport>(*publicVar.db, sourcePath_, programSettings::databaseKey(),
-                                                         std::move(records), options(choices));
+    import_ = std::make_unique<exchange::DatabaseImport>(*publicVar.db, publicVar.settings(), sourcePath_,
+                                                         programSettings::databaseKey(), std::move(records),
+                                                         options(choices));
     import_->setProgress([this](const QString& text) {
         lblSuccessful->setText(text);
         lblSuccessful->repaint();

@@ -56,9 +56,9 @@ int importTable(const Wording& wording)
     if (!publicVar.db) return 0;
     const std::optional<exchange::WholeTable> rows = readChosenFile(wording);
     if (!rows) return 0;
-    const exchange::WholeTable accepted = exchange::acceptedRows(*rows, userQuestions::confirm);
+    const exchange::WholeTable accepted = exchange::acceptedRows(*publicVar.db, *rows, userQuestions::confirm);
     const exchange::RowsWritten written =
-        exchange::writeInOneTransaction(*publicVar.db, accepted, userQuestions::confirm);
+        exchange::writeInOneTransaction(*publicVar.db, publicVar.settings(), accepted, userQuestions::confirm);
     if (written.declined) return 0;
     if (!written.ok) {
         messages::msgBox(gl(QStringLiteral("Record failed to save")) + QLatin1Char('\n') + gl(wording.notSaved)

@@ -71,7 +71,7 @@ void importCsvFile(frmImport& window, const QString& delimiter, bool parentsByNa
     };
     window.cmdOpenCSV->setEnabled(false);
     window.cmdOpen->setEnabled(false);
-    const exchange::CsvImportOutcome outcome = exchange::importAnimalsCsv(*publicVar.db, publicVar.CSVb, request, view);
+    const exchange::CsvImportOutcome outcome = exchange::importAnimalsCsv(*publicVar.db, publicVar.settings(), publicVar.CSVb, request, view);
     window.cmdOpenCSV->setEnabled(true);
     window.cmdOpen->setEnabled(true);
     // The new custom field names, as the settings row now holds them.
@@ -92,7 +92,7 @@ bool importShowResults()
         return choosers::chooseOpenFile(QStringLiteral("Select a csv or text file"), QString(),
                                         QStringLiteral("CSV and text files (*.csv *.txt)"));
     };
-    return exchange::importShowsCsv(*publicVar.db, publicVar.CSVb, request).end
+    return exchange::importShowsCsv(*publicVar.db, publicVar.settings(), publicVar.CSVb, request).end
            == exchange::ShowImportOutcome::End::Imported;
 }
 
@@ -105,6 +105,7 @@ bool importWebPage(bool filesOnAnimals)
     exchange::WebImportRequest request;
     request.pagePath = page;
     request.imageFolder = publicVar.imageFolder;
+    request.dataFolder = publicVar.VelmoranFolder;
     request.confirm = userQuestions::confirm;
     request.filesOnAnimals = filesOnAnimals;
     if (publicVar.U) {
@@ -113,7 +114,7 @@ bool importWebPage(bool filesOnAnimals)
         const int quality = static_cast<int>(publicVar.U->pictureQuality.toDouble(&ok));
         if (ok && quality > 0) request.pictureQuality = quality;
     }
-    return exchange::importWebPage(*publicVar.db, request).end == exchange::WebImportOutcome::End::Imported;
+    return exchange::importWebPage(*publicVar.db, publicVar.settings(), publicVar.dictPictures, request).end == exchange::WebImportOutcome::End::Imported;
 }
 
 } // namespace importwindow

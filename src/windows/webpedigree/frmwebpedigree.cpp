@@ -514,7 +514,7 @@ void frmWebPedigree::saveWebOptions()
     options.studDetails = chkStudDetails->isChecked();
     options.showLogo = chkShowLogo->isChecked();
     options.recordChoice = chosenIndex(includeGroup());
-    if (const QString failure = web::saveWebOptions(*publicVar.db, options); !failure.isEmpty()) {
+    if (const QString failure = web::saveWebOptions(*publicVar.db, publicVar.settings(), options); !failure.isEmpty()) {
         messages::msgBox(QStringLiteral("Error saving web settings - ") + failure);
         return;
     }

@@ -3,6 +3,7 @@
 #include "base/validate.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "engine/exchange/csvheadings.h"
 #include "support/answersthroughmessages.h"
 #include "support/namesakecases.h"
@@ -39,7 +40,7 @@ protected:
         request.desktopFolder = desktop();
         request.version = QStringLiteral("90000");
         request.confirm = confirmThroughMessages;
-        return exchange::importAnimalsCsv(herd.connection(), grid, request, {});
+        return exchange::importAnimalsCsv(herd.connection(), User(), grid, request, {});
     }
     QString desktop() const { return files.filePath(QStringLiteral("Desktop")); }
     QString value(const QString& sql, const QVariantList& values = {})

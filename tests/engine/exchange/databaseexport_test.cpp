@@ -30,7 +30,7 @@ protected:
     }
     exchange::DatabaseExport makeRun(const QStringList& ids, exchange::TableChoices choices, bool split = false)
     {
-        return exchange::DatabaseExport(herd.connection(), {target(), ids}, choices, split, TestDatabase::key);
+        return exchange::DatabaseExport(herd.connection(), User(), {target(), ids}, choices, split, TestDatabase::key);
     }
     std::vector<QVariantList> rows(const QString& sql, int columns)
     {

@@ -162,7 +162,7 @@ TEST_F(DatabaseImportTest, StopBeforeTheCommitRollsBack)
 {
     makeBellaFamily();
     source.close();
-    exchange::DatabaseImport import(target.connection(), sourcePath, TestDatabase::key,
+    exchange::DatabaseImport import(target.connection(), User(), sourcePath, TestDatabase::key,
                                     {record(bella, QStringLiteral("Ch"), QStringLiteral("Bella"))}, {});
     ASSERT_TRUE(import.start());
     import.step(1);

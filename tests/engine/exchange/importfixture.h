@@ -61,7 +61,7 @@ protected:
     exchange::ImportOutcome run(std::vector<ImportRecord> records, exchange::ImportOptions options = {})
     {
         source.close();
-        exchange::DatabaseImport import(target.connection(), sourcePath, TestDatabase::key, std::move(records), options);
+        exchange::DatabaseImport import(target.connection(), User(), sourcePath, TestDatabase::key, std::move(records), options);
         if (import.start())
             while (import.step(2)) {
             }

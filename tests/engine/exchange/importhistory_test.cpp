@@ -32,7 +32,7 @@ protected:
     ImportOutcome importBella(ImportOptions options)
     {
         source.close();
-        exchange::DatabaseImport import(target.connection(), sourcePath, TestDatabase::key,
+        exchange::DatabaseImport import(target.connection(), User(), sourcePath, TestDatabase::key,
                                         {record(ids.bella, QStringLiteral("Ch"), QStringLiteral("Bella"))}, options);
         import.setProgress([this](const QString& text) {
             if (text.startsWith(QLatin1String("Importing")))

@@ -1,6 +1,7 @@
 #include "engine/exchange/showimport.h"
 
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -24,7 +25,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         EXPECT_EQ(file.write(bytes), bytes.size());
         file.close();
-        return exchange::importShowsCsv(herd.connection(), grid,
+        return exchange::importShowsCsv(herd.connection(), User(), grid,
                                         {QStringLiteral("7"), QStringLiteral("Ch Rex Jr"), desktop(),
                                          confirmThroughMessages, [path] { return path; }});
     }
@@ -96,7 +97,7 @@ TEST_F(ShowImport, ARefusedRowRollsTheImportBack)
 
 TEST_F(ShowImport, NoCurrentAnimalAsksNothing)
 {
-    const auto outcome = exchange::importShowsCsv(herd.connection(), grid,
+    const auto outcome = exchange::importShowsCsv(herd.connection(), User(), grid,
                                                   {QString(), QString(), desktop(), confirmThroughMessages, {}});
     EXPECT_EQ(outcome.end, exchange::ShowImportOutcome::End::Stopped);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please choose a name from the list.")});

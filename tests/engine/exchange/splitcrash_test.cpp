@@ -49,7 +49,7 @@ exchange::DatabaseExport makeSplit(db::Connection& herd, const QString& base)
     for (int id = 2; id <= animals; id += 2) evens << QString::number(id);
     exchange::TableChoices choices;
     choices.set(exchange::TableGroup::Weights, true);
-    return exchange::DatabaseExport(herd, {targetPath(base), evens}, choices, true, programSettings::databaseKey());
+    return exchange::DatabaseExport(herd, publicVar.settings(), {targetPath(base), evens}, choices, true, programSettings::databaseKey());
 }
 
 void announce(const char* line)

@@ -88,12 +88,12 @@ std::vector<Caller> Callers::all()
              request.delimiter = QLatin1Char(',');
              request.version = QStringLiteral("90000");
              request.confirm = confirm;
-             (void)exchange::importAnimalsCsv(self.herd.connection(), self.grid, request, {});
+             (void)exchange::importAnimalsCsv(self.herd.connection(), *publicVar.U, self.grid, request, {});
          }},
         {"show results", "shows", 1, 0,
          [](Callers& self, const userAnswers::Confirm& confirm) {
              const QString path = self.file(QStringLiteral("shows.csv"), "show,judge\nSpring,Ann\n");
-             (void)exchange::importShowsCsv(self.herd.connection(), self.grid,
+             (void)exchange::importShowsCsv(self.herd.connection(), *publicVar.U, self.grid,
                                             {QStringLiteral("7"), QStringLiteral("Rex"), self.appData.path(), confirm,
                                              [path] { return path; }});
          }},
@@ -104,7 +104,7 @@ std::vector<Caller> Callers::all()
              QVariantList row{QStringLiteral("Ann")};
              while (row.size() < contacts.columns.size()) row << QString();
              contacts.rows.push_back(row);
-             (void)exchange::writeInOneTransaction(self.herd.connection(), contacts, confirm);
+             (void)exchange::writeInOneTransaction(self.herd.connection(), *publicVar.U, contacts, confirm);
          }},
         {"animals of another herd", "tree", 1, 0,
          [](Callers& self, const userAnswers::Confirm& confirm) {
@@ -120,7 +120,7 @@ std::vector<Caller> Callers::all()
              }
              exchange::ImportOptions options;
              options.confirm = confirm;
-             exchange::DatabaseImport import(self.herd.connection(), sourcePath, TestDatabase::key,
+             exchange::DatabaseImport import(self.herd.connection(), *publicVar.U, sourcePath, TestDatabase::key,
                                              {{id, QStringLiteral("Ch"), QStringLiteral("Bella"), 0}}, options);
              if (import.start())
                  while (import.step(2)) {
@@ -135,9 +135,9 @@ std::vector<Caller> Callers::all()
              asks.confirm = confirm;
              asks.askName = [](const QString&) { return QStringLiteral("Split"); };
              const std::optional<exchange::ExportPlan> plan =
-                 exchange::planExport(self.herd.folder(), self.herd.path(), true, {{rex}, {}}, asks);
+                 exchange::planExport(self.herd.folder(), self.herd.path(), *publicVar.U, true, {{rex}, {}}, asks);
              if (!plan) return;
-             exchange::DatabaseExport run(self.herd.connection(), *plan, {}, true, TestDatabase::key);
+             exchange::DatabaseExport run(self.herd.connection(), *publicVar.U, *plan, {}, true, TestDatabase::key);
              ASSERT_TRUE(run.start()) << run.error().toStdString();
              while (run.step(100)) {
              }

@@ -2,6 +2,7 @@
 
 #include "base/validate.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
@@ -65,7 +66,7 @@ protected:
     }
     exchange::WebImportOutcome run(const QString& pagePath, bool stored = false)
     {
-        return exchange::importWebPage(herd.connection(), {pagePath, pictures(), stored, 640, confirmThroughMessages});
+        return exchange::importWebPage(herd.connection(), User(), pictureList, {pagePath, pictures(), stored, 640, confirmThroughMessages});
     }
     QString pictures() const { return files.filePath(QStringLiteral("Pictures")); }
     QString value(const QString& sql, const QVariantList& values = {})
@@ -77,6 +78,7 @@ protected:
 
     TestDatabase herd;
     QTemporaryDir files;
+    displayGraphics::DictionaryHolder pictureList; // the herd's picture list, none built
     ScriptedMessages messages;
     ScriptedProgress progress;
 };

@@ -353,7 +353,7 @@ TEST_F(WebSite, OptionsReplaceTheOneDefaultRowAndAnOlderRowLoads)
     options.generations = QStringLiteral("12");
     options.genDetails = 1;
     options.fields = QStringList{QStringLiteral("tag"), QStringLiteral("dob")};
-    for (int close = 0; close < 3; ++close) EXPECT_EQ(web::saveWebOptions(database.connection(), options), QString());
+    for (int close = 0; close < 3; ++close) EXPECT_EQ(web::saveWebOptions(database.connection(), database.herd().user(), options), QString());
     db::Statement count = database.connection().prepare(QStringLiteral("SELECT COUNT(*) FROM web"));
     ASSERT_EQ(count.step(), db::Statement::Step::Row);
     EXPECT_EQ(count.integer(0), 1);

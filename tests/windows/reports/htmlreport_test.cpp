@@ -75,7 +75,7 @@ protected:
         options.subjectPic = options.genPic = false;
         options.subjectDetails = subjectDetails;
         options.fields = options.genFields = {QStringLiteral("tag")};
-        ASSERT_EQ(web::saveWebOptions(*publicVar.db, options), QString());
+        ASSERT_EQ(web::saveWebOptions(*publicVar.db, publicVar.settings(), options), QString());
     }
     // The Reports window through the menu, with only these sections ticked
     // besides its always-sent details.
