@@ -3,7 +3,6 @@
 #include "base/graphics.h"
 #include "base/wordwrap.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
 
 #include <QPainter>
 
@@ -77,11 +76,11 @@ bool checkOtherFieldsInName(const QString& line)
     return !rest.trimmed().isEmpty();
 }
 
-QImage makePrintTitleName(const QString& line, const QString& id, const TitleNameColours& colours, int wrapLength,
-                          QImage picture)
+QImage makePrintTitleName(db::Connection& connection, const QString& line, const QString& id,
+                          const TitleNameColours& colours, int wrapLength, QImage picture)
 {
     if (picture.isNull()) return picture;
-    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id}) : nullptr;
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
     QString prefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"));
     QString name = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
     const QString suffix = line.contains(QLatin1String("[name] [suffix]"), Qt::CaseInsensitive)

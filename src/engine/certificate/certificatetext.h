@@ -11,6 +11,10 @@
 
 class Graphics;
 
+namespace db {
+class Connection;
+}
+
 namespace certificate {
 
 // The width of the text in g's current font and style (the widest line of a
@@ -34,8 +38,9 @@ QString getFieldsafterName(const QString& line);
 // Whether the line holds anything besides the three name fields and blanks.
 bool checkOtherFieldsInName(const QString& line);
 
-// The animal's title name drawn onto the picture, prefix, name and suffix in
-// their colours (prefix highlighting first), as the designer offers it.
+// The animal's title name (read from the connection's tree) drawn onto the
+// picture, prefix, name and suffix in their colours (prefix highlighting
+// first), as the designer offers it.
 struct TitleNameColours {
     QColor prefix;
     QColor name;
@@ -43,7 +48,7 @@ struct TitleNameColours {
     bool wholeNameInPrefixColour = false;
     bool wholeNameInSuffixColour = false;
 };
-QImage makePrintTitleName(const QString& line, const QString& id, const TitleNameColours& colours, int wrapLength,
-                          QImage picture);
+QImage makePrintTitleName(db::Connection& connection, const QString& line, const QString& id,
+                          const TitleNameColours& colours, int wrapLength, QImage picture);
 
 } // namespace certificate

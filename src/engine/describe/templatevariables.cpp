@@ -13,7 +13,6 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
 #include "data/words.h"
 #include "engine/describe/details.h"
 #include "engine/describe/singletexts.h"
@@ -156,7 +155,7 @@ private:
         case Variable::Registration: return filledUnlessEmpty(a.tag);
         case Variable::CommonAncestors:
             if (a.fatherId.isEmpty() || a.motherId.isEmpty()) return empty();
-            return filled(inbreeding::listCommonAncestors(a.id));
+            return r.connection() ? filled(inbreeding::listCommonAncestors(*r.connection(), a.id)) : empty();
         case Variable::PurchaseDate: return filledUnlessEmpty(a.purchaseDate);
         case Variable::PurchasedFrom: return filledUnlessEmpty(a.purchasedFrom);
         case Variable::Column: return column(key);
@@ -241,11 +240,11 @@ QString replaceVariables(Render& render, const QString& text, const QString& id)
 
 namespace dataConnect {
 
-QString replaceVariables(const QString& text, const QString& id, bool)
+QString replaceVariables(const Herd& herd, bool designerOpen, const QString& text, const QString& id, bool)
 {
     // A text that cannot be made is shown empty; the error log keeps why.
     return guarded::valueOr("dataConnect.replaceVariables", QString(), [&] {
-        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+        describe::Render render = describe::Render::onGuiThread(herd, designerOpen);
         return render.finish(describe::replaceVariables(render, text, id));
     });
 }

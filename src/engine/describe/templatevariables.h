@@ -14,9 +14,11 @@ QString replaceVariables(Render& render, const QString& text, const QString& id)
 
 namespace dataConnect {
 
-// The finished plain text of one template for the animal `id`, on the GUI
-// thread. The flag is the caller's (custom label or chart box) and changes
+// The finished plain text of one template for the animal `id` of `herd`, on
+// the GUI thread; `designerOpen` tells whether the print designer is open.
+// The last flag is the caller's (custom label or chart box) and changes
 // nothing. Any failure gives the empty text.
-QString replaceVariables(const QString& text, const QString& id, bool customLabel);
+QString replaceVariables(const Herd& herd, bool designerOpen, const QString& text, const QString& id,
+                         bool customLabel);
 
 } // namespace dataConnect

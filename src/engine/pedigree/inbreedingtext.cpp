@@ -1,33 +1,32 @@
 #include "engine/pedigree/inbreedingtext.h"
 
-#include "data/publicvar.h"
 #include "base/mysystem_text.h"
 #include "data/lookups.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
-#include "engine/pedigree/familytree.h"
 #include "engine/pedigree/inbreedingengine.h"
 
 #include <QStringList>
 
 namespace inbreeding {
 
-QString listCommonAncestors(const QString& id)
+QString listCommonAncestors(db::Connection& connection, const QString& id)
 {
-    const QString sire = Family_Tree::FindParent(id, QStringLiteral("Father"));
-    const QString dam = Family_Tree::FindParent(id, QStringLiteral("Mother"));
+    if (id.isEmpty()) return {};
+    const auto graph = pedigreeGraph::current(connection);
+    const QString sire = graph->parentId(id, QStringLiteral("Father"));
+    const QString dam = graph->parentId(id, QStringLiteral("Mother"));
     if (sire.isEmpty() || dam.isEmpty()) return {};
 
     inbreedingold engine;
     CommonAncestorList found;
-    engine.FindCommonAncestors(*pedigreeGraph::current(publicVar.db.get()), id, sire, dam, found, 5, true);
+    engine.FindCommonAncestors(*graph, id, sire, dam, found, 5, true);
     QStringList lines;
     for (qsizetype i = 1; i < found.size(); ++i) {
         const CommonAncestor& record = found.at(i);
         lines.append(QStringLiteral("%1 / %2 - %3")
                          .arg(record.gen1 + 1)
                          .arg(record.gen2 + 1)
-                         .arg(dataConnect::getName(*publicVar.db, record.nameId, QStringLiteral("titlename"))));
+                         .arg(dataConnect::getName(connection, record.nameId, QStringLiteral("titlename"))));
     }
     mysystem::removeArrayDuplicates(lines);
     QString text;

@@ -4,13 +4,18 @@
 
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 namespace inbreeding {
 
 // One line per common ancestor and pair of generations within five
 // generations of the animal's pedigree: the dam-side generation, " / ", the
 // sire-side generation (the animal itself being 1), " - " and the ancestor's
 // title name; in text order, each line preceded by a line break. Empty when
-// the sire or the dam is unknown or they share no ancestor.
-QString listCommonAncestors(const QString& id);
+// the sire or the dam is unknown or they share no ancestor. The pedigree and
+// names are read through `connection`.
+QString listCommonAncestors(db::Connection& connection, const QString& id);
 
 } // namespace inbreeding

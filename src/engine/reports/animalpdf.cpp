@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "engine/reports/animalpdf.h"
 
 #include "base/childpath.h"
@@ -117,7 +116,7 @@ QString documentFile(const DocumentTarget& target, const QString& title, const Q
         error = gl("Please choose a name from the Search list first");
         return {};
     }
-    const QString folder = documentFolders::animalFolder(publicVar.documentFolder, animal->prefix, animal->dbName);
+    const QString folder = documentFolders::animalFolder(target.documentFolder, animal->prefix, animal->dbName);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         error = gl("The animal's documents folder could not be made.");
         return {};

@@ -22,12 +22,13 @@ namespace pdfs {
 // asks the user.
 using ReplaceQuestion = std::function<bool(const QString& existing, const QString& instead)>;
 
-// Where a PDF file of an animal goes: the animal's documents folder (no
-// animal, or one without a name: "Please choose a name from the Search list
-// first"), with the answer to whether an older file of the same name gives
+// Where a PDF file of an animal goes: the animal's folder under the herd's
+// documents folder `documentFolder` (no animal, or one without a name:
+// "Please choose a name from the Search list first"), with the answer to whether an older file of the same name gives
 // way (without a question it is kept).
 struct DocumentTarget {
     const Animal* animal = nullptr;
+    QString documentFolder;
     ReplaceQuestion replace;
 };
 

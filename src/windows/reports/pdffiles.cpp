@@ -3,6 +3,7 @@
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/publicvar.h"
 
 #include <QFileInfo>
 
@@ -28,7 +29,7 @@ bool replaceAsked(const QString& existing, const QString& instead)
 
 pdfs::DocumentTarget askingTarget(const Animal* animal)
 {
-    return {animal, &replaceAsked};
+    return {animal, publicVar.documentFolder, &replaceAsked};
 }
 
 bool showWritten(const QString& path)

@@ -460,7 +460,8 @@ TEST_F(CertificateRenderer, TheTitleNamePictureColoursPrefixNameAndSuffix)
         picture.fill(Qt::transparent);
         const certificate::TitleNameColours painted{red, QColor(0, 255, 0), blue, c.wholePrefix, false};
         const QImage drawn =
-            certificate::makePrintTitleName(QStringLiteral("[prefix] [name] [suffix]"), ids[1], painted, 45, picture);
+            certificate::makePrintTitleName(database.connection(), QStringLiteral("[prefix] [name] [suffix]"), ids[1],
+                                            painted, 45, picture);
         // Anti-aliased edges aside, every opaque pixel has one of the colours.
         EXPECT_EQ(colours(drawn), c.shown);
     }

@@ -49,12 +49,12 @@ TEST_F(DescribedVariablesTest, DescriptionsComeInAsWritten)
          QStringLiteral("Noted\n") + basic + QLatin1Char('\n')},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dataConnect::replaceVariables(c.text, noted, false), c.expected) << c.what;
+        EXPECT_EQ(dataConnect::replaceVariables(publicVar.herd(), true, c.text, noted, false), c.expected) << c.what;
 }
 
 TEST_F(DescribedVariablesTest, TheStoryIsInsertedWhole)
 {
-    const QString text = dataConnect::replaceVariables(QStringLiteral("[name]\n[story]"), noted, false);
+    const QString text = dataConnect::replaceVariables(publicVar.herd(), true, QStringLiteral("[name]\n[story]"), noted, false);
     ASSERT_TRUE(text.startsWith(QStringLiteral("Noted\n")));
     const QString story = text.mid(6);
     EXPECT_TRUE(story.contains(QStringLiteral("Noted"))) << story.toStdString();

@@ -45,7 +45,6 @@ protected:
                     {QStringLiteral("vaccination"), t[1]}, {QStringLiteral("category"), t[2]},
                     {QStringLiteral("done"), t[3]}});
         }
-        publicVar.frmPrintIsOpen = true;
     }
 
     QString bella, brother, inbred, noted, sexless;
@@ -92,13 +91,12 @@ TEST_F(TemplateVariablesTest, FillsTemplatesLineByLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(dataConnect::replaceVariables(c.text, c.id, false), c.expected);
+        EXPECT_EQ(dataConnect::replaceVariables(publicVar.herd(), true, c.text, c.id, false), c.expected);
     }
 }
 
 TEST_F(TemplateVariablesTest, WithTheDesignerClosedGivesTheTitleNameOnly)
 {
-    publicVar.frmPrintIsOpen = false;
     struct Case {
         QString id;
         QString text;
@@ -111,7 +109,7 @@ TEST_F(TemplateVariablesTest, WithTheDesignerClosedGivesTheTitleNameOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(dataConnect::replaceVariables(c.text, c.id, true), c.expected);
+        EXPECT_EQ(dataConnect::replaceVariables(publicVar.herd(), false, c.text, c.id, true), c.expected);
     }
 }
 
@@ -120,8 +118,8 @@ TEST_F(TemplateVariablesTest, DetailsBlocksKeepTheirLines)
     // Whatever they hold, the details blocks count as filled.
     for (const char* variable : {"[basic details]", "[all details]", "[Basic Details]"}) {
         SCOPED_TRACE(variable);
-        const QString text = dataConnect::replaceVariables(QStringLiteral("x\n%1|").arg(QLatin1String(variable)),
-                                                           sexless, false);
+        const QString text = dataConnect::replaceVariables(
+            db.herd(), true, QStringLiteral("x\n%1|").arg(QLatin1String(variable)), sexless, false);
         EXPECT_TRUE(text.startsWith(QStringLiteral("x\n")));
         EXPECT_TRUE(text.endsWith(QStringLiteral("|\n"))) << text.toStdString();
     }

@@ -429,17 +429,17 @@ TEST(InbreedingEngine, ListsCommonAncestorsForCertificates)
 {
     PedigreeFixture pedigree{{"Bella"}, {"Arco"}, {"S", "Arco", "Bella"}, {"D", "Arco", "Bella"},
                              {"Pup", "S", "D"}, {"Lone", "S", ""}, {"U"}, {"Outcross", "S", "U"}};
-    EXPECT_EQ(inbreeding::listCommonAncestors(pedigree.id("Pup")), QStringLiteral("\n3 / 3 - Arco\n3 / 3 - Bella"));
-    EXPECT_EQ(inbreeding::listCommonAncestors(pedigree.id("Lone")), QString());
-    EXPECT_EQ(inbreeding::listCommonAncestors(pedigree.id("Outcross")), QString());
-    EXPECT_EQ(inbreeding::listCommonAncestors("4242"), QString());
+    EXPECT_EQ(inbreeding::listCommonAncestors(pedigree.database.connection(), pedigree.id("Pup")), QStringLiteral("\n3 / 3 - Arco\n3 / 3 - Bella"));
+    EXPECT_EQ(inbreeding::listCommonAncestors(pedigree.database.connection(), pedigree.id("Lone")), QString());
+    EXPECT_EQ(inbreeding::listCommonAncestors(pedigree.database.connection(), pedigree.id("Outcross")), QString());
+    EXPECT_EQ(inbreeding::listCommonAncestors(pedigree.database.connection(), "4242"), QString());
 
     // Sire with his daughter: the sire stands in generation 2 on the sire's
     // side and 3 on the dam's; a nameless ancestor ends its line in " -".
     PedigreeFixture inbred{{"Sire"}, {"M"}, {"Dau", "Sire", "M"}, {"Pup", "Sire", "Dau"}};
-    EXPECT_EQ(inbreeding::listCommonAncestors(inbred.id("Pup")), QStringLiteral("\n3 / 2 - Sire"));
+    EXPECT_EQ(inbreeding::listCommonAncestors(inbred.database.connection(), inbred.id("Pup")), QStringLiteral("\n3 / 2 - Sire"));
     inbred.database.exec("UPDATE tree SET name = '' WHERE id = ?", {inbred.id("Sire")});
-    EXPECT_EQ(inbreeding::listCommonAncestors(inbred.id("Pup")), QStringLiteral("\n3 / 2 -"));
+    EXPECT_EQ(inbreeding::listCommonAncestors(inbred.database.connection(), inbred.id("Pup")), QStringLiteral("\n3 / 2 -"));
 }
 
 TEST(InbreedingEngine, ALoopInTheRecordsEnds)
@@ -453,7 +453,7 @@ TEST(InbreedingEngine, ALoopInTheRecordsEnds)
     engine.FindCommonAncestors(*graph, pedigree.id("Pup"), "", "", found, 10, true);
     EXPECT_GE(found.size(), 1);
     engine.findCoefficient(pedigree.id("Pup"), "", "", 10, true);
-    EXPECT_FALSE(inbreeding::listCommonAncestors(pedigree.id("Pup")).contains("Pup"));
+    EXPECT_FALSE(inbreeding::listCommonAncestors(pedigree.database.connection(), pedigree.id("Pup")).contains("Pup"));
 }
 
 } // namespace
