@@ -63,7 +63,7 @@ void BM_AnimalFormLoad(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(animalRecord::loadAnimalForm(*publicVar.db, id));
+    for (auto _ : state) benchmark::DoNotOptimize(animalRecord::loadAnimalForm(*publicVar.db, *publicVar.U, id));
 }
 BENCHMARK(BM_AnimalFormLoad)->Unit(benchmark::kMillisecond);
 
@@ -79,7 +79,7 @@ void BM_AnimalSave(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(*publicVar.db, id);
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(*publicVar.db, *publicVar.U, id);
     const animalRecord::ValidationContext context{loaded.id, loaded.oldPrefix, loaded.oldName, loaded.oldSuffix};
     AnimalForm form = loaded.form;
     form.tag = QStringLiteral("BENCH-1");
@@ -113,7 +113,7 @@ void BM_AnimalInsert(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    AnimalForm form = animalRecord::loadAnimalForm(*publicVar.db, parent).form;
+    AnimalForm form = animalRecord::loadAnimalForm(*publicVar.db, *publicVar.U, parent).form;
     form.fatherId = parent;
     form.tag.clear();
     form.microchip.clear();

@@ -87,8 +87,10 @@ void BM_TagNextOfNumericTag(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
+    db::Connection& connection = *publicVar.db;
+    const auto isTaken = [&connection](const QString& tag) { return tagNumbers::isStoredTag(connection, tag); };
     for (auto _ : state)
-        benchmark::DoNotOptimize(tagNumbers::nextRecordTag(QStringLiteral("41200"), tagNumbers::isStoredTag));
+        benchmark::DoNotOptimize(tagNumbers::nextRecordTag(QStringLiteral("41200"), isTaken));
 }
 BENCHMARK(BM_TagNextOfNumericTag)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 // Loading one stored animal into the record window's form.
 
-#include "data/publicvar.h"
 #include "data/animalsave.h"
 
 #include "base/mysystem_dates.h"
@@ -48,7 +47,7 @@ std::array<QString, 4> cycleParts(const QString& cycle)
     return parts;
 }
 
-void readIdentity(AnimalForm& form, const Row& row)
+void readIdentity(AnimalForm& form, const User& settings, const Row& row)
 {
     form.prefix = row.display("prefix");
     form.suffix = row.display("suffix");
@@ -57,7 +56,7 @@ void readIdentity(AnimalForm& form, const Row& row)
     form.cage = row.display("cage");
     form.tag = row.display("tag");
     form.microchip = row.display("microchip");
-    form.sex = (publicVar.U ? validate::getSexName(*publicVar.U, row.stored("sex")) : QString());
+    form.sex = validate::getSexName(settings, row.stored("sex"));
     form.dob = displayDate(row.stored("dob"));
     if (!form.dob.isEmpty()) qDebug().noquote() << QStringLiteral("Displaying ") + form.dob;
     form.birthEstimate = row.flag("birthEstimate");
@@ -134,7 +133,7 @@ QString dateAddedText(const QString& id, const QString& sqlDate)
 
 } // namespace
 
-LoadedAnimal loadAnimalForm(db::Connection& connection, const QString& id)
+LoadedAnimal loadAnimalForm(db::Connection& connection, const User& settings, const QString& id)
 {
     LoadedAnimal loaded;
     if (id.isEmpty() || !connection.isOpen()) return loaded;
@@ -145,7 +144,7 @@ LoadedAnimal loadAnimalForm(db::Connection& connection, const QString& id)
 
     loaded.id = row.stored("id");
     AnimalForm& form = loaded.form;
-    readIdentity(form, row);
+    readIdentity(form, settings, row);
     readLinks(form, row);
     readStatus(form, row);
     readDetails(form, row);

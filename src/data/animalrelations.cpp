@@ -1,7 +1,6 @@
 #include "data/animalrelations.h"
 
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
 
 #include <QStringList>
 
@@ -9,11 +8,11 @@
 
 namespace animalrelations {
 
-QHash<QString, QString> titleNames()
+QHash<QString, QString> titleNames(db::Connection& connection)
 {
     QHash<QString, QString> names;
     std::unique_ptr<RecordSet> rs =
-        dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id, prefix, name, suffix FROM tree"));
+        dataConnect::GetRecordset(connection, QStringLiteral("SELECT id, prefix, name, suffix FROM tree"));
     for (; rs && !rs->eof(); rs->moveNext()) {
         const QStringList parts = {dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix")),
                                    dataConnect::GetFieldString(rs.get(), QStringLiteral("name")),
@@ -24,10 +23,10 @@ QHash<QString, QString> titleNames()
     return names;
 }
 
-QString parentId(const QString& id, const QString& which)
+QString parentId(db::Connection& connection, const QString& id, const QString& which)
 {
     const bool father = which.compare(QLatin1String("father"), Qt::CaseInsensitive) == 0;
-    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(*publicVar.db,
+    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(connection,
         father ? QStringLiteral("SELECT fatherId AS parent FROM tree WHERE id = ?")
                : QStringLiteral("SELECT motherId AS parent FROM tree WHERE id = ?"),
         {id});

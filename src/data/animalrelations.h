@@ -5,13 +5,18 @@
 #include <QHash>
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 namespace animalrelations {
 
-// Every animal's title name (prefix name suffix) by id, in one query, so long
-// lists stay quick.
-QHash<QString, QString> titleNames();
+// Every animal's title name (prefix name suffix) of `connection` by id, in one
+// query, so long lists stay quick.
+QHash<QString, QString> titleNames(db::Connection& connection);
 
-// The parent id an animal's row records ("father" or "mother"); empty for none.
-QString parentId(const QString& id, const QString& which);
+// The parent id an animal's row of `connection` records ("father" or
+// "mother"); empty for none.
+QString parentId(db::Connection& connection, const QString& id, const QString& which);
 
 } // namespace animalrelations

@@ -42,11 +42,11 @@ struct LoadedAnimal {
     QString oldSuffix;
 };
 
-// Reads the animal of the tree row with this id from `connection`. A sold
-// animal is shown neither as owned nor for sale (as ticking Sold leaves the
-// boxes). An id without a row, or a closed connection, gives an empty
-// LoadedAnimal (empty id, empty form).
-LoadedAnimal loadAnimalForm(db::Connection& connection, const QString& id);
+// Reads the animal of the tree row with this id from `connection`, its sex in
+// the words of `settings`. A sold animal is shown neither as owned nor for
+// sale (as ticking Sold leaves the boxes). An id without a row, or a closed
+// connection, gives an empty LoadedAnimal (empty id, empty form).
+LoadedAnimal loadAnimalForm(db::Connection& connection, const User& settings, const QString& id);
 
 // The rows the groups list shows for the groups: sorted, each once (letter
 // case ignored), empty names left out.

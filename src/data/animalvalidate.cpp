@@ -1,6 +1,5 @@
 // Checking the record window's form before it is saved.
 
-#include "data/publicvar.h"
 #include "data/animalsave.h"
 
 #include "base/language.h"
@@ -55,11 +54,11 @@ std::optional<QDate> storedDay(const QString& text)
 }
 
 // A parent the animal may not have: itself, or one of its descendants.
-bool closesCycle(const QString& parentId, const QString& ownId)
+bool closesCycle(db::Connection& connection, const QString& parentId, const QString& ownId)
 {
     if (parentId.isEmpty() || ownId.isEmpty()) return false;
     if (parentId == ownId) return true;
-    return parentLink::closesCycle(*pedigreeGraph::current(publicVar.db.get()), parentId, ownId);
+    return parentLink::closesCycle(*pedigreeGraph::current(connection), parentId, ownId);
 }
 
 // The similar-name, tag and microchip questions; false when the user
@@ -81,7 +80,8 @@ bool userGoesOnDespiteDuplicates(db::Connection& connection, const AnimalForm& f
 }
 
 // Every input error, each on a line of its own after a line end.
-QString inputErrors(const User& settings, const AnimalForm& form, const ValidationContext& context)
+QString inputErrors(db::Connection& connection, const User& settings, const AnimalForm& form,
+                    const ValidationContext& context)
 {
     QString errors;
     const auto add = [&errors](const QString& message) { errors += lineEnd + message; };
@@ -115,7 +115,7 @@ QString inputErrors(const User& settings, const AnimalForm& form, const Validati
         add(gl("Please enter a numeric value for the purchase price."));
     // The animal picker refuses such a parent with the same words.
     const QString ancestorOf = context.savedAsNew ? QString() : context.ownId;
-    if (closesCycle(form.fatherId, ancestorOf) || closesCycle(form.motherId, ancestorOf))
+    if (closesCycle(connection, form.fatherId, ancestorOf) || closesCycle(connection, form.motherId, ancestorOf))
         add(gl("An animal cannot be its own ancestor."));
     return errors;
 }
@@ -134,7 +134,7 @@ bool validate(db::Connection& connection, const User& settings, const AnimalForm
               const ValidationContext& context, const userAnswers::Confirm& confirm)
 {
     if (!userGoesOnDespiteDuplicates(connection, form, context, confirm)) return false;
-    const QString errors = inputErrors(settings, form, context);
+    const QString errors = inputErrors(connection, settings, form, context);
     if (!errors.isEmpty()) {
         messages::msgBox(QStringLiteral("Error adding record - ") + errors);
         return false;

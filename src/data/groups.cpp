@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/groups.h"
 
 #include "base/language.h"
@@ -53,8 +52,8 @@ bool isInGroup(const QString& grouped, const QString& item)
 }
 
 // Adds the animal to the group. False, with the reason, when it cannot.
-bool addToGroup(db::Connection& connection, const QString& id, const QString& name, bool& autoSaveTaken,
-                QString& error)
+bool addToGroup(db::Connection& connection, const User& settings, const QString& id, const QString& name,
+                bool& autoSaveTaken, QString& error)
 {
     const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id, grouped FROM tree WHERE id = ?"), {id});
     if (!rs) {
@@ -68,7 +67,7 @@ bool addToGroup(db::Connection& connection, const QString& id, const QString& na
     rs->edit();
     rs->setValue(QStringLiteral("grouped"), validate::rma(item + QLatin1Char(',') + grouped));
     // One user action takes one auto-save copy; UpdateEdits reports its own failure.
-    const bool written = dataConnect::UpdateEdits(connection, publicVar.settings(), rs.get(), autoSaveTaken);
+    const bool written = dataConnect::UpdateEdits(connection, settings, rs.get(), autoSaveTaken);
     autoSaveTaken = true;
     return written;
 }
@@ -146,15 +145,16 @@ QString newGroupPrompt()
     return language::gl(QStringLiteral("Enter a new group name"));
 }
 
-void createGroup(db::Connection& connection, QItemSelectionModel* selection, bool idInRowTag, const QString& name)
+void createGroup(db::Connection& connection, const User& settings, QItemSelectionModel* selection, bool idInRowTag,
+                 const QString& name)
 {
     QStringList ids;
     if (selection && selection->model())
         for (const int row : selectedRows(*selection)) ids << rowId(*selection->model(), row, idInRowTag);
-    createGroupFor(connection, ids, name);
+    createGroupFor(connection, settings, ids, name);
 }
 
-void createGroupFor(db::Connection& connection, const QStringList& ids, const QString& name)
+void createGroupFor(db::Connection& connection, const User& settings, const QStringList& ids, const QString& name)
 {
     if (name.isEmpty() || !acceptGroupName(name)) return;
     if (ids.isEmpty()) {
@@ -171,7 +171,7 @@ void createGroupFor(db::Connection& connection, const QStringList& ids, const QS
     bool autoSaveTaken = false;
     for (const QString& id : ids) {
         QString error;
-        if (addToGroup(connection, id, name, autoSaveTaken, error)) continue;
+        if (addToGroup(connection, settings, id, name, autoSaveTaken, error)) continue;
         if (!error.isEmpty()) messages::msgBox(QStringLiteral("Error updating record - ") + error);
         break;
     }

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QItemSelectionModel;
+class User;
 namespace db {
 class Connection;
 }
@@ -47,13 +48,15 @@ bool acceptGroupName(const QString& name);
 QString newGroupPrompt();
 
 // Puts the animals of the selected rows into the group `name` the user gave,
-// in one transaction on the open herd's `connection`. A row names its animal by the id in Qt::UserRole of
+// in one transaction on the herd's `connection`, auto-saving as `settings`
+// ask. A row names its animal by the id in Qt::UserRole of
 // column 0 (idInRowTag) or by the text of column 0. An animal already in a
 // group of that name is left as it is. An empty name (Cancel) does nothing;
 // a name holding a comma is refused with a message, since the comma
 // separates the items.
-void createGroup(db::Connection& connection, QItemSelectionModel* selection, bool idInRowTag, const QString& name);
+void createGroup(db::Connection& connection, const User& settings, QItemSelectionModel* selection, bool idInRowTag,
+                 const QString& name);
 // The same for the animals of these tree ids, in order.
-void createGroupFor(db::Connection& connection, const QStringList& ids, const QString& name);
+void createGroupFor(db::Connection& connection, const User& settings, const QStringList& ids, const QString& name);
 
 } // namespace lists

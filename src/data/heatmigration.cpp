@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/heatmigration.h"
 
 #include "base/messages.h"
@@ -55,7 +54,7 @@ bool deleteOldHeatRecords(db::Connection& connection)
     return connection.exec(kClearColumns) && transaction.commit();
 }
 
-void copyTreeHeatToHeat(db::Connection& database)
+void copyTreeHeatToHeat(db::Connection& database, const User& settings)
 {
     if (!database.isOpen()) return;
     const auto rs = GetRecordset(database, QStringLiteral("SELECT * from tree Where proestrusDate <> ''"));
@@ -73,7 +72,7 @@ void copyTreeHeatToHeat(db::Connection& database)
             cycle.setValue(QStringLiteral("nameId"), id);
             for (const QString& column : kStageColumns) cycle.setValue(column, GetFieldString(rs.get(), column));
             // One action, one auto-save copy: only the first insert asks for it.
-            if (saveToFile(database, publicVar.settings(), cycle, QStringLiteral("heat"), !first)) {
+            if (saveToFile(database, settings, cycle, QStringLiteral("heat"), !first)) {
                 copied << id;
             } else {
                 failures << QStringLiteral("Error copying old heat records to new Heat table - ") + database.lastError();

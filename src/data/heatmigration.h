@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+class User;
 namespace db {
 class Connection;
 }
@@ -20,10 +21,10 @@ inline constexpr qint64 heatTableVersion = 90708;
 bool heatMigrationDue(qint64 storedVersion);
 
 // Copies every old cycle into `heat` and clears the old columns, all in one
-// transaction on `connection`: an interruption leaves the file as it was,
+// transaction on `connection`, auto-saving as `settings` ask: an interruption leaves the file as it was,
 // never with cycles in both places. A row whose copy fails keeps its dates in
 // `tree` and is reported once the transaction has ended.
-void copyTreeHeatToHeat(db::Connection& connection);
+void copyTreeHeatToHeat(db::Connection& connection, const User& settings);
 
 // Empties the four old heat columns of every `tree` row of `connection`;
 // false when the database refused.

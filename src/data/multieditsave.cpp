@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/multieditsave.h"
 
 #include "base/language.h"
@@ -320,10 +319,15 @@ bool datesAccepted(const Entries& entries)
     return false;
 }
 
-AutoSaveCopy AutoSaveCopy::program()
+AutoSaveCopy AutoSaveCopy::program(db::Connection& connection, const User& settings)
 {
-    return {[] { return dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false); },
-            [](db::Connection& connection) { undoData::written(connection, publicVar.settings()); }};
+    return {[&connection, &settings] { return dataConnect::startAutoSave(connection, settings, false); },
+            [&settings](db::Connection& written) { undoData::written(written, settings); }};
+}
+
+bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries, const QStringList& ids)
+{
+    return saveSelected(connection, settings, entries, ids, AutoSaveCopy::program(connection, settings));
 }
 
 bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries, const QStringList& ids,

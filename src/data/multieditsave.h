@@ -76,8 +76,9 @@ bool datesAccepted(const Entries& entries);
 struct AutoSaveCopy {
     std::function<bool()> start;
     std::function<void(db::Connection&)> written;
-    // The program's copy (dataConnect::startAutoSave, undoData::written).
-    static AutoSaveCopy program();
+    // The program's copy of `connection` as `settings` ask
+    // (dataConnect::startAutoSave, undoData::written); both must outlive it.
+    static AutoSaveCopy program(db::Connection& connection, const User& settings);
 };
 
 // Applies the entries to the animals of `ids` (the selected rows of the
@@ -88,6 +89,9 @@ struct AutoSaveCopy {
 // when an error ended the run ("Error updating record - " and the reason:
 // an animal no longer stored, say; the animals before it stay saved).
 [[nodiscard]] bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries,
-                                const QStringList& ids, const AutoSaveCopy& autoSave = AutoSaveCopy::program());
+                                const QStringList& ids, const AutoSaveCopy& autoSave);
+// The same with the program's copy of `connection` as `settings` ask.
+[[nodiscard]] bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries,
+                                const QStringList& ids);
 
 } // namespace multiEdit

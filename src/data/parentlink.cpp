@@ -81,24 +81,24 @@ std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connec
 
 namespace {
 
-bool write(db::Connection& connection, const QString& column, const QString& parentId, const QString& childId,
-           QString& error)
+bool write(db::Connection& connection, const User& settings, const QString& column, const QString& parentId,
+           const QString& childId, QString& error)
 {
     db::Transaction transaction(connection);
-    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = dataConnect::startAutoSave(connection, settings, false);
     const QString sql = QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column);
     if (!connection.exec(sql, {parentId, childId}) || !transaction.commit()) {
         error = connection.lastError();
         return false;
     }
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, settings);
     return true;
 }
 
 } // namespace
 
-bool linkChildToParent(db::Connection& connection, const QString& sex, const QString& parentId, const QString& childId,
-                       const userAnswers::Confirm& confirm)
+bool linkChildToParent(db::Connection& connection, const User& settings, const QString& sex, const QString& parentId,
+                       const QString& childId, const userAnswers::Confirm& confirm)
 {
     QString column;
     Parent parent = Parent::Father;
@@ -115,13 +115,13 @@ bool linkChildToParent(db::Connection& connection, const QString& sex, const QSt
         messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + QStringLiteral("No database is open"));
         return false;
     }
-    if (closesCycle(*pedigreeGraph::current(publicVar.db.get()), parentId, childId)) {
+    if (closesCycle(*pedigreeGraph::current(connection), parentId, childId)) {
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return false;
     }
     if (!userAnswers::goesOn(sexConfirmation(connection, parent, parentId), confirm)) return false;
     QString error;
-    if (write(connection, column, parentId, childId, error)) return true;
+    if (write(connection, settings, column, parentId, childId, error)) return true;
     messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + error);
     return false;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 class PedigreeGraph;
+class User;
 namespace db {
 class Connection;
 }
@@ -48,13 +49,14 @@ std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connec
                                                           const QString& animalId);
 
 // Stores the parent as the child's father (sex "male") or mother ("female"),
-// letter case ignored, on `connection` in one transaction with one auto-save
-// copy. A link
+// letter case ignored, on `connection` in one transaction with the one
+// auto-save copy `settings` ask for. A link
 // that would close a cycle is refused with a message; a parent of the other
 // recorded sex is linked only when `confirm` says Yes to its question; a
 // failed write shows "Error saving record - " and the reason. Another sex
 // writes nothing. True when the link is stored.
-[[nodiscard]] bool linkChildToParent(db::Connection& connection, const QString& sex, const QString& parentId,
-                                     const QString& childId, const userAnswers::Confirm& confirm);
+[[nodiscard]] bool linkChildToParent(db::Connection& connection, const User& settings, const QString& sex,
+                                     const QString& parentId, const QString& childId,
+                                     const userAnswers::Confirm& confirm);
 
 } // namespace parentLink

@@ -1,7 +1,6 @@
 #include "data/tagnumbers.h"
 
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -90,14 +89,14 @@ QString secondCode(int second)
 
 } // namespace
 
-bool isStoredTag(const QString& tag)
+bool isStoredTag(db::Connection& connection, const QString& tag)
 {
-    return dataConnect::checkForDuplicateItem(*publicVar.db, QStringLiteral("tag"), QStringLiteral("tree"), tag);
+    return dataConnect::checkForDuplicateItem(connection, QStringLiteral("tag"), QStringLiteral("tree"), tag);
 }
 
-std::optional<QString> lastAnimalTag()
+std::optional<QString> lastAnimalTag(db::Connection& connection)
 {
-    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT tag FROM tree ORDER BY id DESC LIMIT 1")) : nullptr;
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT tag FROM tree ORDER BY id DESC LIMIT 1"));
     if (!rs) return std::nullopt;
     return dataConnect::GetFieldString(rs.get(), QStringLiteral("tag"));
 }

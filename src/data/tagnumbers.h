@@ -2,25 +2,29 @@
 // Tag numbers proposed for an animal: the running number after the tag of the
 // animal added last, and a generated number that no animal has as its tag.
 // The computations take the test "is this tag taken?" as an argument, so they
-// run on any set of tags; the window passes isStoredTag.
+// run on any set of tags; the window passes isStoredTag on its herd.
 
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 namespace tagNumbers {
 
 using TakenTest = std::function<bool(const QString& tag)>;
 
-// Whether some animal of the open database has exactly this tag (in its
-// stored form). False when no database is open or the query fails.
-bool isStoredTag(const QString& tag);
+// Whether some animal of `connection` has exactly this tag (in its stored
+// form). False when the database is closed or the query fails.
+bool isStoredTag(db::Connection& connection, const QString& tag);
 
-// The tag of the animal added last (the highest tree id), escaping undone;
-// a NULL tag reads as empty. None when the table has no row, no database is
-// open or the query fails.
-std::optional<QString> lastAnimalTag();
+// The tag of the animal of `connection` added last (the highest tree id),
+// escaping undone; a NULL tag reads as empty. None when the table has no row
+// or the query fails.
+std::optional<QString> lastAnimalTag(db::Connection& connection);
 
 // The proposal that continues the numbering of `lastTag`:
 // - a tag that is a number as a whole (the user's locale reads it) gives that

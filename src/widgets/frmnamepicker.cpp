@@ -425,7 +425,7 @@ void frmNamePicker::finish()
         const QStringList ids = selectedIds();
         // The link is written once, here; a failure keeps the picker open.
         if (!ids.isEmpty()
-            && !parentLink::linkChildToParent(*publicVar.db, strSex, ids.first(), child_id, userQuestions::confirm))
+            && !parentLink::linkChildToParent(*publicVar.db, publicVar.settings(), strSex, ids.first(), child_id, userQuestions::confirm))
             return;
         if (!ids.isEmpty()) Q_EMIT parentLinked(child_id);
     }

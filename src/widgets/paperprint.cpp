@@ -4,6 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/wordwrap.h"
 #include "data/animalrelations.h"
+#include "data/publicvar.h"
 #include "engine/reports/listsource.h"
 #include "widgets/paperjob.h"
 
@@ -54,7 +55,7 @@ void printPaintedNames(const ListSource& list, int startColumn, const QString& t
     const std::unique_ptr<PaperJob> job = PaperJob::start(printer, parent, QStringLiteral("Print.printPaintedNames"));
     if (!job) return;
     // Every name in one query: a long list stays quick.
-    const QHash<QString, QString> names = animalrelations::titleNames();
+    const QHash<QString, QString> names = animalrelations::titleNames(*publicVar.db);
 
     Graphics& page = job->page();
     page.setTextSize(nameSize);

@@ -104,7 +104,7 @@ protected:
     // Asks for the name as the window does, through the message handler.
     void createGroupAsTheWindowDoes(bool idInRowTag)
     {
-        lists::createGroup(db.connection(), &selection, idInRowTag, askTextThroughMessages(lists::newGroupPrompt()));
+        lists::createGroup(db.connection(), db.herd().user(), &selection, idInRowTag, askTextThroughMessages(lists::newGroupPrompt()));
     }
 
     QStandardItemModel model;

@@ -1,6 +1,7 @@
 #include "data/heatmigration.h"
 
 #include "data/database.h"
+#include "data/user.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -91,7 +92,7 @@ TEST(HeatMigrationDueTest, OnlyFilesOfVersionsBeforeTheHeatTable)
 
 TEST_F(HeatMigrationTest, MovesEachOldCycleIntoItsOwnRowAndClearsTheOldColumns)
 {
-    dataConnect::copyTreeHeatToHeat(t.connection());
+    dataConnect::copyTreeHeatToHeat(t.connection(), t.herd().user());
     EXPECT_EQ(items(heatRows(t.connection())), items((QStringList{"1|2023-01-01|2023-01-10|2023-01-20|2023-02-01",
                                                      "2|2023-03-05|||", "3|2023-04-01|2023-04-09||"})));
     // The clearing has no condition: the stray stage of animal 4 goes too.
@@ -101,7 +102,7 @@ TEST_F(HeatMigrationTest, MovesEachOldCycleIntoItsOwnRowAndClearsTheOldColumns)
     EXPECT_FALSE(t.connection().inTransaction());
 
     // A second run finds nothing left to move.
-    dataConnect::copyTreeHeatToHeat(t.connection());
+    dataConnect::copyTreeHeatToHeat(t.connection(), t.herd().user());
     EXPECT_EQ(heatRows(t.connection()).size(), 3);
 }
 
@@ -109,7 +110,7 @@ TEST_F(HeatMigrationTest, AFileWithoutOldCyclesIsLeftAlone)
 {
     t.exec(QStringLiteral("UPDATE tree SET proestrusDate = '' WHERE proestrusDate <> ''"));
     const QStringList before = treeStages(t.connection());
-    dataConnect::copyTreeHeatToHeat(t.connection());
+    dataConnect::copyTreeHeatToHeat(t.connection(), t.herd().user());
     EXPECT_TRUE(heatRows(t.connection()).isEmpty());
     EXPECT_EQ(items(treeStages(t.connection())), items(before));
 }
@@ -118,7 +119,7 @@ TEST_F(HeatMigrationTest, ARowThatCannotBeCopiedKeepsItsDatesAndIsReported)
 {
     t.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON heat WHEN NEW.nameId = '2' "
                           "BEGIN SELECT RAISE(ABORT, 'no room for this one'); END"));
-    dataConnect::copyTreeHeatToHeat(t.connection());
+    dataConnect::copyTreeHeatToHeat(t.connection(), t.herd().user());
     EXPECT_EQ(items(heatRows(t.connection())), items((QStringList{"1|2023-01-01|2023-01-10|2023-01-20|2023-02-01",
                                                      "3|2023-04-01|2023-04-09||"})));
     EXPECT_EQ(items(treeStages(t.connection())),
@@ -143,7 +144,7 @@ TEST_F(HeatMigrationTest, AnErrorThatAbandonsTheWorkLeavesNothingHalfDone)
         SCOPED_TRACE(k.name);
         ScriptedMessages shown;
         t.exec(QString::fromLatin1(k.trigger));
-        dataConnect::copyTreeHeatToHeat(t.connection());
+        dataConnect::copyTreeHeatToHeat(t.connection(), t.herd().user());
         t.exec(QStringLiteral("DROP TRIGGER stop"));
         EXPECT_TRUE(heatRows(t.connection()).isEmpty());
         EXPECT_EQ(items(treeStages(t.connection())), items(kOriginalStages));
@@ -155,7 +156,7 @@ TEST_F(HeatMigrationTest, AnErrorThatAbandonsTheWorkLeavesNothingHalfDone)
 TEST_F(HeatMigrationTest, AFailedClearingKeepsTheCopiesAndTheOldDates)
 {
     t.exec(QStringLiteral("CREATE TRIGGER keep BEFORE UPDATE ON tree BEGIN SELECT RAISE(ABORT, 'locked'); END"));
-    dataConnect::copyTreeHeatToHeat(t.connection());
+    dataConnect::copyTreeHeatToHeat(t.connection(), t.herd().user());
     EXPECT_EQ(heatRows(t.connection()).size(), 3);
     EXPECT_EQ(items(treeStages(t.connection())), items(kOriginalStages));
     EXPECT_TRUE(messages.shown().empty());
@@ -163,6 +164,7 @@ TEST_F(HeatMigrationTest, AFailedClearingKeepsTheCopiesAndTheOldDates)
 
 TEST_F(HeatMigrationTest, AProcessKilledInTheMiddleLeavesTheFileAsItWas)
 {
+    const User settings = t.herd().user();
     t.connection().close();
     const QString path = t.path();
     const pid_t child = fork();
@@ -176,7 +178,7 @@ TEST_F(HeatMigrationTest, AProcessKilledInTheMiddleLeavesTheFileAsItWas)
         if (!c->exec(QStringLiteral("CREATE TEMP TRIGGER crash AFTER INSERT ON main.heat WHEN NEW.nameId = '2' "
                                     "BEGIN SELECT die(); END")))
             _exit(4);
-        dataConnect::copyTreeHeatToHeat(*c);
+        dataConnect::copyTreeHeatToHeat(*c, settings);
         _exit(5);  // never reached when the trigger fired
     }
     int status = 0;
@@ -190,6 +192,6 @@ TEST_F(HeatMigrationTest, AProcessKilledInTheMiddleLeavesTheFileAsItWas)
     EXPECT_EQ(items(treeStages(*reopened)), items(kOriginalStages));
 
     // The next open migrates as if nothing had happened.
-    dataConnect::copyTreeHeatToHeat(*reopened);
+    dataConnect::copyTreeHeatToHeat(*reopened, settings);
     EXPECT_EQ(heatRows(*reopened).size(), 3);
 }

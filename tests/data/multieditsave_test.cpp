@@ -18,7 +18,7 @@ protected:
     // The program's copy, counted.
     multiEdit::AutoSaveCopy counted()
     {
-        const multiEdit::AutoSaveCopy program = multiEdit::AutoSaveCopy::program();
+        const multiEdit::AutoSaveCopy program = multiEdit::AutoSaveCopy::program(db.connection(), *publicVar.U);
         return {[this, program] {
                     ++starts;
                     return program.start();

@@ -62,22 +62,22 @@ TEST_F(ParentLinkTest, SelfAndDescendantsAreTheForbiddenParents)
 
 TEST_F(ParentLinkTest, LinksTheParentOfTheGivenSexOnly)
 {
-    EXPECT_TRUE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("Male"), stranger_, son_, confirmThroughMessages));
+    EXPECT_TRUE(parentLink::linkChildToParent(database_.connection(), database_.herd().user(), QStringLiteral("Male"), stranger_, son_, confirmThroughMessages));
     EXPECT_EQ(parentOf(son_, "fatherId"), stranger_);
     EXPECT_EQ(parentOf(son_, "motherId"), dam_);
 
-    EXPECT_TRUE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("female"), stranger_, grandsire_, confirmThroughMessages));
+    EXPECT_TRUE(parentLink::linkChildToParent(database_.connection(), database_.herd().user(), QStringLiteral("female"), stranger_, grandsire_, confirmThroughMessages));
     EXPECT_EQ(parentOf(grandsire_, "motherId"), stranger_);
     EXPECT_EQ(parentOf(grandsire_, "fatherId"), QString());
 
-    EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("undefined"), stranger_, dam_, confirmThroughMessages));
+    EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), database_.herd().user(), QStringLiteral("undefined"), stranger_, dam_, confirmThroughMessages));
     EXPECT_EQ(parentOf(dam_, "fatherId"), QString());
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
 TEST_F(ParentLinkTest, RefusesALinkThatWouldMakeAnAnimalItsOwnAncestor)
 {
-    EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("male"), son_, grandsire_, confirmThroughMessages));
+    EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), database_.herd().user(), QStringLiteral("male"), son_, grandsire_, confirmThroughMessages));
     EXPECT_EQ(parentOf(grandsire_, "fatherId"), QString());
     EXPECT_EQ(messages_.texts(), QStringList({"An animal cannot be its own ancestor."}));
 }
@@ -128,10 +128,10 @@ TEST_F(ParentLinkTest, AParentOfTheOtherSexIsLinkedOnlyOnYes)
     EXPECT_EQ(confirmation->title, QStringLiteral("Link Parent"));
     EXPECT_FALSE(parentLink::sexConfirmation(database_.connection(), parentLink::Parent::Mother, dam_).has_value());
 
-    EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("male"), dam_, grandsire_, confirmThroughMessages));
+    EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), database_.herd().user(), QStringLiteral("male"), dam_, grandsire_, confirmThroughMessages));
     EXPECT_EQ(parentOf(grandsire_, "fatherId"), QString());
     messages_.answer(messages::Answer::Yes);
-    EXPECT_TRUE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("female"), stranger_, grandsire_, confirmThroughMessages));
+    EXPECT_TRUE(parentLink::linkChildToParent(database_.connection(), database_.herd().user(), QStringLiteral("female"), stranger_, grandsire_, confirmThroughMessages));
     EXPECT_EQ(parentOf(grandsire_, "motherId"), stranger_);
     ASSERT_EQ(messages_.shown().size(), 2u);
     EXPECT_EQ(messages_.shown()[0].text, QStringLiteral("Oak Dam is recorded as female. Link her as the sire?"));

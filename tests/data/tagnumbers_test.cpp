@@ -146,25 +146,26 @@ protected:
 
 TEST_F(StoredTagsTest, TheLastAnimalIsTheOneWithTheHighestId)
 {
-    EXPECT_EQ(tagNumbers::lastAnimalTag(), std::nullopt);
+    EXPECT_EQ(tagNumbers::lastAnimalTag(db.connection()), std::nullopt);
     addWithId(5, QStringLiteral("12"));
     addWithId(3, QStringLiteral("40"));
-    EXPECT_EQ(tagNumbers::lastAnimalTag(), QStringLiteral("12"));
+    EXPECT_EQ(tagNumbers::lastAnimalTag(db.connection()), QStringLiteral("12"));
     addWithId(9, validate::rma(QStringLiteral("Bob's 4")));
-    EXPECT_EQ(tagNumbers::lastAnimalTag(), QStringLiteral("Bob's 4"));
+    EXPECT_EQ(tagNumbers::lastAnimalTag(db.connection()), QStringLiteral("Bob's 4"));
     addWithId(10, QVariant());
-    EXPECT_EQ(tagNumbers::lastAnimalTag(), QString());
+    EXPECT_EQ(tagNumbers::lastAnimalTag(db.connection()), QString());
 }
 
 TEST_F(StoredTagsTest, ATagIsTakenOnlyByAnExactStoredMatch)
 {
     addWithId(1, QStringLiteral("13"));
     addWithId(2, QStringLiteral("0014"));
-    EXPECT_TRUE(tagNumbers::isStoredTag(QStringLiteral("13")));
-    EXPECT_FALSE(tagNumbers::isStoredTag(QStringLiteral("14")));
-    EXPECT_FALSE(tagNumbers::isStoredTag(QStringLiteral("13 ")));
+    EXPECT_TRUE(tagNumbers::isStoredTag(db.connection(), QStringLiteral("13")));
+    EXPECT_FALSE(tagNumbers::isStoredTag(db.connection(), QStringLiteral("14")));
+    EXPECT_FALSE(tagNumbers::isStoredTag(db.connection(), QStringLiteral("13 ")));
     // The running number after 12 steps over the stored 13.
-    EXPECT_EQ(tagNumbers::nextRecordTag(QStringLiteral("12"), tagNumbers::isStoredTag), QStringLiteral("14"));
+    const auto isTaken = [this](const QString& tag) { return tagNumbers::isStoredTag(db.connection(), tag); };
+    EXPECT_EQ(tagNumbers::nextRecordTag(QStringLiteral("12"), isTaken), QStringLiteral("14"));
 }
 
 } // namespace

@@ -269,6 +269,6 @@ void frmAddBulkMating::lstFemales_ContextualMenuAction(const QAction* action)
     else if (action->text() == removeItem)
         removeFromList();
     else if (action->text() == createGroupItem)
-        lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), lstFemales->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
+        lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), lstFemales->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
 }
 

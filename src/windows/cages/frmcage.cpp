@@ -245,7 +245,7 @@ void frmCage::createGroup()
     QStringList ids;
     for (int row = 0; row < lstCage->rowCount(); ++row)
         if (lstCage->isRowSelected(row)) ids << lstCage->rowTag(row).toString();
-    lists::createGroupFor(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), ids, name);
+    lists::createGroupFor(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), ids, name);
 }
 
 void frmCage::printList()

@@ -263,8 +263,8 @@ void fillWaitingFromModel(EditWindow& window, const QString& modelId)
     window.setMode(Mode::Add);
     window.setRowId(QString());
     waiting->txtOffpringName->setText(dataConnect::getName(*publicVar.db, modelId, QStringLiteral("titleName")));
-    chooseParent(waiting->picFather, animalrelations::parentId(modelId, QStringLiteral("father")));
-    chooseParent(waiting->picMother, animalrelations::parentId(modelId, QStringLiteral("mother")));
+    chooseParent(waiting->picFather, animalrelations::parentId(*publicVar.db, modelId, QStringLiteral("father")));
+    chooseParent(waiting->picMother, animalrelations::parentId(*publicVar.db, modelId, QStringLiteral("mother")));
     waiting->txtDateDue->setText(mysystem::cShortDate(dataConnect::GetDob(*publicVar.db, modelId)));
 }
 

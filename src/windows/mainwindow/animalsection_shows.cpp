@@ -88,7 +88,7 @@ bool AnimalSection::lstShows_ContextualMenuAction(const QAction* action)
 {
     return guarded::run("frmTree.lstShows_ContextualMenuAction", [this, action] {
         if (action && action->text() == createGroupItem)
-            lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), links_.host.pickedSearchAnimals(), true,
+            lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), links_.host.pickedSearchAnimals(), true,
                                userQuestions::askText(lists::newGroupPrompt()));
     });
 }

@@ -92,7 +92,7 @@ bool BreedingSection::lstHeat_ContextualMenuAction(const QAction* action)
 {
     guarded::run("frmTree.lstHeat_ContextualMenuAction", [&] {
         if (action && action->text().compare(createGroupItem, Qt::CaseInsensitive) == 0)
-            lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
+            lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
     });
     return true;
 }

@@ -171,7 +171,7 @@ void FinanceSection::addCreateGroupItem(QMenu* menu)
 void FinanceSection::createGroupChosen(const QAction* action)
 {
     if (action && action->text() == createGroupItem)
-        lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
+        lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
 }
 
 void FinanceSection::lstForSale_DoubleClick()

@@ -386,7 +386,7 @@ bool frmTree::applyFixes()
                 (void)dataConnect::copyPurchasesToFinance(connection);  // and the repairs go on
             }
         }
-        if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat(connection);
+        if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat(connection, publicVar.settings());
         if (due(90802) && !repair::storeFileLogoPicture(connection, publicVar.imageFolder)
             && failed("storeFileLogoPicture"))
             return;

@@ -153,7 +153,7 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
             else
                 askForDatabase();
         } else if (is("Create Group")) {
-            lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
+            lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
         } else if (is("Add Bulk Matings")) {
             if (databaseOpen())
                 addBulkMatings(recordWindows_, *lstSearch);

@@ -25,9 +25,12 @@ void TagNumbers::connectHandlers()
 // last animal's tag gives one.
 void TagNumbers::btnInsertRecNum_Action()
 {
-    const std::optional<QString> lastTag = tagNumbers::lastAnimalTag();
+    if (!publicVar.db) return;
+    db::Connection& connection = *publicVar.db;
+    const std::optional<QString> lastTag = tagNumbers::lastAnimalTag(connection);
     if (!lastTag) return;
-    if (const std::optional<QString> next = tagNumbers::nextRecordTag(*lastTag, tagNumbers::isStoredTag))
+    const auto isTaken = [&connection](const QString& tag) { return tagNumbers::isStoredTag(connection, tag); };
+    if (const std::optional<QString> next = tagNumbers::nextRecordTag(*lastTag, isTaken))
         txtTag->setText(*next);
 }
 
@@ -46,7 +49,8 @@ QString TagNumbers::generateRegNumber() const
         .prefix = cboPrefix->currentText(),
         .suffix = cboSuffix->currentText(),
     };
-    return tagNumbers::generateRegNumber(source, QTime::currentTime().second(), tagNumbers::isStoredTag);
+    const auto isTaken = [](const QString& tag) { return publicVar.db && tagNumbers::isStoredTag(*publicVar.db, tag); };
+    return tagNumbers::generateRegNumber(source, QTime::currentTime().second(), isTaken);
 }
 
 } // namespace records
