@@ -141,7 +141,7 @@ private:
         if (displayGraphics::getdbPicture(*publicVar.db, animal.id)) return false;
         const std::optional<QImage> picture =
             displayGraphics::createPicture(item.filePath(), std::max(request_.pictureQuality, 1));
-        return picture && displayGraphics::storePhoto(*publicVar.db, animal.id, *picture, 0, QString());
+        return picture && displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), animal.id, *picture, 0, QString());
     }
 
     bool writeFile(const QFileInfo& item, const AddedAnimal& animal) const
@@ -154,7 +154,7 @@ private:
         if (const std::optional<QString> target = childPath(displayGraphics::imageFolder(publicVar.VelmoranFolder), fileName);
             !target || QFileInfo::exists(*target))
             return false;
-        const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(*picture, fileName, QString());
+        const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures, *picture, fileName, QString());
         if (!written.ok) messages::msgBox(written.error);
         return written.ok;
     }
