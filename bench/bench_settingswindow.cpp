@@ -159,7 +159,7 @@ void BM_LogoStoreAndShow(benchmark::State& state)
         if (!logoStore::store(*publicVar.db, publicVar.settings(), logo)) state.SkipWithError("the logo was not stored");
         chooser.getLogoPic();
     }
-    static_cast<void>(logoStore::clear(*publicVar.db));
+    static_cast<void>(logoStore::clear(*publicVar.db, publicVar.settings()));
 }
 BENCHMARK(BM_LogoStoreAndShow)->Unit(benchmark::kMillisecond);
 
