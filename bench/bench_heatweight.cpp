@@ -164,7 +164,7 @@ void BM_SaveWeighing(benchmark::State& state)
                                            .date = QStringLiteral("2024-03-05"),
                                            .time = QStringLiteral("13:23"),
                                            .weight = QStringLiteral("412")};
-        const weighings::Outcome outcome = weighings::addWeighing(*publicVar.db, weighing);
+        const weighings::Outcome outcome = weighings::addWeighing(*publicVar.db, publicVar.settings(), weighing);
         if (!outcome.written()) {
             state.SkipWithError("the weighing was not stored");
             break;

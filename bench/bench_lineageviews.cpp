@@ -63,7 +63,7 @@ void BM_AncestorsLoad(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         const QString& id = animals[next++ % animals.size()];
-        model.load(id, id, pedigreeGraph::current(*publicVar.db), publicVar.U);
+        model.load(publicVar.db, id, id, pedigreeGraph::current(*publicVar.db), publicVar.U);
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -87,7 +87,7 @@ void BM_AncestorsExpand(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString& id = animals[next++ % animals.size()];
-        model.load(id, id, pedigreeGraph::current(*publicVar.db), publicVar.U);
+        model.load(publicVar.db, id, id, pedigreeGraph::current(*publicVar.db), publicVar.U);
         const int before = model.rowCount();
         state.ResumeTiming();
         model.expand(0);

@@ -77,7 +77,7 @@ void BM_PictureAddByClick(benchmark::State& state)
         const QImage scaled = displayGraphics::scaledPicture(photo, displayGraphics::filePictureLimit);
         const QString name = displayGraphics::clickFileName(QStringLiteral("Oakfield"), QStringLiteral("Animal 17"), 3,
                                                             QStringLiteral("Round %1").arg(++round));
-        if (!displayGraphics::writePictureFile(scaled, name, former).ok) return state.SkipWithError("write failed");
+        if (!displayGraphics::writePictureFile(displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures, scaled, name, former).ok) return state.SkipWithError("write failed");
     }
 }
 BENCHMARK(BM_PictureAddByClick)->Unit(benchmark::kMillisecond);
@@ -89,7 +89,7 @@ void BM_PictureCaptionRename(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         const QString current = publicVar.dictPictures->find(QStringLiteral("Oakfield_Animal 29(5)"));
-        if (!displayGraphics::renameCaption(current, QStringLiteral("Caption %1").arg(++round)))
+        if (!displayGraphics::renameCaption(publicVar.dictPictures, current, QStringLiteral("Caption %1").arg(++round)))
             return state.SkipWithError("rename failed");
     }
 }

@@ -156,10 +156,10 @@ void BM_LogoStoreAndShow(benchmark::State& state)
     const QImage logo = benchLogo(2000, 1000);
     logoChooser chooser;
     for (auto _ : state) {
-        if (!logoStore::store(*publicVar.db, logo)) state.SkipWithError("the logo was not stored");
+        if (!logoStore::store(*publicVar.db, publicVar.settings(), logo)) state.SkipWithError("the logo was not stored");
         chooser.getLogoPic();
     }
-    static_cast<void>(logoStore::clear(*publicVar.db));
+    static_cast<void>(logoStore::clear(*publicVar.db, publicVar.settings()));
 }
 BENCHMARK(BM_LogoStoreAndShow)->Unit(benchmark::kMillisecond);
 

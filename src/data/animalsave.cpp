@@ -284,7 +284,7 @@ bool renameAnimalFiles(const User& settings, const StoredNames& old, const QStri
                        RenameJournal& journal, const displayGraphics::OverwriteQuestion& overwriteFile)
 {
     if (picturesAreFiles(settings)
-        && !displayGraphics::renamePictures(old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal,
+        && !displayGraphics::renamePictures(publicVar.dictPictures, old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal,
                                          overwriteFile))
         return false;
     // The present folder is named by the stored name, the new one by the typed name.

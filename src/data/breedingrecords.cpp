@@ -10,7 +10,6 @@
 #include "data/errorlog.h"
 #include "data/schema.h"
 #include "data/undodata.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <QMap>
@@ -113,16 +112,16 @@ std::optional<QDate> dueDate(const QString& firstDate, const QString& gestationS
 
 // ---- one command's auto-save copy
 
-void CommandCopy::takeOnce()
+void CommandCopy::takeOnce(db::Connection& connection)
 {
     if (asked_) return;
     asked_ = true;
-    copied_ = dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false);
+    copied_ = dataConnect::startAutoSave(connection, user_, false);
 }
 
 void CommandCopy::written(db::Connection& connection) const
 {
-    if (copied_) undoData::written(connection, publicVar.settings());
+    if (copied_) undoData::written(connection, user_);
 }
 
 // ---- the breeding row
@@ -212,7 +211,7 @@ rowWrite::Outcome insertRow(db::Connection& connection, const Columns& columns, 
     }
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return rowWrite::failed(connection);
-    copy.takeOnce();
+    copy.takeOnce(connection);
     const QString sql = QStringLiteral("INSERT INTO breeding (%1) VALUES (%2)")
                             .arg(names.join(QStringLiteral(", ")), placeholders(names.size()));
     if (!connection.exec(sql, values)) return rowWrite::failed(connection);
@@ -235,7 +234,7 @@ rowWrite::Outcome updateRow(db::Connection& connection, const QString& id, const
     values << id;
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return rowWrite::failed(connection);
-    copy.takeOnce();
+    copy.takeOnce(connection);
     const QString sql =
         QStringLiteral("UPDATE breeding SET %1 WHERE id = ?").arg(settings.join(QStringLiteral(", ")));
     if (!connection.exec(sql, values)) return rowWrite::failed(connection);
@@ -250,7 +249,7 @@ rowWrite::Outcome deleteRow(db::Connection& connection, const QString& id, Comma
     if (!connection.isOpen()) return rowWrite::failed(connection);
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return rowWrite::failed(connection);
-    copy.takeOnce();
+    copy.takeOnce(connection);
     if (!connection.exec(QStringLiteral("DELETE FROM breeding WHERE id = ?"), {id})) return rowWrite::failed(connection);
     if (!transaction.commit()) return rowWrite::failed(connection);
     copy.written(connection);
@@ -326,7 +325,7 @@ YoungResult insertYoung(db::Connection& connection, const Litter& litter, const 
     if (!connection.isOpen()) return {0, QStringLiteral("No database is open")};
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return {0, connection.lastError()};
-    copy.takeOnce();
+    copy.takeOnce(connection);
     const QString cage = storedCage(connection, litter.motherId);
     db::Statement insert = connection.prepare(QStringLiteral(
         "INSERT INTO tree (name, sex, breed, ps, pd, fatherId, motherId, dob, cage, owner, breeder, deceased, sold) "

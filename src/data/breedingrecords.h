@@ -19,6 +19,8 @@
 #include <optional>
 #include <utility>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -56,13 +58,16 @@ std::optional<QDate> dueDate(const QString& firstDate, const QString& gestationS
 
 class CommandCopy {
 public:
-    // Takes the copy when the settings ask for it, before the command's
-    // first write only.
-    void takeOnce();
+    // For one command under the settings record `user`, which outlives it.
+    explicit CommandCopy(const User& user) : user_(user) {}
+    // Takes the copy of `connection` when the settings ask for it, before
+    // the command's first write only.
+    void takeOnce(db::Connection& connection);
     // After a committed write: prepares the copy for the next command.
     void written(db::Connection& connection) const;
 
 private:
+    const User& user_;
     bool asked_ = false;
     bool copied_ = false;
 };

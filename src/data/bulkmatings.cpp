@@ -1,6 +1,5 @@
 #include "data/bulkmatings.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
@@ -8,7 +7,6 @@
 #include "data/dataconnect.h"
 #include "data/lookups.h"
 #include "data/rowrecord.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <QDate>
@@ -72,10 +70,10 @@ std::vector<Listed> groupMembers(db::Connection& connection, const QString& grou
     return members;
 }
 
-std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(const QString& fatherId)
+std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(db::Connection& connection, const QString& fatherId)
 {
-    if (fatherId.isEmpty() || !dataConnect::getDeceasedStatus(*publicVar.db, fatherId)) return std::nullopt;
-    const QString text = dataConnect::getName(*publicVar.db, fatherId, QStringLiteral("titleName")) + QLatin1Char(' ')
+    if (fatherId.isEmpty() || !dataConnect::getDeceasedStatus(connection, fatherId)) return std::nullopt;
+    const QString text = dataConnect::getName(connection, fatherId, QStringLiteral("titleName")) + QLatin1Char(' ')
                          + language::gl(QStringLiteral("is recorded as deceased. Use him as the sire?"));
     return userAnswers::YesNoQuestion{text.trimmed(), language::gl(QStringLiteral("Add Bulk Mating"))};
 }
@@ -89,7 +87,7 @@ QString dueDate(const QString& mated, const QString& gestation)
     return day.addDays(whole).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool insertAll(db::Connection& connection, const Mating& mating, const QStringList& motherIds, QString* error)
+bool insertAll(db::Connection& connection, const User& user, const Mating& mating, const QStringList& motherIds, QString* error)
 {
     const auto fail = [&](const QString& reason) {
         if (error) *error = reason;
@@ -109,7 +107,7 @@ bool insertAll(db::Connection& connection, const Mating& mating, const QStringLi
         row.setValue(QStringLiteral("due"), mating.due);
         row.setValue(QStringLiteral("notes"), mating.notes);
         // One save, one auto-save copy: the first row asks for it.
-        if (!dataConnect::saveToFile(connection, publicVar.settings(), row, QStringLiteral("breeding"), copyTaken))
+        if (!dataConnect::saveToFile(connection, user, row, QStringLiteral("breeding"), copyTaken))
             return fail(connection.lastError());
         copyTaken = true;
     }

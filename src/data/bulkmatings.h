@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -43,9 +45,9 @@ std::optional<Listed> lookUp(db::Connection& connection, const QString& id);
 // for an empty text.
 std::vector<Listed> groupMembers(db::Connection& connection, const QString& groupText);
 
-// The question asked before a father recorded as deceased is used, naming
-// him; none for no animal or a living one.
-std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(const QString& fatherId);
+// The question asked before a father recorded as deceased (on `connection`)
+// is used, naming him; none for no animal or a living one.
+std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(db::Connection& connection, const QString& fatherId);
 
 // The due date of a mating on `mated` ("yyyy-mm-dd"): the gestation period's
 // whole days later (its leading number cut toward zero: "63.9" is 63 days,
@@ -58,9 +60,11 @@ QString dueDate(const QString& mated, const QString& gestation);
 // `fatherWord`, the settings' word for a father). Empty when they may be.
 QStringList problems(const Mating& mating, const QString& fatherWord);
 
-// Inserts one row per mother, in the given order, in one transaction that
-// takes the auto-save copy once. False, with the database's message in
+// Inserts one row per mother on `connection`, in the given order, in one
+// transaction that takes the auto-save copy once (as `user`'s settings say).
+// False, with the database's message in
 // `error`, when a row could not be stored: then none is.
-[[nodiscard]] bool insertAll(db::Connection& connection, const Mating& mating, const QStringList& motherIds, QString* error);
+[[nodiscard]] bool insertAll(db::Connection& connection, const User& user, const Mating& mating,
+                             const QStringList& motherIds, QString* error);
 
 } // namespace bulkMatings

@@ -59,7 +59,7 @@ Outcome writeMainPictureFile(const QString& pictureFolder, displayGraphics::Dict
     if (picture.isNull()) return failure(cannotRead(source));
     // Any picture format becomes a JPEG file, as the folder's names promise.
     const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(
-        displayGraphics::scaledPicture(picture, displayGraphics::filePictureLimit), fileName, QString());
+        pictureFolder, dictionary, displayGraphics::scaledPicture(picture, displayGraphics::filePictureLimit), fileName, QString());
     if (!written.ok) return failure(written.error);
     return Outcome::Changed;
 }

@@ -7,7 +7,6 @@
 #include "data/rowread.h"
 #include "data/rowwrite.h"
 #include "data/sqlcondition.h"
-#include "data/publicvar.h"
 
 namespace diet {
 
@@ -120,9 +119,9 @@ UpdateOutcome updateFeeding(const QString& id, const FeedingForm& form)
                              QStringLiteral("the record lacks a diet column"));
 }
 
-bool deleteFeeding(const QString& id)
+bool deleteFeeding(db::Connection& connection, const QString& id)
 {
-    return dataConnect::DeleteRecord(*publicVar.db, QStringLiteral("diet"), sql::Condition::equals("id", id));
+    return dataConnect::DeleteRecord(connection, QStringLiteral("diet"), sql::Condition::equals("id", id));
 }
 
 } // namespace diet

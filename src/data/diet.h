@@ -82,7 +82,7 @@ using UpdateOutcome = rowWrite::EditOutcome;
 // as one action with the auto-save copy.
 UpdateOutcome updateFeeding(const QString& id, const FeedingForm& form);
 
-// Deletes the stored row `id`; false when the statement failed.
-[[nodiscard]] bool deleteFeeding(const QString& id);
+// Deletes the stored row `id` from `connection`; false when the statement failed.
+[[nodiscard]] bool deleteFeeding(db::Connection& connection, const QString& id);
 
 } // namespace diet

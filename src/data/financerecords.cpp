@@ -5,7 +5,6 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/publicvar.h"
 #include "data/salepurchase.h"
 
 #include <optional>
@@ -36,14 +35,14 @@ CarryOver carryOverOf(const TypedRecord& record)
 }
 
 // The animal's sale or purchase record takes the finance record's date and
-// amount; it writes through the program's connection, inside this action.
-bool carryOver(const TypedRecord& record, const QString& sqlDate)
+// amount; it writes on `connection`, inside this action.
+bool carryOver(db::Connection& connection, const TypedRecord& record, const QString& sqlDate)
 {
     switch (carryOverOf(record)) {
     case CarryOver::Sale:
-        return dataConnect::addSoldRecord(*publicVar.db, true, sqlDate, record.animalId, record.amount, false);
+        return dataConnect::addSoldRecord(connection, true, sqlDate, record.animalId, record.amount, false);
     case CarryOver::Purchase:
-        return dataConnect::addPurchaseRecord(*publicVar.db, true, sqlDate, record.animalId, record.amount, false);
+        return dataConnect::addPurchaseRecord(connection, true, sqlDate, record.animalId, record.amount, false);
     case CarryOver::None:
         break;
     }
@@ -99,7 +98,7 @@ Outcome updateRecord(db::Connection& connection, const QString& id, const TypedR
                               record.income ? QString() : record.amount, id}))
             return std::nullopt;
         // Not written: the transaction rolls the finance row back with it.
-        if (!carryOver(record, sqlDate))
+        if (!carryOver(connection, record, sqlDate))
             return Outcome{Result::Failed, 0, QStringLiteral("the animal's sale or purchase record was not written")};
         return rowWrite::written();
     });

@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/logostore.h"
 
 #include "base/messages.h"
@@ -26,16 +25,16 @@ bool fail(db::Connection& connection)
 }
 
 // Writes the column (a null value empties it) as one action.
-bool write(db::Connection& connection, const QVariant& value)
+bool write(db::Connection& connection, const User& user, const QVariant& value)
 {
     if (!connection.isOpen() || !hasSettingsRow(connection)) return false;
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return fail(connection);
-    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = dataConnect::startAutoSave(connection, user, false);
     if (!connection.exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {value}))
         return fail(connection);
     if (!transaction.commit()) return fail(connection);
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, user);
     return true;
 }
 
@@ -50,18 +49,18 @@ std::optional<QImage> read(db::Connection& connection)
     return QImage::fromData(query.blob(0));
 }
 
-bool store(db::Connection& connection, const QImage& picture)
+bool store(db::Connection& connection, const User& user, const QImage& picture)
 {
     if (picture.isNull()) return false;
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return false;
-    return write(connection, png);
+    return write(connection, user, png);
 }
 
-bool clear(db::Connection& connection)
+bool clear(db::Connection& connection, const User& user)
 {
-    return write(connection, QVariant());
+    return write(connection, user, QVariant());
 }
 
 } // namespace logoStore

@@ -1,5 +1,4 @@
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
@@ -15,7 +14,6 @@
 #include "data/animalpictures.h"
 #include "data/dataconnect.h"
 #include "data/displaygraphics.h"
-#include "data/publicvar.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -114,19 +112,20 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
-PictureWrite writePictureFile(const QImage& picture, const QString& fileName, const QString& formerPath)
+PictureWrite writePictureFile(const QString& pictureFolder, DictionaryHolder& dictionary, const QImage& picture,
+                              const QString& fileName, const QString& formerPath)
 {
-    const std::optional<QString> target = childPath(imageFolder(publicVar.VelmoranFolder), fileName);
+    const std::optional<QString> target = childPath(pictureFolder, fileName);
     if (!target) return {false, {}, cannotWrite(fileName)};
     const QByteArray bytes = jpegBytes(picture, filePictureQuality);
     if (bytes.isEmpty()) return {false, {}, cannotWrite(fileName)};
     if (const atomicFile::WriteResult written = atomicFile::writeFile(*target, bytes); !written)
         return {false, {}, written.error};
-    dictionaryAdd(publicVar.dictPictures, *target);
+    dictionaryAdd(dictionary, *target);
     if (formerPath.isEmpty() || sameFile(formerPath, *target) || !QFileInfo::exists(formerPath)) return {true, *target, {}};
     if (!QFile::remove(formerPath))
         return {false, *target, language::gl(QStringLiteral("Could not remove the former picture file")) + QStringLiteral(" ") + formerPath};
-    dictionaryRemove(publicVar.dictPictures, formerPath);
+    dictionaryRemove(dictionary, formerPath);
     return {true, *target, {}};
 }
 
@@ -146,7 +145,7 @@ QString withCaption(const QString& fileName, const QString& caption)
 
 } // namespace
 
-std::optional<QString> renameCaption(const QString& path, const QString& caption)
+std::optional<QString> renameCaption(DictionaryHolder& dictionary, const QString& path, const QString& caption)
 {
     const QFileInfo file(path);
     const QString newName = withCaption(file.fileName(), caption);
@@ -164,7 +163,7 @@ std::optional<QString> renameCaption(const QString& path, const QString& caption
         messages::msgBox(renamed.error);
         return std::nullopt;
     }
-    dictionaryRename(publicVar.dictPictures, path, *target);
+    dictionaryRename(dictionary, path, *target);
     return *target;
 }
 
@@ -175,9 +174,9 @@ struct StoredNames {
     QString name;
 };
 
-std::optional<StoredNames> storedNames(const QString& id)
+std::optional<StoredNames> storedNames(db::Connection& connection, const QString& id)
 {
-    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id}) : nullptr;
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
     if (!rs) return std::nullopt;
     return StoredNames{dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),
                        dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true)};
@@ -200,12 +199,13 @@ bool overwriteAllowed(const QString& current, const QString& target, const Overw
 
 } // namespace
 
-bool renamePictures(const QString& id, const QString& newBaseText, const OverwriteQuestion& overwrite)
+bool renamePictures(db::Connection& connection, DictionaryHolder& dictionary, const QString& id,
+                    const QString& newBaseText, const OverwriteQuestion& overwrite)
 {
-    const std::optional<StoredNames> names = storedNames(id);
+    const std::optional<StoredNames> names = storedNames(connection, id);
     if (!names) return true;
     RenameJournal journal;
-    if (!renamePictures(names->prefix, names->name, newBaseText, journal, overwrite)) {
+    if (!renamePictures(dictionary, names->prefix, names->name, newBaseText, journal, overwrite)) {
         for (const QString& reason : journal.revert()) messages::msgBox(reason);
         return false;
     }
@@ -213,13 +213,13 @@ bool renamePictures(const QString& id, const QString& newBaseText, const Overwri
     return true;
 }
 
-bool renamePictures(const QString& storedPrefix, const QString& storedName, const QString& newBaseText,
-                    RenameJournal& journal, const OverwriteQuestion& overwrite)
+bool renamePictures(DictionaryHolder& dictionary, const QString& storedPrefix, const QString& storedName,
+                    const QString& newBaseText, RenameJournal& journal, const OverwriteQuestion& overwrite)
 {
     const QString oldBase = mysystem::formatFileName(validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName);
     const QString newBase = mysystem::formatFileName(newBaseText);
     for (int slot = 0; slot < Animal::slotCount; ++slot) {
-        const QString current = pictureFileName(publicVar.dictPictures.get(), storedPrefix, storedName, animalPictures::slotText(slot));
+        const QString current = pictureFileName(dictionary.get(), storedPrefix, storedName, animalPictures::slotText(slot));
         if (current.isEmpty() || !QFileInfo::exists(current)) continue;
         const QFileInfo file(current);
         const qsizetype at = file.fileName().indexOf(oldBase, 0, Qt::CaseInsensitive);
@@ -230,15 +230,15 @@ bool renamePictures(const QString& storedPrefix, const QString& storedName, cons
         const std::optional<QString> target = childPath(file.absolutePath(), newName);
         if (!target || !overwriteAllowed(current, *target, overwrite)) continue;
         const bool replaces = QFileInfo::exists(*target) && !sameEntry(current, *target);
-        const auto undone = [current, target = *target, replaces] {
-            dictionaryRename(publicVar.dictPictures, target, current);
-            if (replaces) dictionaryAdd(publicVar.dictPictures, target);
+        const auto undone = [&dictionary, current, target = *target, replaces] {
+            dictionaryRename(dictionary, target, current);
+            if (replaces) dictionaryAdd(dictionary, target);
         };
         if (const atomicFile::WriteResult renamed = journal.rename(current, *target, true, undone); !renamed) {
             messages::msgBox(language::gl(QStringLiteral("Renaming of pictures failed")) + QStringLiteral("\n") + renamed.error);
             return false;
         }
-        dictionaryRename(publicVar.dictPictures, current, *target);
+        dictionaryRename(dictionary, current, *target);
     }
     return true;
 }
@@ -262,10 +262,10 @@ void reportSkipped(int skipped)
 
 } // namespace
 
-int revertPictureFileNames()
+int revertPictureFileNames(const QString& pictureFolder, DictionaryHolder& dictionary)
 {
-    const QDir folder(imageFolder(publicVar.VelmoranFolder));
-    if (imageFolder(publicVar.VelmoranFolder).isEmpty()) return 0;
+    const QDir folder(pictureFolder);
+    if (pictureFolder.isEmpty()) return 0;
     const QStringList files = folder.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) return 0;
     const QString message = language::gl(QStringLiteral(
@@ -287,7 +287,7 @@ int revertPictureFileNames()
         else ++renamed;
     }
     progress::close();
-    publicVar.dictPictures = buildPictureDictionary(imageFolder(publicVar.VelmoranFolder));
+    dictionary = buildPictureDictionary(pictureFolder);
     if (!failure.isEmpty()) messages::msgBox(failure);
     reportSkipped(skipped);
     return renamed;

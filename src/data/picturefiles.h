@@ -4,6 +4,8 @@
 // slot's former file goes only once its replacement is there. The picture
 // dictionary follows each change entry by entry.
 
+#include "data/displaygraphics.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -49,38 +51,46 @@ struct PictureWrite {
     QString error;  // why not, fit to show
 };
 
-// Writes the picture as a JPEG file of that name into the picture folder and
-// then removes `formerPath` (the slot's former file), when it is another file.
-PictureWrite writePictureFile(const QImage& picture, const QString& fileName, const QString& formerPath);
+// Writes the picture as a JPEG file of that name into `pictureFolder` and
+// then removes `formerPath` (the slot's former file), when it is another file;
+// `dictionary` follows both.
+PictureWrite writePictureFile(const QString& pictureFolder, DictionaryHolder& dictionary, const QImage& picture,
+                              const QString& fileName, const QString& formerPath);
 
 // Gives the file the caption: its "[...]" part (or, without one, the place
 // before the extension) becomes the cleaned "[caption]". A different file of
 // the new name is never replaced: that is refused with a message. The new
-// path, or nothing when refused or failed (both reported).
-[[nodiscard]] std::optional<QString> renameCaption(const QString& path, const QString& caption);
+// path, or nothing when refused or failed (both reported); `dictionary`
+// follows the rename.
+[[nodiscard]] std::optional<QString> renameCaption(DictionaryHolder& dictionary, const QString& path,
+                                                   const QString& caption);
 
 // Answers whether a picture file of the new name (`existing`, another file
 // than the picture itself) may be replaced by the rename. The windows ask the
 // user; an empty answer keeps every such file, as a No does.
 using OverwriteQuestion = std::function<bool(const QString& existing)>;
 
-// Renames the picture files of the animal with this id from its present file
-// base to `newBaseText` (new prefix, "_" and new name); a file in the way is
+// Renames the picture files (found and followed in `dictionary`) of the
+// animal with this id on `connection` from its present file base to
+// `newBaseText` (new prefix, "_" and new name); a file in the way is
 // replaced only after a yes from `overwrite`. Call before the tree row gets
 // the new name. False when a rename failed (reported); the files renamed
 // before it then get their names back. The caller reloads the pictures of
 // the animals it shows.
-[[nodiscard]] bool renamePictures(const QString& id, const QString& newBaseText, const OverwriteQuestion& overwrite);
+[[nodiscard]] bool renamePictures(db::Connection& connection, DictionaryHolder& dictionary, const QString& id,
+                                  const QString& newBaseText, const OverwriteQuestion& overwrite);
 
 // The same for the animal whose prefix and name were stored as given, for a
 // caller that writes the row first: each rename goes into `journal`, which
-// can take them back (the picture dictionary follows) if a later step fails.
-[[nodiscard]] bool renamePictures(const QString& storedPrefix, const QString& storedName, const QString& newBaseText,
-                    RenameJournal& journal, const OverwriteQuestion& overwrite);
+// can take them back (`dictionary`, which outlives the journal, follows) if
+// a later step fails.
+[[nodiscard]] bool renamePictures(DictionaryHolder& dictionary, const QString& storedPrefix, const QString& storedName,
+                                  const QString& newBaseText, RenameJournal& journal, const OverwriteQuestion& overwrite);
 
 // Removes everything up to the first "_" from the names of the *.jpg files of
-// the picture folder. A file whose new name exists or would be empty stays,
-// and a closing message counts such files. Returns how many were renamed.
-int revertPictureFileNames();
+// `pictureFolder`, then builds `dictionary` anew from the folder. A file whose
+// new name exists or would be empty stays, and a closing message counts such
+// files. Returns how many were renamed.
+int revertPictureFileNames(const QString& pictureFolder, DictionaryHolder& dictionary);
 
 } // namespace displayGraphics

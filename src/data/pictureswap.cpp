@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/pictureswap.h"
 
 #include "base/atomicfile.h"
@@ -179,7 +178,7 @@ bool writeStored(db::Connection& connection, qint64 row, int slot, const StoredS
 
 } // namespace
 
-bool swapStoredPictures(db::Connection& connection, Animal& animal, int a, int b)
+bool swapStoredPictures(db::Connection& connection, const User& user, Animal& animal, int a, int b)
 {
     if (!isSlot(a) || !isSlot(b) || !connection.isOpen()) return false;
     const std::optional<qint64> row = displayGraphics::pictureRowId(connection, animal.id);
@@ -190,7 +189,7 @@ bool swapStoredPictures(db::Connection& connection, Animal& animal, int a, int b
     first->picture = pngBytes(first->picture);
     second->picture = pngBytes(second->picture);
 
-    const QString error = displayGraphics::inOneTransaction(connection, [&]() -> QString {
+    const QString error = displayGraphics::inOneTransaction(connection, user, [&]() -> QString {
         if (writeStored(connection, *row, a, *second) && writeStored(connection, *row, b, *first)) return {};
         return language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError();
     });
@@ -251,8 +250,8 @@ Outcome exchangeFileAndStored(const Store& store, Animal& animal, int fileSlot, 
         }
     }
     db::Transaction transaction(connection);
-    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
-    if (hasFile && !displayGraphics::storePhoto(connection, animal.id, *fileScaled, storedSlot, fileCaption)) {
+    const bool copied = dataConnect::startAutoSave(connection, store.settings, false);
+    if (hasFile && !displayGraphics::storePhoto(connection, store.settings, animal.id, *fileScaled, storedSlot, fileCaption)) {
         undoFiles();
         return Outcome::NotSwapped;  // storePhoto has reported why
     }
@@ -267,7 +266,7 @@ Outcome exchangeFileAndStored(const Store& store, Animal& animal, int fileSlot, 
         undoFiles();
         return failed(language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError());
     }
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, store.settings);
     if (hasFile) {
         if (!hasStored) renameBack(former, filePath);  // nothing replaces it: the file stays
         else if (!QFile::remove(former)) messages::msgBox(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + former);
@@ -298,7 +297,7 @@ Outcome swapRows(const Store& store, Animal& animal, int first, int second, Opti
     Outcome swapped = Outcome::NotSwapped;
     if (firstIsFile && secondIsFile) swapped = outcomeOf(swapPictureFiles(store, animal, firstSlot, secondSlot));
     else if (!firstIsFile && !secondIsFile)
-        swapped = outcomeOf(swapStoredPictures(store.connection, animal, firstSlot, secondSlot));
+        swapped = outcomeOf(swapStoredPictures(store.connection, store.settings, animal, firstSlot, secondSlot));
     else if (firstIsFile) swapped = exchangeFileAndStored(store, animal, firstSlot, secondSlot, false, options);
     else swapped = exchangeFileAndStored(store, animal, secondSlot, firstSlot, true, options);
     animal.refreshdbPictures(store.connection);

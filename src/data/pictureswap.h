@@ -54,8 +54,9 @@ struct Store {
 [[nodiscard]] bool swapPictureFiles(const Store& store, Animal& animal, int x, int y);
 
 // The stored pictures of slots a and b change places with their captions;
-// both are written back as PNG (an empty slot as NULL) on `connection`.
-[[nodiscard]] bool swapStoredPictures(db::Connection& connection, Animal& animal, int a, int b);
+// both are written back as PNG (an empty slot as NULL) on `connection`, as
+// one action that takes the auto-save copy as `user` asks.
+[[nodiscard]] bool swapStoredPictures(db::Connection& connection, const User& user, Animal& animal, int a, int b);
 
 // The picture file of slot f and the stored picture of slot s change places.
 // The file's picture is scaled to the setting pictureQuality; the stored

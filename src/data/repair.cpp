@@ -341,7 +341,7 @@ bool MovePicToBlob(db::Connection& connection, const User& settings, std::shared
     if (path.isEmpty()) return false;
     const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit(settings));
     if (!scaled) return false;
-    if (!displayGraphics::storePhoto(connection, animal->id, *scaled, storedSlot, animal->pictureLabel(fileSlot))) return false;
+    if (!displayGraphics::storePhoto(connection, publicVar.settings(), animal->id, *scaled, storedSlot, animal->pictureLabel(fileSlot))) return false;
     displayGraphics::compact(connection);
     animal->refreshdbPictures(connection);
     return true;
@@ -362,13 +362,13 @@ bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileS
     const std::optional<QString> target = childPath(displayGraphics::imageFolder(publicVar.VelmoranFolder), fileName);
     if (target && QFileInfo::exists(*target) && !(mayOverwrite && mayOverwrite(*animal))) return false;
     const displayGraphics::PictureWrite written =
-        displayGraphics::writePictureFile(*stored, fileName, animal->picturePath(fileSlot));
+        displayGraphics::writePictureFile(displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures, *stored, fileName, animal->picturePath(fileSlot));
     if (!written.ok) {
         messages::msgBox(written.error);
         return false;
     }
     animal->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
-    return displayGraphics::deleteStoredPhoto(*publicVar.db, *animal, 10 + storedSlot);
+    return displayGraphics::deleteStoredPhoto(*publicVar.db, publicVar.settings(), *animal, 10 + storedSlot);
 }
 
 } // namespace repair

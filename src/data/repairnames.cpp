@@ -88,7 +88,7 @@ void moveFiles(const std::vector<Renamed>& renamed, const User& settings)
         const QString newName = validate::rpa(animal.newName);
         if (files) {
             RenameJournal journal;
-            if (displayGraphics::renamePictures(animal.oldPrefix, animal.oldName, newPrefix + QLatin1Char('_') + newName,
+            if (displayGraphics::renamePictures(publicVar.dictPictures, animal.oldPrefix, animal.oldName, newPrefix + QLatin1Char('_') + newName,
                                                 journal, {}))
                 (void)journal.keep();
         }

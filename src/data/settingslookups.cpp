@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/settingslookups.h"
 
 #include "data/database.h"
@@ -87,7 +86,7 @@ void UpdateSettings(db::Connection& connection, User& user, const QString& colum
     } else {
         // A column the row lacks ends here quietly, without the reload.
         if (!rs->edit() || !rs->setValue(column, value)) return;
-        (void)UpdateEdits(*publicVar.db, *rs);  // shows its own failure; the reload runs either way
+        (void)UpdateEdits(connection, *rs);  // shows its own failure; the reload runs either way
     }
     user.getSettings(connection, User::ProgramDates::FollowCountry);
 }

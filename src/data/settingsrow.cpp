@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/settingsrow.h"
 
 #include "base/messages.h"
@@ -62,12 +61,12 @@ bool save(db::Connection& connection, User& user, const Form& form)
     if (!connection.isOpen()) return fail(QStringLiteral("No database is open"));
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return fail(connection.lastError());
-    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = dataConnect::startAutoSave(connection, user, false);
     const bool written =
         dataConnect::settingRecordExists(connection) ? update(connection, form) : insert(connection, form);
     if (!written) return false; // rolled back
     if (!transaction.commit()) return fail(connection.lastError());
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, user);
     // The same record object: whoever holds it sees the new settings.
     user.getSettings(connection, User::ProgramDates::FollowCountry);
     return true;

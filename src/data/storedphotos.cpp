@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/storedphotos.h"
 
 #include "base/language.h"
@@ -31,13 +30,13 @@ std::optional<qint64> pictureRowId(db::Connection& connection, const QString& an
     return select.text(0).toLongLong();
 }
 
-QString inOneTransaction(db::Connection& connection, const std::function<QString()>& action)
+QString inOneTransaction(db::Connection& connection, const User& user, const std::function<QString()>& action)
 {
     db::Transaction transaction(connection);
-    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = dataConnect::startAutoSave(connection, user, false);
     if (QString error = action(); !error.isEmpty()) return error;
     if (!transaction.commit()) return connection.lastError();
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, user);
     return {};
 }
 
@@ -49,7 +48,7 @@ void compact(db::Connection& connection)
         messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError());
 }
 
-bool storePhoto(db::Connection& connection, const QString& animalId, const QImage& picture, int slot,
+bool storePhoto(db::Connection& connection, const User& user, const QString& animalId, const QImage& picture, int slot,
                 const QString& caption)
 {
     const QString column = storedPictureColumn(slot);
@@ -59,7 +58,7 @@ bool storePhoto(db::Connection& connection, const QString& animalId, const QImag
         return false;
     }
     const QByteArray bytes = jpegBytes(picture, -1);
-    const QString error = inOneTransaction(connection, [&]() -> QString {
+    const QString error = inOneTransaction(connection, user, [&]() -> QString {
         std::optional<qint64> row = pictureRowId(connection, animalId);
         if (!row) {
             if (!connection.exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {animalId}))
@@ -94,13 +93,13 @@ bool storedPhotoDeletable(const db::Connection& connection, const Animal& animal
     return !storedPictureColumn(panelNumber - 10).isEmpty() && connection.isOpen() && !animal.name.isEmpty();
 }
 
-bool deleteStoredPhoto(db::Connection& connection, const Animal& animal, int panelNumber)
+bool deleteStoredPhoto(db::Connection& connection, const User& user, const Animal& animal, int panelNumber)
 {
     if (!storedPhotoDeletable(connection, animal, panelNumber)) return false;
     const QString column = storedPictureColumn(panelNumber - 10);
     const std::optional<qint64> row = pictureRowId(connection, animal.id);
     if (!row) return false;
-    const QString error = inOneTransaction(connection, [&]() -> QString {
+    const QString error = inOneTransaction(connection, user, [&]() -> QString {
         const QString sql = QStringLiteral("UPDATE pictures SET %1 = NULL, %1caption = '' WHERE id = ?").arg(column);
         if (!connection.exec(sql, {*row})) return language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError();
         return {};
@@ -113,13 +112,14 @@ bool deleteStoredPhoto(db::Connection& connection, const Animal& animal, int pan
     return true;
 }
 
-bool updateStoredCaption(db::Connection& connection, const QString& animalId, int slot, const QString& caption)
+bool updateStoredCaption(db::Connection& connection, const User& user, const QString& animalId, int slot,
+                         const QString& caption)
 {
     const QString column = storedPictureColumn(slot);
     if (column.isEmpty() || !connection.isOpen() || animalId.isEmpty()) return false;
     const std::optional<qint64> row = pictureRowId(connection, animalId);
     if (!row) return false;
-    const QString error = inOneTransaction(connection, [&]() -> QString {
+    const QString error = inOneTransaction(connection, user, [&]() -> QString {
         const QString sql = QStringLiteral("UPDATE pictures SET %1caption = ? WHERE id = ?").arg(column);
         if (!connection.exec(sql, {caption, *row})) return language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError();
         return {};
@@ -131,7 +131,7 @@ bool updateStoredCaption(db::Connection& connection, const QString& animalId, in
 bool updateStorePicSetting(db::Connection& connection, User& settings, const QString& value)
 {
     if (!connection.isOpen()) return false;
-    const QString error = inOneTransaction(connection, [&]() -> QString {
+    const QString error = inOneTransaction(connection, settings, [&]() -> QString {
         if (!connection.exec(QStringLiteral("UPDATE settings SET storePhotos = ? WHERE id = 1"), {value}))
             return language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError();
         return {};

@@ -24,18 +24,21 @@ namespace displayGraphics {
 // "pic0" to "pic8"; empty for any other slot, so no other column is named.
 QString storedPictureColumn(int slot);
 
+// The writes below are each one action on `connection` that takes the
+// auto-save copy once, as the settings record `user` asks.
+
 // Stores the picture (JPEG at the encoder's default quality) and its caption
 // in the slot of the animal's row of `connection`, inserting the row first
 // when the animal has none. Refused with the message "Please choose a record
 // to add a picture to." for an animal without an id (none chosen): a caller
 // that asks for the caption asks only for an animal with an id. False without
 // a word when the connection is closed.
-[[nodiscard]] bool storePhoto(db::Connection& connection, const QString& animalId, const QImage& picture, int slot,
-                              const QString& caption);
+[[nodiscard]] bool storePhoto(db::Connection& connection, const User& user, const QString& animalId, const QImage& picture,
+                              int slot, const QString& caption);
 
 // Sets the caption of the animal's stored slot, as typed; false (nothing
 // stored, no row added) when the animal has no `pictures` row.
-[[nodiscard]] bool updateStoredCaption(db::Connection& connection, const QString& animalId, int slot,
+[[nodiscard]] bool updateStoredCaption(db::Connection& connection, const User& user, const QString& animalId, int slot,
                                        const QString& caption);
 
 // Deletes the animal's picture file of the slot (the caller has asked) and
@@ -52,15 +55,15 @@ bool storedPhotoDeletable(const db::Connection& connection, const Animal& animal
 // Clears the stored slot `panelNumber` - 10 of the animal (picture NULL,
 // caption empty; the caller has asked); the file is compacted once the change
 // is committed.
-[[nodiscard]] bool deleteStoredPhoto(db::Connection& connection, const Animal& animal, int panelNumber);
+[[nodiscard]] bool deleteStoredPhoto(db::Connection& connection, const User& user, const Animal& animal, int panelNumber);
 
 // The id of the animal's `pictures` row (its first); nothing without one.
 std::optional<qint64> pictureRowId(db::Connection& connection, const QString& animalId);
 
 // Runs one user action as one transaction that takes the auto-save copy
-// once. The action returns the error text that stops it (empty: go on); the
+// once (as `user` asks). The action returns the error text that stops it (empty: go on); the
 // result is that text, or the commit's error.
-QString inOneTransaction(db::Connection& connection, const std::function<QString()>& action);
+QString inOneTransaction(db::Connection& connection, const User& user, const std::function<QString()>& action);
 
 // Compacts the file after a stored picture went; inside a transaction it
 // leaves that to the caller, since the file compacts only with all committed.

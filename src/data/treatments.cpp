@@ -11,7 +11,6 @@
 #include "data/rowwrite.h"
 #include "data/sqlcondition.h"
 #include "data/words.h"
-#include "data/publicvar.h"
 
 #include <QLocale>
 
@@ -116,9 +115,9 @@ UpdateOutcome updateTreatment(const QString& id, const QDate& due, const Treatme
                              QStringLiteral("the record lacks a treatment column"));
 }
 
-bool deleteTreatment(const QString& id)
+bool deleteTreatment(db::Connection& connection, const QString& id)
 {
-    return dataConnect::DeleteRecord(*publicVar.db, QStringLiteral("vaccinations"), sql::Condition::equals("id", id));
+    return dataConnect::DeleteRecord(connection, QStringLiteral("vaccinations"), sql::Condition::equals("id", id));
 }
 
 } // namespace treatments

@@ -74,7 +74,7 @@ using UpdateOutcome = rowWrite::EditOutcome;
 // (its animal and name stay), as one action with the auto-save copy.
 UpdateOutcome updateTreatment(const QString& id, const QDate& due, const TreatmentForm& form);
 
-// Deletes the stored row `id`; false when the statement failed.
-[[nodiscard]] bool deleteTreatment(const QString& id);
+// Deletes the stored row `id` from `connection`; false when the statement failed.
+[[nodiscard]] bool deleteTreatment(db::Connection& connection, const QString& id);
 
 } // namespace treatments

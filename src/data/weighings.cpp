@@ -8,7 +8,6 @@
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/mysystem_weights.h"
-#include "data/publicvar.h"
 #include "data/repair.h"
 
 #include <QStringList>
@@ -36,11 +35,11 @@ QVariantList values(const Weighing& weighing)
 }
 
 // The weight fields of the animals follow their latest weighings.
-bool refreshWeightFields(db::Connection& connection, const QStringList& animalIds)
+bool refreshWeightFields(db::Connection& connection, const User& user, const QStringList& animalIds)
 {
     for (const QString& id : animalIds) {
         if (id.isEmpty()) continue;
-        if (!repair::updateWeightField(connection, id, mysystem::GetWeight(connection, *publicVar.U, id))) return false;
+        if (!repair::updateWeightField(connection, id, mysystem::GetWeight(connection, user, id))) return false;
     }
     return true;
 }
@@ -65,12 +64,12 @@ struct Written {
     QStringList animals;
 };
 
-Outcome asOneAction(db::Connection& connection, const std::function<std::optional<Written>()>& write)
+Outcome asOneAction(db::Connection& connection, const User& user, const std::function<std::optional<Written>()>& write)
 {
     return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
         const std::optional<Written> done = write();
         if (!done) return std::nullopt;
-        if (done->outcome.written() && !refreshWeightFields(connection, done->animals)) return std::nullopt;
+        if (done->outcome.written() && !refreshWeightFields(connection, user, done->animals)) return std::nullopt;
         return done->outcome;
     });
 }
@@ -120,9 +119,9 @@ QStringList problems(const Weighing& weighing, const std::optional<QStringList>&
     return found;
 }
 
-Outcome addWeighing(db::Connection& connection, const Weighing& weighing)
+Outcome addWeighing(db::Connection& connection, const User& user, const Weighing& weighing)
 {
-    return asOneAction(connection, [&]() -> std::optional<Written> {
+    return asOneAction(connection, user, [&]() -> std::optional<Written> {
         if (!connection.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weightTime, weight, pregnant, "
                                             "notes) VALUES (?, ?, ?, ?, ?, ?)"),
                              values(weighing)))
@@ -131,9 +130,9 @@ Outcome addWeighing(db::Connection& connection, const Weighing& weighing)
     });
 }
 
-Outcome updateWeighing(db::Connection& connection, const QString& id, const Weighing& weighing)
+Outcome updateWeighing(db::Connection& connection, const User& user, const QString& id, const Weighing& weighing)
 {
-    return asOneAction(connection, [&]() -> std::optional<Written> {
+    return asOneAction(connection, user, [&]() -> std::optional<Written> {
         std::optional<QString> before;
         if (!animalOf(connection, id, before)) return std::nullopt;
         if (!before) return Written{noSuchRow(id), {}};
@@ -147,9 +146,9 @@ Outcome updateWeighing(db::Connection& connection, const QString& id, const Weig
     });
 }
 
-Outcome deleteWeighing(db::Connection& connection, const QString& id)
+Outcome deleteWeighing(db::Connection& connection, const User& user, const QString& id)
 {
-    return asOneAction(connection, [&]() -> std::optional<Written> {
+    return asOneAction(connection, user, [&]() -> std::optional<Written> {
         std::optional<QString> animal;
         if (!animalOf(connection, id, animal)) return std::nullopt;
         if (!animal) return Written{noSuchRow(id), {}};

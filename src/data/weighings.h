@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -42,11 +44,13 @@ QStringList problems(const Weighing& weighing, const std::optional<QStringList>&
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;
 
-Outcome addWeighing(db::Connection& connection, const Weighing& weighing);
+// The writes below work on `connection`; `user` gives the weight unit the
+// animals' weight fields are written in.
+Outcome addWeighing(db::Connection& connection, const User& user, const Weighing& weighing);
 // Rewrites the row, its animal too; the animal it belonged to before gets its
 // weight field brought up to date as well.
-Outcome updateWeighing(db::Connection& connection, const QString& id, const Weighing& weighing);
+Outcome updateWeighing(db::Connection& connection, const User& user, const QString& id, const Weighing& weighing);
 // The animal's weight field then shows the weighing before it, or nothing.
-Outcome deleteWeighing(db::Connection& connection, const QString& id);
+Outcome deleteWeighing(db::Connection& connection, const User& user, const QString& id);
 
 } // namespace weighings

@@ -93,7 +93,7 @@ void familyTreeview::LoadFamilyTree()
     if (!subject || subject->id.isEmpty()) return;
     model_->setDarkDesktop(darkmode::isDark(palette()));
     firstRun = true;
-    model_->load(subject->id, subject->titleName, pedigreeGraph::current(publicVar.db.get()), publicVar.U);
+    model_->load(publicVar.db, subject->id, subject->titleName, pedigreeGraph::current(publicVar.db.get()), publicVar.U);
     followGenerations();
     // The subject's own parents were listed unless it has none recorded.
     firstRun = genAncestorsCount == 1;

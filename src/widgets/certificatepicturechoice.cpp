@@ -30,7 +30,7 @@ Outcome storeMainPicture(const Animal* animal, const QString& source)
     const QString animalId = animal ? animal->id : QString();
     const QString caption = animalId.isEmpty() ? QString() : pictureQuestions::askCaption();
     // The store reports its own failures.
-    return displayGraphics::storePhoto(*publicVar.db, animalId, *picture, 0, caption) ? Outcome::Changed : Outcome::Failed;
+    return displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), animalId, *picture, 0, caption) ? Outcome::Changed : Outcome::Failed;
 }
 
 } // namespace

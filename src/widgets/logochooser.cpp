@@ -183,7 +183,7 @@ std::unique_ptr<QMenu> logoChooser::imgLogo_ConstructContextualMenu()
 void logoChooser::deleteLogo()
 {
     showPlaceholder();
-    if (!storedLogo() || !logoStore::clear(*publicVar.db)) return;
+    if (!storedLogo() || !logoStore::clear(*publicVar.db, publicVar.settings())) return;
     handToDesigner(QImage());
     refreshDesignerPreview();
     if (publicVar.imageFolder.isEmpty()) return;
@@ -213,5 +213,5 @@ void logoChooser::showPlaceholder()
 void logoChooser::storeLogo(const QImage& picture)
 {
     // Reached only once storedLogo() found a herd open.
-    if (!logoStore::store(*publicVar.db, picture)) messages::msgBox(language::gl(QStringLiteral("Failed to save logo")));
+    if (!logoStore::store(*publicVar.db, publicVar.settings(), picture)) messages::msgBox(language::gl(QStringLiteral("Failed to save logo")));
 }

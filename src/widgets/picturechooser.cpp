@@ -347,14 +347,14 @@ void pictureChooser::addPicture(int slot, bool stored, const QImage& source, boo
         const int limit = publicVar.U ? publicVar.U->pictureQuality.toDouble() : 0;
         if (limit <= 0) return;
         const QString caption = pictureQuestions::askCaption();
-        if (!displayGraphics::storePhoto(*publicVar.db, animal_->id, displayGraphics::scaledPicture(source, limit), slot, caption)) return;
+        if (!displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), animal_->id, displayGraphics::scaledPicture(source, limit), slot, caption)) return;
         return announceChange();
     }
     const QString caption = pictureQuestions::askCaption();
     const QString name = byClick ? displayGraphics::clickFileName(animal_->prefix, animal_->name, slot, caption)
                                  : displayGraphics::dropFileName(animal_->prefix, animal_->name, slot, caption);
     const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(
-        displayGraphics::scaledPicture(source, displayGraphics::filePictureLimit), name, animal_->picturePath(slot));
+        displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures, displayGraphics::scaledPicture(source, displayGraphics::filePictureLimit), name, animal_->picturePath(slot));
     if (!written.ok) {
         messages::msgBox(written.error);
         return;
@@ -369,14 +369,14 @@ void pictureChooser::editCaption(int slot, bool stored)
     // Cancel (the null answer) keeps the caption; OK on an emptied field clears it.
     if (stored) {
         const QString caption = messages::askText(question, animal_->storedCaption(slot));
-        if (!caption.isNull() && displayGraphics::updateStoredCaption(*publicVar.db, animal_->id, slot, caption)) announceChange();
+        if (!caption.isNull() && displayGraphics::updateStoredCaption(*publicVar.db, publicVar.settings(), animal_->id, slot, caption)) announceChange();
         return;
     }
     const QString path = animal_->picturePath(slot);
     if (path.isEmpty()) return;
     const QString caption = messages::askText(question, animal_->pictureLabel(slot));
     if (caption.isNull()) return;
-    const std::optional<QString> renamed = displayGraphics::renameCaption(path, caption);
+    const std::optional<QString> renamed = displayGraphics::renameCaption(publicVar.dictPictures, path, caption);
     if (renamed && *renamed != path) announceChange();
 }
 
@@ -386,7 +386,7 @@ void pictureChooser::remove(int slot, bool stored)
     // A stored slot the store cannot act on is not asked about.
     if (stored && !displayGraphics::storedPhotoDeletable(*publicVar.db, *animal_, storedIndexBase + slot)) return;
     if (!pictureQuestions::confirmDelete(slot, stored)) return;
-    const bool removed = stored ? displayGraphics::deleteStoredPhoto(*publicVar.db, *animal_, storedIndexBase + slot)
+    const bool removed = stored ? displayGraphics::deleteStoredPhoto(*publicVar.db, publicVar.settings(), *animal_, storedIndexBase + slot)
                                 : displayGraphics::removePicture(*publicVar.db, publicVar.dictPictures, *animal_, slot);
     if (removed) announceChange();
 }

@@ -1,6 +1,7 @@
 #include "data/logostore.h"
 
 #include "data/database.h"
+#include "data/user.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -22,11 +23,11 @@ TEST(LogoStore, TheHerdGivenKeepsTheLogoWhileAnotherIsTheProgramsOwn)
     ScriptedMessages shown;
     TestDatabase herd;
     TestDatabase other;  // now the program's connection
-    ASSERT_TRUE(logoStore::store(herd.connection(), filled(40, 20)));
+    ASSERT_TRUE(logoStore::store(herd.connection(), herd.herd().user(), filled(40, 20)));
     EXPECT_EQ(logoStore::read(herd.connection()).value_or(QImage()).size(), QSize(40, 20));
     EXPECT_TRUE(logoStore::read(other.connection()).value_or(QImage(1, 1, QImage::Format_RGB32)).isNull());
 
-    ASSERT_TRUE(logoStore::clear(herd.connection()));
+    ASSERT_TRUE(logoStore::clear(herd.connection(), herd.herd().user()));
     EXPECT_TRUE(logoStore::read(herd.connection()).value_or(QImage(1, 1, QImage::Format_RGB32)).isNull());
     EXPECT_TRUE(shown.texts().isEmpty());
 }
@@ -34,9 +35,10 @@ TEST(LogoStore, TheHerdGivenKeepsTheLogoWhileAnotherIsTheProgramsOwn)
 TEST(LogoStore, AClosedConnectionHoldsNoLogoAndStoresNothing)
 {
     db::Connection closed;
+    const User settings;
     EXPECT_FALSE(logoStore::read(closed));
-    EXPECT_FALSE(logoStore::store(closed, filled(10, 10)));
-    EXPECT_FALSE(logoStore::clear(closed));
+    EXPECT_FALSE(logoStore::store(closed, settings, filled(10, 10)));
+    EXPECT_FALSE(logoStore::clear(closed, settings));
 }
 
 } // namespace

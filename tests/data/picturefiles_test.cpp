@@ -126,7 +126,7 @@ TEST_F(PictureFilesTest, AWrittenPictureIsAJpegInPlaceOfTheSlotsFormerFile)
     const QString former = path("Oakfield_Bella(3)[Old].jpg");
     const QImage scaled = displayGraphics::scaledPicture(picture(1600, 1200), displayGraphics::filePictureLimit);
     const auto written = displayGraphics::writePictureFile(
-        scaled, displayGraphics::clickFileName("Oakfield", "Bella", 3, "Summer show"), former);
+        folder, publicVar.dictPictures, scaled, displayGraphics::clickFileName("Oakfield", "Bella", 3, "Summer show"), former);
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     EXPECT_EQ(files(), QStringList({"Oakfield_Bella(3)[Summer show].jpg", "Oakfield_Bella(4)[].jpg"}));
     QImageReader reader(written.path);
@@ -142,7 +142,7 @@ TEST_F(PictureFilesTest, AFailedWriteKeepsTheFormerFile)
     const QString former = path("Bella(3)[Old].jpg");
     // A folder in the new file's place makes the final rename fail.
     ASSERT_TRUE(QDir().mkpath(path("Bella(3)[New].jpg")));
-    const auto written = displayGraphics::writePictureFile(picture(10, 10), "Bella(3)[New].jpg", former);
+    const auto written = displayGraphics::writePictureFile(folder, publicVar.dictPictures, picture(10, 10), "Bella(3)[New].jpg", former);
     EXPECT_FALSE(written.ok);
     EXPECT_FALSE(written.error.isEmpty());
     EXPECT_EQ(files(), QStringList({"Bella(3)[Old].jpg"}));
@@ -183,7 +183,7 @@ TEST_F(PictureFilesTest, ACaptionChangeRenamesTheFileButNeverOverAnother)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        const std::optional<QString> renamed = displayGraphics::renameCaption(path(c.file), c.caption);
+        const std::optional<QString> renamed = displayGraphics::renameCaption(publicVar.dictPictures, path(c.file), c.caption);
         EXPECT_EQ(renamed.has_value(), c.renamed.has_value());
         if (renamed && c.renamed) {
             EXPECT_EQ(QFileInfo(*renamed).fileName(), *c.renamed);
@@ -200,7 +200,7 @@ TEST_F(PictureFilesTest, RenamingAnAnimalMovesAllNineSlotFiles)
     for (int slot = 0; slot < Animal::slotCount; ++slot) bella << QStringLiteral("Oak_Bella(%1)[].jpg").arg(slot);
     addFiles(bella + QStringList{"Oak_Rose(0)[].jpg"});
     const QString id = addAnimal("Oak", "Bella");
-    ASSERT_TRUE(displayGraphics::renamePictures(id, "Oak_Daisy", neverAsked));
+    ASSERT_TRUE(displayGraphics::renamePictures(db.connection(), publicVar.dictPictures, id, "Oak_Daisy", neverAsked));
     QStringList daisy;
     for (int slot = 0; slot < Animal::slotCount; ++slot) daisy << QStringLiteral("Oak_Daisy(%1)[].jpg").arg(slot);
     EXPECT_EQ(files(), daisy + QStringList{"Oak_Rose(0)[].jpg"});
@@ -221,7 +221,7 @@ TEST_F(PictureFilesTest, RenamingOntoExistingFilesAsksAndKeepsBothOnNo)
         if (!answers.empty()) answers.pop_front();
         return yes;
     };
-    ASSERT_TRUE(displayGraphics::renamePictures(id, "_Daisy", overwrite));
+    ASSERT_TRUE(displayGraphics::renamePictures(db.connection(), publicVar.dictPictures, id, "_Daisy", overwrite));
     EXPECT_EQ(files(), QStringList({"Bella(0)[].jpg", "Daisy(0)[].jpg", "Daisy(1)[].jpg"}));
     EXPECT_EQ(testfiles::readFile(path("Daisy(0)[].jpg")), QByteArray("Daisy(0)[].jpg"));
     EXPECT_EQ(testfiles::readFile(path("Daisy(1)[].jpg")), QByteArray("Bella(1)[].jpg"));
@@ -235,7 +235,7 @@ TEST_F(PictureFilesTest, ACaseOnlyRenameGivesTheFilesTheNewSpelling)
 {
     addFiles({"Oak_Bella(0)[].jpg", "Oak_Bella(1)[Show].jpg"});
     const QString id = addAnimal("Oak", "Bella");
-    ASSERT_TRUE(displayGraphics::renamePictures(id, "Oak_bella", neverAsked));
+    ASSERT_TRUE(displayGraphics::renamePictures(db.connection(), publicVar.dictPictures, id, "Oak_bella", neverAsked));
     EXPECT_EQ(files(), QStringList({"Oak_bella(0)[].jpg", "Oak_bella(1)[Show].jpg"}));
     EXPECT_EQ(testfiles::readFile(path("Oak_bella(1)[Show].jpg")), QByteArray("Oak_Bella(1)[Show].jpg"));
     expectSameAsRebuild({"Oak_Bella(0)", "Oak_bella(1)"});
@@ -262,7 +262,7 @@ TEST_F(PictureFilesTest, RemovingPrefixesKeepsEveryAnimalsFiles)
         for (const QString& name : files()) QFile::remove(path(name));
         addFiles(c.before);
         ScriptedMessages local;
-        EXPECT_EQ(displayGraphics::revertPictureFileNames(), c.renamed);
+        EXPECT_EQ(displayGraphics::revertPictureFileNames(folder, publicVar.dictPictures), c.renamed);
         EXPECT_EQ(files(), c.after);
         EXPECT_EQ(local.texts(), c.messages);
         expectSameAsRebuild({"Bella(0)", "Oak_Bella(0)", "b_c"});

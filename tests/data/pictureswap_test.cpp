@@ -73,7 +73,7 @@ protected:
     static QByteArray jpeg(int width, int height) { return displayGraphics::jpegBytes(picture(width, height), 90); }
     void store(int slot, const QImage& image, const QString& caption)
     {
-        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, image, slot, caption));
+        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, image, slot, caption));
     }
     QByteArray storedBytes(int slot)
     {
@@ -188,7 +188,7 @@ TEST_F(PictureSwapTest, StoredPicturesExchangeWithCaptionsAsPng)
     EXPECT_EQ(animal->dbPic2->size(), QSize(10, 10));
 
     // With an empty slot the picture moves and the other slot is empty.
-    ASSERT_TRUE(pictureSwap::swapStoredPictures(db.connection(), *animal, 2, 3));
+    ASSERT_TRUE(pictureSwap::swapStoredPictures(db.connection(), *publicVar.U, *animal, 2, 3));
     EXPECT_TRUE(storedBytes(2).isEmpty());
     EXPECT_EQ(QImage::fromData(storedBytes(3)).size(), QSize(10, 10));
     EXPECT_EQ(storedCaption(3), "One");

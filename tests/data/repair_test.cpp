@@ -227,7 +227,7 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
         animal->setAnimal(db.connection(), *publicVar.U, id, true);
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, id, picture, 3, QStringLiteral("Hay")));
+        ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), id, picture, 3, QStringLiteral("Hay")));
         const auto current = std::make_shared<Animal>();
         publicVar.A = current;
 

@@ -61,7 +61,7 @@ protected:
     }
     void store(const QString& id, int slot, const QString& caption, const QImage& image = picture(40, 30))
     {
-        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), id, image, slot, caption));
+        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), id, image, slot, caption));
     }
 
     rp::Finish counting()

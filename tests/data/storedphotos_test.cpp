@@ -60,7 +60,7 @@ protected:
     void storeAll()
     {
         for (int slot = 0; slot < Animal::slotCount; ++slot)
-            ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(40, 30), slot, QStringLiteral("Slot %1").arg(slot)));
+            ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, picture(40, 30), slot, QStringLiteral("Slot %1").arg(slot)));
     }
 
     QString bella;
@@ -80,13 +80,13 @@ TEST_F(StoredPhotosTest, TheFirstStoredPhotoInsertsTheRowTheSecondUpdatesIt)
     const std::optional<QImage> scaled =
         displayGraphics::createPicture(QDir(folder).filePath(QStringLiteral("source.png")), publicVar.U->pictureQuality.toInt());
     ASSERT_TRUE(scaled);
-    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, *scaled, 3, QStringLiteral("O'Hara 1/2 year")));
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, *scaled, 3, QStringLiteral("O'Hara 1/2 year")));
     EXPECT_EQ(rows(), "1");
     EXPECT_EQ(stored(3).size(), QSize(320, 240));
     EXPECT_EQ(caption(3), "O'Hara 1/2 year");
     const QString rowId = text(QStringLiteral("SELECT id FROM pictures WHERE nameId = ?"), {bella});
 
-    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(20, 10), 5, QString()));
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, picture(20, 10), 5, QString()));
     EXPECT_EQ(rows(), "1");
     EXPECT_EQ(text(QStringLiteral("SELECT id FROM pictures WHERE nameId = ?"), {bella}), rowId);
     EXPECT_EQ(stored(5).size(), QSize(20, 10));
@@ -97,7 +97,7 @@ TEST_F(StoredPhotosTest, TheFirstStoredPhotoInsertsTheRowTheSecondUpdatesIt)
 
 TEST_F(StoredPhotosTest, StoringWithoutAChosenAnimalIsRefused)
 {
-    EXPECT_FALSE(displayGraphics::storePhoto(db.connection(), QString(), picture(20, 10), 0, QString()));
+    EXPECT_FALSE(displayGraphics::storePhoto(db.connection(), db.herd().user(), QString(), picture(20, 10), 0, QString()));
     EXPECT_EQ(msgs.texts(), QStringList({"Please choose a record to add a picture to."}));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM pictures")), "0");
 }
@@ -108,7 +108,7 @@ TEST_F(StoredPhotosTest, DeletingAStoredPhotoClearsOnlyItsSlot)
     for (const int number : {14, 10}) {
         SCOPED_TRACE(number);
         EXPECT_TRUE(displayGraphics::storedPhotoDeletable(db.connection(), *animal, number));
-        EXPECT_TRUE(displayGraphics::deleteStoredPhoto(db.connection(), *animal, number));
+        EXPECT_TRUE(displayGraphics::deleteStoredPhoto(db.connection(), db.herd().user(), *animal, number));
         EXPECT_TRUE(stored(number - 10).isNull());
     }
     EXPECT_TRUE(msgs.shown().empty());
@@ -126,11 +126,11 @@ TEST_F(StoredPhotosTest, NumbersOutsideTheStoredSlotsAndNamelessAnimalsChangeNot
     storeAll();
     for (int number : {9, 19, 0, -1}) {
         EXPECT_FALSE(displayGraphics::storedPhotoDeletable(db.connection(), *animal, number)) << number;
-        EXPECT_FALSE(displayGraphics::deleteStoredPhoto(db.connection(), *animal, number)) << number;
+        EXPECT_FALSE(displayGraphics::deleteStoredPhoto(db.connection(), db.herd().user(), *animal, number)) << number;
     }
     animal->name.clear();
     EXPECT_FALSE(displayGraphics::storedPhotoDeletable(db.connection(), *animal, 12));
-    EXPECT_FALSE(displayGraphics::deleteStoredPhoto(db.connection(), *animal, 12));
+    EXPECT_FALSE(displayGraphics::deleteStoredPhoto(db.connection(), db.herd().user(), *animal, 12));
     EXPECT_TRUE(msgs.shown().empty());
     for (int slot = 0; slot < Animal::slotCount; ++slot) EXPECT_FALSE(stored(slot).isNull()) << slot;
 }
@@ -165,9 +165,9 @@ TEST_F(StoredPhotosTest, TheStoreSettingChangesFileAndMemoryTogether)
 TEST_F(StoredPhotosTest, ThePedigreePictureComesFromSlotZero)
 {
     EXPECT_FALSE(displayGraphics::getdbPicture(db.connection(), bella));
-    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(30, 20), 1, QString()));
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, picture(30, 20), 1, QString()));
     EXPECT_FALSE(displayGraphics::getdbPicture(db.connection(), bella));
-    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(30, 20), 0, QString()));
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, picture(30, 20), 0, QString()));
     const std::optional<QImage> pedigree = displayGraphics::getdbPicture(db.connection(), bella);
     ASSERT_TRUE(pedigree);
     EXPECT_EQ(pedigree->size(), QSize(30, 20));
@@ -178,7 +178,7 @@ TEST_F(StoredPhotosTest, TheHerdGivenIsTheOneWrittenWhileAnotherIsTheProgramsOwn
 {
     TestDatabase other;  // now the program's connection
     other.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (?, 'Other')"), {bella});
-    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(30, 20), 0, QString()));
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, picture(30, 20), 0, QString()));
     EXPECT_TRUE(displayGraphics::getdbPicture(db.connection(), bella));
     EXPECT_FALSE(displayGraphics::getdbPicture(other.connection(), bella));
 

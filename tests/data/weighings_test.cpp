@@ -69,15 +69,15 @@ TEST_F(Weighings, EveryAnimalAWeighingTouchesShowsItsLatestWeighing)
         QString rexField;
     };
     const std::vector<Step> steps = {
-        {"a first weighing", [&] { return weighings::addWeighing(connection, on(bella, "13:23", "3.25")); },
+        {"a first weighing", [&] { return weighings::addWeighing(connection, *settings, on(bella, "13:23", "3.25")); },
          "3 lb 4 oz ( 05/03/2024 )", ""},
-        {"an earlier one the same day", [&] { return weighings::addWeighing(connection, on(bella, "9:05", "2.5")); },
+        {"an earlier one the same day", [&] { return weighings::addWeighing(connection, *settings, on(bella, "9:05", "2.5")); },
          "3 lb 4 oz ( 05/03/2024 )", ""},
         {"the later one moves to another animal",
-         [&] { return weighings::updateWeighing(connection, QString::number(afternoon), on(rex, "13:23", "3.25")); },
+         [&] { return weighings::updateWeighing(connection, *settings, QString::number(afternoon), on(rex, "13:23", "3.25")); },
          "2 lb 8 oz ( 05/03/2024 )", "3 lb 4 oz ( 05/03/2024 )"},
         {"the last weighing of an animal goes",
-         [&] { return weighings::deleteWeighing(connection, QString::number(morning)); }, "",
+         [&] { return weighings::deleteWeighing(connection, *settings, QString::number(morning)); }, "",
          "3 lb 4 oz ( 05/03/2024 )"},
     };
     for (const Step& step : steps) {
@@ -98,7 +98,7 @@ TEST_F(Weighings, ARowIsStoredAsTheBreederSeesItInTheSettingsUnit)
     weighings::Weighing weighing = on(bella, "1:23pm", "2.4");
     weighing.pregnant = true;
     weighing.notes = QStringLiteral("Bella's best");
-    const weighings::Outcome outcome = weighings::addWeighing(database.connection(), weighing);
+    const weighings::Outcome outcome = weighings::addWeighing(database.connection(), *settings, weighing);
     ASSERT_TRUE(outcome.written());
     const QString id = QString::number(outcome.id);
     EXPECT_EQ(value(QStringLiteral("SELECT nameId || '|' || weightDate || '|' || weightTime || '|' || weight || '|' "
@@ -111,7 +111,7 @@ TEST_F(Weighings, ARowIsStoredAsTheBreederSeesItInTheSettingsUnit)
 TEST_F(Weighings, WithoutAWeightFieldOnlyTheWeighingIsStored)
 {
     settings->customName3.clear();
-    ASSERT_TRUE(weighings::addWeighing(database.connection(), on(bella, "9:05", "3")).written());
+    ASSERT_TRUE(weighings::addWeighing(database.connection(), *settings, on(bella, "9:05", "3")).written());
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM weights"), {}), QStringLiteral("1"));
     EXPECT_EQ(weightField(bella), QString());
 }
@@ -119,7 +119,7 @@ TEST_F(Weighings, WithoutAWeightFieldOnlyTheWeighingIsStored)
 TEST_F(Weighings, AFailureOrAMissingRowChangesNothing)
 {
     db::Connection& connection = database.connection();
-    const weighings::Outcome first = weighings::addWeighing(connection, on(bella, "9:05", "3"));
+    const weighings::Outcome first = weighings::addWeighing(connection, *settings, on(bella, "9:05", "3"));
     ASSERT_TRUE(first.written());
     const QString kept = weightField(bella);
     // The weight field cannot be written: the weighing does not stay either.
@@ -131,14 +131,14 @@ TEST_F(Weighings, AFailureOrAMissingRowChangesNothing)
         weighings::Result result;
     };
     const std::vector<Case> cases = {
-        {"add", [&] { return weighings::addWeighing(connection, on(bella, "10:00", "4")); }, weighings::Result::Failed},
-        {"update", [&] { return weighings::updateWeighing(connection, QString::number(first.id), on(bella, "9:05", "5")); },
+        {"add", [&] { return weighings::addWeighing(connection, *settings, on(bella, "10:00", "4")); }, weighings::Result::Failed},
+        {"update", [&] { return weighings::updateWeighing(connection, *settings, QString::number(first.id), on(bella, "9:05", "5")); },
          weighings::Result::Failed},
-        {"delete", [&] { return weighings::deleteWeighing(connection, QString::number(first.id)); },
+        {"delete", [&] { return weighings::deleteWeighing(connection, *settings, QString::number(first.id)); },
          weighings::Result::Failed},
-        {"update of no row", [&] { return weighings::updateWeighing(connection, QStringLiteral("99"), on(rex, "9:05", "5")); },
+        {"update of no row", [&] { return weighings::updateWeighing(connection, *settings, QStringLiteral("99"), on(rex, "9:05", "5")); },
          weighings::Result::NoSuchRow},
-        {"delete of no row", [&] { return weighings::deleteWeighing(connection, QStringLiteral("99")); },
+        {"delete of no row", [&] { return weighings::deleteWeighing(connection, *settings, QStringLiteral("99")); },
          weighings::Result::NoSuchRow},
     };
     for (const Case& c : cases) {

@@ -156,7 +156,7 @@ TEST_F(LogoChooserTest, ACancelledOrUnreadableChoiceKeepsTheStoredLogo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(logoStore::store(db.connection(), QImage(QSize(40, 20), QImage::Format_RGB32)));
+        ASSERT_TRUE(logoStore::store(db.connection(), db.herd().user(), QImage(QSize(40, 20), QImage::Format_RGB32)));
         logoChooser chooser;
         ScriptedMessages shown;
         ScriptedChooser choose([&](const QString&, const QString&, const QString&) { return c.answer; });
@@ -210,7 +210,7 @@ TEST_F(LogoChooserTest, DropsFromThePicturesFolderOrOfOtherKindsChangeNothing)
 
 TEST_F(LogoChooserTest, DeleteLogoEmptiesTheStoredLogoAndTheDesignersAndRemovesTheOldFile)
 {
-    ASSERT_TRUE(logoStore::store(db.connection(), QImage(QSize(40, 20), QImage::Format_RGB32)));
+    ASSERT_TRUE(logoStore::store(db.connection(), db.herd().user(), QImage(QSize(40, 20), QImage::Format_RGB32)));
     const QString oldLogo = pictureFile(publicVar.imageFolder, QStringLiteral("logo.jpg"), 10, 10);
     FakePrintDesigner designer;
     publicVar.frmPrintIsOpen = true;
@@ -246,7 +246,7 @@ TEST_F(LogoChooserTest, WithoutASettingsRowItShowsThePlaceholderAndDoesNothing)
 
 TEST_F(LogoChooserTest, AClosedDesignerIsNeitherReachedNorOpened)
 {
-    ASSERT_TRUE(logoStore::store(db.connection(), QImage(QSize(40, 20), QImage::Format_RGB32)));
+    ASSERT_TRUE(logoStore::store(db.connection(), db.herd().user(), QImage(QSize(40, 20), QImage::Format_RGB32)));
     FakePrintDesigner designer;
     designer.picLogo = QImage(QSize(5, 5), QImage::Format_RGB32);
     publicVar.frmPrintIsOpen = false;

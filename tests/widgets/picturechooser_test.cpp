@@ -129,7 +129,7 @@ protected:
     }
     void storeFor(const QString& id, int slot, const QString& caption)
     {
-        ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, id, picture(40, 30), slot, caption));
+        ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), id, picture(40, 30), slot, caption));
     }
     QString setting()
     {

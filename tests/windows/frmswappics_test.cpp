@@ -75,7 +75,7 @@ protected:
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(*publicVar.db, *publicVar.U, bella, true);
         for (auto it = stored.begin(); it != stored.end(); ++it)
-            ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, bella, picture(it->size), it.key(), it->caption));
+            ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), bella, picture(it->size), it.key(), it->caption));
         publicVar.A->refreshdbPictures(*publicVar.db);
     }
     // Every file of the Pictures folder, hidden ones included, but the

@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/lineage/ancestorsmodel.h"
 
 #include "base/language.h"
@@ -50,10 +49,12 @@ AncestorsModel::AncestorsModel(QObject* parent)
 {
 }
 
-void AncestorsModel::load(const QString& subjectId, const QString& subjectTitle,
-                          std::shared_ptr<const PedigreeGraph> graph, std::shared_ptr<const User> user)
+void AncestorsModel::load(std::shared_ptr<db::Connection> connection, const QString& subjectId,
+                          const QString& subjectTitle, std::shared_ptr<const PedigreeGraph> graph,
+                          std::shared_ptr<const User> user)
 {
     beginResetModel();
+    connection_ = std::move(connection);
     graph_ = std::move(graph);
     user_ = std::move(user);
     rows_.clear();
@@ -101,7 +102,7 @@ bool AncestorsModel::addParents(int row, bool announce)
     QStringList wanted;
     for (const int parent : {sire, dam})
         if (parent >= 0 && graph_->hasRow(parent) && !listed_.contains(parent)) wanted << graph_->id(parent);
-    const QHash<QString, AnimalFacts> facts = readFacts(*publicVar.db, wanted);
+    const QHash<QString, AnimalFacts> facts = connection_ ? readFacts(*connection_, wanted) : QHash<QString, AnimalFacts>{};
 
     const bool fatherAdded = insertParent(row, sire, generation, facts, announce);
     // The child moved down one when its father went in above it.

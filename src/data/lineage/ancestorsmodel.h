@@ -43,10 +43,11 @@ public:
 
     // Lists the subject (shown under `subjectTitle`) and its parents from
     // `graph`, each parent under the species' word of the settings record
-    // (none without one). A subject the graph does not know stands alone and
-    // cannot be opened.
-    void load(const QString& subjectId, const QString& subjectTitle, std::shared_ptr<const PedigreeGraph> graph,
-              std::shared_ptr<const User> user);
+    // `user` (none without one). A subject the graph does not know stands
+    // alone and cannot be opened. The parents' names and sexes, now and at
+    // each expansion, are read on `connection` (none without one).
+    void load(std::shared_ptr<db::Connection> connection, const QString& subjectId, const QString& subjectTitle,
+              std::shared_ptr<const PedigreeGraph> graph, std::shared_ptr<const User> user);
     // Adds the parents of the row's animal: the father directly above the
     // row, the mother directly below it. An animal listed already is not
     // listed again; a parent that is not recorded, or has no row, stands as
@@ -89,6 +90,7 @@ private:
     void insertRow(int position, Row row, bool announce);
     void paint(Row& row) const;
 
+    std::shared_ptr<db::Connection> connection_;
     std::shared_ptr<const PedigreeGraph> graph_;
     std::shared_ptr<const User> user_;
     std::vector<Row> rows_;

@@ -7,7 +7,6 @@
 #include "base/contrast.h"
 #include "base/namecolours.h"
 #include "data/lineage/lineagefacts.h"
-#include "data/publicvar.h"
 
 #include <QFont>
 #include <QHash>
@@ -124,10 +123,11 @@ DescendantsModel::DescendantsModel(QObject* parent) : QAbstractItemModel(parent)
 
 DescendantsModel::~DescendantsModel() = default;
 
-void DescendantsModel::load(std::shared_ptr<const PedigreeGraph> graph, const QString& rootId,
-                            const QString& rootTitleName, const DescendantsLook& look)
+void DescendantsModel::load(std::shared_ptr<db::Connection> connection, std::shared_ptr<const PedigreeGraph> graph,
+                            const QString& rootId, const QString& rootTitleName, const DescendantsLook& look)
 {
     beginResetModel();
+    connection_ = std::move(connection);
     graph_ = std::move(graph);
     look_ = look;
     heading_ = language::gl(QStringLiteral("Descendants of ")) + rootTitleName;
@@ -143,7 +143,7 @@ void DescendantsModel::load(std::shared_ptr<const PedigreeGraph> graph, const QS
         const int dam = graph_->dam(node);
         if (parents && sire >= 0) ids << graph_->id(sire);
         if (parents && dam >= 0) ids << graph_->id(dam);
-        const QHash<QString, AnimalFacts> facts = readFacts(*publicVar.db, ids, look_.flagField);
+        const QHash<QString, AnimalFacts> facts = connection_ ? readFacts(*connection_, ids, look_.flagField) : QHash<QString, AnimalFacts>{};
         const AnimalFacts& own = factsOf(facts, rootId);
         Shown root{rootTitleName, own, {}, {}, datePart(own.dob)};
         if (sire >= 0) root.sire = factsOf(facts, graph_->id(sire)).titleName;
@@ -193,7 +193,7 @@ void DescendantsModel::addChildRows(int parentRow)
         if (graph_->sire(node) >= 0) ids << graph_->id(graph_->sire(node));
         if (graph_->dam(node) >= 0) ids << graph_->id(graph_->dam(node));
     }
-    const QHash<QString, AnimalFacts> facts = readFacts(*publicVar.db, ids, look_.flagField);
+    const QHash<QString, AnimalFacts> facts = connection_ ? readFacts(*connection_, ids, look_.flagField) : QHash<QString, AnimalFacts>{};
     for (Child& child : children) child.facts = &factsOf(facts, child.id);
     std::sort(children.begin(), children.end(), olderFirst);
     const auto nameOf = [&](int node) { return node >= 0 ? factsOf(facts, graph_->id(node)).titleName : QString(); };

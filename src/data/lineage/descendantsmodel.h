@@ -16,6 +16,10 @@
 #include <memory>
 #include <vector>
 
+namespace db {
+class Connection;
+}
+
 namespace lineage {
 
 // What a row shows beside the name, in the order the view offers them.
@@ -57,9 +61,11 @@ public:
 
     // Starts again with the root row alone, not listed; no row when the
     // graph does not know the id. The root shows `rootTitleName` (the name
-    // the current animal holds); the heading names it.
-    void load(std::shared_ptr<const PedigreeGraph> graph, const QString& rootId, const QString& rootTitleName,
-              const DescendantsLook& look);
+    // the current animal holds); the heading names it. The animals' facts,
+    // now and as children are listed, are read on `connection` (none
+    // without one).
+    void load(std::shared_ptr<db::Connection> connection, std::shared_ptr<const PedigreeGraph> graph,
+              const QString& rootId, const QString& rootTitleName, const DescendantsLook& look);
     // Adds all the row's children under it, oldest first (date of birth, then
     // id); a row is listed once.
     void listChildren(const QModelIndex& row);
@@ -98,6 +104,7 @@ private:
     int rowOf(const QModelIndex& index) const;
     void restyleChildren(int row);
 
+    std::shared_ptr<db::Connection> connection_;
     std::shared_ptr<const PedigreeGraph> graph_;
     DescendantsLook look_;
     QString heading_;

@@ -96,9 +96,9 @@ private:
 
 class PictureImport {
 public:
-    PictureImport(db::Connection& connection, displayGraphics::DictionaryHolder& pictures,
+    PictureImport(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& pictures,
                   const WebImportRequest& request, const AddedAnimals& added)
-        : connection_(connection), pictures_(pictures), request_(request), added_(added)
+        : connection_(connection), user_(user), pictures_(pictures), request_(request), added_(added)
     {
     }
 
@@ -143,7 +143,7 @@ private:
         if (displayGraphics::getdbPicture(connection_, animal.id)) return false;
         const std::optional<QImage> picture =
             displayGraphics::createPicture(item.filePath(), std::max(request_.pictureQuality, 1));
-        return picture && displayGraphics::storePhoto(connection_, animal.id, *picture, 0, QString());
+        return picture && displayGraphics::storePhoto(connection_, user_, animal.id, *picture, 0, QString());
     }
 
     bool writeFile(const QFileInfo& item, const AddedAnimal& animal) const
@@ -156,12 +156,13 @@ private:
         if (const std::optional<QString> target = childPath(displayGraphics::imageFolder(request_.dataFolder), fileName);
             !target || QFileInfo::exists(*target))
             return false;
-        const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(*picture, fileName, QString());
+        const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(displayGraphics::imageFolder(request_.dataFolder), pictures_, *picture, fileName, QString());
         if (!written.ok) messages::msgBox(written.error);
         return written.ok;
     }
 
     db::Connection& connection_;
+    const User& user_;
     displayGraphics::DictionaryHolder& pictures_;
     const WebImportRequest& request_;
     const AddedAnimals& added_;
@@ -279,7 +280,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
     if (outcome.leftOut > 0)
         messages::msgBox(QString::number(outcome.leftOut) + QLatin1Char(' ')
                          + gl(QStringLiteral("duplicate records were not imported")));
-    PictureImport(connection, pictures, request, added).run(outcome);
+    PictureImport(connection, user, pictures, request, added).run(outcome);
     messages::msgBox(webCompletedText(outcome));
     return outcome;
 }

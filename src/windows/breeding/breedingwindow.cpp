@@ -303,7 +303,7 @@ QLineEdit* BreedingWindow::fieldOf(const char* name) const
 void BreedingWindow::saveClicked()
 {
     if (findValidateBoxErrors() || !parentsConfirmed()) return;
-    breedingRecords::CommandCopy copy;
+    breedingRecords::CommandCopy copy(publicVar.settings());
     if (mode() == editwindows::Mode::Edit) {
         if (updateRow(copy))
             closeSaved();
@@ -401,7 +401,7 @@ void BreedingWindow::deleteClicked()
         messages::askYesNo(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'),
                            gl("Delete Record"), messages::Icon::Question);
     if (sure != messages::Answer::Yes) return;
-    breedingRecords::CommandCopy copy;
+    breedingRecords::CommandCopy copy(publicVar.settings());
     const rowWrite::Outcome outcome = onDatabase(
         [&](db::Connection& connection) { return breedingRecords::deleteRow(connection, rowId(), copy); });
     if (!outcome.written()) messages::msgBox(gl("Failed to delete record"));

@@ -37,7 +37,7 @@ void BreedingWindow::makeRecords()
         messages::msgBox(gl(spec_.noBornDate));
         return;
     }
-    breedingRecords::CommandCopy copy;
+    breedingRecords::CommandCopy copy(publicVar.settings());
     if (!storeRow(copy)) return;
     const QString litterName = Inputbox::getInputbox(gl(spec_.nameCaption), defaultLitterName());
     if (litterName.isEmpty()) {

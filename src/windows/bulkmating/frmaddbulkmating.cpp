@@ -221,12 +221,12 @@ void frmAddBulkMating::saveClicked()
     if (!userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, parentLink::Parent::Father, picFather->txtId->text())))
         return;
     const bulkMatings::Mating mating = shownMating();
-    if (!userQuestions::goesOn(bulkMatings::deceasedSireQuestion(mating.fatherId))) return;
+    if (!userQuestions::goesOn(bulkMatings::deceasedSireQuestion(*publicVar.db, mating.fatherId))) return;
     DateDue = mating.due;
     const QStringList mothers = females_->ids();
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
         QString error;
-        if (bulkMatings::insertAll(connection, mating, mothers, &error)) return rowWrite::written();
+        if (bulkMatings::insertAll(connection, publicVar.settings(), mating, mothers, &error)) return rowWrite::written();
         return rowWrite::Outcome{.error = error};
     });
     // Nothing was stored: the window keeps its input for another try.

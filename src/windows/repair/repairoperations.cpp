@@ -111,7 +111,7 @@ Outcome renameFolders(const Services&)
 
 Outcome removePrefixes(const Services&)
 {
-    (void)displayGraphics::revertPictureFileNames();  // it tells what it could not rename
+    (void)displayGraphics::revertPictureFileNames(displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures);  // it tells what it could not rename
     return repair::notWriting();
 }
 

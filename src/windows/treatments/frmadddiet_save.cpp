@@ -92,7 +92,7 @@ void frmAddDiet::deleteClicked()
 
 void frmAddDiet::deleteDiet()
 {
-    if (!diet::deleteFeeding(rowId())) say("Failed to delete record");
+    if (!diet::deleteFeeding(*publicVar.db, rowId())) say("Failed to delete record");
 }
 
 // ---- the animal list ----

@@ -165,6 +165,6 @@ void frmAddVaccination::deleteClicked()
 
 void frmAddVaccination::deleteTreatment()
 {
-    if (!treatments::deleteTreatment(rowId())) return say("Failed to delete record");
+    if (!treatments::deleteTreatment(*publicVar.db, rowId())) return say("Failed to delete record");
     lists().refillTabList(TabList::Treatments, lists().optionIndex(QLatin1String(table().optionCombo)));
 }

@@ -222,8 +222,8 @@ bool frmAddWeight::store()
     const weighings::Weighing weighing = shownWeighing();
     const bool editing = mode() == Mode::Edit;
     return reportWrite(onDatabase([&](db::Connection& connection) {
-        return editing ? weighings::updateWeighing(connection, rowId(), weighing)
-                       : weighings::addWeighing(connection, weighing);
+        return editing ? weighings::updateWeighing(connection, publicVar.settings(), rowId(), weighing)
+                       : weighings::addWeighing(connection, publicVar.settings(), weighing);
     }));
 }
 
@@ -263,7 +263,7 @@ void frmAddWeight::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const weighings::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return weighings::deleteWeighing(connection, rowId()); });
+        onDatabase([&](db::Connection& connection) { return weighings::deleteWeighing(connection, publicVar.settings(), rowId()); });
     // A row that went already is no failure.
     if (!outcome.written() && outcome.result != weighings::Result::NoSuchRow) {
         messages::msgBox(gl("Failed to delete record"));

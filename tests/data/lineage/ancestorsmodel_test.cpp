@@ -57,7 +57,7 @@ protected:
     void load(const char* subject)
     {
         const QString name = QString::fromUtf8(subject);
-        model.load(ids.value(name), name, PedigreeGraph::load(database.connection()), user);
+        model.load(database.shared(), ids.value(name), name, PedigreeGraph::load(database.connection()), user);
     }
     // The row that shows the animal of this name.
     int rowOf(const QString& name) const
@@ -156,7 +156,8 @@ TEST_F(AncestorsModelTest, TheHeadingNamesTheSubjectAndTheParentWords)
 {
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Family Tree")) << "before any load";
     addHerd({{"S", "male"}});
-    model.load(ids.value(QStringLiteral("S")), QStringLiteral("Ch S Jr"), PedigreeGraph::load(database.connection()), user);
+    model.load(database.shared(), ids.value(QStringLiteral("S")), QStringLiteral("Ch S Jr"),
+               PedigreeGraph::load(database.connection()), user);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(),
               QStringLiteral("Family of Ch S Jr  [ Generation#  Sire/Dam ] Name"));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("   [1] Ch S Jr")}) << "the subject under the title it was given";
@@ -193,7 +194,7 @@ TEST_F(AncestorsModelTest, AnimalRowsCarryTheirIdsAndOpenOnlyWithARecordedParent
 TEST_F(AncestorsModelTest, ASubjectTheFileLacksStandsAloneAndCannotOpen)
 {
     addHerd({{"S", "male"}});
-    model.load(QStringLiteral("999"), QStringLiteral("Gone"), PedigreeGraph::load(database.connection()), user);
+    model.load(database.shared(), QStringLiteral("999"), QStringLiteral("Gone"), PedigreeGraph::load(database.connection()), user);
     EXPECT_EQ(texts(), QStringList{QStringLiteral("   [1] Gone")});
     EXPECT_EQ(model.index(0, 0).data(AncestorsModel::TagRole).toString(), QStringLiteral("999"));
     EXPECT_FALSE(expandable(0));

@@ -51,7 +51,7 @@ public:
     }
     void load(const QString& rootId, const QString& rootName, const DescendantsLook& look)
     {
-        model.load(PedigreeGraph::read(database.connection()), rootId, rootName, look);
+        model.load(database.shared(), PedigreeGraph::read(database.connection()), rootId, rootName, look);
     }
     QModelIndex root() const { return model.index(0, 0); }
     QStringList childTexts(const QModelIndex& parent) const

@@ -82,7 +82,7 @@ protected:
         const QString id = QString::number(publicVar.db->lastInsertId());
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        EXPECT_TRUE(displayGraphics::storePhoto(*publicVar.db, id, image, slot, QString()));
+        EXPECT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), id, image, slot, QString()));
         return id;
     }
 
