@@ -170,7 +170,7 @@ void Animal::setAnimal(db::Connection& connection, const User& settings, const Q
 }
 
 void Animal::readFull(const QueryRow& row, const QString& weightText, const User& settings,
-                      const db::Connection& connection, bool withPictures)
+                      db::Connection& connection, bool withPictures)
 {
     readRecord(*this, row);
 
@@ -190,7 +190,7 @@ void Animal::readFull(const QueryRow& row, const QString& weightText, const User
     ownerName = ownerId.isEmpty() ? QString() : row.display("owner_contact");
 
     if (withPictures) {
-        if (publicVar.db) refreshdbPictures(*publicVar.db);
+        refreshdbPictures(connection);
         refreshPictures(publicVar.dictPictures.get(), row.stored("prefix"), dbName);
     }
 

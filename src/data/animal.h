@@ -215,7 +215,7 @@ private:
     // A full load from the row read and the weighing text, the trade records
     // applied already.
     void readFull(const animalRow::QueryRow& row, const QString& weightText, const User& settings,
-                  const db::Connection& connection, bool withPictures);
+                  db::Connection& connection, bool withPictures);
     // Fills the file slots from the stored prefix and name already read.
     void refreshPictures(const displayGraphics::PictureDictionary* dictionary, const QString& storedPrefix,
                          const QString& storedName);
