@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/repair.h"
 
 #include <algorithm>
@@ -296,9 +295,9 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
     });
 }
 
-bool updateWeightField(db::Connection& connection, const QString& id, const QString& weight)
+bool updateWeightField(db::Connection& connection, const User& settings, const QString& id, const QString& weight)
 {
-    const std::optional<int> field = lists::customFieldNamed(publicVar.settings(), language::gl(QStringLiteral("Weight")));
+    const std::optional<int> field = lists::customFieldNamed(settings, language::gl(QStringLiteral("Weight")));
     if (!field) return true;
     // The column comes from the number alone, never from the settings' text.
     return connection.exec(QStringLiteral("UPDATE tree SET customField%1 = ? WHERE id = ?").arg(*field),
@@ -316,11 +315,9 @@ int storedPictureLimit(const User& settings)
 }
 
 // A swap that would replace a picture file runs again only on the user's Yes.
-bool exchange(Animal& animal, int fileSlot, int storedSlot, bool fromStored, const OverwriteQuestion& mayOverwrite)
+bool exchange(const pictureSwap::Store& store, Animal& animal, int fileSlot, int storedSlot, bool fromStored,
+              const OverwriteQuestion& mayOverwrite)
 {
-    const User noSettings;
-    const pictureSwap::Store store{*publicVar.db, publicVar.U ? *publicVar.U : noSettings,
-                                   displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures};
     const pictureSwap::Outcome outcome = pictureSwap::exchangeFileAndStored(store, animal, fileSlot, storedSlot, fromStored);
     if (outcome != pictureSwap::Outcome::AskOverwrite) return outcome == pictureSwap::Outcome::Swapped;
     if (!mayOverwrite || !mayOverwrite(animal)) return false;
@@ -330,45 +327,46 @@ bool exchange(Animal& animal, int fileSlot, int storedSlot, bool fromStored, con
 
 } // namespace
 
-bool MovePicToBlob(db::Connection& connection, const User& settings, std::shared_ptr<Animal> animal, int fileSlot,
-                   int storedSlot, bool swap, const OverwriteQuestion& mayOverwrite)
+bool MovePicToBlob(const pictureSwap::Store& store, std::shared_ptr<Animal> animal, int fileSlot, int storedSlot,
+                   bool swap, const OverwriteQuestion& mayOverwrite)
 {
+    db::Connection& connection = store.connection;
     if (storedSlot == -1) storedSlot = fileSlot;
     if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal || animal->id.isEmpty()) return false;
-    animal->refreshPictures(connection, publicVar.dictPictures.get());
-    if (swap) return exchange(*animal, fileSlot, storedSlot, false, mayOverwrite);
+    animal->refreshPictures(connection, store.dictionary.get());
+    if (swap) return exchange(store, *animal, fileSlot, storedSlot, false, mayOverwrite);
     const QString path = animal->picturePath(fileSlot);
     if (path.isEmpty()) return false;
-    const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit(settings));
+    const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit(store.settings));
     if (!scaled) return false;
-    if (!displayGraphics::storePhoto(connection, publicVar.settings(), animal->id, *scaled, storedSlot, animal->pictureLabel(fileSlot))) return false;
+    if (!displayGraphics::storePhoto(connection, store.settings, animal->id, *scaled, storedSlot, animal->pictureLabel(fileSlot))) return false;
     displayGraphics::compact(connection);
     animal->refreshdbPictures(connection);
     return true;
 }
 
-bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileSlot, bool swap,
-                       const OverwriteQuestion& mayOverwrite)
+bool MoveBlobPicToFile(const pictureSwap::Store& store, std::shared_ptr<Animal> animal, int storedSlot, int fileSlot,
+                       bool swap, const OverwriteQuestion& mayOverwrite)
 {
     if (fileSlot == -1) fileSlot = storedSlot;
-    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal || !publicVar.db) return false;
-    if (swap) return exchange(*animal, fileSlot, storedSlot, true, mayOverwrite);
-    animal->refreshdbPictures(*publicVar.db);
+    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal) return false;
+    if (swap) return exchange(store, *animal, fileSlot, storedSlot, true, mayOverwrite);
+    animal->refreshdbPictures(store.connection);
     const Animal::Picture& stored = animal->storedPicture(storedSlot);
     if (!stored) return false;
     const QString fileName =
         displayGraphics::storedPictureFileName(animal->prefix, animal->name, fileSlot, animal->storedCaption(storedSlot));
     // The file asked about is the one written: both come from childPath.
-    const std::optional<QString> target = childPath(displayGraphics::imageFolder(publicVar.VelmoranFolder), fileName);
+    const std::optional<QString> target = childPath(store.pictureFolder, fileName);
     if (target && QFileInfo::exists(*target) && !(mayOverwrite && mayOverwrite(*animal))) return false;
     const displayGraphics::PictureWrite written =
-        displayGraphics::writePictureFile(displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures, *stored, fileName, animal->picturePath(fileSlot));
+        displayGraphics::writePictureFile(store.pictureFolder, store.dictionary, *stored, fileName, animal->picturePath(fileSlot));
     if (!written.ok) {
         messages::msgBox(written.error);
         return false;
     }
-    animal->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
-    return displayGraphics::deleteStoredPhoto(*publicVar.db, publicVar.settings(), *animal, 10 + storedSlot);
+    animal->refreshPictures(store.connection, store.dictionary.get());
+    return displayGraphics::deleteStoredPhoto(store.connection, store.settings, *animal, 10 + storedSlot);
 }
 
 } // namespace repair

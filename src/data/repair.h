@@ -77,33 +77,35 @@ QString bracketedGroups(const QString& grouped);
 
 // The animal's weight field, the custom field the breeder named with the
 // user's word for "Weight" (the first such of the fifteen, letter case
-// ignored), takes the weight text. Nothing happens when no field has that
+// ignored), takes the weight text. The field names are those of `settings`,
+// the record of the connection's file. Nothing happens when no field has that
 // name. False when the database refused the write; no transaction of its own,
 // so it joins the caller's.
-[[nodiscard]] bool updateWeightField(db::Connection& connection, const QString& id, const QString& weight);
+[[nodiscard]] bool updateWeightField(db::Connection& connection, const User& settings, const QString& id,
+                                     const QString& weight);
 
-// Moving a picture of the animal between the two stores. The picture code
-// these build on works on the current animal: the animal is the current one
-// for the span of the move, and the one before comes back afterwards.
+// Moving a picture of the animal between the two stores of the herd `store`
+// names: its connection and settings record, its picture folder and the
+// dictionary of that folder, which follows the files written.
 //
-// The file slot's picture file, scaled to the setting pictureQuality of
-// `settings`, becomes the stored picture of `storedSlot` (-1: the same slot)
-// with its caption, and `connection`, the herd's, is compacted; the file
-// stays. With `swap` the two slots exchange their pictures instead (see
+// The file slot's picture file, scaled to the setting pictureQuality of the
+// store's settings, becomes the stored picture of `storedSlot` (-1: the same
+// slot) with its caption, and the connection is compacted; the file stays.
+// With `swap` the two slots exchange their pictures instead (see
 // pictureSwap::exchangeFileAndStored).
 // Whether a picture file of the animal that a stored picture would replace
 // may be overwritten; the window asks the user. None given keeps the file.
 using OverwriteQuestion = std::function<bool(const Animal& animal)>;
 
-[[nodiscard]] bool MovePicToBlob(db::Connection& connection, const User& settings, std::shared_ptr<Animal> animal,
-                                 int fileSlot, int storedSlot, bool swap, const OverwriteQuestion& mayOverwrite = {});
+[[nodiscard]] bool MovePicToBlob(const pictureSwap::Store& store, std::shared_ptr<Animal> animal, int fileSlot,
+                                 int storedSlot, bool swap, const OverwriteQuestion& mayOverwrite = {});
 
 // The stored picture of `storedSlot` becomes the picture file of `fileSlot`
-// (-1: the same slot), replacing an existing file only when `mayOverwrite`
-// says so; once the file is in place the stored slot is cleared. With `swap`
-// the two exchange.
-[[nodiscard]] bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileSlot, bool swap,
-                       const OverwriteQuestion& mayOverwrite);
+// (-1: the same slot) in the store's picture folder, replacing an existing
+// file only when `mayOverwrite` says so; once the file is in place the stored
+// slot is cleared. With `swap` the two exchange.
+[[nodiscard]] bool MoveBlobPicToFile(const pictureSwap::Store& store, std::shared_ptr<Animal> animal, int storedSlot,
+                                     int fileSlot, bool swap, const OverwriteQuestion& mayOverwrite);
 
 // --- The repair window's operations ------------------------------------
 // Each runs on the whole open herd, asks and tells through messages:: and
@@ -193,15 +195,16 @@ std::optional<QString> centuryFixed(const QString& stored, const QDateTime& now)
 // The settings column ("customName1" to "customName15") whose stored name,
 // trimmed, is `name` (letter case ignored); "" for none.
 QString findCustomField(db::Connection& connection, const QString& name);
-// The tree column of the weight field; "" for none.
-QString getWeightField();
+// The tree column of the weight field named in `settings`; "" for none.
+QString getWeightField(const User& settings);
 // Every animal's weight field takes its latest weighing (in the unit of
 // `settings`), after a question.
 [[nodiscard]] Outcome updateWeightInfo(db::Connection& connection, const User& settings, const Hooks& hooks = {});
 // The weight field loses its name; its values stay. `settings`, the record of
 // the connection's file, is read again afterwards.
 [[nodiscard]] Outcome removeWeights(db::Connection& connection, User& settings, const Hooks& hooks = {});
-// Empties the custom field the user names, for every animal, after a question.
-[[nodiscard]] Outcome clearCustomField(db::Connection& connection, const Hooks& hooks = {});
+// Empties the custom field the user names (one of the names of `settings`,
+// the record of the connection's file), for every animal, after a question.
+[[nodiscard]] Outcome clearCustomField(db::Connection& connection, const User& settings, const Hooks& hooks = {});
 
 } // namespace repair

@@ -1,5 +1,4 @@
 // The repairs of custom fields and of the weight field.
-#include "data/publicvar.h"
 #include "data/repair.h"
 
 #include "base/language.h"
@@ -27,9 +26,9 @@ QString findCustomField(db::Connection& connection, const QString& name)
     return QString();
 }
 
-QString getWeightField()
+QString getWeightField(const User& settings)
 {
-    const std::optional<int> field = lists::customFieldNamed(publicVar.settings(), weightWord());
+    const std::optional<int> field = lists::customFieldNamed(settings, weightWord());
     return field ? QStringLiteral("customField%1").arg(*field) : QString();
 }
 
@@ -39,7 +38,7 @@ Outcome updateWeightInfo(db::Connection& connection, const User& settings, const
         messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
         return declined();
     }
-    const QString field = getWeightField();
+    const QString field = getWeightField(settings);
     if (field.isEmpty()) {
         messages::msgBox(language::gl(QStringLiteral("No custom field called")) + QLatin1Char(' ')
                          + language::gl(QStringLiteral("weight")) + QLatin1Char(' ') + language::gl(QStringLiteral("found"))
@@ -68,7 +67,7 @@ Outcome updateWeightInfo(db::Connection& connection, const User& settings, const
         for (const auto& [id, present] : animals) {
             const QString weight = mysystem::GetWeight(connection, settings, id);
             if (weight.isEmpty()) continue;
-            if (!updateWeightField(connection, id, weight)) return std::nullopt;
+            if (!updateWeightField(connection, settings, id, weight)) return std::nullopt;
             changed += sqlite3_changes(connection.handle()) > 0 && weight != present ? 1 : 0;
         }
         return changed;
@@ -89,12 +88,12 @@ Outcome removeWeights(db::Connection& connection, User& settings, const Hooks& h
     return outcome;
 }
 
-Outcome clearCustomField(db::Connection& connection, const Hooks& hooks)
+Outcome clearCustomField(db::Connection& connection, const User& settings, const Hooks& hooks)
 {
     const QString answer =
         hooks.answer(language::gl(QStringLiteral("Enter the name of the custom field you wish to clear of data")));
     const QString typed = answer.isNull() ? QString() : answer;
-    const QStringList names = publicVar.U ? lists::flaggedListRows(*publicVar.U) : QStringList{QString()};  // an empty row, then the fifteen names
+    const QStringList names = lists::flaggedListRows(settings);  // an empty row, then the fifteen names
     int field = 0;
     for (int n = 1; n < names.size() && field == 0; ++n)
         if (language::gl(names.at(n)).toLower() == typed.toLower()) field = n;

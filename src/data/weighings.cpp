@@ -39,7 +39,7 @@ bool refreshWeightFields(db::Connection& connection, const User& user, const QSt
 {
     for (const QString& id : animalIds) {
         if (id.isEmpty()) continue;
-        if (!repair::updateWeightField(connection, id, mysystem::GetWeight(connection, user, id))) return false;
+        if (!repair::updateWeightField(connection, user, id, mysystem::GetWeight(connection, user, id))) return false;
     }
     return true;
 }

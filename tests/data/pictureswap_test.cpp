@@ -265,13 +265,13 @@ TEST_F(PictureSwapTest, AnEmptySideGivesNothingAway)
 TEST_F(PictureSwapTest, RepairMovesAPictureToTheOtherStore)
 {
     start({{"Oakfield_Bella(2)[Garden].jpg", jpeg(640, 480)}}, bella);
-    ASSERT_TRUE(repair::MovePicToBlob(db.connection(), *publicVar.U, animal, 2, -1, false));
+    ASSERT_TRUE(repair::MovePicToBlob(store(), animal, 2, -1, false));
     EXPECT_EQ(QImage::fromData(storedBytes(2)).size(), QSize(320, 240));
     EXPECT_EQ(storedCaption(2), "Garden");
     EXPECT_TRUE(files().contains("Oakfield_Bella(2)[Garden].jpg"));
 
     store(3, picture(40, 30), "Hay");
-    ASSERT_TRUE(repair::MoveBlobPicToFile(animal, 3, -1, false, {}));
+    ASSERT_TRUE(repair::MoveBlobPicToFile(store(), animal, 3, -1, false, {}));
     EXPECT_TRUE(storedBytes(3).isEmpty());
     EXPECT_EQ(QImageReader(path("Oakfield_Bella(3)[Hay].jpg")).size(), QSize(40, 30));
     EXPECT_EQ(QFileInfo(animal->picture3).fileName(), "Oakfield_Bella(3)[Hay].jpg");

@@ -211,6 +211,11 @@ protected:
         s.bind(1, id);
         return s.step() == db::Statement::Step::Row && !s.isNull(0) ? s.blob(0) : QByteArray();
     }
+    // The herd's parts a move works on.
+    pictureSwap::Store store() { return {db.connection(), settings, folder, pictures}; }
+
+    User settings;
+    displayGraphics::DictionaryHolder pictures;
 };
 
 // The file the question is about is the one written, and the animal moved is
@@ -222,17 +227,17 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed ? "allowed" : "refused");
         testfiles::writeFile(file, QByteArray("older"));
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        pictures = displayGraphics::buildPictureDictionary(folder);
         auto animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), *publicVar.U, id, true);
+        animal->setAnimal(db.connection(), settings, id, true);
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), id, picture, 3, QStringLiteral("Hay")));
+        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), settings, id, picture, 3, QStringLiteral("Hay")));
         const auto current = std::make_shared<Animal>();
         publicVar.A = current;
 
         QStringList asked;
-        const bool moved = repair::MoveBlobPicToFile(animal, 3, -1, false, [&](const Animal& about) {
+        const bool moved = repair::MoveBlobPicToFile(store(), animal, 3, -1, false, [&](const Animal& about) {
             asked << about.name;
             return allowed;
         });
@@ -247,6 +252,36 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
             EXPECT_FALSE(storedBytes(id, 3).isEmpty());
         }
     }
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+// Both moves read and write the connection and the picture folder they are
+// given, while the program-wide connection is another file and the
+// program-wide folder another folder.
+TEST_F(RepairPictureTest, MovesWorkOnTheHerdTheyAreGiven)
+{
+    const QString id = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
+    const TestDatabase programWide;
+    QTemporaryDir givenFolder;
+    ASSERT_TRUE(givenFolder.isValid());
+    const QString source = QDir(givenFolder.path()).filePath(QStringLiteral("Oakfield_Bella(2)[Garden].jpg"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(source, "JPG"));
+    pictures = displayGraphics::buildPictureDictionary(givenFolder.path());
+    const pictureSwap::Store given{db.connection(), settings, givenFolder.path(), pictures};
+    auto animal = std::make_shared<Animal>();
+    animal->setAnimal(db.connection(), settings, id, true);
+
+    ASSERT_TRUE(repair::MovePicToBlob(given, animal, 2, -1, false));
+    EXPECT_EQ(QImage::fromData(storedBytes(id, 2)).size(), QSize(64, 48));
+
+    ASSERT_TRUE(repair::MoveBlobPicToFile(given, animal, 2, 5, false, {}));
+    const QString written = QDir(givenFolder.path()).filePath(QStringLiteral("Oakfield_Bella(5)[Garden].jpg"));
+    EXPECT_EQ(QImageReader(written).size(), QSize(64, 48));
+    EXPECT_TRUE(storedBytes(id, 2).isEmpty());
+    EXPECT_EQ(animal->picturePath(5), written) << "the dictionary given follows the new file";
+    EXPECT_TRUE(QDir(folder).isEmpty());
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 

@@ -1,7 +1,6 @@
 #include "data/repair.h"
 
 #include "data/user.h"
-#include "support/publicvarguard.h"
 #include "support/repairquestions.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
@@ -29,12 +28,12 @@ protected:
     {
         for (int n = 1; n <= 15; ++n)
             database.exec(QStringLiteral("UPDATE settings SET CustomName%1 = ? WHERE id = 1").arg(n), {given.value(n - 1)});
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings(database.connection(), User::ProgramDates::FollowCountry);
+        settings = User();
+        settings.getSettings(database.connection(), User::ProgramDates::FollowCountry);
     }
 
-    PublicVarGuard guard;
     TestDatabase database;
+    User settings;  // the record of the database's file, as the open herd keeps it
     ScriptedMessages msgs;
 };
 
@@ -56,7 +55,7 @@ TEST_F(RepairCustomTest, TheWeightFieldIsTheFirstNamedWeightUntrimmed)
     };
     for (const Case& c : cases) {
         names(c.names);
-        EXPECT_EQ(repair::getWeightField(), c.weightField) << c.names.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(repair::getWeightField(settings), c.weightField) << c.names.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(repair::findCustomField(database.connection(), QStringLiteral("Weight")), c.namedColumn)
             << c.names.join(QLatin1Char(',')).toStdString();
     }
@@ -69,10 +68,10 @@ TEST_F(RepairCustomTest, UpdatingWeightsFillsOnlyAnimalsWithAWeighing)
     database.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weightTime, weight) VALUES "
                                  "('1', '2024-01-05', '09:00', '2.5')"));
     msgs.answer(messages::Answer::No);
-    EXPECT_EQ(repair::updateWeightInfo(database.connection(), *publicVar.U, repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
+    EXPECT_EQ(repair::updateWeightInfo(database.connection(), settings, repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField2 FROM tree WHERE id = 1")), QStringLiteral("old"));
     msgs.answer(messages::Answer::Yes);
-    const repair::Outcome outcome = repair::updateWeightInfo(database.connection(), *publicVar.U, repairQuestions::throughMessages());
+    const repair::Outcome outcome = repair::updateWeightInfo(database.connection(), settings, repairQuestions::throughMessages());
     EXPECT_EQ(outcome.changed, 1);
     EXPECT_NE(one(database.connection(), QStringLiteral("SELECT customField2 FROM tree WHERE id = 1")), QStringLiteral("old"));
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField2 FROM tree WHERE id = 2")), QStringLiteral("kept"));
@@ -83,7 +82,7 @@ TEST_F(RepairCustomTest, UpdatingWeightsFillsOnlyAnimalsWithAWeighing)
 TEST_F(RepairCustomTest, WithoutAWeightFieldNothingIsAsked)
 {
     names({QStringLiteral("Notes")});
-    EXPECT_EQ(repair::updateWeightInfo(database.connection(), *publicVar.U, repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
+    EXPECT_EQ(repair::updateWeightInfo(database.connection(), settings, repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("No custom field called weight found.")});
 }
 
@@ -91,14 +90,14 @@ TEST_F(RepairCustomTest, RemovingTheWeightFieldKeepsItsValues)
 {
     names({QStringLiteral("Weight"), QStringLiteral("Weight")});
     database.exec(QStringLiteral("INSERT INTO tree (name, customField1) VALUES ('a', '3 kg')"));
-    EXPECT_EQ(repair::removeWeights(database.connection(), *publicVar.U).changed, 1);
-    EXPECT_EQ(publicVar.U->customName1, QString());
-    EXPECT_EQ(publicVar.U->customName2, QStringLiteral("Weight"));
+    EXPECT_EQ(repair::removeWeights(database.connection(), settings).changed, 1);
+    EXPECT_EQ(settings.customName1, QString());
+    EXPECT_EQ(settings.customName2, QStringLiteral("Weight"));
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField1 FROM tree")), QStringLiteral("3 kg"));
 
     names({QStringLiteral("Notes")});
-    EXPECT_EQ(repair::removeWeights(database.connection(), *publicVar.U).changed, 0);
-    EXPECT_EQ(publicVar.U->customName1, QStringLiteral("Notes"));
+    EXPECT_EQ(repair::removeWeights(database.connection(), settings).changed, 0);
+    EXPECT_EQ(settings.customName1, QStringLiteral("Notes"));
     EXPECT_EQ(msgs.texts(), QStringList(2, QStringLiteral("The custom field Weight has been removed from your database")));
 }
 
@@ -134,7 +133,7 @@ TEST_F(RepairCustomTest, ClearingACustomFieldFindsItByNameInAnyCase)
         ScriptedMessages told;
         for (messages::Answer a : c.answers) told.answer(a);
         ScriptedInput input(c.typed);
-        (void)repair::clearCustomField(database.connection(), repairQuestions::throughMessages());
+        (void)repair::clearCustomField(database.connection(), settings, repairQuestions::throughMessages());
         EXPECT_EQ(told.texts(), c.told) << c.typed.size();
         EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField1 FROM tree")), c.after);
         EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Enter the name of the custom field you wish to clear of data")});

@@ -143,7 +143,7 @@ const std::vector<Operation>& operations()
         {"Copy all picture files to database", true, true, startedOnly, startPass<picturePasses::copyFilesToStored>},
         {"Delete stored pictures", true, true, startedOnly, startPass<picturePasses::deleteStored>},
         {"Separate Titles", true, true, separateTitles},
-        {"Clear A Custom Field", true, true, [](S s) { return repair::clearCustomField(open(), s.hooks); }},
+        {"Clear A Custom Field", true, true, [](S s) { return repair::clearCustomField(open(), publicVar.settings(), s.hooks); }},
         {"Convert All Names To Upper Case", true, true,
          [](S s) { return repair::changeCase(open(), *publicVar.U, QStringLiteral("upper"), s.hooks); }},
         {"Convert All Names To Proper Case", true, true,
