@@ -72,7 +72,7 @@ Render Render::onGuiThread(const Herd& herd, bool designerOpen, OutputKind kind)
 {
     Source source;
     source.connection = herd.sharedConnection();
-    source.kinship = kinship::engine();
+    source.kinship = kinship::engine(herd.connection());
     source.settings = herd.sharedUser();
     source.designerOpen = designerOpen;
     source.herdConnection = true;
