@@ -79,7 +79,7 @@ QStringList currentAndAncestors()
     const QString id = currentAnimalId();
     if (id.isEmpty()) return {};
     QStringList places;
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(*publicVar.db), id, places, frmExport::lastAncestorIndex,
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(publicVar.db.get()), id, places, frmExport::lastAncestorIndex,
                                  QString(), QString(), true, false);
     QStringList ids;
     for (const QString& place : std::as_const(places))

@@ -491,7 +491,7 @@ void frmCalculator::calculateRelationship()
     quietly("frmCalculator.calculateRelationship", [this] {
         const QString first = picName_1->txtId->text();
         const QString second = picName_2->txtId->text();
-        const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(*publicVar.db);
+        const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(publicVar.db.get());
         const QString firstSire = Family_Tree::FindParent(*graph, first, QStringLiteral("Father"));
         const QString firstDam = Family_Tree::FindParent(*graph, first, QStringLiteral("Mother"));
         const QString secondSire = Family_Tree::FindParent(*graph, second, QStringLiteral("Father"));
