@@ -100,6 +100,28 @@ TEST(MultiPartnerCalculation, RowsOfAMaleSubjectWithThreePartners)
     EXPECT_EQ(*label, QStringLiteral("Average inbreeding coefficient: 12.500%"));
 }
 
+// The names, sexes and coefficients come from the herd handed in, whatever
+// file the program has open besides.
+TEST(MultiPartnerCalculation, ReadsTheHandedHerd)
+{
+    Family family;
+    // The program's own file from here on: the same ids, other names, no
+    // parents, the subject female.
+    TestDatabase programs;
+    for (const char* name : {"F1", "F2", "M2", "Sub", "Sis", "Sis2", "Half", "Out", "Other"})
+        programs.exec("INSERT INTO tree (id, name, sex) VALUES (?, ?, 'female')",
+                      {family.id(name).toInt(), QStringLiteral("Stranger")});
+    inbreedingold engine;
+    CoiResultsModel model;
+    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.fixture.connection(), family.settings,
+                                                       family.id("Sub"), {family.id("Half"), family.id("Sis")}, 5,
+                                                       family.stop);
+    EXPECT_EQ(column(model, CoiResultsModel::Name), QStringList({"Sub  (x)  Sis", "Sub  (x)  Half"}));
+    EXPECT_EQ(column(model, CoiResultsModel::Coefficient), QStringList({"25.000%", "12.500%"}));
+    EXPECT_EQ(column(model, CoiResultsModel::Breed), QStringList({"Collie", "Collie"}));
+    EXPECT_EQ(label, QStringLiteral("Average inbreeding coefficient: 18.750%"));
+}
+
 TEST(MultiPartnerCalculation, LabelAndRowsByCase)
 {
     struct Case {
