@@ -121,7 +121,7 @@ void BM_CalculatorStoredListFirstFill(benchmark::State& state)
             state.SkipWithError("the herd file did not open again");
             break;
         }
-        benchmark::DoNotOptimize(kinship::engine()->graph().size());
+        benchmark::DoNotOptimize(kinship::engine(*publicVar.db)->graph().size());
         state.ResumeTiming();
         window->listStored();
         benchmark::DoNotOptimize(window->lstCoefficient->rowCount());

@@ -45,7 +45,7 @@ public:
         publicVar.DataPath = copy;
         if (!benchherd::connectFile(copy)) return false;
         publicVar.frmPrintIsOpen = true;
-        kinship::engine()->computeAll();
+        kinship::engine(*publicVar.db)->computeAll();
         return true;
     }
     ~DescribeHerd()
@@ -74,7 +74,7 @@ QStringList chartSubjects()
 int certificateTexts(const QString& subject, qint64& characters)
 {
     QStringList boxes;
-    Family_Tree::FillFamilyArray(subject, boxes, lastBox, QString(), QString(), false, false);
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(*publicVar.db), subject, boxes, lastBox, QString(), QString(), false, false);
     describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
     int filled = 0;
     for (const QString& id : boxes) {

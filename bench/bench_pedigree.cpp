@@ -130,7 +130,7 @@ void BM_PedigreePathListing(benchmark::State& state)
     for (auto _ : state) {
         const QString id = graph->id(matings[next].first);
         next = (next + 1) % matings.size();
-        engine.findCoefficient(id, QString(), QString(), 10, true);
+        engine.findCoefficient(*publicVar.db, id, QString(), QString(), 10, true);
         rows += double(engine.pathRows().size());
     }
     state.counters["rows_per_listing"] = rows / double(state.iterations());
@@ -165,7 +165,7 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        kinship::engine()->computeAll();
+        kinship::engine(*publicVar.db)->computeAll();
         computeMs += double(timer.nsecsElapsed()) / 1e6;
         result = engine.CalculateAllCOI(*publicVar.db, false);
     }
@@ -221,7 +221,7 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
         pedigreeGraph::invalidate();
         inbreedingold engine;
         timer.restart();
-        kinship::engine()->computeAll();
+        kinship::engine(*publicVar.db)->computeAll();
         const CoiRunResult result = engine.CalculateAllCOI(*publicVar.db, false);
         runMs += double(timer.nsecsElapsed()) / 1e6;
         benchherd::closeFile();

@@ -21,7 +21,7 @@ QString fullyPedigreedAnimal()
     for (int node = graph->size() - 1; node >= 0; --node) {
         if (!graph->hasRow(node) || graph->sire(node) < 0 || graph->dam(node) < 0) continue;
         QStringList boxes;
-        Family_Tree::FillFamilyArray(graph->id(node), boxes, 62, QString(), QString(), false, false);
+        Family_Tree::FillFamilyArray(*graph, graph->id(node), boxes, 62, QString(), QString(), false, false);
         if (boxes.size() >= 63 && !boxes.mid(0, 63).contains(QString())) return graph->id(node);
     }
     return {};

@@ -79,7 +79,8 @@ QStringList currentAndAncestors()
     const QString id = currentAnimalId();
     if (id.isEmpty()) return {};
     QStringList places;
-    Family_Tree::FillFamilyArray(id, places, frmExport::lastAncestorIndex, QString(), QString(), true, false);
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(publicVar.db.get()), id, places, frmExport::lastAncestorIndex,
+                                 QString(), QString(), true, false);
     QStringList ids;
     for (const QString& place : std::as_const(places))
         if (!place.isEmpty()) ids << place;

@@ -375,8 +375,8 @@ void frmMultiCOI::cmdDone_Action()
         if (calculator_.engine && results) {
             const qint64 generations = calculator_.generations ? calculator_.generations() : 0;
             const std::optional<QString> description =
-                multiPartnerCoi::CalculateMulti(*calculator_.engine, *results, *publicVar.U, subjectId, partners,
-                                                generations, *calculator_.engine->stopToken());
+                multiPartnerCoi::CalculateMulti(*calculator_.engine, *results, *publicVar.db, *publicVar.U, subjectId,
+                                                partners, generations, *calculator_.engine->stopToken());
             if (description && calculator_.setDescription) calculator_.setDescription(*description);
         }
         if (calculator_.resetButtons) calculator_.resetButtons();

@@ -74,7 +74,8 @@ TEST(MultiPartnerCalculation, RowsOfAMaleSubjectWithThreePartners)
     inbreedingold engine;
     CoiResultsModel model;
     engine.totalCoefficient = 3;
-    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.settings, family.id("Sub"),
+    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.fixture.connection(), family.settings,
+                                                       family.id("Sub"),
                                                        {family.id("Out"), family.id("Half"), family.id("Sis")}, 5,
                                                        family.stop);
 
@@ -97,6 +98,28 @@ TEST(MultiPartnerCalculation, RowsOfAMaleSubjectWithThreePartners)
     // (0.25 + 0.125 + 0) / 3, the unrelated partner counted.
     ASSERT_TRUE(label.has_value());
     EXPECT_EQ(*label, QStringLiteral("Average inbreeding coefficient: 12.500%"));
+}
+
+// The names, sexes and coefficients come from the herd handed in, whatever
+// file the program has open besides.
+TEST(MultiPartnerCalculation, ReadsTheHandedHerd)
+{
+    Family family;
+    // The program's own file from here on: the same ids, other names, no
+    // parents, the subject female.
+    TestDatabase programs;
+    for (const char* name : {"F1", "F2", "M2", "Sub", "Sis", "Sis2", "Half", "Out", "Other"})
+        programs.exec("INSERT INTO tree (id, name, sex) VALUES (?, ?, 'female')",
+                      {family.id(name).toInt(), QStringLiteral("Stranger")});
+    inbreedingold engine;
+    CoiResultsModel model;
+    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.fixture.connection(), family.settings,
+                                                       family.id("Sub"), {family.id("Half"), family.id("Sis")}, 5,
+                                                       family.stop);
+    EXPECT_EQ(column(model, CoiResultsModel::Name), QStringList({"Sub  (x)  Sis", "Sub  (x)  Half"}));
+    EXPECT_EQ(column(model, CoiResultsModel::Coefficient), QStringList({"25.000%", "12.500%"}));
+    EXPECT_EQ(column(model, CoiResultsModel::Breed), QStringList({"Collie", "Collie"}));
+    EXPECT_EQ(label, QStringLiteral("Average inbreeding coefficient: 18.750%"));
 }
 
 TEST(MultiPartnerCalculation, LabelAndRowsByCase)
@@ -131,8 +154,8 @@ TEST(MultiPartnerCalculation, LabelAndRowsByCase)
         CoiResultsModel model;
         QStringList partners;
         for (const char* p : c.partners) partners << family.id(p);
-        const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.settings, family.id(c.subject),
-                                                           partners, 5, family.stop);
+        const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.fixture.connection(), family.settings,
+                                                           family.id(c.subject), partners, 5, family.stop);
         EXPECT_EQ(label, c.label) << c.what;
         EXPECT_EQ(column(model, CoiResultsModel::Coefficient), c.coefficients) << c.what;
         EXPECT_EQ(column(model, CoiResultsModel::Sex), c.sexes) << c.what;
@@ -147,7 +170,8 @@ TEST(MultiPartnerCalculation, AStopDuringTheRunEndsItAfterTheCurrentPartner)
     CoiResultsModel model;
     // Stop is pressed while the first partner's row is being shown.
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&family] { family.stop = true; });
-    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.settings, family.id("Sub"),
+    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.fixture.connection(), family.settings,
+                                                       family.id("Sub"),
                                                        {family.id("Sis"), family.id("Half"), family.id("Out")}, 5,
                                                        family.stop);
     EXPECT_EQ(label, QStringLiteral("Operation interrupted"));
@@ -161,7 +185,8 @@ TEST(MultiPartnerCalculation, NewRowsAreSortedInAmongKeptRows)
     CoiResultsModel model;
     model.appendRow({{"", "kept high", "", "", "", "", "30.000%", ""}, {}, 0.3, {}, false});
     model.appendRow({{"", "kept low", "", "", "", "", "01.000%", ""}, {}, 0.01, {}, false});
-    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.settings, family.id("Sub"),
+    const auto label = multiPartnerCoi::CalculateMulti(engine, model, family.fixture.connection(), family.settings,
+                                                       family.id("Sub"),
                                                        {family.id("Half"), family.id("Out")}, 5, family.stop);
     EXPECT_EQ(column(model, CoiResultsModel::Name),
               QStringList({"kept high", "Sub  (x)  Half", "kept low", "Sub  (x)  Out"}));
@@ -206,7 +231,7 @@ TEST(CoiResultsList, StoredCoefficientsOrderedByNumberThenName)
               QStringLiteral("Found inbreeding in 3 records\nAverage inbreeding coefficient: 20.834%\n"
                              "Select a row to view individual calculation"));
     CoiResultsModel model;
-    model.showResults(User(), results);
+    model.showResults(fixture.connection(), User(), results);
     ASSERT_EQ(model.rowCount(), 6);
     EXPECT_EQ(column(model, CoiResultsModel::Name), QStringList({"Eve", "Bob", "Zed", "Amy", "Cid", "Dot"}));
     EXPECT_EQ(column(model, CoiResultsModel::Coefficient).mid(0, 3),

@@ -138,7 +138,7 @@ QString Page::replaced(const QString& text, const QString& id)
         // where no designer is open (reports, tests).
         describe::Render::Source source;
         source.connection = certificate.connection;
-        source.kinship = kinship::engine();
+        if (certificate.connection) source.kinship = kinship::engine(*certificate.connection);
         source.settings = certificate.user;
         source.designerOpen = true;
         source.herdConnection = true;

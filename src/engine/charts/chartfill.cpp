@@ -163,7 +163,8 @@ void fillTreeBoxes(ChartModel& model, const QStringList& tree, const QHash<QStri
 void processTree(ChartModel& model, db::Connection& connection, const QString& id, const FillOptions& options)
 {
     QStringList tree;
-    Family_Tree::FillFamilyArray(id, tree, model.boxCount() - 1, QString(), QString(), false, options.damOnTop);
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(connection), id, tree, model.boxCount() - 1, QString(),
+                                 QString(), false, options.damOnTop);
     const QSet<QString> common = commonAncestorIds(id, options.view, model.generations());
     fillTreeBoxes(model, tree, chartNames(connection, tree), common, options);
 }

@@ -72,7 +72,7 @@ Render Render::onGuiThread(const Herd& herd, bool designerOpen, OutputKind kind)
 {
     Source source;
     source.connection = herd.sharedConnection();
-    source.kinship = kinship::engine();
+    if (source.connection) source.kinship = kinship::engine(*source.connection);
     source.settings = herd.sharedUser();
     source.designerOpen = designerOpen;
     source.herdConnection = true;

@@ -60,7 +60,8 @@ std::vector<AhnentafelLine> ahnentafelLines(db::Connection& connection, const QS
     std::vector<AhnentafelLine> lines;
     if (animalId.isEmpty()) return lines;
     QStringList places;
-    Family_Tree::FillFamilyArray(animalId, places, lastAhnentafelNumber - 1, QString(), QString(), false, false);
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(connection), animalId, places, lastAhnentafelNumber - 1,
+                                 QString(), QString(), false, false);
     QStringList distinct;
     QSet<QString> seen;
     for (const QString& id : std::as_const(places)) {

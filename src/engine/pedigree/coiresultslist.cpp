@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "engine/pedigree/coiresultslist.h"
 #include "data/errorlog.h"
 
@@ -126,13 +125,13 @@ QString CoiResultsModel::cell(int row, int column) const
     return rows_.at(std::size_t(row)).cells.value(column);
 }
 
-void CoiResultsModel::showStoredCoefficients(const User& settings, const QStringList& ids)
+void CoiResultsModel::showStoredCoefficients(db::Connection& connection, const User& settings, const QStringList& ids)
 {
     struct Record {
         QString name, breed, sex, dob, coi;
     };
     QHash<QString, Record> records;
-    if (auto rs = dataConnect::GetRecordset(*publicVar.db,
+    if (auto rs = dataConnect::GetRecordset(connection,
             QStringLiteral("SELECT id, prefix, name, suffix, breed, sex, DOB, coi FROM tree"))) {
         for (; !rs->eof(); rs->moveNext()) {
             const auto field = [&rs](const char* column) {
@@ -154,7 +153,7 @@ void CoiResultsModel::showStoredCoefficients(const User& settings, const QString
         row.tag = id;
         row.coefficient = storedCoefficient(record.coi);
         qint64 generations = 0;
-        kinship::InbreedingWithGens(id, generations);
+        kinship::InbreedingWithGens(connection, id, generations);
         row.cells = {id,
                      record.name,
                      record.breed,
@@ -177,9 +176,10 @@ void CoiResultsModel::showStoredCoefficients(const User& settings, const QString
     endResetModel();
 }
 
-void CoiResultsModel::showStoredList(const User& settings, std::vector<lists::storedCoefficients::Record> records)
+void CoiResultsModel::showStoredList(db::Connection& connection, const User& settings,
+                                     std::vector<lists::storedCoefficients::Record> records)
 {
-    const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine();
+    const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine(connection);
     // A date's display text asks the time zone, a coefficient's goes through
     // the number format: each once per distinct text, not per animal.
     QHash<QString, QString> shortDates;
@@ -245,32 +245,32 @@ QString coefficientText(double coefficient)
     return coefficient != 0 ? mysystem::formatCoiAsPercentage(coefficient, QString()) : QStringLiteral("0%");
 }
 
-std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, const User& settings,
-                                      const QString& subjectId, const QStringList& partners, qint64 generations,
-                                      std::atomic<bool>& stop)
+std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, db::Connection& connection,
+                                      const User& settings, const QString& subjectId, const QStringList& partners,
+                                      qint64 generations, std::atomic<bool>& stop)
 {
     // A Stop left from an earlier run must not end this one.
     stop = false;
     try {
-        const QString subjectName = dataConnect::getName(*publicVar.db, subjectId, QStringLiteral("titleName"));
+        const QString subjectName = dataConnect::getName(connection, subjectId, QStringLiteral("titleName"));
         const bool subjectIsSire =
-            dataConnect::getSex(*publicVar.db, subjectId).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
+            dataConnect::getSex(connection, subjectId).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
         double sum = 0;
         for (const QString& partner : partners) {
             if (stop) continue;
             CoiResultsModel::Row row;
             QString breed, sex, dob;
-            if (auto rs = dataConnect::GetRecordset(*publicVar.db,
+            if (auto rs = dataConnect::GetRecordset(connection,
                     QStringLiteral("SELECT id, name, breed, sex, DOB FROM tree WHERE id = ?"), {partner})) {
                 breed = dataConnect::GetFieldString(rs.get(), QStringLiteral("breed"));
                 sex = dataConnect::GetFieldString(rs.get(), QStringLiteral("sex"));
                 dob = dataConnect::GetFieldString(rs.get(), QStringLiteral("DOB"));
             }
-            const QString partnerName = dataConnect::getName(*publicVar.db, partner, QStringLiteral("titleName"));
+            const QString partnerName = dataConnect::getName(connection, partner, QStringLiteral("titleName"));
             const QString sire = subjectIsSire ? subjectId : partner;
             const QString dam = subjectIsSire ? partner : subjectId;
             // Listing off: the exact kinship of sire and dam, no generation limit.
-            const double coefficient = engine.findCoefficient(QString(), sire, dam, generations, false);
+            const double coefficient = engine.findCoefficient(connection, QString(), sire, dam, generations, false);
             if (coefficient != 0) sum += coefficient;
             row.coefficient = coefficient;
             row.cells = {QString(),

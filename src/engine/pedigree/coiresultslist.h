@@ -62,22 +62,25 @@ public:
     Qt::SortOrder sortOrder() const { return sortOrder_; }
     void resort() { sort(sortColumn_, sortOrder_); }
 
-    // One tagged row for each id, drawn from its `tree` record, in the
-    // order of the stored coefficients by number, highest first, records
-    // without one last, equal values by name; the sexes in the words of the
-    // settings record. Replaces all rows.
-    void showStoredCoefficients(const User& settings, const QStringList& ids);
+    // One tagged row for each id, drawn from its `tree` record of the
+    // connection (the generations from its pedigree), in the order of the
+    // stored coefficients by number, highest first, records without one
+    // last, equal values by name; the sexes in the words of the settings
+    // record. Replaces all rows.
+    void showStoredCoefficients(db::Connection& connection, const User& settings, const QStringList& ids);
 
     // One tagged row for each listed record, in the listing's order, every
-    // cell read with the listing, the sexes in the words of the settings
-    // record. Replaces all rows.
-    void showStoredList(const User& settings, std::vector<lists::storedCoefficients::Record> records);
+    // cell read with the listing but the generations (from the connection's
+    // pedigree), the sexes in the words of the settings record. Replaces all
+    // rows.
+    void showStoredList(db::Connection& connection, const User& settings,
+                        std::vector<lists::storedCoefficients::Record> records);
 
-    // The results of a run over all records: the rows as above; the label's
-    // text is the results' description.
-    void showResults(const User& settings, const CoiResults& results)
+    // The results of a run over all records of the connection: the rows as
+    // above; the label's text is the results' description.
+    void showResults(db::Connection& connection, const User& settings, const CoiResults& results)
     {
-        showStoredCoefficients(settings, results.ids);
+        showStoredCoefficients(connection, settings, results.ids);
     }
 
 private:
@@ -91,17 +94,18 @@ namespace multiPartnerCoi {
 // The percentage text of a planned mating's coefficient: "0%" for 0.
 QString coefficientText(double coefficient);
 
-// The planned matings of the subject with each partner, one plain row per
-// partner appended to `list` (sorted again after each), each coefficient the
-// exact kinship of sire and dam (the subject is the sire when its stored sex
+// The planned matings of the subject with each partner (records of the
+// connection), one plain row per partner appended to `list` (sorted again
+// after each), each coefficient the exact kinship of sire and dam in the
+// connection's pedigree (the subject is the sire when its stored sex
 // is "male", else the dam), the sexes in the words of the settings record.
 // The run lowers its stop flag `stop` when it starts; raising it during the
 // run ends it after the partner being shown. The label text to show:
 // "Operation interrupted" when the flag was raised during the run, the
 // average over the partners for two or more, and nothing (the label stays)
 // for one partner or when the run failed.
-std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, const User& settings,
-                                      const QString& subjectId, const QStringList& partners, qint64 generations,
-                                      std::atomic<bool>& stop);
+std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, db::Connection& connection,
+                                      const User& settings, const QString& subjectId, const QStringList& partners,
+                                      qint64 generations, std::atomic<bool>& stop);
 
 } // namespace multiPartnerCoi

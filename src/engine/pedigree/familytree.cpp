@@ -1,8 +1,5 @@
 #include "engine/pedigree/familytree.h"
 
-#include "data/pedigreegraph.h"
-#include "data/publicvar.h"
-
 namespace Family_Tree {
 namespace {
 
@@ -14,18 +11,20 @@ void growTo(QStringList& array, qint64 index)
 
 } // namespace
 
-QString FindParent(const QString& id, const QString& which)
+QString FindParent(const PedigreeGraph& graph, const QString& id, const QString& which)
 {
     if (id.isEmpty()) return {};
-    return pedigreeGraph::current(publicVar.db.get())->parentId(id, which);
+    return graph.parentId(id, which);
 }
 
-QString FindParentId(const QString& id, const QString& which) { return FindParent(id, which); }
-
-void FillFamilyArray(const QString& subjectId, QStringList& array, qint64 lastIndex, const QString& father,
-                     const QString& mother, bool noDuplicates, bool damOnTop)
+QString FindParentId(const PedigreeGraph& graph, const QString& id, const QString& which)
 {
-    const auto graph = pedigreeGraph::current(publicVar.db.get());
+    return FindParent(graph, id, which);
+}
+
+void FillFamilyArray(const PedigreeGraph& graph, const QString& subjectId, QStringList& array, qint64 lastIndex,
+                     const QString& father, const QString& mother, bool noDuplicates, bool damOnTop)
+{
     const QString upper = damOnTop ? QStringLiteral("Mother") : QStringLiteral("Father");
     const QString lower = damOnTop ? QStringLiteral("Father") : QStringLiteral("Mother");
 
@@ -34,8 +33,8 @@ void FillFamilyArray(const QString& subjectId, QStringList& array, qint64 lastIn
     QString sire = father;
     QString dam = mother;
     if (!subjectId.isEmpty()) {
-        sire = graph->parentId(subjectId, QStringLiteral("Father"));
-        dam = graph->parentId(subjectId, QStringLiteral("Mother"));
+        sire = graph.parentId(subjectId, QStringLiteral("Father"));
+        dam = graph.parentId(subjectId, QStringLiteral("Mother"));
     }
     array[1] = damOnTop ? dam : sire;
     array[2] = damOnTop ? sire : dam;
@@ -47,8 +46,8 @@ void FillFamilyArray(const QString& subjectId, QStringList& array, qint64 lastIn
         if (i >= array.size()) break;
         const QString id = array.at(i);
         if (id.isEmpty()) continue;
-        const QString up = graph->parentId(id, upper);
-        const QString low = graph->parentId(id, lower);
+        const QString up = graph.parentId(id, upper);
+        const QString low = graph.parentId(id, lower);
         if (up.isEmpty() && low.isEmpty()) continue;
         if (!noDuplicates) {
             growTo(array, j + 1);

@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "engine/pedigree/inbreedingengine.h"
 
 #include "data/coiwriter.h"
@@ -113,13 +112,14 @@ QString offspringOf(const ancestorPairs::AncestorArray& array, qint64 position)
     return array.idOf(array.at(child));
 }
 
-QStringList ancestorArray(const QString& id, const QString& father, const QString& mother, qint64 last)
+QStringList ancestorArray(const PedigreeGraph& graph, const QString& id, const QString& father, const QString& mother,
+                          qint64 last)
 {
     QStringList array;
     if (id.isEmpty()) {
-        Family_Tree::FillFamilyArray(QString(), array, last, father, mother, false, false);
+        Family_Tree::FillFamilyArray(graph, QString(), array, last, father, mother, false, false);
     } else {
-        Family_Tree::FillFamilyArray(id, array, last, QString(), QString(), false, false);
+        Family_Tree::FillFamilyArray(graph, id, array, last, QString(), QString(), false, false);
     }
     return array;
 }
@@ -136,8 +136,8 @@ double ancestorCoefficient(pedigree::ExactInbreeding& exact, const ancestorPairs
 }
 
 template <typename Ancestors>
-void nameAncestors(const ancestorPairs::AncestorArray& array, const std::unordered_map<int, std::size_t>& places,
-                   Ancestors& ancestors)
+void nameAncestors(db::Connection& connection, const ancestorPairs::AncestorArray& array,
+                   const std::unordered_map<int, std::size_t>& places, Ancestors& ancestors)
 {
     // The animals with a row in one read. The others (a parent id naming no
     // row, an id the pedigree does not know) alone, as the database compares
@@ -145,12 +145,12 @@ void nameAncestors(const ancestorPairs::AncestorArray& array, const std::unorder
     QStringList rows;
     for (const auto& [entry, place] : places)
         if (array.isNode(entry) && array.graph().hasRow(entry)) rows.append(ancestors[place].id);
-    const QHash<QString, QString> names = dataConnect::getTitleNames(*publicVar.db, rows);
+    const QHash<QString, QString> names = dataConnect::getTitleNames(connection, rows);
     for (const auto& [entry, place] : places) {
         auto& ancestor = ancestors[place];
         ancestor.name = array.isNode(entry) && array.graph().hasRow(entry)
                             ? names.value(ancestor.id)
-                            : dataConnect::getName(*publicVar.db, ancestor.id, QStringLiteral("titleName"));
+                            : dataConnect::getName(connection, ancestor.id, QStringLiteral("titleName"));
     }
 }
 
@@ -240,12 +240,13 @@ QHash<QString, QList<qint64>> inbreedingold::BuildIndex(const SideCopy& side, qi
     return index;
 }
 
-double inbreedingold::GetAncestorCOI(const QString& id)
+double inbreedingold::GetAncestorCOI(db::Connection& connection, const QString& id)
 {
-    const QString father = Family_Tree::FindParent(id, QStringLiteral("father"));
-    const QString mother = Family_Tree::FindParent(id, QStringLiteral("mother"));
+    const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine(connection);
+    const QString father = Family_Tree::FindParent(exact->graph(), id, QStringLiteral("father"));
+    const QString mother = Family_Tree::FindParent(exact->graph(), id, QStringLiteral("mother"));
     if (father.isEmpty() || mother.isEmpty()) return 0.0;
-    return kinship::Kinship(father, mother);
+    return kinship::Kinship(*exact, father, mother);
 }
 
 qint64 inbreedingold::countUniqueInArray(const CommonAncestorList& records)
@@ -282,17 +283,18 @@ void inbreedingold::FindCommonAncestors(const PedigreeGraph& graph, const QStrin
                                   offspringOf(array, pair.damPosition)));
 }
 
-void inbreedingold::FindCommonAncestors1(const QString& id, const QString& father, const QString& mother,
-                                         CommonAncestorList& results, qint64 generations, bool prune)
+void inbreedingold::FindCommonAncestors1(const PedigreeGraph& graph, const QString& id, const QString& father,
+                                         const QString& mother, CommonAncestorList& results, qint64 generations,
+                                         bool prune)
 {
     if (generations > 10) {
         messages::msgBox(language::gl(QStringLiteral("Maximum search is 10 generations")));
         Q_EMIT generationsLimited();
     }
     const qint64 last = lastPosition(generations);
-    const QString sire = father.isEmpty() ? Family_Tree::FindParentId(id, QStringLiteral("Father")) : father;
-    const QString dam = mother.isEmpty() ? Family_Tree::FindParentId(id, QStringLiteral("Mother")) : mother;
-    const Sides sides = splitArray(ancestorArray(id, sire, dam, last), sideRows - 1);
+    const QString sire = father.isEmpty() ? Family_Tree::FindParentId(graph, id, QStringLiteral("Father")) : father;
+    const QString dam = mother.isEmpty() ? Family_Tree::FindParentId(graph, id, QStringLiteral("Mother")) : mother;
+    const Sides sides = splitArray(ancestorArray(graph, id, sire, dam, last), sideRows - 1);
 
     results.clear();
     results.append(CommonAncestor{});
@@ -314,17 +316,17 @@ void inbreedingold::FindCommonAncestors1(const QString& id, const QString& fathe
     match(sides.damScan, sides.sireMatch, false);
 }
 
-double inbreedingold::findCoefficient(const QString& id, const QString& father, const QString& mother,
-                                      qint64 generations, bool listing)
+double inbreedingold::findCoefficient(db::Connection& connection, const QString& id, const QString& father,
+                                      const QString& mother, qint64 generations, bool listing)
 {
     totalCoefficient = 0;
-    if (!listing) return kinship::Kinship(father, mother);
+    if (!listing) return kinship::Kinship(connection, father, mother);
 
     pathRows_.clear();
     commonAncestorsSummary_.clear();
     // One pedigree for the whole listing: the search, the ancestors' own
     // coefficients and their parents.
-    const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine();
+    const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine(connection);
     const PedigreeGraph& graph = exact->graph();
     if (generations > 10) Q_EMIT generationsLimited();
     const ancestorPairs::AncestorArray array(graph, id, father, mother, lastPosition(generations));
@@ -343,7 +345,7 @@ double inbreedingold::findCoefficient(const QString& id, const QString& father, 
             ancestors.push_back({array.idOf(path.ancestor), QString(), ancestorCoefficient(*exact, array, path.ancestor)});
     QStringList distinct;
     for (const Ancestor& ancestor : ancestors) distinct.append(ancestor.id);
-    nameAncestors(array, ancestorOf, ancestors);
+    nameAncestors(connection, array, ancestorOf, ancestors);
     mysystem::SortAndDeleteDuplicates(distinct);
     commonAncestorsSummary_ = QStringLiteral("%1 common ancestors found in the first %2 generations")
                                   .arg(distinct.size())
@@ -508,7 +510,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onl
     Q_EMIT runStarted();
 
     // Every coefficient in memory first, from the pedigree as it is now.
-    const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine();
+    const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine(connection);
     const bool computedAll = exact->computeAll(stop_.get());
 
     qint64 foundThisRun = 0;

@@ -103,8 +103,9 @@ public:
     // For each id in rows 0 to `last` of a side copy (empty ids and
     // "Unknown" left out), the rows where it stands, ascending.
     static QHash<QString, QList<qint64>> BuildIndex(const SideCopy& side, qint64 last);
-    // The ancestor's own coefficient: the kinship of its recorded parents.
-    static double GetAncestorCOI(const QString& id);
+    // The ancestor's own coefficient: the kinship of its recorded parents in
+    // the connection's pedigree.
+    static double GetAncestorCOI(db::Connection& connection, const QString& id);
     // Number of distinct non-empty ancestor ids in a list, letter case ignored.
     static qint64 countUniqueInArray(const CommonAncestorList& records);
 
@@ -119,23 +120,25 @@ public:
     // the dam share no animal but the common ancestor.
     void FindCommonAncestors(const PedigreeGraph& graph, const QString& id, const QString& father,
                              const QString& mother, CommonAncestorList& results, qint64 generations, bool prune);
-    // The same records from comparing every position with every other; for
-    // more than 10 generations it says so in a message.
-    void FindCommonAncestors1(const QString& id, const QString& father, const QString& mother,
-                              CommonAncestorList& results, qint64 generations, bool prune);
+    // The same records, in the pedigree `graph`, from comparing every
+    // position with every other; for more than 10 generations it says so in
+    // a message.
+    void FindCommonAncestors1(const PedigreeGraph& graph, const QString& id, const QString& father,
+                              const QString& mother, CommonAncestorList& results, qint64 generations, bool prune);
 
+    // On the connection's pedigree, the ancestors named from its records.
     // Listing off: the exact coefficient of an offspring of father and
     // mother (their kinship over the whole pedigree). Listing on: the sum of
     // the path contributions within the searched generations, one row per
     // path in pathRows(), and the summary ("N common ancestors found in the
     // first G generations") in commonAncestorsSummary().
-    double findCoefficient(const QString& id, const QString& father, const QString& mother, qint64 generations,
-                           bool listing);
+    double findCoefficient(db::Connection& connection, const QString& id, const QString& father,
+                           const QString& mother, qint64 generations, bool listing);
     const QList<CoiPathRow>& pathRows() const { return pathRows_; }
     const QString& commonAncestorsSummary() const { return commonAncestorsSummary_; }
 
     // The exact coefficient of every record (or of those without a stored
-    // value above 0) into `tree.coi` of the herd's connection, computed in
+    // value above 0) into `tree.coi` of the connection, computed in
     // memory and written in one transaction, oldest record first, with
     // progress() every fifth record. Each run takes a new, lowered stop token;
     // raising it (requestStop(), or the wait window it is attached to) ends
@@ -146,7 +149,7 @@ public:
     const StopToken& stopToken() const { return stop_; }
 
     // The label and the order of the list of stored coefficients of the
-    // herd's connection; nothing while it is closed.
+    // connection's records; nothing while it is closed.
     static CoiResults DisplayCOIResults(db::Connection& connection, qint64 found, double sum, qint64 total);
 
 public Q_SLOTS:

@@ -1,5 +1,4 @@
 #include "engine/pedigree/kinship.h"
-#include "data/publicvar.h"
 
 #include <QFuture>
 #include <QThread>
@@ -327,19 +326,19 @@ std::shared_ptr<pedigree::ExactInbreeding>& current()
 
 } // namespace
 
-std::shared_ptr<pedigree::ExactInbreeding> engine()
+std::shared_ptr<pedigree::ExactInbreeding> engine(db::Connection& connection)
 {
-    const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(publicVar.db.get());
+    const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(connection);
     auto& engine = current();
     if (!engine || engine->graph().serial() != graph->serial())
         engine = std::make_shared<pedigree::ExactInbreeding>(graph);
     return engine;
 }
 
-double Kinship(const QString& a, const QString& b)
+double Kinship(db::Connection& connection, const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty()) return 0.0;
-    return Kinship(*engine(), a, b);
+    return Kinship(*engine(connection), a, b);
 }
 
 double Kinship(pedigree::ExactInbreeding& exact, const QString& a, const QString& b)
@@ -352,23 +351,23 @@ double Kinship(pedigree::ExactInbreeding& exact, const QString& a, const QString
     return exact.kinship(nodeA, nodeB);
 }
 
-double Inbreeding(const QString& id)
+double Inbreeding(db::Connection& connection, const QString& id)
 {
     if (id.isEmpty()) return 0.0;
-    const auto exact = engine();
+    const auto exact = engine(connection);
     return exact->inbreeding(exact->graph().indexOf(id));
 }
 
-double InbreedingWithGens(const QString& id, qint64& gens)
+double InbreedingWithGens(db::Connection& connection, const QString& id, qint64& gens)
 {
-    gens = PedDepth(id);
-    return Inbreeding(id);
+    gens = PedDepth(connection, id);
+    return Inbreeding(connection, id);
 }
 
-qint64 PedDepth(const QString& id)
+qint64 PedDepth(db::Connection& connection, const QString& id)
 {
     if (id.isEmpty()) return -1;
-    return PedDepth(*engine(), id);
+    return PedDepth(*engine(connection), id);
 }
 
 qint64 PedDepth(pedigree::ExactInbreeding& exact, const QString& id)
@@ -378,15 +377,15 @@ qint64 PedDepth(pedigree::ExactInbreeding& exact, const QString& id)
     return node < 0 ? 0 : exact.depth(node);
 }
 
-QString Father(const QString& id) { return pedigreeGraph::current(publicVar.db.get())->parentId(id, QStringLiteral("Father")); }
+QString Father(const PedigreeGraph& graph, const QString& id) { return graph.parentId(id, QStringLiteral("Father")); }
 
-QString Mother(const QString& id) { return pedigreeGraph::current(publicVar.db.get())->parentId(id, QStringLiteral("Mother")); }
+QString Mother(const PedigreeGraph& graph, const QString& id) { return graph.parentId(id, QStringLiteral("Mother")); }
 
-void fillKinshipRecordset()
+void fillKinshipRecordset(db::Connection& connection)
 {
     pedigreeGraph::invalidate();
     current().reset();
-    engine();
+    engine(connection);
 }
 
 } // namespace kinship

@@ -17,9 +17,9 @@
 // one such pass serves all the matings of one sire. Memory is linear in the
 // herd; each animal's own coefficient is computed once per graph and kept.
 //
-// The `kinship` functions answer for the open database: they use the
-// current pedigree graph (see data/pedigreegraph.h), so a value never comes
-// from parent links that have changed since.
+// The `kinship` functions answer for the connection they are given: they use
+// its current pedigree graph (see data/pedigreegraph.h), so a value never
+// comes from parent links that have changed since.
 
 #include "data/pedigreegraph.h"
 
@@ -92,28 +92,33 @@ private:
 
 namespace kinship {
 
-// The engine of the open database's current pedigree; a new one whenever
-// the pedigree was loaded again. A long run keeps its own reference, so
-// that an edit while it lets events in does not pull its engine away.
-std::shared_ptr<pedigree::ExactInbreeding> engine();
+// The engine of the connection's current pedigree (see
+// pedigreeGraph::current); a new one whenever the pedigree was loaded again.
+// A long run keeps its own reference, so that an edit while it lets events
+// in does not pull its engine away.
+std::shared_ptr<pedigree::ExactInbreeding> engine(db::Connection& connection);
 
-// Kinship coefficient of the two animals, a fraction from 0 to 1; 0 when
-// either id is empty. Ids are compared exactly as stored.
-double Kinship(const QString& a, const QString& b);
+// Kinship coefficient of the two animals in the connection's pedigree, a
+// fraction from 0 to 1; 0 when either id is empty. Ids are compared exactly
+// as stored.
+double Kinship(db::Connection& connection, const QString& a, const QString& b);
 // The same on a given engine, for code that holds one for a whole run.
 double Kinship(pedigree::ExactInbreeding& engine, const QString& a, const QString& b);
-// The animal's coefficient of inbreeding: the kinship of its recorded sire
-// and dam, 0 when either is unknown.
-double Inbreeding(const QString& id);
+// The animal's coefficient of inbreeding in the connection's pedigree: the
+// kinship of its recorded sire and dam, 0 when either is unknown.
+double Inbreeding(db::Connection& connection, const QString& id);
 // The same, with the pedigree depth in `gens`.
-double InbreedingWithGens(const QString& id, qint64& gens);
-// Generations of known ancestors: -1 for the empty id, 0 for a founder.
-qint64 PedDepth(const QString& id);
+double InbreedingWithGens(db::Connection& connection, const QString& id, qint64& gens);
+// Generations of known ancestors in the connection's pedigree: -1 for the
+// empty id, 0 for a founder.
+qint64 PedDepth(db::Connection& connection, const QString& id);
 qint64 PedDepth(pedigree::ExactInbreeding& engine, const QString& id);
-// The recorded parents as the pedigree counts them (empty when unknown).
-QString Father(const QString& id);
-QString Mother(const QString& id);
-// Forgets the loaded pedigree and every computed value, and loads again.
-void fillKinshipRecordset();
+// The recorded parents in the pedigree `graph` as the pedigree counts them
+// (empty when unknown).
+QString Father(const PedigreeGraph& graph, const QString& id);
+QString Mother(const PedigreeGraph& graph, const QString& id);
+// Forgets the loaded pedigree and every computed value, and loads the
+// connection's again.
+void fillKinshipRecordset(db::Connection& connection);
 
 } // namespace kinship

@@ -37,8 +37,8 @@ const char* listTitle(qint64 code)
     }
 }
 
-bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& source, const User& user,
-                  const Animal& animal, const QColor& accent, const PedigreePage& pedigree)
+bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& source, db::Connection& connection,
+                  const User& user, const Animal& animal, const QColor& accent, const PedigreePage& pedigree)
 {
     switch (code) {
     case 0: {
@@ -67,7 +67,7 @@ bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& s
         return true;
     }
     case 7:
-        return addPdflist(pages, reports::inbreedingRows(user, animal), gl("Inbreeding"), accent);
+        return addPdflist(pages, reports::inbreedingRows(connection, user, animal), gl("Inbreeding"), accent);
     case 8:
         return addPdfTextBlock(pages, animal.titleName + QStringLiteral(" - Health Notes"), animal.health);
     default:
@@ -143,8 +143,9 @@ QString documentFile(const DocumentTarget& target, const QString& title, const Q
     return target.replace && target.replace(*path, *instead) ? *path : *instead;
 }
 
-QString createPdf(const DocumentTarget& target, const User& user, const QList<qint64>& sections, bool fromTab,
-                  const QString& title, ReportSource& source, const PedigreePage& pedigree)
+QString createPdf(const DocumentTarget& target, db::Connection& connection, const User& user,
+                  const QList<qint64>& sections, bool fromTab, const QString& title, ReportSource& source,
+                  const PedigreePage& pedigree)
 {
     QString error;
     const QString titleName = target.animal ? target.animal->titleName : QString();
@@ -167,7 +168,7 @@ QString createPdf(const DocumentTarget& target, const User& user, const QList<qi
     }
     ReportPages pages(document);
     for (const qint64 code : sections) {
-        if (!writeSection(code, fromTab, pages, source, user, animal, accent, pedigree)) break;
+        if (!writeSection(code, fromTab, pages, source, connection, user, animal, accent, pedigree)) break;
     }
     // Empty sections add no page; the blank first page is no report. The
     // document is abandoned, so no file is written.

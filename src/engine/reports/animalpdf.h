@@ -14,6 +14,9 @@
 
 class Animal;
 class User;
+namespace db {
+class Connection;
+}
 
 namespace pdfs {
 
@@ -55,7 +58,8 @@ public:
 using PedigreePage = std::function<bool(pdf::Document& document, const User& user, const Animal& animal,
                                         const QString& templateName, QString& error)>;
 
-// The report of the target's animal, with the herd's settings record `user`
+// The report of the target's animal, with the herd's connection (the
+// inbreeding section's pedigree and names) and its settings record `user`
 // (the breeder, where photos are kept, the words and certificate texts).
 // fromTab: the sections take the main window's lists as the tabs show them
 // and the details as the Individual tab shows them. An empty title names the
@@ -63,8 +67,9 @@ using PedigreePage = std::function<bool(pdf::Document& document, const User& use
 // or an empty text when the report failed (said and logged) or when no
 // section had anything to show ("Nothing to print", no file written);
 // nothing is opened.
-QString createPdf(const DocumentTarget& target, const User& user, const QList<qint64>& sections, bool fromTab,
-                  const QString& title, ReportSource& source, const PedigreePage& pedigree);
+QString createPdf(const DocumentTarget& target, db::Connection& connection, const User& user,
+                  const QList<qint64>& sections, bool fromTab, const QString& title, ReportSource& source,
+                  const PedigreePage& pedigree);
 
 // A PDF file of the target's animal: in its documents folder (made when
 // missing), named after the title on one line (each line break and the

@@ -68,17 +68,18 @@ ListTable listing(const User& user, const QList<CoiPathRow>& paths)
 
 } // namespace
 
-ListTable inbreedingRows(const User& user, const Animal& animal)
+ListTable inbreedingRows(db::Connection& connection, const User& user, const Animal& animal)
 {
     if (animal.id.isEmpty()) return listing(user, {});
     inbreedingold engine;
-    return inbreedingRows(engine, user, animal.id, animal.fatherId, animal.motherId, inbreedingGenerations);
+    return inbreedingRows(engine, connection, user, animal.id, animal.fatherId, animal.motherId,
+                          inbreedingGenerations);
 }
 
-ListTable inbreedingRows(inbreedingold& engine, const User& user, const QString& subject, const QString& sire,
-                         const QString& dam, qint64 generations)
+ListTable inbreedingRows(inbreedingold& engine, db::Connection& connection, const User& user, const QString& subject,
+                         const QString& sire, const QString& dam, qint64 generations)
 {
-    engine.findCoefficient(subject, sire, dam, generations, true);
+    engine.findCoefficient(connection, subject, sire, dam, generations, true);
     return listing(user, engine.pathRows());
 }
 

@@ -9,6 +9,9 @@
 class Animal;
 class User;
 class inbreedingold;
+namespace db {
+class Connection;
+}
 
 namespace reports {
 
@@ -17,15 +20,16 @@ constexpr qint64 inbreedingGenerations = 10;
 
 // Id (hidden), common ancestor, sire-side generation, dam-side generation
 // (headed by the settings record's words for sire and dam), contribution and
-// the ancestor's own coefficient; largest contribution first. No rows for an
+// the ancestor's own coefficient; largest contribution first, in the
+// connection's pedigree, the ancestors named from its records. No rows for an
 // animal without a recorded sire and dam in common.
-ListTable inbreedingRows(const User& user, const Animal& animal);
+ListTable inbreedingRows(db::Connection& connection, const User& user, const Animal& animal);
 
 // The same for a subject given by its sire and dam, searched over
 // `generations` (4 for fewer than 5, 10 for more than 10) by `engine`, whose
 // summary line then names the common ancestors found. The subject's id
 // (empty for a planned mating) places the search in its own record.
-ListTable inbreedingRows(inbreedingold& engine, const User& user, const QString& subject, const QString& sire,
-                         const QString& dam, qint64 generations);
+ListTable inbreedingRows(inbreedingold& engine, db::Connection& connection, const User& user, const QString& subject,
+                         const QString& sire, const QString& dam, qint64 generations);
 
 } // namespace reports

@@ -314,8 +314,9 @@ QString Boxpedigree::createBoxHtml()
     const User* settings = context_.render.settings();
     if (!settings) throw std::runtime_error(gl("There is no settings record").toStdString());
     genNumber = builtGenerations(options_.genNumber);
-    Family_Tree::FillFamilyArray(options_.mainId, htmlTree, boxLastAncestorIndex(genNumber), QString(), QString(),
-                                 false, mysystem::CBool(settings->swapMF));
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(context_.render.connection()), options_.mainId, htmlTree,
+                                 boxLastAncestorIndex(genNumber), QString(), QString(), false,
+                                 mysystem::CBool(settings->swapMF));
     // The records the boxes read, in a few queries rather than three per ancestor.
     if (boxReadsRecords(options_)) context_.render.loadAnimals(htmlTree);
     // Each piece escapes its record texts; here they are joined as they stand.

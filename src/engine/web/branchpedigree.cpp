@@ -287,8 +287,8 @@ QString Branchpedigree::createBranchHtml()
 {
     const User* settings = context_.render.settings();
     const bool damOnTop = settings && mysystem::CBool(settings->swapMF);
-    Family_Tree::FillFamilyArray(options_.mainId, htmlTree, lastAncestorIndex(options_.genNumber), QString(),
-                                 QString(), false, damOnTop);
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(context_.render.connection()), options_.mainId, htmlTree,
+                                 lastAncestorIndex(options_.genNumber), QString(), QString(), false, damOnTop);
     // The records the cells read, in a few queries rather than three per ancestor.
     if (branchReadsRecords(options_)) context_.render.loadAnimals(htmlTree);
     // Each piece escapes its record texts; here they are joined as they stand.

@@ -340,7 +340,7 @@ PageBuild createHtmlText(const PageRequest& request)
     PageBuild build;
     if (request.subjectId.isEmpty()) return build;
     int generations = request.generations;
-    Family_Tree::FillFamilyArray(request.subjectId, build.tree,
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(publicVar.db.get()), request.subjectId, build.tree,
                                  lastIndexFor(generations == 0 ? mostGenerations : generations), QString(), QString(),
                                  false, request.damOnTop);
     if (generations == 0) generations = getHTMLGenNum(build.tree);
@@ -397,7 +397,8 @@ PageBuild createHtmlText(const PageRequest& request)
 
 QString getHtmlMetaData(const QString& id, QStringList& tree)
 {
-    Family_Tree::FillFamilyArray(id, tree, 501, QString(), QString(), false, false);
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(publicVar.db.get()), id, tree, 501, QString(), QString(), false,
+                                 false);
     QVariantList ids;
     for (qsizetype index = 0; index < blockEntries && index < tree.size(); ++index)
         if (!tree.at(index).isEmpty()) ids << tree.at(index);

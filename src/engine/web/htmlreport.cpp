@@ -6,6 +6,7 @@
 #include "base/mysystem_files.h"
 #include "base/mysystem_numbers.h"
 #include "data/animal.h"
+#include "data/database.h"
 #include "data/user.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/describe/render.h"
@@ -97,11 +98,16 @@ std::optional<QString> sectionText(qint64 code, const Animal& animal, const QStr
         if (!list) return QString();
         return addHtmlList(*list, animal.titleName + QLatin1String(" - ") + language::gl(QLatin1String(listTitle(code))));
     }
-    case 7:
+    case 7: {
         // Computed here: the calculator window the user may have open is left alone.
-        return addHtmlList(reports::inbreedingRows(sources.render.settings() ? *sources.render.settings() : User(),
-                                                   animal),
+        const User settings = sources.render.settings() ? *sources.render.settings() : User();
+        // A render without a connection reads no rows: no paths either.
+        db::Connection none;
+        db::Connection* connection = sources.render.connection();
+        return addHtmlList(connection ? reports::inbreedingRows(*connection, settings, animal)
+                                      : reports::inbreedingRows(none, settings, Animal()),
                            animal.titleName + QLatin1String(" - COI ") + animalText::getCOI(animal));
+    }
     case 8:
         return GenerateHTMLReport(animal.health, animal.titleName + QLatin1String(" - Health Notes"), false);
     default:

@@ -175,7 +175,8 @@ void SiteBuild::readRecordsAhead(const PageSettings& settings)
     QStringList tree;
     const int end = std::min(next_ + pagesReadAhead, total());
     for (int page = next_; page < end; ++page) {
-        Family_Tree::FillFamilyArray(animals_[static_cast<size_t>(page)].id, tree, last, QString(), QString(), false,
+        Family_Tree::FillFamilyArray(*pedigreeGraph::current(render_.connection()),
+                                     animals_[static_cast<size_t>(page)].id, tree, last, QString(), QString(), false,
                                      false);
         ancestors += tree;
     }

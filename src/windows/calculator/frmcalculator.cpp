@@ -415,7 +415,7 @@ void frmCalculator::calculateInbreeding()
         if (cboGenerations->currentText().isEmpty()) setGenerationsText(QStringLiteral("10"));
 
         // One pedigree for the parents, the depths and the figure.
-        const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine();
+        const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine(*publicVar.db);
         const PedigreeGraph& graph = exact->graph();
         const auto parent = [&graph](const QString& id, const QString& which) {
             return id.isEmpty() ? QString() : graph.parentId(id, which);
@@ -440,7 +440,7 @@ void frmCalculator::calculateInbreeding()
         }
 
         const ListTable paths =
-            reports::inbreedingRows(inbreeding1, *publicVar.U, subject, sire, dam, generationsChosen());
+            reports::inbreedingRows(inbreeding1, *publicVar.db, *publicVar.U, subject, sire, dam, generationsChosen());
         std::vector<QStringList> rows;
         rows.reserve(paths.rows.size());
         // Many paths share a contribution: each key is made once.
@@ -491,16 +491,18 @@ void frmCalculator::calculateRelationship()
     quietly("frmCalculator.calculateRelationship", [this] {
         const QString first = picName_1->txtId->text();
         const QString second = picName_2->txtId->text();
-        const QString firstSire = Family_Tree::FindParent(first, QStringLiteral("Father"));
-        const QString firstDam = Family_Tree::FindParent(first, QStringLiteral("Mother"));
-        const QString secondSire = Family_Tree::FindParent(second, QStringLiteral("Father"));
-        const QString secondDam = Family_Tree::FindParent(second, QStringLiteral("Mother"));
+        const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(publicVar.db.get());
+        const QString firstSire = Family_Tree::FindParent(*graph, first, QStringLiteral("Father"));
+        const QString firstDam = Family_Tree::FindParent(*graph, first, QStringLiteral("Mother"));
+        const QString secondSire = Family_Tree::FindParent(*graph, second, QStringLiteral("Father"));
+        const QString secondDam = Family_Tree::FindParent(*graph, second, QStringLiteral("Mother"));
         if (cboGenerations->currentText().isEmpty()) setGenerationsText(QStringLiteral("10"));
         disableButtons();
         const qint64 generations = generationsChosen();
-        const double shared = inbreeding1.findCoefficient(QString(), first, second, generations, false);
-        const double own1 = inbreeding1.findCoefficient(first, firstSire, firstDam, generations, false);
-        const double own2 = inbreeding1.findCoefficient(second, secondSire, secondDam, generations, false);
+        db::Connection& herd = *publicVar.db;
+        const double shared = inbreeding1.findCoefficient(herd, QString(), first, second, generations, false);
+        const double own1 = inbreeding1.findCoefficient(herd, first, firstSire, firstDam, generations, false);
+        const double own2 = inbreeding1.findCoefficient(herd, second, secondSire, secondDam, generations, false);
         const double relationship = 2 * shared / std::pow((1 + own1) * (1 + own2), 0.5);
         setDescription(gl("Relationship Coefficient") + QStringLiteral(": ")
                        + mysystem::formatCoiAsPercentage(relationship, QString()));

@@ -69,7 +69,7 @@ void frmCalculator::listStored()
     if (listing.records.empty()) return;
     const double average = listing.average();
     // The rows keep the statement's order; the heading shows the layout's sort.
-    coiResults.showStoredList(*publicVar.U, std::move(listing.records));
+    coiResults.showStoredList(*publicVar.db, *publicVar.U, std::move(listing.records));
     setDescription(gl("Average inbreeding coefficient") + QStringLiteral(": ")
                    + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n') + rowHint);
 }
@@ -183,7 +183,7 @@ void frmCalculator::showRunResults(const CoiResults& results)
     ordered.reserve(std::size_t(results.ids.size()));
     for (const QString& id : results.ids)
         if (const lists::storedCoefficients::Record* record = byId.value(id)) ordered.push_back(*record);
-    coiResults.showStoredList(*publicVar.U, std::move(ordered));
+    coiResults.showStoredList(*publicVar.db, *publicVar.U, std::move(ordered));
 }
 
 void frmCalculator::compare()

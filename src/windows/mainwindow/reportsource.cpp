@@ -66,8 +66,8 @@ TabList sectionTab(qint64 code)
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title)
 {
     MainWindowReportSource source(host);
-    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), *publicVar.U, sections, fromTab,
-                                            title, source, &pdfs::drawPedigreePage);
+    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), *publicVar.db, *publicVar.U,
+                                            sections, fromTab, title, source, &pdfs::drawPedigreePage);
     pdfFiles::showWritten(written);
 }
 

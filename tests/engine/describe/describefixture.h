@@ -26,7 +26,7 @@ protected:
         publicVar.U->father = QStringLiteral("Sire");
         publicVar.U->mother = QStringLiteral("Dam");
         publicVar.U->country = QString();
-        kinship::fillKinshipRecordset();
+        kinship::fillKinshipRecordset(db.connection());
     }
 
     // Adds a `tree` row and returns its id; `columns` sets further columns
@@ -44,7 +44,7 @@ protected:
         db.exec(QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
                     .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                 values);
-        kinship::fillKinshipRecordset();
+        kinship::fillKinshipRecordset(db.connection());
         return QString::number(db.connection().lastInsertId());
     }
 

@@ -22,7 +22,7 @@ protected:
         describe::Render::Source source;
         source.herdConnection = connection == db.shared();
         source.connection = std::move(connection);
-        source.kinship = kinship::engine();
+        source.kinship = kinship::engine(db.connection());
         source.settings = publicVar.U;
         return describe::Render(std::move(source), describe::OutputKind::PlainText, 1);
     }

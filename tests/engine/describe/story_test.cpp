@@ -18,7 +18,7 @@ class StoryTest : public DescribeFixture {
 protected:
     static Render seeded(quint32 seed)
     {
-        return Render(Render::Source{publicVar.db, kinship::engine(), publicVar.U, true}, OutputKind::PlainText,
+        return Render(Render::Source{publicVar.db, kinship::engine(*publicVar.db), publicVar.U, true}, OutputKind::PlainText,
                       seed);
     }
 

@@ -62,6 +62,25 @@ TEST(CoiRun, ARunAfterASireChangeStoresTheNewValue)
     EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));
 }
 
+// The run computes from the pedigree of the herd it writes to, whatever file
+// the program has open besides.
+TEST(CoiRun, ARunOnAHandedHerdComputesFromThatHerdsPedigree)
+{
+    PedigreeFixture pedigree = fullSiblingFamily();
+    // The program's own file from here on: the same ids, no parents recorded.
+    TestDatabase programs;
+    for (const char* name : {"A", "B", "S", "D", "Pup"})
+        programs.exec("INSERT INTO tree (id, name) VALUES (?, ?)", {pedigree.id(name).toInt(), name});
+    inbreedingold engine;
+    const CoiRunResult result = engine.CalculateAllCOI(pedigree.connection(), false);
+    ASSERT_EQ(result.end, CoiRunResult::End::Completed);
+    EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));
+    EXPECT_EQ(result.found, 1);
+    auto rs = dataConnect::GetRecordset(programs.connection(), "SELECT count(*) AS n FROM tree WHERE coi IS NOT NULL");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "0");
+}
+
 TEST(CoiRun, UpdateNewSkipsStoredValuesAndAveragesOverAllRecords)
 {
     PedigreeFixture pedigree = fullSiblingFamily();
@@ -150,7 +169,8 @@ TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
     EXPECT_EQ(result.visited, animals);
     EXPECT_EQ(result.computed, 2000);
-    auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT count(*) AS n, max(id) AS last FROM tree WHERE coi = '0'");
+    auto rs = dataConnect::GetRecordset(database.connection(),
+                                        "SELECT count(*) AS n, max(id) AS last FROM tree WHERE coi = '0'");
     ASSERT_TRUE(rs);
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "2000");
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "last"), "2000");
@@ -319,7 +339,7 @@ TEST(CoiRun, TheRecordsARunLeavesCountWithTheirStoredValues)
         EXPECT_EQ(result.computed, c.computed);
         EXPECT_EQ(result.found, animals - c.zeros);
         EXPECT_DOUBLE_EQ(result.sum, 0.5 * double(animals - c.zeros));
-        auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT count(*) AS n FROM tree WHERE coi = '0'");
+        auto rs = dataConnect::GetRecordset(database.connection(), "SELECT count(*) AS n FROM tree WHERE coi = '0'");
         ASSERT_TRUE(rs);
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), QString::number(c.zeros));
         EXPECT_EQ(shown.texts().size(), c.end == CoiRunResult::End::Failed ? 1 : 0);
@@ -381,7 +401,7 @@ TEST(CoiRun, ASecondRunWritesNoRowAgain)
         const CoiRunResult again = engine.CalculateAllCOI(pedigree.database.connection(), onlyNew);
         EXPECT_EQ(again.end, CoiRunResult::End::Completed);
         EXPECT_EQ(again.computed, onlyNew ? 4 : 12);  // "Update New" skips the eight above 0
-        auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT count(*) AS n FROM audit");
+        auto rs = dataConnect::GetRecordset(pedigree.connection(), "SELECT count(*) AS n FROM audit");
         ASSERT_TRUE(rs);
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "0");
         EXPECT_EQ(again.results.ids.mid(0, 1), QStringList{pedigree.id("P1")});  // the first of eight at 0.25 by name

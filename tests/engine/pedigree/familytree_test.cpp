@@ -54,7 +54,7 @@ TEST(FamilyTree, FillsTheAncestorArray)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList array{"stale", "stale", "stale", "stale", "stale"};
-        Family_Tree::FillFamilyArray(c.subject, array, c.last, c.father, c.mother, c.noDuplicates, c.damOnTop);
+        Family_Tree::FillFamilyArray(*pedigree.graph(), c.subject, array, c.last, c.father, c.mother, c.noDuplicates, c.damOnTop);
         EXPECT_EQ(shown(pedigree, array), QString::fromUtf8(c.expected));
     }
 }
@@ -65,15 +65,15 @@ TEST(FamilyTree, LastIndexFifteenFillsTheFirstPairOfTheFourthGeneration)
     // A line of sires: S at position 1, G1 at 3, G2 at 7, and its parents at 15 and 16.
     pedigree.add({{"G2", "X", "Y"}, {"G1", "G2", ""}, {"S", "G1", ""}, {"Sub", "S", ""}});
     QStringList array;
-    Family_Tree::FillFamilyArray(pedigree.id("Sub"), array, 15, "", "", false, false);
+    Family_Tree::FillFamilyArray(*pedigree.graph(), pedigree.id("Sub"), array, 15, "", "", false, false);
     ASSERT_EQ(array.size(), 17);
     EXPECT_EQ(array[15], pedigree.id("X"));
     EXPECT_EQ(array[16], pedigree.id("Y"));
     // Only the upper parent of the last position examined: the pair partner is the empty end.
-    Family_Tree::FillFamilyArray(pedigree.id("Sub"), array, 30, "", "", false, false);
+    Family_Tree::FillFamilyArray(*pedigree.graph(), pedigree.id("Sub"), array, 30, "", "", false, false);
     EXPECT_EQ(array.size(), 17);
     pedigree.setParent("G2", "motherId", "");
-    Family_Tree::FillFamilyArray(pedigree.id("Sub"), array, 30, "", "", false, false);
+    Family_Tree::FillFamilyArray(*pedigree.graph(), pedigree.id("Sub"), array, 30, "", "", false, false);
     ASSERT_EQ(array.size(), 17);
     EXPECT_EQ(array[15], pedigree.id("X"));
     EXPECT_EQ(array[16], QString());
@@ -85,15 +85,15 @@ TEST(FamilyTree, WithoutDuplicatesAnAncestorStandsOnce)
     PedigreeFixture pedigree{{"Y"}, {"Z"}, {"X", "Y", "Z"}, {"SD"}, {"DD"}, {"S", "X", "SD"}, {"D", "X", "DD"},
                              {"Sub", "S", "D"}};
     QStringList array;
-    Family_Tree::FillFamilyArray(pedigree.id("Sub"), array, 14, "", "", true, false);
+    Family_Tree::FillFamilyArray(*pedigree.graph(), pedigree.id("Sub"), array, 14, "", "", true, false);
     EXPECT_EQ(shown(pedigree, array), QStringLiteral("Sub S D X SD - DD Y Z"));
 
     // Both parents the same animal: only the upper one stays.
     PedigreeFixture selfed{{"X"}, {"Sub", "X", "X"}};
-    Family_Tree::FillFamilyArray(selfed.id("Sub"), array, 6, "", "", true, false);
+    Family_Tree::FillFamilyArray(*selfed.graph(), selfed.id("Sub"), array, 6, "", "", true, false);
     EXPECT_EQ(shown(selfed, array), QStringLiteral("Sub X X"));  // positions 1 and 2 are always written
     PedigreeFixture deeper{{"X"}, {"S", "X", "X"}, {"Sub", "S", ""}};
-    Family_Tree::FillFamilyArray(deeper.id("Sub"), array, 6, "", "", true, false);
+    Family_Tree::FillFamilyArray(*deeper.graph(), deeper.id("Sub"), array, 6, "", "", true, false);
     EXPECT_EQ(shown(deeper, array), QStringLiteral("Sub S - X"));
 }
 
@@ -102,11 +102,11 @@ TEST(FamilyTree, FindsParentsByTheWordFather)
     const PedigreeFixture pedigree = threeGenerations();
     const QString sub = pedigree.id("Sub");
     for (const char* word : {"Father", "father", "FATHER", "fAtHeR"})
-        EXPECT_EQ(Family_Tree::FindParent(sub, word), pedigree.id("S")) << word;
+        EXPECT_EQ(Family_Tree::FindParent(*pedigree.graph(), sub, word), pedigree.id("S")) << word;
     for (const char* word : {"Mother", "mother", "", "Dam", "Fathers"})
-        EXPECT_EQ(Family_Tree::FindParentId(sub, word), pedigree.id("D")) << word;
-    EXPECT_EQ(Family_Tree::FindParent("4242", "Father"), QString());
-    EXPECT_EQ(Family_Tree::FindParent(QString(), "Father"), QString());
+        EXPECT_EQ(Family_Tree::FindParentId(*pedigree.graph(), sub, word), pedigree.id("D")) << word;
+    EXPECT_EQ(Family_Tree::FindParent(*pedigree.graph(), "4242", "Father"), QString());
+    EXPECT_EQ(Family_Tree::FindParent(*pedigree.graph(), QString(), "Father"), QString());
 }
 
 TEST(FamilyTree, DuplicateTestIgnoresCase)
@@ -123,10 +123,10 @@ TEST(FamilyTree, AnAnimalEnteredAsItsOwnSireEnds)
     PedigreeFixture pedigree{{"X"}, {"Sub", "X", "X"}};
     pedigree.setParent("X", "fatherId", "X");
     QStringList array;
-    Family_Tree::FillFamilyArray(pedigree.id("Sub"), array, 2046, "", "", false, false);
+    Family_Tree::FillFamilyArray(*pedigree.graph(), pedigree.id("Sub"), array, 2046, "", "", false, false);
     // The link that closes the loop counts as unknown.
     EXPECT_EQ(shown(pedigree, array), QStringLiteral("Sub X X"));
-    EXPECT_EQ(Family_Tree::FindParent(pedigree.id("X"), "Father"), QString());
+    EXPECT_EQ(Family_Tree::FindParent(*pedigree.graph(), pedigree.id("X"), "Father"), QString());
 }
 
 } // namespace

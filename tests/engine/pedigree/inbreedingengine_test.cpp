@@ -178,9 +178,9 @@ TEST(InbreedingEngine, EveryPathWhoseLinesMeetOnlyInTheAncestorIsListed)
     // round; not through E (or B) on both.
     EXPECT_EQ(paths, (QStringList{"E 3/6 6/3 g2/2 via X", "B 4/5 5/4 g2/2 via X", "A 7/11 11/7 g3/3 via E",
                                   "A 9/13 13/9 g3/3 via B"}));
-    const double listed = engine.findCoefficient(pedigree.id("Pup"), "", "", 10, true);
+    const double listed = engine.findCoefficient(pedigree.connection(), pedigree.id("Pup"), "", "", 10, true);
     EXPECT_DOUBLE_EQ(listed, 0.3125);
-    EXPECT_DOUBLE_EQ(engine.findCoefficient("", pedigree.id("X"), pedigree.id("Y"), 10, false), 0.3125);
+    EXPECT_DOUBLE_EQ(engine.findCoefficient(pedigree.connection(), "", pedigree.id("X"), pedigree.id("Y"), 10, false), 0.3125);
 }
 
 struct ListingCase {
@@ -235,13 +235,13 @@ TEST(InbreedingEngine, TheListedPathsAddUpToTheExactCoefficient)
         pedigree.add(c.animals);
         pedigree.add({{"Pup", c.sire, c.dam}});
         inbreedingold engine;
-        const double exact = engine.findCoefficient("", pedigree.id(c.sire), pedigree.id(c.dam), 10, false);
+        const double exact = engine.findCoefficient(pedigree.connection(), "", pedigree.id(c.sire), pedigree.id(c.dam), 10, false);
         EXPECT_DOUBLE_EQ(exact, c.coefficient);
         EXPECT_EQ(engine.totalCoefficient, 0.0);
 
         // As a planned mating and as the recorded animal.
         for (const QString& subject : {QString(), pedigree.id("Pup")}) {
-            const double listed = engine.findCoefficient(subject, pedigree.id(c.sire), pedigree.id(c.dam), 10, true);
+            const double listed = engine.findCoefficient(pedigree.connection(), subject, pedigree.id(c.sire), pedigree.id(c.dam), 10, true);
             EXPECT_DOUBLE_EQ(listed, exact);
             EXPECT_DOUBLE_EQ(engine.totalCoefficient, exact);
             double sum = 0;
@@ -261,21 +261,21 @@ TEST(InbreedingEngine, ListingDetails)
     inbreedingold engine;
     QSignalSpy limited(&engine, &inbreedingold::generationsLimited);
 
-    engine.findCoefficient("", pedigree.id("H1"), pedigree.id("H2"), 12, true);
+    engine.findCoefficient(pedigree.connection(), "", pedigree.id("H1"), pedigree.id("H2"), 12, true);
     EXPECT_EQ(engine.commonAncestorsSummary(), QStringLiteral("1 common ancestors found in the first 12 generations"));
     EXPECT_EQ(limited.count(), 1);
     ASSERT_EQ(engine.pathRows().size(), 1);
     EXPECT_EQ(engine.pathRows()[0].name, QStringLiteral("A"));
     EXPECT_EQ(engine.pathRows()[0].calculation, QStringLiteral("[1/2 ^(2+1))x(1 + 0]"));
 
-    engine.findCoefficient("", pedigree.id("H1"), pedigree.id("U"), 3, true);
+    engine.findCoefficient(pedigree.connection(), "", pedigree.id("H1"), pedigree.id("U"), 3, true);
     EXPECT_EQ(engine.commonAncestorsSummary(), QStringLiteral("0 common ancestors found in the first 3 generations"));
     EXPECT_TRUE(engine.pathRows().isEmpty());
     EXPECT_EQ(limited.count(), 1);
 
     // Listing off: only the given parents count.
-    EXPECT_EQ(engine.findCoefficient(pedigree.id("U"), pedigree.id("H1"), pedigree.id("H2"), 4, false), 0.125);
-    EXPECT_EQ(engine.findCoefficient("", "", pedigree.id("H2"), 4, false), 0.0);
+    EXPECT_EQ(engine.findCoefficient(pedigree.connection(), pedigree.id("U"), pedigree.id("H1"), pedigree.id("H2"), 4, false), 0.125);
+    EXPECT_EQ(engine.findCoefficient(pedigree.connection(), "", "", pedigree.id("H2"), 4, false), 0.0);
 }
 
 TEST(InbreedingEngine, ThePathSumCoversOnlyTheSearchedGenerations)
@@ -305,12 +305,12 @@ TEST(InbreedingEngine, ThePathSumCoversOnlyTheSearchedGenerations)
     const QString sire = pedigree.id(sireLine);
     const QString dam = pedigree.id(damLine);
     inbreedingold engine;
-    const double exact = engine.findCoefficient("", sire, dam, 10, false);
+    const double exact = engine.findCoefficient(pedigree.connection(), "", sire, dam, 10, false);
     EXPECT_DOUBLE_EQ(exact, std::pow(0.5, 18));
-    EXPECT_DOUBLE_EQ(engine.findCoefficient("", sire, dam, 10, true), exact);
+    EXPECT_DOUBLE_EQ(engine.findCoefficient(pedigree.connection(), "", sire, dam, 10, true), exact);
     ASSERT_EQ(engine.pathRows().size(), 1);
     EXPECT_EQ(engine.pathRows()[0].contributionText, QStringLiteral("00.0009% or less"));
-    EXPECT_EQ(engine.findCoefficient("", sire, dam, 9, true), 0.0);
+    EXPECT_EQ(engine.findCoefficient(pedigree.connection(), "", sire, dam, 9, true), 0.0);
 }
 
 TEST(InbreedingEngine, IndexedAndPairwiseSearchesAgree)
@@ -334,7 +334,7 @@ TEST(InbreedingEngine, IndexedAndPairwiseSearchesAgree)
                 CommonAncestorList pairwise;
                 const QString id = pedigree.id(names[std::size_t(i)].constData());
                 engine.FindCommonAncestors(*graph, id, "", "", indexed, 6, prune);
-                engine.FindCommonAncestors1(id, "", "", pairwise, 6, prune);
+                engine.FindCommonAncestors1(*graph, id, "", "", pairwise, 6, prune);
                 EXPECT_EQ(indexed, pairwise);
             }
         }
@@ -386,11 +386,11 @@ TEST(InbreedingEngine, TheListingFollowsThePairwiseSearch)
 
         // The one-animal look-ups, each asked once.
         QHash<QString, std::pair<QString, double>> lookedUp;
-        const auto alone = [&lookedUp](const QString& id) {
+        const auto alone = [&lookedUp, &pedigree](const QString& id) {
             auto known = lookedUp.constFind(id);
             if (known == lookedUp.constEnd())
-                known = lookedUp.insert(id, {dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName")),
-                                             inbreedingold::GetAncestorCOI(id)});
+                known = lookedUp.insert(id, {dataConnect::getName(pedigree.connection(), id, QStringLiteral("titleName")),
+                                             inbreedingold::GetAncestorCOI(pedigree.connection(), id)});
             return *known;
         };
         inbreedingold engine;
@@ -400,9 +400,10 @@ TEST(InbreedingEngine, TheListingFollowsThePairwiseSearch)
                                  .toStdString()
                              + " " + std::to_string(generations));
                 CommonAncestorList pairwise;
-                engine.FindCommonAncestors1(subject.id, subject.sire, subject.dam, pairwise, generations, true);
+                engine.FindCommonAncestors1(*pedigree.graph(), subject.id, subject.sire, subject.dam, pairwise, generations,
+                                            true);
                 const CommonAncestorList paths = inbreedingold::removeCOIDuplicates(pairwise);
-                engine.findCoefficient(subject.id, subject.sire, subject.dam, generations, true);
+                engine.findCoefficient(pedigree.connection(), subject.id, subject.sire, subject.dam, generations, true);
                 ASSERT_EQ(engine.pathRows().size(), paths.size());
                 listed += paths.size();
                 for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -452,7 +453,7 @@ TEST(InbreedingEngine, ALoopInTheRecordsEnds)
     CommonAncestorList found;
     engine.FindCommonAncestors(*graph, pedigree.id("Pup"), "", "", found, 10, true);
     EXPECT_GE(found.size(), 1);
-    engine.findCoefficient(pedigree.id("Pup"), "", "", 10, true);
+    engine.findCoefficient(pedigree.connection(), pedigree.id("Pup"), "", "", 10, true);
     EXPECT_FALSE(inbreeding::listCommonAncestors(pedigree.database.connection(), pedigree.id("Pup")).contains("Pup"));
 }
 

@@ -58,10 +58,10 @@ TEST(Kinship, ExactCoefficientsOfKnownMatings)
         PedigreeFixture pedigree;
         pedigree.add(mating.animals);
         pedigree.add({{"Offspring", mating.sire, mating.dam}});
-        const double value = kinship::Kinship(pedigree.id(mating.sire), pedigree.id(mating.dam));
+        const double value = kinship::Kinship(pedigree.connection(), pedigree.id(mating.sire), pedigree.id(mating.dam));
         EXPECT_NEAR(value, mating.coefficient, 1e-15);
-        EXPECT_NEAR(kinship::Kinship(pedigree.id(mating.dam), pedigree.id(mating.sire)), value, 1e-15);
-        EXPECT_NEAR(kinship::Inbreeding(pedigree.id("Offspring")), mating.coefficient, 1e-15);
+        EXPECT_NEAR(kinship::Kinship(pedigree.connection(), pedigree.id(mating.dam), pedigree.id(mating.sire)), value, 1e-15);
+        EXPECT_NEAR(kinship::Inbreeding(pedigree.connection(), pedigree.id("Offspring")), mating.coefficient, 1e-15);
         EXPECT_EQ(mysystem::formatCoiAsPercentage(value, QString()), QString::fromUtf8(mating.percentage));
     }
 }
@@ -71,46 +71,66 @@ TEST(Kinship, SmallCases)
     PedigreeFixture pedigree{{"Founder"}, {"Other"}, {"Pup", "Founder", "Other"}, {"Lone", "Founder", ""},
                              {"Orphan", "900", "900"}};
     const QString founder = pedigree.id("Founder");
-    EXPECT_EQ(kinship::Kinship(founder, QString()), 0.0);
-    EXPECT_EQ(kinship::Kinship(QString(), founder), 0.0);
-    EXPECT_EQ(kinship::Kinship(founder, founder), 0.5);
-    EXPECT_EQ(kinship::Kinship("12345", "12345"), 0.5);  // an id the file does not know: a founder of its own
-    EXPECT_EQ(kinship::Kinship("12345", "54321"), 0.0);
-    EXPECT_EQ(kinship::Kinship(founder, pedigree.id("Other")), 0.0);
-    EXPECT_EQ(kinship::Kinship(founder, pedigree.id("Pup")), 0.25);  // parent and offspring
-    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Lone")), 0.0);        // one parent unknown
+    EXPECT_EQ(kinship::Kinship(pedigree.connection(), founder, QString()), 0.0);
+    EXPECT_EQ(kinship::Kinship(pedigree.connection(), QString(), founder), 0.0);
+    EXPECT_EQ(kinship::Kinship(pedigree.connection(), founder, founder), 0.5);
+    EXPECT_EQ(kinship::Kinship(pedigree.connection(), "12345", "12345"), 0.5);  // an id the file does not know: a founder of its own
+    EXPECT_EQ(kinship::Kinship(pedigree.connection(), "12345", "54321"), 0.0);
+    EXPECT_EQ(kinship::Kinship(pedigree.connection(), founder, pedigree.id("Other")), 0.0);
+    EXPECT_EQ(kinship::Kinship(pedigree.connection(), founder, pedigree.id("Pup")), 0.25);  // parent and offspring
+    EXPECT_EQ(kinship::Inbreeding(pedigree.connection(), pedigree.id("Lone")), 0.0);        // one parent unknown
     // Both parents name the same missing animal: one founder, mated to itself.
-    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Orphan")), 0.5);
+    EXPECT_EQ(kinship::Inbreeding(pedigree.connection(), pedigree.id("Orphan")), 0.5);
 
-    EXPECT_EQ(kinship::PedDepth(QString()), -1);
-    EXPECT_EQ(kinship::PedDepth(founder), 0);
-    EXPECT_EQ(kinship::PedDepth(pedigree.id("Lone")), 1);
-    EXPECT_EQ(kinship::PedDepth(pedigree.id("Orphan")), 1);
+    EXPECT_EQ(kinship::PedDepth(pedigree.connection(), QString()), -1);
+    EXPECT_EQ(kinship::PedDepth(pedigree.connection(), founder), 0);
+    EXPECT_EQ(kinship::PedDepth(pedigree.connection(), pedigree.id("Lone")), 1);
+    EXPECT_EQ(kinship::PedDepth(pedigree.connection(), pedigree.id("Orphan")), 1);
     qint64 gens = -5;
-    EXPECT_EQ(kinship::InbreedingWithGens(pedigree.id("Pup"), gens), 0.0);
+    EXPECT_EQ(kinship::InbreedingWithGens(pedigree.connection(), pedigree.id("Pup"), gens), 0.0);
     EXPECT_EQ(gens, 1);
-    EXPECT_EQ(kinship::Father(pedigree.id("Pup")), founder);
-    EXPECT_EQ(kinship::Mother(pedigree.id("Lone")), QString());
+    EXPECT_EQ(kinship::Father(*pedigree.graph(), pedigree.id("Pup")), founder);
+    EXPECT_EQ(kinship::Mother(*pedigree.graph(), pedigree.id("Lone")), QString());
 }
 
 TEST(Kinship, AnEmptyTableGivesZero)
 {
     TestDatabase database;
-    EXPECT_EQ(kinship::Kinship("1", "2"), 0.0);
-    EXPECT_EQ(kinship::Kinship(QString(), QString()), 0.0);
-    EXPECT_EQ(kinship::Inbreeding("1"), 0.0);
-    kinship::fillKinshipRecordset();
-    EXPECT_EQ(kinship::Kinship("1", "2"), 0.0);
+    EXPECT_EQ(kinship::Kinship(database.connection(), "1", "2"), 0.0);
+    EXPECT_EQ(kinship::Kinship(database.connection(), QString(), QString()), 0.0);
+    EXPECT_EQ(kinship::Inbreeding(database.connection(), "1"), 0.0);
+    kinship::fillKinshipRecordset(database.connection());
+    EXPECT_EQ(kinship::Kinship(database.connection(), "1", "2"), 0.0);
 }
 
 TEST(Kinship, FollowsAChangedSire)
 {
     PedigreeFixture pedigree{{"A"}, {"B"}, {"S", "A", "B"}, {"D", "A", "B"}, {"Other"}, {"Pup", "S", "D"}};
-    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Pup")), 0.25);
+    EXPECT_EQ(kinship::Inbreeding(pedigree.connection(), pedigree.id("Pup")), 0.25);
     pedigree.setParent("Pup", "fatherId", "Other");
-    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Pup")), 0.0);
+    EXPECT_EQ(kinship::Inbreeding(pedigree.connection(), pedigree.id("Pup")), 0.0);
     pedigree.setParent("Pup", "fatherId", "A");  // sire mated to his own daughter
-    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Pup")), 0.25);
+    EXPECT_EQ(kinship::Inbreeding(pedigree.connection(), pedigree.id("Pup")), 0.25);
+}
+
+// Each answer comes from the pedigree of the connection handed in, not from
+// the file the program has open.
+TEST(Kinship, AnswersForTheHandedHerd)
+{
+    PedigreeFixture pedigree{{"A"}, {"B"}, {"S", "A", "B"}, {"D", "A", "B"}, {"Pup", "S", "D"}};
+    // The program's own file from here on: the same ids, no parents recorded.
+    TestDatabase programs;
+    for (const char* name : {"A", "B", "S", "D", "Pup"})
+        programs.exec("INSERT INTO tree (id, name) VALUES (?, ?)", {pedigree.id(name).toInt(), name});
+    db::Connection& herd = pedigree.connection();
+    EXPECT_EQ(kinship::Inbreeding(herd, pedigree.id("Pup")), 0.25);
+    EXPECT_EQ(kinship::Kinship(herd, pedigree.id("S"), pedigree.id("D")), 0.25);
+    EXPECT_EQ(kinship::PedDepth(herd, pedigree.id("Pup")), 2);
+    EXPECT_EQ(kinship::engine(herd)->graph().parentId(pedigree.id("Pup"), "Father"), pedigree.id("S"));
+    // And the other file's answers from its own rows.
+    EXPECT_EQ(kinship::Inbreeding(programs.connection(), pedigree.id("Pup")), 0.0);
+    EXPECT_EQ(kinship::PedDepth(programs.connection(), pedigree.id("Pup")), 0);
+    EXPECT_EQ(kinship::Inbreeding(herd, pedigree.id("Pup")), 0.25);
 }
 
 TEST(Kinship, AnAnimalEnteredAsItsOwnAncestorEnds)
@@ -119,11 +139,11 @@ TEST(Kinship, AnAnimalEnteredAsItsOwnAncestorEnds)
     pedigree.setParent("A", "fatherId", "A");  // its own sire
     pedigree.add({{"C", "B", "A"}});
     pedigree.setParent("A", "motherId", "C");  // and its grandchild as its dam
-    const double value = kinship::Inbreeding(pedigree.id("C"));
+    const double value = kinship::Inbreeding(pedigree.connection(), pedigree.id("C"));
     EXPECT_GE(value, 0.0);
     EXPECT_LE(value, 1.0);
-    EXPECT_GE(kinship::PedDepth(pedigree.id("A")), 0);
-    EXPECT_GT(kinship::Kinship(pedigree.id("A"), pedigree.id("A")), 0.0);
+    EXPECT_GE(kinship::PedDepth(pedigree.connection(), pedigree.id("A")), 0);
+    EXPECT_GT(kinship::Kinship(pedigree.connection(), pedigree.id("A"), pedigree.id("A")), 0.0);
 }
 
 // A random pedigree in the rows' form: small herds bred closely, with unknown
@@ -205,7 +225,7 @@ TEST(Kinship, TheOpenDatabaseGivesTheRecursionsValues)
     for (const auto& row : rows) oracleRows.push_back({stored(row.id), stored(row.fatherId), stored(row.motherId)});
     KinshipOracle oracle(oracleRows);
     for (const auto& row : oracleRows)
-        EXPECT_NEAR(kinship::Inbreeding(row.id), oracle.inbreeding(row.id), 1e-12) << row.id.toStdString();
+        EXPECT_NEAR(kinship::Inbreeding(database.connection(), row.id), oracle.inbreeding(row.id), 1e-12) << row.id.toStdString();
 }
 
 } // namespace

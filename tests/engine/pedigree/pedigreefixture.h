@@ -4,6 +4,7 @@
 // them; a parent name that is no animal is stored as it is (an id without a
 // row, or the empty text).
 
+#include "data/pedigreegraph.h"
 #include "support/testdatabase.h"
 
 #include <QHash>
@@ -44,6 +45,11 @@ public:
         database.exec(QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(QString::fromUtf8(column)),
                       {parent(parentName), id(name)});
     }
+
+    // The fixture's file, for the functions that take the herd's connection,
+    // and its pedigree as it stands now.
+    db::Connection& connection() const { return *database.shared(); }
+    std::shared_ptr<const PedigreeGraph> graph() const { return pedigreeGraph::current(connection()); }
 
     QString storedCoi(const char* name)
     {

@@ -25,7 +25,7 @@ protected:
             document.graphics().drawString(QStringLiteral("Certificate ") + name, 100, 100);
             return true;
         };
-        return pdfs::createPdf(target(), user, sections, fromTab, title, source, pedigree);
+        return pdfs::createPdf(target(), database.connection(), user, sections, fromTab, title, source, pedigree);
     }
 
     FixtureSource source;

@@ -23,9 +23,9 @@ TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
     PedigreeFixture herd{{"Grand"}, {"MateA"}, {"MateB"}, {"Son", "Grand", "MateA"}, {"Daughter", "Grand", "MateB"},
                          {"Foal", "Son", "Daughter"}};
     Animal foal;
-    foal.setAnimal(*publicVar.db, user, herd.id("Foal"), true);
+    foal.setAnimal(herd.connection(), user, herd.id("Foal"), true);
 
-    const ListTable rows = reports::inbreedingRows(user, foal);
+    const ListTable rows = reports::inbreedingRows(herd.connection(), user, foal);
     QStringList headings;
     for (int column = 0; column < rows.columnCount(); ++column) headings << rows.heading(column);
     EXPECT_EQ(headings, (QStringList{"Id", "Common Ancestor", "Sire gen", "Dam gen", "Contribution", "Own COI"}));
@@ -37,8 +37,8 @@ TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
     EXPECT_TRUE(rows.cell(0, 4).startsWith(QLatin1String("12.5"))) << rows.cell(0, 4).toStdString();
 
     Animal outbred;
-    outbred.setAnimal(*publicVar.db, user, herd.id("Son"), true);
-    EXPECT_EQ(reports::inbreedingRows(user, outbred).rowCount(), 0);
+    outbred.setAnimal(herd.connection(), user, herd.id("Son"), true);
+    EXPECT_EQ(reports::inbreedingRows(herd.connection(), user, outbred).rowCount(), 0);
 }
 
 TEST(InbreedingRows, ASireAndDamGiveThePlannedMatingsPathsAndTheSummary)
@@ -67,8 +67,8 @@ TEST(InbreedingRows, ASireAndDamGiveThePlannedMatingsPathsAndTheSummary)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sire) + " x " + c.dam);
         inbreedingold engine;
-        const ListTable rows = reports::inbreedingRows(engine, user, herd.id(c.subject), herd.id(c.sire),
-                                                       herd.id(c.dam), c.generations);
+        const ListTable rows = reports::inbreedingRows(engine, herd.connection(), user, herd.id(c.subject),
+                                                       herd.id(c.sire), herd.id(c.dam), c.generations);
         QStringList ancestors, contributions;
         for (int row = 0; row < rows.rowCount(); ++row) {
             ancestors << rows.cell(row, 1);

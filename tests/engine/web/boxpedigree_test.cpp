@@ -425,7 +425,7 @@ TEST_F(BoxPage, PagesAreTheSameWhetherTheirRecordsAreReadTogetherOrOneByOne)
                                                                      describe::OutputKind::Html);
                 if (oneByOne) {
                     QStringList tree;
-                    Family_Tree::FillFamilyArray(id, tree, 127, QString(), QString(), false, false);
+                    Family_Tree::FillFamilyArray(*pedigreeGraph::current(db.connection()), id, tree, 127, QString(), QString(), false, false);
                     for (const QString& ancestor : tree) (void)own.animal(ancestor);
                 }
                 web::PagePlace place{true, pages.path(), newStopToken(), nullptr, {}};

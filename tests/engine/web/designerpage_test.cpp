@@ -382,7 +382,7 @@ TEST_F(DesignerBlockProducer, SevenFullGenerationsStopAtTheReadersSixtyThreeLine
                 {QStringLiteral("A%1").arg(box), box % 2 ? QStringLiteral("male") : QStringLiteral("female"), father, mother});
         ids[size_t(box)] = QString::number(db.connection().lastInsertId());
     }
-    kinship::fillKinshipRecordset();
+    kinship::fillKinshipRecordset(db.connection());
     const QStringList lines = produced(ids[0]).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 63);
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("A0,")));

@@ -230,11 +230,11 @@ TEST_F(MakeRecordsTest, EachYoungIsAsInbredAsATestMatingOfItsParents)
     ScriptedInput input{QStringLiteral("Spring")};
     ScriptedMessages shown;
     makeRecords(window);
-    const double expected = kinship::Kinship(max, bella);
+    const double expected = kinship::Kinship(*publicVar.db, max, bella);
     EXPECT_DOUBLE_EQ(expected, 0.125);
     const QStringList names = youngNames();
     ASSERT_EQ(names.size(), 3);
-    for (const QString& name : names) EXPECT_DOUBLE_EQ(kinship::Inbreeding(young(name, "id")), expected) << name.toStdString();
+    for (const QString& name : names) EXPECT_DOUBLE_EQ(kinship::Inbreeding(*publicVar.db, young(name, "id")), expected) << name.toStdString();
 }
 
 } // namespace
