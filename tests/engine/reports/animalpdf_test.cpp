@@ -269,7 +269,7 @@ TEST_F(AnimalPdf, FilesAreWrittenForTheAnimalGivenAndOpenNothing)
          "Diet Records.pdf"},
         {"a chart",
          [this] {
-             return Print::printPdfChart(target(), {charts::ChartState{}, QSizeF(690, 230)},
+             return Print::printPdfChart(target(), {charts::ChartState{}, QSizeF(690, 230), nullptr},
                                          QStringLiteral("Weight - Oak Bella"));
          },
          "Weight - Oak Bella.pdf"},

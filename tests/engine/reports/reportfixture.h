@@ -53,7 +53,7 @@ public:
         const auto found = lists.find(code);
         return found == lists.end() ? nullptr : &found->second;
     }
-    pdfs::ChartPicture weightChartPicture() override { return {charts::ChartState{}, QSizeF(690, 230)}; }
+    pdfs::ChartPicture weightChartPicture() override { return {charts::ChartState{}, QSizeF(690, 230), nullptr}; }
     QString templateName() override { return chosenTemplate; }
 };
 
