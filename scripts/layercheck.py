@@ -68,13 +68,11 @@ NOT_YET_HANDED_DOWN = frozenset({
     'data/rowwrite.cpp',
     'data/salepurchase.cpp',
     'engine/certificate/certificateanimals.cpp',
-    'engine/charts/chartfill.cpp',
     'engine/describe/animaltexts.cpp',
     'engine/pedigree/coiresultslist.cpp',
     'engine/pedigree/familytree.cpp',
     'engine/pedigree/inbreedingengine.cpp',
     'engine/pedigree/kinship.cpp',
-    'engine/reports/pedigreepage.cpp',
     'engine/web/designerpage.cpp',
     'engine/web/webpictures.cpp',
 })

@@ -106,7 +106,11 @@ void ccPedigree::processTree(const QString& id)
     options.damOnTop = publicVar.U && mysystem::CBool(publicVar.U->swapMF);
     options.darkDesktop = darkmode::isDark(palette());
     options.printMode = printDesignerOpen();
-    if (options.printMode) options.generationTemplates = generationTemplates();
+    if (options.printMode) {
+        options.generationTemplates = generationTemplates();
+        options.herd = publicVar.herd();
+        options.designerOpen = publicVar.frmPrintIsOpen;
+    }
     // Before any herd is open there is no connection: a closed one reads no names.
     db::Connection closed;
     charts::processTree(model_, publicVar.db ? *publicVar.db : closed, id, options);

@@ -67,7 +67,13 @@ void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, b
 {
     MainWindowReportSource source(host);
     const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), *publicVar.U, sections, fromTab,
-                                            title, source, &pdfs::drawPedigreePage);
+                                            title, source,
+                                            [herd = publicVar.herd(), designerOpen = publicVar.frmPrintIsOpen](
+                                                pdf::Document& document, const User&, const Animal& animal,
+                                                const QString& templateName, QString& error) {
+                                                return pdfs::drawPedigreePage(document, herd, designerOpen, animal,
+                                                                              templateName, error);
+                                            });
     pdfFiles::showWritten(written);
 }
 

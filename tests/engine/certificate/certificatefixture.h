@@ -132,12 +132,13 @@ protected:
     // designer's layout surface is, with the settings' templates and texts.
     charts::ChartModel filledChart()
     {
-        publicVar.frmPrintIsOpen = true;
         charts::ChartModel chart(charts::fiveGeneration::items());
         charts::FillOptions options;
         options.view = charts::DetailsOnMouseOver;
         options.printMode = true;
         options.generationTemplates = settings.generationTemplates();
+        options.herd = herd();
+        options.designerOpen = true;
         charts::processTree(chart, database.connection(), ids[0], options);
         charts::CertificateTexts texts;
         texts.boldTitle = publicVar.U->stud;
@@ -149,9 +150,11 @@ protected:
         texts.certification = settings.signed_;
         texts.plainText = settings.plainText;
         charts::fillDetails(chart, texts);
-        publicVar.frmPrintIsOpen = false;
         return chart;
     }
+
+    // The test's herd: its database, the settings record above and the data folder.
+    Herd herd() const { return Herd(database.shared(), user, HerdFolders::under(dataFolder.path())); }
 
     certificate::Certificate certificateOf()
     {
