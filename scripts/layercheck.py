@@ -68,7 +68,6 @@ NOT_YET_HANDED_DOWN = frozenset({
     'data/rowwrite.cpp',
     'data/salepurchase.cpp',
     'engine/certificate/certificateanimals.cpp',
-    'engine/describe/animaltexts.cpp',
     'engine/pedigree/coiresultslist.cpp',
     'engine/pedigree/familytree.cpp',
     'engine/pedigree/inbreedingengine.cpp',

@@ -281,7 +281,7 @@ void ccPedigree::showDetails(const QString& id) const
         animal.setAnimal(*publicVar.db, publicVar.settings(), id, true);
         frmPopUp::Details details;
         details.titleName = animal.titleName;
-        details.notes = animalText::getNotes(animal, false);
+        details.notes = animalText::getNotes(publicVar.herd(), publicVar.frmPrintIsOpen, animal, false);
         details.storePhotos = publicVar.U ? publicVar.U->storePhotos : QString();
         details.storedPicture = animal.dbPic0;
         details.pictureFile = animal.picture;

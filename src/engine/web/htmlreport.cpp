@@ -80,7 +80,7 @@ std::optional<QString> sectionText(qint64 code, const Animal& animal, const QStr
 {
     switch (code) {
     case 0:
-        return GenerateHTMLReport(animalText::getNotes(animal, true),
+        return GenerateHTMLReport(animalText::getNotes(sources.herd, sources.designerOpen, animal, true),
                                   animal.titleName + QLatin1String(" - Animal Details"), false);
     case 1: {
         db::Connection* connection = sources.render.connection();
@@ -101,7 +101,8 @@ std::optional<QString> sectionText(qint64 code, const Animal& animal, const QStr
         // Computed here: the calculator window the user may have open is left alone.
         return addHtmlList(reports::inbreedingRows(sources.render.settings() ? *sources.render.settings() : User(),
                                                    animal),
-                           animal.titleName + QLatin1String(" - COI ") + animalText::getCOI(animal));
+                           animal.titleName + QLatin1String(" - COI ")
+                               + animalText::getCOI(sources.herd, sources.designerOpen, animal));
     case 8:
         return GenerateHTMLReport(animal.health, animal.titleName + QLatin1String(" - Health Notes"), false);
     default:

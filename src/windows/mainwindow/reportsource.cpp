@@ -66,14 +66,9 @@ TabList sectionTab(qint64 code)
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title)
 {
     MainWindowReportSource source(host);
-    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), *publicVar.U, sections, fromTab,
-                                            title, source,
-                                            [herd = publicVar.herd(), designerOpen = publicVar.frmPrintIsOpen](
-                                                pdf::Document& document, const User&, const Animal& animal,
-                                                const QString& templateName, QString& error) {
-                                                return pdfs::drawPedigreePage(document, herd, designerOpen, animal,
-                                                                              templateName, error);
-                                            });
+    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), publicVar.herd(),
+                                            publicVar.frmPrintIsOpen, sections, fromTab, title, source,
+                                            &pdfs::drawPedigreePage);
     pdfFiles::showWritten(written);
 }
 
@@ -83,9 +78,9 @@ void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections)
     const std::shared_ptr<const Animal> animal = publicVar.A;
     if (!animal) return;
     MainWindowReportSource source(host);
-    describe::Render render =
-        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
-    web::HtmlReportSources sources{render, source};
+    const Herd herd = publicVar.herd();
+    describe::Render render = describe::Render::onGuiThread(herd, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+    web::HtmlReportSources sources{render, source, herd, publicVar.frmPrintIsOpen};
     const web::HtmlReportOutcome outcome = web::createHtmlReport(*animal, sections, publicVar.htmlFolder, sources);
     if (!outcome.message.isEmpty()) messages::msgBox(outcome.message);
     if (!outcome.written.isEmpty()) frmHTMLviewer::launch(QUrl::fromLocalFile(outcome.written).toString());
