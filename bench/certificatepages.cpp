@@ -59,6 +59,7 @@ certificate::Certificate pageFor(const certificate::TemplateValues& values, cons
     page.animalId = id;
     page.connection = publicVar.db;
     page.user = publicVar.U;
+    page.pictures = publicVar.dictPictures;
     return page;
 }
 

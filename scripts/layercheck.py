@@ -67,13 +67,10 @@ NOT_YET_HANDED_DOWN = frozenset({
     'data/rowdeletion.cpp',
     'data/rowwrite.cpp',
     'data/salepurchase.cpp',
-    'engine/certificate/certificateanimals.cpp',
     'engine/pedigree/coiresultslist.cpp',
     'engine/pedigree/familytree.cpp',
     'engine/pedigree/inbreedingengine.cpp',
     'engine/pedigree/kinship.cpp',
-    'engine/web/designerpage.cpp',
-    'engine/web/webpictures.cpp',
 })
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
 

@@ -50,7 +50,8 @@ std::optional<PrintSettings> reportTemplate(db::Connection& connection, const QS
     return masterTemplate(name);
 }
 
-certificate::Certificate reportCertificate(const Herd& herd, bool designerOpen, const Animal* animal,
+certificate::Certificate reportCertificate(const Herd& herd, bool designerOpen,
+                                           const displayGraphics::DictionaryHolder& pictures, const Animal* animal,
                                            const PrintSettings& settings)
 {
     const User& user = herd.user();
@@ -93,10 +94,12 @@ certificate::Certificate reportCertificate(const Herd& herd, bool designerOpen, 
     page.storePhotos = photosStored(user);
     page.connection = herd.sharedConnection();
     page.user = herd.sharedUser();
+    page.pictures = pictures;
     return page;
 }
 
-bool drawPedigreePage(pdf::Document& document, const Herd& herd, bool designerOpen, const Animal& animal,
+bool drawPedigreePage(pdf::Document& document, const Herd& herd, bool designerOpen,
+                      const displayGraphics::DictionaryHolder& pictures, const Animal& animal,
                       const QString& templateName, QString& error)
 {
     const std::optional<PrintSettings> settings = reportTemplate(herd.connection(), templateName);
@@ -104,8 +107,8 @@ bool drawPedigreePage(pdf::Document& document, const Herd& herd, bool designerOp
         error = language::gl(QStringLiteral("No template is called ")) + templateName;
         return false;
     }
-    const certificate::RenderResult result =
-        certificate::formatPrintout(document.graphics(), reportCertificate(herd, designerOpen, &animal, *settings));
+    const certificate::RenderResult result = certificate::formatPrintout(
+        document.graphics(), reportCertificate(herd, designerOpen, pictures, &animal, *settings));
     if (!result) error = result.message();
     return static_cast<bool>(result);
 }

@@ -32,15 +32,19 @@ std::optional<PrintSettings> reportTemplate(db::Connection& connection, const QS
 
 // The certificate of the animal (none: a chart of no one) with those print
 // settings, read from the herd: its chart, logo and pictures from the herd's
-// connection and folders; the stud, details and association texts, the side
-// of the dam and where photos are kept from its settings record.
-// `designerOpen` tells the chart's texts whether the print designer is open.
-certificate::Certificate reportCertificate(const Herd& herd, bool designerOpen, const Animal* animal,
+// connection and folders, the picture files through `pictures` (kept by the
+// page); the stud, details and association texts, the side of the dam and
+// where photos are kept from its settings record. `designerOpen` tells the
+// chart's texts whether the print designer is open.
+certificate::Certificate reportCertificate(const Herd& herd, bool designerOpen,
+                                           const displayGraphics::DictionaryHolder& pictures, const Animal* animal,
                                            const PrintSettings& settings);
 
-// Draws the animal's page from the herd (as reportCertificate does); false
-// with the reason when there is no such template or the renderer failed.
-bool drawPedigreePage(pdf::Document& document, const Herd& herd, bool designerOpen, const Animal& animal,
+// Draws the animal's page from the herd and pictures (as reportCertificate
+// does); false with the reason when there is no such template or the
+// renderer failed.
+bool drawPedigreePage(pdf::Document& document, const Herd& herd, bool designerOpen,
+                      const displayGraphics::DictionaryHolder& pictures, const Animal& animal,
                       const QString& templateName, QString& error);
 
 } // namespace pdfs

@@ -61,11 +61,12 @@ PageOptions reportPedigreeOptions(const Animal& animal, const StoredOptions& sto
 // stopped earlier does not stop it. Its pictures lie beside the report; the
 // changed inbreeding figures go to `connection`, the render's own herd.
 QString pedigreeSection(db::Connection& connection, const Animal& animal, const StoredOptions& stored,
-                        describe::Render& render, const QString& htmlFolder)
+                        describe::Render& render, const QString& htmlFolder,
+                        const displayGraphics::PictureDictionary* pictures)
 {
     const PageOptions options = reportPedigreeOptions(animal, stored);
     PageCache cache;
-    BuildContext context{render, false, htmlFolder, newStopToken(), cache};
+    BuildContext context{render, false, htmlFolder, newStopToken(), cache, pictures};
     Branchpedigree page(context, options);
     // A failure is logged by the page; the report goes on without it.
     static_cast<void>(page.run());
@@ -86,7 +87,7 @@ std::optional<QString> sectionText(qint64 code, const Animal& animal, const QStr
         db::Connection* connection = sources.render.connection();
         const std::optional<StoredOptions> stored = connection ? loadWebOptions(*connection) : std::nullopt;
         if (!stored) return std::nullopt;
-        return pedigreeSection(*connection, animal, *stored, sources.render, htmlFolder);
+        return pedigreeSection(*connection, animal, *stored, sources.render, htmlFolder, sources.pictures);
     }
     case 2:
     case 3:

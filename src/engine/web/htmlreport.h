@@ -18,6 +18,9 @@ class Herd;
 namespace describe {
 class Render;
 }
+namespace displayGraphics {
+class PictureDictionary;
+}
 namespace pdfs {
 class ReportSource;
 }
@@ -28,12 +31,15 @@ namespace web {
 // database (pedigree cells, stored options), the main window's lists,
 // filled afresh for the animal as each section asks, and the herd the
 // animal's own texts (details, COI) are described from, each on a render of
-// its own, with whether the print designer is open.
+// its own, with whether the print designer is open, and its picture files.
 struct HtmlReportSources {
     describe::Render& render;
     pdfs::ReportSource& lists;
     const Herd& herd;
     bool designerOpen = false;
+    // The herd's picture files, for the pedigree's pictures when they are not
+    // stored; null: none.
+    const displayGraphics::PictureDictionary* pictures = nullptr;
 };
 
 // The whole document, or nothing when a pedigree is asked for and no web

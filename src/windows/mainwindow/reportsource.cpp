@@ -68,7 +68,12 @@ void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, b
     MainWindowReportSource source(host);
     const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), publicVar.herd(),
                                             publicVar.frmPrintIsOpen, sections, fromTab, title, source,
-                                            &pdfs::drawPedigreePage);
+                                            [pictures = publicVar.dictPictures](
+                                                pdf::Document& document, const Herd& herd, bool designerOpen,
+                                                const Animal& animal, const QString& templateName, QString& error) {
+                                                return pdfs::drawPedigreePage(document, herd, designerOpen, pictures,
+                                                                              animal, templateName, error);
+                                            });
     pdfFiles::showWritten(written);
 }
 
@@ -80,7 +85,7 @@ void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections)
     MainWindowReportSource source(host);
     const Herd herd = publicVar.herd();
     describe::Render render = describe::Render::onGuiThread(herd, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
-    web::HtmlReportSources sources{render, source, herd, publicVar.frmPrintIsOpen};
+    web::HtmlReportSources sources{render, source, herd, publicVar.frmPrintIsOpen, publicVar.dictPictures.get()};
     const web::HtmlReportOutcome outcome = web::createHtmlReport(*animal, sections, publicVar.htmlFolder, sources);
     if (!outcome.message.isEmpty()) messages::msgBox(outcome.message);
     if (!outcome.written.isEmpty()) frmHTMLviewer::launch(QUrl::fromLocalFile(outcome.written).toString());

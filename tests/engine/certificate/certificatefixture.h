@@ -47,7 +47,7 @@ protected:
         publicVar.U = user;
         publicVar.frmPrintIsOpen = false;
         ids = fiveGenerations::addPedigree(database);
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        pictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(dataFolder.path()));
         settings = plainSettings();
     }
 
@@ -66,7 +66,7 @@ protected:
         const QString file = displayGraphics::pictureFileBase(prefix, fiveGenerations::boxName(box)) +
                              QStringLiteral("(0).") + QLatin1String(extension);
         EXPECT_TRUE(filled(size, QColor(90, 140, 60)).save(QDir(publicVar.imageFolder).filePath(file)));
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        pictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(dataFolder.path()));
     }
 
     // The main picture of box's animal stored in the database.
@@ -165,6 +165,7 @@ protected:
         c.storePhotos = user->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
         c.connection = database.shared();
         c.user = user;
+        c.pictures = pictures;
         return c;
     }
 
@@ -178,8 +179,6 @@ protected:
         return image;
     }
 
-    ~CertificateFixture() override { publicVar.dictPictures = savedPictures; }
-
     static certificate::RenderResult draw(QImage& image, const certificate::Certificate& c)
     {
         QPainter painter(&image);
@@ -188,10 +187,11 @@ protected:
     }
 
     PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures = publicVar.dictPictures;
     QTemporaryDir dataFolder;
     TestDatabase database;
     std::shared_ptr<User> user = std::make_shared<User>();
+    // The picture files of the data folder, as the herd's dictionary holds them.
+    displayGraphics::DictionaryHolder pictures;
     std::vector<QString> ids;
     PrintSettings settings;
 };

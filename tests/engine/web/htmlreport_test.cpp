@@ -56,7 +56,7 @@ protected:
 
     web::HtmlReportOutcome create(const QList<qint64>& sections)
     {
-        web::HtmlReportSources sources{render, lists, herd(), false};
+        web::HtmlReportSources sources{render, lists, herd(), false, nullptr};
         return web::createHtmlReport(animal, sections, htmlFolder, sources);
     }
     QString reportPath() const { return QDir(htmlFolder).filePath(QStringLiteral("Bella report.html")); }
@@ -72,7 +72,7 @@ protected:
         options.singlePage = true;
         options.includeHeader = false;
         web::PageCache own;
-        web::BuildContext place{render, false, htmlFolder, newStopToken(), own};
+        web::BuildContext place{render, false, htmlFolder, newStopToken(), own, nullptr};
         web::Branchpedigree page(place, options);
         EXPECT_TRUE(page.run().ok);
         return page.htmlResult;
