@@ -50,7 +50,6 @@ void BM_CertificateFill(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const PrintModeOn printMode;
     const auto animals = pedigreedAnimals(*pedigreeGraph::current(*publicVar.db), 200);
     PrintSettings settings;
     settings.setDefaultProperties();
@@ -60,6 +59,8 @@ void BM_CertificateFill(benchmark::State& state)
     options.printMode = true;
     options.generationTemplates = settings.generationTemplates();
     options.generationTemplates[0] = QStringLiteral("[prefix] [name] [suffix]\n[colour] [dob]");
+    options.herd = publicVar.herd();
+    options.designerOpen = true;
     std::size_t next = 0;
     for (auto _ : state) charts::processTree(chart, *publicVar.db, animals[next++ % animals.size()], options);
 }

@@ -50,7 +50,8 @@ void BM_DesignerPageTwelveGenerations(benchmark::State& state)
     qsizetype chars = 0;
     qsizetype ancestors = 0;
     for (auto _ : state) {
-        const designerpage::PageBuild build = designerpage::createHtmlText(request);
+        const designerpage::PageBuild build = designerpage::createHtmlText(publicVar.herd(), publicVar.frmPrintIsOpen,
+                                                                           publicVar.dictPictures.get(), request);
         if (!build.ok) state.SkipWithError("the page failed");
         if (!web::writeHtmlToFile(path, build.html, QStringLiteral("silent"))) state.SkipWithError("not written");
         chars = build.html.size();

@@ -63,9 +63,9 @@ void BM_HtmlReportWithEverySection(benchmark::State& state)
     qsizetype chars = 0;
     for (auto _ : state) {
         MainWindowReportSource lists(herd.window());
-        describe::Render render =
-            describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
-        web::HtmlReportSources sources{render, lists};
+        const Herd open = publicVar.herd();
+        describe::Render render = describe::Render::onGuiThread(open, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+        web::HtmlReportSources sources{render, lists, open, publicVar.frmPrintIsOpen, publicVar.dictPictures.get()};
         const web::HtmlReportOutcome outcome =
             web::createHtmlReport(*publicVar.A, {0, 1, 2, 3, 4, 5, 6, 7, 8}, html.path(), sources);
         if (outcome.written.isEmpty()) state.SkipWithError("the report was not written");

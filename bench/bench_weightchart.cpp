@@ -31,7 +31,7 @@ void draw(QImage& image, const charts::ChartState& shown, charts::PointCache& ca
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterGraphics g(painter);
-    charts::drawWeightChart(g, shown, cache);
+    charts::drawWeightChart(g, publicVar.db, shown, cache);
 }
 
 QStringList weighedAnimals()

@@ -31,13 +31,13 @@ certificate::Certificate pageFor(const certificate::TemplateValues& values, cons
 {
     certificate::Certificate page;
     page.settings = certificate::settingsFrom(values);
-    const bool wasOpen = publicVar.frmPrintIsOpen;
-    publicVar.frmPrintIsOpen = true;
     charts::ChartModel chart(charts::fiveGeneration::items());
     charts::FillOptions options;
     options.view = charts::DetailsOnMouseOver;
     options.printMode = true;
     options.generationTemplates = page.settings.generationTemplates();
+    options.herd = publicVar.herd();
+    options.designerOpen = true;
     charts::processTree(chart, *publicVar.db, id, options);
     charts::CertificateTexts texts;
     texts.boldTitle = QStringLiteral("Oakridge Stud");
@@ -48,7 +48,6 @@ certificate::Certificate pageFor(const certificate::TemplateValues& values, cons
     texts.certification = page.settings.signed_;
     texts.plainText = page.settings.plainText;
     charts::fillDetails(chart, texts);
-    publicVar.frmPrintIsOpen = wasOpen;
     QString positions = values.objectPositions;
     charts::AssignObjectPosition(chart.items(), positions);
     // The arrange window's layout surface.
@@ -60,6 +59,7 @@ certificate::Certificate pageFor(const certificate::TemplateValues& values, cons
     page.animalId = id;
     page.connection = publicVar.db;
     page.user = publicVar.U;
+    page.pictures = publicVar.dictPictures;
     return page;
 }
 

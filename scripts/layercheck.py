@@ -65,13 +65,6 @@ NOT_YET_HANDED_DOWN = frozenset({
     'data/rowdeletion.cpp',
     'data/rowwrite.cpp',
     'data/salepurchase.cpp',
-    'engine/certificate/certificateanimals.cpp',
-    'engine/charts/chartdrawing.cpp',
-    'engine/charts/chartfill.cpp',
-    'engine/describe/animaltexts.cpp',
-    'engine/reports/pedigreepage.cpp',
-    'engine/web/designerpage.cpp',
-    'engine/web/webpictures.cpp',
 })
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
 

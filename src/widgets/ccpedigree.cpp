@@ -106,7 +106,11 @@ void ccPedigree::processTree(const QString& id)
     options.damOnTop = publicVar.U && mysystem::CBool(publicVar.U->swapMF);
     options.darkDesktop = darkmode::isDark(palette());
     options.printMode = printDesignerOpen();
-    if (options.printMode) options.generationTemplates = generationTemplates();
+    if (options.printMode) {
+        options.generationTemplates = generationTemplates();
+        options.herd = publicVar.herd();
+        options.designerOpen = publicVar.frmPrintIsOpen;
+    }
     // Before any herd is open there is no connection: a closed one reads no names.
     db::Connection closed;
     charts::processTree(model_, publicVar.db ? *publicVar.db : closed, id, options);
@@ -277,7 +281,7 @@ void ccPedigree::showDetails(const QString& id) const
         animal.setAnimal(*publicVar.db, publicVar.settings(), id, true);
         frmPopUp::Details details;
         details.titleName = animal.titleName;
-        details.notes = animalText::getNotes(animal, false);
+        details.notes = animalText::getNotes(publicVar.herd(), publicVar.frmPrintIsOpen, animal, false);
         details.storePhotos = publicVar.U ? publicVar.U->storePhotos : QString();
         details.storedPicture = animal.dbPic0;
         details.pictureFile = animal.picture;

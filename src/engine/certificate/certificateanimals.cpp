@@ -1,12 +1,10 @@
 #include "engine/certificate/certificateanimals.h"
-#include "data/publicvar.h"
 
 #include "base/textnumbers.h"
 #include "data/dataconnect.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
 #include "data/sqlcondition.h"
-#include "data/publicvar.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -42,22 +40,24 @@ const QImage& noPicture()
 
 } // namespace
 
-CertificateAnimals::CertificateAnimals(const QStringList& ids, bool storePhotos, const QSet<QString>& drawn)
+CertificateAnimals::CertificateAnimals(db::Connection* connection, const displayGraphics::PictureDictionary* pictures,
+                                       const QStringList& ids, bool storePhotos, const QSet<QString>& drawn)
     : storePhotos_(storePhotos)
 {
-    readNames(ids);
-    if (storePhotos_) readStoredPictures(ids, drawn);
-    else findPictureFiles();
+    if (!connection) return;
+    readNames(*connection, ids);
+    if (storePhotos_) readStoredPictures(*connection, ids, drawn);
+    else findPictureFiles(pictures);
 }
 
-void CertificateAnimals::readNames(const QStringList& ids)
+void CertificateAnimals::readNames(db::Connection& connection, const QStringList& ids)
 {
     const QVariantList values = idValues(ids);
     if (values.isEmpty()) return;
     const sql::Condition condition = sql::Condition::in("id", values);
-    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id, prefix, name, suffix FROM tree") +
-                                                  condition.where(),
-                                              condition.values()) : nullptr;
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id, prefix, name, suffix FROM tree") +
+                                                              condition.where(),
+                                              condition.values());
     if (!rs) return;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
@@ -71,20 +71,22 @@ void CertificateAnimals::readNames(const QStringList& ids)
     }
 }
 
-void CertificateAnimals::readStoredPictures(const QStringList& ids, const QSet<QString>& drawn)
+void CertificateAnimals::readStoredPictures(db::Connection& connection, const QStringList& ids,
+                                            const QSet<QString>& drawn)
 {
     QStringList whole;
     QStringList present;
     for (const QString& id : ids) (drawn.contains(id) ? whole : present) << id;
     // An animal's first row holds its pictures.
-    const auto read = [this](const QStringList& wanted, bool bytes) {
+    const auto read = [this, &connection](const QStringList& wanted, bool bytes) {
         const QVariantList values = idValues(wanted);
         if (values.isEmpty()) return;
         const sql::Condition condition = sql::Condition::in("nameId", values);
         const QString columns = bytes ? QStringLiteral("nameId, pic0") : QStringLiteral("nameId, pic0 IS NOT NULL AS pic0");
-        const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM pictures") +
+        const auto rs = dataConnect::GetRecordset(connection,
+                                                  QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM pictures") +
                                                       condition.where() + QStringLiteral(" ORDER BY id DESC"),
-                                                  condition.values()) : nullptr;
+                                                  condition.values());
         if (!rs) return;
         // The last row read for an animal is its first by id.
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -99,12 +101,13 @@ void CertificateAnimals::readStoredPictures(const QStringList& ids, const QSet<Q
     read(present, false);
 }
 
-void CertificateAnimals::findPictureFiles()
+void CertificateAnimals::findPictureFiles(const displayGraphics::PictureDictionary* pictures)
 {
     for (auto it = rawNames_.cbegin(); it != rawNames_.cend(); ++it) {
         const qsizetype cut = it.value().indexOf(QLatin1Char('\n'));
         const QString path =
-            displayGraphics::pictureFileName(publicVar.dictPictures.get(), it.value().left(cut), it.value().mid(cut + 1), QStringLiteral("(0)"));
+            displayGraphics::pictureFileName(pictures, it.value().left(cut), it.value().mid(cut + 1),
+                                             QStringLiteral("(0)"));
         // Only JPEG files count as the main picture.
         if (path.isEmpty() || !path.contains(QLatin1String("jpg"), Qt::CaseInsensitive) || !QFileInfo::exists(path))
             continue;

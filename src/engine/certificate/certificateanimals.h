@@ -10,6 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace db {
+class Connection;
+}
+namespace displayGraphics {
+class PictureDictionary;
+}
+
 namespace certificate {
 
 struct CertificateAnimal {
@@ -20,10 +27,12 @@ struct CertificateAnimal {
 
 class CertificateAnimals {
 public:
-    // The animals of these ids; `storePhotos` chooses the pictures stored in
-    // the database over the picture files. Only the pictures of `drawn` ids
-    // are read whole; of the others only whether they have one.
-    CertificateAnimals(const QStringList& ids, bool storePhotos, const QSet<QString>& drawn);
+    // The animals of these ids read from `connection` (null: none are
+    // found); `storePhotos` chooses the pictures stored in the database over
+    // the picture files `pictures` finds (null: none). Only the pictures of
+    // `drawn` ids are read whole; of the others only whether they have one.
+    CertificateAnimals(db::Connection* connection, const displayGraphics::PictureDictionary* pictures,
+                       const QStringList& ids, bool storePhotos, const QSet<QString>& drawn);
 
     // The animal of the id; an id no animal has gives empty texts.
     const CertificateAnimal& animal(const QString& id) const;
@@ -41,9 +50,9 @@ private:
         bool decoded = false;
         QImage picture;
     };
-    void readNames(const QStringList& ids);
-    void readStoredPictures(const QStringList& ids, const QSet<QString>& drawn);
-    void findPictureFiles();
+    void readNames(db::Connection& connection, const QStringList& ids);
+    void readStoredPictures(db::Connection& connection, const QStringList& ids, const QSet<QString>& drawn);
+    void findPictureFiles(const displayGraphics::PictureDictionary* pictures);
     Entry* entry(const QString& id);
 
     QHash<QString, Entry> entries_; // by the id as the database writes it

@@ -125,7 +125,8 @@ CertificateAnimals& Page::animals()
             ids << certificate.animalId;
             if (printSettings::wholeNumber(settings.picsize) != 0) drawn.insert(certificate.animalId);
         }
-        animals_.emplace(ids, certificate.storePhotos, drawn);
+        animals_.emplace(certificate.connection.get(), certificate.pictures.get(), ids, certificate.storePhotos,
+                         drawn);
     }
     return *animals_;
 }

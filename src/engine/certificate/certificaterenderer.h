@@ -6,6 +6,7 @@
 // query, each picture decoded once); it writes nothing and touches no
 // widget. Field templates are filled as in print mode, also headless.
 
+#include "data/displaygraphics.h"
 #include "data/printsettings.h"
 #include "engine/certificate/certificatelayout.h"
 
@@ -35,6 +36,9 @@ struct Certificate {
     // The herd the custom texts are filled from: its connection and settings record.
     std::shared_ptr<db::Connection> connection;
     std::shared_ptr<const User> user;
+    // The herd's picture files, as its dictionary stood when the page was
+    // made (the pictures when they are not stored); null: none.
+    displayGraphics::DictionaryHolder pictures;
 };
 
 // The drawing steps, in order.

@@ -5,7 +5,6 @@
 #include "base/mysystem_dates.h"
 #include "data/guarded.h"
 #include "data/mysystem_weights.h"
-#include "data/publicvar.h"
 
 #include <QDateTime>
 
@@ -232,7 +231,8 @@ QString gainCaption(const ChartState& state, const ChartPoints& points, const Ch
            + amount + QStringLiteral(" in ") + QString::number(days) + QStringLiteral(" days") + QLatin1Char(')');
 }
 
-bool weightChart(Graphics& g, const ChartState& shown, PointCache& cache)
+bool weightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& shown,
+                 PointCache& cache)
 {
     ChartState state = shown;
     state.mode = Mode::Weight;
@@ -241,7 +241,7 @@ bool weightChart(Graphics& g, const ChartState& shown, PointCache& cache)
     g.setForeColor(state.foreColor);
     g.setTextSize(captionSize);
     g.drawString(unitCaption(state.weightMeasure), 3, 12);
-    const ChartPoints& points = cache.points(publicVar.db, state);
+    const ChartPoints& points = cache.points(connection, state);
     if (points.rows == 0) {
         frame.emptyMessage(language::gl(QStringLiteral("No weights recorded")));
         return !points.failed;
@@ -260,7 +260,8 @@ bool weightChart(Graphics& g, const ChartState& shown, PointCache& cache)
     return true;
 }
 
-bool produceChart(Graphics& g, const ChartState& shown, PointCache& cache)
+bool produceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& shown,
+                 PointCache& cache)
 {
     ChartState state = shown;
     state.mode = Mode::Produce;
@@ -269,7 +270,7 @@ bool produceChart(Graphics& g, const ChartState& shown, PointCache& cache)
     g.setForeColor(red);
     g.setTextSize(captionSize);
     g.drawString(state.subject.titleName, 10, 12);
-    const ChartPoints& points = cache.points(publicVar.db, state);
+    const ChartPoints& points = cache.points(connection, state);
     if (points.rows == 0) {
         frame.emptyMessage(language::gl(QStringLiteral("No produce recorded")));
         return !points.failed;
@@ -318,14 +319,16 @@ QString unitCaption(const QString& weightMeasure)
 
 // What was drawn stays; the caller learns the chart is not whole, and the
 // error log keeps why.
-bool drawWeightChart(Graphics& g, const ChartState& state, PointCache& cache)
+bool drawWeightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,
+                     PointCache& cache)
 {
-    return guarded::valueOr("charts.drawWeightChart", false, [&] { return weightChart(g, state, cache); });
+    return guarded::valueOr("charts.drawWeightChart", false, [&] { return weightChart(g, connection, state, cache); });
 }
 
-bool drawProduceChart(Graphics& g, const ChartState& state, PointCache& cache)
+bool drawProduceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,
+                      PointCache& cache)
 {
-    return guarded::valueOr("charts.drawProduceChart", false, [&] { return produceChart(g, state, cache); });
+    return guarded::valueOr("charts.drawProduceChart", false, [&] { return produceChart(g, connection, state, cache); });
 }
 
 } // namespace charts

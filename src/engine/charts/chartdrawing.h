@@ -12,11 +12,15 @@ class Graphics;
 
 namespace charts {
 
-// Each returns whether the drawing is complete: false when the records could
-// not be read or a failure ended the drawing part way, so that a page writer
-// does not take a part drawing for the chart.
-bool drawWeightChart(Graphics& g, const ChartState& state, PointCache& cache);
-bool drawProduceChart(Graphics& g, const ChartState& state, PointCache& cache);
+// Each draws the records read from `connection` (through the cache) and
+// returns whether the drawing is complete: false when the records could not
+// be read (the connection null or closed, a failed query) or a failure ended
+// the drawing part way, so that a page writer does not take a part drawing
+// for the chart.
+bool drawWeightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,
+                     PointCache& cache);
+bool drawProduceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,
+                      PointCache& cache);
 
 // The distance between the lines of the value grid for a scale top: the top
 // over 5, rounded to a whole number, unless that gives 0 or puts the fourth

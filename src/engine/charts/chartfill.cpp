@@ -5,7 +5,6 @@
 #include "data/database.h"
 #include "data/guarded.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
 #include "data/sqlcondition.h"
 #include "engine/describe/templatevariables.h"
 #include "engine/pedigree/familytree.h"
@@ -134,14 +133,14 @@ QHash<QString, BoxName> chartNames(db::Connection& connection, const QStringList
     return readChartNames(connection, ids).value_or(QHash<QString, BoxName>());
 }
 
-QSet<QString> commonAncestorIds(const QString& id, int view, int generations)
+QSet<QString> commonAncestorIds(db::Connection& connection, const QString& id, int view, int generations)
 {
     QSet<QString> ids;
     if (view != CommonAncestors && view != CommonAncestorTrees) return ids;
     CommonAncestorList found;
     inbreedingold finder;
     // The nearest common ancestors only, or every animal on both sides.
-    finder.FindCommonAncestors(*pedigreeGraph::current(publicVar.db.get()), id, QString(), QString(), found,
+    finder.FindCommonAncestors(*pedigreeGraph::current(connection), id, QString(), QString(), found,
                                generations, view == CommonAncestors);
     // Entry 0 is the search's empty entry.
     for (qsizetype i = 1; i < found.size(); ++i) ids.insert(found.at(i).nameId);
@@ -156,7 +155,8 @@ void fillTreeBoxes(ChartModel& model, const QStringList& tree, const QHash<QStri
     const int last = std::min(static_cast<int>(tree.size()), model.boxCount());
     // Only the print texts need a render (and with it the pedigree's engine).
     std::optional<describe::Render> render;
-    if (options.printMode) render.emplace(describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen));
+    if (options.printMode && options.herd)
+        render.emplace(describe::Render::onGuiThread(*options.herd, options.designerOpen));
     for (int box = 0; box < last; ++box) fillLabel(model, render, box, tree.at(box), names, common, options);
 }
 
@@ -165,7 +165,7 @@ void processTree(ChartModel& model, db::Connection& connection, const QString& i
     QStringList tree;
     Family_Tree::FillFamilyArray(*pedigreeGraph::current(connection), id, tree, model.boxCount() - 1, QString(),
                                  QString(), false, options.damOnTop);
-    const QSet<QString> common = commonAncestorIds(id, options.view, model.generations());
+    const QSet<QString> common = commonAncestorIds(connection, id, options.view, model.generations());
     fillTreeBoxes(model, tree, chartNames(connection, tree), common, options);
 }
 

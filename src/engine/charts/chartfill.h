@@ -5,6 +5,7 @@
 // show an animal. The names of all shown animals come in one query; painting
 // reads only the model.
 
+#include "data/herd.h"
 #include "engine/charts/chartmodel.h"
 
 #include <QHash>
@@ -38,6 +39,11 @@ struct FillOptions {
     // with the animal's values put in; a missing template gives an empty text.
     bool printMode = false;
     QStringList generationTemplates;
+    // The herd the print texts are read from (its connection, settings and
+    // pedigree), and whether the print designer is open for them. Print mode
+    // without a herd shows the names.
+    std::optional<Herd> herd;
+    bool designerOpen = false;
 };
 
 // What the boxes show of one animal.
@@ -59,12 +65,13 @@ QHash<QString, BoxName> chartNames(db::Connection& connection, const QStringList
 // that name no animal.
 std::optional<QHash<QString, BoxName>> readChartNames(db::Connection& connection, const QStringList& ids);
 
-// The ids the view highlights as common ancestors of the subject (empty for
-// views that search none).
-QSet<QString> commonAncestorIds(const QString& id, int view, int generations);
+// The ids the view highlights as common ancestors of the subject in the
+// pedigree of `connection` (empty for views that search none).
+QSet<QString> commonAncestorIds(db::Connection& connection, const QString& id, int view, int generations);
 
 // Rebuilds the chart for the animal: ancestor array to the last box, common
-// ancestors, then the boxes with the names read from `connection`.
+// ancestors in the pedigree of `connection`, then the boxes with the names
+// read from it.
 void processTree(ChartModel& model, db::Connection& connection, const QString& id, const FillOptions& options);
 
 // The boxes from an ancestor array: clears the chart, then fills box i from

@@ -8,7 +8,7 @@
 #include "engine/describe/story.h"
 
 #include "data/guarded.h"
-#include "data/publicvar.h"
+#include "data/herd.h"
 
 
 namespace animalText {
@@ -18,58 +18,65 @@ namespace {
 // Runs one text function on a fresh plain-text render. A failure gives "":
 // the window shows the text empty, and the error log keeps why.
 template <typename Describe>
-QString described(const char* source, Describe&& describe)
+QString described(const Herd& herd, bool designerOpen, const char* source, Describe&& describe)
 {
     return guarded::valueOr(source, QString(), [&] {
-        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+        describe::Render render = describe::Render::onGuiThread(herd, designerOpen);
         return render.finish(describe(render));
     });
 }
 
 } // namespace
 
-QString getNotes(const Animal& animal, bool full)
+QString getNotes(const Herd& herd, bool designerOpen, const Animal& animal, bool full)
 {
-    return described("animalText.getNotes", [&](describe::Render& r) { return describe::notes(r, animal, full); });
+    return described(herd, designerOpen, "animalText.getNotes",
+                     [&](describe::Render& r) { return describe::notes(r, animal, full); });
 }
-QString getSoldNotes(const Animal& animal)
+QString getSoldNotes(const Herd& herd, bool designerOpen, const Animal& animal)
 {
-    return described("animalText.getSoldNotes", [&](describe::Render& r) { return describe::soldNotes(r, animal); });
+    return described(herd, designerOpen, "animalText.getSoldNotes",
+                     [&](describe::Render& r) { return describe::soldNotes(r, animal); });
 }
-QString getPurchaseNotes(const Animal& animal)
+QString getPurchaseNotes(const Herd& herd, bool designerOpen, const Animal& animal)
 {
-    return described("animalText.getPurchaseNotes",
+    return described(herd, designerOpen, "animalText.getPurchaseNotes",
                      [&](describe::Render& r) { return describe::purchaseNotes(r, animal); });
 }
-QString getMatingHistory(const Animal& animal)
+QString getMatingHistory(const Herd& herd, bool designerOpen, const Animal& animal)
 {
-    return described("animalText.getMatingHistory",
+    return described(herd, designerOpen, "animalText.getMatingHistory",
                      [&](describe::Render& r) { return describe::matingHistory(r, animal); });
 }
-QString getOffspring(const Animal& animal)
+QString getOffspring(const Herd& herd, bool designerOpen, const Animal& animal)
 {
-    return described("animalText.getOffspring", [&](describe::Render& r) { return describe::offspring(r, animal); });
+    return described(herd, designerOpen, "animalText.getOffspring",
+                     [&](describe::Render& r) { return describe::offspring(r, animal); });
 }
-QString getShows(const Animal& animal)
+QString getShows(const Herd& herd, bool designerOpen, const Animal& animal)
 {
-    return described("animalText.getShows", [&](describe::Render& r) { return describe::shows(r, animal); });
+    return described(herd, designerOpen, "animalText.getShows",
+                     [&](describe::Render& r) { return describe::shows(r, animal); });
 }
-QString getSiblings(const Animal& animal)
+QString getSiblings(const Herd& herd, bool designerOpen, const Animal& animal)
 {
-    return described("animalText.getSiblings", [&](describe::Render& r) { return describe::siblings(r, animal); });
+    return described(herd, designerOpen, "animalText.getSiblings",
+                     [&](describe::Render& r) { return describe::siblings(r, animal); });
 }
-QString getCOI(const Animal& animal)
+QString getCOI(const Herd& herd, bool designerOpen, const Animal& animal)
 {
-    return described("animalText.getCOI", [&](describe::Render& r) { return describe::coiText(r, animal); });
+    return described(herd, designerOpen, "animalText.getCOI",
+                     [&](describe::Render& r) { return describe::coiText(r, animal); });
 }
-QString getTreatments(const Animal& animal, int count)
+QString getTreatments(const Herd& herd, bool designerOpen, const Animal& animal, int count)
 {
-    return described("animalText.getTreatments",
+    return described(herd, designerOpen, "animalText.getTreatments",
                      [&](describe::Render& r) { return describe::treatments(r, animal, count); });
 }
-QString getStory(const Animal& animal)
+QString getStory(const Herd& herd, bool designerOpen, const Animal& animal)
 {
-    return described("animalText.getStory", [&](describe::Render& r) { return describe::story(r, animal); });
+    return described(herd, designerOpen, "animalText.getStory",
+                     [&](describe::Render& r) { return describe::story(r, animal); });
 }
 
 } // namespace animalText

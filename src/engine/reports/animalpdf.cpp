@@ -6,6 +6,7 @@
 #include "data/animal.h"
 #include "data/documentfolders.h"
 #include "data/errorlog.h"
+#include "data/herd.h"
 #include "data/user.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/pdf/pdfinfo.h"
@@ -37,18 +38,19 @@ const char* listTitle(qint64 code)
     }
 }
 
-bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& source, db::Connection& connection,
-                  const User& user, const Animal& animal, const QColor& accent, const PedigreePage& pedigree)
+bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& source, const Herd& herd,
+                  bool designerOpen, const Animal& animal, const QColor& accent, const PedigreePage& pedigree)
 {
+    const User& user = herd.user();
     switch (code) {
     case 0: {
-        const QString details = fromTab ? source.individualText() : animalText::getNotes(animal, false);
+        const QString details = fromTab ? source.individualText() : animalText::getNotes(herd, designerOpen, animal, false);
         return addPdfBasicInfo(pages, animal.titleName, details, accent, mainPhoto(animal, photosStored(user)));
     }
     case 1: {
         if (!pages.append()) return false;
         QString error;
-        if (pedigree(pages.document(), user, animal, source.templateName(), error)) return true;
+        if (pedigree(pages.document(), herd, designerOpen, animal, source.templateName(), error)) return true;
         // The certificate is one page of many: the report goes on without it.
         Error::writeErrorLog(QStringLiteral("pdfs.addPdfPedigree"), error);
         messages::msgBox(gl("The pedigree could not be drawn: ") + error);
@@ -67,7 +69,7 @@ bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& s
         return true;
     }
     case 7:
-        return addPdflist(pages, reports::inbreedingRows(connection, user, animal), gl("Inbreeding"), accent);
+        return addPdflist(pages, reports::inbreedingRows(herd.connection(), herd.user(), animal), gl("Inbreeding"), accent);
     case 8:
         return addPdfTextBlock(pages, animal.titleName + QStringLiteral(" - Health Notes"), animal.health);
     default:
@@ -143,10 +145,10 @@ QString documentFile(const DocumentTarget& target, const QString& title, const Q
     return target.replace && target.replace(*path, *instead) ? *path : *instead;
 }
 
-QString createPdf(const DocumentTarget& target, db::Connection& connection, const User& user,
-                  const QList<qint64>& sections, bool fromTab, const QString& title, ReportSource& source,
-                  const PedigreePage& pedigree)
+QString createPdf(const DocumentTarget& target, const Herd& herd, bool designerOpen, const QList<qint64>& sections,
+                  bool fromTab, const QString& title, ReportSource& source, const PedigreePage& pedigree)
 {
+    const User& user = herd.user();
     QString error;
     const QString titleName = target.animal ? target.animal->titleName : QString();
     const QString path = documentFile(target, title, titleName + QStringLiteral(" - report"), error);
@@ -168,7 +170,7 @@ QString createPdf(const DocumentTarget& target, db::Connection& connection, cons
     }
     ReportPages pages(document);
     for (const qint64 code : sections) {
-        if (!writeSection(code, fromTab, pages, source, connection, user, animal, accent, pedigree)) break;
+        if (!writeSection(code, fromTab, pages, source, herd, designerOpen, animal, accent, pedigree)) break;
     }
     // Empty sections add no page; the blank first page is no report. The
     // document is abandoned, so no file is written.

@@ -13,10 +13,7 @@
 #include <QString>
 
 class Animal;
-class User;
-namespace db {
-class Connection;
-}
+class Herd;
 
 namespace pdfs {
 
@@ -52,24 +49,26 @@ public:
     virtual QString templateName() = 0;
 };
 
-// Draws the pedigree certificate of the animal with the named template and
-// the settings record `user` onto the report's page; false (with the reason)
-// when it could not. The program's own draws it headless; tests put theirs in.
-using PedigreePage = std::function<bool(pdf::Document& document, const User& user, const Animal& animal,
-                                        const QString& templateName, QString& error)>;
+// Draws the pedigree certificate of the animal with the named template from
+// the herd (its connection, folders and settings record) onto the report's
+// page; `designerOpen` tells whether the print designer is open. False (with
+// the reason) when it could not. The program's own draws it headless; tests
+// put theirs in.
+using PedigreePage = std::function<bool(pdf::Document& document, const Herd& herd, bool designerOpen,
+                                        const Animal& animal, const QString& templateName, QString& error)>;
 
-// The report of the target's animal, with the herd's connection (the
-// inbreeding section's pedigree and names) and its settings record `user`
-// (the breeder, where photos are kept, the words and certificate texts).
+// The report of the target's animal from the herd: its settings record (the
+// breeder, where photos are kept, the words and certificate texts) and, for
+// the details text, its connection and pedigree; `designerOpen` tells those
+// texts whether the print designer is open.
 // fromTab: the sections take the main window's lists as the tabs show them
 // and the details as the Individual tab shows them. An empty title names the
 // file after the animal ("<title name> - report"). Returns the file written,
 // or an empty text when the report failed (said and logged) or when no
 // section had anything to show ("Nothing to print", no file written);
 // nothing is opened.
-QString createPdf(const DocumentTarget& target, db::Connection& connection, const User& user,
-                  const QList<qint64>& sections, bool fromTab, const QString& title, ReportSource& source,
-                  const PedigreePage& pedigree);
+QString createPdf(const DocumentTarget& target, const Herd& herd, bool designerOpen, const QList<qint64>& sections,
+                  bool fromTab, const QString& title, ReportSource& source, const PedigreePage& pedigree);
 
 // A PDF file of the target's animal: in its documents folder (made when
 // missing), named after the title on one line (each line break and the

@@ -95,8 +95,8 @@ QString printPdfChart(const pdfs::DocumentTarget& target, const pdfs::ChartPictu
     Graphics& page = document.graphics();
     bool whole = true;
     switch (state.mode) {
-    case charts::Mode::Weight: whole = charts::drawWeightChart(page, state, cache); break;
-    case charts::Mode::Produce: whole = charts::drawProduceChart(page, state, cache); break;
+    case charts::Mode::Weight: whole = charts::drawWeightChart(page, chart.connection, state, cache); break;
+    case charts::Mode::Produce: whole = charts::drawProduceChart(page, chart.connection, state, cache); break;
     case charts::Mode::None: break;
     }
     if (!whole) {

@@ -1,9 +1,9 @@
-#include "data/publicvar.h"
 #include "engine/reports/pedigreepage.h"
 
 #include "base/language.h"
 #include "base/mysystem_numbers.h"
 #include "data/animal.h"
+#include "data/herd.h"
 #include "data/logostore.h"
 #include "data/printtemplates.h"
 #include "data/user.h"
@@ -38,20 +38,23 @@ constexpr QSize arrangeSurface{955, 669};
 
 } // namespace
 
-std::optional<PrintSettings> reportTemplate(const QString& listedName)
+std::optional<PrintSettings> reportTemplate(db::Connection& connection, const QString& listedName)
 {
     QString name = listedName;
     name.remove(QLatin1Char('*'));
     if (name.isEmpty()) return masterTemplate(language::gl(QStringLiteral("Basic")));
     // A stored row holds its texts in the stored form: the designer's way
     // of loading it gives the settings a designer would draw with.
-    if (const auto stored = printTemplates::readTemplate(*publicVar.db, name))
+    if (const auto stored = printTemplates::readTemplate(connection, name))
         return certificate::settingsFrom(certificate::templateFromStored(stored->settings));
     return masterTemplate(name);
 }
 
-certificate::Certificate reportCertificate(const User& user, const Animal* animal, const PrintSettings& settings)
+certificate::Certificate reportCertificate(const Herd& herd, bool designerOpen,
+                                           const displayGraphics::DictionaryHolder& pictures, const Animal* animal,
+                                           const PrintSettings& settings)
 {
+    const User& user = herd.user();
     const QString id = animal ? animal->id : QString();
 
     charts::ChartModel model(charts::fiveGeneration::items());
@@ -60,7 +63,9 @@ certificate::Certificate reportCertificate(const User& user, const Animal* anima
     options.printMode = true;
     options.damOnTop = mysystem::CBool(user.swapMF);
     options.generationTemplates = settings.generationTemplates();
-    charts::processTree(model, *publicVar.db, id, options);
+    options.herd = herd;
+    options.designerOpen = designerOpen;
+    charts::processTree(model, herd.connection(), id, options);
     // The certificate shows the photo and the logo frames, as the designer's surface does.
     for (const charts::Family frame : {charts::Family::Logo, charts::Family::Picture})
         if (charts::ChartItem* item = model.item(frame)) item->visible = true;
@@ -82,25 +87,28 @@ certificate::Certificate reportCertificate(const User& user, const Animal* anima
     certificate::Certificate page;
     page.layout = certificate::snapshotOf(model, arrangeSurface);
     page.settings = settings;
-    page.background = certificate::backgroundPicture(settings, photosStored(user), publicVar.imageFolder, publicVar.backgroundFolder);
-    page.logo = logoStore::read(*publicVar.db).value_or(QImage());
+    page.background = certificate::backgroundPicture(settings, photosStored(user), herd.folders().pictures,
+                                                   herd.folders().backgrounds);
+    page.logo = logoStore::read(herd.connection()).value_or(QImage());
     page.animalId = id;
     page.storePhotos = photosStored(user);
-    page.connection = publicVar.db;
-    page.user = publicVar.U;
+    page.connection = herd.sharedConnection();
+    page.user = herd.sharedUser();
+    page.pictures = pictures;
     return page;
 }
 
-bool drawPedigreePage(pdf::Document& document, const User& user, const Animal& animal, const QString& templateName,
-                      QString& error)
+bool drawPedigreePage(pdf::Document& document, const Herd& herd, bool designerOpen,
+                      const displayGraphics::DictionaryHolder& pictures, const Animal& animal,
+                      const QString& templateName, QString& error)
 {
-    const std::optional<PrintSettings> settings = reportTemplate(templateName);
+    const std::optional<PrintSettings> settings = reportTemplate(herd.connection(), templateName);
     if (!settings) {
         error = language::gl(QStringLiteral("No template is called ")) + templateName;
         return false;
     }
-    const certificate::RenderResult result =
-        certificate::formatPrintout(document.graphics(), reportCertificate(user, &animal, *settings));
+    const certificate::RenderResult result = certificate::formatPrintout(
+        document.graphics(), reportCertificate(herd, designerOpen, pictures, &animal, *settings));
     if (!result) error = result.message();
     return static_cast<bool>(result);
 }

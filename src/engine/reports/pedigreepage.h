@@ -13,8 +13,11 @@
 #include <optional>
 
 class Animal;
-class User;
+class Herd;
 
+namespace db {
+class Connection;
+}
 namespace pdf {
 class Document;
 }
@@ -22,19 +25,26 @@ class Document;
 namespace pdfs {
 
 // The settings of the template of that name as the reports window lists it:
-// every "*" removed, a stored template of that name first, else the master
-// template of that name; an empty name is the master "Basic". None for a
-// name neither bears.
-std::optional<PrintSettings> reportTemplate(const QString& listedName);
+// every "*" removed, a template of that name stored in `connection` first,
+// else the master template of that name; an empty name is the master
+// "Basic". None for a name neither bears.
+std::optional<PrintSettings> reportTemplate(db::Connection& connection, const QString& listedName);
 
 // The certificate of the animal (none: a chart of no one) with those print
-// settings; the stud, details and association texts, the side of the dam and
-// where photos are kept come from the settings record `user`.
-certificate::Certificate reportCertificate(const User& user, const Animal* animal, const PrintSettings& settings);
+// settings, read from the herd: its chart, logo and pictures from the herd's
+// connection and folders, the picture files through `pictures` (kept by the
+// page); the stud, details and association texts, the side of the dam and
+// where photos are kept from its settings record. `designerOpen` tells the
+// chart's texts whether the print designer is open.
+certificate::Certificate reportCertificate(const Herd& herd, bool designerOpen,
+                                           const displayGraphics::DictionaryHolder& pictures, const Animal* animal,
+                                           const PrintSettings& settings);
 
-// Draws the animal's page; false with the reason when there is no such
-// template or the renderer failed.
-bool drawPedigreePage(pdf::Document& document, const User& user, const Animal& animal, const QString& templateName,
-                      QString& error);
+// Draws the animal's page from the herd and pictures (as reportCertificate
+// does); false with the reason when there is no such template or the
+// renderer failed.
+bool drawPedigreePage(pdf::Document& document, const Herd& herd, bool designerOpen,
+                      const displayGraphics::DictionaryHolder& pictures, const Animal& animal,
+                      const QString& templateName, QString& error);
 
 } // namespace pdfs

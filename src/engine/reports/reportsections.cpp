@@ -167,7 +167,8 @@ bool addPdfTextBlock(ReportPages& pages, const QString& heading, const QString& 
 namespace {
 
 // One chart at its size with its top left corner at (left, top), framed.
-bool drawChart(pdf::Document& document, const charts::ChartState& state, const QSizeF& size, double left, double top)
+bool drawChart(pdf::Document& document, const std::shared_ptr<db::Connection>& connection,
+               const charts::ChartState& state, const QSizeF& size, double left, double top)
 {
     QPainter& painter = document.painter();
     const double scale = document.graphics().width() > 0
@@ -180,8 +181,8 @@ bool drawChart(pdf::Document& document, const charts::ChartState& state, const Q
     charts::PointCache cache;
     bool whole = true;
     switch (state.mode) {
-    case charts::Mode::Weight: whole = charts::drawWeightChart(area, state, cache); break;
-    case charts::Mode::Produce: whole = charts::drawProduceChart(area, state, cache); break;
+    case charts::Mode::Weight: whole = charts::drawWeightChart(area, connection, state, cache); break;
+    case charts::Mode::Produce: whole = charts::drawProduceChart(area, connection, state, cache); break;
     case charts::Mode::None: break;
     }
     painter.restore();
@@ -214,8 +215,8 @@ bool addPdfChart(ReportPages& pages, const ChartPicture& chart, const QString& t
         lower.mode = charts::Mode::None;
     }
     const QSizeF size(std::min(chart.size.width(), chartWidth), std::min(chart.size.height(), chartHeight));
-    bool whole = drawChart(pages.document(), upper, size, chartLeft, upperChartTop);
-    whole = drawChart(pages.document(), lower, size, chartLeft, lowerChartTop) && whole;
+    bool whole = drawChart(pages.document(), chart.connection, upper, size, chartLeft, upperChartTop);
+    whole = drawChart(pages.document(), chart.connection, lower, size, chartLeft, lowerChartTop) && whole;
     if (!whole) messages::msgBox(language::gl(QStringLiteral("The weight chart could not be drawn whole.")));
     return pages.document().isOpen();
 }

@@ -5,6 +5,7 @@
 // document tells why. All positions are in points from the page's top left
 // corner.
 
+#include "data/database.h"
 #include "engine/charts/chartstate.h"
 #include "engine/pdf/pdftable.h"
 #include "engine/reports/reportpages.h"
@@ -14,6 +15,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class Animal;
@@ -56,6 +58,7 @@ bool addPdfTextBlock(ReportPages& pages, const QString& heading, const QString& 
 struct ChartPicture {
     charts::ChartState state;
     QSizeF size;
+    std::shared_ptr<db::Connection> connection;  // the chart's records are read from it
 };
 bool addPdfChart(ReportPages& pages, const ChartPicture& chart, const QString& title);
 

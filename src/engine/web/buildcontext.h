@@ -1,8 +1,8 @@
 #pragma once
 // What one page build reads besides its options: the describer over its
 // connection, whether the page belongs to a site, the folder the page lies in,
-// the run's stop token and a cache shared by the pages of one single page,
-// report or site. Nothing here is read from the program's globals, so a build
+// the run's stop token, a cache shared by the pages of one single page,
+// report or site, and the herd's picture files. Nothing here is read from the program's globals, so a build
 // started for a report never takes a site's folders or links.
 
 #include "base/progress.h"
@@ -18,6 +18,9 @@
 
 namespace describe {
 class Render;
+}
+namespace displayGraphics {
+class PictureDictionary;
 }
 
 namespace web {
@@ -56,6 +59,8 @@ struct BuildContext {
     QString pageFolder;      // the folder that receives the page
     StopToken stop;          // a raised token stops the build before it starts
     PageCache& cache;
+    // The herd's picture files, read when pictures are not stored; null: none.
+    const displayGraphics::PictureDictionary* pictures;
 };
 
 // How a page build ended: on failure the reason for its starter, already

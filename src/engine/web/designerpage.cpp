@@ -6,9 +6,8 @@
 #include "base/textnumbers.h"
 #include "data/dataconnect.h"
 #include "data/mysystem_weights.h"
-#include "data/publicvar.h"
+#include "data/herd.h"
 #include "data/sqlcondition.h"
-#include "data/publicvar.h"
 #include "engine/charts/chartmodel.h"
 #include "engine/charts/fivegenerationchart.h"
 #include "engine/describe/render.h"
@@ -151,10 +150,10 @@ QString getRedColour(int position)
     return {};
 }
 
-bool checkPrefix(const QStringList& tree, int position)
+bool checkPrefix(db::Connection& connection, const QStringList& tree, int position)
 {
     if (position < 0 || position >= tree.size() || tree.at(position).isEmpty()) return false;
-    const std::optional<QHash<QString, charts::BoxName>> names = charts::readChartNames(*publicVar.db, {tree.at(position)});
+    const std::optional<QHash<QString, charts::BoxName>> names = charts::readChartNames(connection, {tree.at(position)});
     return names && names->value(tree.at(position)).hasPrefix;
 }
 
@@ -315,7 +314,8 @@ QString footer(const QString& footerText, const QUrl& webSite)
            html::escape(shown) + QLatin1String("</h3></a></body></html>");
 }
 
-QStringList layoutBoxTexts(const QString& subjectId, QStringList generationTemplates, bool damOnTop)
+QStringList layoutBoxTexts(const Herd& herd, bool designerOpen, const QString& subjectId,
+                           QStringList generationTemplates, bool damOnTop)
 {
     charts::ChartModel model(charts::fiveGeneration::items());
     // A generation past the templates reads the last one, as the surface does.
@@ -326,7 +326,9 @@ QStringList layoutBoxTexts(const QString& subjectId, QStringList generationTempl
     options.damOnTop = damOnTop;
     options.printMode = true;
     options.generationTemplates = generationTemplates;
-    charts::processTree(model, *publicVar.db, subjectId, options);
+    options.herd = herd;
+    options.designerOpen = designerOpen;
+    charts::processTree(model, herd.connection(), subjectId, options);
     QStringList texts;
     for (int box = 0; box <= lastBox; ++box) {
         const charts::ChartItem* item = model.item(charts::Family::Box, box);
@@ -335,24 +337,25 @@ QStringList layoutBoxTexts(const QString& subjectId, QStringList generationTempl
     return texts;
 }
 
-PageBuild createHtmlText(const PageRequest& request)
+PageBuild createHtmlText(const Herd& herd, bool designerOpen, const displayGraphics::PictureDictionary* pictures,
+                         const PageRequest& request)
 {
     PageBuild build;
     if (request.subjectId.isEmpty()) return build;
     int generations = request.generations;
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(publicVar.db.get()), request.subjectId, build.tree,
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(herd.sharedConnection().get()), request.subjectId, build.tree,
                                  lastIndexFor(generations == 0 ? mostGenerations : generations), QString(), QString(),
                                  false, request.damOnTop);
     if (generations == 0) generations = getHTMLGenNum(build.tree);
     build.generations = generations;
 
-    const std::optional<QHash<QString, charts::BoxName>> names = charts::readChartNames(*publicVar.db, build.tree);
+    const std::optional<QHash<QString, charts::BoxName>> names = charts::readChartNames(herd.connection(), build.tree);
     if (!names || !names->contains(request.subjectId)) return build;
     const charts::BoxName& subject = names->value(request.subjectId);
 
-    describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+    describe::Render render = describe::Render::onGuiThread(herd, designerOpen);
     web::PageCache cache;
-    web::BuildContext context{render, false, request.htmlFolder, {}, cache};
+    web::BuildContext context{render, false, request.htmlFolder, {}, cache, pictures};
     QString pictureCell;
     if (request.includePictures) {
         // The subject's picture and folder go by the stem its page file has.
@@ -369,7 +372,8 @@ PageBuild createHtmlText(const PageRequest& request)
     CellSource cells;
     cells.tree = build.tree;
     cells.names = *names;
-    cells.boxTexts = layoutBoxTexts(request.subjectId, request.settings.generationTemplates(), request.damOnTop);
+    cells.boxTexts =
+        layoutBoxTexts(herd, designerOpen, request.subjectId, request.settings.generationTemplates(), request.damOnTop);
     cells.includePictures = request.includePictures && !build.picFolderPath.isEmpty();
     cells.picFolderPath = build.picFolderPath;
     cells.pictures = &context;
@@ -395,19 +399,18 @@ PageBuild createHtmlText(const PageRequest& request)
     return build;
 }
 
-QString getHtmlMetaData(const QString& id, QStringList& tree)
+QString getHtmlMetaData(db::Connection& connection, const QString& id, QStringList& tree)
 {
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(publicVar.db.get()), id, tree, 501, QString(), QString(), false,
-                                 false);
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(connection), id, tree, 501, QString(), QString(), false, false);
     QVariantList ids;
     for (qsizetype index = 0; index < blockEntries && index < tree.size(); ++index)
         if (!tree.at(index).isEmpty()) ids << tree.at(index);
     if (ids.isEmpty()) return {};
     const sql::Condition condition = sql::Condition::in("id", ids);
-    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db,
+    const auto rs = dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT id, name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix FROM tree") +
             condition.where(),
-        condition.values()) : nullptr;
+        condition.values());
     if (!rs) return {};
     static const char* const fields[] = {"name", "callname", "sex", "dob", "breed", "ps",
                                          "pd",   "colour",   "tag", "prefix", "suffix"};

@@ -18,6 +18,14 @@
 
 #include <vector>
 
+class Herd;
+namespace db {
+class Connection;
+}
+namespace displayGraphics {
+class PictureDictionary;
+}
+
 namespace designerpage {
 
 // The last index of the ancestor array for a page of that many generations
@@ -31,9 +39,10 @@ int getHTMLGenNum(const QStringList& tree);
 // 20 ... 50 for the third to seventh generations; empty above 254.
 QString getRedColour(int position);
 
-// Whether the animal at that position of the array has a prefix; false for
-// an empty position, an unknown id, a position past the end and a failed query.
-bool checkPrefix(const QStringList& tree, int position);
+// Whether the animal at that position of the array has a prefix in
+// `connection`; false for an empty position, an unknown id, a position past
+// the end and a failed query.
+bool checkPrefix(db::Connection& connection, const QStringList& tree, int position);
 
 // The working grid of a table: rows 0 to 2^n - 1, columns 0 to n; a filled
 // entry is "span,index".
@@ -103,16 +112,23 @@ struct PageBuild {
     QString picFolderPath;
 };
 
-// The whole page. Reads the open database; copies pictures when asked.
-PageBuild createHtmlText(const PageRequest& request);
+// The whole page, read from the herd (its connection, settings and
+// pedigree); copies pictures when asked, the picture files as `pictures`
+// finds them (null: none) when pictures are not stored. `designerOpen` tells
+// the texts whether the print designer is open.
+PageBuild createHtmlText(const Herd& herd, bool designerOpen, const displayGraphics::PictureDictionary* pictures,
+                         const PageRequest& request);
 
 // The box texts the designer's layout surface shows for the animal: its
-// chart filled in print mode from the generation templates (gen0 first).
-QStringList layoutBoxTexts(const QString& subjectId, QStringList generationTemplates, bool damOnTop);
+// chart filled from the herd in print mode from the generation templates
+// (gen0 first).
+QStringList layoutBoxTexts(const Herd& herd, bool designerOpen, const QString& subjectId,
+                           QStringList generationTemplates, bool damOnTop);
 
-// The packed data block of the animal's pedigree (without marker): one line
-// per animal of the array, subject first, at most the 63 lines the readers
-// take. `tree` receives the array. "" when it cannot be gathered.
-QString getHtmlMetaData(const QString& id, QStringList& tree);
+// The packed data block of the animal's pedigree in `connection` (without
+// marker): one line per animal of the array, subject first, at most the 63
+// lines the readers take. `tree` receives the array. "" when it cannot be
+// gathered.
+QString getHtmlMetaData(db::Connection& connection, const QString& id, QStringList& tree);
 
 } // namespace designerpage

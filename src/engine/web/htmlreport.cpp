@@ -62,11 +62,12 @@ PageOptions reportPedigreeOptions(const Animal& animal, const StoredOptions& sto
 // stopped earlier does not stop it. Its pictures lie beside the report; the
 // changed inbreeding figures go to `connection`, the render's own herd.
 QString pedigreeSection(db::Connection& connection, const Animal& animal, const StoredOptions& stored,
-                        describe::Render& render, const QString& htmlFolder)
+                        describe::Render& render, const QString& htmlFolder,
+                        const displayGraphics::PictureDictionary* pictures)
 {
     const PageOptions options = reportPedigreeOptions(animal, stored);
     PageCache cache;
-    BuildContext context{render, false, htmlFolder, newStopToken(), cache};
+    BuildContext context{render, false, htmlFolder, newStopToken(), cache, pictures};
     Branchpedigree page(context, options);
     // A failure is logged by the page; the report goes on without it.
     static_cast<void>(page.run());
@@ -81,13 +82,13 @@ std::optional<QString> sectionText(qint64 code, const Animal& animal, const QStr
 {
     switch (code) {
     case 0:
-        return GenerateHTMLReport(animalText::getNotes(animal, true),
+        return GenerateHTMLReport(animalText::getNotes(sources.herd, sources.designerOpen, animal, true),
                                   animal.titleName + QLatin1String(" - Animal Details"), false);
     case 1: {
         db::Connection* connection = sources.render.connection();
         const std::optional<StoredOptions> stored = connection ? loadWebOptions(*connection) : std::nullopt;
         if (!stored) return std::nullopt;
-        return pedigreeSection(*connection, animal, *stored, sources.render, htmlFolder);
+        return pedigreeSection(*connection, animal, *stored, sources.render, htmlFolder, sources.pictures);
     }
     case 2:
     case 3:
@@ -106,7 +107,8 @@ std::optional<QString> sectionText(qint64 code, const Animal& animal, const QStr
         db::Connection* connection = sources.render.connection();
         return addHtmlList(connection ? reports::inbreedingRows(*connection, settings, animal)
                                       : reports::inbreedingRows(none, settings, Animal()),
-                           animal.titleName + QLatin1String(" - COI ") + animalText::getCOI(animal));
+                           animal.titleName + QLatin1String(" - COI ")
+                               + animalText::getCOI(sources.herd, sources.designerOpen, animal));
     }
     case 8:
         return GenerateHTMLReport(animal.health, animal.titleName + QLatin1String(" - Health Notes"), false);

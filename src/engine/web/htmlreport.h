@@ -13,9 +13,13 @@
 #include <optional>
 
 class Animal;
+class Herd;
 
 namespace describe {
 class Render;
+}
+namespace displayGraphics {
+class PictureDictionary;
 }
 namespace pdfs {
 class ReportSource;
@@ -24,11 +28,18 @@ class ReportSource;
 namespace web {
 
 // What the report reads besides the animal: the describer over the open
-// database (pedigree cells, stored options) and the main window's lists,
-// filled afresh for the animal as each section asks.
+// database (pedigree cells, stored options), the main window's lists,
+// filled afresh for the animal as each section asks, and the herd the
+// animal's own texts (details, COI) are described from, each on a render of
+// its own, with whether the print designer is open, and its picture files.
 struct HtmlReportSources {
     describe::Render& render;
     pdfs::ReportSource& lists;
+    const Herd& herd;
+    bool designerOpen = false;
+    // The herd's picture files, for the pedigree's pictures when they are not
+    // stored; null: none.
+    const displayGraphics::PictureDictionary* pictures = nullptr;
 };
 
 // The whole document, or nothing when a pedigree is asked for and no web

@@ -23,7 +23,7 @@ public:
     QString makePage(const PageOptions& options, PagePlace& place) override
     {
         if (!place.cache) place.cache = std::make_shared<PageCache>();
-        BuildContext context{render_, place.site, place.pageFolder, place.stop, *place.cache};
+        BuildContext context{render_, place.site, place.pageFolder, place.stop, *place.cache, place.pictures.get()};
         Page page(context, options);
         const PageRun run = page.run();
         if (!run.ok) place.failure = run.failure;

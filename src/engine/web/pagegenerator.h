@@ -4,6 +4,7 @@
 // the page options and keeps nothing between pages; the caller writes it.
 
 #include "base/progress.h"
+#include "data/displaygraphics.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,8 @@ struct PagePlace {
     StopToken stop;
     std::shared_ptr<PageCache> cache;  // shared by the pages of one site; fresh when null
     QString failure;                   // set by a build that failed
+    // The herd's picture files, read when pictures are not stored; null: none.
+    displayGraphics::DictionaryHolder pictures;
 };
 
 enum class Layout { Branch = 0, Box = 1 };

@@ -210,7 +210,7 @@ QString SiteBuild::writePage(const PageSettings& settings, const QString& id, co
     options.singlePage = false;
     const std::unique_ptr<PageGenerator> generator = factory_(settings.layout, render_);
     // Stop was taken before this page: once begun, the page is finished.
-    PagePlace place{true, folder_, nullptr, cache_, {}};
+    PagePlace place{true, folder_, nullptr, cache_, {}, settings.pictures};
     const QString page = generator ? generator->makePage(options, place) : QString();
     if (page.isEmpty()) return !place.failure.isEmpty() ? place.failure : gl("The page could not be made: ") + fileName;
     const atomicFile::WriteResult written = writeHtmlToFile(*path, page, QStringLiteral("silent"));

@@ -55,6 +55,7 @@ public:
     struct PageSettings {
         Layout layout = Layout::Branch;
         PageOptions options;  // mainId and singlePage are the build's
+        displayGraphics::DictionaryHolder pictures;  // the herd's picture files; null: none
     };
 
     SiteBuild(QString siteFolder, std::vector<SiteAnimal> animals, describe::Render& render, StopToken stop,

@@ -1,5 +1,4 @@
 #include "engine/web/webpictures.h"
-#include "data/publicvar.h"
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
@@ -153,7 +152,8 @@ std::optional<QString> copyPicToHtmlFolder(BuildContext& context, const QString&
                 storedImage(context, "SELECT pic0 FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1", id))
             jpeg = jpegOf(*picture);
     } else {
-        source = displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), id, QStringLiteral("(0)"));
+        if (db::Connection* connection = context.render.connection())
+            source = displayGraphics::getPictureFileName(*connection, context.pictures, id, QStringLiteral("(0)"));
         if (!QFileInfo(source).isFile()) source.clear();
     }
     if (!jpeg && source.isEmpty()) {

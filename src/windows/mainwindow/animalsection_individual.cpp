@@ -59,7 +59,8 @@ void AnimalSection::loadNotes()
         const Animal& animal = *publicVar.A;
         grpIndividual->setTitle(animal.titleName + QLatin1Char(' ') + getCallname());
         fitIndividualHeading();
-        lblIndividual->setPlainText(animalText::getNotes(animal, true) + tagLine(animal.grouped));
+        lblIndividual->setPlainText(animalText::getNotes(publicVar.herd(), publicVar.frmPrintIsOpen, animal, true)
+                                    + tagLine(animal.grouped));
     });
 }
 

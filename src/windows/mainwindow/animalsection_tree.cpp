@@ -171,5 +171,6 @@ void AnimalSection::cmdFillFamily_Action()
     frmLargeMessage* results = frmLargeMessage::instance();
     // Not translated: the title is shown as it stands.
     results->setWindowTitle(QStringLiteral("Same Family Tree"));
-    results->txtDisplay->setPlainText(publicVar.A ? animalText::getSiblings(*publicVar.A) : QString());
+    results->txtDisplay->setPlainText(
+        publicVar.A ? animalText::getSiblings(publicVar.herd(), publicVar.frmPrintIsOpen, *publicVar.A) : QString());
 }

@@ -410,7 +410,7 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
     };
     outputs.pdfChart = [](weightChart* chart, const QString& title) {
         pdfFiles::showWritten(Print::printPdfChart(pdfFiles::askingTarget(publicVar.A.get()),
-                                                   {chart->chartState(), QSizeF(chart->width(), chart->height())},
+                                                   {chart->chartState(), QSizeF(chart->width(), chart->height()), publicVar.db},
                                                    title));
     };
     outputs.printText = [dialogParent](const QString& title, const QString& text) {

@@ -40,7 +40,7 @@ pdfs::ChartPicture MainWindowReportSource::weightChartPicture()
 {
     // The chart's drawing area, without the comparison buttons and the slider.
     const weightChart* chart = host_.tabChart(TabList::Weights);
-    return {chart->chartState(), QSizeF(chart->picChart->width(), chart->picChart->height())};
+    return {chart->chartState(), QSizeF(chart->picChart->width(), chart->picChart->height()), publicVar.db};
 }
 
 QString MainWindowReportSource::templateName()
@@ -66,8 +66,14 @@ TabList sectionTab(qint64 code)
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title)
 {
     MainWindowReportSource source(host);
-    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), *publicVar.db, *publicVar.U,
-                                            sections, fromTab, title, source, &pdfs::drawPedigreePage);
+    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), publicVar.herd(),
+                                            publicVar.frmPrintIsOpen, sections, fromTab, title, source,
+                                            [pictures = publicVar.dictPictures](
+                                                pdf::Document& document, const Herd& herd, bool designerOpen,
+                                                const Animal& animal, const QString& templateName, QString& error) {
+                                                return pdfs::drawPedigreePage(document, herd, designerOpen, pictures,
+                                                                              animal, templateName, error);
+                                            });
     pdfFiles::showWritten(written);
 }
 
@@ -77,9 +83,9 @@ void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections)
     const std::shared_ptr<const Animal> animal = publicVar.A;
     if (!animal) return;
     MainWindowReportSource source(host);
-    describe::Render render =
-        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
-    web::HtmlReportSources sources{render, source};
+    const Herd herd = publicVar.herd();
+    describe::Render render = describe::Render::onGuiThread(herd, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+    web::HtmlReportSources sources{render, source, herd, publicVar.frmPrintIsOpen, publicVar.dictPictures.get()};
     const web::HtmlReportOutcome outcome = web::createHtmlReport(*animal, sections, publicVar.htmlFolder, sources);
     if (!outcome.message.isEmpty()) messages::msgBox(outcome.message);
     if (!outcome.written.isEmpty()) frmHTMLviewer::launch(QUrl::fromLocalFile(outcome.written).toString());

@@ -128,7 +128,8 @@ std::optional<QString> frmPrint::CreateHtmlText()
         request.fontSheetAddress = programSettings::webFontSheetAddress();
         request.webSite = programSettings::webSiteUrl();
         request.footerText = gl(QStringLiteral("Created with Velmoran Ostrevane Software"));
-        build = designerpage::createHtmlText(request);
+        build = designerpage::createHtmlText(publicVar.herd(), publicVar.frmPrintIsOpen, publicVar.dictPictures.get(),
+                                             request);
         htmlTree = build.tree;
         if (build.generations > 0) generationNumber = build.generations;
         if (includePictures) {
@@ -158,7 +159,7 @@ QString frmPrint::GetWebUserDetails() const
 
 bool frmPrint::checkPrefix(int position) const
 {
-    return designerpage::checkPrefix(htmlTree, position);
+    return designerpage::checkPrefix(*publicVar.db, htmlTree, position);
 }
 
 QString frmPrint::getRedColour(int position)
@@ -183,7 +184,8 @@ QString frmPrint::unscramble(const QString& page)
 
 QString frmPrint::getHtmlMetaData(const QString& id)
 {
-    return designerpage::getHtmlMetaData(id, htmlTree);
+    // Without an open herd there is no block to gather.
+    return publicVar.db ? designerpage::getHtmlMetaData(*publicVar.db, id, htmlTree) : QString();
 }
 
 // ------------------------------------------------------------ the import

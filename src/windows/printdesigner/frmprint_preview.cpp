@@ -112,6 +112,7 @@ certificate::Certificate frmPrint::currentCertificate()
     if (publicVar.A) page.animalId = publicVar.A->id;
     page.connection = publicVar.db;
     page.user = publicVar.U;
+    page.pictures = publicVar.dictPictures;
     return page;
 }
 

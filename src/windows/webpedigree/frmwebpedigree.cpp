@@ -368,7 +368,7 @@ void frmWebPedigree::createWebPage(const QString& id)
     const std::unique_ptr<web::PageGenerator> generator = generatorFactory(chosenLayout(), render);
     if (!generator) return;
     // The page's pictures lie beside the page, wherever it is written.
-    web::PagePlace place{false, QFileInfo(*path).absolutePath(), killProcess, nullptr, {}};
+    web::PagePlace place{false, QFileInfo(*path).absolutePath(), killProcess, nullptr, {}, publicVar.dictPictures};
     const QString page = generator->makePage(pageOptions(id, true, false), place);
     describe::applyCoiChanges(*publicVar.db, render.takeCoiChanges());
     if (page.isEmpty()) {
@@ -437,7 +437,8 @@ void frmWebPedigree::makeSitePage()
         finishSite();
         return;
     }
-    web::SiteBuild::PageSettings settings{chosenLayout(), pageOptions(QString(), false, !allChosen_)};
+    web::SiteBuild::PageSettings settings{chosenLayout(), pageOptions(QString(), false, !allChosen_),
+                                          publicVar.dictPictures};
     if (settings.layout == web::Layout::Box) boxPages_ = true;
     settings.options.showNotes = detailLevel_;
     site_->makeNextPage(settings);

@@ -247,19 +247,19 @@ void weightChart::paintEvent(QPaintEvent*)
 
 bool weightChart::chartWeights(Graphics& g)
 {
-    return charts::drawWeightChart(g, state_, cache_);
+    return charts::drawWeightChart(g, publicVar.db, state_, cache_);
 }
 
 bool weightChart::chartProduce(Graphics& g)
 {
-    return charts::drawProduceChart(g, state_, cache_);
+    return charts::drawProduceChart(g, publicVar.db, state_, cache_);
 }
 
 bool weightChart::drawWith(Graphics& g, const charts::ChartState& state)
 {
     switch (state.mode) {
-    case charts::Mode::Weight: return charts::drawWeightChart(g, state, cache_);
-    case charts::Mode::Produce: return charts::drawProduceChart(g, state, cache_);
+    case charts::Mode::Weight: return charts::drawWeightChart(g, publicVar.db, state, cache_);
+    case charts::Mode::Produce: return charts::drawProduceChart(g, publicVar.db, state, cache_);
     case charts::Mode::None: break;
     }
     return true; // no mode: nothing to draw

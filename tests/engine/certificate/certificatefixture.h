@@ -47,7 +47,7 @@ protected:
         publicVar.U = user;
         publicVar.frmPrintIsOpen = false;
         ids = fiveGenerations::addPedigree(database);
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        pictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(dataFolder.path()));
         settings = plainSettings();
     }
 
@@ -66,7 +66,7 @@ protected:
         const QString file = displayGraphics::pictureFileBase(prefix, fiveGenerations::boxName(box)) +
                              QStringLiteral("(0).") + QLatin1String(extension);
         EXPECT_TRUE(filled(size, QColor(90, 140, 60)).save(QDir(publicVar.imageFolder).filePath(file)));
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        pictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(dataFolder.path()));
     }
 
     // The main picture of box's animal stored in the database.
@@ -132,12 +132,13 @@ protected:
     // designer's layout surface is, with the settings' templates and texts.
     charts::ChartModel filledChart()
     {
-        publicVar.frmPrintIsOpen = true;
         charts::ChartModel chart(charts::fiveGeneration::items());
         charts::FillOptions options;
         options.view = charts::DetailsOnMouseOver;
         options.printMode = true;
         options.generationTemplates = settings.generationTemplates();
+        options.herd = herd();
+        options.designerOpen = true;
         charts::processTree(chart, database.connection(), ids[0], options);
         charts::CertificateTexts texts;
         texts.boldTitle = publicVar.U->stud;
@@ -149,9 +150,11 @@ protected:
         texts.certification = settings.signed_;
         texts.plainText = settings.plainText;
         charts::fillDetails(chart, texts);
-        publicVar.frmPrintIsOpen = false;
         return chart;
     }
+
+    // The test's herd: its database, the settings record above and the data folder.
+    Herd herd() const { return Herd(database.shared(), user, HerdFolders::under(dataFolder.path())); }
 
     certificate::Certificate certificateOf()
     {
@@ -162,6 +165,7 @@ protected:
         c.storePhotos = user->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
         c.connection = database.shared();
         c.user = user;
+        c.pictures = pictures;
         return c;
     }
 
@@ -175,8 +179,6 @@ protected:
         return image;
     }
 
-    ~CertificateFixture() override { publicVar.dictPictures = savedPictures; }
-
     static certificate::RenderResult draw(QImage& image, const certificate::Certificate& c)
     {
         QPainter painter(&image);
@@ -185,10 +187,11 @@ protected:
     }
 
     PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures = publicVar.dictPictures;
     QTemporaryDir dataFolder;
     TestDatabase database;
     std::shared_ptr<User> user = std::make_shared<User>();
+    // The picture files of the data folder, as the herd's dictionary holds them.
+    displayGraphics::DictionaryHolder pictures;
     std::vector<QString> ids;
     PrintSettings settings;
 };

@@ -342,11 +342,11 @@ TEST_F(ChartDrawing, AHerdOfAlikeRecordsLooksAsEachRecordDrawnAlone)
         };
         const QImage drawn = picture([&](QPainter& painter) {
             PainterGraphics g(painter);
-            return charts::drawProduceChart(g, shown, cache);
+            return charts::drawProduceChart(g, database.shared(), shown, cache);
         });
         const QImage plain = picture([&](QPainter& painter) {
             PlainHairlines g(painter);
-            return charts::drawProduceChart(g, shown, cache);
+            return charts::drawProduceChart(g, database.shared(), shown, cache);
         });
         EXPECT_TRUE(colourIn(drawn, drawn.rect(), QColor(0, 222, 12))); // the herd shows
         EXPECT_EQ(drawn, plain);
@@ -497,29 +497,33 @@ TEST_F(ChartDrawing, EachDrawingSaysWhetherItIsWhole)
     produce(bella, QStringLiteral("Wool"), QStringLiteral("2024-01-01"), QStringLiteral("2"));
     struct Case {
         const char* what;
-        std::function<void(charts::ChartState&)> change;
+        std::function<void(charts::ChartState&, std::shared_ptr<db::Connection>&)> change;
         bool whole;
     };
     const Case cases[] = {
-        {"as it is", [](charts::ChartState&) {}, true},
-        {"a span of 0 days", [](charts::ChartState& s) { s.span = 0; }, true},
-        {"a set no chart has", [](charts::ChartState& s) { s.criteria = QStringLiteral("compareNothing"); }, true},
+        {"as it is", [](charts::ChartState&, std::shared_ptr<db::Connection>&) {}, true},
+        {"a span of 0 days", [](charts::ChartState& s, std::shared_ptr<db::Connection>&) { s.span = 0; }, true},
+        {"a set no chart has",
+         [](charts::ChartState& s, std::shared_ptr<db::Connection>&) { s.criteria = QStringLiteral("compareNothing"); },
+         true},
         {"a failing query",
-         [this](charts::ChartState&) {
+         [this](charts::ChartState&, std::shared_ptr<db::Connection>&) {
              database.exec(QStringLiteral("DROP TABLE IF EXISTS tree"));
              cache.clear();
          },
          false},
-        {"no database", [](charts::ChartState&) { publicVar.db.reset(); }, false},
+        {"no database", [](charts::ChartState&, std::shared_ptr<db::Connection>& connection) { connection.reset(); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const Mode mode : {Mode::Weight, Mode::Produce}) {
             charts::ChartState shown = state(mode, bella, QStringLiteral("current"));
-            c.change(shown);
+            std::shared_ptr<db::Connection> connection = database.shared();
+            c.change(shown, connection);
             RecordingGraphics g(690, 229);
-            const bool whole = mode == Mode::Weight ? charts::drawWeightChart(g, shown, cache)
-                                                    : charts::drawProduceChart(g, shown, cache);
+            const bool whole = mode == Mode::Weight ? charts::drawWeightChart(g, connection, shown, cache)
+                                                    : charts::drawProduceChart(g, connection, shown, cache);
             EXPECT_EQ(whole, c.whole);
             for (const auto& mark : g.itemsOf(Kind::Mark)) {
                 EXPECT_TRUE(std::isfinite(mark.points.first().x()));

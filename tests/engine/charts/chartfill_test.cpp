@@ -183,6 +183,7 @@ TEST(ChartFill, PrintModeWritesTheGenerationsTemplateAndAnEmptyOneLeavesTheBoxEm
     options.printMode = true;
     options.darkDesktop = true;
     options.generationTemplates = QStringList{QStringLiteral("[name]"), QString()};
+    options.herd = pedigree.database.herd();
     charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Kid"), options);
     EXPECT_EQ(chart.item(Family::Box, 0)->text, QStringLiteral("Kid"));
     EXPECT_TRUE(chart.item(Family::Box, 2)->visible);

@@ -60,8 +60,8 @@ protected:
     RecordingGraphics record(const charts::ChartState& state)
     {
         RecordingGraphics g(chartWidth, chartHeight);
-        const bool whole = state.mode == charts::Mode::Produce ? charts::drawProduceChart(g, state, cache)
-                                                               : charts::drawWeightChart(g, state, cache);
+        const bool whole = state.mode == charts::Mode::Produce ? charts::drawProduceChart(g, database.shared(), state, cache)
+                                                               : charts::drawWeightChart(g, database.shared(), state, cache);
         EXPECT_TRUE(whole);
         return g;
     }
@@ -75,9 +75,9 @@ protected:
         QPainter painter(&image);
         PainterGraphics g(painter);
         if (state.mode == charts::Mode::Produce)
-            charts::drawProduceChart(g, state, cache);
+            charts::drawProduceChart(g, database.shared(), state, cache);
         else
-            charts::drawWeightChart(g, state, cache);
+            charts::drawWeightChart(g, database.shared(), state, cache);
         return image;
     }
 

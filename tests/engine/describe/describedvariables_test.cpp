@@ -21,7 +21,6 @@ protected:
                     {{QStringLiteral("colour"), QStringLiteral("Black")},
                      {QStringLiteral("breed"), QStringLiteral("Collie")},
                      {QStringLiteral("notes"), validate::rma(QStringLiteral("Ask for [name] []\nline two /*"))}});
-        publicVar.frmPrintIsOpen = true;
     }
 
     QString noted;
@@ -31,8 +30,8 @@ TEST_F(DescribedVariablesTest, DescriptionsComeInAsWritten)
 {
     Animal animal;
     animal.setAnimal(*publicVar.db, User(), noted, true);
-    const QString full = animalText::getNotes(animal, true);
-    const QString basic = animalText::getNotes(animal, false);
+    const QString full = animalText::getNotes(herd(), true, animal, true);
+    const QString basic = animalText::getNotes(herd(), true, animal, false);
     ASSERT_TRUE(full.contains(QStringLiteral("Ask for [name] []\nline two /*")));
     ASSERT_TRUE(basic.contains(QStringLiteral("Colour: Black")));
 

@@ -3,6 +3,7 @@
 // settings words for a dog breeder (country empty), and helpers that add
 // animals and the records around them.
 
+#include "data/herd.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/kinship.h"
@@ -20,14 +21,17 @@ class DescribeFixture : public ::testing::Test {
 protected:
     DescribeFixture()
     {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->male = QStringLiteral("Male");
-        publicVar.U->female = QStringLiteral("Female");
-        publicVar.U->father = QStringLiteral("Sire");
-        publicVar.U->mother = QStringLiteral("Dam");
-        publicVar.U->country = QString();
+        user->male = QStringLiteral("Male");
+        user->female = QStringLiteral("Female");
+        user->father = QStringLiteral("Sire");
+        user->mother = QStringLiteral("Dam");
+        user->country = QString();
+        publicVar.U = user;
         kinship::fillKinshipRecordset(db.connection());
     }
+
+    // The test's herd: its database and the settings record above.
+    Herd herd() const { return Herd(db.shared(), user, HerdFolders{}); }
 
     // Adds a `tree` row and returns its id; `columns` sets further columns
     // by name. The pedigree is loaded again, so kinship sees the new row.
@@ -59,4 +63,5 @@ protected:
 
     PublicVarGuard guard;
     TestDatabase db;
+    std::shared_ptr<User> user = std::make_shared<User>();
 };

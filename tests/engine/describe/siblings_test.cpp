@@ -10,11 +10,11 @@ namespace {
 
 class AnimalSiblingsTest : public DescribeFixture {
 protected:
-    static QString siblingsOf(const QString& id)
+    QString siblingsOf(const QString& id) const
     {
         Animal animal;
-        animal.setAnimal(*publicVar.db, User(), id, true);
-        return animalText::getSiblings(animal);
+        animal.setAnimal(db.shared().operator*(), User(), id, true);
+        return animalText::getSiblings(herd(), false, animal);
     }
 };
 

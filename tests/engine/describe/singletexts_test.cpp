@@ -55,12 +55,12 @@ TEST_F(SingleTextsTest, CoiTextGivesThePercentageAndDepthAndStoresTheCoefficient
         SCOPED_TRACE(c.what);
         const Animal animal = loaded(c.id);
         EXPECT_EQ(storedCoi(c.id), QStringLiteral("NULL"));
-        EXPECT_EQ(animalText::getCOI(animal), c.text);
+        EXPECT_EQ(animalText::getCOI(herd(), false, animal), c.text);
         EXPECT_EQ(storedCoi(c.id), c.stored);
 
         // Asked again, the same value is not written again.
         const int before = totalChanges();
-        EXPECT_EQ(animalText::getCOI(loaded(c.id)), c.text);
+        EXPECT_EQ(animalText::getCOI(herd(), false, loaded(c.id)), c.text);
         EXPECT_EQ(totalChanges(), before);
     }
 }
@@ -101,15 +101,15 @@ TEST_F(SingleTextsTest, TreatmentsGiveTheLatestLinesFirst)
     const Animal animal = loaded(rex);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        const QString text = animalText::getTreatments(animal, c.count);
+        const QString text = animalText::getTreatments(herd(), false, animal, c.count);
         ASSERT_TRUE(text.endsWith(QLatin1Char('\n')));
         const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), c.lines);
         EXPECT_EQ(lines.first(), QStringLiteral("05/03/2024\tRabies\tVaccination [yes]"));
         EXPECT_EQ(lines.last(), c.last);
     }
-    EXPECT_EQ(animalText::getTreatments(animal, 0), QString());
-    EXPECT_EQ(animalText::getTreatments(loaded(add(QStringLiteral("Untreated"), QStringLiteral("male"))), 10),
+    EXPECT_EQ(animalText::getTreatments(herd(), false, animal, 0), QString());
+    EXPECT_EQ(animalText::getTreatments(herd(), false, loaded(add(QStringLiteral("Untreated"), QStringLiteral("male"))), 10),
               QString());
 }
 

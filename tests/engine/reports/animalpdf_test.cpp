@@ -17,15 +17,17 @@ class AnimalPdf : public ReportFixture {
 protected:
     QString report(const QList<qint64>& sections, bool fromTab = false, const QString& title = QString())
     {
-        const auto pedigree = [this](pdf::Document& document, const User& with, const Animal& of, const QString& name,
-                                     QString&) {
-            EXPECT_EQ(&with, &user);
+        const auto pedigree = [this](pdf::Document& document, const Herd& with, bool designerOpen, const Animal& of,
+                                     const QString& name, QString&) {
+            EXPECT_EQ(&with.user(), &user);
+            EXPECT_EQ(&with.connection(), &database.connection());
+            EXPECT_FALSE(designerOpen);
             pedigreeTemplates << name;
             pedigreeAnimals << of.name;
             document.graphics().drawString(QStringLiteral("Certificate ") + name, 100, 100);
             return true;
         };
-        return pdfs::createPdf(target(), database.connection(), user, sections, fromTab, title, source, pedigree);
+        return pdfs::createPdf(target(), herd(), false, sections, fromTab, title, source, pedigree);
     }
 
     FixtureSource source;
@@ -269,7 +271,7 @@ TEST_F(AnimalPdf, FilesAreWrittenForTheAnimalGivenAndOpenNothing)
          "Diet Records.pdf"},
         {"a chart",
          [this] {
-             return Print::printPdfChart(target(), {charts::ChartState{}, QSizeF(690, 230)},
+             return Print::printPdfChart(target(), {charts::ChartState{}, QSizeF(690, 230), nullptr},
                                          QStringLiteral("Weight - Oak Bella"));
          },
          "Weight - Oak Bella.pdf"},

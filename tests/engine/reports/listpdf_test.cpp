@@ -154,7 +154,7 @@ TEST_F(ListPdf, PairsTitlesDropDoubleDotsFromCellsButNotFromHeadings)
 TEST_F(ListPdf, AChartWithoutAModeGivesOneEmptyPageThatOpens)
 {
     const QString path =
-        Print::printPdfChart(target(), {charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
+        Print::printPdfChart(target(), {charts::ChartState{}, QSizeF(690, 230), nullptr}, QStringLiteral("Weight - Oak Bella"));
     EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/Weight - Oak Bella.pdf")));
     EXPECT_EQ(pdfTools::info(path, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(pdfTools::pageTexts(path).value(0).trimmed().isEmpty());
@@ -167,7 +167,8 @@ TEST_F(ListPdf, AWeightChartFillsTheLandscapePage)
     state.mode = charts::Mode::Weight;
     state.subject.id = animal->id;
     state.subject.titleName = animal->titleName;
-    const QString path = Print::printPdfChart(target(), {state, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
+    const QString path = Print::printPdfChart(target(), {state, QSizeF(690, 230), database.shared()},
+                                              QStringLiteral("Weight - Oak Bella"));
     ASSERT_FALSE(path.isEmpty());
     const QImage page = pdfTools::page(path, folder.path(), 72);
     ASSERT_FALSE(page.isNull());

@@ -53,7 +53,7 @@ public:
         const auto found = lists.find(code);
         return found == lists.end() ? nullptr : &found->second;
     }
-    pdfs::ChartPicture weightChartPicture() override { return {charts::ChartState{}, QSizeF(690, 230)}; }
+    pdfs::ChartPicture weightChartPicture() override { return {charts::ChartState{}, QSizeF(690, 230), nullptr}; }
     QString templateName() override { return chosenTemplate; }
 };
 
@@ -95,11 +95,15 @@ protected:
                 }};
     }
 
+    // The herd the reports are made from: the database and the settings record.
+    Herd herd() const { return Herd(database.shared(), settingsRecord, HerdFolders::under(folder.path())); }
+
     QString docfiles(const QString& path) const { return QDir(publicVar.documentFolder).filePath(path); }
 
     PublicVarGuard guard;
     // The herd's settings record the reports are made with.
-    User user;
+    std::shared_ptr<User> settingsRecord = std::make_shared<User>();
+    User& user = *settingsRecord;
     std::shared_ptr<Animal> animal;
     bool replaceAnswer = false;
     std::vector<std::pair<QString, QString>> replaceAsked;  // (existing, instead) file names

@@ -360,7 +360,7 @@ TEST_F(BoxPage, APageWithoutSettingsFailsAndHandsItsReasonBack)
 {
     const QString rex = row(QStringLiteral("Rex"), QStringLiteral("male"));
     describe::Render bare(describe::Render::Source{db.shared(), nullptr, nullptr, false}, describe::OutputKind::Html, 1);
-    web::BuildContext unset{bare, false, pages.path(), newStopToken(), cache};
+    web::BuildContext unset{bare, false, pages.path(), newStopToken(), cache, nullptr};
     const web::PageOptions page = options(rex, 3);
     web::Boxpedigree pedigree(unset, page);
     const web::Boxpedigree::Run run = pedigree.run();
@@ -370,7 +370,7 @@ TEST_F(BoxPage, APageWithoutSettingsFailsAndHandsItsReasonBack)
     EXPECT_EQ(pedigree.htmlResult, QString());
 
     const std::unique_ptr<web::PageGenerator> generator = web::makeGenerator(web::Layout::Box, bare);
-    web::PagePlace place{false, pages.path(), newStopToken(), nullptr, {}};
+    web::PagePlace place{false, pages.path(), newStopToken(), nullptr, {}, pictures};
     EXPECT_EQ(generator->makePage(page, place), QString());
     EXPECT_EQ(place.failure, run.failure);
 }
@@ -428,7 +428,7 @@ TEST_F(BoxPage, PagesAreTheSameWhetherTheirRecordsAreReadTogetherOrOneByOne)
                     Family_Tree::FillFamilyArray(*pedigreeGraph::current(db.connection()), id, tree, 127, QString(), QString(), false, false);
                     for (const QString& ancestor : tree) (void)own.animal(ancestor);
                 }
-                web::PagePlace place{true, pages.path(), newStopToken(), nullptr, {}};
+                web::PagePlace place{true, pages.path(), newStopToken(), nullptr, {}, pictures};
                 return web::makeGenerator(layout, own)->makePage(page, place);
             };
             const QString together = made(false);

@@ -173,7 +173,7 @@ TEST(DesignerPieces, TheFooterShowsTheAddressWithoutItsScheme)
 
 class DesignerPage : public WebFixture {
 protected:
-    DesignerPage() { publicVar.U->storePhotos = QStringLiteral("True"); }
+    DesignerPage() { user->storePhotos = QStringLiteral("True"); }
 
     designerpage::PageRequest request(const QString& id, int generations, bool pictures = false)
     {
@@ -202,7 +202,7 @@ TEST_F(DesignerPage, NamesFromOtherBreedersStayText)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         const QString id = add(QString::fromUtf8(c.stored), QStringLiteral("male"), sire);
-        const designerpage::PageBuild build = designerpage::createHtmlText(request(id, 3));
+        const designerpage::PageBuild build = designerpage::createHtmlText(herd(), false, nullptr, request(id, 3));
         ASSERT_TRUE(build.ok);
         const QString shown = QString::fromUtf8(c.shown);
         EXPECT_TRUE(build.html.contains(QStringLiteral("<title>Velmoran Pedigree - ") + shown + QStringLiteral("</title>")));
@@ -223,7 +223,7 @@ TEST_F(DesignerPage, AncestorPicturesTakeTheirSides)
     const QString rex = add(QStringLiteral("Rex"), QStringLiteral("male"), sire, dam);
     storePhoto(dam, picture(400, 300));
     storePhoto(grand, picture(300, 400));
-    const designerpage::PageBuild build = designerpage::createHtmlText(request(rex, 3, true));
+    const designerpage::PageBuild build = designerpage::createHtmlText(herd(), false, nullptr, request(rex, 3, true));
     ASSERT_TRUE(build.ok);
     EXPECT_EQ(build.picFolderName, QStringLiteral("Rex_files"));
     // The dam at index 2 (200 wide), the sire's dam at index 4 (100 high).
@@ -260,7 +260,7 @@ TEST_F(DesignerPage, ASubjectPictureInAFolderWithANumberSignIsLinkedEncoded)
 {
     const QString lake = add(QStringLiteral("Lake #2"), QStringLiteral("female"));
     storePhoto(lake, picture(400, 300));
-    const designerpage::PageBuild build = designerpage::createHtmlText(request(lake, 3, true));
+    const designerpage::PageBuild build = designerpage::createHtmlText(herd(), false, nullptr, request(lake, 3, true));
     ASSERT_TRUE(build.ok);
     EXPECT_EQ(build.picFolderName, QStringLiteral("Lake_#2_files"));
     EXPECT_TRUE(build.html.contains(QStringLiteral(" <td width='33%'><a href= 'Lake_%232_files/Lake_%232.jpg'><img style = "
@@ -293,8 +293,8 @@ TEST_F(DesignerPage, BoxTextsGiveTheDetailsAfterTheirFirstLine)
 
 TEST_F(DesignerPage, AMissingSubjectBuildsNoPage)
 {
-    EXPECT_FALSE(designerpage::createHtmlText(request(QStringLiteral("999"), 3)).ok);
-    EXPECT_FALSE(designerpage::createHtmlText(request(QString(), 3)).ok);
+    EXPECT_FALSE(designerpage::createHtmlText(herd(), false, nullptr, request(QStringLiteral("999"), 3)).ok);
+    EXPECT_FALSE(designerpage::createHtmlText(herd(), false, nullptr, request(QString(), 3)).ok);
 }
 
 TEST_F(DesignerPage, DepthZeroStopsAtTheDeepestKnownGeneration)
@@ -302,12 +302,12 @@ TEST_F(DesignerPage, DepthZeroStopsAtTheDeepestKnownGeneration)
     QString line;
     for (int generation = 0; generation < 4; ++generation)
         line = add(QStringLiteral("G%1").arg(generation), QStringLiteral("male"), line);
-    designerpage::PageBuild build = designerpage::createHtmlText(request(line, 0));
+    designerpage::PageBuild build = designerpage::createHtmlText(herd(), false, nullptr, request(line, 0));
     ASSERT_TRUE(build.ok);
     EXPECT_EQ(build.generations, 3);
     EXPECT_TRUE(build.html.contains(QStringLiteral("Great Grandparents</h3></CENTER>\n<TR>")));
     line = add(QStringLiteral("G4"), QStringLiteral("male"), line);
-    build = designerpage::createHtmlText(request(line, 0));
+    build = designerpage::createHtmlText(herd(), false, nullptr, request(line, 0));
     EXPECT_EQ(build.generations, 4);
 }
 
@@ -320,7 +320,7 @@ TEST_F(DesignerPage, APrefixIsToldByPosition)
         int position;
         bool prefix;
     } cases[] = {{0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {-1, false}};
-    for (const auto& c : cases) EXPECT_EQ(designerpage::checkPrefix(tree, c.position), c.prefix) << c.position;
+    for (const auto& c : cases) EXPECT_EQ(designerpage::checkPrefix(db.connection(), tree, c.position), c.prefix) << c.position;
 }
 
 // ------------------------------------------------------------ the data block
@@ -349,7 +349,7 @@ protected:
     QString produced(const QString& id)
     {
         QStringList tree;
-        return webblock::unscramble(QStringLiteral("t:::") + designerpage::getHtmlMetaData(id, tree)).value_or(QStringLiteral("?"));
+        return webblock::unscramble(QStringLiteral("t:::") + designerpage::getHtmlMetaData(db.connection(), id, tree)).value_or(QStringLiteral("?"));
     }
 };
 

@@ -17,7 +17,7 @@ protected:
         describe::Render now =
             describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
         web::PageCache fresh;
-        web::BuildContext page{now, false, pages.path(), newStopToken(), fresh};
+        web::BuildContext page{now, false, pages.path(), newStopToken(), fresh, nullptr};
         return web::getHTMLFieldDetails(page, id, keys);
     }
 };

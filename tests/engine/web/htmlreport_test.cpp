@@ -56,7 +56,7 @@ protected:
 
     web::HtmlReportOutcome create(const QList<qint64>& sections)
     {
-        web::HtmlReportSources sources{render, lists};
+        web::HtmlReportSources sources{render, lists, herd(), false, nullptr};
         return web::createHtmlReport(animal, sections, htmlFolder, sources);
     }
     QString reportPath() const { return QDir(htmlFolder).filePath(QStringLiteral("Bella report.html")); }
@@ -72,7 +72,7 @@ protected:
         options.singlePage = true;
         options.includeHeader = false;
         web::PageCache own;
-        web::BuildContext place{render, false, htmlFolder, newStopToken(), own};
+        web::BuildContext place{render, false, htmlFolder, newStopToken(), own, nullptr};
         web::Branchpedigree page(place, options);
         EXPECT_TRUE(page.run().ok);
         return page.htmlResult;
@@ -118,7 +118,7 @@ TEST_F(HtmlReport, EachCodeAddsItsSection)
         {"details", {0}, {titled.arg(QStringLiteral("Bella - Animal Details")), QStringLiteral("T-77")}, {}},
         {"journal", {2}, {titled.arg(QStringLiteral("Bella - Journal Entries")), QStringLiteral("<td>r1c1</td>")}, {2}},
         {"a list the window lacks adds nothing", {3}, {}, {3}},
-        {"inbreeding", {7}, {titled.arg(QStringLiteral("Bella - COI ") + animalText::getCOI(animal))}, {}},
+        {"inbreeding", {7}, {titled.arg(QStringLiteral("Bella - COI ") + animalText::getCOI(herd(), false, animal))}, {}},
         {"repeated codes repeat", {2, 2}, {}, {2, 2}},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 
 #include "../describe/describefixture.h"
 
+#include "data/displaygraphics.h"
 #include "engine/describe/render.h"
 #include "engine/web/buildcontext.h"
 
@@ -20,7 +21,7 @@ protected:
     web::BuildContext& context(bool site = false)
     {
         contexts_.push_back(std::make_unique<web::BuildContext>(
-            web::BuildContext{render, site, pages.path(), newStopToken(), cache}));
+            web::BuildContext{render, site, pages.path(), newStopToken(), cache, pictures.get()}));
         return *contexts_.back();
     }
 
@@ -56,6 +57,8 @@ protected:
     describe::Render render =
         describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     web::PageCache cache;
+    // The picture files the contexts find; none until a test builds it.
+    displayGraphics::DictionaryHolder pictures;
 
 private:
     std::vector<std::unique_ptr<web::BuildContext>> contexts_;

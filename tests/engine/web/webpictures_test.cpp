@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -62,6 +63,28 @@ TEST_F(WebPictures, APhotoFileIsCopiedByteForByteAndAStaleCopyGoes)
     EXPECT_EQ(web::getWebPicHTML(site, bella, 100, true), QString());
     EXPECT_FALSE(QFileInfo::exists(stale));
     EXPECT_EQ(web::copyPicToHtmlFolder(site, images, rex), std::nullopt);  // no dictionary entry
+}
+
+TEST_F(WebPictures, ThePictureFileTheContextsDictionaryFindsIsCopiedByteForByte)
+{
+    const QString rex = add(QStringLiteral("Rex"), QStringLiteral("male"));
+    user->storePhotos = QStringLiteral("False");
+    QTemporaryDir pictureFolder;
+    ASSERT_TRUE(pictureFolder.isValid());
+    const QString file = QDir(pictureFolder.path())
+                             .filePath(displayGraphics::pictureFileBase(QString(), QStringLiteral("Rex")) +
+                                       QStringLiteral("(0).jpg"));
+    ASSERT_TRUE(picture(40, 30).save(file, "JPEG", 50));
+    pictures = displayGraphics::buildPictureDictionary(pictureFolder.path());
+    const QString images = QDir(pages.path()).filePath(QStringLiteral("images"));
+    const std::optional<QString> written = web::copyPicToHtmlFolder(context(true), images, rex);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, QDir(images).filePath(QStringLiteral("Rex.jpg")));
+    EXPECT_EQ(bytesOf(*written), bytesOf(file));
+    // A context without the dictionary finds no file.
+    pictures.reset();
+    ASSERT_TRUE(QFile::remove(*written));
+    EXPECT_EQ(web::copyPicToHtmlFolder(context(true), images, rex), std::nullopt);
 }
 
 TEST_F(WebPictures, APlainPictureOfASiteLinksIntoImagesAndIsCopiedOncePerCache)
