@@ -202,9 +202,10 @@ public:
     // The herd the window holds open: what the open step connected, none
     // once that file has closed. The parts read it through their hosts.
     std::shared_ptr<Herd> openHerd() const override { return herd_; }
-    // Runs the upgrade steps the stored version calls for; whether every
-    // step completed (only then may the opening store the program's version).
-    bool applyFixes();
+    // Runs the upgrade steps the stored version of `herd` calls for; whether
+    // every step completed (only then may the opening store the program's
+    // version).
+    bool applyFixes(const Herd& herd);
 
     // ---- Menu bar (frmtree_menus.cpp, frmtree_menucommands.cpp) ----
     // The bar's items by name, looked up in the bar shown; mnuCage and

@@ -264,7 +264,8 @@ void showDatabaseView(frmTree& window)
     window.showSpeciesWords();
     window.DisplayOpenPageInfo(false);
     window.searchPane().ShowSearchOptions(true);
-    const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
+    const std::shared_ptr<Herd> herd = window.openHerd();
+    const QString animalType = herd ? herd->user().animalType : QString();
     window.animalSection().tabstripIndividual->show();
     window.animalSection().tabstripIndividual->setValue(0);
     publicVar.activeTab = animalType;
@@ -345,19 +346,19 @@ void frmTree::checkBackup()
 
 // ---- Opening a database ----
 
-bool frmTree::applyFixes()
+bool frmTree::applyFixes(const Herd& herd)
 {
     bool completed = false;
     // After a failed step the later ones wait for the next opening, which
     // tries again: the version is stored only once every step has run.
     const bool ranThrough = guarded::run("frmTree.applyFixes", [&] {
-        const qint64 s = dataConnect::getStoredVersion(*publicVar.db);
+        db::Connection& connection = herd.connection();
+        if (!connection.isOpen()) return;
+        const qint64 s = dataConnect::getStoredVersion(connection);
         // A repair belongs to the version that changed the file's form: a
         // build older than that (a pre-release numbering) has nothing to repair.
         const qint64 running = programVersionNumber();
         const auto due = [s, running](qint64 below) { return s != 0 && s < below && below <= running; };
-        if (!publicVar.db || !publicVar.db->isOpen()) return;
-        db::Connection& connection = *publicVar.db;
         const auto failed = [&](const char* step) {
             Error::writeErrorLog(QStringLiteral("frmTree.applyFixes"),
                                  QStringLiteral("The upgrade step %1 failed on %2; the next opening tries again: %3")
@@ -386,7 +387,7 @@ bool frmTree::applyFixes()
                 (void)dataConnect::copyPurchasesToFinance(connection);  // and the repairs go on
             }
         }
-        if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat(connection, publicVar.settings());
+        if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat(connection, herd.user());
         if (due(90802) && !repair::storeFileLogoPicture(connection, publicVar.imageFolder)
             && failed("storeFileLogoPicture"))
             return;
@@ -528,7 +529,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // commit waits for every reader of the file, and on a large studbook
         // they read for a while.
         // A file last written by a newer program only takes this version.
-        const bool upgraded = dataConnect::getStoredVersion(connection) > programVersionNumber() || applyFixes();
+        const bool upgraded = dataConnect::getStoredVersion(connection) > programVersionNumber() || applyFixes(*herd);
         if (upgraded) dataConnect::storeVersion(connection, herd->user(), versionText());
 
         loadAnimalsDictionary::instance().LoadAnimalsFromDb(opened, programSettings::databaseKey(),
