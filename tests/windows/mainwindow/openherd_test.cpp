@@ -161,6 +161,7 @@ TEST_P(LazyListsAcrossOpenings, PaintNoRowOfTheNextHerd)
 
     window->OpenFile(next, true);
     ASSERT_EQ(herd()->path(), native(next));
+    ASSERT_EQ(list->rowCount(), 3000);  // the list still stands, its names mostly unread
     for (int row = 0; row < list->rowCount(); row += 20) {
         list->scrollTo(list->model()->index(row, column));
         list->grab();
