@@ -31,9 +31,10 @@ bool eventOpen(const startup::Options& options)
 
 void eventOpenDocument(const QString& file)
 {
-    publicVar.strExternalFileName = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    publicVar.strExternalFileName = path;
     frmTree::instance();
-    Q_EMIT DatabaseEvents::instance().openFile(publicVar.strExternalFileName, true);
+    Q_EMIT DatabaseEvents::instance().openFile(path, true);
 }
 
 void takeOverLaunch(const QString& file)

@@ -13,8 +13,8 @@ namespace application {
 // when the program has to end at once (its data folder could not be made).
 bool eventOpen(const startup::Options& options = startup::defaultOptions());
 
-// A database file handed over by the desktop: kept in
-// publicVar.strExternalFileName and passed to the main window's open routine.
+// A database file handed over by the desktop: its full native path goes to
+// the main window's open routine (and is noted in publicVar.strExternalFileName).
 void eventOpenDocument(const QString& file);
 
 // What a later launch handed over: its file is opened as a handed-over

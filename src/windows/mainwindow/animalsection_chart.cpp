@@ -7,6 +7,7 @@
 #include "base/language.h"
 #include "data/animal.h"
 #include "data/lookups.h"
+#include "data/herd.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/ccpedigree.h"
@@ -72,22 +73,26 @@ void AnimalSection::chartDeleteAnimal(const QString& id)
 // A new animal whose save links it to the box's animal as its father or mother.
 void AnimalSection::chartCreateParent(const QString& kind, const QString& id)
 {
+    const std::shared_ptr<Herd> herd = links_.host.openHerd();
+    if (!herd) return;
     publicVar.editmode = false;
     frmAddRecord* record = frmAddRecord::openForMissingParent(kind, id);
     // " for " is not translated.
     record->setWindowTitle(language::gl(QStringLiteral("Create new")) + QLatin1Char(' ') + parentWord(kind) +
-                           QStringLiteral(" for ") + dataConnect::getName(*publicVar.db, id, QStringLiteral("titlename")));
+                           QStringLiteral(" for ") + dataConnect::getName(herd->connection(), id, QStringLiteral("titlename")));
 }
 
 // The picker lists likely parents; the row chosen at OK becomes the parent.
 void AnimalSection::chartChooseParent(const ccPedigree& chart, const QString& kind, const QString& id)
 {
+    const std::shared_ptr<Herd> herd = links_.host.openHerd();
+    if (!herd) return;
     publicVar.editmode = false;
     frmNamePicker* picker = frmNamePicker::instance(familyTree_Five);
     picker->child_id = id;
     picker->linkchildwithParent = true;
     picker->strSex = isFather(kind) ? QStringLiteral("male") : QStringLiteral("female");
-    picker->subjectDOB = dataConnect::GetDob(*publicVar.db, id);
+    picker->subjectDOB = dataConnect::GetDob(herd->connection(), id);
     picker->frmName = chart.objectName();
     picker->chooseParent(id);
     connect(picker, &frmNamePicker::picked, this, &AnimalSection::chartParentPicked, Qt::UniqueConnection);

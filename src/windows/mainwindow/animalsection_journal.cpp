@@ -148,15 +148,17 @@ void AnimalSection::fillJournalList(int option)
 {
     formatListJournal();
     cboYearJournal->setVisible(option == yearOption);
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    const std::shared_ptr<Herd> herd = links_.host.openHerd();
+    if (!herd || !herd->connection().isOpen()) return;
     lists::journal::Request request;
     request.filter = filterFor(option);
     request.animalId = publicVar.A ? publicVar.A->id : QString();
     request.searchText = txtSearch->text();
     request.yearText = cboYearJournal->currentText();
     request.now = journalClock();
-    lstJournal->setRows(std::make_shared<JournalRowSource>(lists::journal::entries(*publicVar.db, request),
-                                                          db::SameOpening(publicVar.db)));
+    // The rows read later come from this herd, and from no other once it has closed.
+    lstJournal->setRows(std::make_shared<JournalRowSource>(lists::journal::entries(herd->connection(), request),
+                                                          db::SameOpening(herd->sharedConnection())));
 }
 
 void AnimalSection::cboJournalOptions_Change()
@@ -178,7 +180,8 @@ void AnimalSection::lstJournal_CellClick(int row)
 {
     links_.host.showAnimalRecordButtons(mainwindow::AnimalRecordButtons::JournalEntry);
     currentJournalId = lstJournal->cell(row, idColumn);
-    if (currentJournalId.isEmpty() || !publicVar.db || !publicVar.db->isOpen()) return;
+    const std::shared_ptr<Herd> herd = links_.host.openHerd();
+    if (currentJournalId.isEmpty() || !herd || !herd->connection().isOpen()) return;
     // An entry without a note must not leave another entry's note on show.
-    txtJournal->setPlainText(lists::journal::note(*publicVar.db, currentJournalId));
+    txtJournal->setPlainText(lists::journal::note(herd->connection(), currentJournalId));
 }

@@ -7,6 +7,7 @@
 #include "data/animal.h"
 #include "data/groups.h"
 #include "data/guarded.h"
+#include "data/herd.h"
 #include "data/publicvar.h"
 #include "widgets/userquestions.h"
 
@@ -87,8 +88,9 @@ void AnimalSection::lstShows_ConstructContextualMenu(QMenu* menu)
 bool AnimalSection::lstShows_ContextualMenuAction(const QAction* action)
 {
     return guarded::run("frmTree.lstShows_ContextualMenuAction", [this, action] {
-        if (action && action->text() == createGroupItem)
-            lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), links_.host.pickedSearchAnimals(), true,
-                               userQuestions::askText(lists::newGroupPrompt()));
+        if (!action || action->text() != createGroupItem) return;
+        const std::shared_ptr<Herd> herd = links_.host.openHerd();
+        lists::createGroup(herd ? herd->connection() : *std::make_shared<db::Connection>(), publicVar.settings(),
+                           links_.host.pickedSearchAnimals(), true, userQuestions::askText(lists::newGroupPrompt()));
     });
 }

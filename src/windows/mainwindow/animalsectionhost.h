@@ -3,6 +3,8 @@
 // the Animal section reaches nothing else of the window.
 
 #include <QRect>
+#include "windows/mainwindow/windowparts.h"
+
 #include <QString>
 
 class QItemSelectionModel;
@@ -25,8 +27,9 @@ enum class AnimalRecordButtons {
     DocumentEntry,
 };
 
-class AnimalSectionHost {
+class AnimalSectionHost : public OpenHerd {
 public:
+    // The section reads from openHerd(): none while no file is open.
     // The record bar offers those buttons.
     virtual void showAnimalRecordButtons(AnimalRecordButtons buttons) = 0;
     // The window that moves the current animal's pictures opens.

@@ -11,6 +11,7 @@
 #include "data/database.h"
 #include "data/guarded.h"
 #include "data/lookups.h"
+#include "data/herd.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
@@ -33,9 +34,11 @@ constexpr int allRecordsComparison = 3;
 
 const QString waitingWidths = QStringLiteral("0,20,0,60,120,120,120,0,60,120,60,100,60,0,60,200");
 
-db::Connection* openDatabase()
+// The open herd's connection, held by the window for as long as the file is open.
+db::Connection* openDatabase(const mainwindow::OpenHerd& window)
 {
-    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
+    const std::shared_ptr<Herd> herd = window.openHerd();
+    return herd && herd->connection().isOpen() ? &herd->connection() : nullptr;
 }
 
 QString motherWord()
@@ -152,7 +155,7 @@ void FinanceSection::FillPurchaseList(int option)
     if (optionCombos_.dontFillList()) return;
     guarded::run("frmTree.FillPurchaseList", [&] {
         cboYearPurchased->setVisible(option == 1);
-        db::Connection* connection = openDatabase();
+        db::Connection* connection = openDatabase(host_);
         if (!connection) return lstPurchases->clearRows();
         PurchaseFilter filter = PurchaseFilter::All;
         DateWindow window;
@@ -191,7 +194,7 @@ void FinanceSection::FillForSaleList(int option)
 {
     if (optionCombos_.dontFillList()) return;
     guarded::run("frmTree.FillForSaleList", [&] {
-        db::Connection* connection = openDatabase();
+        db::Connection* connection = openDatabase(host_);
         if (!connection) return lstForSale->clearRows();
         const ForSaleFilter filter = option == 0 || option == 1 ? ForSaleFilter::MarkedForSale
                                      : option == 2              ? ForSaleFilter::FutureAvailable
@@ -217,7 +220,7 @@ void FinanceSection::FillSoldList(int option)
     if (optionCombos_.dontFillList()) return;
     guarded::run("frmTree.FillSoldList", [&] {
         cboYearSold->setVisible(option == 1);
-        if (!openDatabase()) return lstSold->clearRows();
+        if (!openDatabase(host_)) return lstSold->clearRows();
         SoldFilter filter = SoldFilter::Nothing;
         DateWindow window;
         switch (option) {
@@ -236,7 +239,7 @@ void FinanceSection::FillSoldList(int option)
         }
         // The list keeps this herd's connection to read its animals from as
         // its rows are shown.
-        lstSold->setRows(financerows::soldRows(sales(publicVar.db, filter, window, currentAnimalId()), moneyPattern()));
+        lstSold->setRows(financerows::soldRows(sales(host_.openHerd()->sharedConnection(), filter, window, currentAnimalId()), moneyPattern()));
         fitColumns(lstSold, {4, 8});
         lstSold->markSorted(8, Qt::DescendingOrder);
     });
@@ -274,7 +277,7 @@ void FinanceSection::FillProduceList(int option)
     guarded::run("frmTree.FillProduceList", [&] {
         cboYearProduce->setVisible(option == 1);
         showProduceEditing(option);
-        db::Connection* connection = openDatabase();
+        db::Connection* connection = openDatabase(host_);
         const QString product = cboProduce->currentText();
         if (!connection || option < 0 || option > 5) {
             lstProduce->clearRows();
@@ -294,7 +297,7 @@ void FinanceSection::FillProduceList(int option)
         DateWindow window;
         if (option == 0) window = DateWindow::lastTwelveMonths(today());
         if (option == 1) window = DateWindow::ofYear(cboYearProduce->currentText());
-        const QString unit = publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, product) : QString();
+        const QString unit = dataConnect::getProductMeasure(*connection, product);
         lstProduce->setRows(
             financerows::produceRows(lists::finance::produce(*connection, product, window, option == 2, currentAnimalId()),
                                      unit));
@@ -381,7 +384,7 @@ void FinanceSection::FillExpenditureList(int option)
             window = DateWindow::between(start, start.addYears(1));
         }
         auto listed = std::make_shared<lists::finance::Expenditures>();
-        if (db::Connection* connection = openDatabase())
+        if (db::Connection* connection = openDatabase(host_))
             *listed = expenditure(*connection, filter, window, currentAnimalId(), category);
         expenditureListed_ = std::move(listed);
         paintExpenditureColours();
@@ -428,7 +431,7 @@ void FinanceSection::FillWaitingList(int option)
     if (optionCombos_.dontFillList()) return;
     guarded::run("frmTree.FillWaitingList", [&] {
         cboYearWaiting->setVisible(option == 1);
-        db::Connection* connection = openDatabase();
+        db::Connection* connection = openDatabase(host_);
         if (!connection) return lstWaiting->clearRows();
         WaitingFilter filter = WaitingFilter::All;
         DateWindow window;

@@ -8,8 +8,9 @@ class QItemSelectionModel;
 
 namespace mainwindow {
 
-class FinanceSectionHost {
+class FinanceSectionHost : public OpenHerd {
 public:
+    // The section reads from openHerd(): none while no file is open.
     // The record bar offers these buttons for the page, left to right.
     virtual void showRecordButtons(const RecordButtons& buttons) = 0;
     // Turns these buttons of the bar on or off; placing a page's buttons

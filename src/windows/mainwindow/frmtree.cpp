@@ -68,6 +68,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::openFile, this, &frmTree::OpenFile);
     connect(&events, &DatabaseEvents::saveColumnWidths, this, &frmTree::saveColumnWidths);
     connect(&events, &DatabaseEvents::resetColumnWidths, this, &frmTree::resetColumnWidths);
+    connect(&events, &DatabaseEvents::databaseClosed, this, &frmTree::letGoOfHerd);
     connect(&events, &DatabaseEvents::databaseClosed, this, &frmTree::forgetCurrentAnimal);
     connect(&events, &DatabaseEvents::listDatabases, this, [this] { openPage().listDatabases(); });
     connect(&events, &DatabaseEvents::removeDatabaseList, this, [this] { openPage().removeDatabaseList(); });

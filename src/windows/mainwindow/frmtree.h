@@ -199,9 +199,13 @@ public:
     // Opens a database file: a name in the data folder, a full native path
     // when fullPath is set, or an empty text to let the user choose one.
     void OpenFile(const QString& file, bool fullPath);
-    // Runs the upgrade steps the stored version calls for; whether every
-    // step completed (only then may the opening store the program's version).
-    bool applyFixes();
+    // The herd the window holds open: what the open step connected, none
+    // once that file has closed. The parts read it through their hosts.
+    std::shared_ptr<Herd> openHerd() const override { return herd_; }
+    // Runs the upgrade steps the stored version of `herd` calls for; whether
+    // every step completed (only then may the opening store the program's
+    // version).
+    bool applyFixes(const Herd& herd);
 
     // ---- Menu bar (frmtree_menus.cpp, frmtree_menucommands.cpp) ----
     // The bar's items by name, looked up in the bar shown; mnuCage and
@@ -469,6 +473,11 @@ private:
     void fitHeading();
     void followTextSizeInRecordWindows();
     void applyAppearance();
+    // The window holds `herd` as the open one; the program-wide state keeps
+    // its connection, settings and path for the callers that still read it.
+    void holdHerd(std::shared_ptr<Herd> herd, const QString& path);
+    // The file has closed: nothing of its herd is reached through the window.
+    void letGoOfHerd();
     QString YyesNno(const QString& answer) const;
 
     QWidget* content_ = nullptr;
@@ -480,6 +489,7 @@ private:
     HealthSection* healthSection_ = nullptr;
     BreedingSection* breedingSection_ = nullptr;
     FinanceSection* financeSection_ = nullptr;
+    std::shared_ptr<Herd> herd_;
     std::unique_ptr<layout::Builder> builder_;
     std::unique_ptr<editwindows::EditWindowRegistry> editWindows_;
     bool openPageShown_ = false;

@@ -170,13 +170,12 @@ void frmTree::showSwap()
 
 bool frmTree::_mnuDatabaseCompress_Action()
 {
-    if (!databaseIsOpen()) return true;
-    const std::shared_ptr<Herd> herd =
-        dataConnect::vacuumDb(*publicVar.db, publicVar.DataPath, publicVar.herdFolders(), true);
-    if (herd) {
-        publicVar.db = herd->sharedConnection();
-        publicVar.U = herd->sharedUser();
-    }
+    if (!databaseIsOpen() || !herd_) return true;
+    // Taken before the compaction closes the herd's connection.
+    const QString path = herd_->path();
+    if (path.isEmpty()) return true;
+    std::shared_ptr<Herd> herd = dataConnect::vacuumDb(herd_->connection(), path, herd_->folders(), true);
+    if (herd) holdHerd(std::move(herd), path);
     return true;
 }
 

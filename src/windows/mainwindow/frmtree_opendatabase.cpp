@@ -219,11 +219,11 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
 }
 
 // The copy made of an outside file is the user's only once it has opened.
-void announceCopy(frmTree& window)
+void announceCopy(frmTree& window, const QString& copy)
 {
     frmWait::closeIfOpen();
     messages::msgBox(gl("You are now making changes to a copy of the file in your Velmoran folder.") + QLatin1Char('\n')
-                     + publicVar.DataPath);
+                     + copy);
     window.openPage().listDatabases();
 }
 
@@ -264,7 +264,8 @@ void showDatabaseView(frmTree& window)
     window.showSpeciesWords();
     window.DisplayOpenPageInfo(false);
     window.searchPane().ShowSearchOptions(true);
-    const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
+    const std::shared_ptr<Herd> herd = window.openHerd();
+    const QString animalType = herd ? herd->user().animalType : QString();
     window.animalSection().tabstripIndividual->show();
     window.animalSection().tabstripIndividual->setValue(0);
     publicVar.activeTab = animalType;
@@ -345,19 +346,19 @@ void frmTree::checkBackup()
 
 // ---- Opening a database ----
 
-bool frmTree::applyFixes()
+bool frmTree::applyFixes(const Herd& herd)
 {
     bool completed = false;
     // After a failed step the later ones wait for the next opening, which
     // tries again: the version is stored only once every step has run.
     const bool ranThrough = guarded::run("frmTree.applyFixes", [&] {
-        const qint64 s = dataConnect::getStoredVersion(*publicVar.db);
+        db::Connection& connection = herd.connection();
+        if (!connection.isOpen()) return;
+        const qint64 s = dataConnect::getStoredVersion(connection);
         // A repair belongs to the version that changed the file's form: a
         // build older than that (a pre-release numbering) has nothing to repair.
         const qint64 running = programVersionNumber();
         const auto due = [s, running](qint64 below) { return s != 0 && s < below && below <= running; };
-        if (!publicVar.db || !publicVar.db->isOpen()) return;
-        db::Connection& connection = *publicVar.db;
         const auto failed = [&](const char* step) {
             Error::writeErrorLog(QStringLiteral("frmTree.applyFixes"),
                                  QStringLiteral("The upgrade step %1 failed on %2; the next opening tries again: %3")
@@ -386,7 +387,7 @@ bool frmTree::applyFixes()
                 (void)dataConnect::copyPurchasesToFinance(connection);  // and the repairs go on
             }
         }
-        if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat(connection, publicVar.settings());
+        if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat(connection, herd.user());
         if (due(90802) && !repair::storeFileLogoPicture(connection, publicVar.imageFolder)
             && failed("storeFileLogoPicture"))
             return;
@@ -453,6 +454,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // From here the database that was open is closed for good.
         loadAnimalsDictionary::instance().cancel();
         dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+        letGoOfHerd();
         // Nothing is open now: the open page shows until the new file is connected.
         DisplayOpenPageInfo(true);
         searchPane().lstSearch->clearRows();
@@ -485,34 +487,33 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 
     // On a failure the opening ends there; what was done stays done.
     guarded::run("frmTree.OpenFile", [&] {
+        // The file worked on from here: the one chosen, or its copy.
+        const QString opened = copy.isEmpty() ? chosen : copy;
         // The undo copy is the file as it was before this opening wrote to it:
         // it is complete before the connection may encrypt or upgrade the file,
         // and is taken only of a file that the check above has opened.
         // A copy that fails here is only logged: the file's own undo setting
         // is read once it is connected, and the actions that ask before they
         // go on without undo do so when their own copy fails.
-        (void)undoData::start(publicVar.DataPath, true);
+        (void)undoData::start(opened, true);
         undoData::waitForFinished();
 
         dataConnect::ConnectFailure failure = dataConnect::ConnectFailure::None;
         QString reason;
         const std::shared_ptr<Herd> herd =
-            dataConnect::connectData(publicVar.DataPath, publicVar.herdFolders(), failure, &reason);
-        if (herd) {
-            publicVar.db = herd->sharedConnection();
-            publicVar.U = herd->sharedUser();
-        }
+            dataConnect::connectData(opened, publicVar.herdFolders(), failure, &reason);
+        if (herd) holdHerd(herd, opened);
         // No animal of the file open before stays the current one.
         publicVar.A = std::make_shared<Animal>();
         if (!herd) {
             frmWait::closeIfOpen();
             Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"),
-                                 QStringLiteral("Cannot connect to database ") + publicVar.DataPath
+                                 QStringLiteral("Cannot connect to database ") + opened
                                      + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
             // A step that failed after the file opened may have left it open.
             if (publicVar.db) publicVar.db->close();
             // The original stays where it was; the copy of it was never the user's.
-            const QString shownPath = copy.isEmpty() ? publicVar.DataPath : chosen;
+            const QString shownPath = copy.isEmpty() ? opened : chosen;
             removeFailedCopy(copy);
             messages::msgBox(cannotConnectMessage(shownPath, failure));
             // Nothing is open: the window goes back to the open page.
@@ -521,25 +522,26 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             openPage().listDatabases();
             return;
         }
-        if (!copy.isEmpty()) announceCopy(*this);
-        setWindowTitle(QFileInfo(publicVar.db ? publicVar.db->path() : publicVar.DataPath).fileName());
+        if (!copy.isEmpty()) announceCopy(*this, copy);
+        db::Connection& connection = herd->connection();
+        setWindowTitle(QFileInfo(connection.path()).fileName());
         // The opening's own writes come before the readers below start: a
         // commit waits for every reader of the file, and on a large studbook
         // they read for a while.
         // A file last written by a newer program only takes this version.
-        const bool upgraded = dataConnect::getStoredVersion(*publicVar.db) > programVersionNumber() || applyFixes();
-        if (upgraded) dataConnect::storeVersion(*publicVar.db, *publicVar.U, versionText());
+        const bool upgraded = dataConnect::getStoredVersion(connection) > programVersionNumber() || applyFixes(*herd);
+        if (upgraded) dataConnect::storeVersion(connection, herd->user(), versionText());
 
-        loadAnimalsDictionary::instance().LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(),
+        loadAnimalsDictionary::instance().LoadAnimalsFromDb(opened, programSettings::databaseKey(),
                                                             publicVar.animals);
         // Read while the user looks at the window; the first pedigree
         // question takes it then.
-        pedigreeGraph::preload(*publicVar.db);
+        pedigreeGraph::preload(connection);
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         frmWait::closeIfOpen();
         showDatabaseView(*this);
 
-        if (!dataConnect::SettingsEntered(*publicVar.db)) {
+        if (!dataConnect::SettingsEntered(connection)) {
             frmWait::closeIfOpen();
             messages::msgBox(gl("Some important information is needed for the program to operate correctly.\n"
                                 "Your Settings form will now open. Make sure all entries marked in red are correct, "
@@ -549,6 +551,19 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             settings->promptOnSave = true;
         }
     });
+}
+
+void frmTree::holdHerd(std::shared_ptr<Herd> herd, const QString& path)
+{
+    herd_ = std::move(herd);
+    publicVar.db = herd_->sharedConnection();
+    publicVar.U = herd_->sharedUser();
+    publicVar.DataPath = path;
+}
+
+void frmTree::letGoOfHerd()
+{
+    herd_.reset();
 }
 
 // ---- Companions of a dropped database ----

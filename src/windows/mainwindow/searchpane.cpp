@@ -6,6 +6,7 @@
 
 #include "base/pictures.h"
 #include "data/guarded.h"
+#include "data/herd.h"
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "data/searchlist.h"
@@ -287,7 +288,7 @@ void SearchPane::loadRecentList()
         lblResultsFound->setText(QStringLiteral("Searching ..."));
         lists::PooledRows rows;
         const std::vector<recent::RecentAnimal> recentAnimals =
-            publicVar.db ? recent::loadRecent(*publicVar.db) : std::vector<recent::RecentAnimal>();
+            openHerd() ? recent::loadRecent(openHerd()->connection()) : std::vector<recent::RecentAnimal>();
         for (const recent::RecentAnimal& animal : recentAnimals)
             rows.rows.push_back({rows.add(animal.id), rows.add(animal.name), {}, {}});
         searchlist::SearchListParts& parts = searchlist::SearchListParts::of(lstSearch);

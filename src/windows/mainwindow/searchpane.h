@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -59,6 +60,9 @@ public:
     OSTREVANE_SEARCHPANE_SETS(OSTREVANE_DECLARE_SET)
     // The "is" / "contains" / "is not" options as a group (id = member index).
     QButtonGroup* optContainsGroup() const { return optContainsGroup_; }
+    // The herd the window holds open, which the pane's lists read; none
+    // while no file is open.
+    std::shared_ptr<Herd> openHerd() const { return host_.openHerd(); }
 
     // ---- State ----
     // The list shows title names (prefix name suffix).

@@ -15,6 +15,7 @@
 #include "windows/records/frmaddrecord.h"
 #include "data/animalrelations.h"
 
+#include "data/herd.h"
 #include "data/publicvar.h"
 #include "widgets/controls/recordlistmodel.h"
 #include "data/groups.h"
@@ -153,7 +154,8 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
             else
                 askForDatabase();
         } else if (is("Create Group")) {
-            lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
+            const std::shared_ptr<Herd> herd = openHerd();
+            lists::createGroup(herd ? herd->connection() : *std::make_shared<db::Connection>(), publicVar.settings(), lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
         } else if (is("Add Bulk Matings")) {
             if (databaseOpen())
                 addBulkMatings(recordWindows_, *lstSearch);

@@ -8,6 +8,7 @@
 #include "windows/mainwindow/searchpane.h"
 #include "data/guarded.h"
 
+#include "data/herd.h"
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -123,8 +124,9 @@ void runFilterFill(SearchPane& w, const QString& secondValue)
     pane.searchSQLWhere = &w.searchSQLWhere;
     pane.showResultsCount = [&w] { w.ShowResultsCount(); };
     // Without an open herd there is nothing to list.
-    if (!publicVar.db || !publicVar.U) return model->clear();
-    lists::FillCavySearchNames(publicVar.herd(), *model, request, pane);
+    const std::shared_ptr<Herd> herd = w.openHerd();
+    if (!herd) return model->clear();
+    lists::FillCavySearchNames(*herd, *model, request, pane);
 }
 
 // The grey hint of an editable combo's text; no hint for an empty text.

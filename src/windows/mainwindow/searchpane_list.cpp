@@ -13,6 +13,7 @@
 #include "base/validate.h"
 #include "data/animal.h"
 #include "data/database.h"
+#include "data/herd.h"
 #include "data/recent.h"
 #include "data/user.h"
 #include "windows/mainwindow/searchlistdelegate.h"
@@ -53,10 +54,10 @@ void emptyGroupBox(ComboBox* box)
 // The group box's list made afresh from the groups in use; the chosen group
 // is dropped until one is chosen again.
 // Refills the box as its list opens, keeping the group it shows.
-void refillGroupBox(ComboBox* box)
+void refillGroupBox(ComboBox* box, const Herd* herd)
 {
     const QString chosen = box->currentText();
-    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
+    std::optional<QStringList> groups = (herd ? lists::getAllGroups(herd->connection()) : QStringList());
     const QSignalBlocker quiet(box);
     lists::fillGroupsCombo(groups, box);
     // With no group chosen no row is current, so picking the first entry
@@ -134,8 +135,10 @@ void SearchPane::searchCharacter()
         SearchListParts& parts = SearchListParts::of(lstSearch);
         const lists::SimpleSearchRequest request{txtFind->text(), chkShowPrefix->isChecked(), chkMyStock->isChecked(),
                                                  cboGroup->currentText()};
+        // The list keeps this herd's connection, weakly, for the rows it reads later.
+        const std::shared_ptr<Herd> herd = openHerd();
         const std::shared_ptr<db::Connection> connection =
-            publicVar.db ? publicVar.db : std::make_shared<db::Connection>();
+            herd ? herd->sharedConnection() : std::make_shared<db::Connection>();
         std::vector<qint64> ids = simpleSearch_.run(*connection, request);
         searchSQLWhere = simpleSearch_.condition();
         parts.model().setShowPrefix(chkShowPrefix->isChecked());
@@ -164,7 +167,7 @@ bool SearchPane::txtFind_MouseDown(int, int)
 bool SearchPane::cboGroup_MouseDown(int, int)
 {
     chkRecent->setChecked(false);
-    refillGroupBox(cboGroup);
+    refillGroupBox(cboGroup, openHerd().get());
     return false;
 }
 
@@ -232,7 +235,8 @@ void SearchPane::chkRecent_Action()
 void SearchPane::btnClearRecent_Action()
 {
     guarded::run("SearchPane.btnClearRecent_Action", [this] {
-        if (publicVar.db && !recent::ClearRecent(*publicVar.db)) return;
+        const std::shared_ptr<Herd> herd = openHerd();
+        if (herd && !recent::ClearRecent(herd->connection())) return;
         SearchListParts::of(lstSearch).model().clear();
         lblResultsFound->clear();
     }, guarded::Report::LogAndShow);
@@ -306,8 +310,9 @@ void SearchPane::refreshSearch()
         const lists::SearchPane pane{chkShowPrefix->isChecked(), &searchSQLWhere, [this] { ShowResultsCount(); }};
         lists::SearchListModel& model = SearchListParts::of(lstSearch).model();
         // Without an open herd there is nothing to list.
-        if (!publicVar.db || !publicVar.U) return model.clear();
-        lists::FillCavySearchNames(publicVar.herd(), model, request, pane);
+        const std::shared_ptr<Herd> herd = openHerd();
+        if (!herd) return model.clear();
+        lists::FillCavySearchNames(*herd, model, request, pane);
     });
 }
 

@@ -2,6 +2,8 @@
 // What the search pane asks of the rest of the main window. The window implements it;
 // the search pane reaches nothing else of the window.
 
+#include "windows/mainwindow/windowparts.h"
+
 #include <QString>
 
 #include <vector>
@@ -10,8 +12,9 @@ class QWidget;
 
 namespace mainwindow {
 
-class SearchPaneHost {
+class SearchPaneHost : public OpenHerd {
 public:
+    // The herd the pane reads from is openHerd(): none while no file is open.
     // ---- The sections beside the pane ----
     // The sections' tab panels take the room from `left` across `width`,
     // keeping their tops and heights.

@@ -5,14 +5,29 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+class Herd;
 class QComboBox;
 namespace editwindows {
 class EditWindowRegistry;
 }
 
 namespace mainwindow {
+
+// The herd file the main window holds open. A part takes it when it reads
+// and does not keep it: a list that reads its rows later keeps the herd's
+// connection weakly (see SearchListModel, db::SameOpening), so once the file
+// has closed it reads nothing more.
+class OpenHerd {
+public:
+    // The open herd; none while no file is open.
+    virtual std::shared_ptr<Herd> openHerd() const = 0;
+
+protected:
+    ~OpenHerd() = default;
+};
 
 // The animal the sections show, and its change.
 class CurrentAnimal {

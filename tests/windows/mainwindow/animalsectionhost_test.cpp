@@ -68,6 +68,9 @@ public:
     QRect searchPaneArea() const override { return {0, 0, 280, 500}; }
     QItemSelectionModel* pickedSearchAnimals() const override { return nullptr; }
     bool animalSectionOnShow() const override { return true; }
+    std::shared_ptr<Herd> openHerd() const override { return herd; }
+    // The test's herd, handed to the section as the window hands the open one.
+    std::shared_ptr<Herd> herd;
 
     void SetCurrentAnimal(const QString& id) override
     {
@@ -114,6 +117,7 @@ protected:
                                                   builder.registry(), &window);
         window.show();
         publicVar.A.reset();
+        host.herd = std::make_shared<Herd>(database.herd());
     }
     void TearDown() override
     {

@@ -69,6 +69,9 @@ public:
         return deletes;
     }
     bool openPageShown() const override { return onOpenPage; }
+    std::shared_ptr<Herd> openHerd() const override { return herd; }
+    // The herd the pane is handed; none unless a test opens one.
+    std::shared_ptr<Herd> herd;
 
     void SetCurrentAnimal(const QString& id) override { calls << QStringLiteral("SetCurrentAnimal ") + id; }
     void forgetCurrentAnimal() override { calls << QStringLiteral("forgetCurrentAnimal"); }
@@ -228,6 +231,7 @@ TEST_F(SearchPaneOnItsOwn, AFailingMenuCommandIsLoggedUnderItsHandlerAndShown)
 TEST_F(SearchPaneOnItsOwn, TheFiltersWriteTheSubjectLineAndGiveTheirTipThroughTheHost)
 {
     TestDatabase database;
+    host.herd = std::make_shared<Herd>(database.herd());
     showFiltersPage();
     {
         const QSignalBlocker quiet(pane->cboSearch2);

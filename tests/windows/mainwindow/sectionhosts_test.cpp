@@ -65,6 +65,8 @@ public:
     QStringList chosenAnimals;
     QItemSelectionModel* selection = nullptr;
     editwindows::EditWindowRegistry registry;
+    // No file is open for these sections.
+    std::shared_ptr<Herd> openHerd() const override { return nullptr; }
 
     void showRecordButtons(const mainwindow::RecordButtons& buttons) override
     {

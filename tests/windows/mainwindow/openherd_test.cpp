@@ -1,0 +1,189 @@
+// The herd the main window holds: the one its open step connected, gone once
+// the file has closed, and the lists and workers that read beside it.
+
+#include "mainwindowfixture.h"
+
+#include "data/animalsdictionary.h"
+#include "data/connectdata.h"
+#include "data/herd.h"
+#include "data/searchlist.h"
+#include "windows/mainwindow/searchlistdelegate.h"
+#include "data/user.h"
+#include "support/scriptedmessages.h"
+#include "support/testfiles.h"
+#include "support/waitfor.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Animals 1..3000 named "<prefix><id>", each with a sale and a journal entry
+// when `withRows`: enough for the lists to read their names as rows are shown.
+void fillHerd(const QString& path, const QString& prefix, bool withRows)
+{
+    db::Connection herd;
+    ASSERT_TRUE(herd.open(path, programSettings::databaseKey()));
+    const QString ids =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) ");
+    ASSERT_TRUE(herd.exec(ids + QStringLiteral("INSERT INTO tree (id, name) SELECT i, ? || i FROM n"), {prefix}));
+    if (!withRows) return;
+    ASSERT_TRUE(
+        herd.exec(ids + QStringLiteral("INSERT INTO soldstock (nameId, DateSold) SELECT i, '2024-05-01' FROM n")));
+    ASSERT_TRUE(herd.exec(ids + QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) "
+                                               "SELECT i, '2024-05-01', '10:00', 'entry' FROM n")));
+}
+
+QString nameIn(db::Connection& connection, qint64 id)
+{
+    auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT name FROM tree WHERE id = ?"), {id});
+    return rs ? dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true) : QString();
+}
+
+class OpenHerdTest : public MainWindowFixture {
+protected:
+    std::shared_ptr<Herd> herd() const { return window->openHerd(); }
+    static QString native(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+};
+
+TEST_F(OpenHerdTest, TheWindowHoldsTheHerdItOpenedAndLetsGoOfItOnClosing)
+{
+    EXPECT_EQ(herd(), nullptr);
+    const QString first = makeDatabase(QStringLiteral("First.qbx"));
+    fillHerd(first, QStringLiteral("First "), false);
+    const QString second = makeDatabase(QStringLiteral("Second.qbx"));
+    fillHerd(second, QStringLiteral("Second "), false);
+
+    window->OpenFile(first, true);
+    const std::weak_ptr<Herd> firstHerd = herd();
+    ASSERT_NE(herd(), nullptr);
+    EXPECT_EQ(herd()->path(), native(first));
+    EXPECT_EQ(nameIn(herd()->connection(), 7), QStringLiteral("First 7"));
+    // The program-wide adaptors name the same herd.
+    EXPECT_EQ(publicVar.db, herd()->sharedConnection());
+    EXPECT_EQ(publicVar.U, herd()->sharedUser());
+    EXPECT_EQ(publicVar.DataPath, native(first));
+
+    // Opening the next file ends the first herd: nothing of it stays reachable.
+    window->OpenFile(second, true);
+    EXPECT_TRUE(firstHerd.expired());
+    ASSERT_NE(herd(), nullptr);
+    EXPECT_EQ(herd()->path(), native(second));
+    EXPECT_EQ(nameIn(herd()->connection(), 7), QStringLiteral("Second 7"));
+    EXPECT_EQ(publicVar.db, herd()->sharedConnection());
+
+    // Closed as the toolbar's Open and the open page close it.
+    const std::weak_ptr<Herd> secondHerd = herd();
+    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+    EXPECT_EQ(herd(), nullptr);
+    EXPECT_TRUE(secondHerd.expired());
+
+    // A file that does not open leaves the window holding none.
+    window->OpenFile(first, true);
+    ASSERT_NE(herd(), nullptr);
+    const QString broken = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Broken.qbx"));
+    testfiles::writeFile(broken, QByteArray("no database at all, only text"));
+    ScriptedMessages msgs;
+    window->OpenFile(broken, true);
+    ASSERT_EQ(msgs.texts().size(), 1);
+    EXPECT_TRUE(msgs.texts().first().startsWith(QStringLiteral("Cannot connect to database\n") + native(broken)))
+        << msgs.texts().first().toStdString();
+    EXPECT_EQ(herd(), nullptr);
+}
+
+// The program's herd open in the main window and a worker reading a second
+// file on a view of its own, at the same time: each reads its own rows.
+TEST_F(OpenHerdTest, AWorkersViewOfAnotherFileReadsItsRowsBesideTheProgramsHerd)
+{
+    const QString ours = makeDatabase(QStringLiteral("Ours.qbx"));
+    fillHerd(ours, QStringLiteral("Ours "), false);
+    const QString theirs = makeDatabase(QStringLiteral("Theirs.qbx"));
+    fillHerd(theirs, QStringLiteral("Theirs "), false);
+
+    window->OpenFile(ours, true);
+    ASSERT_NE(herd(), nullptr);
+    loadAnimalsDictionary worker;
+    std::shared_ptr<const AnimalsDictionary> theirDictionary;
+    bool workerDone = false;
+    QObject::connect(&worker, &loadAnimalsDictionary::finished, [&workerDone] { workerDone = true; });
+    worker.LoadAnimalsFromDb(theirs, programSettings::databaseKey(), theirDictionary);
+
+    // While the worker reads, the window's search reads the program's herd.
+    window->searchPane().txtFind->setText(QStringLiteral("Ours 12"));
+    window->searchPane().searchCharacter();
+    EXPECT_EQ(nameIn(herd()->connection(), 12), QStringLiteral("Ours 12"));
+
+    ASSERT_TRUE(testwait::until([&workerDone] { return workerDone; }, "the worker's dictionary"));
+    ASSERT_TRUE(testwait::until([] { return !loadAnimalsDictionary::instance().isRunning(); },
+                                "the program's dictionary"));
+    ASSERT_TRUE(theirDictionary);
+    ASSERT_EQ(theirDictionary->size(), 3000);
+    EXPECT_EQ(theirDictionary->find(QStringLiteral("12"))->name, QStringLiteral("Theirs 12"));
+    ASSERT_TRUE(publicVar.animals);
+    ASSERT_EQ(publicVar.animals->size(), 3000);
+    EXPECT_EQ(publicVar.animals->find(QStringLiteral("12"))->name, QStringLiteral("Ours 12"));
+    const lists::SearchListModel& found = searchlist::SearchListParts::of(window->searchPane().lstSearch).model();
+    ASSERT_GT(found.rowCount(), 0);
+    for (int row = 0; row < found.rowCount(); ++row)
+        EXPECT_TRUE(found.data(found.index(row, 0)).toString().startsWith(QLatin1String("Ours 12")));
+    EXPECT_EQ(herd()->path(), native(ours));
+}
+
+// A list that reads its animals' names as its rows are shown, filled from one
+// herd and left standing while the window's open step closes it and opens
+// another file with other animals at the same ids: read to its last row, it
+// shows none of them.
+struct LazyList {
+    const char* name;
+    std::function<RecordList*(frmTree&)> fill;
+    int nameColumn;
+};
+
+class LazyListsAcrossOpenings : public OpenHerdTest, public ::testing::WithParamInterface<LazyList> {};
+
+TEST_P(LazyListsAcrossOpenings, PaintNoRowOfTheNextHerd)
+{
+    const QString ours = makeDatabase(QStringLiteral("Ours.qbx"));
+    fillHerd(ours, QStringLiteral("Ours "), true);
+    const QString next = makeDatabase(QStringLiteral("Next.qbx"));
+    fillHerd(next, QStringLiteral("Other "), false);
+    window->OpenFile(ours, true);
+    ASSERT_NE(herd(), nullptr);
+
+    RecordList* list = GetParam().fill(*window);
+    const int column = GetParam().nameColumn;
+    ASSERT_EQ(list->rowCount(), 3000);
+    list->grab();  // its first rows shown while their herd is open
+    EXPECT_TRUE(list->cell(0, column).startsWith(QLatin1String("Ours "))) << list->cell(0, column).toStdString();
+
+    window->OpenFile(next, true);
+    ASSERT_EQ(herd()->path(), native(next));
+    ASSERT_EQ(list->rowCount(), 3000);  // the list still stands, its names mostly unread
+    for (int row = 0; row < list->rowCount(); row += 20) {
+        list->scrollTo(list->model()->index(row, column));
+        list->grab();
+    }
+    for (int row = 0; row < list->rowCount(); ++row)
+        ASSERT_FALSE(list->cell(row, column).startsWith(QLatin1String("Other "))) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, LazyListsAcrossOpenings,
+    ::testing::Values(LazyList{"Sold",
+                               [](frmTree& window) {
+                                   window.financeSection().FillSoldList(4);  // every sale
+                                   return window.financeSection().lstSold;
+                               },
+                               1},
+                      LazyList{"Journal",
+                               [](frmTree& window) {
+                                   window.animalSection().fillJournalList(3);  // every entry
+                                   return window.animalSection().lstJournal;
+                               },
+                               3}),
+    [](const ::testing::TestParamInfo<LazyList>& info) { return std::string(info.param.name); });
+
+} // namespace
