@@ -1,8 +1,8 @@
 #pragma once
 // The part of the program-wide state that the base utilities read: the
-// program's folders, the language dictionary and the date style. The
-// program-wide object (`publicVar`, data layer) is this state and more; it
-// installs itself here when the program starts, so both name the same values.
+// program's folders, the language dictionary and the date style. The windows'
+// program-wide state is this state and more; it installs itself here when the
+// program starts, so both name the same values.
 // Without it (the base utilities' own tests) a state of base's own is used.
 
 #include <QString>

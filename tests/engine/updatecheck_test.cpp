@@ -1,10 +1,11 @@
+#include "base/basevar.h"
 #include "base/desktop.h"
 #include "base/programsettings.h"
 #include "engine/updatecheck.h"
 #include "base/mysystem_dates.h"
 
 #include "support/localhttpserver.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
 
@@ -88,7 +89,7 @@ TEST(UpdateCheck, AnswersOfTheVersionAndNewsPages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PublicVarGuard guard;
+        BaseVarGuard guard;
         internet::setRetrievedVersion(QStringLiteral("before"));
         LocalHttpServer server;
         ASSERT_TRUE(server.isListening());
@@ -105,7 +106,7 @@ TEST(UpdateCheck, AnswersOfTheVersionAndNewsPages)
 
 TEST(UpdateCheck, UnreachableAndSilentServersFail)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     internet::setRetrievedVersion(QStringLiteral("before"));
 
     // A closed port: the connection is refused.
@@ -127,7 +128,7 @@ TEST(UpdateCheck, UnreachableAndSilentServersFail)
 
 TEST(UpdateCheck, ASecondCheckReplacesTheFirstResult)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     LocalHttpServer server;
     server.setPage(QStringLiteral("/macversion"), {200, "10.10.00"});
     const auto options = optionsFor(server.url(QStringLiteral("/macversion")), server.url(QStringLiteral("/news")));
@@ -146,7 +147,7 @@ QList<checkUpdate*> runningChecks()
 
 TEST(UpdateCheck, OneCheckRunsAtATime)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     LocalHttpServer silent(true);
     const auto waiting = optionsFor(silent.url(QStringLiteral("/macversion")), silent.url(QStringLiteral("/news")));
 
@@ -198,10 +199,10 @@ TEST(UpdateCheck, LineBreaksBecomeThePlatformLineEnding)
 
 TEST(UpdateCheck, AddressesAreSettingsWithDefaults)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    publicVar.appDataFolder = dir.path();
+    baseVar().appDataFolder = dir.path();
     EXPECT_EQ(programSettings::versionPageUrl().path(), QStringLiteral("/macversion"));
     EXPECT_EQ(programSettings::newsPageUrl().path(), QStringLiteral("/news"));
     EXPECT_EQ(programSettings::helpDocumentUrl().path(), QStringLiteral("/Help.pdf"));
@@ -228,10 +229,10 @@ TEST(UpdateCheck, AddressesAreSettingsWithDefaults)
 
 TEST(UpdateCheck, HelpThatNoBrowserOpensNamesItsAddress)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    publicVar.appDataFolder = dir.path();
+    baseVar().appDataFolder = dir.path();
     const QUrl address(QStringLiteral("http://127.0.0.1:8080/h.pdf"));
     programSettings::setHelpDocumentUrl(address);
     ScriptedMessages messages;

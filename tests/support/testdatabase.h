@@ -1,9 +1,8 @@
 #pragma once
 // A database file with the full schema and a complete settings record in a
-// temporary folder, installed as the program's open database for the length
-// of one test; the previous one comes back when the fixture goes.
+// temporary folder, for the length of one test. Code under test is handed its
+// connection or its herd; nothing program-wide is set.
 
-#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/herd.h"
 #include "data/user.h"
@@ -22,7 +21,7 @@ class TestDatabase {
 public:
     static constexpr const char* key = "test-key";
 
-    TestDatabase() : previous_(publicVar.db), connection_(std::make_shared<db::Connection>())
+    TestDatabase() : connection_(std::make_shared<db::Connection>())
     {
         EXPECT_TRUE(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("Test.qbx"));
@@ -30,13 +29,8 @@ public:
         QString error;
         EXPECT_TRUE(dataConnect::makeFields(*connection_, &error)) << error.toStdString();
         EXPECT_EQ(testSettings::writeCompleteSettings(*connection_), QString());
-        publicVar.db = connection_;
     }
-    ~TestDatabase()
-    {
-        publicVar.db = previous_;
-        connection_->close();
-    }
+    ~TestDatabase() { connection_->close(); }
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
 
@@ -67,7 +61,6 @@ public:
     }
 
 private:
-    std::shared_ptr<db::Connection> previous_;
     QTemporaryDir dir_;
     QString path_;
     std::shared_ptr<db::Connection> connection_;

@@ -4,7 +4,7 @@
 #include "base/validate.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "widgets/contactchooser.h"
 
 #include <QAbstractItemModel>
@@ -44,7 +44,7 @@ protected:
 
     PublicVarGuard guard_;
     ScriptedMessages messages_;
-    TestDatabase database_;
+    ProgramTestDatabase database_;
     QWidget window_;
     contactChooser* chooser_ = new contactChooser(&window_);
 };

@@ -7,7 +7,7 @@
 #include "data/pedigreegraph.h"
 #include "support/animalrow.h"
 #include "support/publicvarguard.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 
@@ -114,7 +114,7 @@ protected:
     }
 
     PublicVarGuard guard;
-    mutable TestDatabase database;
+    mutable ProgramTestDatabase database;
     QString s;
     DescendantsTreeview view;
 };

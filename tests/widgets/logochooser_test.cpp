@@ -13,7 +13,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "support/testfiles.h"
 
 #include <QApplication>
@@ -117,7 +117,7 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir dataFolder;
     QString elsewhere;
-    TestDatabase db;
+    ProgramTestDatabase db;
     ScriptedMessages msgs;
 };
 

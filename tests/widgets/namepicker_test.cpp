@@ -8,7 +8,7 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "support/treevalue.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/frmnamepicker.h"
@@ -79,7 +79,7 @@ protected:
 
     PublicVarGuard guard_;
     ScriptedMessages messages_;
-    TestDatabase database_;
+    ProgramTestDatabase database_;
     LocaleGuard locale_;
 };
 

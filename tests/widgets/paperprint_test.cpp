@@ -6,7 +6,7 @@
 #include "../engine/pdf/pdftools.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "widgets/paperprint.h"
 
 #include <QDateTime>
@@ -38,7 +38,7 @@ protected:
     }
 
     PublicVarGuard guard;
-    TestDatabase database;
+    ProgramTestDatabase database;
     PaperScript paper;
 };
 

@@ -8,7 +8,7 @@
 #include "support/insertrow.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "support/urlcatcher.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ protected:
         return insertRow(database.connection(), QStringLiteral("tree"), columns);
     }
 
-    TestDatabase database;
+    ProgramTestDatabase database;
     QTemporaryDir folder;
     UrlCatcher desktop;
     ScriptedMessages messages;

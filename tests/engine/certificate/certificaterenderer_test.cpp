@@ -204,11 +204,11 @@ TEST_F(CertificateRenderer, ThePhotoKeepsItsProportionsAtItsSizeAndComesFromTheC
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         database.exec(QStringLiteral("DELETE FROM pictures"));
-        for (const QString& f : QDir(publicVar.imageFolder).entryList(QDir::Files))
-            QFile::remove(QDir(publicVar.imageFolder).filePath(f));
+        const QDir pictureFolder(displayGraphics::imageFolder(dataFolder.path()));
+        for (const QString& f : pictureFolder.entryList(QDir::Files)) QFile::remove(pictureFolder.filePath(f));
         if (c.file) addPictureFile(0, QSize(800, 600), c.extension);
         if (c.stored) storePicture(0, QSize(800, 600));
-        publicVar.U->storePhotos = QLatin1String(c.storePhotos);
+        user->storePhotos = QLatin1String(c.storePhotos);
         settings.picsize = QStringLiteral("150");
         settings.showShadow = QStringLiteral("True");
         settings.lineColour = QStringLiteral("0,128,0");

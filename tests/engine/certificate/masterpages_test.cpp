@@ -22,7 +22,7 @@ protected:
     MasterPages()
     {
         // The certificate text of the settings, on three lines.
-        publicVar.U->customDetails = QStringLiteral("Oakridge Stud\n12 Oak Lane\nTel 01234 567890");
+        user->customDetails = QStringLiteral("Oakridge Stud\n12 Oak Lane\nTel 01234 567890");
         addPictureFile(0, QSize(800, 600));
     }
 

@@ -3,16 +3,17 @@
 #include "engine/describe/histories.h"
 
 #include "base/validate.h"
+#include "describeherd.h"
 #include "describefixture.h"
 
 namespace {
 
-class HistoriesTest : public DescribeFixture {
+class HistoriesTest : public WithHerd<DescribeFixture> {
 protected:
     template <typename Section>
     QString sectionOf(Section section, const QString& id)
     {
-        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+        describe::Render render = describe::Render::onGuiThread(herd(), false);
         return section(render, render.animal(id));
     }
     void mating(const QString& father, const QString& mother, const QString& mated, const QString& males,

@@ -2,6 +2,7 @@
 
 #include "engine/describe/output.h"
 
+#include "describeherd.h"
 #include "describefixture.h"
 
 #include <QRegularExpression>
@@ -41,11 +42,11 @@ TEST(DescribeFinish, RenderAppliesItsOwnKind)
     EXPECT_EQ(plain.finish(QStringLiteral("a<b\nc")), QStringLiteral("a<b\nc"));
 }
 
-class SiblingsHtmlTest : public DescribeFixture {
+class SiblingsHtmlTest : public WithHerd<DescribeFixture> {
 protected:
     QString cellOf(const QString& id)
     {
-        Render render(Render::Source{publicVar.db, kinship::engine(*publicVar.db), publicVar.U, true}, OutputKind::Html, 1);
+        Render render(Render::Source{db.shared(), kinship::engine(db.connection()), user, true}, OutputKind::Html, 1);
         return describe::siblingsHtml(render, render.animal(id));
     }
     // The number of the one bold line, or 0 when not exactly one line is bold.
@@ -104,7 +105,7 @@ TEST_F(SiblingsHtmlTest, NoConnectionGivesNoCell)
     const QString id = add(QStringLiteral("Bella"), QStringLiteral("female"));
     Animal bella;
     bella.id = id;
-    Render render(Render::Source{nullptr, kinship::engine(db.connection()), publicVar.U, true}, OutputKind::Html, 1);
+    Render render(Render::Source{nullptr, kinship::engine(db.connection()), user, true}, OutputKind::Html, 1);
     EXPECT_EQ(describe::siblingsHtml(render, bella), QString());
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/describe/story.h"
 
+#include "describeherd.h"
 #include "describefixture.h"
 
 #include <QRegularExpression>
@@ -14,12 +15,11 @@ using describe::OutputKind;
 using describe::Render;
 namespace parts = describe::storyParts;
 
-class StoryTest : public DescribeFixture {
+class StoryTest : public WithHerd<DescribeFixture> {
 protected:
-    static Render seeded(quint32 seed)
+    Render seeded(quint32 seed)
     {
-        return Render(Render::Source{publicVar.db, kinship::engine(*publicVar.db), publicVar.U, true}, OutputKind::PlainText,
-                      seed);
+        return Render(Render::Source{db.shared(), kinship::engine(db.connection()), user, true}, OutputKind::PlainText, seed);
     }
 
     // A female without records of her own, for sentences that need no database.
@@ -132,12 +132,12 @@ TEST_F(StoryTest, OpeningSentenceWithBreedColourAndUnderColour)
         {"under colour", {}, "Black", "Cream", {}, {},
          "Bella is a female with a %1 black coat She has a Under Color of Cream.\n. "},
     };
-    publicVar.U->animalType = QStringLiteral("Dog");
-    publicVar.U->customName4 = QStringLiteral("under COLOR");
+    user->animalType = QStringLiteral("Dog");
+    user->customName4 = QStringLiteral("under COLOR");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        publicVar.U->egglayer = c.eggLayer;
-        publicVar.U->country = c.country;
+        user->egglayer = c.eggLayer;
+        user->country = c.country;
         Animal animal = bella();
         animal.breed = c.breed;
         animal.colour = c.colour;
@@ -152,10 +152,10 @@ TEST_F(StoryTest, OpeningSentenceWithBreedColourAndUnderColour)
 
 TEST_F(StoryTest, CustomFieldsAreFoundByNameAndFlagsReadAsWords)
 {
-    publicVar.U->customName2 = QStringLiteral("Champion");
-    publicVar.U->customName3 = QStringLiteral("Shown");
-    publicVar.U->customName5 = QStringLiteral("GenoType");
-    publicVar.U->customName9 = QStringLiteral("genotype");  // the lower number wins
+    user->customName2 = QStringLiteral("Champion");
+    user->customName3 = QStringLiteral("Shown");
+    user->customName5 = QStringLiteral("GenoType");
+    user->customName9 = QStringLiteral("genotype");  // the lower number wins
     Animal animal = bella();
     animal.customField2 = QStringLiteral("True");
     animal.customField3 = QStringLiteral("false");
@@ -238,8 +238,8 @@ TEST_F(StoryTest, AnAnimalKnownOnlyByNameSexAndAgeTellsTwoLines)
 
 TEST_F(StoryTest, WholeStoryKeepsNamesAndNotesAndRepairsTheJoins)
 {
-    publicVar.U->customName1 = QStringLiteral("Under color");
-    publicVar.U->customName2 = QStringLiteral("Champion");
+    user->customName1 = QStringLiteral("Under color");
+    user->customName2 = QStringLiteral("Champion");
     Animal animal = bella();
     animal.name = QStringLiteral("Trueheart");
     animal.titleName = QStringLiteral("Oak Trueheart");

@@ -6,11 +6,12 @@
 
 #include "base/validate.h"
 
+#include "describeherd.h"
 #include "describefixture.h"
 
 namespace {
 
-class TemplateVariablesTest : public DescribeFixture {
+class TemplateVariablesTest : public WithHerd<DescribeFixture> {
 protected:
     TemplateVariablesTest()
     {
@@ -91,7 +92,7 @@ TEST_F(TemplateVariablesTest, FillsTemplatesLineByLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(dataConnect::replaceVariables(publicVar.herd(), true, c.text, c.id, false), c.expected);
+        EXPECT_EQ(dataConnect::replaceVariables(herd(), true, c.text, c.id, false), c.expected);
     }
 }
 
@@ -109,7 +110,7 @@ TEST_F(TemplateVariablesTest, WithTheDesignerClosedGivesTheTitleNameOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(dataConnect::replaceVariables(publicVar.herd(), false, c.text, c.id, true), c.expected);
+        EXPECT_EQ(dataConnect::replaceVariables(herd(), false, c.text, c.id, true), c.expected);
     }
 }
 

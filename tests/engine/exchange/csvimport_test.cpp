@@ -1,13 +1,14 @@
 #include "engine/exchange/csvimport.h"
 
+#include "base/basevar.h"
 #include "base/validate.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "data/publicvar.h" // CsvGrid
 #include "data/user.h"
 #include "engine/exchange/csvheadings.h"
 #include "support/answersthroughmessages.h"
 #include "support/namesakecases.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -455,7 +456,7 @@ class UnreadValues : public CsvAnimalImport, public ::testing::WithParamInterfac
 protected:
     void SetUp() override
     {
-        publicVar.VelmoranFolder = files.path();
+        baseVar().VelmoranFolder = files.path();
         Error::clearLog();
     }
     QString logText()
@@ -464,7 +465,7 @@ protected:
         EXPECT_TRUE(log.open(QIODevice::ReadOnly));
         return QString::fromUtf8(log.readAll());
     }
-    PublicVarGuard guard;
+    BaseVarGuard guard;
 };
 
 TEST_P(UnreadValues, AreNamedInTheSummaryAndTheLogAndTheAnimalIsStillAdded)
@@ -525,8 +526,8 @@ TEST_F(CsvAnimalImport, ReadableValuesAreNotReported)
 
 TEST_F(CsvAnimalImport, ManyUnreadValuesAreCountedAndTheSummaryNamesTheFirst)
 {
-    const PublicVarGuard guard;
-    publicVar.VelmoranFolder = files.path();
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder = files.path();
     Error::clearLog();
     QByteArray file = "name,sex,dob\n";
     for (int i = 1; i <= 25; ++i) file += "Pup" + QByteArray::number(i) + ",male,31/02/2024\n";
@@ -546,8 +547,8 @@ TEST_F(CsvAnimalImport, ManyUnreadValuesAreCountedAndTheSummaryNamesTheFirst)
 
 TEST_F(CsvAnimalImport, ALogThatCannotBeWrittenIsSaidInTheSummary)
 {
-    const PublicVarGuard guard;
-    publicVar.VelmoranFolder.clear(); // no data folder: no log
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder.clear(); // no data folder: no log
     const auto outcome = run("name,sex,dob\nRex,male,31/02/2024\n");
     EXPECT_EQ(outcome.added, 1);
     ASSERT_EQ(messages.shown().size(), 1u);
@@ -559,8 +560,8 @@ class CsvNamesakes : public CsvAnimalImport, public ::testing::WithParamInterfac
 TEST_P(CsvNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
 {
     const namesakeCases::Case& c = GetParam();
-    const PublicVarGuard guard;
-    publicVar.VelmoranFolder = files.path();
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder = files.path();
     Error::clearLog();
     (void)namesakeCases::addNamesakes(herd.connection(), c);
     const QByteArray parent = c.dam ? ",Max" : "Max,";

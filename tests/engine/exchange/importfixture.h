@@ -1,13 +1,13 @@
 #pragma once
-// A herd to import into (the open test database) and a source herd file
+// A herd to import into (a test database) and a source herd file
 // beside it, both made by the test.
+#include "base/basevar.h"
 #include "data/database.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
 #include "data/schema.h"
 #include "engine/exchange/databaseimport.h"
 #include "support/completesettings.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QDir>
@@ -22,8 +22,7 @@ class ImportFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar.VelmoranFolder = target.folder();
-        publicVar.importFolder = QDir(target.folder()).filePath(QStringLiteral("Import"));
+        baseVar().VelmoranFolder = target.folder();
         sourcePath = QDir(target.folder()).filePath(QStringLiteral("Other.qbx"));
         ASSERT_TRUE(source.open(sourcePath, TestDatabase::key, true));
         ASSERT_TRUE(dataConnect::makeFields(source));
@@ -87,7 +86,7 @@ protected:
         return QString::fromUtf8(log.readAll());
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase target;
     db::Connection source;
     QString sourcePath;

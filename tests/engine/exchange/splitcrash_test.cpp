@@ -7,17 +7,18 @@
 
 #include "engine/exchange/databaseexport.h"
 
+#include "base/basevar.h"
 #include "base/programsettings.h"
 #include "data/connectdata.h"
 #include "data/database.h"
+#include "data/herd.h"
 #include "data/pendingsplit.h"
-#include "data/publicvar.h"
 #include "data/schema.h"
+#include "data/user.h"
 #include "support/childtest.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/waitfor.h"
-#include "support/programherd.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -49,7 +51,7 @@ exchange::DatabaseExport makeSplit(db::Connection& herd, const QString& base)
     for (int id = 2; id <= animals; id += 2) evens << QString::number(id);
     exchange::TableChoices choices;
     choices.set(exchange::TableGroup::Weights, true);
-    return exchange::DatabaseExport(herd, publicVar.settings(), {targetPath(base), evens}, choices, true, programSettings::databaseKey());
+    return exchange::DatabaseExport(herd, User(), {targetPath(base), evens}, choices, true, programSettings::databaseKey());
 }
 
 void announce(const char* line)
@@ -64,7 +66,7 @@ TEST(SplitCrashChild, SplitsOnce)
     if (base.isEmpty()) GTEST_SKIP() << "only runs as the child of the split crash tests";
     ScriptedMessages messages; // never a window in the child
     std::printf("home %s\n", qgetenv("HOME").constData());
-    publicVar.VelmoranFolder = dataFolder(base);
+    baseVar().VelmoranFolder = dataFolder(base);
     db::Connection herd;
     ASSERT_TRUE(herd.open(herdPath(base), programSettings::databaseKey()));
     exchange::DatabaseExport split = makeSplit(herd, base);
@@ -109,10 +111,10 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         base = dir.path();
-        publicVar.appDataFolder = QDir(base).filePath(QStringLiteral("app"));
-        publicVar.VelmoranFolder = dataFolder(base);
-        ASSERT_TRUE(QDir().mkpath(publicVar.VelmoranFolder));
-        ASSERT_TRUE(QDir().mkpath(publicVar.appDataFolder));
+        baseVar().appDataFolder = QDir(base).filePath(QStringLiteral("app"));
+        baseVar().VelmoranFolder = dataFolder(base);
+        ASSERT_TRUE(QDir().mkpath(baseVar().VelmoranFolder));
+        ASSERT_TRUE(QDir().mkpath(baseVar().appDataFolder));
         pristine = QDir(base).filePath(QStringLiteral("pristine.qbx"));
         makeHerd(pristine);
         seed = QRandomGenerator::global()->generate();
@@ -136,8 +138,9 @@ protected:
     QStringList reopen()
     {
         ScriptedMessages messages;
-        pendingSplit::removeLeftovers(publicVar.VelmoranFolder);
-        EXPECT_TRUE(programherd::open(herdPath(base)));
+        pendingSplit::removeLeftovers(dataFolder(base));
+        opened = dataConnect::connectData(herdPath(base), HerdFolders::under(dataFolder(base)));
+        EXPECT_TRUE(opened);
         return messages.texts();
     }
 
@@ -145,8 +148,8 @@ protected:
     // animal that went; nothing left of the run in the data folder.
     void checkSettled(const QStringList& shown)
     {
-        ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
-        db::Connection& herd = *publicVar.db;
+        ASSERT_TRUE(opened && opened->connection().isOpen());
+        db::Connection& herd = opened->connection();
         const QStringList stayed = column(herd, QStringLiteral("SELECT name FROM tree"));
         QStringList moved;
         if (QFileInfo::exists(targetPath(base))) {
@@ -182,11 +185,13 @@ protected:
         if (!moved.isEmpty()) expected << QStringLiteral("Evens.qbx");
         expected.sort();
         EXPECT_EQ(left, expected);
-        publicVar.db->close();
+        herd.close();
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
+    // The herd as the last opening connected it.
+    std::shared_ptr<Herd> opened;
     QString base;
     QString pristine;
     quint32 seed = 0;

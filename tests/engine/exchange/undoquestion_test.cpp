@@ -1,6 +1,7 @@
 // Every import asks before it goes on without the undo copy of the open herd.
+#include "base/basevar.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "data/publicvar.h" // CsvGrid
 #include "data/undodata.h"
 #include "data/user.h"
 #include "engine/exchange/csvgrid.h"
@@ -9,7 +10,7 @@
 #include "engine/exchange/databaseimport.h"
 #include "engine/exchange/showimport.h"
 #include "engine/exchange/wholetables.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
@@ -30,10 +31,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(appData.isValid());
-        publicVar.appDataFolder = appData.path();
-        publicVar.DataPath = herd.path();
+        baseVar().appDataFolder = appData.path();
         programSettings::setDatabaseKey(TestDatabase::key);
-        publicVar.U = std::make_shared<User>();
     }
     void TearDown() override
     {
@@ -55,8 +54,9 @@ protected:
         return count.step() == db::Statement::Step::Row ? count.text(0).toInt() : -1;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase herd;
+    User user; // the herd's settings record: whether undo copies are kept
     QTemporaryDir appData;
     CsvGrid grid;
     ScriptedMessages messages; // the imports' closing messages
@@ -88,12 +88,12 @@ std::vector<Caller> Callers::all()
              request.delimiter = QLatin1Char(',');
              request.version = QStringLiteral("90000");
              request.confirm = confirm;
-             (void)exchange::importAnimalsCsv(self.herd.connection(), *publicVar.U, self.grid, request, {});
+             (void)exchange::importAnimalsCsv(self.herd.connection(), self.user, self.grid, request, {});
          }},
         {"show results", "shows", 1, 0,
          [](Callers& self, const userAnswers::Confirm& confirm) {
              const QString path = self.file(QStringLiteral("shows.csv"), "show,judge\nSpring,Ann\n");
-             (void)exchange::importShowsCsv(self.herd.connection(), *publicVar.U, self.grid,
+             (void)exchange::importShowsCsv(self.herd.connection(), self.user, self.grid,
                                             {QStringLiteral("7"), QStringLiteral("Rex"), self.appData.path(), confirm,
                                              [path] { return path; }});
          }},
@@ -104,7 +104,7 @@ std::vector<Caller> Callers::all()
              QVariantList row{QStringLiteral("Ann")};
              while (row.size() < contacts.columns.size()) row << QString();
              contacts.rows.push_back(row);
-             (void)exchange::writeInOneTransaction(self.herd.connection(), *publicVar.U, contacts, confirm);
+             (void)exchange::writeInOneTransaction(self.herd.connection(), self.user, contacts, confirm);
          }},
         {"animals of another herd", "tree", 1, 0,
          [](Callers& self, const userAnswers::Confirm& confirm) {
@@ -120,7 +120,7 @@ std::vector<Caller> Callers::all()
              }
              exchange::ImportOptions options;
              options.confirm = confirm;
-             exchange::DatabaseImport import(self.herd.connection(), *publicVar.U, sourcePath, TestDatabase::key,
+             exchange::DatabaseImport import(self.herd.connection(), self.user, sourcePath, TestDatabase::key,
                                              {{id, QStringLiteral("Ch"), QStringLiteral("Bella"), 0}}, options);
              if (import.start())
                  while (import.step(2)) {
@@ -135,9 +135,9 @@ std::vector<Caller> Callers::all()
              asks.confirm = confirm;
              asks.askName = [](const QString&) { return QStringLiteral("Split"); };
              const std::optional<exchange::ExportPlan> plan =
-                 exchange::planExport(self.herd.folder(), self.herd.path(), *publicVar.U, true, {{rex}, {}}, asks);
+                 exchange::planExport(self.herd.folder(), self.herd.path(), self.user, true, {{rex}, {}}, asks);
              if (!plan) return;
-             exchange::DatabaseExport run(self.herd.connection(), *publicVar.U, *plan, {}, true, TestDatabase::key);
+             exchange::DatabaseExport run(self.herd.connection(), self.user, *plan, {}, true, TestDatabase::key);
              ASSERT_TRUE(run.start()) << run.error().toStdString();
              while (run.step(100)) {
              }
@@ -165,7 +165,7 @@ TEST_P(UndoQuestion, IsAskedOnlyWhenTheCopyFailsWithUndoOnAndNoStopsTheImport)
         QDir(QDir(appData.path()).filePath(QStringLiteral("autosave"))).removeRecursively();
         QFile::remove(QDir(appData.path()).filePath(QStringLiteral("autosave")));
         if (s.copyFails) blockTheCopyFolder();
-        publicVar.U->autoSave = s.undo ? QStringLiteral("True") : QStringLiteral("False");
+        user.autoSave = s.undo ? QStringLiteral("True") : QStringLiteral("False");
         std::vector<userAnswers::YesNoQuestion> asked;
         // The imports' own questions are answered Yes.
         const userAnswers::Confirm confirm = [&](const userAnswers::YesNoQuestion& question) {

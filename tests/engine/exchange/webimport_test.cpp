@@ -1,7 +1,6 @@
 #include "engine/exchange/webimport.h"
 
 #include "base/validate.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"

@@ -4,10 +4,10 @@
 #include "engine/web/branchpedigree.h"
 
 #include "base/mysystem_dates.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/web/sitebuilder.h"
 #include "webfixture.h"
+#include "../describe/describeherd.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,8 +19,11 @@
 
 namespace {
 
-class BranchPage : public WebFixture {
+class BranchPage : public WithHerd<WebFixture> {
 protected:
+    // The pages render the test's herd.
+    BranchPage() { render = describe::Render::onGuiThread(herd(), false, describe::OutputKind::Html); }
+
     // A `tree` row without refilling the pedigree engine, for large herds.
     QString row(const QString& name, const QString& sex, const QString& father = {}, const QString& mother = {},
                 const QVariantMap& more = {})
@@ -283,8 +286,8 @@ TEST_F(BranchPage, TheHeadlessPageEndsWithItsParagraph)
 
 TEST_F(BranchPage, TheHeadingHoldsStudDetailsOfTwoLinesAndItsEmptyCells)
 {
-    publicVar.U->stud = QStringLiteral("Oak <&> Ash");
-    publicVar.U->customDetails = QStringLiteral("line 1\r\nline <2>");
+    user->stud = QStringLiteral("Oak <&> Ash");
+    user->customDetails = QStringLiteral("line 1\r\nline <2>");
     const QString rex = row(QStringLiteral("Rex"), QStringLiteral("male"));
     web::PageOptions page = options(rex, 1);
     const QString bare = make(page);
@@ -347,8 +350,8 @@ TEST_F(BranchPage, TidyFindsNoErrorOnPagesOfEveryDepthAndOnASitePage)
 {
     const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
     if (tidy.isEmpty()) GTEST_SKIP() << "tidy is not installed";
-    publicVar.U->stud = QStringLiteral("Oak & Ash");
-    publicVar.U->customDetails = QStringLiteral("a\nb");
+    user->stud = QStringLiteral("Oak & Ash");
+    user->customDetails = QStringLiteral("a\nb");
     const QString id = fullPedigree(6);
     storePhoto(id, picture(400, 300));
     storePhoto(QString::number(id.toInt() - 1), picture(300, 400));

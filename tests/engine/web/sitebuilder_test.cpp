@@ -151,6 +151,11 @@ protected:
         for (const web::SiteAnimal& a : web::collectionAnimals(database.connection(), collection, ids)) names << a.name;
         return names;
     }
+    // Pages of the test's herd, as the site window renders them (the designer closed).
+    describe::Render htmlRender() const
+    {
+        return describe::Render::onGuiThread(database.herd(), false, describe::OutputKind::Html);
+    }
     TestDatabase database;
 };
 
@@ -241,8 +246,7 @@ TEST_F(WebSite, AStoppedRunWritesNoIndexAndFailedPagesAreCounted)
 {
     for (const char* name : {"A", "B", "C"}) animal(name);
     QTemporaryDir dir;
-    describe::Render render =
-        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+    describe::Render render = htmlRender();
     int made = 0;
     const StopToken stop = newStopToken();
     web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render, stop,
@@ -276,8 +280,7 @@ TEST_F(WebSite, APageThatCannotBeWrittenIsNamedAndTheIndexDoesNotLinkIt)
     QTemporaryDir dir;
     // Something of the user's stands where Rex's page would go.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Rex.html")));
-    describe::Render render =
-        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+    describe::Render render = htmlRender();
     web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
                         newStopToken());
     while (!site.atEnd()) site.makeNextPage({});
@@ -302,8 +305,7 @@ TEST_F(WebSite, TwoAnimalsOfOneTitleGetTwoPagesEachLinkedFromItsOwnChild)
     animal("Ann", "", {{QStringLiteral("fatherId"), first}});
     animal("Bob", "", {{QStringLiteral("fatherId"), second}});
     QTemporaryDir dir;
-    describe::Render render =
-        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+    describe::Render render = htmlRender();
     web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
                         newStopToken());
     web::SiteBuild::PageSettings settings;
@@ -328,8 +330,7 @@ TEST_F(WebSite, TidyFindsNoErrorInTheIndexAndThePages)
     animal("Lake #2");
     animal("Ärger's");
     QTemporaryDir dir;
-    describe::Render render =
-        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+    describe::Render render = htmlRender();
     web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
                         newStopToken());
     while (!site.atEnd()) site.makeNextPage({});

@@ -8,7 +8,7 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "widgets/namechooser.h"
 #include "windows/breeding/frmaddbreed.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -148,7 +148,7 @@ protected:
 
     PublicVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    TestDatabase database;
+    ProgramTestDatabase database;
     std::shared_ptr<User> settings;
     breedingtest::NotedLists lists;
     editwindows::EditWindowRegistry registry{nullptr, lists};

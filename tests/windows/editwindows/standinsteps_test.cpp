@@ -10,7 +10,7 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "widgets/namechooser.h"
 
 #include <QCheckBox>
@@ -92,7 +92,7 @@ protected:
 
     PublicVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    TestDatabase database;
+    ProgramTestDatabase database;
     std::shared_ptr<User> settings;
     QuietLists lists;
     EditWindowRegistry registry{nullptr, lists};

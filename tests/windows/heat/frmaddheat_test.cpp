@@ -8,7 +8,7 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "widgets/frmdatepicker.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/frmcalendar.h"
@@ -105,7 +105,7 @@ protected:
 
     PublicVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    TestDatabase database;
+    ProgramTestDatabase database;
     std::shared_ptr<User> settings;
     RecordingLists lists;
     QPointer<frmAddHeat> window;

@@ -13,7 +13,7 @@
 #include "support/fivegenerations.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "widgets/ccpedigree.h"
 #include "windows/printdesigner/frmprint.h"
 #include "windows/printdesigner/frmreposition.h"
@@ -115,7 +115,7 @@ protected:
 
     PublicVarGuard guard;
     QTemporaryDir folder;
-    TestDatabase database;
+    ProgramTestDatabase database;
     std::vector<QString> ids;
     QWidget mainWindow;
 };

@@ -11,7 +11,7 @@
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "support/testfiles.h"
 
 #include <QComboBox>
@@ -73,6 +73,6 @@ protected:
 
     PublicVarGuard guard;
     QTemporaryDir dataFolder;
-    TestDatabase db;
+    ProgramTestDatabase db;
     ScriptedMessages msgs;
 };

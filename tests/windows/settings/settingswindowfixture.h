@@ -10,7 +10,7 @@
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -62,6 +62,6 @@ protected:
 
     PublicVarGuard guard;
     QTemporaryDir dataFolder;
-    TestDatabase db;
+    ProgramTestDatabase db;
     ScriptedMessages msgs;
 };

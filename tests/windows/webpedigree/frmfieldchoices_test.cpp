@@ -5,7 +5,7 @@
 
 #include "base/language.h"
 #include "support/screenshots.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "support/testfiles.h"
 
 #include <QApplication>
@@ -135,7 +135,7 @@ protected:
         return shown;
     }
 
-    TestDatabase database;
+    ProgramTestDatabase database;
 };
 
 TEST_F(FieldChooser, TheCustomBoxesTheTicksAndTheResultFollowTheSettingsAndTheButtons)

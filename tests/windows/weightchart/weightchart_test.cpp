@@ -11,7 +11,7 @@
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "support/publicvarguard.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -208,7 +208,7 @@ bool hasColour(const QImage& image, const QColor& colour)
 
 TEST_F(WeightChartTest, TheCanvasPaintsTheChartOfItsModeInTheLookOfTheDesktop)
 {
-    TestDatabase database;
+    ProgramTestDatabase database;
     database.exec(QStringLiteral("INSERT INTO tree (id, name, dob) VALUES (7, 'Bella', '2023-09-23')"));
     database.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weight) VALUES ('7', '2024-01-01', '2')"));
     database.exec(QStringLiteral("INSERT INTO produce (nameId, produceDate, amount) VALUES ('7', '2024-01-01', '2')"));
@@ -284,7 +284,7 @@ private:
 
 TEST_F(WeightChartTest, PrintingShowsTheHintThenBothDialogsAndPrintsOneLandscapePage)
 {
-    TestDatabase database;
+    ProgramTestDatabase database;
     database.exec(QStringLiteral("INSERT INTO tree (id, name, dob) VALUES (7, 'Bella', '2023-09-23')"));
     database.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weight) VALUES ('7', '2024-01-01', '2')"));
     QTemporaryDir dir;

@@ -11,7 +11,7 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/programtestdatabase.h"
 #include "widgets/frmdatepicker.h"
 
 #include <QCalendarWidget>
@@ -102,7 +102,7 @@ protected:
 
     PublicVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    TestDatabase database;
+    ProgramTestDatabase database;
     std::shared_ptr<User> settings;
     RecordingLists lists;
     QPointer<frmAddWeight> window;
