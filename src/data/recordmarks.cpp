@@ -9,8 +9,8 @@
 
 namespace recordMarks {
 
-Result markRows(db::Connection& connection, const User& user, const QString& table, const QString& column, const QString& value,
-                const QStringList& ids)
+Result markRows(db::Connection& connection, const User& user, const QString& table, const QString& column,
+                const QString& value, const QStringList& ids)
 {
     Result result;
     db::Transaction transaction(connection);

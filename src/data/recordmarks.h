@@ -21,7 +21,7 @@ struct [[nodiscard]] Result {
 // table and column are the program's own names; the ids and the value go
 // in bound. The auto-save copy is taken as `user`, the herd's settings
 // record, asks. A failing statement rolls everything back.
-Result markRows(db::Connection& connection, const User& user, const QString& table, const QString& column, const QString& value,
-                const QStringList& ids);
+Result markRows(db::Connection& connection, const User& user, const QString& table, const QString& column,
+                const QString& value, const QStringList& ids);
 
 } // namespace recordMarks

@@ -29,8 +29,8 @@ Outcome failedWith(const QString& error)
     return outcome;
 }
 
-Outcome asOneRepair(db::Connection& connection, const User& user, const std::function<std::optional<int>()>& work,
-                    const CopyStarter& startCopy)
+Outcome asOneRepair(db::Connection& connection, const User& user,
+                    const std::function<std::optional<int>()>& work, const CopyStarter& startCopy)
 {
     if (!connection.isOpen()) return failedWith(QStringLiteral("No database is open"));
     db::Transaction transaction(connection);

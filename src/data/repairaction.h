@@ -46,10 +46,10 @@ Outcome failedWith(const QString& error);
 using CopyStarter = std::function<bool()>;
 
 // Runs `work` in one transaction on the connection after the auto-save copy
-// (`startCopy`, or as `user`, the herd's settings record, asks): `work` gives the
-// number of rows it changed, or none when the database refused, which rolls
-// every write back. The outcome's error is the database's message then.
-Outcome asOneRepair(db::Connection& connection, const User& user, const std::function<std::optional<int>()>& work,
-                    const CopyStarter& startCopy = {});
+// (`startCopy`, or as `user`, the herd's settings record, asks): `work` gives
+// the number of rows it changed, or none when the database refused, which
+// rolls every write back. The outcome's error is the database's message then.
+Outcome asOneRepair(db::Connection& connection, const User& user,
+                    const std::function<std::optional<int>()>& work, const CopyStarter& startCopy = {});
 
 } // namespace repair

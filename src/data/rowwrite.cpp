@@ -32,7 +32,8 @@ std::optional<bool> rowExists(db::Connection& connection, const QString& table, 
     return step == db::Statement::Step::Row;
 }
 
-Outcome asOneAction(db::Connection& connection, const User& user, const std::function<std::optional<Outcome>()>& write)
+Outcome asOneAction(db::Connection& connection, const User& user,
+                    const std::function<std::optional<Outcome>()>& write)
 {
     if (!connection.isOpen()) return failed(connection);
     db::Transaction transaction(connection);
@@ -88,7 +89,8 @@ EditOutcome editRow(db::Connection& connection, const User& user, const QString&
 {
     EditOutcome outcome;
     try {
-        const auto row = dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(table), {id});
+        const auto row =
+            dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(table), {id});
         if (!row || !row->edit()) {
             outcome.failure = QStringLiteral("the record no longer exists");
             return outcome;

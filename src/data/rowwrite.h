@@ -43,9 +43,11 @@ Outcome failed(db::Connection& connection);
 std::optional<bool> rowExists(db::Connection& connection, const QString& table, const QString& id);
 
 // Runs `write` in a transaction of its own on the connection that takes the
-// auto-save copy once, as the herd's settings record `user` asks. `write` gives the outcome, or none when the database refused; only a
-// written outcome is committed.
-Outcome asOneAction(db::Connection& connection, const User& user, const std::function<std::optional<Outcome>()>& write);
+// auto-save copy once, as the herd's settings record `user` asks. `write`
+// gives the outcome, or none when the database refused; only a written
+// outcome is committed.
+Outcome asOneAction(db::Connection& connection, const User& user,
+                    const std::function<std::optional<Outcome>()>& write);
 
 // Many rows stored by one user action (a feeding round, a treatment series).
 struct [[nodiscard]] BatchOutcome {
@@ -60,8 +62,8 @@ Outcome outcomeOf(const BatchOutcome& batch);
 
 // Stores `rowCount` rows through the one prepared INSERT `sql`, `values(row)`
 // giving each row's values, in one transaction that takes the auto-save copy
-// once (as `user`, the herd's settings record, asks). The first row the database refuses rolls everything back. No rows is
-// a save of nothing.
+// once (as `user`, the herd's settings record, asks). The first row the
+// database refuses rolls everything back. No rows is a save of nothing.
 BatchOutcome insertRows(db::Connection& connection, const User& user, const QString& sql, int rowCount,
                         const std::function<QVariantList(int row)>& values);
 
