@@ -122,7 +122,7 @@ void BM_ContactSave(benchmark::State& state)
         contactRecord::ContactForm form;
         form.name = QStringLiteral("New contact ") + QString::number(next++);
         form.category = QStringLiteral("Buyer");
-        const std::optional<QString> id = contactRecord::insertContact(*publicVar.db, form);
+        const std::optional<QString> id = contactRecord::insertContact(*publicVar.db, publicVar.settings(), form);
         if (!id) {
             state.SkipWithError("the contact was not saved");
             return;

@@ -137,7 +137,7 @@ void BM_JournalSave(benchmark::State& state)
     const journalEntries::Entry entry{QStringLiteral("17"), QStringLiteral("2024-03-05"), QStringLiteral("09:30"),
                                       QStringLiteral("Weighed and wormed, it's 50% done")};
     for (auto _ : state) {
-        const journalEntries::Outcome outcome = journalEntries::insertEntry(*publicVar.db, entry);
+        const journalEntries::Outcome outcome = journalEntries::insertEntry(*publicVar.db, publicVar.settings(), entry);
         if (!outcome.written()) {
             state.SkipWithError("the entry was not stored");
             return;

@@ -73,7 +73,7 @@ void BM_RepairRelinkParents(benchmark::State& state)
     // The parents' names written from the links, then every link emptied:
     // both parents of every animal from names.
     runRepair(
-        state, "repair-relink.qbx", [](db::Connection& c, int) { return repair::getParentIds(c, true); },
+        state, "repair-relink.qbx", [](db::Connection& c, int) { return repair::getParentIds(c, publicVar.settings(), true); },
         [](db::Connection& c) {
             (void)c.exec(QStringLiteral(
                 "UPDATE tree SET ps = coalesce((SELECT p.name FROM tree p WHERE p.id = CAST(tree.fatherId AS INTEGER)), ''), "
@@ -86,7 +86,7 @@ BENCHMARK(BM_RepairRelinkParents)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_RepairStoreParentNames(benchmark::State& state)
 {
     runRepair(
-        state, "repair-names.qbx", [](db::Connection& c, int) { return dataConnect::convertDatabaseIds(c); },
+        state, "repair-names.qbx", [](db::Connection& c, int) { return dataConnect::convertDatabaseIds(c, publicVar.settings()); },
         [](db::Connection& c) { (void)c.exec(QStringLiteral("UPDATE tree SET ps = '', pd = ''")); });
 }
 BENCHMARK(BM_RepairStoreParentNames)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -110,7 +110,7 @@ BENCHMARK(BM_RepairApostrophes)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_RepairCheckStatus(benchmark::State& state)
 {
     runRepair(
-        state, "repair-status.qbx", [](db::Connection& c, int) { return repair::checkStatus(c, true); },
+        state, "repair-status.qbx", [](db::Connection& c, int) { return repair::checkStatus(c, publicVar.settings(), true); },
         [](db::Connection& c) { (void)c.exec(QStringLiteral("UPDATE tree SET sold = 'true' WHERE id % 3 = 0")); });
 }
 BENCHMARK(BM_RepairCheckStatus)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -124,7 +124,7 @@ BENCHMARK(BM_RepairListDuplicates)->Unit(benchmark::kMillisecond)->Iterations(2)
 void BM_RepairFutureDob(benchmark::State& state)
 {
     runRepair(
-        state, "repair-century.qbx", [](db::Connection& c, int) { return repair::checkFutureDOB(c, QString()); },
+        state, "repair-century.qbx", [](db::Connection& c, int) { return repair::checkFutureDOB(c, publicVar.settings(), QString()); },
         [](db::Connection& c) {
             (void)c.exec(QStringLiteral("UPDATE tree SET dob = '2077' || substr(dob, 5) WHERE id % 10 = 0 AND dob <> ''"));
         });
@@ -134,7 +134,7 @@ BENCHMARK(BM_RepairFutureDob)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_RepairDobFormat(benchmark::State& state)
 {
     runRepair(
-        state, "repair-dobformat.qbx", [](db::Connection& c, int) { return repair::checkDOBformat(c); },
+        state, "repair-dobformat.qbx", [](db::Connection& c, int) { return repair::checkDOBformat(c, publicVar.settings()); },
         [](db::Connection& c) { (void)c.exec(QStringLiteral("UPDATE tree SET dob = dob || ' 10:30' WHERE id % 10 = 0 AND dob <> ''")); });
 }
 BENCHMARK(BM_RepairDobFormat)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -142,7 +142,7 @@ BENCHMARK(BM_RepairDobFormat)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_RepairZeroRegistrations(benchmark::State& state)
 {
     runRepair(
-        state, "repair-zero.qbx", [](db::Connection& c, int) { return repair::clearZeroRegistrations(c, yes()); },
+        state, "repair-zero.qbx", [](db::Connection& c, int) { return repair::clearZeroRegistrations(c, publicVar.settings(), yes()); },
         [](db::Connection& c) { (void)c.exec(QStringLiteral("UPDATE tree SET tag = '0' WHERE id % 10 = 0")); });
 }
 BENCHMARK(BM_RepairZeroRegistrations)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -150,7 +150,7 @@ BENCHMARK(BM_RepairZeroRegistrations)->Unit(benchmark::kMillisecond)->Iterations
 void BM_RepairOrphanTreatments(benchmark::State& state)
 {
     runRepair(
-        state, "repair-orphans.qbx", [](db::Connection& c, int) { return repair::removeOrphan(c, QStringLiteral("vaccinations")); },
+        state, "repair-orphans.qbx", [](db::Connection& c, int) { return repair::removeOrphan(c, publicVar.settings(), QStringLiteral("vaccinations")); },
         [](db::Connection& c) { (void)c.exec(QStringLiteral("UPDATE vaccinations SET nameId = '' WHERE id % 10 = 0")); });
 }
 BENCHMARK(BM_RepairOrphanTreatments)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -137,9 +137,9 @@ Trade sales()
                 const traderecords::Sale sale = saleOf(animal, party);
                 if (!traderecords::problems(sale, QStringLiteral("Dog")).isEmpty()) return qint64(0);
                 if (dataConnect::checkForIdRecord(*publicVar.db, QStringLiteral("soldstock"), animal)) return qint64(0);
-                return traderecords::insertSale(*publicVar.db, sale, pattern).id;
+                return traderecords::insertSale(*publicVar.db, publicVar.settings(), sale, pattern).id;
             },
-            [](const QString& row) { return traderecords::deleteSale(*publicVar.db, row).written(); }};
+            [](const QString& row) { return traderecords::deleteSale(*publicVar.db, publicVar.settings(), row).written(); }};
 }
 
 Trade purchases()
@@ -149,9 +149,9 @@ Trade purchases()
                 const traderecords::Purchase purchase = purchaseOf(animal, party);
                 if (!traderecords::problems(purchase, QStringLiteral("Dog")).isEmpty()) return qint64(0);
                 if (dataConnect::checkForIdRecord(*publicVar.db, QStringLiteral("purchases"), animal)) return qint64(0);
-                return traderecords::insertPurchase(*publicVar.db, purchase, pattern).id;
+                return traderecords::insertPurchase(*publicVar.db, publicVar.settings(), purchase, pattern).id;
             },
-            [](const QString& row) { return traderecords::deletePurchase(*publicVar.db, row).written(); }};
+            [](const QString& row) { return traderecords::deletePurchase(*publicVar.db, publicVar.settings(), row).written(); }};
 }
 
 // Each round stores one new record and deletes it again; the one timed is

@@ -57,14 +57,8 @@ NOT_YET_HANDED_DOWN = frozenset({
     'data/animal.cpp',
     'data/animalsave.cpp',
     'data/parentlink.cpp',
-    'data/printtemplates.cpp',
     'data/publicvar.h',
-    'data/recordmarks.cpp',
-    'data/repairaction.cpp',
     'data/repairnames.cpp',
-    'data/rowdeletion.cpp',
-    'data/rowwrite.cpp',
-    'data/salepurchase.cpp',
 })
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
 

@@ -129,8 +129,8 @@ dataConnect::TradeEntry purchaseOf(const AnimalForm& form, bool deleteMark)
 
 bool saveTrades(db::Connection& connection, const QString& id, const AnimalForm& form, const DeleteMarks& marks)
 {
-    return dataConnect::saveSale(connection, id, saleOf(form, marks.sale))
-           && dataConnect::savePurchase(connection, id, purchaseOf(form, marks.purchase));
+    return dataConnect::saveSale(connection, publicVar.settings(), id, saleOf(form, marks.sale))
+           && dataConnect::savePurchase(connection, publicVar.settings(), id, purchaseOf(form, marks.purchase));
 }
 
 // One save: one transaction with one auto-save copy, and the files renamed

@@ -448,12 +448,12 @@ bool decryptDatabase(const db::Connection& connection)
     return false;
 }
 
-repair::Outcome convertDatabaseIds(db::Connection& connection, const repair::CopyStarter& startCopy)
+repair::Outcome convertDatabaseIds(db::Connection& connection, const User& user, const repair::CopyStarter& startCopy)
 {
     if (!connection.isOpen()) return repair::failedWith(QStringLiteral("No database is open"));
     // On the open connection, as one action: a busy file or a refused row
     // leaves every name as it was and says so.
-    const repair::Outcome outcome = repair::asOneRepair(connection, [&connection] () -> std::optional<int> {
+    const repair::Outcome outcome = repair::asOneRepair(connection, user, [&connection] () -> std::optional<int> {
         int changed = 0;
         for (const auto& [table, idColumn, nameColumn] :
              {std::tuple{"tree", "fatherId", "ps"}, std::tuple{"tree", "motherId", "pd"},

@@ -86,8 +86,9 @@ bool decryptDatabase(const db::Connection& connection);
 
 // Writes the parents' and shown animals' names into the name columns of
 // older files from their ids, on the herd's connection as one action (the
-// auto-save copy once, one transaction): all of it or, on a refusal, none.
-repair::Outcome convertDatabaseIds(db::Connection& connection, const repair::CopyStarter& startCopy = {});
+// auto-save copy once, as `startCopy` or else `user`, the herd's settings
+// record, asks; one transaction): all of it or, on a refusal, none.
+repair::Outcome convertDatabaseIds(db::Connection& connection, const User& user, const repair::CopyStarter& startCopy = {});
 
 // The program's version: dotted ("8.09.02 (beta)") or plain ("80902").
 QString getVersion(bool dotted);

@@ -111,7 +111,7 @@ std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& sto
     return newId;
 }
 
-std::optional<QString> insertContact(db::Connection& connection, const ContactForm& form)
+std::optional<QString> insertContact(db::Connection& connection, const User& user, const ContactForm& form)
 {
     if (!connection.isOpen()) {
         messages::msgBox(QStringLiteral("Error saving record - No database is open"));
@@ -125,7 +125,7 @@ std::optional<QString> insertContact(db::Connection& connection, const ContactFo
         messages::msgBox(found.join(QLatin1Char('\n')));
         return std::nullopt;
     }
-    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, user, [&]() -> std::optional<rowWrite::Outcome> {
         const std::optional<qint64> id = insertRow(connection, rowOf(form));
         if (!id) return std::nullopt;
         return rowWrite::written(*id);
@@ -137,14 +137,14 @@ std::optional<QString> insertContact(db::Connection& connection, const ContactFo
     return QString::number(outcome.id);
 }
 
-bool updateContact(db::Connection& connection, const QString& id, const ContactForm& form)
+bool updateContact(db::Connection& connection, const User& user, const QString& id, const ContactForm& form)
 {
     if (const QStringList found = problems(form); !found.isEmpty()) {
         messages::msgBox(found.join(QLatin1Char('\n')));
         return false;
     }
     if (!connection.isOpen()) return false;
-    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, user, [&]() -> std::optional<rowWrite::Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("contacts"), id);
         if (!exists) return std::nullopt;
         if (!*exists) return rowWrite::Outcome{rowWrite::Result::NoSuchRow, 0, {}};
@@ -165,10 +165,10 @@ bool updateContact(db::Connection& connection, const QString& id, const ContactF
     return outcome.written();
 }
 
-bool deleteContact(db::Connection& connection, const QString& id)
+bool deleteContact(db::Connection& connection, const User& user, const QString& id)
 {
     if (!connection.isOpen()) return false;
-    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, user, [&]() -> std::optional<rowWrite::Outcome> {
         if (!connection.exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {id})) return std::nullopt;
         // As a deleted animal leaves no parent links: a record naming a gone
         // contact would show whoever takes its id next.

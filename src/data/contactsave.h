@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class User;
+
 class RowRecord;
 
 namespace contactRecord {
@@ -69,17 +71,17 @@ std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& sto
 // has (letter case counts) "There is already a contact record with this
 // name", checked first; then the problems of the form, in one message; a
 // failed insert "Error saving record - " and the database's reason.
-[[nodiscard]] std::optional<QString> insertContact(db::Connection& connection, const ContactForm& form);
+[[nodiscard]] std::optional<QString> insertContact(db::Connection& connection, const User& user, const ContactForm& form);
 
 // Writes the form over the contact `id`. An empty name says "Please enter
 // the person's name."; a refused write "Error Updating record - " and the
 // database's reason; a missing row says nothing. No check of the name
 // against other contacts.
-[[nodiscard]] bool updateContact(db::Connection& connection, const QString& id, const ContactForm& form);
+[[nodiscard]] bool updateContact(db::Connection& connection, const User& user, const QString& id, const ContactForm& form);
 
 // Deletes the contact row `id` and empties every breeder, owner and
 // waiting-list buyer that names it, in one action: all of it or, when the
 // database refused, none (false). An id that names no contact is no failure.
-[[nodiscard]] bool deleteContact(db::Connection& connection, const QString& id);
+[[nodiscard]] bool deleteContact(db::Connection& connection, const User& user, const QString& id);
 
 } // namespace contactRecord

@@ -94,15 +94,15 @@ std::optional<StoredFeeding> readFeeding(db::Connection& connection, const QStri
     return StoredFeeding{row->text(0), {listPositionOf(shown(1)), time.hour, time.minutes, shown(3)}};
 }
 
-SaveOutcome insertFeedings(db::Connection& connection, const QStringList& animalIds, const FeedingForm& form)
+SaveOutcome insertFeedings(db::Connection& connection, const User& user, const QStringList& animalIds, const FeedingForm& form)
 {
     const QStringList days = storedDays(form.day);
-    if (days.isEmpty()) return rowWrite::insertRows(connection, {}, 0, {});
+    if (days.isEmpty()) return rowWrite::insertRows(connection, user, {}, 0, {});
     const QString time = storedTime(form.hour, form.minutes);
     const QString feed = storedText(form.feed);
     const int perAnimal = int(days.size());
     // Animal by animal, and each animal's days in their order.
-    return rowWrite::insertRows(connection,
+    return rowWrite::insertRows(connection, user,
                                 QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, ?, ?, ?)"),
                                 int(animalIds.size()) * perAnimal, [&](int row) {
                                     return QVariantList{animalIds.at(row / perAnimal), days.at(row % perAnimal), time,
@@ -110,9 +110,9 @@ SaveOutcome insertFeedings(db::Connection& connection, const QStringList& animal
                                 });
 }
 
-UpdateOutcome updateFeeding(const QString& id, const FeedingForm& form)
+UpdateOutcome updateFeeding(db::Connection& connection, const User& user, const QString& id, const FeedingForm& form)
 {
-    return rowWrite::editRow(QStringLiteral("diet"), id,
+    return rowWrite::editRow(connection, user, QStringLiteral("diet"), id,
                              {{QStringLiteral("day"), QString::number(form.day)},
                               {QStringLiteral("time"), storedTime(form.hour, form.minutes)},
                               {QStringLiteral("feed"), storedText(form.feed)}},

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+class User;
+
 namespace db { class Connection; }
 
 namespace diet {
@@ -74,13 +76,13 @@ using SaveOutcome = rowWrite::BatchOutcome;
 // days in order, through one prepared statement in one transaction that
 // takes the auto-save copy once. The first row the database refuses rolls
 // everything back: nothing of the save stays.
-SaveOutcome insertFeedings(db::Connection& connection, const QStringList& animalIds, const FeedingForm& form);
+SaveOutcome insertFeedings(db::Connection& connection, const User& user, const QStringList& animalIds, const FeedingForm& form);
 
 using UpdateOutcome = rowWrite::EditOutcome;
 
 // Writes the day, time and feed into the stored row `id` (its animal stays),
 // as one action with the auto-save copy.
-UpdateOutcome updateFeeding(const QString& id, const FeedingForm& form);
+UpdateOutcome updateFeeding(db::Connection& connection, const User& user, const QString& id, const FeedingForm& form);
 
 // Deletes the stored row `id` from `connection`; false when the statement failed.
 [[nodiscard]] bool deleteFeeding(db::Connection& connection, const QString& id);

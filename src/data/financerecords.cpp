@@ -36,13 +36,13 @@ CarryOver carryOverOf(const TypedRecord& record)
 
 // The animal's sale or purchase record takes the finance record's date and
 // amount; it writes on `connection`, inside this action.
-bool carryOver(db::Connection& connection, const TypedRecord& record, const QString& sqlDate)
+bool carryOver(db::Connection& connection, const User& user, const TypedRecord& record, const QString& sqlDate)
 {
     switch (carryOverOf(record)) {
     case CarryOver::Sale:
-        return dataConnect::addSoldRecord(connection, true, sqlDate, record.animalId, record.amount, false);
+        return dataConnect::addSoldRecord(connection, user, true, sqlDate, record.animalId, record.amount, false);
     case CarryOver::Purchase:
-        return dataConnect::addPurchaseRecord(connection, true, sqlDate, record.animalId, record.amount, false);
+        return dataConnect::addPurchaseRecord(connection, user, true, sqlDate, record.animalId, record.amount, false);
     case CarryOver::None:
         break;
     }
@@ -70,10 +70,10 @@ QString problems(const TypedRecord& record)
     return found;
 }
 
-Outcome addRecord(db::Connection& connection, const TypedRecord& record)
+Outcome addRecord(db::Connection& connection, const User& user, const TypedRecord& record)
 {
     const QString amountColumn = record.income ? QStringLiteral("income") : QStringLiteral("expense");
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("INSERT INTO expenditure (nameId, expense_date, details, category, %1) "
                                             "VALUES (?, ?, ?, ?, ?)")
                                  .arg(amountColumn),
@@ -84,10 +84,10 @@ Outcome addRecord(db::Connection& connection, const TypedRecord& record)
     });
 }
 
-Outcome updateRecord(db::Connection& connection, const QString& id, const TypedRecord& record)
+Outcome updateRecord(db::Connection& connection, const User& user, const QString& id, const TypedRecord& record)
 {
     const QString sqlDate = mysystem::convDisplayDateToSql(record.date);
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("expenditure"), id);
         if (!exists) return std::nullopt;
         if (!*exists) return Outcome{Result::NoSuchRow, 0, QStringLiteral("no finance record has the id ") + id};
@@ -98,7 +98,7 @@ Outcome updateRecord(db::Connection& connection, const QString& id, const TypedR
                               record.income ? QString() : record.amount, id}))
             return std::nullopt;
         // Not written: the transaction rolls the finance row back with it.
-        if (!carryOver(connection, record, sqlDate))
+        if (!carryOver(connection, user, record, sqlDate))
             return Outcome{Result::Failed, 0, QStringLiteral("the animal's sale or purchase record was not written")};
         return rowWrite::written();
     });

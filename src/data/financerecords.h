@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -42,10 +44,10 @@ using Outcome = rowWrite::Outcome;
 // Inserts the record: its animal's id (none for a general record), the SQL
 // date, details and category in the stored form, the amount as typed in
 // `income` or `expense` (the other left NULL).
-Outcome addRecord(db::Connection& connection, const TypedRecord& record);
+Outcome addRecord(db::Connection& connection, const User& user, const TypedRecord& record);
 // Rewrites the record (the other amount column emptied) and carries a sale
 // or an initial purchase of an animal over to its record; a carry-over that
 // fails leaves everything as it was.
-Outcome updateRecord(db::Connection& connection, const QString& id, const TypedRecord& record);
+Outcome updateRecord(db::Connection& connection, const User& user, const QString& id, const TypedRecord& record);
 
 } // namespace financeRecords

@@ -34,9 +34,9 @@ std::optional<QString> readNotes(db::Connection& connection, const QString& anim
     return validate::rpa(row->text(0));
 }
 
-rowWrite::Outcome writeNotes(db::Connection& connection, const NotesForm& form)
+rowWrite::Outcome writeNotes(db::Connection& connection, const User& user, const NotesForm& form)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<rowWrite::Outcome> {
         if (!connection.exec(QStringLiteral("UPDATE tree SET health = ? WHERE id = ?"),
                              {storedNotes(form.notes), form.animalId}))
             return std::nullopt;

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -32,6 +34,6 @@ QStringList problems(const NotesForm& form);
 std::optional<QString> readNotes(db::Connection& connection, const QString& animalId);
 
 // Writes the notes into the animal's row; NoSuchRow when no animal has the id.
-rowWrite::Outcome writeNotes(db::Connection& connection, const NotesForm& form);
+rowWrite::Outcome writeNotes(db::Connection& connection, const User& user, const NotesForm& form);
 
 } // namespace healthNotes

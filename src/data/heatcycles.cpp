@@ -67,9 +67,9 @@ QStringList problems(const Cycle& cycle)
     return found;
 }
 
-Outcome insertCycle(db::Connection& connection, const Cycle& cycle)
+Outcome insertCycle(db::Connection& connection, const User& user, const Cycle& cycle)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("INSERT INTO heat (nameId, proestrusDate, estrusDate, diestrusDate, "
                                             "anestrusDate) VALUES (?, ?, ?, ?, ?)"),
                              values(cycle)))
@@ -78,9 +78,9 @@ Outcome insertCycle(db::Connection& connection, const Cycle& cycle)
     });
 }
 
-Outcome updateCycle(db::Connection& connection, const QString& id, const Cycle& cycle)
+Outcome updateCycle(db::Connection& connection, const User& user, const QString& id, const Cycle& cycle)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("heat"), id);
         if (!exists) return std::nullopt;
         if (!*exists) return noSuchRow(id);
@@ -92,9 +92,9 @@ Outcome updateCycle(db::Connection& connection, const QString& id, const Cycle& 
     });
 }
 
-Outcome deleteCycle(db::Connection& connection, const QString& id)
+Outcome deleteCycle(db::Connection& connection, const User& user, const QString& id)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("DELETE FROM heat WHERE id = ?"), {id})) return std::nullopt;
         if (sqlite3_changes(connection.handle()) == 0) return noSuchRow(id);
         return rowWrite::written();

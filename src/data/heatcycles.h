@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -38,9 +40,9 @@ std::optional<Cycle> read(db::Connection& connection, const QString& id);
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;
 
-Outcome insertCycle(db::Connection& connection, const Cycle& cycle);
+Outcome insertCycle(db::Connection& connection, const User& user, const Cycle& cycle);
 // Rewrites the female and all four dates of the row.
-Outcome updateCycle(db::Connection& connection, const QString& id, const Cycle& cycle);
-Outcome deleteCycle(db::Connection& connection, const QString& id);
+Outcome updateCycle(db::Connection& connection, const User& user, const QString& id, const Cycle& cycle);
+Outcome deleteCycle(db::Connection& connection, const User& user, const QString& id);
 
 } // namespace heatCycles

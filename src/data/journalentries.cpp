@@ -21,9 +21,9 @@ Outcome noSuchRow(const QString& id)
 
 } // namespace
 
-Outcome insertEntry(db::Connection& connection, const Entry& entry)
+Outcome insertEntry(db::Connection& connection, const User& user, const Entry& entry)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(
                 QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, ?, ?, ?)"),
                 values(entry)))
@@ -32,9 +32,9 @@ Outcome insertEntry(db::Connection& connection, const Entry& entry)
     });
 }
 
-Outcome updateEntry(db::Connection& connection, const QString& id, const Entry& entry)
+Outcome updateEntry(db::Connection& connection, const User& user, const QString& id, const Entry& entry)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("journal"), id);
         if (!exists) return std::nullopt;
         if (!*exists) return noSuchRow(id);
@@ -46,9 +46,9 @@ Outcome updateEntry(db::Connection& connection, const QString& id, const Entry& 
     });
 }
 
-Outcome deleteEntry(db::Connection& connection, const QString& id)
+Outcome deleteEntry(db::Connection& connection, const User& user, const QString& id)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("DELETE FROM journal WHERE id = ?"), {id})) return std::nullopt;
         if (sqlite3_changes(connection.handle()) == 0) return noSuchRow(id);
         return rowWrite::written();

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -22,8 +24,8 @@ struct Entry {
 };
 
 using Outcome = rowWrite::Outcome;
-Outcome insertEntry(db::Connection& connection, const Entry& entry);
-Outcome updateEntry(db::Connection& connection, const QString& id, const Entry& entry);
-Outcome deleteEntry(db::Connection& connection, const QString& id);
+Outcome insertEntry(db::Connection& connection, const User& user, const Entry& entry);
+Outcome updateEntry(db::Connection& connection, const User& user, const QString& id, const Entry& entry);
+Outcome deleteEntry(db::Connection& connection, const User& user, const QString& id);
 
 } // namespace journalEntries

@@ -267,8 +267,8 @@ private:
     bool saveSale(const QString& id) const
     {
         const QString date = mysystem::convDisplayDateToSql(entries_.dateSold);
-        return dataConnect::addSoldRecord(connection_, true, entries_.dateSold, id, entries_.soldPrice, false, true)
-               && dataConnect::keepSaleFinance(connection_, id, date, entries_.soldPrice, true)
+        return dataConnect::addSoldRecord(connection_, settings_, true, entries_.dateSold, id, entries_.soldPrice, false, true)
+               && dataConnect::keepSaleFinance(connection_, settings_, id, date, entries_.soldPrice, true)
                       != dataConnect::FinanceWrite::Failed;
     }
 

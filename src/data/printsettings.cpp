@@ -161,16 +161,16 @@ QVariant pictureValue(const QImage& picture)
 
 } // namespace
 
-printTemplates::SaveOutcome PrintSettings::Save(db::Connection& connection, bool ask, const QString& name,
+printTemplates::SaveOutcome PrintSettings::Save(db::Connection& connection, const User& user, bool ask, const QString& name,
                                                 const printTemplates::SaveAnswers& answers) const
 {
-    return printTemplates::Save(connection, *this, ask, name, answers);
+    return printTemplates::Save(connection, user, *this, ask, name, answers);
 }
 
-printTemplates::SaveOutcome PrintSettings::saveAs(db::Connection& connection, const QString& name,
+printTemplates::SaveOutcome PrintSettings::saveAs(db::Connection& connection, const User& user, const QString& name,
                                                   const printTemplates::SaveAnswers& answers) const
 {
-    return printTemplates::saveAs(connection, *this, name, answers);
+    return printTemplates::saveAs(connection, user, *this, name, answers);
 }
 
 void PrintSettings::fillDatabaseRecord(RowRecord& record, const QString& name) const

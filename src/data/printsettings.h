@@ -23,6 +23,7 @@ namespace db {
 class Connection;
 }
 class RowRecord;
+class User;
 
 namespace printTemplates {
 struct SaveOutcome;
@@ -107,12 +108,13 @@ public:
     QString overlay;           // "True": an overlay picture is drawn
     QString overlayType;       // "4g box", "5g box", "3g vert", "4g vert"
 
-    // Stores the settings under `name` on the herd's connection, updating the
+    // Stores the settings under `name` on the herd's connection (auto-save copy
+    // as its settings record `user` asks), updating the
     // row of that name (see printTemplates::Save).
-    printTemplates::SaveOutcome Save(db::Connection& connection, bool ask, const QString& name,
+    printTemplates::SaveOutcome Save(db::Connection& connection, const User& user, bool ask, const QString& name,
                                      const printTemplates::SaveAnswers& answers) const;
     // Stores the settings as a new row (see printTemplates::saveAs).
-    printTemplates::SaveOutcome saveAs(db::Connection& connection, const QString& name,
+    printTemplates::SaveOutcome saveAs(db::Connection& connection, const User& user, const QString& name,
                                        const printTemplates::SaveAnswers& answers) const;
     // The columns of a new row of table `print`: Name is the name's stored
     // form, then every property stored on insert, the background as PNG.

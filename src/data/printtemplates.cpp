@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/printtemplates.h"
 
 #include "base/language.h"
@@ -82,7 +81,7 @@ std::optional<StoredTemplate> readTemplate(db::Connection& connection, const QSt
     return stored;
 }
 
-std::optional<qint64> insertTemplate(db::Connection& connection, const PrintSettings& settings, const QString& name,
+std::optional<qint64> insertTemplate(db::Connection& connection, const User& user, const PrintSettings& settings, const QString& name,
                                      QString* error)
 {
     if (!connection.isOpen()) {
@@ -92,14 +91,14 @@ std::optional<qint64> insertTemplate(db::Connection& connection, const PrintSett
     RowRecord record;
     settings.fillDatabaseRecord(record, name);
     qint64 id = 0;
-    if (!dataConnect::saveToFile(connection, publicVar.settings(), record, table, false, &id)) {
+    if (!dataConnect::saveToFile(connection, user, record, table, false, &id)) {
         setError(error, lastError(connection));
         return std::nullopt;
     }
     return id;
 }
 
-bool updateTemplate(db::Connection& connection, qint64 id, const PrintSettings& settings, const QString& name,
+bool updateTemplate(db::Connection& connection, const User& user, qint64 id, const PrintSettings& settings, const QString& name,
                     QString* error)
 {
     const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM print WHERE id = ?"), {id});
@@ -112,7 +111,7 @@ bool updateTemplate(db::Connection& connection, qint64 id, const PrintSettings& 
         setError(error, QStringLiteral("The template row lacks a column"));
         return false;
     }
-    if (!dataConnect::UpdateEdits(connection, publicVar.settings(), rs.get(), false)) {
+    if (!dataConnect::UpdateEdits(connection, user, rs.get(), false)) {
         setError(error, lastError(connection));
         return false;
     }
@@ -129,7 +128,7 @@ bool deleteTemplates(db::Connection& connection, const QString& name, QString* e
     return true;
 }
 
-std::optional<int> renameTemplates(db::Connection& connection, const QString& oldName, const QString& newName,
+std::optional<int> renameTemplates(db::Connection& connection, const User& user, const QString& oldName, const QString& newName,
                                    QString* error)
 {
     if (!connection.isOpen()) {
@@ -140,7 +139,7 @@ std::optional<int> renameTemplates(db::Connection& connection, const QString& ol
                                               {validate::rma(oldName)});
     const int count = rs ? rs->recordCount() : 0;
     if (count == 0) return 0;
-    dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    dataConnect::startAutoSave(connection, user, false);
     if (!connection.exec(QStringLiteral("UPDATE print SET Name = ? WHERE Name = ?"),
                          {validate::rma(newName), validate::rma(oldName)})) {
         setError(error, connection.lastError());
@@ -149,7 +148,7 @@ std::optional<int> renameTemplates(db::Connection& connection, const QString& ol
     return count;
 }
 
-SaveOutcome saveAs(db::Connection& connection, const PrintSettings& settings, const QString& name,
+SaveOutcome saveAs(db::Connection& connection, const User& user, const PrintSettings& settings, const QString& name,
                    const SaveAnswers& answers)
 {
     SaveOutcome outcome;
@@ -166,7 +165,7 @@ SaveOutcome saveAs(db::Connection& connection, const PrintSettings& settings, co
         wanted.clear();
     }
     QString error;
-    const std::optional<qint64> id = insertTemplate(connection, settings, wanted, &error);
+    const std::optional<qint64> id = insertTemplate(connection, user, settings, wanted, &error);
     if (!id) {
         showSaveError(error);
         return outcome;
@@ -181,10 +180,10 @@ SaveOutcome saveAs(db::Connection& connection, const PrintSettings& settings, co
     return outcome;
 }
 
-SaveOutcome Save(db::Connection& connection, const PrintSettings& settings, bool ask, const QString& name,
+SaveOutcome Save(db::Connection& connection, const User& user, const PrintSettings& settings, bool ask, const QString& name,
                  const SaveAnswers& answers)
 {
-    if (blank(name)) return saveAs(connection, settings, QString(), answers);
+    if (blank(name)) return saveAs(connection, user, settings, QString(), answers);
     SaveOutcome outcome;
     if (ask) {
         const QString question =
@@ -197,9 +196,9 @@ SaveOutcome Save(db::Connection& connection, const PrintSettings& settings, bool
     const std::optional<qint64> id = findTemplate(connection, name);
     // A name no row bears is a new template: asked for as Save As does, so
     // that no nameless row is stored.
-    if (!id) return saveAs(connection, settings, QString(), answers);
+    if (!id) return saveAs(connection, user, settings, QString(), answers);
     QString error;
-    if (!updateTemplate(connection, *id, settings, name, &error)) {
+    if (!updateTemplate(connection, user, *id, settings, name, &error)) {
         showSaveError(error);
         return outcome;
     }

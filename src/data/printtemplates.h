@@ -3,7 +3,8 @@
 // connection (the first argument of each function), one per template, found by name. A name is stored in the escaped storage
 // form (validate::rma: an apostrophe as a backtick) and every function here
 // takes names in either form, escaping them once; lists give names in the
-// display form. Values always go in as bound parameters.
+// display form. Values always go in as bound parameters. The writers take
+// the auto-save copy as `user`, the herd's settings record, asks.
 //
 // Save and saveAs show their messages through base/messages.h, take the
 // user's answers from the window (SaveAnswers) and return what the
@@ -22,6 +23,7 @@
 namespace db {
 class Connection;
 }
+class User;
 
 namespace printTemplates {
 
@@ -47,18 +49,18 @@ std::optional<StoredTemplate> readTemplate(db::Connection& connection, const QSt
 // A new row under the name: Name is its stored form, then every property
 // stored on insert; the background as PNG (NULL without one). The new row's
 // id, or nothing with the database's reason in `error`.
-[[nodiscard]] std::optional<qint64> insertTemplate(db::Connection& connection, const PrintSettings& settings,
+[[nodiscard]] std::optional<qint64> insertTemplate(db::Connection& connection, const User& user, const PrintSettings& settings,
                                                    const QString& name, QString* error = nullptr);
 // Rewrites the row of that id in place: Name, every property stored on
 // update, the background as PNG; the eight position columns and logoPic keep
 // what they hold. False with the reason in `error`.
-[[nodiscard]] bool updateTemplate(db::Connection& connection, qint64 id, const PrintSettings& settings, const QString& name,
+[[nodiscard]] bool updateTemplate(db::Connection& connection, const User& user, qint64 id, const PrintSettings& settings, const QString& name,
                                   QString* error = nullptr);
 // Deletes every row bearing the name; a name no row bears is no failure.
 [[nodiscard]] bool deleteTemplates(db::Connection& connection, const QString& name, QString* error = nullptr);
 // Gives every row bearing `oldName` the name `newName` (stored form). The
 // number of rows renamed, or nothing with the reason in `error`.
-[[nodiscard]] std::optional<int> renameTemplates(db::Connection& connection, const QString& oldName, const QString& newName,
+[[nodiscard]] std::optional<int> renameTemplates(db::Connection& connection, const User& user, const QString& oldName, const QString& newName,
                                                  QString* error = nullptr);
 
 // What a save did and what follows for the designer.
@@ -88,7 +90,7 @@ struct SaveAnswers {
 // - a row of that name: rewritten in place (updateTemplate); on success
 //   printSaved is set and changedTemplate cleared, on failure "Error saving
 //   record - " and the reason is shown.
-SaveOutcome Save(db::Connection& connection, const PrintSettings& settings, bool ask, const QString& name,
+SaveOutcome Save(db::Connection& connection, const User& user, const PrintSettings& settings, bool ask, const QString& name,
                  const SaveAnswers& answers);
 
 // Stores the settings as a new row under `name`, asking for a name ("Please
@@ -98,7 +100,7 @@ SaveOutcome Save(db::Connection& connection, const PrintSettings& settings, bool
 // cleared. Stored: the list is refilled, printSaved set, changedTemplate
 // cleared. A failed insert shows "Error saving record - " and the reason and
 // changes no flag.
-SaveOutcome saveAs(db::Connection& connection, const PrintSettings& settings, const QString& name,
+SaveOutcome saveAs(db::Connection& connection, const User& user, const PrintSettings& settings, const QString& name,
                    const SaveAnswers& answers);
 
 } // namespace printTemplates

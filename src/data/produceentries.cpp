@@ -42,9 +42,9 @@ QString problems(const TypedEntry& entry, const QString& animalWord)
     return found;
 }
 
-Outcome addEntry(db::Connection& connection, const TypedEntry& entry)
+Outcome addEntry(db::Connection& connection, const User& user, const TypedEntry& entry)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("INSERT INTO produce (nameId, produceDate, product, amount, notes) "
                                             "VALUES (?, ?, ?, ?, ?)"),
                              storedValues(entry)))
@@ -53,9 +53,9 @@ Outcome addEntry(db::Connection& connection, const TypedEntry& entry)
     });
 }
 
-Outcome updateEntry(db::Connection& connection, const QString& id, const TypedEntry& entry)
+Outcome updateEntry(db::Connection& connection, const User& user, const QString& id, const TypedEntry& entry)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("produce"), id);
         if (!exists) return std::nullopt;
         if (!*exists) return Outcome{Result::NoSuchRow, 0, QStringLiteral("no produce entry has the id ") + id};
@@ -79,9 +79,9 @@ QString problems(const QString& name, const QString& measure)
     return found;
 }
 
-rowWrite::Outcome addProduct(db::Connection& connection, const QString& name, const QString& measure)
+rowWrite::Outcome addProduct(db::Connection& connection, const User& user, const QString& name, const QString& measure)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<rowWrite::Outcome> {
         if (!connection.exec(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES (?, ?)"),
                              {validate::rma(name), validate::rma(measure)}))
             return std::nullopt;
@@ -96,11 +96,11 @@ bool isDefined(db::Connection& connection, const QString& name)
     return rows.step() != db::Statement::Step::Done;
 }
 
-Removal removeProduct(db::Connection& connection, const QString& name)
+Removal removeProduct(db::Connection& connection, const User& user, const QString& name)
 {
     Removal removal;
     int removed = 0;
-    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, user, [&]() -> std::optional<rowWrite::Outcome> {
         if (!connection.exec(QStringLiteral("DELETE FROM productInfo WHERE productName = ?"), {validate::rma(name)}))
             return std::nullopt;
         removed = sqlite3_changes(connection.handle());

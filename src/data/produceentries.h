@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -33,8 +35,8 @@ QString problems(const TypedEntry& entry, const QString& animalWord);
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;
 
-Outcome addEntry(db::Connection& connection, const TypedEntry& entry);
-Outcome updateEntry(db::Connection& connection, const QString& id, const TypedEntry& entry);
+Outcome addEntry(db::Connection& connection, const User& user, const TypedEntry& entry);
+Outcome updateEntry(db::Connection& connection, const User& user, const QString& id, const TypedEntry& entry);
 
 } // namespace produceEntries
 
@@ -45,7 +47,7 @@ namespace products {
 QString problems(const QString& name, const QString& measure);
 
 // Stores the product; a name defined already is stored again.
-rowWrite::Outcome addProduct(db::Connection& connection, const QString& name, const QString& measure);
+rowWrite::Outcome addProduct(db::Connection& connection, const User& user, const QString& name, const QString& measure);
 
 struct [[nodiscard]] Removal {
     bool ok = false;
@@ -59,6 +61,6 @@ bool isDefined(db::Connection& connection, const QString& name);
 
 // Removes every product row of that name (exactly, in its stored form);
 // the produce entries keep their product text.
-Removal removeProduct(db::Connection& connection, const QString& name);
+Removal removeProduct(db::Connection& connection, const User& user, const QString& name);
 
 } // namespace products

@@ -3,15 +3,14 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/undodata.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <sqlite3.h>
 
 namespace recordMarks {
 
-Result markRows(db::Connection& connection, const QString& table, const QString& column, const QString& value,
-                const QStringList& ids)
+Result markRows(db::Connection& connection, const User& user, const QString& table, const QString& column,
+                const QString& value, const QStringList& ids)
 {
     Result result;
     db::Transaction transaction(connection);
@@ -20,7 +19,7 @@ Result markRows(db::Connection& connection, const QString& table, const QString&
         return result;
     }
     // Nothing to mark is no change worth an undo copy.
-    const bool copied = !ids.isEmpty() && dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = !ids.isEmpty() && dataConnect::startAutoSave(connection, user, false);
     db::Statement update = connection.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE id = ?").arg(table, column));
     if (!update.isValid()) {
         result.error = connection.lastError();
@@ -39,7 +38,7 @@ Result markRows(db::Connection& connection, const QString& table, const QString&
         result.error = connection.lastError();
         return result;
     }
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, user);
     result.committed = true;
     result.changed = changed;
     return result;

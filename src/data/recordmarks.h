@@ -7,6 +7,7 @@
 #include <QStringList>
 
 namespace db { class Connection; }
+class User;
 
 namespace recordMarks {
 
@@ -18,8 +19,9 @@ struct [[nodiscard]] Result {
 
 // Sets `column` of `table` to `value` in each row whose id is listed. The
 // table and column are the program's own names; the ids and the value go
-// in bound. A failing statement rolls everything back.
-Result markRows(db::Connection& connection, const QString& table, const QString& column, const QString& value,
-                const QStringList& ids);
+// in bound. The auto-save copy is taken as `user`, the herd's settings
+// record, asks. A failing statement rolls everything back.
+Result markRows(db::Connection& connection, const User& user, const QString& table, const QString& column,
+                const QString& value, const QStringList& ids);
 
 } // namespace recordMarks

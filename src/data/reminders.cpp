@@ -66,9 +66,9 @@ std::optional<Reminder> read(db::Connection& connection, const QString& id)
 QString insertedDone(bool done) { return done ? QStringLiteral("yes") : QStringLiteral("n"); }
 QString updatedDone(bool done) { return done ? QStringLiteral("yes") : QStringLiteral("no"); }
 
-Outcome insertReminder(db::Connection& connection, const Form& form)
+Outcome insertReminder(db::Connection& connection, const User& user, const Form& form)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("INSERT INTO reminders (duedate, reminder, done) VALUES (?, ?, ?)"),
                              values(form, insertedDone(form.done))))
             return std::nullopt;
@@ -76,9 +76,9 @@ Outcome insertReminder(db::Connection& connection, const Form& form)
     });
 }
 
-Outcome updateReminder(db::Connection& connection, const QString& id, const Form& form)
+Outcome updateReminder(db::Connection& connection, const User& user, const QString& id, const Form& form)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, table, id);
         if (!exists) return std::nullopt;
         if (!*exists) return noSuchRow(id);
@@ -89,29 +89,29 @@ Outcome updateReminder(db::Connection& connection, const QString& id, const Form
     });
 }
 
-Outcome deleteReminder(db::Connection& connection, const QString& id)
+Outcome deleteReminder(db::Connection& connection, const User& user, const QString& id)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("DELETE FROM reminders WHERE id = ?"), {id})) return std::nullopt;
         if (sqlite3_changes(connection.handle()) == 0) return noSuchRow(id);
         return rowWrite::written();
     });
 }
 
-recordMarks::Result markReminders(db::Connection& connection, const QStringList& ids, const QString& doneWord)
+recordMarks::Result markReminders(db::Connection& connection, const User& user, const QStringList& ids, const QString& doneWord)
 {
-    return recordMarks::markRows(connection, table, QStringLiteral("done"), doneWord, ids);
+    return recordMarks::markRows(connection, user, table, QStringLiteral("done"), doneWord, ids);
 }
 
-rowDeletion::Outcome deleteReminders(db::Connection& connection, const QStringList& ids)
+rowDeletion::Outcome deleteReminders(db::Connection& connection, const User& user, const QStringList& ids)
 {
-    return rowDeletion::deleteByIds(connection, table, ids);
+    return rowDeletion::deleteByIds(connection, user, table, ids);
 }
 
-CleanUp removeDone(db::Connection& connection)
+CleanUp removeDone(db::Connection& connection, const User& user)
 {
     CleanUp result;
-    const Outcome outcome = rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    const Outcome outcome = rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("DELETE FROM reminders WHERE ") + doneFlag::sqlIsDone(QStringLiteral("done"))))
             return std::nullopt;
         result.removed = sqlite3_changes(connection.handle());

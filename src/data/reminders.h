@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -47,14 +49,14 @@ QString insertedDone(bool done); // "yes" or "n"
 QString updatedDone(bool done);  // "yes" or "no"
 
 using Outcome = rowWrite::Outcome;
-Outcome insertReminder(db::Connection& connection, const Form& form);
-Outcome updateReminder(db::Connection& connection, const QString& id, const Form& form);
-Outcome deleteReminder(db::Connection& connection, const QString& id);
+Outcome insertReminder(db::Connection& connection, const User& user, const Form& form);
+Outcome updateReminder(db::Connection& connection, const User& user, const QString& id, const Form& form);
+Outcome deleteReminder(db::Connection& connection, const User& user, const QString& id);
 
 // One press of Done or Not done on the chosen rows: all or nothing.
-recordMarks::Result markReminders(db::Connection& connection, const QStringList& ids, const QString& doneWord);
+recordMarks::Result markReminders(db::Connection& connection, const User& user, const QStringList& ids, const QString& doneWord);
 // One press of Delete on the chosen rows: all or nothing.
-rowDeletion::Outcome deleteReminders(db::Connection& connection, const QStringList& ids);
+rowDeletion::Outcome deleteReminders(db::Connection& connection, const User& user, const QStringList& ids);
 
 struct [[nodiscard]] CleanUp {
     bool ok = false;
@@ -62,6 +64,6 @@ struct [[nodiscard]] CleanUp {
     QString error; // the database's words when not ok
 };
 // Removes every reminder that reads as done, in one transaction.
-CleanUp removeDone(db::Connection& connection);
+CleanUp removeDone(db::Connection& connection, const User& user);
 
 } // namespace reminders

@@ -147,12 +147,12 @@ QString caseConverted(const QString& stored, bool upper);
                                     const Hooks& hooks = {});
 
 // Status flags written "true" become "True"; "Status checked" when `report`.
-[[nodiscard]] Outcome checkStatus(db::Connection& connection, bool report, const Hooks& hooks = {});
+[[nodiscard]] Outcome checkStatus(db::Connection& connection, const User& user, bool report, const Hooks& hooks = {});
 
 // Asks for one SQL statement, shows it and runs it on the user's Yes, as
 // one action; tells "N rows changed" or the database's words. More than one
 // statement, the key pragmas and attaching files are refused.
-[[nodiscard]] Outcome enterSQL(db::Connection& connection, const Hooks& hooks = {});
+[[nodiscard]] Outcome enterSQL(db::Connection& connection, const User& user, const Hooks& hooks = {});
 
 // Animals with the same name and registration number (letter case counts,
 // a NULL number never matches), ordered by name.
@@ -170,21 +170,21 @@ using DuplicateLister = std::function<void(const QStringList& ids, const QString
 [[nodiscard]] Outcome listDuplicates(db::Connection& connection, const DuplicateLister& show);
 
 // Treatments of no animal (an empty or NULL nameId) are deleted; tells the count.
-[[nodiscard]] Outcome removeOrphan(db::Connection& connection, const QString& table, const Hooks& hooks = {});
+[[nodiscard]] Outcome removeOrphan(db::Connection& connection, const User& user, const QString& table, const Hooks& hooks = {});
 
 // Fills the parents' ids from their names (exact names first), after the
 // question unless `skipQuestion`; a link to an existing animal is kept.
-[[nodiscard]] Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks& hooks = {});
+[[nodiscard]] Outcome getParentIds(db::Connection& connection, const User& user, bool skipQuestion, const Hooks& hooks = {});
 
 // Registration numbers that are exactly "0" are emptied, after a question.
-[[nodiscard]] Outcome clearZeroRegistrations(db::Connection& connection, const Hooks& hooks = {});
+[[nodiscard]] Outcome clearZeroRegistrations(db::Connection& connection, const User& user, const Hooks& hooks = {});
 
 // A future date of birth whose year begins "20" gets "19" there (2055 ->
 // 1955); tells "N DOB fixed" when `id` is empty (all animals).
-[[nodiscard]] Outcome checkFutureDOB(db::Connection& connection, const QString& id, const Hooks& hooks = {});
+[[nodiscard]] Outcome checkFutureDOB(db::Connection& connection, const User& user, const QString& id, const Hooks& hooks = {});
 // The SQL date of a date of birth in another form ("yyyy-mm-dd hh:mm", the
 // display form); tells "N DOB formatting checked".
-[[nodiscard]] Outcome checkDOBformat(db::Connection& connection, const Hooks& hooks = {});
+[[nodiscard]] Outcome checkDOBformat(db::Connection& connection, const User& user, const Hooks& hooks = {});
 // The SQL date a stored date of birth reads as, or none; the same text for
 // one stored as an SQL date.
 std::optional<QString> sqlDob(const QString& stored);

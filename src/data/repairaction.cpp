@@ -3,7 +3,6 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/undodata.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 namespace repair {
@@ -30,13 +29,13 @@ Outcome failedWith(const QString& error)
     return outcome;
 }
 
-Outcome asOneRepair(db::Connection& connection, const std::function<std::optional<int>()>& work,
-                    const CopyStarter& startCopy)
+Outcome asOneRepair(db::Connection& connection, const User& user,
+                    const std::function<std::optional<int>()>& work, const CopyStarter& startCopy)
 {
     if (!connection.isOpen()) return failedWith(QStringLiteral("No database is open"));
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failedWith(connection.lastError());
-    const bool copied = startCopy ? startCopy() : dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = startCopy ? startCopy() : dataConnect::startAutoSave(connection, user, false);
     const std::optional<int> changed = work();
     if (!changed) {
         // The message is read before the rollback can replace it.
@@ -44,7 +43,7 @@ Outcome asOneRepair(db::Connection& connection, const std::function<std::optiona
         return failedWith(error.isEmpty() ? QStringLiteral("The database refused the change") : error);
     }
     if (!transaction.commit()) return failedWith(connection.lastError());
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, user);
     Outcome outcome;
     outcome.changed = *changed;
     return outcome;

@@ -11,6 +11,7 @@
 namespace db {
 class Connection;
 }
+class User;
 
 namespace repair {
 
@@ -40,13 +41,15 @@ Outcome notWriting();
 Outcome failedWith(const QString& error);
 
 // Takes the auto-save copy before the first write; returns whether it was
-// taken. None given: the settings decide (dataConnect::startAutoSave).
+// taken. None given: the herd's settings record decides
+// (dataConnect::startAutoSave).
 using CopyStarter = std::function<bool()>;
 
-// Runs `work` in one transaction after the auto-save copy: `work` gives the
-// number of rows it changed, or none when the database refused, which rolls
-// every write back. The outcome's error is the database's message then.
-Outcome asOneRepair(db::Connection& connection, const std::function<std::optional<int>()>& work,
-                    const CopyStarter& startCopy = {});
+// Runs `work` in one transaction on the connection after the auto-save copy
+// (`startCopy`, or as `user`, the herd's settings record, asks): `work` gives
+// the number of rows it changed, or none when the database refused, which
+// rolls every write back. The outcome's error is the database's message then.
+Outcome asOneRepair(db::Connection& connection, const User& user,
+                    const std::function<std::optional<int>()>& work, const CopyStarter& startCopy = {});
 
 } // namespace repair

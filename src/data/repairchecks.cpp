@@ -52,9 +52,9 @@ int authorize(void*, int action, const char* first, const char*, const char*, co
 
 } // namespace
 
-Outcome checkStatus(db::Connection& connection, bool report, const Hooks& hooks)
+Outcome checkStatus(db::Connection& connection, const User& user, bool report, const Hooks& hooks)
 {
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
         int changed = 0;
         for (const char* column : {"sold", "breeder", "owner", "deceased", "leased", "retired"}) {
             // Only the all-lower-case form; "TRUE" and "tRUE" stay as they are.
@@ -68,7 +68,7 @@ Outcome checkStatus(db::Connection& connection, bool report, const Hooks& hooks)
     return outcome;
 }
 
-Outcome enterSQL(db::Connection& connection, const Hooks& hooks)
+Outcome enterSQL(db::Connection& connection, const User& user, const Hooks& hooks)
 {
     const QString sql = hooks.answer(language::gl(QStringLiteral("Enter or paste SQL Statement")));
     if (sql.trimmed().isEmpty()) return declined();
@@ -103,7 +103,7 @@ Outcome enterSQL(db::Connection& connection, const Hooks& hooks)
     if (!hooks.confirmed(language::gl(QStringLiteral("Run this statement?")) + QLatin1Char('\n') + sql, title))
         return declined();
 
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
         const int before = sqlite3_total_changes(connection.handle());
         db::Statement::Step step;
         while ((step = statement.step()) == db::Statement::Step::Row) {
@@ -155,9 +155,9 @@ Outcome listDuplicates(db::Connection& connection, const DuplicateLister& show)
     return notWriting();
 }
 
-Outcome removeOrphan(db::Connection& connection, const QString&, const Hooks& hooks)
+Outcome removeOrphan(db::Connection& connection, const User& user, const QString&, const Hooks& hooks)
 {
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
         if (!connection.exec(QStringLiteral("DELETE FROM vaccinations WHERE nameId IS NULL OR nameId = ''")))
             return std::nullopt;
         return changes(connection);
@@ -170,7 +170,7 @@ Outcome removeOrphan(db::Connection& connection, const QString&, const Hooks& ho
     return outcome;
 }
 
-Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks& hooks)
+Outcome getParentIds(db::Connection& connection, const User& user, bool skipQuestion, const Hooks& hooks)
 {
     if (!skipQuestion) {
         const QString text = QStringList{
@@ -182,7 +182,7 @@ Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks&
         if (!hooks.confirmed(text, QStringLiteral("Find Parents"))) return declined();
     }
     std::vector<convert::RefusedParent> refused;
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
         // Both parents in one pass: each animal's row is written once.
         const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},
                                              {QStringLiteral("pd"), QStringLiteral("motherId")}};
@@ -202,13 +202,13 @@ Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks&
     return outcome;
 }
 
-Outcome clearZeroRegistrations(db::Connection& connection, const Hooks& hooks)
+Outcome clearZeroRegistrations(db::Connection& connection, const User& user, const Hooks& hooks)
 {
     if (!hooks.confirmed(language::gl(QStringLiteral("Are you sure you want to clear all registration numbers that "
                                                      "appear as 0")),
                          QStringLiteral("Delete registration numbers")))
         return declined();
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
         if (!connection.exec(QStringLiteral("UPDATE tree SET tag = '' WHERE tag = '0'"))) return std::nullopt;
         return changes(connection);
     }, hooks.startCopy);
@@ -236,7 +236,7 @@ std::optional<QString> centuryFixed(const QString& stored, const QDateTime& now)
 namespace {
 
 // Rewrites the dates of birth that `fixed` gives a new text, as one action.
-Outcome rewriteDobs(db::Connection& connection, const QString& id, const Hooks& hooks,
+Outcome rewriteDobs(db::Connection& connection, const User& user, const QString& id, const Hooks& hooks,
                     const std::function<std::optional<QString>(const QString&)>& fixed)
 {
     std::vector<std::pair<qint64, QString>> rewrites;
@@ -249,7 +249,7 @@ Outcome rewriteDobs(db::Connection& connection, const QString& id, const Hooks& 
             if (dob && *dob != stored) rewrites.emplace_back(r.integer(0), *dob);
         }, values))
         return failedWith(connection.lastError());
-    return asOneRepair(connection, [&]() -> std::optional<int> {
+    return asOneRepair(connection, user, [&]() -> std::optional<int> {
         db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET dob = ? WHERE id = ?"));
         if (!update.isValid()) return std::nullopt;
         for (const auto& [row, dob] : rewrites) {
@@ -262,10 +262,10 @@ Outcome rewriteDobs(db::Connection& connection, const QString& id, const Hooks& 
 
 } // namespace
 
-Outcome checkFutureDOB(db::Connection& connection, const QString& id, const Hooks& hooks)
+Outcome checkFutureDOB(db::Connection& connection, const User& user, const QString& id, const Hooks& hooks)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    Outcome outcome = rewriteDobs(connection, id, hooks, [&](const QString& stored) { return centuryFixed(stored, now); });
+    Outcome outcome = rewriteDobs(connection, user, id, hooks, [&](const QString& stored) { return centuryFixed(stored, now); });
     if (outcome.failed()) {
         messages::msgBox(outcome.error);
         return outcome;
@@ -277,9 +277,9 @@ Outcome checkFutureDOB(db::Connection& connection, const QString& id, const Hook
     return outcome;
 }
 
-Outcome checkDOBformat(db::Connection& connection, const Hooks& hooks)
+Outcome checkDOBformat(db::Connection& connection, const User& user, const Hooks& hooks)
 {
-    Outcome outcome = rewriteDobs(connection, QString(), hooks, sqlDob);
+    Outcome outcome = rewriteDobs(connection, user, QString(), hooks, sqlDob);
     if (outcome.failed()) {
         messages::msgBox(outcome.error);
         return outcome;

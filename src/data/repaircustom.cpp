@@ -62,7 +62,7 @@ Outcome updateWeightInfo(db::Connection& connection, const User& settings, const
         while ((step = rows.step()) == db::Statement::Step::Row) animals.emplace_back(rows.text(0), rows.text(1));
         if (step == db::Statement::Step::Error) return failedWith(connection.lastError());
     }
-    return asOneRepair(connection, [&]() -> std::optional<int> {
+    return asOneRepair(connection, settings, [&]() -> std::optional<int> {
         int changed = 0;
         for (const auto& [id, present] : animals) {
             const QString weight = mysystem::GetWeight(connection, settings, id);
@@ -77,7 +77,7 @@ Outcome updateWeightInfo(db::Connection& connection, const User& settings, const
 Outcome removeWeights(db::Connection& connection, User& settings, const Hooks& hooks)
 {
     const QString column = findCustomField(connection, weightWord());
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
         if (column.isEmpty()) return 0;
         if (!connection.exec(QStringLiteral("UPDATE settings SET %1 = '' WHERE id = 1").arg(column))) return std::nullopt;
         return sqlite3_changes(connection.handle());
@@ -106,7 +106,7 @@ Outcome clearCustomField(db::Connection& connection, const User& settings, const
         language::gl(QStringLiteral("Are you sure you want to PERMANENTLY DELETE all data from your custom field"))
         + QStringLiteral(" - ") + typed + QLatin1Char('?');
     if (!hooks.confirmed(question, QStringLiteral("Delete Custom Field"))) return declined();
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
         if (!connection.exec(QStringLiteral("UPDATE tree SET customField%1 = '' WHERE customField%1 IS NULL OR "
                                             "customField%1 <> ''")
                                  .arg(field)))

@@ -145,7 +145,7 @@ Outcome changeCase(db::Connection& connection, const User& settings, const QStri
     const int total = static_cast<int>(rows.size());
     progress::showMessage(QStringLiteral("Changing case of all names"));
     progress::Pace pace(hooks.clock);
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
         // Only the columns that change are set, so that the other columns'
         // indexes are left alone: one statement per set of columns.
         std::array<db::Statement, 8> updates;
@@ -198,7 +198,7 @@ Outcome removeBadCharacters(db::Connection& connection, bool report, const Hooks
     if (!readTree(connection, QStringLiteral("SELECT id, name FROM tree WHERE instr(name, '''') > 0"),
                   [&](db::Statement& r) { names.emplace_back(r.integer(0), r.text(1)); }))
         return failedWith(connection.lastError());
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, publicVar.settings(), [&]() -> std::optional<int> {
         db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET name = ? WHERE id = ?"));
         if (!update.isValid()) return std::nullopt;
         int changed = 0;
@@ -231,7 +231,7 @@ Outcome separateTitle(db::Connection& connection, const User& settings, const QS
             renamed.push_back({r.integer(0), r.text(1), name, prefix, name.mid(start.size()).trimmed()});
         }))
         return failedWith(connection.lastError());
-    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
         db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET prefix = ?, name = ? WHERE id = ?"));
         if (!update.isValid()) return std::nullopt;
         for (const Renamed& animal : renamed) {

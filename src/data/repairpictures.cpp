@@ -167,7 +167,7 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
     return read;
 }
 
-ExportDone finishExport(db::Connection& connection, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
+ExportDone finishExport(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
                         const OverwriteAsk& mayOverwrite, const Finish& finish)
 {
     ExportDone done;
@@ -194,7 +194,7 @@ ExportDone finishExport(db::Connection& connection, displayGraphics::DictionaryH
         entry.jpeg.clear();
     }
     done.outcome = asOneRepair(
-        connection,
+        connection, user,
         [&]() -> std::optional<int> {
             db::Statement clear[Animal::slotCount];
             int cleared = 0;
@@ -256,11 +256,11 @@ ImportRead readPictureFiles(const QString& databasePath, const QByteArray& key,
     return read;
 }
 
-Outcome finishImport(db::Connection& connection, const ImportRead& read, const Finish& finish)
+Outcome finishImport(db::Connection& connection, const User& user, const ImportRead& read, const Finish& finish)
 {
     if (read.readFailed) return failedWith(QStringLiteral("The picture files could not be read"));
     const Outcome outcome = asOneRepair(
-        connection,
+        connection, user,
         [&]() -> std::optional<int> {
             db::Statement find = connection.prepare(
                 QStringLiteral("SELECT id FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
@@ -302,10 +302,10 @@ Outcome finishImport(db::Connection& connection, const ImportRead& read, const F
     return outcome;
 }
 
-Outcome deleteStoredPictures(db::Connection& connection, const Finish& finish)
+Outcome deleteStoredPictures(db::Connection& connection, const User& user, const Finish& finish)
 {
     const Outcome outcome = asOneRepair(
-        connection,
+        connection, user,
         [&]() -> std::optional<int> {
             if (!connection.exec(QStringLiteral("DELETE FROM pictures WHERE nameId IS NULL OR nameId <> '-1'")))
                 return std::nullopt;

@@ -33,7 +33,9 @@ namespace repair::pictures {
 // hand. Called in the worker; the caller hands it on to the GUI thread.
 using Progress = std::function<void(int done, int total, int slot)>;
 
-// What the writing halves may be given instead of the program's own.
+// What the writing halves may be given instead of the program's own. Each
+// writing half takes the herd's settings record (`user`) for the auto-save
+// copy when no `startCopy` is given.
 struct Finish {
     CopyStarter startCopy;
     // Compacts the file once the pass has committed (tests count the calls).
@@ -82,7 +84,7 @@ struct ExportDone {
 // stays), then clears the stored slots of `connection` whose new files are in
 // place, in one transaction, and compacts once; the files in place enter
 // `dictionary`. A refused commit removes the new files.
-ExportDone finishExport(db::Connection& connection, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
+ExportDone finishExport(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
                         const OverwriteAsk& mayOverwrite, const Finish& finish = {});
 
 // ---- Picture files into the database ----
@@ -111,13 +113,13 @@ ImportRead readPictureFiles(const QString& databasePath, const QByteArray& key,
 
 // Stores them in their slots (a row is added for an animal without one), in
 // one transaction, and compacts once.
-Outcome finishImport(db::Connection& connection, const ImportRead& read, const Finish& finish = {});
+Outcome finishImport(db::Connection& connection, const User& user, const ImportRead& read, const Finish& finish = {});
 
 // ---- Deleting the stored pictures ----
 
 // Every `pictures` row but the one of nameId "-1" goes, in one transaction;
 // compacts once.
-Outcome deleteStoredPictures(db::Connection& connection, const Finish& finish = {});
+Outcome deleteStoredPictures(db::Connection& connection, const User& user, const Finish& finish = {});
 
 // ---- Prefixing old picture file names ----
 

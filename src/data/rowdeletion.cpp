@@ -4,7 +4,6 @@
 #include "data/dataconnect.h"
 #include "data/identifiers.h"
 #include "data/undodata.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <sqlite3.h>
@@ -22,7 +21,7 @@ Outcome failed(const QString& error)
 
 } // namespace
 
-Outcome deleteByIds(db::Connection& connection, const QString& table, const QStringList& ids)
+Outcome deleteByIds(db::Connection& connection, const User& user, const QString& table, const QStringList& ids)
 {
     if (!connection.isOpen()) return failed(QStringLiteral("No database is open"));
     const std::optional<QString> quoted = identifiers::quotedTable(connection, table);
@@ -31,7 +30,7 @@ Outcome deleteByIds(db::Connection& connection, const QString& table, const QStr
 
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection.lastError());
-    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = dataConnect::startAutoSave(connection, user, false);
     // Prepared once, run per id: a press may take a thousand rows.
     db::Statement statement = connection.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(*quoted));
     if (!statement.isValid()) return failed(connection.lastError());
@@ -43,7 +42,7 @@ Outcome deleteByIds(db::Connection& connection, const QString& table, const QStr
         deleted += sqlite3_changes(connection.handle());
     }
     if (!transaction.commit()) return failed(connection.lastError());
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, user);
     return {true, deleted, {}};
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 namespace db { class Connection; }
+class User;
 
 namespace rowDeletion {
 
@@ -18,9 +19,10 @@ struct [[nodiscard]] Outcome {
 };
 
 // Deletes the rows of `table` whose `id` is one of `ids`, in one transaction
-// that takes the auto-save copy once. On any failure the transaction is
-// rolled back, `deleted` is 0 and `error` says why. A table the connection
-// lacks is a failure; an empty list is a success that deletes nothing.
-Outcome deleteByIds(db::Connection& connection, const QString& table, const QStringList& ids);
+// that takes the auto-save copy once (as `user`, the herd's settings record,
+// asks). On any failure the transaction is rolled back, `deleted` is 0 and
+// `error` says why. A table the connection lacks is a failure; an empty list
+// is a success that deletes nothing.
+Outcome deleteByIds(db::Connection& connection, const User& user, const QString& table, const QStringList& ids);
 
 } // namespace rowDeletion

@@ -3,7 +3,6 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/undodata.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 namespace rowWrite {
@@ -33,21 +32,22 @@ std::optional<bool> rowExists(db::Connection& connection, const QString& table, 
     return step == db::Statement::Step::Row;
 }
 
-Outcome asOneAction(db::Connection& connection, const std::function<std::optional<Outcome>()>& write)
+Outcome asOneAction(db::Connection& connection, const User& user,
+                    const std::function<std::optional<Outcome>()>& write)
 {
     if (!connection.isOpen()) return failed(connection);
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection);
-    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = dataConnect::startAutoSave(connection, user, false);
     const std::optional<Outcome> done = write();
     if (!done) return failed(connection);
     if (!done->written()) return *done;
     if (!transaction.commit()) return failed(connection);
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, user);
     return *done;
 }
 
-BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowCount,
+BatchOutcome insertRows(db::Connection& connection, const User& user, const QString& sql, int rowCount,
                         const std::function<QVariantList(int row)>& values)
 {
     BatchOutcome outcome;
@@ -60,7 +60,7 @@ BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowC
         outcome.error = connection.lastError();
         return outcome;
     }
-    const bool copied = dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = dataConnect::startAutoSave(connection, user, false);
     db::Statement insert = connection.prepare(sql);
     if (!insert.isValid()) {
         outcome.error = connection.lastError();
@@ -78,18 +78,19 @@ BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowC
         outcome.error = connection.lastError();
         return outcome;
     }
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, user);
     outcome.saved = true;
     outcome.rows = rowCount;
     return outcome;
 }
 
-EditOutcome editRow(const QString& table, const QString& id,
+EditOutcome editRow(db::Connection& connection, const User& user, const QString& table, const QString& id,
                     const std::vector<std::pair<QString, QVariant>>& columns, const QString& lacksColumn)
 {
     EditOutcome outcome;
     try {
-        const auto row = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(table), {id});
+        const auto row =
+            dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(table), {id});
         if (!row || !row->edit()) {
             outcome.failure = QStringLiteral("the record no longer exists");
             return outcome;
@@ -101,7 +102,7 @@ EditOutcome editRow(const QString& table, const QString& id,
             }
         }
         // Its own message tells why a write was refused.
-        outcome.written = dataConnect::UpdateEdits(*publicVar.db, publicVar.settings(), row.get(), false);
+        outcome.written = dataConnect::UpdateEdits(connection, user, row.get(), false);
     } catch (const std::exception& error) {
         outcome.failure = QString::fromLocal8Bit(error.what());
     }

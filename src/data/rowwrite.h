@@ -15,6 +15,7 @@
 namespace db {
 class Connection;
 }
+class User;
 
 namespace rowWrite {
 
@@ -41,10 +42,12 @@ Outcome failed(db::Connection& connection);
 // `table` is one of the program's own table names.
 std::optional<bool> rowExists(db::Connection& connection, const QString& table, const QString& id);
 
-// Runs `write` in a transaction of its own that takes the auto-save copy
-// once. `write` gives the outcome, or none when the database refused; only a
-// written outcome is committed.
-Outcome asOneAction(db::Connection& connection, const std::function<std::optional<Outcome>()>& write);
+// Runs `write` in a transaction of its own on the connection that takes the
+// auto-save copy once, as the herd's settings record `user` asks. `write`
+// gives the outcome, or none when the database refused; only a written
+// outcome is committed.
+Outcome asOneAction(db::Connection& connection, const User& user,
+                    const std::function<std::optional<Outcome>()>& write);
 
 // Many rows stored by one user action (a feeding round, a treatment series).
 struct [[nodiscard]] BatchOutcome {
@@ -59,9 +62,9 @@ Outcome outcomeOf(const BatchOutcome& batch);
 
 // Stores `rowCount` rows through the one prepared INSERT `sql`, `values(row)`
 // giving each row's values, in one transaction that takes the auto-save copy
-// once. The first row the database refuses rolls everything back. No rows is
-// a save of nothing.
-BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowCount,
+// once (as `user`, the herd's settings record, asks). The first row the
+// database refuses rolls everything back. No rows is a save of nothing.
+BatchOutcome insertRows(db::Connection& connection, const User& user, const QString& sql, int rowCount,
                         const std::function<QVariantList(int row)>& values);
 
 // An edit of one stored row through the record set.
@@ -74,9 +77,10 @@ struct [[nodiscard]] EditOutcome {
 };
 
 // Writes the columns' values into the row `id` of `table` (one of the
-// program's own table names) as one action with the auto-save copy.
+// program's own table names) on the connection as one action with the
+// auto-save copy `user`, the herd's settings record, asks for.
 // `lacksColumn` describes a column the row does not have.
-EditOutcome editRow(const QString& table, const QString& id,
+EditOutcome editRow(db::Connection& connection, const User& user, const QString& table, const QString& id,
                     const std::vector<std::pair<QString, QVariant>>& columns, const QString& lacksColumn);
 
 } // namespace rowWrite

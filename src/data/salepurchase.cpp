@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/salepurchase.h"
 
 #include "base/language.h"
@@ -64,7 +63,7 @@ bool deleteRecords(db::Connection& connection, const Side& side, const QString& 
                               .and_(sql::Condition::equals("category", word(side.category))));
 }
 
-bool addRecord(db::Connection& connection, const Side& side, bool present, const QString& date, const QString& id,
+bool addRecord(db::Connection& connection, const User& user, const Side& side, bool present, const QString& date, const QString& id,
                const QString& price, bool deleteMark, bool noAutoSave = false)
 {
     const QString sqlDate = present ? mysystem::convDisplayDateToSql(date) : QString();
@@ -79,19 +78,19 @@ bool addRecord(db::Connection& connection, const Side& side, bool present, const
         rs->setValue(QStringLiteral("nameId"), id);
         rs->setValue(word(side.dateColumn), sqlDate);
         rs->setValue(QStringLiteral("Price"), money);
-        return UpdateEdits(*publicVar.db, publicVar.settings(), rs.get(), noAutoSave);
+        return UpdateEdits(connection, user, rs.get(), noAutoSave);
     }
 
     RowRecord record;
     record.setValue(QStringLiteral("nameId"), id);
     record.setValue(word(side.dateColumn), sqlDate);
     record.setValue(QStringLiteral("Price"), money);
-    if (connection.isOpen() && saveToFile(connection, publicVar.settings(), record, table, noAutoSave)) return true;
+    if (connection.isOpen() && saveToFile(connection, user, record, table, noAutoSave)) return true;
     messages::msgBox(language::gl(word(side.recordError)));
     return false;
 }
 
-Outcome addToFinance(db::Connection& connection, const Side& side, const QString& id, const QString& date,
+Outcome addToFinance(db::Connection& connection, const User& user, const Side& side, const QString& id, const QString& date,
                      const QString& price, bool noAutoSave = false)
 {
     const QString category = word(side.category);
@@ -109,7 +108,7 @@ Outcome addToFinance(db::Connection& connection, const Side& side, const QString
         record.setValue(QStringLiteral("details"), details);
         record.setValue(QStringLiteral("category"), category);
         record.setValue(word(side.moneyColumn), money);
-        return connection.isOpen() && saveToFile(connection, publicVar.settings(), record, QStringLiteral("expenditure"), noAutoSave)
+        return connection.isOpen() && saveToFile(connection, user, record, QStringLiteral("expenditure"), noAutoSave)
                    ? Outcome::Written
                    : Outcome::Failed;
     }
@@ -118,13 +117,13 @@ Outcome addToFinance(db::Connection& connection, const Side& side, const QString
     const bool written = rs->edit() && rs->setValue(QStringLiteral("expense_date"), date)
                          && rs->setValue(QStringLiteral("details"), details)
                          && rs->setValue(QStringLiteral("category"), category)
-                         && rs->setValue(word(side.moneyColumn), money) && UpdateEdits(*publicVar.db, publicVar.settings(), rs.get(), noAutoSave);
+                         && rs->setValue(word(side.moneyColumn), money) && UpdateEdits(connection, user, rs.get(), noAutoSave);
     if (written) return Outcome::Written;
     messages::msgBox(QStringLiteral("Unable to update Finance record"));
     return Outcome::Failed;
 }
 
-bool copyToFinance(db::Connection& connection, const Side& side)
+bool copyToFinance(db::Connection& connection, const User& user, const Side& side)
 {
     if (!connection.isOpen()) return false;
     const QString dateColumn = word(side.dateColumn);
@@ -135,7 +134,7 @@ bool copyToFinance(db::Connection& connection, const Side& side)
     // before it are kept.
     db::Transaction transaction(connection);
     for (; !rs->eof(); rs->moveNext()) {
-        const Outcome outcome = addToFinance(connection, side, GetFieldString(rs.get(), QStringLiteral("nameId"), true),
+        const Outcome outcome = addToFinance(connection, user, side, GetFieldString(rs.get(), QStringLiteral("nameId"), true),
                                              GetFieldString(rs.get(), dateColumn, true),
                                              GetFieldString(rs.get(), QStringLiteral("Price"), true));
         if (outcome == Outcome::Failed) break;
@@ -155,80 +154,80 @@ QString firstRecordValue(db::Connection& connection, const char* table, const ch
     return GetFieldString(rs.get(), name, raw);
 }
 
-bool saveTrade(db::Connection& connection, const Side& side, const QString& id, const TradeEntry& entry)
+bool saveTrade(db::Connection& connection, const User& user, const Side& side, const QString& id, const TradeEntry& entry)
 {
-    if (!addRecord(connection, side, entry.ticked, entry.date, id, entry.price, entry.deleteMark)) return false;
+    if (!addRecord(connection, user, side, entry.ticked, entry.date, id, entry.price, entry.deleteMark)) return false;
     if (!entry.ticked) return true;
-    return addToFinance(connection, side, id, mysystem::convDisplayDateToSql(entry.date), entry.price)
+    return addToFinance(connection, user, side, id, mysystem::convDisplayDateToSql(entry.date), entry.price)
            != Outcome::Failed;
 }
 
 }  // namespace
 
-bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price,
+bool addSoldRecord(db::Connection& connection, const User& user, bool sold, const QString& date, const QString& id, const QString& price,
                    bool deleteMark)
 {
-    return addRecord(connection, sale, sold, date, id, price, deleteMark);
+    return addRecord(connection, user, sale, sold, date, id, price, deleteMark);
 }
 
-bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price,
+bool addSoldRecord(db::Connection& connection, const User& user, bool sold, const QString& date, const QString& id, const QString& price,
                    bool deleteMark, bool noAutoSave)
 {
-    return addRecord(connection, sale, sold, date, id, price, deleteMark, noAutoSave);
+    return addRecord(connection, user, sale, sold, date, id, price, deleteMark, noAutoSave);
 }
 
-bool addPurchaseRecord(db::Connection& connection, bool purchased, const QString& date, const QString& id,
+bool addPurchaseRecord(db::Connection& connection, const User& user, bool purchased, const QString& date, const QString& id,
                        const QString& price, bool deleteMark)
 {
-    return addRecord(connection, purchase, purchased, date, id, price, deleteMark);
+    return addRecord(connection, user, purchase, purchased, date, id, price, deleteMark);
 }
 
-bool saveSale(db::Connection& connection, const QString& id, const TradeEntry& entry)
+bool saveSale(db::Connection& connection, const User& user, const QString& id, const TradeEntry& entry)
 {
-    return saveTrade(connection, sale, id, entry);
+    return saveTrade(connection, user, sale, id, entry);
 }
 
-bool savePurchase(db::Connection& connection, const QString& id, const TradeEntry& entry)
+bool savePurchase(db::Connection& connection, const User& user, const QString& id, const TradeEntry& entry)
 {
-    return saveTrade(connection, purchase, id, entry);
+    return saveTrade(connection, user, purchase, id, entry);
 }
 
-bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price)
+bool addSaleToFinance(db::Connection& connection, const User& user, const QString& id, const QString& date, const QString& price)
 {
-    return addToFinance(connection, sale, id, date, price) == Outcome::Written;
+    return addToFinance(connection, user, sale, id, date, price) == Outcome::Written;
 }
 
-bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price,
+bool addSaleToFinance(db::Connection& connection, const User& user, const QString& id, const QString& date, const QString& price,
                       bool noAutoSave)
 {
-    return addToFinance(connection, sale, id, date, price, noAutoSave) == Outcome::Written;
+    return addToFinance(connection, user, sale, id, date, price, noAutoSave) == Outcome::Written;
 }
 
-bool addPurchaseToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price)
+bool addPurchaseToFinance(db::Connection& connection, const User& user, const QString& id, const QString& date, const QString& price)
 {
-    return addToFinance(connection, purchase, id, date, price) == Outcome::Written;
+    return addToFinance(connection, user, purchase, id, date, price) == Outcome::Written;
 }
 
-FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price)
+FinanceWrite keepSaleFinance(db::Connection& connection, const User& user, const QString& id, const QString& date, const QString& price)
 {
-    return addToFinance(connection, sale, id, date, price);
+    return addToFinance(connection, user, sale, id, date, price);
 }
 
-FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price,
+FinanceWrite keepSaleFinance(db::Connection& connection, const User& user, const QString& id, const QString& date, const QString& price,
                              bool noAutoSave)
 {
-    return addToFinance(connection, sale, id, date, price, noAutoSave);
+    return addToFinance(connection, user, sale, id, date, price, noAutoSave);
 }
 
-FinanceWrite keepPurchaseFinance(db::Connection& connection, const QString& id, const QString& date,
+FinanceWrite keepPurchaseFinance(db::Connection& connection, const User& user, const QString& id, const QString& date,
                                  const QString& price)
 {
-    return addToFinance(connection, purchase, id, date, price);
+    return addToFinance(connection, user, purchase, id, date, price);
 }
 
-bool copySalestoFinance(db::Connection& connection) { return copyToFinance(connection, sale); }
+bool copySalestoFinance(db::Connection& connection, const User& user) { return copyToFinance(connection, user, sale); }
 
-bool copyPurchasesToFinance(db::Connection& connection) { return copyToFinance(connection, purchase); }
+bool copyPurchasesToFinance(db::Connection& connection, const User& user) { return copyToFinance(connection, user, purchase); }
 
 QString getSoldPrice(db::Connection& connection, const QString& id)
 {

@@ -29,10 +29,10 @@ QVariantList storedValues(const ShowResult& result)
 }
 
 // A write of a row that must exist: NoSuchRow when it does not.
-Outcome onExistingRow(db::Connection& connection, const QString& table, const QString& id,
+Outcome onExistingRow(db::Connection& connection, const User& user, const QString& table, const QString& id,
                       const std::function<bool()>& write)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, table, id);
         if (!exists) return std::nullopt;
         if (!*exists) return Outcome{Result::NoSuchRow, 0, QStringLiteral("no %1 row has the id %2").arg(table, id)};
@@ -110,9 +110,9 @@ std::optional<ShowResult> read(db::Connection& connection, const QString& id)
                       .awards = typed(cells[8])};
 }
 
-Outcome addShowResult(db::Connection& connection, const ShowResult& result)
+Outcome addShowResult(db::Connection& connection, const User& user, const ShowResult& result)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("INSERT INTO shows (nameId, show, showDate, class, competitorNum, judge, "
                                             "place, points, awards) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                              storedValues(result)))
@@ -121,9 +121,9 @@ Outcome addShowResult(db::Connection& connection, const ShowResult& result)
     });
 }
 
-Outcome updateShowResult(db::Connection& connection, const QString& id, const ShowResult& result)
+Outcome updateShowResult(db::Connection& connection, const User& user, const QString& id, const ShowResult& result)
 {
-    return onExistingRow(connection, QStringLiteral("shows"), id, [&] {
+    return onExistingRow(connection, user, QStringLiteral("shows"), id, [&] {
         return connection.exec(QStringLiteral("UPDATE shows SET nameId = ?, show = ?, showDate = ?, class = ?, "
                                               "competitorNum = ?, judge = ?, place = ?, points = ?, awards = ? "
                                               "WHERE id = ?"),
@@ -132,9 +132,9 @@ Outcome updateShowResult(db::Connection& connection, const QString& id, const Sh
     });
 }
 
-Outcome deleteShowResult(db::Connection& connection, const QString& id)
+Outcome deleteShowResult(db::Connection& connection, const User& user, const QString& id)
 {
-    return onExistingRow(connection, QStringLiteral("shows"), id,
+    return onExistingRow(connection, user, QStringLiteral("shows"), id,
                          [&] { return connection.exec(QStringLiteral("DELETE FROM shows WHERE id = ?"), {id}); });
 }
 
@@ -146,9 +146,9 @@ std::optional<QString> readAwards(db::Connection& connection, const QString& ani
     return typed(row->front());
 }
 
-Outcome saveAwards(db::Connection& connection, const QString& animalId, const QString& text)
+Outcome saveAwards(db::Connection& connection, const User& user, const QString& animalId, const QString& text)
 {
-    return onExistingRow(connection, QStringLiteral("tree"), animalId, [&] {
+    return onExistingRow(connection, user, QStringLiteral("tree"), animalId, [&] {
         return connection.exec(QStringLiteral("UPDATE tree SET notes = ? WHERE id = ?"), {validate::rma(text), animalId});
     });
 }

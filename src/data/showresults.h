@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -43,16 +45,16 @@ std::optional<ShowResult> read(db::Connection& connection, const QString& id);
 
 // Inserts the result, every text (show, class, number of entries, judge,
 // place, points, awards) in the stored text form.
-Outcome addShowResult(db::Connection& connection, const ShowResult& result);
+Outcome addShowResult(db::Connection& connection, const User& user, const ShowResult& result);
 // Rewrites the row in the same forms as an insertion; the animal's id is
 // written once more by a statement of its own, in the same transaction.
-Outcome updateShowResult(db::Connection& connection, const QString& id, const ShowResult& result);
-Outcome deleteShowResult(db::Connection& connection, const QString& id);
+Outcome updateShowResult(db::Connection& connection, const User& user, const QString& id, const ShowResult& result);
+Outcome deleteShowResult(db::Connection& connection, const User& user, const QString& id);
 
 // The animal's awards and notes text as typed; none when no animal has the
 // id or the read was refused (logged).
 std::optional<QString> readAwards(db::Connection& connection, const QString& animalId);
 // Replaces the animal's awards and notes text (stored text form).
-Outcome saveAwards(db::Connection& connection, const QString& animalId, const QString& text);
+Outcome saveAwards(db::Connection& connection, const User& user, const QString& animalId, const QString& text);
 
 } // namespace showresults

@@ -130,9 +130,9 @@ QString animalOfRow(db::Connection& connection, const char* table, const QString
 }
 
 // Deletes the row and, for the animal it named, runs `treeUpdate` (bound to its id).
-Outcome deleteRow(db::Connection& connection, const char* table, const QString& rowId, const QString& treeUpdate)
+Outcome deleteRow(db::Connection& connection, const User& user, const char* table, const QString& rowId, const QString& treeUpdate)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         bool failed = false;
         const QString animal = animalOfRow(connection, table, rowId, failed);
         if (failed) return rowWrite::failed(connection);
@@ -201,11 +201,11 @@ QString contactNote(const QString& oldNotes, const QString& date, const char* ve
 
 // ---- purchases ----
 
-Outcome insertPurchase(db::Connection& connection, const Purchase& purchase, const QString& moneyPattern)
+Outcome insertPurchase(db::Connection& connection, const User& user, const Purchase& purchase, const QString& moneyPattern)
 {
     const QString price = storedPrice(purchase.price);
     const QString date = sqlDate(purchase.date);
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (Step fault = run(connection,
                              QStringLiteral("INSERT INTO purchases (nameId, purchasedFrom, Notes, DatePurchased, Price) "
                                             "VALUES (?, ?, ?, ?, ?)"),
@@ -215,7 +215,7 @@ Outcome insertPurchase(db::Connection& connection, const Purchase& purchase, con
         const qint64 id = connection.lastInsertId();
         // The finance rows live on the program's database: the one written here.
         if (!purchase.price.isEmpty())
-            if (Step fault = finance(connection, dataConnect::keepPurchaseFinance(connection, purchase.animalId, date, price)))
+            if (Step fault = finance(connection, dataConnect::keepPurchaseFinance(connection, user, purchase.animalId, date, price)))
                 return fault;
         if (Step fault = addNote(connection, purchase.seller, [&](const QString& old) {
                 return contactNote(old, purchase.date, " - sold ", purchase.animalName,
@@ -226,10 +226,10 @@ Outcome insertPurchase(db::Connection& connection, const Purchase& purchase, con
     });
 }
 
-Outcome updatePurchase(db::Connection& connection, const Purchase& purchase)
+Outcome updatePurchase(db::Connection& connection, const User& user, const Purchase& purchase)
 {
     const QString date = sqlDate(purchase.date);
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (Step fault = run(connection,
                              QStringLiteral("UPDATE purchases SET nameId = ?, DatePurchased = ?, purchasedFrom = ?, "
                                             "Notes = ?, Price = ? WHERE id = ")
@@ -238,24 +238,24 @@ Outcome updatePurchase(db::Connection& connection, const Purchase& purchase)
                               validate::rma(purchase.notes), storedPrice(purchase.price), purchase.animalId}))
             return fault;
         if (Step fault =
-                finance(connection, dataConnect::keepPurchaseFinance(connection, purchase.animalId, date, purchase.price)))
+                finance(connection, dataConnect::keepPurchaseFinance(connection, user, purchase.animalId, date, purchase.price)))
             return fault;
         return rowWrite::written();
     });
 }
 
-Outcome deletePurchase(db::Connection& connection, const QString& rowId)
+Outcome deletePurchase(db::Connection& connection, const User& user, const QString& rowId)
 {
-    return deleteRow(connection, "purchases", rowId, QStringLiteral("UPDATE tree SET DateBought = '' WHERE id = ?"));
+    return deleteRow(connection, user, "purchases", rowId, QStringLiteral("UPDATE tree SET DateBought = '' WHERE id = ?"));
 }
 
 // ---- sales ----
 
-Outcome insertSale(db::Connection& connection, const Sale& sale, const QString& moneyPattern)
+Outcome insertSale(db::Connection& connection, const User& user, const Sale& sale, const QString& moneyPattern)
 {
     const QString price = storedPrice(sale.price);
     const QString dateSold = sqlDate(sale.dateSold);
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (Step fault = run(connection,
                              QStringLiteral("INSERT INTO soldstock (nameId, SoldTo, DateForSale, DateSold, Collected, "
                                             "Notes, Price, Deposit) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -267,7 +267,7 @@ Outcome insertSale(db::Connection& connection, const Sale& sale, const QString& 
         if (Step fault = markSale(connection, sale)) return fault;
         if (!paidInFull(sale)) return rowWrite::written(id);
         if (!sale.price.isEmpty())
-            if (Step fault = finance(connection, dataConnect::keepSaleFinance(connection, sale.animalId, dateSold, price)))
+            if (Step fault = finance(connection, dataConnect::keepSaleFinance(connection, user, sale.animalId, dateSold, price)))
                 return fault;
         if (Step fault = addNote(connection, sale.buyer, [&](const QString& old) {
                 return contactNote(old, sale.dateSold, " - purchased ", sale.animalName,
@@ -278,10 +278,10 @@ Outcome insertSale(db::Connection& connection, const Sale& sale, const QString& 
     });
 }
 
-Outcome updateSale(db::Connection& connection, const Sale& sale)
+Outcome updateSale(db::Connection& connection, const User& user, const Sale& sale)
 {
     const QString dateSold = sqlDate(sale.dateSold);
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (Step fault = run(connection,
                              QStringLiteral("UPDATE soldstock SET nameId = ?, DateSold = ?, DateForSale = ?, "
                                             "SoldTo = ?, Notes = ?, Price = ?, Deposit = ?, Collected = ? WHERE id = ")
@@ -292,15 +292,15 @@ Outcome updateSale(db::Connection& connection, const Sale& sale)
             return fault;
         if (Step fault = markSale(connection, sale)) return fault;
         if (paidInFull(sale))
-            if (Step fault = finance(connection, dataConnect::keepSaleFinance(connection, sale.animalId, dateSold, sale.price)))
+            if (Step fault = finance(connection, dataConnect::keepSaleFinance(connection, user, sale.animalId, dateSold, sale.price)))
                 return fault;
         return rowWrite::written();
     });
 }
 
-Outcome deleteSale(db::Connection& connection, const QString& rowId)
+Outcome deleteSale(db::Connection& connection, const User& user, const QString& rowId)
 {
-    return deleteRow(connection, "soldstock", rowId,
+    return deleteRow(connection, user, "soldstock", rowId,
                      QStringLiteral("UPDATE tree SET Sold = '', DateSold = '' WHERE id = ?"));
 }
 

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -69,22 +71,22 @@ QString contactNote(const QString& oldNotes, const QString& date, const char* ve
 // `moneyPattern` is the pattern of the breeder's country (getMoneyFormat).
 // A new purchase: the row, its "Initial Purchase" finance row (for a typed
 // price) and the seller's note.
-rowWrite::Outcome insertPurchase(db::Connection& connection, const Purchase& purchase, const QString& moneyPattern);
+rowWrite::Outcome insertPurchase(db::Connection& connection, const User& user, const Purchase& purchase, const QString& moneyPattern);
 // The animal's first purchase row rewritten, and its finance row kept.
-rowWrite::Outcome updatePurchase(db::Connection& connection, const Purchase& purchase);
+rowWrite::Outcome updatePurchase(db::Connection& connection, const User& user, const Purchase& purchase);
 // The row `rowId` gone and its animal's DateBought emptied; the finance row
 // and the note stay.
-rowWrite::Outcome deletePurchase(db::Connection& connection, const QString& rowId);
+rowWrite::Outcome deletePurchase(db::Connection& connection, const User& user, const QString& rowId);
 
 // A new sale: the row, the animal's For Sale or Sold marks, and when paid in
 // full its "Sales" finance row (for a typed price) and the buyer's note.
-rowWrite::Outcome insertSale(db::Connection& connection, const Sale& sale, const QString& moneyPattern);
+rowWrite::Outcome insertSale(db::Connection& connection, const User& user, const Sale& sale, const QString& moneyPattern);
 // The animal's first sale row rewritten, its marks set, and when paid in
 // full its finance row kept.
-rowWrite::Outcome updateSale(db::Connection& connection, const Sale& sale);
+rowWrite::Outcome updateSale(db::Connection& connection, const User& user, const Sale& sale);
 // The row `rowId` gone and its animal's Sold and DateSold emptied; forSale,
 // the finance row and the note stay.
-rowWrite::Outcome deleteSale(db::Connection& connection, const QString& rowId);
+rowWrite::Outcome deleteSale(db::Connection& connection, const User& user, const QString& rowId);
 
 } // namespace traderecords
 

@@ -82,10 +82,10 @@ std::vector<QDate> scheduleDates(const QDate& first, const QDate& last, qint64 i
     return dates;
 }
 
-SaveOutcome insertSeries(db::Connection& connection, const TreatmentForm& form, const QStringList& animalIds,
+SaveOutcome insertSeries(db::Connection& connection, const User& user, const TreatmentForm& form, const QStringList& animalIds,
                          const std::vector<QDate>& dates, const std::function<void(int animal)>& beforeRow)
 {
-    if (animalIds.isEmpty()) return rowWrite::insertRows(connection, {}, 0, {});
+    if (animalIds.isEmpty()) return rowWrite::insertRows(connection, user, {}, 0, {});
     const QString vaccination = validate::rma(form.vaccination);
     const QString category = validate::rma(form.category);
     const QString done = doneText(form.done);
@@ -93,7 +93,7 @@ SaveOutcome insertSeries(db::Connection& connection, const TreatmentForm& form, 
     const int animals = int(animalIds.size());
     // Date by date, and within a date animal by animal.
     return rowWrite::insertRows(
-        connection,
+        connection, user,
         QStringLiteral("INSERT INTO vaccinations (nameId, dueDate, vaccination, category, done, notes) "
                        "VALUES (?, ?, ?, ?, ?, ?)"),
         int(dates.size()) * animals, [&](int row) {
@@ -104,9 +104,9 @@ SaveOutcome insertSeries(db::Connection& connection, const TreatmentForm& form, 
         });
 }
 
-UpdateOutcome updateTreatment(const QString& id, const QDate& due, const TreatmentForm& form)
+UpdateOutcome updateTreatment(db::Connection& connection, const User& user, const QString& id, const QDate& due, const TreatmentForm& form)
 {
-    return rowWrite::editRow(QStringLiteral("vaccinations"), id,
+    return rowWrite::editRow(connection, user, QStringLiteral("vaccinations"), id,
                              {{QStringLiteral("dueDate"), sqlDateOf(due)},
                               {QStringLiteral("vaccination"), validate::rma(form.vaccination)},
                               {QStringLiteral("category"), validate::rma(form.category)},

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class User;
+
 namespace db { class Connection; }
 
 namespace treatments {
@@ -65,14 +67,14 @@ using SaveOutcome = rowWrite::BatchOutcome;
 // transaction that takes the auto-save copy once. `beforeRow` hears the index
 // in `animalIds` of each row's animal just before the row goes in. The first
 // row the database refuses rolls everything back: nothing of the series stays.
-SaveOutcome insertSeries(db::Connection& connection, const TreatmentForm& form, const QStringList& animalIds,
+SaveOutcome insertSeries(db::Connection& connection, const User& user, const TreatmentForm& form, const QStringList& animalIds,
                          const std::vector<QDate>& dates, const std::function<void(int animal)>& beforeRow = {});
 
 using UpdateOutcome = rowWrite::EditOutcome;
 
 // Writes the date and the four texts of the form into the stored row `id`
 // (its animal and name stay), as one action with the auto-save copy.
-UpdateOutcome updateTreatment(const QString& id, const QDate& due, const TreatmentForm& form);
+UpdateOutcome updateTreatment(db::Connection& connection, const User& user, const QString& id, const QDate& due, const TreatmentForm& form);
 
 // Deletes the stored row `id` from `connection`; false when the statement failed.
 [[nodiscard]] bool deleteTreatment(db::Connection& connection, const QString& id);

@@ -106,9 +106,9 @@ QString contactNoteLine(const TypedEntry& entry)
            + entry.fatherName + QStringLiteral(" / ") + entry.motherName;
 }
 
-Outcome addEntry(db::Connection& connection, const TypedEntry& entry)
+Outcome addEntry(db::Connection& connection, const User& user, const TypedEntry& entry)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("INSERT INTO waiting (contactId, appliedDate, agreedPrice, father, mother, "
                                             "offSpringName, status, depositPaid, due, received, notes) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -120,9 +120,9 @@ Outcome addEntry(db::Connection& connection, const TypedEntry& entry)
     });
 }
 
-Outcome updateEntry(db::Connection& connection, const QString& id, const TypedEntry& entry)
+Outcome updateEntry(db::Connection& connection, const User& user, const QString& id, const TypedEntry& entry)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("waiting"), id);
         if (!exists) return std::nullopt;
         if (!*exists) return Outcome{Result::NoSuchRow, 0, QStringLiteral("no waiting entry has the id ") + id};

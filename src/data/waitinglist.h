@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class User;
+
 namespace db {
 class Connection;
 }
@@ -51,8 +53,8 @@ using Outcome = rowWrite::Outcome;
 // Inserts the entry and appends its line to the buyer's contact notes: the
 // contact of `contactId` when one was chosen, else the first contact of that
 // name; no such contact, no note. Both or neither.
-Outcome addEntry(db::Connection& connection, const TypedEntry& entry);
+Outcome addEntry(db::Connection& connection, const User& user, const TypedEntry& entry);
 // Rewrites the entry; the contact is not noted again.
-Outcome updateEntry(db::Connection& connection, const QString& id, const TypedEntry& entry);
+Outcome updateEntry(db::Connection& connection, const User& user, const QString& id, const TypedEntry& entry);
 
 } // namespace waitingList

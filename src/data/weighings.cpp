@@ -66,7 +66,7 @@ struct Written {
 
 Outcome asOneAction(db::Connection& connection, const User& user, const std::function<std::optional<Written>()>& write)
 {
-    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<Written> done = write();
         if (!done) return std::nullopt;
         if (done->outcome.written() && !refreshWeightFields(connection, user, done->animals)) return std::nullopt;

@@ -963,7 +963,7 @@ TEST_F(ConnectTest, ParentAndShowNamesAreWrittenIntoOldFiles)
     ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO shows (nameId, name) VALUES ('3', ''), ('', 'unchanged')")));
 
     ScriptedProgress progress;
-    dataConnect::convertDatabaseIds(c);
+    dataConnect::convertDatabaseIds(c, User());
     EXPECT_EQ(firstText(c, QStringLiteral("SELECT ps || '/' || pd FROM tree WHERE id = 3")), QStringLiteral("Sire/O`Dam"));
     EXPECT_EQ(firstText(c, QStringLiteral("SELECT ps || '/' || pd FROM tree WHERE id = 4")),
               QStringLiteral("kept/kept too"));

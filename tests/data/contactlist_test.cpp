@@ -18,7 +18,7 @@ class ContactListTest : public ::testing::Test {
 protected:
     QString add(const ContactForm& form)
     {
-        const std::optional<QString> id = contactRecord::insertContact(db.connection(), form);
+        const std::optional<QString> id = contactRecord::insertContact(db.connection(), User(), form);
         EXPECT_TRUE(id.has_value());
         return id.value_or(QString());
     }

@@ -44,7 +44,7 @@ TEST_F(ContactSaveTest, AContactIsStoredEscapedButItsPhoneAndEmailAsTyped)
     form.email = QStringLiteral("ann@example.org");
     form.notes = QStringLiteral("Knows O'Hara");
 
-    const std::optional<QString> id = contactRecord::insertContact(db.connection(), form);
+    const std::optional<QString> id = contactRecord::insertContact(db.connection(), User(), form);
 
     ASSERT_TRUE(id.has_value());
     const QString row = stored(QStringLiteral("SELECT name || '|' || category || '|' || phone || '|' || email || '|' || "
@@ -71,7 +71,7 @@ TEST_F(ContactSaveTest, ANameAlreadyStoredOrEmptyIsRefusedWithItsOwnMessage)
         db.exec(QStringLiteral("DELETE FROM contacts"));
         db.exec(QStringLiteral("INSERT INTO contacts (name) VALUES (?)"), {QString::fromLatin1(c.stored)});
 
-        const std::optional<QString> id = contactRecord::insertContact(db.connection(), named(QString::fromLatin1(c.typed)));
+        const std::optional<QString> id = contactRecord::insertContact(db.connection(), User(), named(QString::fromLatin1(c.typed)));
 
         EXPECT_EQ(id.has_value(), c.message.isEmpty());
         EXPECT_EQ(shown.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
@@ -105,7 +105,7 @@ TEST_F(ContactSaveTest, AContactWithoutANameHasOneProblem)
 TEST_F(ContactSaveTest, AFailedInsertSaysWhyAndStoresNothing)
 {
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON contacts BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_FALSE(contactRecord::insertContact(db.connection(), named(QStringLiteral("Ann"))).has_value());
+    EXPECT_FALSE(contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("Ann"))).has_value());
     EXPECT_EQ(msgs.texts().last(), "Error saving record - refused");
     EXPECT_EQ(contacts(), "<null>");
 }
@@ -137,7 +137,7 @@ TEST_F(ContactSaveTest, ANewContactTakesTheFirstIdAboveTheLargestThatNoRecordNam
         for (const char* table : {"contacts", "tree", "waiting"}) db.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         for (const char* sql : c.setup) db.exec(QString::fromLatin1(sql));
         EXPECT_EQ(contactRecord::freeContactId(db.connection()), c.expected);
-        const std::optional<QString> id = contactRecord::insertContact(db.connection(), named(QStringLiteral("New")));
+        const std::optional<QString> id = contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("New")));
         EXPECT_EQ(id, QString::number(c.expected));
     }
     EXPECT_TRUE(msgs.shown().empty());
@@ -155,8 +155,8 @@ TEST_F(ContactSaveTest, TheOneInsertRoutineServesOtherCallersTooUnderTheFreeId)
 
 TEST_F(ContactSaveTest, AnUpdateWritesEveryFieldInItsStoredFormAndMayTakeAnotherContactsName)
 {
-    const QString ann = *contactRecord::insertContact(db.connection(), named(QStringLiteral("Ann")));
-    const QString bob = *contactRecord::insertContact(db.connection(), named(QStringLiteral("Bob")));
+    const QString ann = *contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("Ann")));
+    const QString bob = *contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("Bob")));
     ContactForm form = named(QStringLiteral("Ann"));  // Bob renamed to Ann: no name check on update
     form.organisation = QStringLiteral("O'Neill & Co");
     form.address = QStringLiteral("1 Main St\nApt 2");
@@ -164,7 +164,7 @@ TEST_F(ContactSaveTest, AnUpdateWritesEveryFieldInItsStoredFormAndMayTakeAnother
     form.email = QStringLiteral("b@c.org");
     form.notes = QStringLiteral("50%");
     form.category = QStringLiteral("Breeder, Owner");
-    EXPECT_TRUE(contactRecord::updateContact(db.connection(), bob, form));
+    EXPECT_TRUE(contactRecord::updateContact(db.connection(), User(), bob, form));
     EXPECT_EQ(stored(QStringLiteral("SELECT name || '|' || organisation || '|' || phone || '|' || email || '|' || "
                                     "notes || '|' || category FROM contacts WHERE id = ?"),
                      {bob}),
@@ -175,7 +175,7 @@ TEST_F(ContactSaveTest, AnUpdateWritesEveryFieldInItsStoredFormAndMayTakeAnother
 
 TEST_F(ContactSaveTest, AnUpdateOfNoRowOrWithoutANameWritesNothing)
 {
-    const QString ann = *contactRecord::insertContact(db.connection(), named(QStringLiteral("Ann")));
+    const QString ann = *contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("Ann")));
     const struct {
         const char* what;
         const char* id;
@@ -189,7 +189,7 @@ TEST_F(ContactSaveTest, AnUpdateOfNoRowOrWithoutANameWritesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedMessages shown;
-        EXPECT_FALSE(contactRecord::updateContact(db.connection(), c.id ? QString::fromLatin1(c.id) : ann, named(QLatin1String(c.name))));
+        EXPECT_FALSE(contactRecord::updateContact(db.connection(), User(), c.id ? QString::fromLatin1(c.id) : ann, named(QLatin1String(c.name))));
         EXPECT_EQ(shown.texts(), c.messages);
         EXPECT_EQ(contacts(), "Ann");
     }
@@ -197,9 +197,9 @@ TEST_F(ContactSaveTest, AnUpdateOfNoRowOrWithoutANameWritesNothing)
 
 TEST_F(ContactSaveTest, ARefusedUpdateSaysWhy)
 {
-    const QString ann = *contactRecord::insertContact(db.connection(), named(QStringLiteral("Ann")));
+    const QString ann = *contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("Ann")));
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON contacts BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_FALSE(contactRecord::updateContact(db.connection(), ann, named(QStringLiteral("Bea"))));
+    EXPECT_FALSE(contactRecord::updateContact(db.connection(), User(), ann, named(QStringLiteral("Bea"))));
     EXPECT_EQ(msgs.texts(), QStringList{"Error Updating record - refused"});
 }
 
@@ -208,13 +208,13 @@ TEST_F(ContactSaveTest, ARefusedUpdateSaysWhy)
 // on showing a contact that is gone, or a later one given the same id.
 TEST_F(ContactSaveTest, DeleteClearsEveryReferenceToTheContactAndNoOther)
 {
-    const QString ann = *contactRecord::insertContact(db.connection(), named(QStringLiteral("Ann")));
-    const QString bob = *contactRecord::insertContact(db.connection(), named(QStringLiteral("Bob")));
+    const QString ann = *contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("Ann")));
+    const QString bob = *contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("Bob")));
     db.exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Rex', ?, ?)"), {ann, bob});
     db.exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Dot', ?, ?)"), {bob, ann});
     db.exec(QStringLiteral("INSERT INTO waiting (contactId, notes) VALUES (?, 'a'), (?, 'b')"), {ann, bob});
-    EXPECT_TRUE(contactRecord::deleteContact(db.connection(), ann));
-    EXPECT_TRUE(contactRecord::deleteContact(db.connection(), QStringLiteral("99")));  // no such row: no failure
+    EXPECT_TRUE(contactRecord::deleteContact(db.connection(), User(), ann));
+    EXPECT_TRUE(contactRecord::deleteContact(db.connection(), User(), QStringLiteral("99")));  // no such row: no failure
     EXPECT_EQ(contacts(), "Bob");
     EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(name || ':' || breederId || '/' || ownerId, ' ') "
                                      "FROM (SELECT * FROM tree ORDER BY id)")),
@@ -222,7 +222,7 @@ TEST_F(ContactSaveTest, DeleteClearsEveryReferenceToTheContactAndNoOther)
     EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(notes || ':' || contactId, ' ') "
                                     "FROM (SELECT * FROM waiting ORDER BY id)")),
               "a: b:" + bob);
-    const QString next = *contactRecord::insertContact(db.connection(), named(QStringLiteral("Cy")));
+    const QString next = *contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("Cy")));
     EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM tree WHERE breederId = ? OR ownerId = ?"), {next, next}), "0");
     EXPECT_TRUE(msgs.shown().empty());
 }
@@ -230,11 +230,11 @@ TEST_F(ContactSaveTest, DeleteClearsEveryReferenceToTheContactAndNoOther)
 // The contact and the records naming it go together or not at all.
 TEST_F(ContactSaveTest, ARefusedClearingKeepsTheContactAndEveryReference)
 {
-    const QString ann = *contactRecord::insertContact(db.connection(), named(QStringLiteral("Ann")));
+    const QString ann = *contactRecord::insertContact(db.connection(), User(), named(QStringLiteral("Ann")));
     db.exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('Rex', ?)"), {ann});
     db.exec(QStringLiteral("INSERT INTO waiting (contactId) VALUES (?)"), {ann});
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON waiting BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_FALSE(contactRecord::deleteContact(db.connection(), ann));
+    EXPECT_FALSE(contactRecord::deleteContact(db.connection(), User(), ann));
     EXPECT_EQ(contacts(), "Ann");
     EXPECT_EQ(stored(QStringLiteral("SELECT breederId FROM tree")), ann);
     EXPECT_EQ(stored(QStringLiteral("SELECT contactId FROM waiting")), ann);

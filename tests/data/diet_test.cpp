@@ -127,12 +127,12 @@ protected:
 TEST_F(DietRows, EveryDayIsSevenRowsAnAnimalAndAWeekdayOneInTheStoredForms)
 {
     const diet::SaveOutcome everyDay = diet::insertFeedings(
-        db.connection(), {QStringLiteral("9"), QStringLiteral("5")},
+        db.connection(), User(), {QStringLiteral("9"), QStringLiteral("5")},
         {0, QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("Rex's oats")});
     EXPECT_TRUE(everyDay.saved);
     EXPECT_EQ(everyDay.rows, 14);
     const diet::SaveOutcome tuesday = diet::insertFeedings(
-        db.connection(), {QStringLiteral("2")}, {3, QStringLiteral("18"), QStringLiteral("45"), QStringLiteral("Hay")});
+        db.connection(), User(), {QStringLiteral("2")}, {3, QStringLiteral("18"), QStringLiteral("45"), QStringLiteral("Hay")});
     EXPECT_EQ(tuesday.rows, 1);
 
     QStringList expected;
@@ -173,12 +173,12 @@ TEST_F(DietRows, AnUpdateRewritesTheDayTimeAndFeedOfItsRowAlone)
     const QString edited = feeding("3", "07:30", "Oats");
     const QString other = feeding("5", "12:00", "Water");
     const diet::UpdateOutcome outcome =
-        diet::updateFeeding(edited, {6, QStringLiteral("7"), QStringLiteral("0"), QStringLiteral("Owner's hay")});
+        diet::updateFeeding(db.connection(), User(), edited, {6, QStringLiteral("7"), QStringLiteral("0"), QStringLiteral("Owner's hay")});
     EXPECT_TRUE(outcome.written);
     EXPECT_EQ(stored(), (QStringList{"4|6|07:00|Owner`s hay", "4|5|12:00|Water"}));
     EXPECT_EQ(diet::readFeeding(db.connection(), other)->form.feed, QStringLiteral("Water"));
 
-    const diet::UpdateOutcome gone = diet::updateFeeding(QStringLiteral("999"), {6, QStringLiteral("07"), QStringLiteral("00"), QStringLiteral("Hay")});
+    const diet::UpdateOutcome gone = diet::updateFeeding(db.connection(), User(), QStringLiteral("999"), {6, QStringLiteral("07"), QStringLiteral("00"), QStringLiteral("Hay")});
     EXPECT_FALSE(gone.written);
     EXPECT_EQ(gone.failure, QStringLiteral("the record no longer exists"));
 }

@@ -59,7 +59,7 @@ TEST_F(HealthNotesRows, NotesAreReadAsWrittenAndStoredInTheStoredFormForTheirAni
         const char* stored;
     } cases[] = {{"Bella's hip, healed", "Bella`s hip, healed"}, {"", ""}, {"a/b", "a-chr47-b"}};
     for (const auto& c : cases) {
-        const rowWrite::Outcome outcome = healthNotes::writeNotes(db.connection(), {bella, QString::fromLatin1(c.typed)});
+        const rowWrite::Outcome outcome = healthNotes::writeNotes(db.connection(), User(), {bella, QString::fromLatin1(c.typed)});
         EXPECT_TRUE(outcome.written()) << outcome.error.toStdString();
         EXPECT_EQ(storedHealth(bella), QString::fromLatin1(c.stored)) << "empty notes are a text, not NULL";
         EXPECT_EQ(healthNotes::readNotes(db.connection(), bella), QString::fromLatin1(c.typed));
@@ -70,11 +70,11 @@ TEST_F(HealthNotesRows, NotesAreReadAsWrittenAndStoredInTheStoredFormForTheirAni
 TEST_F(HealthNotesRows, AnAnimalGoneOrARefusedWriteChangesNothingAndSaysWhy)
 {
     const QString bella = animal("Bella", "Bella`s hip");
-    const rowWrite::Outcome gone = healthNotes::writeNotes(db.connection(), {QStringLiteral("999"), QStringLiteral("x")});
+    const rowWrite::Outcome gone = healthNotes::writeNotes(db.connection(), User(), {QStringLiteral("999"), QStringLiteral("x")});
     EXPECT_EQ(gone.result, rowWrite::Result::NoSuchRow);
 
     db.exec(QStringLiteral("CREATE TRIGGER keep BEFORE UPDATE ON tree BEGIN SELECT RAISE(ABORT, 'kept'); END"));
-    const rowWrite::Outcome refused = healthNotes::writeNotes(db.connection(), {bella, QStringLiteral("new")});
+    const rowWrite::Outcome refused = healthNotes::writeNotes(db.connection(), User(), {bella, QStringLiteral("new")});
     EXPECT_EQ(refused.result, rowWrite::Result::Failed);
     EXPECT_EQ(refused.error, QStringLiteral("kept"));
     EXPECT_EQ(storedHealth(bella), QStringLiteral("Bella`s hip"));

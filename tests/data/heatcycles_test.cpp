@@ -38,7 +38,7 @@ const heatCycles::Cycle january{QStringLiteral("5"), {"2024-01-01", "2024-01-05"
 TEST_F(HeatCycles, ACycleIsInsertedRewrittenAndDeletedAsOneRow)
 {
     db::Connection& connection = database.connection();
-    const heatCycles::Outcome inserted = heatCycles::insertCycle(connection, march);
+    const heatCycles::Outcome inserted = heatCycles::insertCycle(connection, User(), march);
     ASSERT_TRUE(inserted.written()) << inserted.error.toStdString();
     const QString id = QString::number(inserted.id);
     struct Step {
@@ -48,12 +48,12 @@ TEST_F(HeatCycles, ACycleIsInsertedRewrittenAndDeletedAsOneRow)
         QString rows;
     };
     const std::vector<Step> steps = {
-        {"rewritten", [&] { return heatCycles::updateCycle(connection, id, january); }, heatCycles::Result::Written,
+        {"rewritten", [&] { return heatCycles::updateCycle(connection, User(), id, january); }, heatCycles::Result::Written,
          id + " 5 2024-01-01 2024-01-05 2024-01-20 2024-03-01"},
-        {"no such row to rewrite", [&] { return heatCycles::updateCycle(connection, QStringLiteral("99"), march); },
+        {"no such row to rewrite", [&] { return heatCycles::updateCycle(connection, User(), QStringLiteral("99"), march); },
          heatCycles::Result::NoSuchRow, id + " 5 2024-01-01 2024-01-05 2024-01-20 2024-03-01"},
-        {"deleted", [&] { return heatCycles::deleteCycle(connection, id); }, heatCycles::Result::Written, ""},
-        {"no such row to delete", [&] { return heatCycles::deleteCycle(connection, id); },
+        {"deleted", [&] { return heatCycles::deleteCycle(connection, User(), id); }, heatCycles::Result::Written, ""},
+        {"no such row to delete", [&] { return heatCycles::deleteCycle(connection, User(), id); },
          heatCycles::Result::NoSuchRow, ""},
     };
     EXPECT_EQ(rows(), id + " 4 2024-03-01 2024-03-04 2024-03-13 2024-05-22");
@@ -68,7 +68,7 @@ TEST_F(HeatCycles, ACycleIsInsertedRewrittenAndDeletedAsOneRow)
 TEST_F(HeatCycles, ARefusedWriteSaysWhyAndChangesNothing)
 {
     db::Connection& connection = database.connection();
-    const heatCycles::Outcome inserted = heatCycles::insertCycle(connection, march);
+    const heatCycles::Outcome inserted = heatCycles::insertCycle(connection, User(), march);
     ASSERT_TRUE(inserted.written());
     const QString before = rows();
     database.exec(QStringLiteral("CREATE TRIGGER noinsert BEFORE INSERT ON heat BEGIN SELECT RAISE(ABORT, 'full'); END"));
@@ -76,8 +76,8 @@ TEST_F(HeatCycles, ARefusedWriteSaysWhyAndChangesNothing)
     database.exec(QStringLiteral("CREATE TRIGGER nodelete BEFORE DELETE ON heat BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     const QString id = QString::number(inserted.id);
     for (const heatCycles::Outcome& outcome :
-         {heatCycles::insertCycle(connection, january), heatCycles::updateCycle(connection, id, january),
-          heatCycles::deleteCycle(connection, id)}) {
+         {heatCycles::insertCycle(connection, User(), january), heatCycles::updateCycle(connection, User(), id, january),
+          heatCycles::deleteCycle(connection, User(), id)}) {
         EXPECT_EQ(outcome.result, heatCycles::Result::Failed);
         EXPECT_FALSE(outcome.error.isEmpty());
         EXPECT_EQ(rows(), before);

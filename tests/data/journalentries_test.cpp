@@ -38,7 +38,7 @@ TEST_F(JournalEntries, EntriesAreStoredAsTheWindowGivesThem)
         {"a general entry", {"", "2024-03-02", "9:00", "Cleaned"}, "|<null>|2024-03-02|9:00|Cleaned"},
     };
     for (const auto& c : cases) {
-        const journalEntries::Outcome outcome = journalEntries::insertEntry(database.connection(), c.entry);
+        const journalEntries::Outcome outcome = journalEntries::insertEntry(database.connection(), User(), c.entry);
         ASSERT_TRUE(outcome.written()) << c.what << ": " << outcome.error.toStdString();
         EXPECT_EQ(row(QString::number(outcome.id)), QString::fromUtf8(c.stored)) << c.what;
     }
@@ -48,12 +48,12 @@ TEST_F(JournalEntries, AnUpdateKeepsTheOlderNameAndARowGoneIsSaid)
 {
     ASSERT_TRUE(database.exec(QStringLiteral("INSERT INTO journal (nameId, name, journalDate, note) VALUES ('', 'Old Bess', '2020-01-01', 'x')")));
     const QString id = QString::number(database.connection().lastInsertId());
-    EXPECT_TRUE(journalEntries::updateEntry(database.connection(), id, {"7", "2024-01-02", "8:00", "new"}).written());
+    EXPECT_TRUE(journalEntries::updateEntry(database.connection(), User(), id, {"7", "2024-01-02", "8:00", "new"}).written());
     EXPECT_EQ(row(id), QStringLiteral("7|Old Bess|2024-01-02|8:00|new"));
-    EXPECT_TRUE(journalEntries::deleteEntry(database.connection(), id).written());
+    EXPECT_TRUE(journalEntries::deleteEntry(database.connection(), User(), id).written());
     EXPECT_EQ(row(id), QStringLiteral("<none>"));
-    EXPECT_EQ(journalEntries::updateEntry(database.connection(), id, {}).result, rowWrite::Result::NoSuchRow);
-    EXPECT_EQ(journalEntries::deleteEntry(database.connection(), id).result, rowWrite::Result::NoSuchRow);
+    EXPECT_EQ(journalEntries::updateEntry(database.connection(), User(), id, {}).result, rowWrite::Result::NoSuchRow);
+    EXPECT_EQ(journalEntries::deleteEntry(database.connection(), User(), id).result, rowWrite::Result::NoSuchRow);
 }
 
 } // namespace

@@ -37,8 +37,6 @@ const QStringList positionColumns = {QStringLiteral("picLeft"),          QString
 
 class PrintTemplates : public ::testing::Test {
 protected:
-    PrintTemplates() { publicVar.U = std::make_shared<User>(); }
-
     QVariant column(qint64 id, const QString& name)
     {
         db::Statement select = database.connection().prepare(QStringLiteral("SELECT \"%1\" FROM print WHERE id = ?").arg(name));
@@ -139,7 +137,7 @@ TEST_F(PrintTemplates, SaveAsStoresTheEscapedNameListsItPlainAndRefusesATakenNam
     ScriptedMessages shown;
     PrintSettings s;
     s.Orientation = QStringLiteral("1");
-    const printTemplates::SaveOutcome first = s.saveAs(database.connection(), QStringLiteral("Bella's layout"), answersThroughMessages());
+    const printTemplates::SaveOutcome first = s.saveAs(database.connection(), User(), QStringLiteral("Bella's layout"), answersThroughMessages());
     ASSERT_TRUE(first.stored);
     EXPECT_TRUE(first.inserted);
     EXPECT_TRUE(first.refillList);
@@ -149,7 +147,7 @@ TEST_F(PrintTemplates, SaveAsStoresTheEscapedNameListsItPlainAndRefusesATakenNam
     EXPECT_EQ(printTemplates::templateNames(database.connection()), QStringList{"Bella's layout"});
 
     ScriptedInput typed({QStringLiteral("Bella's layout"), QStringLiteral("Second")});
-    const printTemplates::SaveOutcome again = s.saveAs(database.connection(), QStringLiteral("Bella's layout"), answersThroughMessages());
+    const printTemplates::SaveOutcome again = s.saveAs(database.connection(), User(), QStringLiteral("Bella's layout"), answersThroughMessages());
     const QString refusal = QStringLiteral("A template already exists with that name. Please choose another name");
     EXPECT_EQ(shown.texts(), (QStringList{refusal, refusal}));
     EXPECT_EQ(typed.prompts(), QStringList(2, QStringLiteral("Please enter a name for your print settings")));
@@ -164,9 +162,9 @@ TEST_F(PrintTemplates, AnUnnamedSaveStoresNothingAndEndsTheChange)
         std::function<printTemplates::SaveOutcome(const PrintSettings&)> save;
     };
     const Case cases[] = {
-        {"save as, cancelled", [this](const PrintSettings& s) { return s.saveAs(database.connection(), QString(), answersThroughMessages()); }},
-        {"save without a name", [this](const PrintSettings& s) { return s.Save(database.connection(), false, QString(), answersThroughMessages()); }},
-        {"save of a new name", [this](const PrintSettings& s) { return s.Save(database.connection(), false, QStringLiteral("Basic"), answersThroughMessages()); }},
+        {"save as, cancelled", [this](const PrintSettings& s) { return s.saveAs(database.connection(), User(), QString(), answersThroughMessages()); }},
+        {"save without a name", [this](const PrintSettings& s) { return s.Save(database.connection(), User(), false, QString(), answersThroughMessages()); }},
+        {"save of a new name", [this](const PrintSettings& s) { return s.Save(database.connection(), User(), false, QStringLiteral("Basic"), answersThroughMessages()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,7 +183,7 @@ TEST_F(PrintTemplates, SaveOfANameNoRowBearsAsksForTheNameInsteadOfStoringCustom
 {
     ScriptedInput typed({QStringLiteral("Show day"), QStringLiteral("Show day"), QStringLiteral("Later")});
     ScriptedMessages shown;
-    for (int press = 0; press < 2; ++press) EXPECT_TRUE(PrintSettings().Save(database.connection(), false, QStringLiteral("Basic"), answersThroughMessages()).inserted);
+    for (int press = 0; press < 2; ++press) EXPECT_TRUE(PrintSettings().Save(database.connection(), User(), false, QStringLiteral("Basic"), answersThroughMessages()).inserted);
     EXPECT_EQ(typed.prompts().size(), 3);
     EXPECT_EQ(shown.texts().size(), 1);
     EXPECT_EQ(printTemplates::templateNames(database.connection()), (QStringList{"Show day", "Later"}));
@@ -194,7 +192,7 @@ TEST_F(PrintTemplates, SaveOfANameNoRowBearsAsksForTheNameInsteadOfStoringCustom
 TEST_F(PrintTemplates, SaveOfAStoredNameRewritesItsRowKeepingIdAndPositions)
 {
     PrintSettings first = distinctSettings(QStringLiteral("a"));
-    const std::optional<qint64> id = printTemplates::insertTemplate(database.connection(), first, QStringLiteral("Mine"));
+    const std::optional<qint64> id = printTemplates::insertTemplate(database.connection(), User(), first, QStringLiteral("Mine"));
     ASSERT_TRUE(id);
     for (const QString& c : positionColumns)
         database.exec(QStringLiteral("UPDATE print SET \"%1\" = ? WHERE id = ?").arg(c), {c + QStringLiteral("-kept"), *id});
@@ -215,7 +213,7 @@ TEST_F(PrintTemplates, SaveOfAStoredNameRewritesItsRowKeepingIdAndPositions)
         ScriptedMessages shown;
         shown.answer(c.answer);
         PrintSettings changed = distinctSettings(QString::fromLatin1(c.what));
-        const printTemplates::SaveOutcome outcome = changed.Save(database.connection(), c.ask, QStringLiteral("Mine"), answersThroughMessages());
+        const printTemplates::SaveOutcome outcome = changed.Save(database.connection(), User(), c.ask, QStringLiteral("Mine"), answersThroughMessages());
         if (c.ask) {
             ASSERT_EQ(shown.shown().size(), 1u);
             EXPECT_EQ(shown.shown()[0].text, QStringLiteral("Do you want to save changes to Mine?"));
@@ -234,7 +232,7 @@ TEST_F(PrintTemplates, SaveOfAStoredNameRewritesItsRowKeepingIdAndPositions)
 TEST_F(PrintTemplates, EveryStoredColumnReadsBackAsWrittenOnInsertAndUpdate)
 {
     const PrintSettings inserted = distinctSettings(QStringLiteral("i"));
-    const std::optional<qint64> id = printTemplates::insertTemplate(database.connection(), inserted, QStringLiteral("O'Hara's"));
+    const std::optional<qint64> id = printTemplates::insertTemplate(database.connection(), User(), inserted, QStringLiteral("O'Hara's"));
     ASSERT_TRUE(id);
     PrintSettings updated = distinctSettings(QStringLiteral("u"));
     updated.backgroundPic.setPixelColor(0, 0, QColor(1, 2, 3, 4));
@@ -252,7 +250,7 @@ TEST_F(PrintTemplates, EveryStoredColumnReadsBackAsWrittenOnInsertAndUpdate)
         SCOPED_TRACE(c.write);
         if (c.settings == &updated) {
             ScriptedMessages none;
-            ASSERT_TRUE(printTemplates::updateTemplate(database.connection(), *id, updated, QStringLiteral("O'Hara's")));
+            ASSERT_TRUE(printTemplates::updateTemplate(database.connection(), User(), *id, updated, QStringLiteral("O'Hara's")));
         }
         const std::optional<printTemplates::StoredTemplate> read = printTemplates::readTemplate(database.connection(), QStringLiteral("O`Hara's"));
         ASSERT_TRUE(read);
@@ -275,7 +273,7 @@ TEST_F(PrintTemplates, EveryStoredColumnReadsBackAsWrittenOnInsertAndUpdate)
 TEST_F(PrintTemplates, ABackgroundStoredAsJpegReadsAndNoneStaysNull)
 {
     PrintSettings none;
-    const std::optional<qint64> id = printTemplates::insertTemplate(database.connection(), none, QStringLiteral("Plain"));
+    const std::optional<qint64> id = printTemplates::insertTemplate(database.connection(), User(), none, QStringLiteral("Plain"));
     ASSERT_TRUE(id);
     EXPECT_TRUE(blob(*id, QStringLiteral("backgroundPic")).isEmpty());
     EXPECT_TRUE(printTemplates::readTemplate(database.connection(), QStringLiteral("Plain"))->settings.backgroundPic.isNull());
@@ -296,7 +294,7 @@ TEST_F(PrintTemplates, AFailedInsertIsReportedAndChangesNoFlag)
 {
     database.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON print BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     ScriptedMessages shown;
-    const printTemplates::SaveOutcome outcome = PrintSettings().saveAs(database.connection(), QStringLiteral("Mine"), answersThroughMessages());
+    const printTemplates::SaveOutcome outcome = PrintSettings().saveAs(database.connection(), User(), QStringLiteral("Mine"), answersThroughMessages());
     EXPECT_FALSE(outcome.stored);
     EXPECT_FALSE(outcome.refillList);
     EXPECT_FALSE(outcome.printSaved.has_value());
@@ -308,9 +306,9 @@ TEST_F(PrintTemplates, AFailedInsertIsReportedAndChangesNoFlag)
 TEST_F(PrintTemplates, DeleteAndRenameReachEveryRowOfTheName)
 {
     for (const char* name : {"Bob's", "Bob's", "Other"})
-        ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), PrintSettings(), QString::fromLatin1(name)));
-    EXPECT_EQ(printTemplates::renameTemplates(database.connection(), QStringLiteral("Bob`s"), QStringLiteral("Rob's")), 2);
-    EXPECT_EQ(printTemplates::renameTemplates(database.connection(), QStringLiteral("Nobody"), QStringLiteral("X")), 0);
+        ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), User(), PrintSettings(), QString::fromLatin1(name)));
+    EXPECT_EQ(printTemplates::renameTemplates(database.connection(), User(), QStringLiteral("Bob`s"), QStringLiteral("Rob's")), 2);
+    EXPECT_EQ(printTemplates::renameTemplates(database.connection(), User(), QStringLiteral("Nobody"), QStringLiteral("X")), 0);
     EXPECT_EQ(printTemplates::templateNames(database.connection()), (QStringList{"Rob's", "Rob's", "Other"}));
     EXPECT_TRUE(printTemplates::deleteTemplates(database.connection(), QStringLiteral("Rob's")));
     EXPECT_TRUE(printTemplates::deleteTemplates(database.connection(), QStringLiteral("Nobody")));
@@ -322,11 +320,11 @@ TEST_F(PrintTemplates, DeleteAndRenameReachEveryRowOfTheName)
 TEST_F(PrintTemplates, TheHerdGivenHoldsTheTemplatesWhileAnotherIsTheProgramsOwn)
 {
     TestDatabase other;  // now the program's connection
-    ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), PrintSettings(), QStringLiteral("Mine")));
+    ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), User(), PrintSettings(), QStringLiteral("Mine")));
     EXPECT_EQ(printTemplates::templateNames(database.connection()), QStringList{"Mine"});
     EXPECT_TRUE(printTemplates::templateNames(other.connection()).isEmpty());
     EXPECT_FALSE(printTemplates::templateExists(other.connection(), QStringLiteral("Mine")));
-    EXPECT_EQ(printTemplates::renameTemplates(database.connection(), QStringLiteral("Mine"), QStringLiteral("Ours")), 1);
+    EXPECT_EQ(printTemplates::renameTemplates(database.connection(), User(), QStringLiteral("Mine"), QStringLiteral("Ours")), 1);
     EXPECT_TRUE(printTemplates::deleteTemplates(database.connection(), QStringLiteral("Ours")));
     EXPECT_TRUE(printTemplates::templateNames(database.connection()).isEmpty());
 }

@@ -69,7 +69,7 @@ TEST_F(Reminders, InsertWritesNAndUpdateWritesNoForNotDone)
 {
     db::Connection& connection = database.connection();
     const reminders::Outcome inserted =
-        reminders::insertReminder(connection, {QStringLiteral("2024-06-01"), QStringLiteral("it's 50%"), false});
+        reminders::insertReminder(connection, User(), {QStringLiteral("2024-06-01"), QStringLiteral("it's 50%"), false});
     ASSERT_TRUE(inserted.written()) << inserted.error.toStdString();
     const QString id = QString::number(inserted.id);
     EXPECT_EQ(storedDone(id), QStringLiteral("n"));
@@ -78,15 +78,15 @@ TEST_F(Reminders, InsertWritesNAndUpdateWritesNoForNotDone)
     EXPECT_EQ(read->text, QStringLiteral("it's 50%"));
     EXPECT_EQ(read->dueDate, QStringLiteral("2024-06-01"));
 
-    EXPECT_TRUE(reminders::updateReminder(connection, id, {QStringLiteral("2024-06-02"), QStringLiteral("x"), false})
+    EXPECT_TRUE(reminders::updateReminder(connection, User(), id, {QStringLiteral("2024-06-02"), QStringLiteral("x"), false})
                     .written());
     EXPECT_EQ(storedDone(id), QStringLiteral("no"));
     EXPECT_TRUE(
-        reminders::updateReminder(connection, id, {QStringLiteral("2024-06-02"), QStringLiteral("x"), true}).written());
+        reminders::updateReminder(connection, User(), id, {QStringLiteral("2024-06-02"), QStringLiteral("x"), true}).written());
     EXPECT_EQ(storedDone(id), QStringLiteral("yes"));
-    EXPECT_EQ(reminders::updateReminder(connection, QStringLiteral("99"), {}).result, rowWrite::Result::NoSuchRow);
-    EXPECT_TRUE(reminders::deleteReminder(connection, id).written());
-    EXPECT_EQ(reminders::deleteReminder(connection, id).result, rowWrite::Result::NoSuchRow);
+    EXPECT_EQ(reminders::updateReminder(connection, User(), QStringLiteral("99"), {}).result, rowWrite::Result::NoSuchRow);
+    EXPECT_TRUE(reminders::deleteReminder(connection, User(), id).written());
+    EXPECT_EQ(reminders::deleteReminder(connection, User(), id).result, rowWrite::Result::NoSuchRow);
 }
 
 TEST_F(Reminders, AMarkCountsTheRowsReallyChangedAndAFailureChangesNothing)
@@ -94,14 +94,14 @@ TEST_F(Reminders, AMarkCountsTheRowsReallyChangedAndAFailureChangesNothing)
     const QString first = add(QStringLiteral("2024-01-01"), QStringLiteral("a"), QStringLiteral("n"));
     const QString second = add(QStringLiteral("2024-01-02"), QStringLiteral("b"), QStringLiteral("no"));
     const recordMarks::Result marked =
-        reminders::markReminders(database.connection(), {first, second, QStringLiteral("77")}, QStringLiteral("yes"));
+        reminders::markReminders(database.connection(), User(), {first, second, QStringLiteral("77")}, QStringLiteral("yes"));
     EXPECT_TRUE(marked.committed);
     EXPECT_EQ(marked.changed, 2);
 
     ASSERT_TRUE(database.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON reminders WHEN NEW.id = ") + second
                               + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused by the trigger'); END")));
     const recordMarks::Result refused =
-        reminders::markReminders(database.connection(), {first, second}, QStringLiteral("n"));
+        reminders::markReminders(database.connection(), User(), {first, second}, QStringLiteral("n"));
     EXPECT_FALSE(refused.committed);
     EXPECT_TRUE(refused.error.contains(QStringLiteral("refused by the trigger"))) << refused.error.toStdString();
     EXPECT_EQ(storedDone(first), QStringLiteral("yes"));
@@ -112,7 +112,7 @@ TEST_F(Reminders, CleanUpRemovesEveryReminderThatReadsAsDone)
 {
     for (const char* done : {"yes", "y", "Yes", " Y ", "n", "no", ""}) add(QStringLiteral("2024-01-01"), QString::fromLatin1(done), QString::fromLatin1(done));
     add(QStringLiteral("2024-01-01"), QStringLiteral("null"), QVariant());
-    const reminders::CleanUp cleaned = reminders::removeDone(database.connection());
+    const reminders::CleanUp cleaned = reminders::removeDone(database.connection(), User());
     EXPECT_TRUE(cleaned.ok);
     EXPECT_EQ(cleaned.removed, 4);
     EXPECT_EQ(texts(reminders::View::All), (QStringList{"n", "no", "", "null"}));
@@ -124,10 +124,10 @@ TEST_F(Reminders, DeletingManyIsAllOrNothing)
     const QString second = add(QStringLiteral("2024-01-02"), QStringLiteral("b"), QStringLiteral("n"));
     ASSERT_TRUE(database.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON reminders WHEN OLD.id = ") + second
                               + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'kept'); END")));
-    const rowDeletion::Outcome refused = reminders::deleteReminders(database.connection(), {first, second});
+    const rowDeletion::Outcome refused = reminders::deleteReminders(database.connection(), User(), {first, second});
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(count(), 2);
-    const rowDeletion::Outcome gone = reminders::deleteReminders(database.connection(), {first, QStringLiteral("50")});
+    const rowDeletion::Outcome gone = reminders::deleteReminders(database.connection(), User(), {first, QStringLiteral("50")});
     EXPECT_TRUE(gone.ok);
     EXPECT_EQ(gone.deleted, 1);
     EXPECT_EQ(count(), 1);

@@ -39,7 +39,7 @@ TEST(RepairChecks, OnlyLowerCaseTrueFlagsAreCapitalised)
     database.exec(QStringLiteral("INSERT INTO tree (name, sold, retired) VALUES ('a', 'true', 'TRUE'), "
                                  "('b', 'tRUE', 'true'), ('c', 'True', 'False')"));
     ScriptedMessages msgs;
-    const repair::Outcome outcome = repair::checkStatus(database.connection(), true);
+    const repair::Outcome outcome = repair::checkStatus(database.connection(), User(), true);
     EXPECT_EQ(outcome.changed, 2);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Status checked")});
     EXPECT_EQ(column(database.connection(), QStringLiteral("sold")), QStringLiteral("True|tRUE|True"));
@@ -81,10 +81,10 @@ TEST(RepairChecks, OnlyTreatmentsWithoutAnAnimalAreRemoved)
     database.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (1, 'a')"));
     database.exec(QStringLiteral("INSERT INTO vaccinations (nameId) VALUES ('1'), (''), (NULL), ('0'), ('99')"));
     ScriptedMessages msgs;
-    EXPECT_EQ(repair::removeOrphan(database.connection(), QStringLiteral("vaccinations")).changed, 2);
+    EXPECT_EQ(repair::removeOrphan(database.connection(), User(), QStringLiteral("vaccinations")).changed, 2);
     EXPECT_EQ(column(database.connection(), QStringLiteral("nameId"), QStringLiteral("vaccinations")),
               QStringLiteral("1|0|99"));
-    EXPECT_EQ(repair::removeOrphan(database.connection(), QStringLiteral("vaccinations")).changed, 0);
+    EXPECT_EQ(repair::removeOrphan(database.connection(), User(), QStringLiteral("vaccinations")).changed, 0);
     EXPECT_EQ(msgs.texts(), (QStringList{QStringLiteral("2 orphan records deleted"), QStringLiteral("No orphan records found")}));
 }
 
@@ -99,7 +99,7 @@ TEST(RepairChecks, RelinkingParentsKeepsRightLinksAndPrefersExactNames)
                                  "(12, 'pup3', 'Maxine', 'Bella', '1', '2')")); // links the names do not match: kept
     ScriptedMessages msgs;
     msgs.answer(messages::Answer::No);
-    const repair::Outcome no = repair::getParentIds(database.connection(), false, repairQuestions::throughMessages());
+    const repair::Outcome no = repair::getParentIds(database.connection(), User(), false, repairQuestions::throughMessages());
     EXPECT_EQ(no.end, repair::Outcome::End::Declined);
     EXPECT_EQ(column(database.connection(), QStringLiteral("fatherId || '/' || motherId")),
               QStringLiteral("<null>|<null>|<null>|/|77/3|1/2"));
@@ -107,7 +107,7 @@ TEST(RepairChecks, RelinkingParentsKeepsRightLinksAndPrefersExactNames)
     EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Find Parents"));
 
     msgs.answer(messages::Answer::Yes);
-    const repair::Outcome yes = repair::getParentIds(database.connection(), false, repairQuestions::throughMessages());
+    const repair::Outcome yes = repair::getParentIds(database.connection(), User(), false, repairQuestions::throughMessages());
     EXPECT_EQ(yes.changed, 3);
     EXPECT_EQ(column(database.connection(), QStringLiteral("fatherId || '/' || motherId")),
               QStringLiteral("<null>|<null>|<null>|1/2|1/3|1/2"));
@@ -119,10 +119,10 @@ TEST(RepairChecks, OnlyARegistrationOfExactlyZeroIsCleared)
     database.exec(QStringLiteral("INSERT INTO tree (name, tag) VALUES ('a', '0'), ('b', '00'), ('c', ' 0'), ('d', 'O')"));
     ScriptedMessages msgs;
     msgs.answer(messages::Answer::No);
-    EXPECT_EQ(repair::clearZeroRegistrations(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
+    EXPECT_EQ(repair::clearZeroRegistrations(database.connection(), User(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
     EXPECT_EQ(column(database.connection(), QStringLiteral("tag")), QStringLiteral("0|00| 0|O"));
     msgs.answer(messages::Answer::Yes);
-    EXPECT_EQ(repair::clearZeroRegistrations(database.connection(), repairQuestions::throughMessages()).changed, 1);
+    EXPECT_EQ(repair::clearZeroRegistrations(database.connection(), User(), repairQuestions::throughMessages()).changed, 1);
     EXPECT_EQ(column(database.connection(), QStringLiteral("tag")), QStringLiteral("|00| 0|O"));
     EXPECT_EQ(msgs.texts().last(), QStringLiteral("Operation completed"));
     EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Delete registration numbers"));
@@ -149,7 +149,7 @@ TEST(RepairChecks, AFutureBirthDateOfThisCenturyGoesBackOneHundredYears)
     TestDatabase database;
     for (const Case& c : cases) database.exec(QStringLiteral("INSERT INTO tree (name, dob) VALUES ('a', ?)"), {c.stored});
     ScriptedMessages msgs;
-    EXPECT_EQ(repair::checkFutureDOB(database.connection(), QString()).changed, 1);
+    EXPECT_EQ(repair::checkFutureDOB(database.connection(), User(), QString()).changed, 1);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("1 DOB fixed")});
     EXPECT_EQ(column(database.connection(), QStringLiteral("dob")),
               QStringLiteral("1955-03-01|2120-05-01|2100-06-01|") + today + QStringLiteral("|2001-01-01|not a date"));
@@ -161,7 +161,7 @@ TEST(RepairChecks, BirthDatesInAnotherFormBecomeSqlDates)
     database.exec(QStringLiteral("INSERT INTO tree (name, dob) VALUES ('a', '2019-04-05 10:30'), ('b', '2019-04-05'), "
                                  "('c', ''), ('d', 'soon')"));
     ScriptedMessages msgs;
-    EXPECT_EQ(repair::checkDOBformat(database.connection()).changed, 1);
+    EXPECT_EQ(repair::checkDOBformat(database.connection(), User()).changed, 1);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("1 DOB formatting checked")});
     EXPECT_EQ(column(database.connection(), QStringLiteral("dob")), QStringLiteral("2019-04-05|2019-04-05||soon"));
 }
@@ -174,7 +174,7 @@ TEST(RepairChecks, OneStatementIsShownConfirmedAndCounted)
         ScriptedMessages msgs;
         ScriptedInput input(QStringLiteral("UPDATE tree SET colour = 'Red'"));
         msgs.answer(messages::Answer::Yes);
-        const repair::Outcome outcome = repair::enterSQL(database.connection(), repairQuestions::throughMessages());
+        const repair::Outcome outcome = repair::enterSQL(database.connection(), User(), repairQuestions::throughMessages());
         EXPECT_EQ(outcome.changed, 3);
         ASSERT_EQ(msgs.shown().size(), 2u);
         EXPECT_TRUE(msgs.shown()[0].question);
@@ -196,27 +196,27 @@ TEST(RepairChecks, OneStatementIsShownConfirmedAndCounted)
     for (const Refused& r : refused) {
         ScriptedMessages msgs;
         ScriptedInput input(r.sql);
-        EXPECT_EQ(repair::enterSQL(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined) << r.sql.toStdString();
+        EXPECT_EQ(repair::enterSQL(database.connection(), User(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined) << r.sql.toStdString();
         EXPECT_EQ(msgs.texts(), QStringList{r.told}) << r.sql.toStdString();
     }
     {
         ScriptedMessages msgs;
         ScriptedInput input(QStringLiteral("DELETE FROM tree"));
         msgs.answer(messages::Answer::No);
-        EXPECT_EQ(repair::enterSQL(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
+        EXPECT_EQ(repair::enterSQL(database.connection(), User(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
         EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("3"));
     }
     {
         ScriptedMessages msgs;
         ScriptedInput input(QStringLiteral("UPDATE nosuchtable SET x = 1"));
-        EXPECT_TRUE(repair::enterSQL(database.connection(), repairQuestions::throughMessages()).failed());
+        EXPECT_TRUE(repair::enterSQL(database.connection(), User(), repairQuestions::throughMessages()).failed());
         ASSERT_EQ(msgs.texts().size(), 1);
         EXPECT_TRUE(msgs.texts()[0].contains(QLatin1String("no such table"))) << msgs.texts()[0].toStdString();
     }
     {
         ScriptedMessages msgs;
         ScriptedInput input(std::deque<QString>{});
-        EXPECT_EQ(repair::enterSQL(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
+        EXPECT_EQ(repair::enterSQL(database.connection(), User(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
         EXPECT_TRUE(msgs.texts().isEmpty());
     }
 }
@@ -235,15 +235,15 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
         {"proper case", [](db::Connection& c, const repair::Hooks& h) { return repair::changeCase(c, User(), QStringLiteral("proper"), h); }, {}, {}},
         {"apostrophes", [](db::Connection& c, const repair::Hooks& h) { return repair::removeBadCharacters(c, true, h); }, {}, {}},
         {"titles", [](db::Connection& c, const repair::Hooks& h) { return repair::separateTitle(c, User(), QStringLiteral("ch"), h); }, {}, {}},
-        {"status", [](db::Connection& c, const repair::Hooks& h) { return repair::checkStatus(c, true, h); }, {}, {}},
-        {"zero tags", [](db::Connection& c, const repair::Hooks& h) { return repair::clearZeroRegistrations(c, h); },
+        {"status", [](db::Connection& c, const repair::Hooks& h) { return repair::checkStatus(c, User(), true, h); }, {}, {}},
+        {"zero tags", [](db::Connection& c, const repair::Hooks& h) { return repair::clearZeroRegistrations(c, User(), h); },
          {messages::Answer::Yes}, {}},
-        {"century", [](db::Connection& c, const repair::Hooks& h) { return repair::checkFutureDOB(c, QString(), h); }, {}, {}},
-        {"dob format", [](db::Connection& c, const repair::Hooks& h) { return repair::checkDOBformat(c, h); }, {}, {}},
-        {"parents", [](db::Connection& c, const repair::Hooks& h) { return repair::getParentIds(c, true, h); }, {}, {}},
-        {"parent names", [](db::Connection& c, const repair::Hooks& h) { return dataConnect::convertDatabaseIds(c, h.startCopy); },
+        {"century", [](db::Connection& c, const repair::Hooks& h) { return repair::checkFutureDOB(c, User(), QString(), h); }, {}, {}},
+        {"dob format", [](db::Connection& c, const repair::Hooks& h) { return repair::checkDOBformat(c, User(), h); }, {}, {}},
+        {"parents", [](db::Connection& c, const repair::Hooks& h) { return repair::getParentIds(c, User(), true, h); }, {}, {}},
+        {"parent names", [](db::Connection& c, const repair::Hooks& h) { return dataConnect::convertDatabaseIds(c, User(), h.startCopy); },
          {}, {}},
-        {"sql", [](db::Connection& c, const repair::Hooks& h) { return repair::enterSQL(c, h); },
+        {"sql", [](db::Connection& c, const repair::Hooks& h) { return repair::enterSQL(c, User(), h); },
          {messages::Answer::Yes}, QStringLiteral("UPDATE tree SET colour = 'x'")},
     };
     for (const Case& c : cases) {
@@ -289,7 +289,7 @@ TEST_P(RelinkParentsNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
     (void)namesakeCases::addNamesakesAndChild(database.connection(), c);
     ScriptedMessages msgs;
     ScriptedProgress progress;
-    const repair::Outcome outcome = repair::getParentIds(database.connection(), true, repairQuestions::throughMessages());
+    const repair::Outcome outcome = repair::getParentIds(database.connection(), User(), true, repairQuestions::throughMessages());
     ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
     namesakeCases::expectLinked(database.connection(), c);
     QFile log(Error::logFilePath());

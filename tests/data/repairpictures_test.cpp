@@ -101,7 +101,7 @@ TEST_F(RepairPicturesTest, StoredPicturesBecomeFilesNamedByPrefixNameSlotAndCapt
     ASSERT_FALSE(read.readFailed);
     EXPECT_EQ(read.rows, 2);
     EXPECT_TRUE(reports.contains(std::make_tuple(2, 2, 5))) << "row 2, slot 5 is reported";
-    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
     ASSERT_FALSE(done.outcome.failed()) << done.outcome.error.toStdString();
     EXPECT_EQ(done.written, 3);
     EXPECT_EQ(done.outcome.changed, 3);
@@ -139,7 +139,7 @@ TEST_F(RepairPicturesTest, AFileInTheWayIsReplacedOnlyOnYesAndTheStoredPictureSt
         store(id, 1, QString());
         rp::ExportRead read = readStored();
         QStringList asked;
-        const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, [&](int slot, const QString& base) {
+        const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, [&](int slot, const QString& base) {
             asked << QString::number(slot) + QLatin1Char(' ') + base;
             return c.yes;
         }, counting());
@@ -156,7 +156,7 @@ TEST_F(RepairPicturesTest, AnEmptyTableExportsNothingAndStillCompactsOnce)
 {
     rp::ExportRead read = readStored();
     EXPECT_EQ(read.rows, 0);
-    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
     EXPECT_FALSE(done.outcome.failed());
     EXPECT_EQ(done.written, 0);
     EXPECT_EQ(compactions, 1);
@@ -190,7 +190,7 @@ TEST_F(RepairPicturesTest, AReadOnlyPicturesFolderLosesNoPictureInEitherStore)
     } release{folder};
     if (!lockFolder(folder, true)) GTEST_SKIP() << "folders cannot be made unchangeable here";
     rp::ExportRead read = readStored();
-    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
     ASSERT_TRUE(lockFolder(folder, false));
     EXPECT_EQ(done.failures, 1);
     EXPECT_EQ(done.written, 0);
@@ -211,7 +211,7 @@ TEST_F(RepairPicturesTest, StopHalfwayKeepsEveryPictureInOneStoreOrTheOther)
         if (done == 2 && slot == 8) stop = true;  // after the second animal
     });
     EXPECT_TRUE(read.stopped);
-    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
     EXPECT_EQ(done.written, 2);
     for (const QString& id : ids) {
         const QString name = one(QStringLiteral("SELECT name FROM tree WHERE id = %1").arg(id));
@@ -227,7 +227,7 @@ TEST_F(RepairPicturesTest, ARefusedCommitKeepsTheStoredPicturesAndRemovesTheNewF
     store(id, 0, QString());
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON pictures BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     rp::ExportRead read = readStored();
-    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
     EXPECT_TRUE(done.outcome.failed());
     EXPECT_FALSE(storedBytes(id, 0).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Rex(0).jpg"))));
@@ -245,7 +245,7 @@ TEST_F(RepairPicturesTest, PictureFilesAreStoredScaledWithTheirCaptionsAndTheFil
 
     const rp::ImportRead read =
         rp::readPictureFiles(db.path(), TestDatabase::key, publicVar.dictPictures, 100, std::atomic<bool>(false));
-    const repair::Outcome outcome = rp::finishImport(db.connection(), read, counting());
+    const repair::Outcome outcome = rp::finishImport(db.connection(), User(), read, counting());
     ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
     EXPECT_EQ(outcome.changed, 2);
     EXPECT_EQ(QImage::fromData(storedBytes(id, 0)).size(), QSize(100, 50));
@@ -265,7 +265,7 @@ TEST_F(RepairPicturesTest, DeletingKeepsTheMinusOneRowAndCompactsOnce)
     const QString id = addAnimal(QString(), QStringLiteral("Rex"));
     store(id, 0, QString());
     db.exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES ('-1'), (NULL)"));
-    const repair::Outcome outcome = rp::deleteStoredPictures(db.connection(), counting());
+    const repair::Outcome outcome = rp::deleteStoredPictures(db.connection(), User(), counting());
     ASSERT_FALSE(outcome.failed());
     EXPECT_EQ(outcome.changed, 2);
     EXPECT_EQ(one(QStringLiteral("SELECT group_concat(nameId) FROM pictures")), QStringLiteral("-1"));

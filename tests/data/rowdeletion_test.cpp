@@ -34,7 +34,7 @@ TEST(RowDeletion, CountsOnlyRowsThatWentAndLeavesAllOnAFailure)
         ASSERT_TRUE(db.exec(QStringLiteral(
             "CREATE TRIGGER locked BEFORE DELETE ON journal WHEN OLD.id = 4 BEGIN SELECT RAISE(ABORT, 'locked'); END")));
 
-        const rowDeletion::Outcome outcome = rowDeletion::deleteByIds(db.connection(), QString::fromLatin1(c.table), c.ids);
+        const rowDeletion::Outcome outcome = rowDeletion::deleteByIds(db.connection(), User(), QString::fromLatin1(c.table), c.ids);
 
         EXPECT_EQ(outcome.ok, c.ok);
         EXPECT_EQ(outcome.deleted, c.deleted);

@@ -17,10 +17,10 @@ namespace {
 // One of the two kinds of side record, with everything that differs.
 struct Side {
     const char* name;
-    bool (*addRecord)(db::Connection&, bool, const QString&, const QString&, const QString&, bool);
-    bool (*save)(db::Connection&, const QString&, const dataConnect::TradeEntry&);
-    bool (*addToFinance)(db::Connection&, const QString&, const QString&, const QString&);
-    bool (*copyToFinance)(db::Connection&);
+    bool (*addRecord)(db::Connection&, const User&, bool, const QString&, const QString&, const QString&, bool);
+    bool (*save)(db::Connection&, const User&, const QString&, const dataConnect::TradeEntry&);
+    bool (*addToFinance)(db::Connection&, const User&, const QString&, const QString&, const QString&);
+    bool (*copyToFinance)(db::Connection&, const User&);
     QString (*getDate)(db::Connection&, const QString&);
     QString (*getPrice)(db::Connection&, const QString&);
     QString table;
@@ -101,15 +101,15 @@ TEST_F(SalePurchaseTest, SavingTheAnimalCreatesThenRewritesTheRecordAndItsFinanc
                 .arg(id, date, side.details, side.category, side.moneyColumn, amount, other);
         };
 
-        EXPECT_TRUE(side.addRecord(db.connection(), true, QStringLiteral("15/03/2024"), id, QStringLiteral("150"), false));
-        EXPECT_TRUE(side.addToFinance(db.connection(), id, QStringLiteral("2024-03-15"), QStringLiteral("150")));
+        EXPECT_TRUE(side.addRecord(db.connection(), User(), true, QStringLiteral("15/03/2024"), id, QStringLiteral("150"), false));
+        EXPECT_TRUE(side.addToFinance(db.connection(), User(), id, QStringLiteral("2024-03-15"), QStringLiteral("150")));
         EXPECT_EQ(records(side),
                   QStringList{QStringLiteral("nameId=%1;%2=2024-03-15;Price=150.00").arg(id, side.dateColumn)});
         // The title name goes into the details in display form.
         EXPECT_EQ(finance(side), QStringList{financeRow(QStringLiteral("2024-03-15"), QStringLiteral("150.00"))});
 
-        EXPECT_TRUE(side.addRecord(db.connection(), true, QStringLiteral("16/04/2024"), id, QStringLiteral("200"), false));
-        EXPECT_TRUE(side.addToFinance(db.connection(), id, QStringLiteral("2024-04-16"), QStringLiteral("200")));
+        EXPECT_TRUE(side.addRecord(db.connection(), User(), true, QStringLiteral("16/04/2024"), id, QStringLiteral("200"), false));
+        EXPECT_TRUE(side.addToFinance(db.connection(), User(), id, QStringLiteral("2024-04-16"), QStringLiteral("200")));
         EXPECT_EQ(records(side),
                   QStringList{QStringLiteral("nameId=%1;%2=2024-04-16;Price=200.00").arg(id, side.dateColumn)});
         EXPECT_EQ(finance(side), QStringList{financeRow(QStringLiteral("2024-04-16"), QStringLiteral("200.00"))});
@@ -124,10 +124,10 @@ TEST_F(SalePurchaseTest, AnEmptyPriceMakesTheRecordButNoFinanceRow)
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.name);
         const QString id = addAnimal(QString(), QStringLiteral("Bella"));
-        EXPECT_TRUE(side.addRecord(db.connection(), true, QStringLiteral("15/03/2024"), id, QString(), false));
+        EXPECT_TRUE(side.addRecord(db.connection(), User(), true, QStringLiteral("15/03/2024"), id, QString(), false));
         EXPECT_EQ(records(side).last(), QStringLiteral("nameId=%1;%2=2024-03-15;Price=").arg(id, side.dateColumn));
         for (const QString& price : {QString(), QStringLiteral("0"), QStringLiteral("abc")})
-            EXPECT_FALSE(side.addToFinance(db.connection(), id, QStringLiteral("2024-03-15"), price));
+            EXPECT_FALSE(side.addToFinance(db.connection(), User(), id, QStringLiteral("2024-03-15"), price));
         EXPECT_TRUE(finance(side).isEmpty());
     }
     EXPECT_TRUE(msgs.texts().isEmpty());
@@ -144,16 +144,16 @@ TEST_F(SalePurchaseTest, UntickingTheBoxDeletesTheRecordsAndTheirFinanceRowsOnly
         db.exec(QStringLiteral("INSERT INTO %1 (nameId, Price) VALUES (?, '5.00'), (?, '6.00'), (?, '7.00')")
                     .arg(side.table),
                 {id, id, other});
-        ASSERT_TRUE(side.addToFinance(db.connection(), id, QStringLiteral("2024-03-15"), QStringLiteral("5")));
-        ASSERT_TRUE(side.addToFinance(db.connection(), other, QStringLiteral("2024-03-15"), QStringLiteral("7")));
+        ASSERT_TRUE(side.addToFinance(db.connection(), User(), id, QStringLiteral("2024-03-15"), QStringLiteral("5")));
+        ASSERT_TRUE(side.addToFinance(db.connection(), User(), other, QStringLiteral("2024-03-15"), QStringLiteral("7")));
         db.exec(QStringLiteral("INSERT INTO expenditure (nameId, category) VALUES (?, 'Feed')"), {id});
 
         // Unticked, but not since the load: nothing goes.
-        EXPECT_TRUE(side.addRecord(db.connection(), false, QString(), id, QString(), false));
+        EXPECT_TRUE(side.addRecord(db.connection(), User(), false, QString(), id, QString(), false));
         EXPECT_EQ(records(side).size(), 3);
         EXPECT_EQ(finance(side).size(), 3);
 
-        EXPECT_TRUE(side.addRecord(db.connection(), false, QStringLiteral("15/03/2024"), id, QStringLiteral("5"), true));
+        EXPECT_TRUE(side.addRecord(db.connection(), User(), false, QStringLiteral("15/03/2024"), id, QStringLiteral("5"), true));
         EXPECT_EQ(records(side),
                   QStringList{QStringLiteral("nameId=%1;%2=<null>;Price=7.00").arg(other, side.dateColumn)});
         EXPECT_EQ(side.getPrice(db.connection(), id), QString());
@@ -190,7 +190,7 @@ TEST_F(SalePurchaseTest, SavingTheWindowsEntryWritesTheFinanceRowOnlyWhileTheBox
         const QString id = addAnimal(QStringLiteral("Ch"), QStringLiteral("O`Hara"));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            EXPECT_TRUE(side.save(db.connection(), id, c.entry));
+            EXPECT_TRUE(side.save(db.connection(), User(), id, c.entry));
             QStringList stored;
             for (const QString& line : rows(side.table, {side.dateColumn, QStringLiteral("Price")}))
                 stored << line.section(QLatin1Char(';'), 0, 0).section(QLatin1Char('='), 1) + QLatin1Char(';')
@@ -219,8 +219,8 @@ TEST_F(SalePurchaseTest, OnlyTheFirstOfSeveralMatchingRowsIsRewritten)
         QStringLiteral("INSERT INTO expenditure (nameId, category, name, income) VALUES "
                        "(?, 'Sales', 'kept', '1.00'), (?, 'Sales', 'also kept', '2.00'), (?, 'Other', 'x', '3.00')"),
         {id, id, id});
-    EXPECT_TRUE(side.addRecord(db.connection(), true, QStringLiteral("01/02/2024"), id, QStringLiteral("9"), false));
-    EXPECT_TRUE(side.addToFinance(db.connection(), id, QStringLiteral("2024-02-01"), QStringLiteral("9")));
+    EXPECT_TRUE(side.addRecord(db.connection(), User(), true, QStringLiteral("01/02/2024"), id, QStringLiteral("9"), false));
+    EXPECT_TRUE(side.addToFinance(db.connection(), User(), id, QStringLiteral("2024-02-01"), QStringLiteral("9")));
     EXPECT_EQ(rows(QStringLiteral("soldstock"), {QStringLiteral("SoldTo"), QStringLiteral("Price")}),
               QStringList({QStringLiteral("SoldTo=Anne;Price=9.00"), QStringLiteral("SoldTo=Bob;Price=2.00")}));
     EXPECT_EQ(rows(QStringLiteral("expenditure"), {QStringLiteral("name"), QStringLiteral("income")}),
@@ -248,8 +248,8 @@ TEST_F(SalePurchaseTest, TheRepairMakesOneFinanceRowPerPricedRecordAndRewritesEx
                     .arg(side.moneyColumn),
                 {d, side.category});
 
-        side.copyToFinance(db.connection());
-        side.copyToFinance(db.connection());
+        side.copyToFinance(db.connection(), User());
+        side.copyToFinance(db.connection(), User());
         EXPECT_FALSE(db.connection().inTransaction());
         EXPECT_EQ(rows(QStringLiteral("expenditure"), {QStringLiteral("nameId"), QStringLiteral("expense_date"),
                                                        QStringLiteral("details"), side.moneyColumn}),
@@ -270,7 +270,7 @@ TEST_F(SalePurchaseTest, TheRepairStopsAtAFailingRowAndKeepsTheRowsBeforeIt)
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON expenditure WHEN NEW.nameId = '%1' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                 .arg(b));
-    EXPECT_TRUE(dataConnect::copySalestoFinance(db.connection()));  // the rows before the refused one are kept
+    EXPECT_TRUE(dataConnect::copySalestoFinance(db.connection(), User()));  // the rows before the refused one are kept
     EXPECT_FALSE(db.connection().inTransaction());
     EXPECT_EQ(rows(QStringLiteral("expenditure"), {QStringLiteral("nameId")}),
               QStringList{QStringLiteral("nameId=") + a});
@@ -289,7 +289,7 @@ TEST_F(SalePurchaseTest, AFailedCommitOfTheRepairKeepsNoRowAndIsReported)
         SCOPED_TRACE(side.name);
         db.exec(QStringLiteral("INSERT INTO %1 (nameId, Price) VALUES (?, '1')").arg(side.table), {a});
         const qsizetype before = msgs.texts().size();
-        EXPECT_FALSE(side.copyToFinance(db.connection()));
+        EXPECT_FALSE(side.copyToFinance(db.connection(), User()));
         EXPECT_FALSE(db.connection().inTransaction());
         EXPECT_TRUE(finance(side).isEmpty());
         ASSERT_EQ(msgs.texts().size(), before + 1);
@@ -315,17 +315,17 @@ TEST_F(SalePurchaseTest, FailedWritesAreReportedAndGiveFalse)
         const QString readonly = QStringLiteral("attempt to write a readonly database");
         const std::vector<Case> cases{
             {"new record",
-             [&] { return side.addRecord(db.connection(), true, QStringLiteral("01/02/2024"), fresh, QStringLiteral("5"), false); },
+             [&] { return side.addRecord(db.connection(), User(), true, QStringLiteral("01/02/2024"), fresh, QStringLiteral("5"), false); },
              side.recordError},
             {"rewritten record",
-             [&] { return side.addRecord(db.connection(), true, QStringLiteral("01/02/2024"), known, QStringLiteral("5"), false); },
+             [&] { return side.addRecord(db.connection(), User(), true, QStringLiteral("01/02/2024"), known, QStringLiteral("5"), false); },
              QStringLiteral("Error Updating record - ") + readonly},
-            {"deleted record", [&] { return side.addRecord(db.connection(), false, QString(), known, QString(), true); }, QString()},
+            {"deleted record", [&] { return side.addRecord(db.connection(), User(), false, QString(), known, QString(), true); }, QString()},
             {"new finance row",
-             [&] { return side.addToFinance(db.connection(), fresh, QStringLiteral("2024-02-01"), QStringLiteral("5")); },
+             [&] { return side.addToFinance(db.connection(), User(), fresh, QStringLiteral("2024-02-01"), QStringLiteral("5")); },
              QStringLiteral("Database Save Error")},
             {"rewritten finance row",
-             [&] { return side.addToFinance(db.connection(), known, QStringLiteral("2024-02-01"), QStringLiteral("5")); },
+             [&] { return side.addToFinance(db.connection(), User(), known, QStringLiteral("2024-02-01"), QStringLiteral("5")); },
              QStringLiteral("Unable to update Finance record")},
         };
         for (const Case& c : cases) {

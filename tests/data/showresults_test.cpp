@@ -82,7 +82,7 @@ TEST_F(ShowResults, AStoredResultReadsBackAsTypedItsIdsAndDateAsStored)
                            .place = QStringLiteral("1/2"),
                            .points = QStringLiteral("5*"),
                            .awards = QStringLiteral("Best <Junior>")};
-    const showresults::Outcome added = showresults::addShowResult(database.connection(), typed);
+    const showresults::Outcome added = showresults::addShowResult(database.connection(), User(), typed);
     ASSERT_TRUE(added.written()) << added.error.toStdString();
 
     // Earlier versions left some texts as typed: they read back the same.

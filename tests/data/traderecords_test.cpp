@@ -140,7 +140,7 @@ TEST(TradeRecordChecks, TheContactNoteStartsOnANewLineAndEndsWithTheTradesNotes)
 
 TEST_F(TradeRecords, ANewSalePaidInFullStoresTheRowTheMarksTheFinanceRowAndTheNote)
 {
-    const rowWrite::Outcome outcome = traderecords::insertSale(db.connection(), paidSale(), dollars);
+    const rowWrite::Outcome outcome = traderecords::insertSale(db.connection(), User(), paidSale(), dollars);
     ASSERT_TRUE(outcome.written()) << outcome.error.toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT nameId || '|' || SoldTo || '|' || DateForSale || '|' || DateSold || '|' || "
                                    "Price || '|' || Deposit || '|' || Notes FROM soldstock WHERE id = ?"),
@@ -160,7 +160,7 @@ TEST_F(TradeRecords, TheNoteGoesToTheChosenContactElseToTheFirstOfTheName)
     const QString namesake = add("INSERT INTO contacts (name, notes) VALUES ('Ann Lee', '')");
     traderecords::Purchase purchase{.animalId = bella, .animalName = "Oak Bella", .date = "2024-03-01",
                                     .price = "150", .seller = {namesake, "Ann Lee"}};
-    ASSERT_TRUE(traderecords::insertPurchase(db.connection(), purchase, dollars).written());
+    ASSERT_TRUE(traderecords::insertPurchase(db.connection(), User(), purchase, dollars).written());
     EXPECT_EQ(notesOf(namesake),
               QStringLiteral("\n2024-03-01 - sold Oak Bella $150.00\n"));
     EXPECT_EQ(notesOf(ann), QStringLiteral("Breeder"));
@@ -169,7 +169,7 @@ TEST_F(TradeRecords, TheNoteGoesToTheChosenContactElseToTheFirstOfTheName)
     purchase.animalId = otto;
     purchase.animalName = QStringLiteral("Otto");
     purchase.seller.id.clear();
-    ASSERT_TRUE(traderecords::insertPurchase(db.connection(), purchase, dollars).written());
+    ASSERT_TRUE(traderecords::insertPurchase(db.connection(), User(), purchase, dollars).written());
     EXPECT_EQ(notesOf(ann),
               QStringLiteral("Breeder\n2024-03-01 - sold Otto $150.00\n"));
 }
@@ -180,17 +180,17 @@ TEST_F(TradeRecords, AnUpdateStoresThePartysNameInTheFormAnInsertDoes)
 {
     traderecords::Sale sale = paidSale();
     sale.buyer = {QString(), QStringLiteral("Mrs O'Hara")};
-    ASSERT_TRUE(traderecords::insertSale(db.connection(), sale, dollars).written());
+    ASSERT_TRUE(traderecords::insertSale(db.connection(), User(), sale, dollars).written());
     const QString inserted = value(QStringLiteral("SELECT SoldTo FROM soldstock"));
     sale.price = QStringLiteral("12.50");
-    ASSERT_TRUE(traderecords::updateSale(db.connection(), sale).written());
+    ASSERT_TRUE(traderecords::updateSale(db.connection(), User(), sale).written());
     EXPECT_EQ(value(QStringLiteral("SELECT SoldTo || '|' || Price FROM soldstock")), inserted + QStringLiteral("|12.50"));
     EXPECT_EQ(inserted, QStringLiteral("Mrs O`Hara"));
 
     traderecords::Purchase purchase{.animalId = bella, .animalName = "Oak Bella", .price = "12.50",
                                     .seller = {QString(), "Mrs O'Hara"}};
-    ASSERT_TRUE(traderecords::insertPurchase(db.connection(), purchase, dollars).written());
-    ASSERT_TRUE(traderecords::updatePurchase(db.connection(), purchase).written());
+    ASSERT_TRUE(traderecords::insertPurchase(db.connection(), User(), purchase, dollars).written());
+    ASSERT_TRUE(traderecords::updatePurchase(db.connection(), User(), purchase).written());
     EXPECT_EQ(value(QStringLiteral("SELECT purchasedFrom || '|' || Price FROM purchases")),
               QStringLiteral("Mrs O`Hara|12.50"));
     EXPECT_EQ(count("purchases"), 1);
@@ -206,8 +206,8 @@ TEST_F(TradeRecords, AFailedWriteOfTheAnimalLeavesNoRowNoFinanceRowAndNoNote)
         const char* what;
         std::function<rowWrite::Outcome()> write;
     } cases[] = {
-        {"new sale", [&] { return traderecords::insertSale(db.connection(), paidSale(), dollars); }},
-        {"sale deleted", [&] { return traderecords::deleteSale(db.connection(), stored); }},
+        {"new sale", [&] { return traderecords::insertSale(db.connection(), User(), paidSale(), dollars); }},
+        {"sale deleted", [&] { return traderecords::deleteSale(db.connection(), User(), stored); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -228,7 +228,7 @@ TEST_F(TradeRecords, AFailedFinanceWriteUndoesThePurchase)
         "CREATE TRIGGER refuse BEFORE INSERT ON expenditure BEGIN SELECT RAISE(ABORT, 'no room for finance'); END"));
     const traderecords::Purchase purchase{.animalId = bella, .animalName = "Oak Bella", .price = "150",
                                           .seller = {ann, "Ann Lee"}};
-    const rowWrite::Outcome outcome = traderecords::insertPurchase(db.connection(), purchase, dollars);
+    const rowWrite::Outcome outcome = traderecords::insertPurchase(db.connection(), User(), purchase, dollars);
     EXPECT_FALSE(outcome.written());
     EXPECT_NE(outcome.error.indexOf(QStringLiteral("no room for finance")), -1) << outcome.error.toStdString();
     EXPECT_EQ(count("purchases"), 0);
@@ -240,17 +240,17 @@ TEST_F(TradeRecords, DeletingTheRowsEmptiesTheAnimalsDatesAndKeepsFinanceAndNote
     db.exec(QStringLiteral("UPDATE tree SET DateBought = '2024-01-01', DateSold = '2024-03-01', Sold = 'True', "
                            "forSale = 'True' WHERE id = ?"),
             {bella});
-    ASSERT_TRUE(traderecords::insertSale(db.connection(), paidSale(), dollars).written());
+    ASSERT_TRUE(traderecords::insertSale(db.connection(), User(), paidSale(), dollars).written());
     const QString sale = value(QStringLiteral("SELECT id FROM soldstock"));
     const traderecords::Purchase purchase{.animalId = bella, .animalName = "Oak Bella", .price = "150",
                                           .seller = {ann, "Ann Lee"}};
-    const rowWrite::Outcome bought = traderecords::insertPurchase(db.connection(), purchase, dollars);
+    const rowWrite::Outcome bought = traderecords::insertPurchase(db.connection(), User(), purchase, dollars);
     ASSERT_TRUE(bought.written());
     db.exec(QStringLiteral("UPDATE tree SET forSale = 'True' WHERE id = ?"), {bella});
     const QString notes = notesOf(ann);
 
-    ASSERT_TRUE(traderecords::deleteSale(db.connection(), sale).written());
-    ASSERT_TRUE(traderecords::deletePurchase(db.connection(), QString::number(bought.id)).written());
+    ASSERT_TRUE(traderecords::deleteSale(db.connection(), User(), sale).written());
+    ASSERT_TRUE(traderecords::deletePurchase(db.connection(), User(), QString::number(bought.id)).written());
     EXPECT_EQ(count("soldstock"), 0);
     EXPECT_EQ(count("purchases"), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT Sold || '|' || DateSold || '|' || DateBought || '|' || forSale FROM tree "

@@ -94,7 +94,7 @@ TEST_F(TreatmentSeries, RowsGoInDateByDateInListOrderWithTheSharedTexts)
 {
     std::vector<int> heard;
     const treatments::SaveOutcome outcome =
-        treatments::insertSeries(db.connection(), form, {QStringLiteral("9"), QStringLiteral("5")},
+        treatments::insertSeries(db.connection(), User(), form, {QStringLiteral("9"), QStringLiteral("5")},
                                  {day("2024-03-01"), day("2024-03-08")}, [&heard](int animal) { heard.push_back(animal); });
 
     EXPECT_TRUE(outcome.saved);
@@ -109,7 +109,7 @@ TEST_F(TreatmentSeries, ARefusedRowTakesTheWholeSeriesBackWithTheDatabasesWords)
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON vaccinations WHEN NEW.dueDate = "
                                        "'2024-03-08' BEGIN SELECT RAISE(ABORT, 'no room'); END")));
     const treatments::SaveOutcome outcome = treatments::insertSeries(
-        db.connection(), form, {QStringLiteral("5"), QStringLiteral("9")}, {day("2024-03-01"), day("2024-03-08")});
+        db.connection(), User(), form, {QStringLiteral("5"), QStringLiteral("9")}, {day("2024-03-01"), day("2024-03-08")});
 
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(outcome.rows, 0);

@@ -4,7 +4,11 @@
 #include "data/publicvar.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/recordmarks.h"
+#include "data/repairaction.h"
+#include "data/rowdeletion.h"
 #include "data/rowrecord.h"
+#include "data/rowwrite.h"
 #include "data/user.h"
 
 #include "support/publicvarguard.h"
@@ -19,8 +23,10 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -189,6 +195,80 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
         EXPECT_EQ(QFile::exists(copy), c.started);
         if (c.started) {
             EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
+        }
+    }
+}
+
+TEST_F(UndoDataTest, EachWritingActionTakesTheCopyAsTheSettingsItIsHandedAsk)
+{
+    openWithAutoSave();
+    using Action = std::function<bool(db::Connection&, const User&)>;
+    struct Case {
+        const char* what;
+        Action act;
+    };
+    int run = 0;  // each run writes a value of its own
+    const auto inserted = [&](db::Connection& c) {
+        return c.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QStringLiteral("Max %1").arg(++run)});
+    };
+    const auto firstId = [](db::Connection& c) {
+        db::Statement first = c.prepare(QStringLiteral("SELECT min(id) FROM tree"));
+        return first.step() == db::Statement::Step::Row ? first.text(0) : QString();
+    };
+    const std::vector<Case> cases{
+        {"one action", [&](db::Connection& c, const User& u) {
+             return rowWrite::asOneAction(c, u, [&]() -> std::optional<rowWrite::Outcome> {
+                 if (!inserted(c)) return std::nullopt;
+                 return rowWrite::written();
+             }).written();
+         }},
+        {"rows of one action", [](db::Connection& c, const User& u) {
+             return rowWrite::insertRows(c, u, QStringLiteral("INSERT INTO tree (name) VALUES (?)"), 2,
+                                         [](int row) { return QVariantList{QStringLiteral("Pup %1").arg(row)}; })
+                 .saved;
+         }},
+        {"edited row", [&](db::Connection& c, const User& u) {
+             return rowWrite::editRow(c, u, QStringLiteral("tree"), QStringLiteral("1"),
+                                      {{QStringLiteral("name"), QStringLiteral("Bea %1").arg(++run)}}, QStringLiteral("no name"))
+                 .written;
+         }},
+        {"marked rows", [&](db::Connection& c, const User& u) {
+             return recordMarks::markRows(c, u, QStringLiteral("tree"), QStringLiteral("name"), QStringLiteral("Cy %1").arg(++run),
+                                          {QStringLiteral("1")})
+                 .committed;
+         }},
+        {"repair", [&](db::Connection& c, const User& u) {
+             return !repair::asOneRepair(c, u, [&]() -> std::optional<int> {
+                         if (!inserted(c)) return std::nullopt;
+                         return 1;
+                     }).failed();
+         }},
+        {"deleted rows", [&](db::Connection& c, const User& u) {
+             return rowDeletion::deleteByIds(c, u, QStringLiteral("tree"), {firstId(c)}).deleted == 1;
+         }},
+    };
+    User on;
+    on.autoSave = QStringLiteral("True");
+    User off;
+    off.autoSave = QStringLiteral("False");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            // The settings handed over decide, not the program-wide ones.
+            publicVar.U = std::make_shared<User>(on);
+            undoData::waitForFinished();
+            QFile::remove(copy);
+            ASSERT_TRUE(c.act(*connection, off));
+            undoData::waitForFinished();
+            EXPECT_FALSE(QFile::exists(copy));
+        }
+        {
+            publicVar.U = std::make_shared<User>(off);
+            const QString before = namesIn(source, key);
+            ASSERT_TRUE(c.act(*connection, on));
+            undoData::waitForFinished();
+            EXPECT_EQ(namesIn(copy, key), before);
+            EXPECT_NE(namesIn(source, key), before);
         }
     }
 }

@@ -201,7 +201,7 @@ void frmAddContact::saveClicked()
 {
     updatingRecord = true;
     if (ContactEditMode) {
-        if (!contactRecord::updateContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), txtID->text(), form())) {
+        if (!contactRecord::updateContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), txtID->text(), form())) {
             messages::msgBox(gl("Contact record failed to update"));
             return;
         }
@@ -209,7 +209,7 @@ void frmAddContact::saveClicked()
         close();
         return;
     }
-    const std::optional<QString> id = contactRecord::insertContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), form());
+    const std::optional<QString> id = contactRecord::insertContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), form());
     if (!id) {
         messages::msgBox(gl("Contact record failed to save"));
         return;
@@ -235,7 +235,7 @@ void frmAddContact::saveClicked()
 void frmAddContact::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
-    if (contactRecord::deleteContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), txtID->text()))
+    if (contactRecord::deleteContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), txtID->text()))
         refreshContactsList();
     else
         messages::msgBox(gl("Failed to delete record"));

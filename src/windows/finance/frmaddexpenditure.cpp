@@ -154,7 +154,7 @@ bool frmAddExpenditure::SaveRecord()
 {
     const financeRecords::TypedRecord record = shownRecord();
     return reportWrite(
-        onDatabase([&](db::Connection& connection) { return financeRecords::addRecord(connection, record); }));
+        onDatabase([&](db::Connection& connection) { return financeRecords::addRecord(connection, publicVar.settings(), record); }));
 }
 
 // A record that went meanwhile fails without a word of its own.
@@ -162,7 +162,7 @@ bool frmAddExpenditure::UpdateRecord()
 {
     const financeRecords::TypedRecord record = shownRecord();
     const financeRecords::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return financeRecords::updateRecord(connection, rowId(), record); });
+        [&](db::Connection& connection) { return financeRecords::updateRecord(connection, publicVar.settings(), rowId(), record); });
     if (outcome.result == financeRecords::Result::NoSuchRow) return false;
     return reportWrite(outcome);
 }
@@ -191,7 +191,7 @@ void frmAddExpenditure::deleteClicked()
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const bool open = publicVar.db && publicVar.db->isOpen();
     const rowDeletion::Outcome outcome =
-        open ? rowDeletion::deleteByIds(*publicVar.db, QStringLiteral("expenditure"), {rowId()})
+        open ? rowDeletion::deleteByIds(*publicVar.db, publicVar.settings(), QStringLiteral("expenditure"), {rowId()})
              : rowDeletion::Outcome{};
     if (!outcome.ok) messages::msgBox(gl("Failed to delete record"));
     close();

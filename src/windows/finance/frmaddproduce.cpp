@@ -185,7 +185,7 @@ bool frmAddProduce::saveRecord()
     if (!Validate()) return false;
     const produceEntries::TypedEntry entry = shownEntry();
     return reportWrite(
-        onDatabase([&](db::Connection& connection) { return produceEntries::addEntry(connection, entry); }));
+        onDatabase([&](db::Connection& connection) { return produceEntries::addEntry(connection, publicVar.settings(), entry); }));
 }
 
 bool frmAddProduce::updateRecord()
@@ -193,7 +193,7 @@ bool frmAddProduce::updateRecord()
     if (!Validate()) return false;
     const produceEntries::TypedEntry entry = shownEntry();
     return reportWrite(onDatabase(
-        [&](db::Connection& connection) { return produceEntries::updateEntry(connection, rowId(), entry); }));
+        [&](db::Connection& connection) { return produceEntries::updateEntry(connection, publicVar.settings(), rowId(), entry); }));
 }
 
 // The animal, date, product and notes stay for the next amount.
@@ -218,7 +218,7 @@ void frmAddProduce::deleteClicked()
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const bool open = publicVar.db && publicVar.db->isOpen();
     const rowDeletion::Outcome outcome =
-        open ? rowDeletion::deleteByIds(*publicVar.db, QStringLiteral("produce"), {rowId()}) : rowDeletion::Outcome{};
+        open ? rowDeletion::deleteByIds(*publicVar.db, publicVar.settings(), QStringLiteral("produce"), {rowId()}) : rowDeletion::Outcome{};
     if (!outcome.ok) {
         messages::msgBox(gl("Failed to delete record"));
         return;

@@ -210,7 +210,7 @@ bool frmAddWaiting::SaveRecord()
 {
     const waitingList::TypedEntry entry = shownEntry();
     return reportWrite(
-        onDatabase([&](db::Connection& connection) { return waitingList::addEntry(connection, entry); }));
+        onDatabase([&](db::Connection& connection) { return waitingList::addEntry(connection, publicVar.settings(), entry); }));
 }
 
 // A buyer typed but not chosen from the list cannot be kept on an update.
@@ -222,7 +222,7 @@ bool frmAddWaiting::UpdateRecord()
     }
     const waitingList::TypedEntry entry = shownEntry();
     const waitingList::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return waitingList::updateEntry(connection, rowId(), entry); });
+        [&](db::Connection& connection) { return waitingList::updateEntry(connection, publicVar.settings(), rowId(), entry); });
     if (outcome.result == waitingList::Result::NoSuchRow) return false;
     return reportWrite(outcome);
 }
@@ -232,7 +232,7 @@ void frmAddWaiting::deleteClicked()
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     const rowDeletion::Outcome outcome =
-        rowDeletion::deleteByIds(*publicVar.db, QStringLiteral("waiting"), {rowId()});
+        rowDeletion::deleteByIds(*publicVar.db, publicVar.settings(), QStringLiteral("waiting"), {rowId()});
     if (!outcome.ok) {
         messages::msgBox(gl("Failed to delete record"));
         return;

@@ -130,7 +130,7 @@ void frmAddProduct::cmdSave_Action()
     const QString name = txtProductName->text();
     const rowWrite::Outcome outcome =
         publicVar.db && publicVar.db->isOpen()
-            ? products::addProduct(*publicVar.db, name, txtProductMeasure->text())
+            ? products::addProduct(*publicVar.db, publicVar.settings(), name, txtProductMeasure->text())
             : rowWrite::Outcome{.error = QStringLiteral("No database is open")};
     if (!outcome.written())
         messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
@@ -184,7 +184,7 @@ void frmDeleteProduct::cmdDelete_Action()
         return;
     }
     const products::Removal removal = publicVar.db && publicVar.db->isOpen()
-                                          ? products::removeProduct(*publicVar.db, cboProduce->currentText())
+                                          ? products::removeProduct(*publicVar.db, publicVar.settings(), cboProduce->currentText())
                                           : products::Removal{};
     if (!removal.ok) {
         messages::msgBox(gl("Failed to delete record"));

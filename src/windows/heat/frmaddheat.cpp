@@ -213,8 +213,8 @@ void frmAddHeat::saveClicked()
     const heatCycles::Cycle cycle = shownCycle();
     const bool editing = mode() == Mode::Edit;
     const heatCycles::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return editing ? heatCycles::updateCycle(connection, rowId(), cycle)
-                       : heatCycles::insertCycle(connection, cycle);
+        return editing ? heatCycles::updateCycle(connection, publicVar.settings(), rowId(), cycle)
+                       : heatCycles::insertCycle(connection, publicVar.settings(), cycle);
     });
     // Nothing was stored: the window stays with what was typed, to try again.
     if (!reportWrite(outcome)) return;
@@ -235,7 +235,7 @@ void frmAddHeat::deleteClicked()
 bool frmAddHeat::deleteHeatCycle(const QString& id)
 {
     const heatCycles::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return heatCycles::deleteCycle(connection, id);
+        return heatCycles::deleteCycle(connection, publicVar.settings(), id);
     });
     // A row that went already is no failure.
     if (outcome.written() || outcome.result == heatCycles::Result::NoSuchRow) return true;

@@ -119,7 +119,7 @@ bool frmJournal::saveRecord()
 {
     if (!Validate()) return false;
     const journalEntries::Entry entry = shownEntry();
-    return reportWrite(onDatabase([&](db::Connection& connection) { return journalEntries::insertEntry(connection, entry); }));
+    return reportWrite(onDatabase([&](db::Connection& connection) { return journalEntries::insertEntry(connection, publicVar.settings(), entry); }));
 }
 
 bool frmJournal::updateRecord()
@@ -128,7 +128,7 @@ bool frmJournal::updateRecord()
     if (!Validate()) return false;
     const journalEntries::Entry entry = shownEntry();
     return reportWrite(
-        onDatabase([&](db::Connection& connection) { return journalEntries::updateEntry(connection, id, entry); }));
+        onDatabase([&](db::Connection& connection) { return journalEntries::updateEntry(connection, publicVar.settings(), id, entry); }));
 }
 
 void frmJournal::saveClicked()
@@ -172,7 +172,7 @@ void frmJournal::deleteClicked()
     if (sure != messages::Answer::Yes) return;
     const QString id = rowId();
     const journalEntries::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return journalEntries::deleteEntry(connection, id); });
+        onDatabase([&](db::Connection& connection) { return journalEntries::deleteEntry(connection, publicVar.settings(), id); });
     // A row another action removed meanwhile is gone all the same.
     if (!outcome.written() && outcome.result != rowWrite::Result::NoSuchRow) {
         messages::msgBox(gl("Failed to delete record"));

@@ -383,8 +383,8 @@ bool frmTree::applyFixes(const Herd& herd)
                                    QString())
                 == messages::Answer::Yes) {
                 backupDialogs::askBackup();
-                (void)dataConnect::copySalestoFinance(connection);    // each tells its own failure
-                (void)dataConnect::copyPurchasesToFinance(connection);  // and the repairs go on
+                (void)dataConnect::copySalestoFinance(connection, publicVar.settings());    // each tells its own failure
+                (void)dataConnect::copyPurchasesToFinance(connection, publicVar.settings());  // and the repairs go on
             }
         }
         if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat(connection, herd.user());

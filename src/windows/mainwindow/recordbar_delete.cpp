@@ -127,7 +127,7 @@ Chosen chosenIds(const RecordList& list, bool emptyIdStops)
 rowDeletion::Outcome deleteIds(const QString& table, const QStringList& ids)
 {
     if (!publicVar.db) return {false, 0, QStringLiteral("No database is open")};
-    return rowDeletion::deleteByIds(*publicVar.db, table, ids);
+    return rowDeletion::deleteByIds(*publicVar.db, publicVar.settings(), table, ids);
 }
 
 void refill(mainwindow::RecordBarHost& host, const DeleteRow& row)

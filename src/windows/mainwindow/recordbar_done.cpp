@@ -68,7 +68,7 @@ void RecordBar::markSelectedRows(bool done)
         const RecordList* list = row->list(host_);
         const QStringList ids = list ? selectedIds(*list) : QStringList();
         const recordMarks::Result marked =
-            recordMarks::markRows(*connection, QString::fromLatin1(row->table), QString::fromLatin1(row->column),
+            recordMarks::markRows(*connection, publicVar.settings(), QString::fromLatin1(row->table), QString::fromLatin1(row->column),
                                   done ? QStringLiteral("yes") : QStringLiteral("no"), ids);
         if (marked.committed)
             messages::msgBox(language::gl(QStringLiteral("Updated")) + QLatin1Char(' ') +

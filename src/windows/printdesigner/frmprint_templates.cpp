@@ -65,7 +65,7 @@ void frmPrint::askSaveChanges(const QString& name)
         messages::askYesNo(gl("Do you want to save changes to") + QLatin1Char(' ') + name + QStringLiteral(" ?"),
                            gl("Save Changes"), messages::Icon::Question);
     if (answer == messages::Answer::Yes) {
-        applySaveOutcome(printTemplates::Save(*publicVar.db, *publicVar.P, false, name, answersFromUser()));
+        applySaveOutcome(printTemplates::Save(*publicVar.db, publicVar.settings(), *publicVar.P, false, name, answersFromUser()));
     } else {
         changedTemplate = false;
     }
@@ -208,7 +208,7 @@ void frmPrint::renameTemplate()
         return;
     }
     QString error;
-    if (!printTemplates::renameTemplates(*publicVar.db, oldName, newName, &error)) {
+    if (!printTemplates::renameTemplates(*publicVar.db, publicVar.settings(), oldName, newName, &error)) {
         Error::writeErrorLog(QStringLiteral("frmPrint.renameTemplate"), error);
         messages::msgBox(QStringLiteral("Error saving record - ") + error);
         return;
@@ -233,7 +233,7 @@ bool frmPrint::processBeforeClose()
     guarded("processBeforeClose", [this] {
         AssignPrintValuesToP();
         if (!printSaved && changedTemplate)
-            applySaveOutcome(printTemplates::Save(*publicVar.db, *publicVar.P, true, getLayoutName(), answersFromUser()));
+            applySaveOutcome(printTemplates::Save(*publicVar.db, publicVar.settings(), *publicVar.P, true, getLayoutName(), answersFromUser()));
         publicVar.fileList.clear();
     });
     return true;

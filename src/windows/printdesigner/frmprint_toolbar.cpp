@@ -140,7 +140,7 @@ void frmPrint::runToolbarItem(const QString& name)
             tabTemplates->show();
             const QString layoutName = getLayoutName();
             if (!layoutName.isEmpty()) {
-                applySaveOutcome(printTemplates::Save(*publicVar.db, *publicVar.P, false, validate::rma(layoutName), answersFromUser()));
+                applySaveOutcome(printTemplates::Save(*publicVar.db, publicVar.settings(), *publicVar.P, false, validate::rma(layoutName), answersFromUser()));
                 changedTemplate = false;
                 tabTemplates->show();
             } else {
@@ -190,7 +190,7 @@ void frmPrint::runToolbarItem(const QString& name)
 // (the controls keep the settings just stored).
 void frmPrint::saveAsNewTemplate()
 {
-    applySaveOutcome(printTemplates::saveAs(*publicVar.db, *publicVar.P, QString(), answersFromUser()));
+    applySaveOutcome(printTemplates::saveAs(*publicVar.db, publicVar.settings(), *publicVar.P, QString(), answersFromUser()));
     tabTemplates->setValue(1);
     selectLastCustomRow();
     changedTemplate = false;

@@ -64,7 +64,7 @@ frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent
             messages::msgBox(gl("Please open a database first"));
             return;
         }
-        (void)repair::enterSQL(*publicVar.db, repairWindow::askingUser());  // it tells the outcome
+        (void)repair::enterSQL(*publicVar.db, publicVar.settings(), repairWindow::askingUser());  // it tells the outcome
     };
     for (QPushButton* button : {cmdSave, cmdDelete}) button->setAutoDefault(false);
     btnDatePicker->setFocusPolicy(Qt::ClickFocus);
@@ -199,7 +199,7 @@ bool frmAddReminder::SaveRecord()
 {
     const reminders::Form form = shownForm(txtDate->text(), txtReminder->text(), chkDone->isChecked());
     const reminders::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return reminders::insertReminder(connection, form); });
+        onDatabase([&](db::Connection& connection) { return reminders::insertReminder(connection, publicVar.settings(), form); });
     if (outcome.written()) return true;
     messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
     return false;
@@ -211,7 +211,7 @@ bool frmAddReminder::UpdateRecord()
     const reminders::Form form = shownForm(txtDate->text(), txtReminder->text(), chkDone->isChecked());
     const QString id = rowId();
     const reminders::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return reminders::updateReminder(connection, id, form); });
+        onDatabase([&](db::Connection& connection) { return reminders::updateReminder(connection, publicVar.settings(), id, form); });
     if (outcome.written()) return true;
     if (outcome.result != rowWrite::Result::NoSuchRow)
         messages::msgBox(QStringLiteral("Error Updating record - ") + outcome.error);
@@ -251,7 +251,7 @@ void frmAddReminder::deleteClicked()
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const QString id = rowId();
     const reminders::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return reminders::deleteReminder(connection, id); });
+        onDatabase([&](db::Connection& connection) { return reminders::deleteReminder(connection, publicVar.settings(), id); });
     if (outcome.written() || outcome.result == rowWrite::Result::NoSuchRow)
         refreshList();
     else

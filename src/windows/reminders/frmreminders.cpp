@@ -206,7 +206,7 @@ QStringList frmReminders::selectedIds() const
 void frmReminders::markSelected(const QString& doneWord, const char* countWord, bool refillFirst)
 {
     if (!databaseOpen()) return;
-    const recordMarks::Result result = reminders::markReminders(*publicVar.db, selectedIds(), doneWord);
+    const recordMarks::Result result = reminders::markReminders(*publicVar.db, publicVar.settings(), selectedIds(), doneWord);
     if (refillFirst) FillReminderList();
     if (result.committed)
         messages::msgBox(gl("Updated") + QLatin1Char(' ') + QString::number(result.changed) + QLatin1Char(' ')
@@ -219,7 +219,7 @@ void frmReminders::markSelected(const QString& doneWord, const char* countWord, 
 void frmReminders::deleteSelected(const char* countWord)
 {
     if (!databaseOpen()) return;
-    const rowDeletion::Outcome outcome = reminders::deleteReminders(*publicVar.db, selectedIds());
+    const rowDeletion::Outcome outcome = reminders::deleteReminders(*publicVar.db, publicVar.settings(), selectedIds());
     FillReminderList();
     if (outcome.ok)
         messages::msgBox(gl("Deleted") + QLatin1Char(' ') + QString::number(outcome.deleted) + QLatin1Char(' ')
@@ -234,7 +234,7 @@ void frmReminders::removeDone()
         gl("Are you sure you want to delete all completed reminders") + QLatin1Char('?'), gl("Delete Reminders"),
         messages::Icon::Question);
     if (sure != messages::Answer::Yes || !databaseOpen()) return;
-    const reminders::CleanUp cleaned = reminders::removeDone(*publicVar.db);
+    const reminders::CleanUp cleaned = reminders::removeDone(*publicVar.db, publicVar.settings());
     if (!cleaned.ok) messages::msgBox(QStringLiteral("Error deleting records - ") + cleaned.error);
     LoadReminders();
 }

@@ -107,7 +107,7 @@ void runExport(QObject* owner, const Options& options,
                 ended(repair::failedWith(gl("Please open a database first")), false);
                 return;
             }
-            const rp::ExportDone done = rp::finishExport(*publicVar.db, publicVar.dictPictures, read, overwriteAllowed, finishOf(options));
+            const rp::ExportDone done = rp::finishExport(*publicVar.db, publicVar.settings(), publicVar.dictPictures, read, overwriteAllowed, finishOf(options));
             repair::Outcome outcome = done.outcome;
             if (outcome.failed()) {
                 ended(outcome, false);
@@ -153,7 +153,7 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
                 done(repair::failedWith(gl("Please open a database first")));
                 return;
             }
-            repair::Outcome outcome = rp::finishImport(*publicVar.db, read, finishOf(options));
+            repair::Outcome outcome = rp::finishImport(*publicVar.db, publicVar.settings(), read, finishOf(options));
             if (!outcome.failed()) {
                 QStringList lines{counted(outcome.changed, "pictures stored in the database")};
                 if (read.unreadable > 0) lines << counted(read.unreadable, "picture files could not be read");
@@ -171,7 +171,7 @@ void deleteStored(QObject* owner, const Options& options, Done done)
         QStringLiteral("Delete Photos"), messages::Icon::Question);
     const auto deleteNow = [](const Options& deleting) {
         if (!publicVar.db || !publicVar.db->isOpen()) return repair::failedWith(gl("Please open a database first"));
-        repair::Outcome outcome = repair::pictures::deleteStoredPictures(*publicVar.db, finishOf(deleting));
+        repair::Outcome outcome = repair::pictures::deleteStoredPictures(*publicVar.db, publicVar.settings(), finishOf(deleting));
         if (!outcome.failed()) outcome.report = counted(outcome.changed, "rows of stored pictures deleted");
         return outcome;
     };

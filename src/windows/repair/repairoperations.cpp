@@ -72,7 +72,7 @@ Outcome storeParentNames(const Services& services)
                    QStringLiteral("Store parent names")))
         return repair::declined();
     if (publicVar.DataPath.isEmpty() || !publicVar.db) return repair::failedWith(QStringLiteral("No database is open"));
-    return dataConnect::convertDatabaseIds(*publicVar.db, services.hooks.startCopy);
+    return dataConnect::convertDatabaseIds(*publicVar.db, publicVar.settings(), services.hooks.startCopy);
 }
 
 Outcome errorCheck(const Services& services)
@@ -134,10 +134,10 @@ const std::vector<Operation>& operations()
         {"Decrypt database", false, true, decrypt},
         {"Make language file", false, false, makeLanguage},
         {"Store parent names", false, true, storeParentNames},
-        {"Enter SQL Statement", false, true, [](S s) { return repair::enterSQL(open(), s.hooks); }},
+        {"Enter SQL Statement", false, true, [](S s) { return repair::enterSQL(open(), publicVar.settings(), s.hooks); }},
         {"Error Check", true, true, errorCheck},
         {"Fix - Field not found", true, true, makeMissingFields, {}, true},
-        {"Relink Parents", true, true, [](S s) { return repair::getParentIds(open(), false, s.hooks); }},
+        {"Relink Parents", true, true, [](S s) { return repair::getParentIds(open(), publicVar.settings(), false, s.hooks); }},
         {"List Duplicates", true, true, [](S s) { return repair::listDuplicates(open(), s.listInSearch); }},
         {"Copy all database pictures to file", true, true, startedOnly, startPass<picturePasses::copyStoredToFiles>},
         {"Copy all picture files to database", true, true, startedOnly, startPass<picturePasses::copyFilesToStored>},
@@ -148,27 +148,27 @@ const std::vector<Operation>& operations()
          [](S s) { return repair::changeCase(open(), *publicVar.U, QStringLiteral("upper"), s.hooks); }},
         {"Convert All Names To Proper Case", true, true,
          [](S s) { return repair::changeCase(open(), *publicVar.U, QStringLiteral("proper"), s.hooks); }},
-        {"Fix - DOB wrong format", true, true, [](S s) { return repair::checkDOBformat(open(), s.hooks); }},
-        {"Fix DOB wrong century", true, true, [](S s) { return repair::checkFutureDOB(open(), QString(), s.hooks); }},
+        {"Fix - DOB wrong format", true, true, [](S s) { return repair::checkDOBformat(open(), publicVar.settings(), s.hooks); }},
+        {"Fix DOB wrong century", true, true, [](S s) { return repair::checkFutureDOB(open(), publicVar.settings(), QString(), s.hooks); }},
         {"Remove old Weights field", true, true, removeWeightsField},
         {"Update Weight information", true, true, [](S s) { return repair::updateWeightInfo(open(), *publicVar.U, s.hooks); }},
         {"Rename Document Folder", true, true, renameFolders},
         {"Remove Illegal Characters", true, true,
          [](S s) { return repair::removeBadCharacters(open(), true, s.hooks); }},
         {"Remove Orphan Treatments", true, true,
-         [](S s) { return repair::removeOrphan(open(), QStringLiteral("vaccinations"), s.hooks); }},
-        {"Check Status", true, true, [](S s) { return repair::checkStatus(open(), true, s.hooks); }},
+         [](S s) { return repair::removeOrphan(open(), publicVar.settings(), QStringLiteral("vaccinations"), s.hooks); }},
+        {"Check Status", true, true, [](S s) { return repair::checkStatus(open(), publicVar.settings(), true, s.hooks); }},
         {"Add prefixes to picture names", true, true, startedOnly, startPass<picturePasses::addPrefixes>},
         {"Remove prefixes from picture names", true, true, removePrefixes},
         {"Create missing finance records for sales", true, true,
-         [](S) { return fromBool(dataConnect::copySalestoFinance(open()), "The finance records could not be created."); }, {},
+         [](S) { return fromBool(dataConnect::copySalestoFinance(open(), publicVar.settings()), "The finance records could not be created."); }, {},
          true},
         {"Create missing finance records for purchases", true, true,
-         [](S) { return fromBool(dataConnect::copyPurchasesToFinance(open()), "The finance records could not be created."); },
+         [](S) { return fromBool(dataConnect::copyPurchasesToFinance(open(), publicVar.settings()), "The finance records could not be created."); },
          {}, true},
         {"Rename Document folders", true, true, renameFolders},
         {"Clear registrations that are 0", true, true,
-         [](S s) { return repair::clearZeroRegistrations(open(), s.hooks); }},
+         [](S s) { return repair::clearZeroRegistrations(open(), publicVar.settings(), s.hooks); }},
     };
     return table;
 }

@@ -79,7 +79,7 @@ bool frmaddAwards::UpdateRecord()
         return false;
     }
     const showresults::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return showresults::saveAwards(connection, id, txtNotes->toPlainText()); });
+        [&](db::Connection& connection) { return showresults::saveAwards(connection, publicVar.settings(), id, txtNotes->toPlainText()); });
     if (!outcome.written()) return false;
     closeSaved();
     // The current animal shows the text, whichever animal it went to.

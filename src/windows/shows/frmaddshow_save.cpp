@@ -69,7 +69,7 @@ void frmAddShow::saveClicked()
 bool frmAddShow::SaveRecord()
 {
     return reportWrite(onDatabase(
-        [&](db::Connection& connection) { return showresults::addShowResult(connection, shownResult()); }));
+        [&](db::Connection& connection) { return showresults::addShowResult(connection, publicVar.settings(), shownResult()); }));
 }
 
 // A row that went meanwhile fails without a word of its own; the caller
@@ -77,7 +77,7 @@ bool frmAddShow::SaveRecord()
 bool frmAddShow::UpdateRecord()
 {
     const showresults::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return showresults::updateShowResult(connection, rowId(), shownResult());
+        return showresults::updateShowResult(connection, publicVar.settings(), rowId(), shownResult());
     });
     if (outcome.result == showresults::Result::NoSuchRow) return false;
     return reportWrite(outcome);
@@ -87,7 +87,7 @@ void frmAddShow::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const showresults::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return showresults::deleteShowResult(connection, rowId()); });
+        [&](db::Connection& connection) { return showresults::deleteShowResult(connection, publicVar.settings(), rowId()); });
     // A row that went already is no failure.
     if (outcome.result == showresults::Result::Failed) messages::msgBox(gl("Failed to delete record"));
     close();

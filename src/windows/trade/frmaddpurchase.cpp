@@ -133,7 +133,7 @@ bool frmAddPurchase::SaveRecord()
         return false;
     }
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return traderecords::insertPurchase(connection, purchase, tradeforms::moneyPattern());
+        return traderecords::insertPurchase(connection, publicVar.settings(), purchase, tradeforms::moneyPattern());
     });
     // A refused insert is told as a save is: the failure, then the reason.
     if (!outcome.written()) messages::msgBox(QStringLiteral("Record failed to save"));
@@ -144,7 +144,7 @@ bool frmAddPurchase::UpdateRecord()
 {
     const traderecords::Purchase purchase = shownPurchase();
     const rowWrite::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return traderecords::updatePurchase(connection, purchase); });
+        [&](db::Connection& connection) { return traderecords::updatePurchase(connection, publicVar.settings(), purchase); });
     return tradeforms::reported(outcome, "Error Updating record - ");
 }
 
@@ -153,6 +153,6 @@ void frmAddPurchase::deleteClicked()
     if (!tradeforms::deleteConfirmed("Delete Purchase?")) return;
     // The row the window loaded, whatever a field shows.
     const rowWrite::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return traderecords::deletePurchase(connection, rowId()); });
+        onDatabase([&](db::Connection& connection) { return traderecords::deletePurchase(connection, publicVar.settings(), rowId()); });
     if (tradeforms::deleted(outcome)) closeSaved();
 }

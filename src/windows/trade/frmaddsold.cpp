@@ -201,7 +201,7 @@ bool frmAddSold::SaveRecord()
     const bool paid = traderecords::paidInFull(sale);
     forSaleOnly = !paid;
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return traderecords::insertSale(connection, sale, tradeforms::moneyPattern());
+        return traderecords::insertSale(connection, publicVar.settings(), sale, tradeforms::moneyPattern());
     });
     // A refused insert is told as a save is: the failure, then the reason.
     if (!outcome.written()) messages::msgBox(QStringLiteral("Record failed to save"));
@@ -219,7 +219,7 @@ bool frmAddSold::UpdateRecord()
     const bool paid = traderecords::paidInFull(sale);
     forSaleOnly = !paid;
     const rowWrite::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return traderecords::updateSale(connection, sale); });
+        onDatabase([&](db::Connection& connection) { return traderecords::updateSale(connection, publicVar.settings(), sale); });
     if (!tradeforms::reported(outcome, "Error Updating record - ")) return false;
     if (paid) messages::msgBox(paidInFullMessage("the record will be marked as Sold"));
     return true;
@@ -230,7 +230,7 @@ void frmAddSold::deleteClicked()
     if (!tradeforms::deleteConfirmed("Delete Sale?")) return;
     // The row the window loaded, whatever a field shows.
     const rowWrite::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return traderecords::deleteSale(connection, rowId()); });
+        onDatabase([&](db::Connection& connection) { return traderecords::deleteSale(connection, publicVar.settings(), rowId()); });
     if (tradeforms::deleted(outcome)) closeSaved();
 }
 

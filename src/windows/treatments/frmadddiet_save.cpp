@@ -48,7 +48,7 @@ bool frmAddDiet::storeFor(const QStringList& animalIds)
 {
     const diet::FeedingForm form = shownFeeding();
     return reportWrite(onDatabase([&](db::Connection& connection) {
-        return rowWrite::outcomeOf(diet::insertFeedings(connection, animalIds, form));
+        return rowWrite::outcomeOf(diet::insertFeedings(connection, publicVar.settings(), animalIds, form));
     }));
 }
 
@@ -73,7 +73,7 @@ void frmAddDiet::saveRecord()
 void frmAddDiet::updateRecord()
 {
     if (!Validate()) return;
-    const diet::UpdateOutcome outcome = diet::updateFeeding(rowId(), shownFeeding());
+    const diet::UpdateOutcome outcome = diet::updateFeeding(*publicVar.db, publicVar.settings(), rowId(), shownFeeding());
     if (outcome.written) {
         closeSaved();
         return;

@@ -107,7 +107,7 @@ bool frmAddHealth::UpdateRecord()
         return false;
     }
     const rowWrite::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return healthNotes::writeNotes(connection, notes); });
+        onDatabase([&](db::Connection& connection) { return healthNotes::writeNotes(connection, publicVar.settings(), notes); });
     if (!outcome.written()) {
         // A refused write says why in the database's words; an animal gone meanwhile says no more.
         if (outcome.result == rowWrite::Result::Failed)

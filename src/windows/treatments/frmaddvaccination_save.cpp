@@ -136,7 +136,7 @@ void frmAddVaccination::saveRecord()
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
         SaveProgress progress(interval.has_value());
         return rowWrite::outcomeOf(treatments::insertSeries(
-            connection, form, ids, dates, [&](int animal) { progress.storing(animals.at(animal).shownName); }));
+            connection, publicVar.settings(), form, ids, dates, [&](int animal) { progress.storing(animals.at(animal).shownName); }));
     });
     if (!reportWrite(outcome)) return;
     closeAfterSave(ids);
@@ -147,7 +147,7 @@ void frmAddVaccination::updateRecord()
     if (!Validate()) return;
     const std::optional<QDate> due = treatments::readDate(txtVacsDate->text());
     if (!due) return say(dateMessage);
-    const treatments::UpdateOutcome outcome = treatments::updateTreatment(rowId(), *due, shownTreatment());
+    const treatments::UpdateOutcome outcome = treatments::updateTreatment(*publicVar.db, publicVar.settings(), rowId(), *due, shownTreatment());
     if (outcome.written) {
         closeAfterSave({editedAnimalId_});
         return;

@@ -34,7 +34,7 @@ protected:
 
     QString addContact(const contactRecord::ContactForm& form)
     {
-        const std::optional<QString> id = contactRecord::insertContact(*publicVar.db, form);
+        const std::optional<QString> id = contactRecord::insertContact(*publicVar.db, publicVar.settings(), form);
         EXPECT_TRUE(id.has_value()) << form.name.toStdString();
         return id.value_or(QString());
     }

@@ -90,7 +90,7 @@ protected:
     void store(const PrintSettings& settings, const QString& name)
     {
         QString error;
-        ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), settings, name, &error).has_value()) << error.toStdString();
+        ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), publicVar.settings(), settings, name, &error).has_value()) << error.toStdString();
     }
 
     static QString logText()
