@@ -1,11 +1,14 @@
 #include "data/picturefiles.h"
 
+#include "base/basevar.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "data/user.h"
 
-#include "support/picturefolder.h"
+#include "support/basevarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -29,12 +32,24 @@ bool neverAsked(const QString& existing)
     return false;
 }
 
-class PictureFilesTest : public PictureFolderTest {
+// A data folder of the test's own holding an empty Pictures folder, and a
+// test database.
+class PictureFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PictureFolderTest::SetUp();
+        ASSERT_TRUE(dataFolder.isValid());
+        baseVar().VelmoranFolder = dataFolder.path();  // the error log lies here
+        folder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
+        ASSERT_TRUE(QDir().mkpath(folder));
         pictures = displayGraphics::buildPictureDictionary(folder);
+    }
+
+    QString path(const QString& fileName) const { return QDir(folder).filePath(fileName); }
+    QString addAnimal(const QString& prefix, const QString& name)
+    {
+        db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name});
+        return QString::number(db.connection().lastInsertId());
     }
 
     QStringList files() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
@@ -60,6 +75,11 @@ protected:
         return image;
     }
 
+    BaseVarGuard guard;
+    QTemporaryDir dataFolder;
+    QString folder;
+    TestDatabase db;
+    ScriptedMessages msgs;
     // The picture folder's dictionary the functions under test are handed.
     std::shared_ptr<const displayGraphics::PictureDictionary> pictures;
 };
