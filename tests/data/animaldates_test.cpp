@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/basevar.h"
+#include "base/datesettings.h"
 #include "data/animal.h"
 #include "data/user.h"
 #include "support/basevarguard.h"
@@ -36,6 +37,7 @@ class AnimalDatesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        dateSettings::setSource({});
         baseVar().dictLanguage.reset();
         baseVar().addLanguage = false;
     }
