@@ -2,11 +2,13 @@
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
+#include "base/basevar.h"
+#include "base/datesettings.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
 #include "data/user.h"
+#include "support/basevarguard.h"
+#include "support/datesettingsguard.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
 #include "support/testdatabase.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -28,29 +31,33 @@ QDateTime dt(int y, int m, int d, int h = 0, int mi = 0)
     return QDateTime(QDate(y, m, d), QTime(h, mi));
 }
 
-// Each test starts with no settings record, no current animal and no
-// language file.
+// Each test starts with no settings record giving the dates their settings
+// and no language file.
 class AnimalDatesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar.U.reset();
-        publicVar.A.reset();
-        publicVar.dictLanguage.reset();
-        publicVar.addLanguage = false;
+        dateSettings::setSource({});
+        baseVar().dictLanguage.reset();
+        baseVar().addLanguage = false;
     }
 
+    // A new settings record, which the dates read from now on.
     std::shared_ptr<User> settings(const QString& showMonths = QString())
     {
         auto user = std::make_shared<User>();
         user->showMonths = showMonths;
         user->lifeYears = 15;
-        publicVar.U = user;
+        dates_.reset();
+        dates_.emplace(*user);
+        user_ = user;
         return user;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     LocaleGuard locale{enGB};
+    std::shared_ptr<User> user_;
+    std::optional<DateSettingsGuard> dates_;
 };
 
 TEST_F(AnimalDatesTest, GetDateAdded)
@@ -97,9 +104,6 @@ TEST_F(AnimalDatesTest, NextHeatOfAFemaleTakesHerOwnAnestrusElseTheBreedersAndNe
     TestDatabase database;
     auto user = settings();
     user->anestrus = QStringLiteral("150");
-    auto current = std::make_shared<Animal>();
-    current->anestrus = QStringLiteral("3");
-    publicVar.A = current;
     struct Case {
         const char* cycle; // of the female; nullptr: no female
         const char* date;
@@ -129,7 +133,7 @@ TEST_F(AnimalDatesTest, RecordWordsGoThroughTheLanguageFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    publicVar.appDataFolder = folder.path();
+    baseVar().appDataFolder = folder.path();
     {
         QFile file(QDir(folder.path()).filePath(QStringLiteral("Language.csv")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -143,28 +147,6 @@ TEST_F(AnimalDatesTest, RecordWordsGoThroughTheLanguageFile)
     animal.id = QStringLiteral("7");
     animal.dateAdded = dt(2024, 3, 5);
     EXPECT_EQ(mysystem::getDateAdded(&animal), QStringLiteral("Eintrag #7 - Neu 05/03/2024"));
-}
-
-// The settings record gives the dates their settings: months in ages only
-// for "True", in any letter case.
-TEST_F(AnimalDatesTest, ShowMonthsOptionOfTheSettingsRecord)
-{
-    const QDateTime first = dt(2023, 5, 1);
-    const QDateTime second = dt(2023, 5, 8);
-    struct Case {
-        const char* option;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"True", "1 week"}, {"TRUE", "1 week"}, {"true", "1 week"},
-        {"", "1 week "},    {"False", "1 week "}, {"yes", "1 week "},
-    };
-    for (const Case& c : cases) {
-        settings(QString::fromUtf8(c.option));
-        EXPECT_EQ(mysystem::getAge(first, second, false), QString::fromUtf8(c.expected)) << c.option;
-    }
-    publicVar.U.reset();
-    EXPECT_EQ(mysystem::getAge(first, second, false), QString());
 }
 
 } // namespace

@@ -1,13 +1,11 @@
 #include "data/animalsdictionary.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/lookups.h"
 #include "data/schema.h"
 
-#include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -47,15 +45,15 @@ void insertRow(db::Connection& connection, const Row& row)
 }
 
 // The load done the plain way, one query for the rows and one look-up of the
-// title name per row, on publicVar.db: what the background load must equal.
-AnimalsDictionary referenceLoad()
+// title name per row, on `connection`: what the background load must equal.
+AnimalsDictionary referenceLoad(db::Connection& connection)
 {
     AnimalsDictionary dictionary;
-    auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
+    auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
     if (!rs) return dictionary;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        dictionary.insert({id, dataConnect::getName(*publicVar.db, id, QStringLiteral("titlename"), false),
+        dictionary.insert({id, dataConnect::getName(connection, id, QStringLiteral("titlename"), false),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("motherId"), true)});
     }
@@ -105,15 +103,12 @@ QString makeHerdFile(const QString& folder, const QString& fileName, int count, 
     return path;
 }
 
-// The reference load of another file, through publicVar.db for the time of the call.
+// The reference load of another file, through a connection of its own.
 AnimalsDictionary referenceLoadOf(const QString& path)
 {
-    const auto previous = publicVar.db;
-    publicVar.db = std::make_shared<db::Connection>();
-    EXPECT_TRUE(publicVar.db->open(path, TestDatabase::key));
-    AnimalsDictionary dictionary = referenceLoad();
-    publicVar.db = previous;
-    return dictionary;
+    db::Connection connection;
+    EXPECT_TRUE(connection.open(path, TestDatabase::key));
+    return referenceLoad(connection);
 }
 
 // Runs the event loop until the loader's last load has ended; false on a time-out.
@@ -177,7 +172,6 @@ TEST(AnimalsDictionaryTest, InsertKeepsOrderAndReplacesInPlace)
 
 TEST(AnimalsDictionaryTest, EntriesCarryTitleNameAndStoredParents)
 {
-    PublicVarGuard guard;
     TestDatabase database;
     struct Case {
         const char* label;
@@ -206,12 +200,11 @@ TEST(AnimalsDictionaryTest, EntriesCarryTitleNameAndStoredParents)
         expected.id = QString::number(i + 1);
         EXPECT_EQ(loaded.at(qsizetype(i)), expected);
     }
-    EXPECT_EQ(loaded, referenceLoad());
+    EXPECT_EQ(loaded, referenceLoad(database.connection()));
 }
 
 TEST(AnimalsDictionaryTest, EntriesFollowDateOfBirthWithUndatedFirst)
 {
-    PublicVarGuard guard;
     TestDatabase database;
     const std::vector<Cell> dobs{"2003-05-01", Cell(), "1999-12-31", "", "2003-04-30"};
     for (const Cell& dob : dobs) insertRow(database.connection(), {"", "A", "", "", "", dob});
@@ -225,7 +218,6 @@ TEST(AnimalsDictionaryTest, EntriesFollowDateOfBirthWithUndatedFirst)
 
 TEST(AnimalsDictionaryTest, BackgroundLoadEqualsPlainLoadOnALargeHerd)
 {
-    PublicVarGuard guard;
     TestDatabase database;
     fillHerd(database.connection(), 3000, QStringLiteral("Herd"), 42);
 
@@ -235,7 +227,7 @@ TEST(AnimalsDictionaryTest, BackgroundLoadEqualsPlainLoadOnALargeHerd)
     loader.LoadAnimalsFromDb(database.path(), TestDatabase::key, animals);
     ASSERT_TRUE(waitUntilFinished(loader));
 
-    const AnimalsDictionary reference = referenceLoad();
+    const AnimalsDictionary reference = referenceLoad(database.connection());
     ASSERT_EQ(reference.size(), 3000);
     ASSERT_TRUE(animals);
     EXPECT_TRUE(*animals == reference);
@@ -248,7 +240,6 @@ TEST(AnimalsDictionaryTest, BackgroundLoadEqualsPlainLoadOnALargeHerd)
 
 TEST(AnimalsDictionaryTest, NewerLoadWinsAndOlderRowsNeverAppear)
 {
-    PublicVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A is large so that it is still reading when the next load starts.
@@ -291,7 +282,6 @@ TEST(AnimalsDictionaryTest, NewerLoadWinsAndOlderRowsNeverAppear)
 
 TEST(AnimalsDictionaryTest, CancelledLoadInstallsNothing)
 {
-    PublicVarGuard guard;
     TestDatabase database;
     fillHerd(database.connection(), 5000, QStringLiteral("Cancel"), 7);
 
@@ -310,7 +300,6 @@ TEST(AnimalsDictionaryTest, CancelledLoadInstallsNothing)
 
 TEST(AnimalsDictionaryTest, LoadAfterALoadHasEndedReplacesIt)
 {
-    PublicVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pathA = makeHerdFile(dir.path(), "A.qbx", 50, "Alpha", 1);
@@ -333,7 +322,6 @@ TEST(AnimalsDictionaryTest, LoadAfterALoadHasEndedReplacesIt)
 
 TEST(AnimalsDictionaryTest, NothingToReadGivesAnEmptyDictionaryQuietly)
 {
-    PublicVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString emptyTable = makeHerdFile(dir.path(), "Empty.qbx", 0, "None", 1);
@@ -384,7 +372,6 @@ TEST(AnimalsDictionaryTest, NothingToReadGivesAnEmptyDictionaryQuietly)
 
 TEST(AnimalsDictionaryTest, RowsFailingHalfWayAreReportedAndKept)
 {
-    PublicVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("Broken.qbx");
@@ -432,7 +419,6 @@ TEST(AnimalsDictionaryTest, RaisedStopTokenEndsTheReadEarly)
 
 TEST(AnimalsDictionaryTest, SharedLoaderReadsTheOpenFileUnderTheDatabaseKey)
 {
-    PublicVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("Open.qbx");

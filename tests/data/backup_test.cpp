@@ -2,12 +2,12 @@
 
 #include "base/programsettings.h"
 #include "base/languagedictionary.h"
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/database.h"
 #include "data/user.h"
 
 #include "support/answersthroughmessages.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 
@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         data = dir.filePath(QStringLiteral("Velmoran"));
         QDir().mkpath(data);
-        publicVar.VelmoranFolder = data;  // the error log lies here
+        baseVar().VelmoranFolder = data;  // the error log lies here
         appData = dir.filePath(QStringLiteral("app"));
         pictures = QDir(data).filePath(QStringLiteral("Pictures"));
         documents = QDir(data).filePath(QStringLiteral("Docfiles"));
@@ -116,7 +116,7 @@ protected:
         return backupOptions::detail::backupNow(folder, sources(), quiet, backupDay, confirmThroughMessages);
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     ScriptedMessages messages;
     QTemporaryDir dir;
     QString data;
@@ -412,7 +412,7 @@ TEST_F(CleanupTest, TheLimitIsReadInTheUsersLanguage)
 {
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("2 weeks"), QStringLiteral("2 Wochen"));
-    publicVar.dictLanguage = dictionary;
+    baseVar().dictLanguage = dictionary;
     // A setting stored before the language file came keeps its English words.
     for (const QString& setting : {QStringLiteral("2 wochen"), QStringLiteral("2 weeks")}) {
         SCOPED_TRACE(setting.toStdString());

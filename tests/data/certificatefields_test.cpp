@@ -1,6 +1,9 @@
 #include "data/certificatefields.h"
 
-#include "support/publicvarguard.h"
+#include "base/basevar.h"
+#include "data/user.h"
+
+#include "support/basevarguard.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -16,21 +19,20 @@ class FieldChoices : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto user = std::make_shared<User>();
-        user->customName1 = QStringLiteral("Hip score");
-        user->customName8 = QStringLiteral("Eyes");
-        user->customName15 = QStringLiteral("Coat");
-        publicVar.U = user;
-        publicVar.dictLanguage.reset();
+        user.customName1 = QStringLiteral("Hip score");
+        user.customName8 = QStringLiteral("Eyes");
+        user.customName15 = QStringLiteral("Coat");
+        baseVar().dictLanguage.reset();
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
+    User user;
 };
 
 TEST_F(FieldChoices, FortyOneRowsWithTheCustomNamesOfTheSettings)
 {
-    publicVar.U->country = QStringLiteral("United Kingdom");
-    const QStringList rows = certificateFields::fieldChoiceRows(*publicVar.U);
+    user.country = QStringLiteral("United Kingdom");
+    const QStringList rows = certificateFields::fieldChoiceRows(user);
     ASSERT_EQ(rows.size(), 41);
     const std::vector<std::pair<int, QString>> cases{
         {1, "[parenttitle]"},
@@ -58,8 +60,8 @@ TEST_F(FieldChoices, TheColourRowFollowsTheCountry)
         {"United Kingdom", "Colour: [Colour]"},
     };
     for (const auto& [country, row] : cases) {
-        publicVar.U->country = country;
-        EXPECT_EQ(certificateFields::fieldChoiceRows(*publicVar.U).at(11), row) << country.toStdString();
+        user.country = country;
+        EXPECT_EQ(certificateFields::fieldChoiceRows(user).at(11), row) << country.toStdString();
     }
 }
 

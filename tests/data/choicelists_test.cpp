@@ -99,7 +99,7 @@ TEST_F(ChoiceListsTest, ListChoicesTakeOnlyRealColumnsAndTables)
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("colour"), QStringLiteral("Farbe"));
     dictionary->insert(QStringLiteral("name FROM tree; DROP TABLE tree; --"), QStringLiteral("Name"));
-    publicVar.dictLanguage = dictionary;
+    baseVar().dictLanguage = dictionary;
 
     struct Case {
         QString table;
@@ -208,11 +208,11 @@ TEST_F(ListFilesTest, FileLinesCreateAMissingDataFolder)
 
 TEST(FixedLists, CountriesSpeciesAndDelimiters)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("Dog"), QStringLiteral("Hund"));
     dictionary->insert(QStringLiteral("Ireland"), QStringLiteral("Irland"));
-    publicVar.dictLanguage = dictionary;
+    baseVar().dictLanguage = dictionary;
 
     const QStringList countries = lists::countries();
     EXPECT_EQ(countries.size(), 35);

@@ -2,9 +2,9 @@
 // Stored animals and contacts, and a data folder with list files, for the
 // choice lists and the boxes that show them.
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -40,7 +40,7 @@ protected:
         return QString::number(db.connection().lastInsertId());
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages msgs;
 };
@@ -48,10 +48,10 @@ protected:
 class ListFilesFixture : public ::testing::Test {
 protected:
     // The boxes read the open herd's data folder from the program's state.
-    ListFilesFixture() { publicVar.VelmoranFolder = dataFolder; }
+    ListFilesFixture() { baseVar().VelmoranFolder = dataFolder; }
     QString dataFile(const QString& name) const { return QDir(dataFolder).filePath(name); }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
     const QString dataFolder = dir.filePath(QStringLiteral("data"));
 };

@@ -4,13 +4,14 @@
 // SIGKILL at a random moment of the work and opens the file afterwards.
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/encryption.h"
+#include "data/herd.h"
 #include "data/schema.h"
 #include "support/oldschema.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,6 @@
 #include <QThread>
 
 #include "support/childtest.h"
-#include "support/programherd.h"
 
 #include <gtest/gtest.h>
 
@@ -132,8 +132,8 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("Herd.qbx"));
-        publicVar.appDataFolder.clear();  // the child uses the default key as well
-        publicVar.VelmoranFolder = dir_.path();
+        baseVar().appDataFolder.clear();  // the child uses the default key as well
+        baseVar().VelmoranFolder = dir_.path();
         key_ = programSettings::databaseKey();
         seed_ = QRandomGenerator::global()->generate();
         random_.seed(seed_);
@@ -159,7 +159,7 @@ protected:
         for (const QString& name : left) QFile::remove(dir_.filePath(name));
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     QTemporaryDir dir_;
     QString path_;
     QByteArray key_;
@@ -235,10 +235,11 @@ TEST_F(CrashSafetyTest, AKilledUpgradeLeavesTheOldOrTheFullSchema)
         }
         // And the program's own connect finishes the upgrade.
         ScriptedMessages messages;
-        ASSERT_TRUE(programherd::open(path_));
-        EXPECT_EQ(tableCount(*publicVar.db), 22);
+        const std::shared_ptr<Herd> herd = dataConnect::connectData(path_, HerdFolders{dir_.path()});
+        ASSERT_TRUE(herd);
+        EXPECT_EQ(tableCount(herd->connection()), 22);
         EXPECT_TRUE(messages.texts().isEmpty());
-        publicVar.db->close();
+        herd->connection().close();
     }
 }
 

@@ -1,6 +1,6 @@
 #include "data/customfields.h"
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "base/languagedictionary.h"
 #include "data/animal.h"
 #include "data/user.h"
@@ -25,7 +25,7 @@ TEST_F(CustomFieldsTest, ColumnLabels)
     dictionary->insert(QStringLiteral("Registration"), QStringLiteral("Zuchtbuch"));
     dictionary->insert(QStringLiteral("colour"), QStringLiteral("fellfarbe"));
     dictionary->insert(QStringLiteral("Show wins"), QStringLiteral("never used: custom names stay as set"));
-    publicVar.dictLanguage = dictionary;
+    baseVar().dictLanguage = dictionary;
 
     struct Case {
         QString column;
@@ -135,12 +135,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        publicVar.VelmoranFolder = folder.path(); // the error log lies here
+        baseVar().VelmoranFolder = folder.path(); // the error log lies here
         Error::clearLog();
         database.clearSettings();
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir folder;
     TestDatabase database;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // A settings record with a few custom field names.
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,7 @@ protected:
         user->customName7 = QStringLiteral("Show wins");
         user->customName10 = QStringLiteral("Tattoo");
         user->customName15 = QStringLiteral("Last one");
-        publicVar.U = user;  // for the boxes, which show the open herd's names
     }
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     std::shared_ptr<User> user = std::make_shared<User>();
 };

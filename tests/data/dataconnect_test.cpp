@@ -1,7 +1,7 @@
 #include "base/programsettings.h"
 #include "data/dataconnect.h"
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/errorlog.h"
@@ -10,7 +10,7 @@
 #include "data/databaseevents.h"
 
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        publicVar.VelmoranFolder = folder.path();  // the error log lies here
+        baseVar().VelmoranFolder = folder.path();  // the error log lies here
         QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::supportRequested, &receiver,
                          [this](const QString& subject) { supportSubjects << subject; });
     }
@@ -52,7 +52,7 @@ protected:
 
     QString errorLog() const { return QString::fromUtf8(testfiles::readFile(Error::logFilePath())); }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir folder;
     TestDatabase db;
     ScriptedMessages msgs;
@@ -297,7 +297,7 @@ TEST_F(DataConnectTest, WritesStartTheAutoSaveCopyOnlyWhenAutoSaveIsOn)
 {
     QTemporaryDir appData;
     ASSERT_TRUE(appData.isValid());
-    publicVar.appDataFolder = appData.path();  // where the copies lie
+    baseVar().appDataFolder = appData.path();  // where the copies lie
     User user;
     programSettings::setDatabaseKey(TestDatabase::key);
     const QString copy = undoData::copyPathFor(db.path(), appData.path());

@@ -1,9 +1,9 @@
 #include "data/duplicates.h"
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "base/languagedictionary.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -40,7 +40,7 @@ protected:
         return question && !confirmThroughMessages(*question);
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages msgs;
 };
@@ -198,7 +198,7 @@ TEST_F(DuplicatesTest, OnlyTitlesAndTheMicrochipWordsAreTranslated)
     dictionary->insert(QStringLiteral("microchip number"), QStringLiteral("Chipnummer"));
     dictionary->insert(QStringLiteral("Do you want to continue anyway?"), QStringLiteral("Trotzdem?"));
     dictionary->insert(QStringLiteral("New Record"), QStringLiteral("Neu"));
-    publicVar.dictLanguage = dictionary;
+    baseVar().dictLanguage = dictionary;
     add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
 
     stops(lists::duplicateRegQuestion(db.connection(), QStringLiteral("R1"), QString()));

@@ -1,6 +1,6 @@
 #include "data/errorlog.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        publicVar.VelmoranFolder = dir.path();
+        baseVar().VelmoranFolder = dir.path();
     }
     QByteArray log()
     {
@@ -22,7 +22,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
 };
 
@@ -47,7 +47,7 @@ TEST_F(ErrorLogTest, ClearLogStartsWithTheTwoHeaderLines)
 
 TEST_F(ErrorLogTest, NoDataFolderWritesNothing)
 {
-    publicVar.VelmoranFolder.clear();
+    baseVar().VelmoranFolder.clear();
     EXPECT_FALSE(Error::writeErrorLog(QStringLiteral("IMPORT"), QStringLiteral("lost")));
     Error::clearLog();
     EXPECT_TRUE(Error::logFilePath().isEmpty());

@@ -1,9 +1,9 @@
 #include "data/fileremoval.h"
 
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "base/basevar.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -19,10 +19,10 @@ namespace {
 
 TEST(FileRemovalTest, AFileThatStaysIsLoggedAndOneThatGoesOrWasNeverThereIsNot)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    publicVar.VelmoranFolder = dir.path();
+    baseVar().VelmoranFolder = dir.path();
     const QString kept = dir.filePath(QStringLiteral("kept.qbx"));
     const QString gone = dir.filePath(QStringLiteral("gone.qbx"));
     const QString dangling = dir.filePath(QStringLiteral("dangling"));

@@ -2,7 +2,7 @@
 
 #include "data/errorlog.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
@@ -145,7 +145,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dataDir.isValid());
-        publicVar.VelmoranFolder = dataDir.path();
+        baseVar().VelmoranFolder = dataDir.path();
         QDir().mkpath(backupFolder());
         user->father = QStringLiteral("Sire");
         user->mother = QStringLiteral("Dam");
@@ -196,7 +196,7 @@ protected:
         return text.mid(headerEnd + 1);
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dataDir;
     TestDatabase database;
     std::shared_ptr<db::Connection> connection = database.shared();

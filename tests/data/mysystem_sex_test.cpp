@@ -1,10 +1,11 @@
 #include "data/mysystem_sex.h"
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/database.h"
 #include "data/user.h"
 #include "support/scriptedprogress.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
+#include "support/datesettingsguard.h"
 
 #include <QFile>
 
@@ -39,22 +40,22 @@ TEST(MysystemSex, ConvertSex)
     }
 }
 
-// Sets the settings record's life expectancy for one test and restores the
-// previous record afterwards.
+// Sets the settings record's life expectancy, which the dates read, for one
+// test; no settings are read afterwards.
 class LifeYearsGuard {
 public:
-    explicit LifeYearsGuard(int years) : saved_(publicVar.U)
-    {
-        auto user = std::make_shared<User>();
-        user->lifeYears = years;
-        publicVar.U = user;
-    }
-    ~LifeYearsGuard() { publicVar.U = saved_; }
-    LifeYearsGuard(const LifeYearsGuard&) = delete;
-    LifeYearsGuard& operator=(const LifeYearsGuard&) = delete;
+    explicit LifeYearsGuard(int years) : user_(withLifeYears(years)), dates_(user_) {}
 
 private:
-    std::shared_ptr<User> saved_;
+    static User withLifeYears(int years)
+    {
+        User user;
+        user.lifeYears = years;
+        return user;
+    }
+
+    const User user_;
+    DateSettingsGuard dates_;
 };
 
 TEST(MysystemSex, CheckPossibleMate)
@@ -199,8 +200,8 @@ TEST_F(FindSexTest, TheRunIsOneTransactionAndACallersTransactionIsLeftToTheCalle
 
 TEST_F(FindSexTest, AFailedUpdateRollsTheWholeRunBackAndIsLogged)
 {
-    PublicVarGuard guard;
-    publicVar.VelmoranFolder = dir_.path();
+    BaseVarGuard guard;
+    baseVar().VelmoranFolder = dir_.path();
     insert({{"Rex", "", "", 10}, {"Bella", "", "", 11}, {"Pup", "10", "11", 12}});
     // The mother's update, which comes after the father's, is refused.
     ASSERT_TRUE(connection_.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tree WHEN NEW.oldId = 11 "

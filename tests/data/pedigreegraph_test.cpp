@@ -1,10 +1,10 @@
 #include "data/pedigreegraph.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/database.h"
 #include "data/errorlog.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QFile>
@@ -100,9 +100,9 @@ TEST(PedigreeGraph, DropsTheLinkThatClosesACycle)
 
 TEST(PedigreeGraph, LogsADroppedLinkWhenLoading)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
-    publicVar.VelmoranFolder = database.folder();  // where the error log lives
+    baseVar().VelmoranFolder = database.folder();  // where the error log lives
     // Each dropped link is logged once per program run: an id no other test
     // (or earlier repeat of this one) uses.
     static int repeat = 0;

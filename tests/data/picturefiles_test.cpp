@@ -1,12 +1,14 @@
 #include "data/picturefiles.h"
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "data/user.h"
 
-#include "support/picturefolder.h"
+#include "support/basevarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -30,23 +32,40 @@ bool neverAsked(const QString& existing)
     return false;
 }
 
-class PictureFilesTest : public PictureFolderTest {
+// A data folder of the test's own holding an empty Pictures folder, and a
+// test database.
+class PictureFilesTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        baseVar().VelmoranFolder = dataFolder.path();  // the error log lies here
+        folder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        pictures = displayGraphics::buildPictureDictionary(folder);
+    }
+
+    QString path(const QString& fileName) const { return QDir(folder).filePath(fileName); }
+    QString addAnimal(const QString& prefix, const QString& name)
+    {
+        db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name});
+        return QString::number(db.connection().lastInsertId());
+    }
 
     QStringList files() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     void addFiles(const QStringList& names)
     {
         for (const QString& name : names) testfiles::writeFile(path(name), name.toUtf8());
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        pictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(dataFolder.path()));
     }
     // What a lookup finds under each of the keys, now and after a rebuild.
     void expectSameAsRebuild(const QStringList& keys)
     {
         QStringList incremental;
-        for (const QString& key : keys) incremental << QFileInfo(publicVar.dictPictures->find(key)).fileName();
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        for (const QString& key : keys) incremental << QFileInfo(pictures->find(key)).fileName();
+        pictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(dataFolder.path()));
         QStringList rebuilt;
-        for (const QString& key : keys) rebuilt << QFileInfo(publicVar.dictPictures->find(key)).fileName();
+        for (const QString& key : keys) rebuilt << QFileInfo(pictures->find(key)).fileName();
         EXPECT_EQ(incremental, rebuilt);
     }
     static QImage picture(int width, int height)
@@ -56,6 +75,13 @@ protected:
         return image;
     }
 
+    BaseVarGuard guard;
+    QTemporaryDir dataFolder;
+    QString folder;
+    TestDatabase db;
+    ScriptedMessages msgs;
+    // The picture folder's dictionary the functions under test are handed.
+    std::shared_ptr<const displayGraphics::PictureDictionary> pictures;
 };
 
 TEST(PictureScaling, LongestSideAtMostTheLimitNeverEnlarged)
@@ -126,13 +152,13 @@ TEST_F(PictureFilesTest, AWrittenPictureIsAJpegInPlaceOfTheSlotsFormerFile)
     const QString former = path("Oakfield_Bella(3)[Old].jpg");
     const QImage scaled = displayGraphics::scaledPicture(picture(1600, 1200), displayGraphics::filePictureLimit);
     const auto written = displayGraphics::writePictureFile(
-        folder, publicVar.dictPictures, scaled, displayGraphics::clickFileName("Oakfield", "Bella", 3, "Summer show"), former);
+        folder, pictures, scaled, displayGraphics::clickFileName("Oakfield", "Bella", 3, "Summer show"), former);
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     EXPECT_EQ(files(), QStringList({"Oakfield_Bella(3)[Summer show].jpg", "Oakfield_Bella(4)[].jpg"}));
     QImageReader reader(written.path);
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
     EXPECT_EQ(reader.size(), QSize(800, 600));
-    EXPECT_EQ(QFileInfo(publicVar.dictPictures->find("Oakfield_Bella(3)")).fileName(), "Oakfield_Bella(3)[Summer show].jpg");
+    EXPECT_EQ(QFileInfo(pictures->find("Oakfield_Bella(3)")).fileName(), "Oakfield_Bella(3)[Summer show].jpg");
     expectSameAsRebuild({"Oakfield_Bella(3)", "Oakfield_Bella(4)"});
 }
 
@@ -142,11 +168,11 @@ TEST_F(PictureFilesTest, AFailedWriteKeepsTheFormerFile)
     const QString former = path("Bella(3)[Old].jpg");
     // A folder in the new file's place makes the final rename fail.
     ASSERT_TRUE(QDir().mkpath(path("Bella(3)[New].jpg")));
-    const auto written = displayGraphics::writePictureFile(folder, publicVar.dictPictures, picture(10, 10), "Bella(3)[New].jpg", former);
+    const auto written = displayGraphics::writePictureFile(folder, pictures, picture(10, 10), "Bella(3)[New].jpg", former);
     EXPECT_FALSE(written.ok);
     EXPECT_FALSE(written.error.isEmpty());
     EXPECT_EQ(files(), QStringList({"Bella(3)[Old].jpg"}));
-    EXPECT_EQ(publicVar.dictPictures->find("Bella(3)"), former);
+    EXPECT_EQ(pictures->find("Bella(3)"), former);
 }
 
 TEST_F(PictureFilesTest, SingleEntryChangesGiveTheDictionaryOfARebuild)
@@ -156,15 +182,15 @@ TEST_F(PictureFilesTest, SingleEntryChangesGiveTheDictionaryOfARebuild)
     expectSameAsRebuild(keys);
 
     QFile::remove(path("bella(0)[old].jpg"));
-    displayGraphics::dictionaryRemove(publicVar.dictPictures, path("bella(0)[old].jpg"));
+    displayGraphics::dictionaryRemove(pictures, path("bella(0)[old].jpg"));
     expectSameAsRebuild(keys);
 
     testfiles::writeFile(path("Rose(2)[x].jpg"), "x");
-    displayGraphics::dictionaryAdd(publicVar.dictPictures, path("Rose(2)[x].jpg"));
+    displayGraphics::dictionaryAdd(pictures, path("Rose(2)[x].jpg"));
     expectSameAsRebuild(keys);
 
     ASSERT_TRUE(QFile::rename(path("Daisy(1).jpg"), path("Rose(2).jpg")));
-    displayGraphics::dictionaryRename(publicVar.dictPictures, path("Daisy(1).jpg"), path("Rose(2).jpg"));
+    displayGraphics::dictionaryRename(pictures, path("Daisy(1).jpg"), path("Rose(2).jpg"));
     expectSameAsRebuild(keys);
 }
 
@@ -183,7 +209,7 @@ TEST_F(PictureFilesTest, ACaptionChangeRenamesTheFileButNeverOverAnother)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        const std::optional<QString> renamed = displayGraphics::renameCaption(publicVar.dictPictures, path(c.file), c.caption);
+        const std::optional<QString> renamed = displayGraphics::renameCaption(pictures, path(c.file), c.caption);
         EXPECT_EQ(renamed.has_value(), c.renamed.has_value());
         if (renamed && c.renamed) {
             EXPECT_EQ(QFileInfo(*renamed).fileName(), *c.renamed);
@@ -200,7 +226,7 @@ TEST_F(PictureFilesTest, RenamingAnAnimalMovesAllNineSlotFiles)
     for (int slot = 0; slot < Animal::slotCount; ++slot) bella << QStringLiteral("Oak_Bella(%1)[].jpg").arg(slot);
     addFiles(bella + QStringList{"Oak_Rose(0)[].jpg"});
     const QString id = addAnimal("Oak", "Bella");
-    ASSERT_TRUE(displayGraphics::renamePictures(db.connection(), publicVar.dictPictures, id, "Oak_Daisy", neverAsked));
+    ASSERT_TRUE(displayGraphics::renamePictures(db.connection(), pictures, id, "Oak_Daisy", neverAsked));
     QStringList daisy;
     for (int slot = 0; slot < Animal::slotCount; ++slot) daisy << QStringLiteral("Oak_Daisy(%1)[].jpg").arg(slot);
     EXPECT_EQ(files(), daisy + QStringList{"Oak_Rose(0)[].jpg"});
@@ -221,7 +247,7 @@ TEST_F(PictureFilesTest, RenamingOntoExistingFilesAsksAndKeepsBothOnNo)
         if (!answers.empty()) answers.pop_front();
         return yes;
     };
-    ASSERT_TRUE(displayGraphics::renamePictures(db.connection(), publicVar.dictPictures, id, "_Daisy", overwrite));
+    ASSERT_TRUE(displayGraphics::renamePictures(db.connection(), pictures, id, "_Daisy", overwrite));
     EXPECT_EQ(files(), QStringList({"Bella(0)[].jpg", "Daisy(0)[].jpg", "Daisy(1)[].jpg"}));
     EXPECT_EQ(testfiles::readFile(path("Daisy(0)[].jpg")), QByteArray("Daisy(0)[].jpg"));
     EXPECT_EQ(testfiles::readFile(path("Daisy(1)[].jpg")), QByteArray("Bella(1)[].jpg"));
@@ -235,7 +261,7 @@ TEST_F(PictureFilesTest, ACaseOnlyRenameGivesTheFilesTheNewSpelling)
 {
     addFiles({"Oak_Bella(0)[].jpg", "Oak_Bella(1)[Show].jpg"});
     const QString id = addAnimal("Oak", "Bella");
-    ASSERT_TRUE(displayGraphics::renamePictures(db.connection(), publicVar.dictPictures, id, "Oak_bella", neverAsked));
+    ASSERT_TRUE(displayGraphics::renamePictures(db.connection(), pictures, id, "Oak_bella", neverAsked));
     EXPECT_EQ(files(), QStringList({"Oak_bella(0)[].jpg", "Oak_bella(1)[Show].jpg"}));
     EXPECT_EQ(testfiles::readFile(path("Oak_bella(1)[Show].jpg")), QByteArray("Oak_Bella(1)[Show].jpg"));
     expectSameAsRebuild({"Oak_Bella(0)", "Oak_bella(1)"});
@@ -262,7 +288,7 @@ TEST_F(PictureFilesTest, RemovingPrefixesKeepsEveryAnimalsFiles)
         for (const QString& name : files()) QFile::remove(path(name));
         addFiles(c.before);
         ScriptedMessages local;
-        EXPECT_EQ(displayGraphics::revertPictureFileNames(folder, publicVar.dictPictures), c.renamed);
+        EXPECT_EQ(displayGraphics::revertPictureFileNames(folder, pictures), c.renamed);
         EXPECT_EQ(files(), c.after);
         EXPECT_EQ(local.texts(), c.messages);
         expectSameAsRebuild({"Bella(0)", "Oak_Bella(0)", "b_c"});

@@ -4,17 +4,17 @@
 #include "data/revert.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/connectdata.h"
 #include "data/database.h"
+#include "data/herd.h"
 #include "data/dataconnect.h"
 #include "data/rowrecord.h"
 #include "data/schema.h"
 #include "data/user.h"
 #include "data/undodata.h"
 
-#include "support/programherd.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 
 #include <QCoreApplication>
@@ -70,24 +70,58 @@ QString herdDigest(const QString& path, const QByteArray& key)
 
 QString firstName(const QString& path, const QByteArray& key) { return herdDigest(path, key).section(QLatin1Char('/'), 1, 1); }
 
-// As the main window's open routine: the path, the forced copy, the connection;
-// true when the herd is open on the file.
-bool openAsTheWindowDoes(const QString& file)
-{
-    publicVar.DataPath = file;
-    (void)undoData::start(file, true);  // a failure is in the log
-    const bool opened = programherd::open(file);
-    if (!opened) publicVar.DataPath.clear();
-    undoData::waitForFinished();
-    return opened;
-}
+// The herd the main window holds: the path of its file and the herd that
+// connecting gave, in the data folder given.
+class WindowHerd {
+public:
+    explicit WindowHerd(const QString& dataFolder) : folders_{dataFolder} {}
 
-// The main window's steps around an undo.
-backupOptions::RevertSteps windowSteps()
+    // As the main window's open routine: the path, the forced copy, the
+    // connection; true when the herd is open on the file.
+    bool open(const QString& file)
+    {
+        dataPath = file;
+        (void)undoData::start(file, true);  // a failure is in the log
+        std::shared_ptr<Herd> opened = connect(file);
+        if (!opened) dataPath.clear();
+        undoData::waitForFinished();
+        return opened != nullptr;
+    }
+    // The same, the copy made, as the tests' own open.
+    void openCopied(const QString& file)
+    {
+        dataPath = file;
+        ASSERT_EQ(undoData::start(file, true).state, undoData::Started::Copied);
+        ASSERT_TRUE(connect(file));
+        undoData::waitForFinished();
+    }
+    // As the main window's close, with its closing steps.
+    void close() { dataConnect::CloseData(dataPath, herd ? &herd->connection() : nullptr); }
+    bool isOpen() const { return herd && herd->connection().isOpen(); }
+
+    // The herd last opened (closed or not); none before the first open.
+    std::shared_ptr<Herd> herd;
+    // The open file's path; empty while none is open.
+    QString dataPath;
+
+private:
+    // A refused file leaves the herd held before.
+    std::shared_ptr<Herd> connect(const QString& file)
+    {
+        std::shared_ptr<Herd> opened = dataConnect::connectData(file, folders_);
+        if (opened) herd = opened;
+        return opened;
+    }
+
+    HerdFolders folders_;
+};
+
+// The main window's steps around an undo, on the herd it holds.
+backupOptions::RevertSteps windowSteps(WindowHerd& window)
 {
     backupOptions::RevertSteps steps;
-    steps.closeFile = [] { programherd::close(); };
-    steps.openFile = [](const QString& file) { return openAsTheWindowDoes(file); };
+    steps.closeFile = [&window] { window.close(); };
+    steps.openFile = [&window](const QString& file) { return window.open(file); };
     return steps;
 }
 
@@ -97,8 +131,8 @@ protected:
     {
         ASSERT_TRUE(dataDir.isValid());
         ASSERT_TRUE(appDir.isValid());
-        publicVar.appDataFolder = appDir.path();
-        publicVar.VelmoranFolder = dataDir.path();
+        baseVar().appDataFolder = appDir.path();
+        baseVar().VelmoranFolder = dataDir.path();
         key = programSettings::databaseKey();
         path = dataDir.filePath(QStringLiteral("Herd.qbx"));
         makeHerd(path, key, QStringLiteral("Before"), 3);
@@ -106,30 +140,25 @@ protected:
     void TearDown() override
     {
         undoData::waitForFinished();
-        programherd::close();
+        window.close();
     }
 
     // As the main window's open routine: the path, the forced copy, the connection.
-    void open(const QString& file)
-    {
-        publicVar.DataPath = file;
-        ASSERT_EQ(undoData::start(file, true).state, undoData::Started::Copied);
-        ASSERT_TRUE(programherd::open(file));
-        undoData::waitForFinished();
-    }
+    void open(const QString& file) { window.openCopied(file); }
 
     // A save after the open, with incremental undo off: the copy stays the opening's.
     void save(const QString& name)
     {
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET name = ? WHERE id = 1"), {name}));
+        ASSERT_TRUE(window.herd->connection().exec(QStringLiteral("UPDATE tree SET name = ? WHERE id = 1"), {name}));
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     ScriptedMessages messages;
     QTemporaryDir dataDir;
     QTemporaryDir appDir;
     QByteArray key;
     QString path;
+    WindowHerd window{dataDir.path()};
 };
 
 TEST_F(RevertTest, UndoAfterASaveRestoresTheDatabaseAsItWasAndReopensIt)
@@ -139,22 +168,22 @@ TEST_F(RevertTest, UndoAfterASaveRestoresTheDatabaseAsItWasAndReopensIt)
     ASSERT_EQ(firstName(path, key), QStringLiteral("Changed"));
 
     QStringList steps;
-    backupOptions::RevertSteps revertSteps = windowSteps();
+    backupOptions::RevertSteps revertSteps = windowSteps(window);
     revertSteps.displayOpenPageInfo = [&](bool openPage) {
         steps << (openPage ? QStringLiteral("open page") : QStringLiteral("database view"));
-        EXPECT_TRUE(publicVar.db->isOpen()) << "shown before the close";
+        EXPECT_TRUE(window.isOpen()) << "shown before the close";
     };
     revertSteps.openFile = [&](const QString& file) {
         steps << QStringLiteral("open ") + QFileInfo(file).fileName();
-        EXPECT_FALSE(publicVar.db->isOpen()) << "closed before the copy comes in";
+        EXPECT_FALSE(window.isOpen()) << "closed before the copy comes in";
         open(file);
-        return publicVar.db->isOpen();
+        return window.isOpen();
     };
     backupOptions::revertDatabase(path, appDir.path(), revertSteps);
 
     EXPECT_EQ(steps, (QStringList{QStringLiteral("open page"), QStringLiteral("open Herd.qbx")}));
-    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
-    EXPECT_EQ(publicVar.DataPath, path);
+    ASSERT_TRUE(window.isOpen());
+    EXPECT_EQ(window.dataPath, path);
     EXPECT_EQ(herdDigest(path, key), QStringLiteral("3/Before 0/0"));
     EXPECT_TRUE(QFileInfo::exists(undoData::copyPathFor(path, appDir.path()))) << "the copy stays";
     EXPECT_FALSE(QFileInfo::exists(backupOptions::keptFileName(path))) << "removed once the reopen succeeded";
@@ -164,15 +193,15 @@ TEST_F(RevertTest, UndoAfterASaveRestoresTheDatabaseAsItWasAndReopensIt)
 TEST_F(RevertTest, WithAutoSaveOnUndoRestoresTheStateBeforeTheLastSave)
 {
     open(path);
-    publicVar.U->autoSave = QStringLiteral("True");
+    window.herd->user().autoSave = QStringLiteral("True");
     for (const char* name : {"First", "Second"}) {
         RowRecord record;
         record.setValue(QStringLiteral("name"), QString::fromLatin1(name));
-        ASSERT_TRUE(dataConnect::saveToFile(*publicVar.db, *publicVar.U, record, QStringLiteral("tree"), false));
+        ASSERT_TRUE(dataConnect::saveToFile(window.herd->connection(), window.herd->user(), record, QStringLiteral("tree"), false));
     }
     ASSERT_EQ(herdDigest(path, key), QStringLiteral("5/Before 0/2"));
 
-    backupOptions::revertDatabase(path, appDir.path(), windowSteps());
+    backupOptions::revertDatabase(path, appDir.path(), windowSteps(window));
     EXPECT_EQ(herdDigest(path, key), QStringLiteral("4/Before 0/1"));
 }
 
@@ -181,19 +210,19 @@ TEST_F(RevertTest, TheHerdIsClosedBeforeTheCopyComesInAndOpenedAfter)
     open(path);
     save(QStringLiteral("Changed"));
     QStringList steps;
-    backupOptions::RevertSteps revertSteps = windowSteps();
+    backupOptions::RevertSteps revertSteps = windowSteps(window);
     revertSteps.closeFile = [&] {
         steps << QStringLiteral("close ") + firstName(path, key);
-        programherd::close();
+        window.close();
     };
     revertSteps.openFile = [&](const QString& file) {
         steps << QStringLiteral("open ") + firstName(file, key);
-        return openAsTheWindowDoes(file);
+        return window.open(file);
     };
     backupOptions::revertDatabase(path, appDir.path(), revertSteps);
     EXPECT_EQ(steps, (QStringList{QStringLiteral("close Changed"), QStringLiteral("open Before 0")}));
-    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
-    EXPECT_EQ(publicVar.db->path(), path);
+    ASSERT_TRUE(window.isOpen());
+    EXPECT_EQ(window.herd->connection().path(), path);
     EXPECT_EQ(firstName(path, key), QStringLiteral("Before 0"));
 }
 
@@ -213,11 +242,11 @@ TEST_F(RevertTest, ADatabaseOfTheSameNameInAnotherFolderIsNeverTouched)
 
     // The other file has no copy of its own: nothing is shown, nothing changes.
     int shown = 0;
-    backupOptions::RevertSteps countSteps = windowSteps();
+    backupOptions::RevertSteps countSteps = windowSteps(window);
     countSteps.displayOpenPageInfo = [&](bool) { ++shown; };
     backupOptions::revertDatabase(other, appDir.path(), countSteps);
     EXPECT_EQ(shown, 0);
-    EXPECT_EQ(publicVar.DataPath, path) << "the open database stays open";
+    EXPECT_EQ(window.dataPath, path) << "the open database stays open";
     EXPECT_EQ(firstName(path, key), QStringLiteral("Changed"));
 
     backupOptions::revertDatabase(path, appDir.path(), countSteps);
@@ -234,16 +263,16 @@ TEST_F(RevertTest, WhenTheRevertedFileDoesNotOpenTheReplacedFileComesBack)
     open(path);
     save(QStringLiteral("Changed"));
     int opens = 0;
-    backupOptions::RevertSteps failingFirst = windowSteps();
+    backupOptions::RevertSteps failingFirst = windowSteps(window);
     failingFirst.openFile = [&](const QString& file) {
         if (++opens == 1) return false;  // the open reports its own failure; nothing is open
-        return openAsTheWindowDoes(file);
+        return window.open(file);
     };
     backupOptions::revertDatabase(path, appDir.path(), failingFirst);
     EXPECT_EQ(opens, 2);
     EXPECT_EQ(firstName(path, key), QStringLiteral("Changed"));
     EXPECT_FALSE(QFileInfo::exists(backupOptions::keptFileName(path)));
-    EXPECT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_TRUE(window.isOpen());
 }
 
 TEST_F(RevertTest, TheFileStepKeepsTheReplacedFileAndLeavesNoTemporaries)
@@ -286,12 +315,13 @@ TEST(RevertKillChild, RevertsUntilKilled)
     ScriptedMessages messages;  // never a window in the child
     std::printf("home %s\n", qgetenv("HOME").constData());
     const QString file = QFile::decodeName(qgetenv(fileVariable));
-    publicVar.appDataFolder = QFile::decodeName(qgetenv(appDataVariable));
-    publicVar.VelmoranFolder = QFileInfo(file).path();
+    baseVar().appDataFolder = QFile::decodeName(qgetenv(appDataVariable));
+    baseVar().VelmoranFolder = QFileInfo(file).path();
+    WindowHerd window(baseVar().VelmoranFolder);
     announce("go");
-    backupOptions::revertDatabase(file, publicVar.appDataFolder, windowSteps());
+    backupOptions::revertDatabase(file, baseVar().appDataFolder, windowSteps(window));
     undoData::waitForFinished();
-    programherd::close();
+    window.close();
     announce("done");
 }
 

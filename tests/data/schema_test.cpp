@@ -4,7 +4,7 @@
 #include "data/database.h"
 #include "data/importrecord.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
@@ -413,9 +413,9 @@ TEST(SchemaTest, OtherFailuresRollBackAndAreLogged)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        PublicVarGuard guard;
+        BaseVarGuard guard;
         QTemporaryDir dir;
-        publicVar.VelmoranFolder = dir.path();
+        baseVar().VelmoranFolder = dir.path();
         db::Connection c;
         ASSERT_TRUE(c.open(dir.filePath(QStringLiteral("Fail.qbx")), "k", true));
         for (const QString& sql : k.setup) ASSERT_TRUE(c.exec(sql)) << c.lastError().toStdString();

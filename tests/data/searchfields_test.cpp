@@ -35,7 +35,7 @@ TEST_F(SearchFields, FieldNamesUseTheRegionalColourAndTranslations)
     dictionary->insert(QStringLiteral("Colour"), QStringLiteral("Farbe"));
     dictionary->insert(QStringLiteral("Breed"), QStringLiteral("Rasse"));
     dictionary->insert(QStringLiteral("Weight"), QStringLiteral("Gewicht"));  // custom names are not translated
-    publicVar.dictLanguage = dictionary;
+    baseVar().dictLanguage = dictionary;
     const QStringList fields = lists::mainSearchFields(*user, false);
     EXPECT_EQ(fields.value(1), "Rasse");
     EXPECT_EQ(fields.value(2), "Farbe");
@@ -108,7 +108,7 @@ TEST_F(SearchFields, ColumnOfATranslatedFieldInBothForms)
 {
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("Date of birth"), QStringLiteral("Geburtsdatum"));
-    publicVar.dictLanguage = dictionary;
+    baseVar().dictLanguage = dictionary;
     EXPECT_EQ(lists::GetSearchName(*user, "Geburtsdatum"), "DOB");
     EXPECT_EQ(lists::GetSearchName(*user, "Date of birth"), "DOB");
 }

@@ -2,9 +2,9 @@
 // A breeder of cavies with custom fields, and a few stored animals, for the
 // search fields and the boxes that show them.
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +26,10 @@ protected:
         user->customName3 = QStringLiteral("Y:");      // offered as "Y"
         user->customName4 = QStringLiteral("a:b:c");   // offered as "ab:c"
         user->customName7 = QStringLiteral("Registration");
-        publicVar.U = user;  // for the boxes, which show the open herd's fields
-        publicVar.dictLanguage.reset();
+        baseVar().dictLanguage.reset();
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     std::shared_ptr<User> user = std::make_shared<User>();
 };
 

@@ -4,7 +4,7 @@
 #include "data/dataconnect.h"
 #include "data/herd.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QAbstractItemModelTester>
@@ -26,7 +26,7 @@ protected:
         user_->male = QStringLiteral("Boar");
         user_->female = QStringLiteral("Sow");
         user_->lifeYears = 10;
-        publicVar.dictLanguage.reset();
+        baseVar().dictLanguage.reset();
 
         addAnimal(1, "Ash", {{"prefix", "Oak"}, {"suffix", "Jr"}, {"sex", "male"}, {"breed", "Rex"},
                              {"colour", "Black_Tan"}, {"retired", "True"}, {"fatherId", "5"}, {"motherId", "6"},
@@ -88,13 +88,13 @@ protected:
     QStringList storedSelection()
     {
         QStringList ids;
-        auto rs = dataConnect::GetRecordset(*publicVar.db, "Select id,name FROM tree " + stored_.text + " ORDER by name",
+        auto rs = dataConnect::GetRecordset(db_.connection(), "Select id,name FROM tree " + stored_.text + " ORDER by name",
                                             stored_.values);
         for (; rs && !rs->eof(); rs->moveNext()) ids << dataConnect::GetFieldString(rs.get(), "id");
         return ids;
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     TestDatabase db_;
     std::shared_ptr<User> user_ = std::make_shared<User>();
     lists::SearchListModel list_;
@@ -244,7 +244,7 @@ TEST_F(SearchList, TranslatedTitlesAndFields)
     dictionary->insert(QStringLiteral("My"), QStringLiteral("Mes"));
     dictionary->insert(QStringLiteral("Breed"), QStringLiteral("Race"));
     dictionary->insert(QStringLiteral("Right-click for options"), QStringLiteral("Clic droit"));
-    publicVar.dictLanguage = dictionary;
+    baseVar().dictLanguage = dictionary;
 
     EXPECT_EQ(fillStatus("Tous").size(), 11);
     EXPECT_EQ(list_.heading(), "Clic droit");
@@ -312,7 +312,7 @@ TEST_F(SearchList, WithoutDatabaseTheListStaysEmpty)
 TEST_F(SearchList, RowsFromARecordSet)
 {
     list_.setColumns(3);
-    auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT id, name FROM tree WHERE id < 3 ORDER BY id");
+    auto rs = dataConnect::GetRecordset(db_.connection(), "SELECT id, name FROM tree WHERE id < 3 ORDER BY id");
     lists::loadSearchColumns(rs.get(), list_);
     EXPECT_EQ(list_.ids(), (Ids{"1", "2"}));
     EXPECT_EQ(list_.columnCount(), 3);
@@ -320,7 +320,7 @@ TEST_F(SearchList, RowsFromARecordSet)
     EXPECT_EQ(list_.data(list_.index(1, 0)).toString(), "Bree");
 
     // nameId before id, unless it is empty.
-    rs = dataConnect::GetRecordset(*publicVar.db, "SELECT * FROM soldStock ORDER BY id");
+    rs = dataConnect::GetRecordset(db_.connection(), "SELECT * FROM soldStock ORDER BY id");
     lists::loadSearchColumns(rs.get(), list_);
     EXPECT_EQ(list_.ids(), (Ids{"5", "2", "99", "4"}));
 
@@ -356,7 +356,7 @@ TEST_F(SearchList, ModelSignalsOneResetPerFill)
 // The list sorts names itself; its order must be the database's own.
 TEST(SearchListOrder, SameOrderAsTheDatabase)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     const Herd herd(db.shared(), std::make_shared<User>(), HerdFolders{});
     const QString head24 = QString(24, QLatin1Char('a'));
@@ -380,7 +380,7 @@ TEST(SearchListOrder, SameOrderAsTheDatabase)
         SCOPED_TRACE(showPrefix ? "by prefix, then name" : "by name");
         const QString order = showPrefix ? "prefix, name, id" : "name, id";
         QStringList expected;
-        for (auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT id FROM tree ORDER BY " + order); rs && !rs->eof();
+        for (auto rs = dataConnect::GetRecordset(db.connection(), "SELECT id FROM tree ORDER BY " + order); rs && !rs->eof();
              rs->moveNext()) {
             expected << dataConnect::GetFieldString(rs.get(), "id");
         }

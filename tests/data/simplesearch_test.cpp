@@ -4,7 +4,7 @@
 #include "data/choicelists.h"
 #include "data/dataconnect.h"
 #include "data/searchlist.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QAbstractItemModelTester>
@@ -100,7 +100,7 @@ protected:
         if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
         sql += request.titles ? QStringLiteral(" ORDER BY prefix, name, id") : QStringLiteral(" ORDER BY name, id");
         QStringList ids;
-        for (auto rs = dataConnect::GetRecordset(*publicVar.db, sql, values); rs && !rs->eof(); rs->moveNext())
+        for (auto rs = dataConnect::GetRecordset(db_.connection(), sql, values); rs && !rs->eof(); rs->moveNext())
             ids << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
         return ids;
     }
@@ -112,7 +112,7 @@ protected:
         return texts;
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     TestDatabase db_;
 };
 
@@ -203,7 +203,7 @@ TEST_F(SimpleSearchTest, TheListShowsEachRowAsItsRecordHoldsIt)
         for (int row = 0; row < list.rowCount(); ++row) {
             SCOPED_TRACE(row);
             const qint64 id = shown[std::size_t(row)];
-            auto rs = dataConnect::GetRecordset(*publicVar.db,
+            auto rs = dataConnect::GetRecordset(db_.connection(),
                 QStringLiteral("SELECT name, prefix, suffix, sex, (%1) AS mine FROM tree WHERE id = ?")
                     .arg(QLatin1String(lists::myStockCondition)),
                 {id});

@@ -5,8 +5,8 @@
 #include "data/speciespresets.h"
 
 #include "base/language.h"
-#include "data/publicvar.h"
-#include "support/publicvarguard.h"
+#include "base/basevar.h"
+#include "support/basevarguard.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -120,7 +120,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(appData.isValid());
-        publicVar.appDataFolder = appData.path();
+        baseVar().appDataFolder = appData.path();
         testfiles::writeFile(QDir(appData.path()).filePath(QStringLiteral("Language.csv")),
                              "Dog,Hund\nFather,Vater\nEye,Auge\nSire,Deckrüde\nColour,Farbe\nWeight,Gewicht\n");
         language::loadLanguageFile();
@@ -131,7 +131,7 @@ protected:
         language::loadLanguageFile();
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir appData;
 };
 

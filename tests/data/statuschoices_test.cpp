@@ -20,7 +20,7 @@ TEST_F(StatusChoices, TitlesShownAreTranslatedButNotTheSpeciesWord)
     dictionary->insert(QStringLiteral("My"), QStringLiteral("Mes"));
     dictionary->insert(QStringLiteral("All Records"), QStringLiteral("Tous"));
     dictionary->insert(QStringLiteral("Cavies"), QStringLiteral("Cobayes"));
-    publicVar.dictLanguage = dictionary;
+    baseVar().dictLanguage = dictionary;
 
     const QStringList titles = lists::statusTitlesShown(*user_);
     ASSERT_EQ(titles.size(), 13);

@@ -2,9 +2,9 @@
 // The status titles of a breeder of cavies, for the status choices and the
 // boxes that show them.
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <QStringList>
 
@@ -21,9 +21,8 @@ protected:
     void SetUp() override
     {
         user_->animalType = QStringLiteral("Cavies");
-        publicVar.U = user_;  // for the boxes, which show the open herd's titles
-        publicVar.dictLanguage.reset();
+        baseVar().dictLanguage.reset();
     }
     std::shared_ptr<User> user_ = std::make_shared<User>();
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
 };

@@ -11,7 +11,7 @@
 #include "data/lists/storedcoefficients.h"
 #include "data/lookups.h"
 #include "data/pickerquery.h"
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/searchlist.h"
 #include "data/settingslookups.h"
 #include "data/simplesearch.h"
@@ -19,7 +19,7 @@
 #include "data/stockindex.h"
 #include "data/herd.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QDate>
@@ -41,7 +41,6 @@ public:
     {
         user_->animalType = QStringLiteral("Cavies");
         user_->lifeYears = 10;
-        publicVar.U = user_;
     }
 
     // The one animal of the herd: owned, alive, unsold, every other flag
@@ -91,7 +90,7 @@ public:
         return list.ids().contains(id);
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     TestDatabase database_;
     std::shared_ptr<User> user_ = std::make_shared<User>();
 };
@@ -211,9 +210,9 @@ TEST_F(StatusFlags, NullAndEmptyFlagsReadAsNotSetByEveryReader)
         {"the search list's Retired", "retired", true, status("Retired")},
         {"the search list's Deceased Stock", "deceased", true, status("Deceased Stock")},
         {"the sold look-up", "sold", true,
-         [](StatusFlags&, const QString& id) { return dataConnect::getSoldStatus(*publicVar.db, id); }},
+         [](StatusFlags& test, const QString& id) { return dataConnect::getSoldStatus(test.database_.connection(), id); }},
         {"the deceased look-up", "deceased", true,
-         [](StatusFlags&, const QString& id) { return dataConnect::getDeceasedStatus(*publicVar.db, id); }},
+         [](StatusFlags& test, const QString& id) { return dataConnect::getDeceasedStatus(test.database_.connection(), id); }},
     };
     readers.insert(readers.end(), more.begin(), more.end());
 

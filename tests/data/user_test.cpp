@@ -1,9 +1,9 @@
 // The settings record and its load from settings row 1.
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/user.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QLocale>
@@ -71,7 +71,7 @@ protected:
         EXPECT_EQ(u.lifeYears, 10);
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     TestDatabase database_;
 };
 
@@ -205,26 +205,25 @@ TEST_F(UserTest, AReloadAfterTheSpeciesWasEmptiedKeepsTheRest)
 TEST_F(UserTest, EveryLoadOfEnteredSettingsChecksTheDateForm)
 {
     LocaleGuard monthFirst(QLocale(QLocale::English, QLocale::UnitedStates));
-    publicVar.USDateFormat = false;
+    baseVar().USDateFormat = false;
     setRow({{"Animal", "Dog"}});
     User u;
     u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
-    EXPECT_FALSE(publicVar.USDateFormat);  // not entered: no check
+    EXPECT_FALSE(baseVar().USDateFormat);  // not entered: no check
 
     setRow({{"Animal", "Dog"}, {"Country", "Ireland"}});
     u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
-    EXPECT_TRUE(publicVar.USDateFormat);
+    EXPECT_TRUE(baseVar().USDateFormat);
 }
 
 // Another herd's file read aside (the combined calendar's worker): its row
-// fills the record given, and neither the program's connection nor its
-// reading of dates follows it; the open herd's own record sets that reading.
+// fills the record given, and the program's reading of dates does not follow
+// it; the open herd's own record sets that reading.
 TEST_F(UserTest, AnotherConnectionsRowLoadsWithoutTouchingTheProgram)
 {
     LocaleGuard monthFirst(QLocale(QLocale::English, QLocale::UnitedStates));
     setRow({{"Animal", "Dog"}, {"Country", "Ireland"}, {"Gestation", "63"}});
-    TestDatabase other;  // installs itself as the program's connection: put ours back
-    publicVar.db = database_.shared();
+    TestDatabase other;
     ASSERT_TRUE(other.connection().exec(QStringLiteral("UPDATE settings SET Animal = 'Goat', Country = 'France', "
                                                        "Gestation = '150'")));
     const struct {
@@ -237,15 +236,14 @@ TEST_F(UserTest, AnotherConnectionsRowLoadsWithoutTouchingTheProgram)
                  {"the program's connection", true, "Dog", "63", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        publicVar.USDateFormat = false;
+        baseVar().USDateFormat = false;
         User u;
         if (c.programs) u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
         else u.getSettings(other.connection(), User::ProgramDates::Keep);
         EXPECT_EQ(u.animalType, QString::fromLatin1(c.species));
         EXPECT_EQ(u.gestation, QString::fromLatin1(c.gestation));
-        EXPECT_EQ(publicVar.USDateFormat, c.usDates);
+        EXPECT_EQ(baseVar().USDateFormat, c.usDates);
     }
-    EXPECT_EQ(publicVar.db, database_.shared());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "data/database.h"
 #include "data/user.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,6 @@ protected:
         settings->weightMeasure = QStringLiteral("pounds and ounces");
         settings->customName1 = QStringLiteral("Colour");
         settings->customName3 = QStringLiteral("WEIGHT"); // the user's word, in any letter case
-        publicVar.U = settings;
         bella = animal("Bella");
         rex = animal("Rex");
     }
@@ -51,7 +50,7 @@ protected:
                 .weight = QString::fromLatin1(weight), .pregnant = false, .notes = {}};
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     TestDatabase database;
     std::shared_ptr<User> settings;

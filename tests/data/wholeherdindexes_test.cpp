@@ -12,7 +12,7 @@
 #include "data/schema.h"
 #include "data/stockindex.h"
 #include "data/sqlcondition.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QProcess>
@@ -234,7 +234,7 @@ QStringList everyList(db::Connection& connection)
 // version, those of the previous one and none at all.
 TEST(WholeHerdIndexes, ListsGiveTheSameRowsWhateverIndexesTheFileHolds)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
     addTrickyHerd(database);
     const QStringList now = everyList(database.connection());
@@ -257,7 +257,7 @@ TEST(WholeHerdIndexes, AnEarlierFileGetsTheNewIndexesAndTakesWritesInTheShell)
 {
     const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
     if (shell.isEmpty()) GTEST_SKIP() << "the sqlcipher shell is not installed";
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
     addTrickyHerd(database);
     const QStringList current = rowsOf(
@@ -319,7 +319,7 @@ TEST(WholeHerdIndexes, TheSqlcipherShellOpensAndWritesTheFile)
     const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
     if (shell.isEmpty()) GTEST_SKIP() << "the sqlcipher shell is not installed";
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
     database.exec("INSERT INTO tree (id, name, tag, dob, coi) VALUES (1, 'Dawn', 'D1', '2020-01-01', ''), "
                   "(2, 'Ash', 'A1', '2019-01-01', '0.25')");
@@ -346,14 +346,14 @@ TEST(WholeHerdIndexes, TheSqlcipherShellOpensAndWritesTheFile)
 
     ASSERT_TRUE(database.connection().open(database.path(), TestDatabase::key));
     QStringList byName;
-    for (auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT id FROM tree WHERE " + QLatin1String(schema::wholeHerd)
+    for (auto rs = dataConnect::GetRecordset(database.connection(), "SELECT id FROM tree WHERE " + QLatin1String(schema::wholeHerd)
                                              + " ORDER BY name, id");
          rs && !rs->eof(); rs->moveNext()) {
         byName << dataConnect::GetFieldString(rs.get(), "id", true);
     }
     EXPECT_EQ(byName, (QStringList{"3", "1"}));
     QStringList byBirth;
-    for (auto rs = dataConnect::GetRecordset(*publicVar.db, "SELECT id, coi FROM tree WHERE " + QLatin1String(schema::wholeHerd)
+    for (auto rs = dataConnect::GetRecordset(database.connection(), "SELECT id, coi FROM tree WHERE " + QLatin1String(schema::wholeHerd)
                                              + " ORDER BY dob, id");
          rs && !rs->eof(); rs->moveNext()) {
         byBirth << dataConnect::GetFieldString(rs.get(), "id", true) + "=" + dataConnect::GetFieldString(rs.get(), "coi", true);

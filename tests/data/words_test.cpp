@@ -1,7 +1,9 @@
 #include "data/words.h"
 
+#include "base/basevar.h"
 #include "base/languagedictionary.h"
-#include "support/publicvarguard.h"
+#include "data/user.h"
+#include "support/basevarguard.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ protected:
         user_.female = QStringLiteral("Sow");
         user_.father = QStringLiteral("Sire");
         user_.mother = QStringLiteral("dam");
-        publicVar.dictLanguage.reset();
+        baseVar().dictLanguage.reset();
     }
     void setCountry(const QString& country) { user_.country = country; }
     void useLanguage()
@@ -25,11 +27,11 @@ protected:
         dictionary->insert(QStringLiteral("Colour"), QStringLiteral("Farbe"));
         dictionary->insert(QStringLiteral("Euthanised"), QStringLiteral("Eingeschläfert"));
         dictionary->insert(QStringLiteral("undefined"), QStringLiteral("unbestimmt"));
-        publicVar.dictLanguage = dictionary;
+        baseVar().dictLanguage = dictionary;
     }
 
     User user_;
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
 };
 
 TEST_F(Words, RegionFormatByCountry)

@@ -14,8 +14,10 @@
 #include "data/statuschoices.h"
 #include "data/statuschoicesfixture.h"
 #include "data/customfieldsfixture.h"
+#include "data/publicvar.h"
 #include "data/user.h"
 
+#include "support/publicvarguard.h"
 #include "support/testfiles.h"
 
 #include <QComboBox>
@@ -46,6 +48,7 @@ QStringList tagsOf(const QComboBox& box)
 class ChoiceBoxesTest : public ChoiceListsFixture {
 protected:
     ChoiceBoxesTest() { box.setEditable(true); }
+    PublicVarGuard program_;
     QComboBox box;
 };
 
@@ -199,7 +202,16 @@ TEST(FixedListBoxes, CountriesSpeciesAndDelimiters)
 
 // ---------------------------------------------------------- status titles
 
-using StatusBoxes = StatusChoicesFixture;
+// The boxes show the open herd's settings record, which the program's state holds.
+class StatusBoxes : public StatusChoicesFixture {
+protected:
+    void SetUp() override
+    {
+        StatusChoicesFixture::SetUp();
+        publicVar.U = user_;
+    }
+    PublicVarGuard program_;
+};
 
 TEST_F(StatusBoxes, TitlesAreAppendedInTheirOrder)
 {
@@ -239,8 +251,24 @@ TEST_F(StatusBoxes, TitleChoicesEmptyTheSearchList)
 
 // ---------------------------------------------------------- search fields and their values
 
-using SearchFieldBoxes = SearchFieldsFixture;
-using SearchFieldValueBoxes = SearchFieldValuesFixture;
+class SearchFieldBoxes : public SearchFieldsFixture {
+protected:
+    void SetUp() override
+    {
+        SearchFieldsFixture::SetUp();
+        publicVar.U = user;
+    }
+    PublicVarGuard program_;
+};
+class SearchFieldValueBoxes : public SearchFieldValuesFixture {
+protected:
+    void SetUp() override
+    {
+        SearchFieldValuesFixture::SetUp();
+        publicVar.U = user;
+    }
+    PublicVarGuard program_;
+};
 
 TEST_F(SearchFieldBoxes, TheBoxNamesWhichFilterItServes)
 {
@@ -324,7 +352,11 @@ TEST(GroupBoxes, TheGroupChoicesReplaceTheRowsAndTheText)
 
 // ---------------------------------------------------------- custom fields
 
-using FlaggedListBoxes = CustomFieldsFixture;
+class FlaggedListBoxes : public CustomFieldsFixture {
+protected:
+    void SetUp() override { publicVar.U = user; }
+    PublicVarGuard program_;
+};
 
 TEST_F(FlaggedListBoxes, FlaggedListHasARowPerField)
 {

@@ -3,7 +3,7 @@
 
 #include "data/errorlog.h"
 #include "support/insertrow.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
@@ -18,11 +18,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        publicVar.VelmoranFolder = folder.path(); // the error log lies here
+        baseVar().VelmoranFolder = folder.path(); // the error log lies here
         Error::clearLog();
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir folder;
     TestDatabase database;
 };

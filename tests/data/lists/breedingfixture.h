@@ -7,7 +7,7 @@
 #include "data/errorlog.h"
 #include "support/insertrow.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        publicVar.VelmoranFolder = folder.path(); // the error log lies here
+        baseVar().VelmoranFolder = folder.path(); // the error log lies here
         Error::clearLog();
     }
 
@@ -53,7 +53,7 @@ protected:
     }
 
     const LocaleGuard dayFirst{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir folder;
     TestDatabase database;
     // Its year back begins on 11 June 2023.

@@ -4,7 +4,6 @@
 #include "data/animalnames.h"
 #include "data/lists/finance.h"
 
-#include "support/publicvarguard.h"
 #include "support/testdatabase.h"
 
 #include <QTemporaryDir>
@@ -33,13 +32,12 @@ const HerdChange herdChanges[] = {
     {"AnotherConnection",
      [](TestDatabase& first, TestDatabase& second) {
          first.connection().close();
-         publicVar.db = second.shared();
+         ASSERT_TRUE(second.connection().isOpen());
      }},
     // The same connection is opened on the next file.
     {"SameConnectionOpenedAgain",
      [](TestDatabase& first, TestDatabase& second) {
          ASSERT_TRUE(first.connection().open(second.path(), TestDatabase::key));
-         publicVar.db = first.shared();
      }},
 };
 
@@ -66,10 +64,8 @@ protected:
     {
         fillHerd(second, "Other ");
         fillHerd(first, "Ours ");
-        publicVar.db = first.shared();
     }
 
-    PublicVarGuard guard;
     TestDatabase second;
     TestDatabase first; // the open herd, made last
 };
@@ -77,7 +73,7 @@ protected:
 TEST_P(LazyRows, SoldListShowsNoAnimalOfTheHerdOpenedAfterItsOwnClosed)
 {
     const lists::finance::Sales sales =
-        lists::finance::sales(publicVar.db, lists::finance::SoldFilter::Sales, {}, QString());
+        lists::finance::sales(first.shared(), lists::finance::SoldFilter::Sales, {}, QString());
     ASSERT_EQ(sales.entries.size(), static_cast<size_t>(herdSize));
     // The first screen is shown while its herd is open.
     EXPECT_TRUE(sales.animals->ofRow(0).animal.name.startsWith(QLatin1String("Ours "))) << "nothing was read";
@@ -91,7 +87,7 @@ TEST_P(LazyRows, JournalNamesAreNoneOfTheHerdOpenedAfterTheirOwnClosed)
 {
     std::vector<std::optional<qint64>> animalOfRow;
     for (qint64 id = 1; id <= herdSize; ++id) animalOfRow.emplace_back(id);
-    animalNames::NamesAsShown names(animalOfRow, animalNames::Form::Title, db::SameOpening(publicVar.db));
+    animalNames::NamesAsShown names(animalOfRow, animalNames::Form::Title, db::SameOpening(first.shared()));
     EXPECT_TRUE(names.nameOfRow(0).startsWith(QLatin1String("Ours "))) << "nothing was read";
 
     GetParam().change(first, second);

@@ -7,7 +7,7 @@
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "support/insertrow.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        publicVar.VelmoranFolder = folder.path(); // the error log lies here
+        baseVar().VelmoranFolder = folder.path(); // the error log lies here
         Error::clearLog();
     }
 
@@ -51,7 +51,7 @@ protected:
 
     QString errorLog() const { return QString::fromUtf8(testfiles::readFile(Error::logFilePath())); }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir folder;
     TestDatabase database;
 };

@@ -6,7 +6,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/errorlog.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        publicVar.VelmoranFolder = folder.path(); // the error log lies here
+        baseVar().VelmoranFolder = folder.path(); // the error log lies here
         Error::clearLog();
         db::Connection& connection = database.connection();
         ASSERT_TRUE(connection.exec(QStringLiteral("CREATE TABLE sample (id INTEGER, name TEXT)")));
@@ -42,7 +42,7 @@ protected:
         return Entry{row.stored(0), row.text(1), row.stored(1)};
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir folder;
     TestDatabase database;
 };

@@ -1,0 +1,27 @@
+#pragma once
+// Makes a settings record the source of the date settings the base date
+// utilities read, for the length of one test, as opening a herd does in the
+// program. Afterwards no source is installed: a run with no herd open.
+
+#include "base/datesettings.h"
+#include "data/user.h"
+
+#include <optional>
+
+class DateSettingsGuard {
+public:
+    // `user` must outlive the guard; later changes to it are read.
+    explicit DateSettingsGuard(const User& user)
+    {
+        dateSettings::setSource([&user]() -> std::optional<dateSettings::Values> {
+            return dateSettings::Values{
+                user.country,
+                user.showMonths.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0,
+                user.lifeYears,
+            };
+        });
+    }
+    ~DateSettingsGuard() { dateSettings::setSource({}); }
+    DateSettingsGuard(const DateSettingsGuard&) = delete;
+    DateSettingsGuard& operator=(const DateSettingsGuard&) = delete;
+};
