@@ -54,8 +54,6 @@ PROGRAM_WIDE = re.compile(r'\bpublicVar\b')
 # Files below the windows that still read the program-wide object; the list
 # only shrinks.
 NOT_YET_HANDED_DOWN = frozenset({
-    'data/animal.cpp',
-    'data/animalsave.cpp',
     'data/parentlink.cpp',
     'data/printtemplates.cpp',
     'data/publicvar.h',
@@ -63,7 +61,6 @@ NOT_YET_HANDED_DOWN = frozenset({
     'data/repair.cpp',
     'data/repairaction.cpp',
     'data/repaircustom.cpp',
-    'data/repairnames.cpp',
     'data/rowdeletion.cpp',
     'data/rowwrite.cpp',
     'data/salepurchase.cpp',

@@ -23,6 +23,10 @@
 class Animal;
 class User;
 
+namespace animalRecord {
+struct AnimalFiles;
+}
+
 namespace db {
 class Connection;
 }
@@ -132,8 +136,9 @@ QString caseConverted(const QString& stored, bool upper);
 // Name, sire's and dam's name of every animal in upper case when the mode is
 // "upper" (any letter case), else in proper case; tells how many animals
 // changed. Picture files (where `settings` keeps pictures as files) and
-// documents folders follow the new names.
-[[nodiscard]] Outcome changeCase(db::Connection& connection, const User& settings, const QString& mode,
+// documents folders of `files` follow the new names.
+[[nodiscard]] Outcome changeCase(db::Connection& connection, const User& settings,
+                                 const animalRecord::AnimalFiles& files, const QString& mode,
                                  const Hooks& hooks = {});
 
 // Every apostrophe in names becomes a backtick; tells the count when `report`.
@@ -141,7 +146,8 @@ QString caseConverted(const QString& stored, bool upper);
 
 // A name that starts with the title and a blank loses both; the prefix
 // becomes the title as typed. Files follow as after changeCase.
-[[nodiscard]] Outcome separateTitle(db::Connection& connection, const User& settings, const QString& title,
+[[nodiscard]] Outcome separateTitle(db::Connection& connection, const User& settings,
+                                    const animalRecord::AnimalFiles& files, const QString& title,
                                     const Hooks& hooks = {});
 
 // Status flags written "true" become "True"; "Status checked" when `report`.

@@ -224,7 +224,7 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
         testfiles::writeFile(file, QByteArray("older"));
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         auto animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), *publicVar.U, id, true);
+        animal->setAnimal(db.connection(), *publicVar.U, id, true, publicVar.dictPictures.get());
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), id, picture, 3, QStringLiteral("Hay")));

@@ -30,7 +30,7 @@ protected:
 TEST_F(DescribedVariablesTest, DescriptionsComeInAsWritten)
 {
     Animal animal;
-    animal.setAnimal(*publicVar.db, User(), noted, true);
+    animal.setAnimal(*publicVar.db, User(), noted, true, publicVar.dictPictures.get());
     const QString full = animalText::getNotes(animal, true);
     const QString basic = animalText::getNotes(animal, false);
     ASSERT_TRUE(full.contains(QStringLiteral("Ask for [name] []\nline two /*")));

@@ -13,7 +13,7 @@ protected:
     static QString siblingsOf(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(*publicVar.db, User(), id, true);
+        animal.setAnimal(*publicVar.db, User(), id, true, publicVar.dictPictures.get());
         return animalText::getSiblings(animal);
     }
 };

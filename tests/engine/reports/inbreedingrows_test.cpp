@@ -23,7 +23,7 @@ TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
     PedigreeFixture herd{{"Grand"}, {"MateA"}, {"MateB"}, {"Son", "Grand", "MateA"}, {"Daughter", "Grand", "MateB"},
                          {"Foal", "Son", "Daughter"}};
     Animal foal;
-    foal.setAnimal(*publicVar.db, user, herd.id("Foal"), true);
+    foal.setAnimal(*publicVar.db, user, herd.id("Foal"), true, publicVar.dictPictures.get());
 
     const ListTable rows = reports::inbreedingRows(user, foal);
     QStringList headings;
@@ -37,7 +37,7 @@ TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
     EXPECT_TRUE(rows.cell(0, 4).startsWith(QLatin1String("12.5"))) << rows.cell(0, 4).toStdString();
 
     Animal outbred;
-    outbred.setAnimal(*publicVar.db, user, herd.id("Son"), true);
+    outbred.setAnimal(*publicVar.db, user, herd.id("Son"), true, publicVar.dictPictures.get());
     EXPECT_EQ(reports::inbreedingRows(user, outbred).rowCount(), 0);
 }
 
