@@ -74,7 +74,7 @@ void BM_RepairRelinkParents(benchmark::State& state)
     // The parents' names written from the links, then every link emptied:
     // both parents of every animal from names.
     runRepair(
-        state, "repair-relink.qbx", [](db::Connection& c, int) { return repair::getParentIds(c, true); },
+        state, "repair-relink.qbx", [](db::Connection& c, int) { return repair::getParentIds(c, *publicVar.U, true); },
         [](db::Connection& c) {
             (void)c.exec(QStringLiteral(
                 "UPDATE tree SET ps = coalesce((SELECT p.name FROM tree p WHERE p.id = CAST(tree.fatherId AS INTEGER)), ''), "

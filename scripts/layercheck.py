@@ -54,7 +54,6 @@ PROGRAM_WIDE = re.compile(r'\bpublicVar\b')
 # Files below the windows that still read the program-wide object; the list
 # only shrinks.
 NOT_YET_HANDED_DOWN = frozenset({
-    'data/parentlink.cpp',
     'data/printtemplates.cpp',
     'data/publicvar.h',
     'data/recordmarks.cpp',

@@ -162,9 +162,9 @@ public:
     void setAnimal(db::Connection& connection, const User& settings, const QString& id, bool full,
                    const displayGraphics::PictureDictionary* pictures, bool withPictures = true);
     // Full loads without pictures of many animals, each as setAnimal(connection,
-    // settings, id, true, nullptr, false) gives it, read in three queries per batch of
-    // ids (their rows, sales and purchases, weighings) instead of three per
-    // animal. In the order asked, repeats left out; an id without a row gives
+    // settings, id, true, nullptr, false) gives it, read in three queries per
+    // batch of ids (their rows, sales and purchases, weighings) instead of
+    // three per animal. In the order asked, repeats left out; an id without a row gives
     // an empty animal. Nothing when a query fails.
     static std::optional<std::vector<std::pair<QString, Animal>>> loadMany(db::Connection& connection,
                                                                             const User& settings,

@@ -104,11 +104,11 @@ struct ChildLink {
 std::optional<ChildLink> childLink(const QString& kind, const QString& childId);
 
 // Inserts the form as a new animal with its sale and purchase records (its
-// sex in the words of `settings`) and, when a link is given, makes it the child's father (fatherId and ps) or
-// mother (motherId and pd, the name escaped as stored), all in one
-// transaction with the one auto-save copy `settings` ask for. The new
-// animal's tree id, or nothing
-// when the save failed (reported: "Error saving to file - ..." for the row,
+// sex in the words of `settings`) and, when a link is given, makes it the
+// child's father (fatherId and ps) or mother (motherId and pd, the name
+// escaped as stored), all in one transaction with the one auto-save copy
+// `settings` ask for. The new animal's tree id, or nothing when the save
+// failed (reported: "Error saving to file - ..." for the row,
 // "Error saving record - ..." for a later step, the link included; nothing
 // is kept). A link that would make the child its own ancestor is refused.
 // Does not validate.
@@ -138,12 +138,13 @@ std::optional<userAnswers::YesNoQuestion> renameQuestion(const AnimalForm& form,
 // words and say whether pictures are kept as files. A rename the user
 // did not confirm (renameConfirmed false) writes nothing, says "Operation
 // cancelled" and gives Cancelled. The animal's picture files and documents
-// folder (of `files`) follow every change of name or prefix, one of letter case alone
-// included, within the same save; a picture file in the way of the new name
+// folder (of `files`) follow every change of name or prefix, one of letter
+// case alone included, within the same save; a picture file in the way of the new name
 // is replaced only after a yes from `overwriteFile` (none: it stays). Does
 // not validate.
 SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const AnimalFiles& files,
-                         const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks, bool renameConfirmed,
+                         const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks,
+                         bool renameConfirmed,
                          const displayGraphics::OverwriteQuestion& overwriteFile = {});
 
 // An animal's prefix and name as its row stores them (escaped).

@@ -177,8 +177,10 @@ using DuplicateLister = std::function<void(const QStringList& ids, const QString
 [[nodiscard]] Outcome removeOrphan(db::Connection& connection, const QString& table, const Hooks& hooks = {});
 
 // Fills the parents' ids from their names (exact names first), after the
-// question unless `skipQuestion`; a link to an existing animal is kept.
-[[nodiscard]] Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks& hooks = {});
+// question unless `skipQuestion`; a link to an existing animal is kept. A
+// parent's sex word is read with `settings`.
+[[nodiscard]] Outcome getParentIds(db::Connection& connection, const User& settings, bool skipQuestion,
+                                   const Hooks& hooks = {});
 
 // Registration numbers that are exactly "0" are emptied, after a question.
 [[nodiscard]] Outcome clearZeroRegistrations(db::Connection& connection, const Hooks& hooks = {});

@@ -170,7 +170,7 @@ Outcome removeOrphan(db::Connection& connection, const QString&, const Hooks& ho
     return outcome;
 }
 
-Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks& hooks)
+Outcome getParentIds(db::Connection& connection, const User& settings, bool skipQuestion, const Hooks& hooks)
 {
     if (!skipQuestion) {
         const QString text = QStringList{
@@ -187,7 +187,7 @@ Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks&
         const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},
                                              {QStringLiteral("pd"), QStringLiteral("motherId")}};
         convert::RelinkResult relinked = convert::convertNameRecordsToNewIds(
-            connection, QStringLiteral("tree"), parents, false, 0, convert::Fill::Unlinked);
+            connection, settings, QStringLiteral("tree"), parents, false, 0, convert::Fill::Unlinked);
         if (!relinked.ok) return std::nullopt;
         refused = std::move(relinked.refused);
         return relinked.linked;

@@ -100,7 +100,7 @@ TEST(RepairChecks, RelinkingParentsKeepsRightLinksAndPrefersExactNames)
                                  "(12, 'pup3', 'Maxine', 'Bella', '1', '2')")); // links the names do not match: kept
     ScriptedMessages msgs;
     msgs.answer(messages::Answer::No);
-    const repair::Outcome no = repair::getParentIds(database.connection(), false, repairQuestions::throughMessages());
+    const repair::Outcome no = repair::getParentIds(database.connection(), User(), false, repairQuestions::throughMessages());
     EXPECT_EQ(no.end, repair::Outcome::End::Declined);
     EXPECT_EQ(column(database.connection(), QStringLiteral("fatherId || '/' || motherId")),
               QStringLiteral("<null>|<null>|<null>|/|77/3|1/2"));
@@ -108,7 +108,7 @@ TEST(RepairChecks, RelinkingParentsKeepsRightLinksAndPrefersExactNames)
     EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Find Parents"));
 
     msgs.answer(messages::Answer::Yes);
-    const repair::Outcome yes = repair::getParentIds(database.connection(), false, repairQuestions::throughMessages());
+    const repair::Outcome yes = repair::getParentIds(database.connection(), User(), false, repairQuestions::throughMessages());
     EXPECT_EQ(yes.changed, 3);
     EXPECT_EQ(column(database.connection(), QStringLiteral("fatherId || '/' || motherId")),
               QStringLiteral("<null>|<null>|<null>|1/2|1/3|1/2"));
@@ -243,7 +243,7 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
          {messages::Answer::Yes}, {}},
         {"century", [](db::Connection& c, const repair::Hooks& h) { return repair::checkFutureDOB(c, QString(), h); }, {}, {}},
         {"dob format", [](db::Connection& c, const repair::Hooks& h) { return repair::checkDOBformat(c, h); }, {}, {}},
-        {"parents", [](db::Connection& c, const repair::Hooks& h) { return repair::getParentIds(c, true, h); }, {}, {}},
+        {"parents", [](db::Connection& c, const repair::Hooks& h) { return repair::getParentIds(c, User(), true, h); }, {}, {}},
         {"parent names", [](db::Connection& c, const repair::Hooks& h) { return dataConnect::convertDatabaseIds(c, h.startCopy); },
          {}, {}},
         {"sql", [](db::Connection& c, const repair::Hooks& h) { return repair::enterSQL(c, h); },
@@ -292,7 +292,7 @@ TEST_P(RelinkParentsNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
     (void)namesakeCases::addNamesakesAndChild(database.connection(), c);
     ScriptedMessages msgs;
     ScriptedProgress progress;
-    const repair::Outcome outcome = repair::getParentIds(database.connection(), true, repairQuestions::throughMessages());
+    const repair::Outcome outcome = repair::getParentIds(database.connection(), User(), true, repairQuestions::throughMessages());
     ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
     namesakeCases::expectLinked(database.connection(), c);
     QFile log(Error::logFilePath());

@@ -141,7 +141,7 @@ const std::vector<Operation>& operations()
         {"Enter SQL Statement", false, true, [](S s) { return repair::enterSQL(open(), s.hooks); }},
         {"Error Check", true, true, errorCheck},
         {"Fix - Field not found", true, true, makeMissingFields, {}, true},
-        {"Relink Parents", true, true, [](S s) { return repair::getParentIds(open(), false, s.hooks); }},
+        {"Relink Parents", true, true, [](S s) { return repair::getParentIds(open(), *publicVar.U, false, s.hooks); }},
         {"List Duplicates", true, true, [](S s) { return repair::listDuplicates(open(), s.listInSearch); }},
         {"Copy all database pictures to file", true, true, startedOnly, startPass<picturePasses::copyStoredToFiles>},
         {"Copy all picture files to database", true, true, startedOnly, startPass<picturePasses::copyFilesToStored>},
