@@ -97,7 +97,7 @@ void BM_AnimalSave(benchmark::State& state)
         form.notes = QStringLiteral("Save %1").arg(round);
         form.groups = round % 2 ? QStringList{QStringLiteral("Show")} : QStringList{};
         if (animalRecord::validate(*publicVar.db, *publicVar.U, form, context, answerYes)
-            && animalRecord::updateAnimal(*publicVar.db, *publicVar.U, form, context, {}, true) == animalRecord::SaveOutcome::Saved)
+            && animalRecord::updateAnimal(*publicVar.db, *publicVar.U, {publicVar.dictPictures, publicVar.documentFolder}, form, context, {}, true) == animalRecord::SaveOutcome::Saved)
             ++saved;
     }
     if (saved != round) state.SkipWithError("a save failed");
@@ -124,7 +124,7 @@ void BM_AnimalInsert(benchmark::State& state)
     int saved = 0;
     for (auto _ : state) {
         form.name = QStringLiteral("Bench pup %1").arg(++round);
-        if (animalRecord::validate(*publicVar.db, *publicVar.U, form, {}, answerYes) && animalRecord::insertAnimal(*publicVar.db, form)) ++saved;
+        if (animalRecord::validate(*publicVar.db, *publicVar.U, form, {}, answerYes) && animalRecord::insertAnimal(*publicVar.db, *publicVar.U, form)) ++saved;
     }
     if (saved != round) state.SkipWithError("an insert failed");
 }

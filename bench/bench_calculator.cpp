@@ -79,7 +79,7 @@ void BM_CalculatorOpenOnAnimal(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, late[next++ % late.size()], true);
+        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, late[next++ % late.size()], true, publicVar.dictPictures.get());
         state.ResumeTiming();
         frmCalculator* window = frmCalculator::shared();
         benchmark::DoNotOptimize(window->lblDescription->text().size());

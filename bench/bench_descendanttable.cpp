@@ -89,7 +89,7 @@ std::vector<QString> lateBornParents(const PedigreeGraph& graph, int count)
 std::shared_ptr<Animal> loadedAnimal(const QString& id)
 {
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(*publicVar.db, *publicVar.U, id, true);
+    animal->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
     return animal;
 }
 

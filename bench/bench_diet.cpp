@@ -105,7 +105,7 @@ void BM_HealthNotesWindowOpen(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    publicVar.A->setAnimal(*publicVar.db, *publicVar.U, QStringLiteral("1"), true);
+    publicVar.A->setAnimal(*publicVar.db, *publicVar.U, QStringLiteral("1"), true, publicVar.dictPictures.get());
     int shown = 0;
     for (auto _ : state) {
         frmAddHealth* window = frmAddHealth::editHealth(herd.windows());

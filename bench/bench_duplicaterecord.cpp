@@ -32,7 +32,7 @@ public:
         if (!rs || rs->eof()) return;
         lastId_ = dataConnect::GetFieldString(rs.get(), QStringLiteral("last"));
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, dataConnect::GetFieldString(rs.get(), QStringLiteral("id")), true);
+        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, dataConnect::GetFieldString(rs.get(), QStringLiteral("id")), true, publicVar.dictPictures.get());
     }
     ~DuplicateHerd()
     {

@@ -165,7 +165,7 @@ void BM_FullAnimalLoad(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         Animal animal;
-        animal.setAnimal(*publicVar.db, *publicVar.U, ids[next], true);
+        animal.setAnimal(*publicVar.db, *publicVar.U, ids[next], true, publicVar.dictPictures.get());
         benchmark::DoNotOptimize(animal.age);
         if (animal.id != ids[next]) {
             state.SkipWithError("an animal did not load");

@@ -7,6 +7,7 @@
 
 #include "base/mysystem_files.h"
 #include "base/validate.h"
+#include "data/animalsave.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "data/multieditsave.h"
@@ -58,7 +59,7 @@ void BM_MultiEditColourAndCustomFields(benchmark::State& state)
     int run = 0;
     for (auto _ : state) {
         entries.colour = QStringLiteral("Colour %1").arg(++run);
-        if (!multiEdit::saveSelected(*publicVar.db, *publicVar.U, entries, selected.ids)) state.SkipWithError("the save failed");
+        if (!multiEdit::saveSelected(*publicVar.db, *publicVar.U, {publicVar.dictPictures, publicVar.documentFolder}, entries, selected.ids)) state.SkipWithError("the save failed");
     }
     state.counters["animals"] = selectedAnimals;
 }
@@ -90,7 +91,7 @@ void BM_MultiEditPrefixMovesPictures(benchmark::State& state)
     for (auto _ : state) {
         // Each run gives every animal another prefix, so every file moves.
         entries.prefix = QStringLiteral("Bench%1").arg(++run);
-        if (!multiEdit::saveSelected(*publicVar.db, *publicVar.U, entries, selected.ids)) state.SkipWithError("the save failed");
+        if (!multiEdit::saveSelected(*publicVar.db, *publicVar.U, {publicVar.dictPictures, publicVar.documentFolder}, entries, selected.ids)) state.SkipWithError("the save failed");
     }
     // Animals of the same prefix and name share their files: nine per base.
     const QStringList moved = pictures.entryList({QStringLiteral("Bench%1_*").arg(run)}, QDir::Files);

@@ -104,7 +104,7 @@ std::shared_ptr<Animal> herdAnimalWithPhotos()
         dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM tree WHERE name <> '' ORDER BY id LIMIT 1")).get(),
         QStringLiteral("id"), true);
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(*publicVar.db, *publicVar.U, id, true);
+    animal->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
     QImage photo(800, 600, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     const QString base = displayGraphics::pictureFileBase(animal->prefix, animal->name);

@@ -37,7 +37,7 @@ public:
         if (!ok_) return;
         publicVar.VelmoranFolder = folder_.path();
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, pedigreedAnimal(), true);
+        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, pedigreedAnimal(), true, publicVar.dictPictures.get());
     }
     ~DesignerHerd()
     {

@@ -8,6 +8,7 @@
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/publicvar.h"
+#include "data/animalsave.h"
 #include "data/repair.h"
 
 #include <benchmark/benchmark.h>
@@ -63,7 +64,7 @@ void BM_RepairChangeCase(benchmark::State& state)
 {
     // Upper and proper case in turn, so that every run changes the names.
     runRepair(state, "repair-case.qbx", [](db::Connection& c, int i) {
-        return repair::changeCase(c, *publicVar.U, i % 2 ? QStringLiteral("proper") : QStringLiteral("upper"));
+        return repair::changeCase(c, *publicVar.U, {publicVar.dictPictures, publicVar.documentFolder}, i % 2 ? QStringLiteral("proper") : QStringLiteral("upper"));
     });
 }
 BENCHMARK(BM_RepairChangeCase)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -94,7 +95,7 @@ BENCHMARK(BM_RepairStoreParentNames)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_RepairSeparateTitle(benchmark::State& state)
 {
     runRepair(
-        state, "repair-title.qbx", [](db::Connection& c, int) { return repair::separateTitle(c, *publicVar.U, QStringLiteral("ch")); },
+        state, "repair-title.qbx", [](db::Connection& c, int) { return repair::separateTitle(c, *publicVar.U, {publicVar.dictPictures, publicVar.documentFolder}, QStringLiteral("ch")); },
         [](db::Connection& c) { (void)c.exec(QStringLiteral("UPDATE tree SET name = 'CH ' || name WHERE id % 10 = 0")); });
 }
 BENCHMARK(BM_RepairSeparateTitle)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -102,7 +103,7 @@ BENCHMARK(BM_RepairSeparateTitle)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_RepairApostrophes(benchmark::State& state)
 {
     runRepair(
-        state, "repair-apostrophes.qbx", [](db::Connection& c, int) { return repair::removeBadCharacters(c, true); },
+        state, "repair-apostrophes.qbx", [](db::Connection& c, int) { return repair::removeBadCharacters(c, publicVar.settings(), true); },
         [](db::Connection& c) { (void)c.exec(QStringLiteral("UPDATE tree SET name = name || '''s' WHERE id % 10 = 0")); });
 }
 BENCHMARK(BM_RepairApostrophes)->Unit(benchmark::kMillisecond)->Iterations(2);

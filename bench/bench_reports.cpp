@@ -99,7 +99,7 @@ void BM_PdfListOf5000Rows(benchmark::State& state)
     QTemporaryDir documents;
     publicVar.documentFolder = documents.path();
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(*publicVar.db, *publicVar.U, fullAnimal(), true);
+    animal->setAnimal(*publicVar.db, *publicVar.U, fullAnimal(), true, publicVar.dictPictures.get());
     publicVar.A = animal;
     const ListTable list = rowsOf(5000);
     NoViewer viewer;

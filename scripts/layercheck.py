@@ -54,11 +54,7 @@ PROGRAM_WIDE = re.compile(r'\bpublicVar\b')
 # Files below the windows that still read the program-wide object; the list
 # only shrinks.
 NOT_YET_HANDED_DOWN = frozenset({
-    'data/animal.cpp',
-    'data/animalsave.cpp',
-    'data/parentlink.cpp',
     'data/publicvar.h',
-    'data/repairnames.cpp',
 })
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
 

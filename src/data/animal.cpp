@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/animal.h"
 
 #include "data/animalrow.h"
@@ -147,7 +146,7 @@ void showLifeYearsNoticeOnce(const db::Connection& connection)
 }  // namespace
 
 void Animal::setAnimal(db::Connection& connection, const User& settings, const QString& animalId, bool full,
-                       bool withPictures)
+                       const displayGraphics::PictureDictionary* pictures, bool withPictures)
 {
     if (animalId.isEmpty()) return;
     QueryRow row;
@@ -166,11 +165,12 @@ void Animal::setAnimal(db::Connection& connection, const User& settings, const Q
         age = formatAge(settings, connection);
         return;
     }
-    readFull(row, mysystem::GetWeight(connection, settings, id), settings, connection, withPictures);
+    readFull(row, mysystem::GetWeight(connection, settings, id), settings, connection, pictures, withPictures);
 }
 
 void Animal::readFull(const QueryRow& row, const QString& weightText, const User& settings,
-                      db::Connection& connection, bool withPictures)
+                      db::Connection& connection, const displayGraphics::PictureDictionary* pictures,
+                      bool withPictures)
 {
     readRecord(*this, row);
 
@@ -191,7 +191,7 @@ void Animal::readFull(const QueryRow& row, const QString& weightText, const User
 
     if (withPictures) {
         refreshdbPictures(connection);
-        refreshPictures(publicVar.dictPictures.get(), row.stored("prefix"), dbName);
+        refreshPictures(pictures, row.stored("prefix"), dbName);
     }
 
     const QString storedCoi = row.display("coi");
@@ -275,7 +275,7 @@ std::optional<std::vector<std::pair<QString, Animal>>> Animal::loadMany(db::Conn
             if (animal.id.isEmpty()) continue;
             readStatus(animal, *row);
             for (const TradeRecord& record : trades->value(animal.id)) applyTrade(animal, record);
-            animal.readFull(*row, weights->value(animal.id), settings, connection, false);
+            animal.readFull(*row, weights->value(animal.id), settings, connection, nullptr, false);
         }
     }
     return loaded;

@@ -155,16 +155,16 @@ public:
     // the death, birth, group, neutered, sale and purchase fields (and
     // composes `age` from them). An empty id changes nothing; an id without
     // a row, or a closed connection, leaves `id` empty and the rest
-    // unchanged. Without `withPictures` the picture slots are not read,
-    // which saves decoding nine pictures where only the texts are wanted;
-    // the pictures come through the program's connection, so a worker with
-    // a connection of its own passes false.
+    // unchanged. A full load fills the picture files' slots from `pictures`
+    // (none while null) and the stored pictures from `connection`; without
+    // `withPictures` no picture slot is read, which saves decoding nine
+    // pictures where only the texts are wanted.
     void setAnimal(db::Connection& connection, const User& settings, const QString& id, bool full,
-                   bool withPictures = true);
+                   const displayGraphics::PictureDictionary* pictures, bool withPictures = true);
     // Full loads without pictures of many animals, each as setAnimal(connection,
-    // settings, id, true, false) gives it, read in three queries per batch of
-    // ids (their rows, sales and purchases, weighings) instead of three per
-    // animal. In the order asked, repeats left out; an id without a row gives
+    // settings, id, true, nullptr, false) gives it, read in three queries per
+    // batch of ids (their rows, sales and purchases, weighings) instead of
+    // three per animal. In the order asked, repeats left out; an id without a row gives
     // an empty animal. Nothing when a query fails.
     static std::optional<std::vector<std::pair<QString, Animal>>> loadMany(db::Connection& connection,
                                                                             const User& settings,
@@ -213,9 +213,10 @@ public:
 private:
     QString formatAge(const User& settings, const db::Connection& connection) const;
     // A full load from the row read and the weighing text, the trade records
-    // applied already.
+    // applied already; with `withPictures` the picture slots too, as
+    // setAnimal reads them.
     void readFull(const animalRow::QueryRow& row, const QString& weightText, const User& settings,
-                  db::Connection& connection, bool withPictures);
+                  db::Connection& connection, const displayGraphics::PictureDictionary* pictures, bool withPictures);
     // Fills the file slots from the stored prefix and name already read.
     void refreshPictures(const displayGraphics::PictureDictionary* dictionary, const QString& storedPrefix,
                          const QString& storedName);

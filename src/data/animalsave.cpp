@@ -1,6 +1,5 @@
 // Saving the record window's form: a new animal, or over the stored one.
 
-#include "data/publicvar.h"
 #include "data/animalsave.h"
 
 #include "base/language.h"
@@ -47,7 +46,7 @@ QString joinedCycle(const AnimalForm& form)
 
 // The columns the insert and the update write alike, in the insert's order;
 // cage and tag are given in the form each of them stores.
-Columns animalColumns(const AnimalForm& form, const QString& cage, const QString& tag)
+Columns animalColumns(const User& settings, const AnimalForm& form, const QString& cage, const QString& tag)
 {
     Columns columns{
         {QStringLiteral("name"), escaped(form.name.trimmed())},
@@ -55,7 +54,7 @@ Columns animalColumns(const AnimalForm& form, const QString& cage, const QString
         {QStringLiteral("suffix"), escaped(form.suffix.trimmed())},
         {QStringLiteral("colour"), escaped(form.colour)},
         {QStringLiteral("breed"), escaped(form.breed)},
-        {QStringLiteral("sex"), (publicVar.U ? validate::getMaleFemaleSex(*publicVar.U, form.sex) : QString())},
+        {QStringLiteral("sex"), validate::getMaleFemaleSex(settings, form.sex)},
         {QStringLiteral("dob"), sqlDate(form.dob)},
         {QStringLiteral("ps"), escaped(form.fatherName)},
         {QStringLiteral("pd"), escaped(form.motherName)},
@@ -88,16 +87,16 @@ Columns animalColumns(const AnimalForm& form, const QString& cage, const QString
     return columns;
 }
 
-Columns insertColumns(const AnimalForm& form)
+Columns insertColumns(const User& settings, const AnimalForm& form)
 {
-    Columns columns = animalColumns(form, form.cage.trimmed(), form.tag.trimmed());
+    Columns columns = animalColumns(settings, form, form.cage.trimmed(), form.tag.trimmed());
     columns.emplace_back(QStringLiteral("DateAdded"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     return columns;
 }
 
-Columns updateColumns(const AnimalForm& form)
+Columns updateColumns(const User& settings, const AnimalForm& form)
 {
-    Columns columns = animalColumns(form, form.cage, form.tag);
+    Columns columns = animalColumns(settings, form, form.cage, form.tag);
     columns.emplace_back(QStringLiteral("DateBought"), sqlDate(form.dateBought));
     columns.emplace_back(QStringLiteral("purchasePrice"), form.purchasePrice);
     return columns;
@@ -127,20 +126,21 @@ dataConnect::TradeEntry purchaseOf(const AnimalForm& form, bool deleteMark)
     return {form.purchased, form.dateBought, form.purchasePrice, deleteMark};
 }
 
-bool saveTrades(db::Connection& connection, const QString& id, const AnimalForm& form, const DeleteMarks& marks)
+bool saveTrades(db::Connection& connection, const User& settings, const QString& id, const AnimalForm& form,
+                const DeleteMarks& marks)
 {
-    return dataConnect::saveSale(connection, publicVar.settings(), id, saleOf(form, marks.sale))
-           && dataConnect::savePurchase(connection, publicVar.settings(), id, purchaseOf(form, marks.purchase));
+    return dataConnect::saveSale(connection, settings, id, saleOf(form, marks.sale))
+           && dataConnect::savePurchase(connection, settings, id, purchaseOf(form, marks.purchase));
 }
 
 // One save: one transaction with one auto-save copy, and the files renamed
 // within it. Left without commit() it rolls back and takes the renames back.
 class SaveAction {
 public:
-    explicit SaveAction(db::Connection& connection) : connection_(connection)
+    SaveAction(db::Connection& connection, const User& settings) : connection_(connection), settings_(settings)
     {
         transaction_.emplace(connection);
-        copied_ = dataConnect::startAutoSave(connection_, publicVar.settings(), false);
+        copied_ = dataConnect::startAutoSave(connection_, settings_, false);
     }
     SaveAction(const SaveAction&) = delete;
     SaveAction& operator=(const SaveAction&) = delete;
@@ -154,7 +154,7 @@ public:
         const bool committed = transaction_->commit();
         transaction_.reset();
         if (!committed) return connection_.lastError() + revertNote(renames_.revert());
-        if (copied_) undoData::written(connection_, publicVar.settings());
+        if (copied_) undoData::written(connection_, settings_);
         for (const QString& reason : renames_.keep()) qWarning().noquote() << reason;
         return {};
     }
@@ -174,6 +174,7 @@ private:
     }
 
     db::Connection& connection_;
+    const User& settings_;
     std::optional<db::Transaction> transaction_;
     bool copied_ = false;
     RenameJournal renames_;
@@ -229,10 +230,10 @@ bool renameDocumentsInto(const QString& oldFolder, const QString& newFolder, Ren
     return true;
 }
 
-bool renameFiles(const User& settings, const AnimalForm& form, const StoredNames& old, RenameJournal& journal,
-                 const displayGraphics::OverwriteQuestion& overwriteFile)
+bool renameFiles(const User& settings, const AnimalFiles& files, const AnimalForm& form, const StoredNames& old,
+                 RenameJournal& journal, const displayGraphics::OverwriteQuestion& overwriteFile)
 {
-    return renameAnimalFiles(settings, old, form.prefix.trimmed(), form.name.trimmed(), journal, overwriteFile);
+    return renameAnimalFiles(settings, files, old, form.prefix.trimmed(), form.name.trimmed(), journal, overwriteFile);
 }
 
 // ---- the link of a new parent to its child
@@ -280,20 +281,21 @@ bool renameDocuments(const QString& oldFolder, const QString& newFolder)
 }
 
 // A documents folder that cannot be renamed keeps its name.
-bool renameAnimalFiles(const User& settings, const StoredNames& old, const QString& newPrefix, const QString& newName,
-                       RenameJournal& journal, const displayGraphics::OverwriteQuestion& overwriteFile)
+bool renameAnimalFiles(const User& settings, const AnimalFiles& files, const StoredNames& old, const QString& newPrefix,
+                       const QString& newName, RenameJournal& journal,
+                       const displayGraphics::OverwriteQuestion& overwriteFile)
 {
     if (picturesAreFiles(settings)
-        && !displayGraphics::renamePictures(publicVar.dictPictures, old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal,
+        && !displayGraphics::renamePictures(files.pictures, old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal,
                                          overwriteFile))
         return false;
     // The present folder is named by the stored name, the new one by the typed name.
-    renameDocumentsInto(documentFolders::animalFolder(publicVar.documentFolder, validate::rpa(old.prefix, false), old.name),
-                        documentFolders::animalFolder(publicVar.documentFolder, newPrefix, newName), journal);
+    renameDocumentsInto(documentFolders::animalFolder(files.documentFolder, validate::rpa(old.prefix, false), old.name),
+                        documentFolders::animalFolder(files.documentFolder, newPrefix, newName), journal);
     return true;
 }
 
-std::optional<QString> insertAnimal(db::Connection& connection, const AnimalForm& form,
+std::optional<QString> insertAnimal(db::Connection& connection, const User& settings, const AnimalForm& form,
                                     const std::optional<ChildLink>& link)
 {
     if (!connection.isOpen()) {
@@ -304,13 +306,13 @@ std::optional<QString> insertAnimal(db::Connection& connection, const AnimalForm
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return std::nullopt;
     }
-    SaveAction action(connection);
+    SaveAction action(connection, settings);
     if (!action.isActive()) {
         messages::msgBox(QStringLiteral("Error saving to file - ") + connection.lastError());
         return std::nullopt;
     }
     RowRecord record;
-    for (const auto& [column, value] : insertColumns(form)) record.setValue(column, value);
+    for (const auto& [column, value] : insertColumns(settings, form)) record.setValue(column, value);
     qDebug().noquote() << QStringLiteral("Saving new date - ") + record.value(QStringLiteral("dob")).toString();
 
     qint64 newId = 0;
@@ -319,7 +321,7 @@ std::optional<QString> insertAnimal(db::Connection& connection, const AnimalForm
         return std::nullopt;
     }
     const QString id = QString::number(newId);
-    if (!saveTrades(connection, id, form, DeleteMarks{})) {
+    if (!saveTrades(connection, settings, id, form, DeleteMarks{})) {
         fail(action, QStringLiteral("Error saving record - ") + connection.lastError());
         return std::nullopt;
     }
@@ -347,8 +349,8 @@ std::optional<userAnswers::YesNoQuestion> renameQuestion(const AnimalForm& form,
     return userAnswers::YesNoQuestion{question, QStringLiteral("Rename?")};
 }
 
-SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const AnimalForm& form,
-                         const ValidationContext& loaded, const DeleteMarks& marks, bool renameConfirmed,
+SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const AnimalFiles& files,
+                         const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks, bool renameConfirmed,
                          const displayGraphics::OverwriteQuestion& overwriteFile)
 {
     const QString failed = QStringLiteral("Error updating record - ");
@@ -361,7 +363,7 @@ SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const
         messages::msgBox(failed + QStringLiteral("No database is open"));
         return SaveOutcome::Failed;
     }
-    SaveAction action(connection);
+    SaveAction action(connection, settings);
     const auto rs = action.isActive()
                         ? dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM tree WHERE id = ?"),
                                                     {loaded.ownId})
@@ -373,7 +375,7 @@ SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const
     }
     const StoredNames old{dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),
                           dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true)};
-    const Columns columns = updateColumns(form);
+    const Columns columns = updateColumns(settings, form);
     qDebug().noquote() << QStringLiteral("Updating new date - ") + sqlDate(form.dob);
     if (!rs->edit() || !setChangedColumns(*rs, columns)) {
         fail(action, failed + QStringLiteral("The record lacks a column of the form"));
@@ -383,12 +385,12 @@ SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const
         fail(action, QString());
         return SaveOutcome::Failed;
     }
-    if (!saveTrades(connection, loaded.ownId, form, marks)) {
+    if (!saveTrades(connection, settings, loaded.ownId, form, marks)) {
         fail(action, failed + connection.lastError());
         return SaveOutcome::Failed;
     }
     // The renamer has shown why it failed.
-    if (filesFollowName(form, loaded) && !renameFiles(settings, form, old, action.renames(), overwriteFile)) {
+    if (filesFollowName(form, loaded) && !renameFiles(settings, files, form, old, action.renames(), overwriteFile)) {
         fail(action, QString());
         return SaveOutcome::Failed;
     }

@@ -8,7 +8,7 @@
 // and purchase records and, for a rename, the picture files and the documents
 // folder. A failure anywhere rolls all of it back, the renamed files
 // included, and is reported through base/messages. Each works on the herd
-// connection and settings record it is given.
+// connection, settings record and animal files it is given.
 
 #include "data/animalform.h"
 #include "data/picturefiles.h"
@@ -83,6 +83,14 @@ bool dateAfterToday(const QString& text);
 
 // ---- saving
 
+// The files named after the animals: their picture files, which `pictures`
+// lists (and follows when they are renamed), and their folders under
+// `documentFolder`.
+struct AnimalFiles {
+    displayGraphics::DictionaryHolder& pictures;
+    QString documentFolder;
+};
+
 // A stored animal that takes the new animal as its father or mother in the
 // same save: a missing parent created for it.
 struct ChildLink {
@@ -95,15 +103,17 @@ struct ChildLink {
 // for another word.
 std::optional<ChildLink> childLink(const QString& kind, const QString& childId);
 
-// Inserts the form as a new animal with its sale and purchase records and,
-// when a link is given, makes it the child's father (fatherId and ps) or
-// mother (motherId and pd, the name escaped as stored), all in one
-// transaction with one auto-save copy. The new animal's tree id, or nothing
-// when the save failed (reported: "Error saving to file - ..." for the row,
+// Inserts the form as a new animal with its sale and purchase records (its
+// sex in the words of `settings`) and, when a link is given, makes it the
+// child's father (fatherId and ps) or mother (motherId and pd, the name
+// escaped as stored), all in one transaction with the one auto-save copy
+// `settings` ask for. The new animal's tree id, or nothing when the save
+// failed (reported: "Error saving to file - ..." for the row,
 // "Error saving record - ..." for a later step, the link included; nothing
 // is kept). A link that would make the child its own ancestor is refused.
 // Does not validate.
-[[nodiscard]] std::optional<QString> insertAnimal(db::Connection& connection, const AnimalForm& form,
+[[nodiscard]] std::optional<QString> insertAnimal(db::Connection& connection, const User& settings,
+                                                  const AnimalForm& form,
                                                   const std::optional<ChildLink>& link = std::nullopt);
 
 // Whether the user unticked Sold (Purchased) since the animal was loaded:
@@ -123,16 +133,18 @@ enum class [[nodiscard]] SaveOutcome {
 // ("Rename?") the window asks before updateAnimal; nothing for no rename.
 std::optional<userAnswers::YesNoQuestion> renameQuestion(const AnimalForm& form, const ValidationContext& loaded);
 
-// Writes the form over the stored animal `loaded.ownId` on `connection`;
-// `settings` says whether pictures are kept as files. A rename the user
+// Writes the form over the stored animal `loaded.ownId` on `connection`,
+// with the auto-save copy `settings` ask for; `settings` also give the sex
+// words and say whether pictures are kept as files. A rename the user
 // did not confirm (renameConfirmed false) writes nothing, says "Operation
 // cancelled" and gives Cancelled. The animal's picture files and documents
-// folder follow every change of name or prefix, one of letter case alone
-// included, within the same save; a picture file in the way of the new name
+// folder (of `files`) follow every change of name or prefix, one of letter
+// case alone included, within the same save; a picture file in the way of the new name
 // is replaced only after a yes from `overwriteFile` (none: it stays). Does
 // not validate.
-SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const AnimalForm& form,
-                         const ValidationContext& loaded, const DeleteMarks& marks, bool renameConfirmed,
+SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const AnimalFiles& files,
+                         const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks,
+                         bool renameConfirmed,
                          const displayGraphics::OverwriteQuestion& overwriteFile = {});
 
 // An animal's prefix and name as its row stores them (escaped).
@@ -141,13 +153,13 @@ struct StoredNames {
     QString name;
 };
 
-// Gives the files named after the animal stored so (the pictures, when
-// `settings` keeps them as files, and its documents folder) the new prefix
-// and name, each rename
-// kept in `journal`: the caller keeps them at its commit or takes them back.
+// Gives the files of `files` named after the animal stored so (the
+// pictures, when `settings` keeps them as files, and its documents folder)
+// the new prefix and name, each rename kept in `journal`: the caller keeps them at its commit or takes them back.
 // False when a picture rename failed (reported by the renamer); a documents
 // folder that cannot take the new name keeps its own.
-[[nodiscard]] bool renameAnimalFiles(const User& settings, const StoredNames& old, const QString& newPrefix,
+[[nodiscard]] bool renameAnimalFiles(const User& settings, const AnimalFiles& files, const StoredNames& old,
+                                     const QString& newPrefix,
                                      const QString& newName, RenameJournal& journal,
                                      const displayGraphics::OverwriteQuestion& overwriteFile = {});
 

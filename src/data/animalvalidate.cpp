@@ -142,7 +142,7 @@ bool validate(db::Connection& connection, const User& settings, const AnimalForm
     // A parent of the other recorded sex is kept only when the user says so.
     for (const auto& [parent, id] : {std::pair{parentLink::Parent::Father, form.fatherId},
                                      std::pair{parentLink::Parent::Mother, form.motherId}}) {
-        if (!userAnswers::goesOn(parentLink::sexConfirmation(connection, parent, id), confirm)) return false;
+        if (!userAnswers::goesOn(parentLink::sexConfirmation(connection, settings, parent, id), confirm)) return false;
     }
     return true;
 }

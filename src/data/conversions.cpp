@@ -84,12 +84,12 @@ std::optional<int> convertIdRecord(db::Connection& connection, const QString& ta
     return changed;
 }
 
-NameLinking convertNameRecord(db::Connection& connection, const QString& table, const QString& nameColumn,
-                              const QString& idColumn, qint64 aboveId)
+NameLinking convertNameRecord(db::Connection& connection, const User& settings, const QString& table,
+                              const QString& nameColumn, const QString& idColumn, qint64 aboveId)
 {
     NameLinking linking;
     const convert::RelinkResult relinked = convert::convertNameRecordToNewId(
-        connection, table, nameColumn, idColumn, true, aboveId, convert::Fill::Unlinked);
+        connection, settings, table, nameColumn, idColumn, true, aboveId, convert::Fill::Unlinked);
     if (!relinked.ok) {
         linking.ok = false;
         linking.error = relinked.error;

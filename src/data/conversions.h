@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class User;
+
 namespace db { class Connection; }
 
 namespace conversions {
@@ -34,13 +36,14 @@ struct NameLinking {
 };
 
 // Fills `idColumn` of the rows of `table` above `aboveId` from `nameColumn`:
-// the animal whose stored name equals the trimmed name exactly. An id that
+// the animal whose stored name equals the trimmed name exactly (the parents'
+// sex words read with `settings`). An id that
 // names an existing animal is kept; only empty ids and ids of no animal are
 // filled, and a name that finds no animal leaves the id as it was. The
 // unmatched names come back as lines, a name told once while it repeats in
 // consecutive unmatched rows. Joins the caller's transaction.
-NameLinking convertNameRecord(db::Connection& connection, const QString& table, const QString& nameColumn,
-                              const QString& idColumn, qint64 aboveId = 0);
+NameLinking convertNameRecord(db::Connection& connection, const User& settings, const QString& table,
+                              const QString& nameColumn, const QString& idColumn, qint64 aboveId = 0);
 
 // What the name linking tells the user after it has run: for each row of
 // `table` above `aboveId` whose `nameColumn` names an animal but whose

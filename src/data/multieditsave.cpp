@@ -170,8 +170,9 @@ enum class Outcome { Saved, Failed, EndsRun };
 // imply for every animal.
 class Run {
 public:
-    Run(db::Connection& connection, const User& settings, const Entries& entries, RowStatements& statements)
-        : connection_(connection), settings_(settings), entries_(entries), statements_(statements),
+    Run(db::Connection& connection, const User& settings, const animalRecord::AnimalFiles& files,
+        const Entries& entries, RowStatements& statements)
+        : connection_(connection), settings_(settings), files_(files), entries_(entries), statements_(statements),
           newPrefix_(standardValue(entries.prefix))
     {
         if (!entries.fatherId.isEmpty() || !entries.motherId.isEmpty()) graph_ = pedigreeGraph::current(connection);
@@ -238,7 +239,7 @@ private:
             return Outcome::Failed;
         }
         if (newPrefix_
-            && !animalRecord::renameAnimalFiles(settings_, {stored.prefix, stored.name}, *newPrefix_,
+            && !animalRecord::renameAnimalFiles(settings_, files_, {stored.prefix, stored.name}, *newPrefix_,
                                                 validate::rpa(stored.name), renames))
             return Outcome::Failed;
         return Outcome::Saved;
@@ -281,6 +282,7 @@ private:
 
     db::Connection& connection_;
     const User& settings_;
+    const animalRecord::AnimalFiles& files_;
     const Entries& entries_;
     RowStatements& statements_;
     const std::optional<QString> newPrefix_;
@@ -325,13 +327,14 @@ AutoSaveCopy AutoSaveCopy::program(db::Connection& connection, const User& setti
             [&settings](db::Connection& written) { undoData::written(written, settings); }};
 }
 
-bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries, const QStringList& ids)
+bool saveSelected(db::Connection& connection, const User& settings, const animalRecord::AnimalFiles& files,
+                  const Entries& entries, const QStringList& ids)
 {
-    return saveSelected(connection, settings, entries, ids, AutoSaveCopy::program(connection, settings));
+    return saveSelected(connection, settings, files, entries, ids, AutoSaveCopy::program(connection, settings));
 }
 
-bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries, const QStringList& ids,
-                  const AutoSaveCopy& autoSave)
+bool saveSelected(db::Connection& connection, const User& settings, const animalRecord::AnimalFiles& files,
+                  const Entries& entries, const QStringList& ids, const AutoSaveCopy& autoSave)
 {
     if (!datesAccepted(entries)) return false;
     if (!connection.isOpen()) {
@@ -352,7 +355,7 @@ bool saveSelected(db::Connection& connection, const User& settings, const Entrie
         messages::msgBox(updateFailed + connection.lastError());
         return false;
     }
-    Run run(connection, settings, entries, statements);
+    Run run(connection, settings, files, entries, statements);
     bool allSaved = true;
     for (const QString& id : ids) {
         const Outcome outcome = run.saveAnimal(id);

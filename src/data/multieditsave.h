@@ -16,6 +16,7 @@
 #include <functional>
 
 namespace db { class Connection; }
+namespace animalRecord { struct AnimalFiles; }
 class User;
 
 namespace multiEdit {
@@ -82,16 +83,19 @@ struct AutoSaveCopy {
 };
 
 // Applies the entries to the animals of `ids` (the selected rows of the
-// search list, top to bottom) on `connection`; the picture files follow a
-// new prefix where `settings` keeps pictures as files. True when every
+// search list, top to bottom) on `connection`; the picture files and
+// documents folders of `files` follow a new prefix (the pictures where
+// `settings` keeps them as files). True when every
 // animal was saved. False when a date was refused (nothing changed), when an
 // animal failed (its write reported; the loop goes on with the next one) or
 // when an error ended the run ("Error updating record - " and the reason:
 // an animal no longer stored, say; the animals before it stay saved).
-[[nodiscard]] bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries,
+[[nodiscard]] bool saveSelected(db::Connection& connection, const User& settings,
+                                const animalRecord::AnimalFiles& files, const Entries& entries,
                                 const QStringList& ids, const AutoSaveCopy& autoSave);
 // The same with the program's copy of `connection` as `settings` ask.
-[[nodiscard]] bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries,
+[[nodiscard]] bool saveSelected(db::Connection& connection, const User& settings,
+                                const animalRecord::AnimalFiles& files, const Entries& entries,
                                 const QStringList& ids);
 
 } // namespace multiEdit

@@ -57,7 +57,7 @@ using Namesakes = std::vector<size_t>; // indices into the candidates, lowest id
 // The target's animals, read once: the three look-ups of the inexact match.
 class AnimalMap {
 public:
-    bool load(db::Connection& connection)
+    bool load(db::Connection& connection, const User& settings)
     {
         // Older files may lack the sex or birth date: every animal may then be.
         const auto column = [&connection](const char* name) {
@@ -75,7 +75,7 @@ public:
             const QString name = rows.text(2);
             const QString full = (rows.text(1) + QLatin1Char(' ') + name).trimmed().toLower();
             const size_t index = all_.size();
-            all_.push_back({id, full, parentLink::fitsAs(rows.text(3)), storedDate(rows.text(4))});
+            all_.push_back({id, full, parentLink::fitsAs(settings, rows.text(3)), storedDate(rows.text(4))});
             exactNames_[name].push_back(index);
             byFull_[full].push_back(index);
             byName_[name.toLower()].push_back(index);
@@ -167,11 +167,12 @@ RelinkResult failure(db::Connection& connection)
 
 } // namespace
 
-RelinkResult convertNameRecordToNewId(db::Connection& connection, const QString& table, const QString& nameColumn,
-                                      const QString& idColumn, bool exact, qint64 aboveId, Fill fill)
+RelinkResult convertNameRecordToNewId(db::Connection& connection, const User& settings, const QString& table,
+                                      const QString& nameColumn, const QString& idColumn, bool exact, qint64 aboveId,
+                                      Fill fill)
 {
     const NameToId columns[] = {{nameColumn, idColumn}};
-    return convertNameRecordsToNewIds(connection, table, columns, exact, aboveId, fill);
+    return convertNameRecordsToNewIds(connection, settings, table, columns, exact, aboveId, fill);
 }
 
 namespace {
@@ -213,7 +214,7 @@ private:
 
 } // namespace
 
-RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QString& table,
+RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& settings, const QString& table,
                                         std::span<const NameToId> columns, bool exact, qint64 aboveId, Fill fill)
 {
     constexpr size_t mostColumns = 8; // the update sets are bits of an unsigned
@@ -237,7 +238,7 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QStrin
     const bool parents = std::any_of(wanted.begin(), wanted.end(), [](const auto& as) { return as.has_value(); });
 
     AnimalMap animals;
-    if (!animals.load(connection)) return failure(connection);
+    if (!animals.load(connection, settings)) return failure(connection);
 
     QStringList selected;
     for (qsizetype column = 0; column < names.size(); ++column) selected << names.at(column) << ids.at(column);

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+class User;
 namespace db {
 class Connection;
 }
@@ -48,7 +49,8 @@ bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& 
 // that one. The lowest id among equals. Empty texts and "unknown" are left
 // alone, as are texts that find no animal. For the parents of `tree`
 // (`fatherId`, `motherId`) the namesakes taken are those of the parent's sex
-// or of no known sex, born before the child (an unknown date on either side
+// (as `settings` understand the stored sex words) or of no known sex, born
+// before the child (an unknown date on either side
 // may be); the right sex before the unknown one. Where namesakes exist but
 // none may be the parent, the link stays empty and the row is told in
 // `refused`. One map of the target's animals
@@ -57,8 +59,8 @@ bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& 
 // empty ids and ids of no animal are filled (the repairs, which run over a
 // whole herd whose links are mostly right). `linked` counts rows changed.
 enum class Fill { All, Unlinked };
-RelinkResult convertNameRecordToNewId(db::Connection& connection, const QString& table, const QString& nameColumn,
-                                      const QString& idColumn, bool exact, qint64 aboveId = 0, Fill fill = Fill::All);
+RelinkResult convertNameRecordToNewId(db::Connection& connection, const User& settings, const QString& table,
+                                      const QString& nameColumn, const QString& idColumn, bool exact, qint64 aboveId = 0, Fill fill = Fill::All);
 
 // The same for several name and id columns of the table in one pass: each
 // row is written once, with every id it gains (both parents of an animal in
@@ -67,7 +69,7 @@ struct NameToId {
     QString nameColumn;
     QString idColumn;
 };
-RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QString& table,
+RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& settings, const QString& table,
                                         std::span<const NameToId> columns, bool exact, qint64 aboveId = 0,
                                         Fill fill = Fill::All);
 

@@ -1,4 +1,3 @@
-#include "data/publicvar.h"
 #include "data/parentlink.h"
 
 #include "base/language.h"
@@ -46,23 +45,23 @@ bool closesCycle(const PedigreeGraph& graph, const QString& parentId, const QStr
     return parent >= 0 && child >= 0 && graph.isSelfOrDescendant(parent, child);
 }
 
-std::optional<Parent> fitsAs(const QString& storedSex)
+std::optional<Parent> fitsAs(const User& settings, const QString& storedSex)
 {
     const QString word = storedSex.trimmed();
     if (word.isEmpty()) return std::nullopt;
     // The breeders' words first; the species' words of the settings cover
     // what those do not know ("Cob", "Pen").
     QString sex = mysystem::convertSex(word);
-    if (sex == QLatin1String("undefined")) sex = (publicVar.U ? validate::getMaleFemaleSex(*publicVar.U, word) : QString());
+    if (sex == QLatin1String("undefined")) sex = validate::getMaleFemaleSex(settings, word);
     if (sex == QLatin1String("male")) return Parent::Father;
     if (sex == QLatin1String("female")) return Parent::Mother;
     return std::nullopt;
 }
 
-QString sexQuestion(db::Connection& connection, Parent parent, const QString& animalId)
+QString sexQuestion(db::Connection& connection, const User& settings, Parent parent, const QString& animalId)
 {
     if (animalId.isEmpty()) return {};
-    const std::optional<Parent> fits = fitsAs(dataConnect::getSex(connection, animalId));
+    const std::optional<Parent> fits = fitsAs(settings, dataConnect::getSex(connection, animalId));
     if (!fits || *fits == parent) return {};
     const char* question = parent == Parent::Father ? "is recorded as female. Link her as the sire?"
                                                     : "is recorded as male. Link him as the dam?";
@@ -71,10 +70,10 @@ QString sexQuestion(db::Connection& connection, Parent parent, const QString& an
         .trimmed();
 }
 
-std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connection, Parent parent,
-                                                          const QString& animalId)
+std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connection, const User& settings,
+                                                          Parent parent, const QString& animalId)
 {
-    const QString question = sexQuestion(connection, parent, animalId);
+    const QString question = sexQuestion(connection, settings, parent, animalId);
     if (question.isEmpty()) return std::nullopt;
     return userAnswers::YesNoQuestion{question, language::gl(QStringLiteral("Link Parent"))};
 }
@@ -119,7 +118,7 @@ bool linkChildToParent(db::Connection& connection, const User& settings, const Q
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return false;
     }
-    if (!userAnswers::goesOn(sexConfirmation(connection, parent, parentId), confirm)) return false;
+    if (!userAnswers::goesOn(sexConfirmation(connection, settings, parent, parentId), confirm)) return false;
     QString error;
     if (write(connection, settings, column, parentId, childId, error)) return true;
     messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + error);

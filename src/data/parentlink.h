@@ -32,21 +32,22 @@ enum class Parent { Father, Mother };
 
 // The parent a stored sex word makes an animal fit to be: "male" and
 // "female" in any letter case or spacing, the other words breeders store for
-// a sex, and the species' own words of the settings. None for "undefined",
+// a sex, and the species' own words of `settings`. None for "undefined",
 // an empty or any other word.
-std::optional<Parent> fitsAs(const QString& storedSex);
+std::optional<Parent> fitsAs(const User& settings, const QString& storedSex);
 
 // The question asked before the animal becomes this parent while its
 // recorded sex is the other one ("Bella is recorded as female. Link her as
-// the sire?"), its sex and name read on `connection`; empty when its sex
-// fits, is not known, or no animal has the id.
-QString sexQuestion(db::Connection& connection, Parent parent, const QString& animalId);
+// the sire?"), its sex and name read on `connection` and its sex word
+// understood with `settings`; empty when its sex fits, is not known, or no
+// animal has the id.
+QString sexQuestion(db::Connection& connection, const User& settings, Parent parent, const QString& animalId);
 
 // That question with its title "Link Parent", for the window to ask: the
 // animal may become this parent at once when there is none (an empty id
 // included), otherwise only when the user answers Yes.
-std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connection, Parent parent,
-                                                          const QString& animalId);
+std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connection, const User& settings,
+                                                          Parent parent, const QString& animalId);
 
 // Stores the parent as the child's father (sex "male") or mother ("female"),
 // letter case ignored, on `connection` in one transaction with the one

@@ -23,6 +23,10 @@
 class Animal;
 class User;
 
+namespace animalRecord {
+struct AnimalFiles;
+}
+
 namespace db {
 class Connection;
 }
@@ -134,16 +138,19 @@ QString caseConverted(const QString& stored, bool upper);
 // Name, sire's and dam's name of every animal in upper case when the mode is
 // "upper" (any letter case), else in proper case; tells how many animals
 // changed. Picture files (where `settings` keeps pictures as files) and
-// documents folders follow the new names.
-[[nodiscard]] Outcome changeCase(db::Connection& connection, const User& settings, const QString& mode,
+// documents folders of `files` follow the new names.
+[[nodiscard]] Outcome changeCase(db::Connection& connection, const User& settings,
+                                 const animalRecord::AnimalFiles& files, const QString& mode,
                                  const Hooks& hooks = {});
 
 // Every apostrophe in names becomes a backtick; tells the count when `report`.
-[[nodiscard]] Outcome removeBadCharacters(db::Connection& connection, bool report, const Hooks& hooks = {});
+[[nodiscard]] Outcome removeBadCharacters(db::Connection& connection, const User& settings, bool report,
+                                          const Hooks& hooks = {});
 
 // A name that starts with the title and a blank loses both; the prefix
 // becomes the title as typed. Files follow as after changeCase.
-[[nodiscard]] Outcome separateTitle(db::Connection& connection, const User& settings, const QString& title,
+[[nodiscard]] Outcome separateTitle(db::Connection& connection, const User& settings,
+                                    const animalRecord::AnimalFiles& files, const QString& title,
                                     const Hooks& hooks = {});
 
 // Status flags written "true" become "True"; "Status checked" when `report`.
@@ -173,8 +180,10 @@ using DuplicateLister = std::function<void(const QStringList& ids, const QString
 [[nodiscard]] Outcome removeOrphan(db::Connection& connection, const User& user, const QString& table, const Hooks& hooks = {});
 
 // Fills the parents' ids from their names (exact names first), after the
-// question unless `skipQuestion`; a link to an existing animal is kept.
-[[nodiscard]] Outcome getParentIds(db::Connection& connection, const User& user, bool skipQuestion, const Hooks& hooks = {});
+// question unless `skipQuestion`; a link to an existing animal is kept. A
+// parent's sex word is read with `settings`.
+[[nodiscard]] Outcome getParentIds(db::Connection& connection, const User& settings, bool skipQuestion,
+                                   const Hooks& hooks = {});
 
 // Registration numbers that are exactly "0" are emptied, after a question.
 [[nodiscard]] Outcome clearZeroRegistrations(db::Connection& connection, const User& user, const Hooks& hooks = {});

@@ -170,7 +170,7 @@ Outcome removeOrphan(db::Connection& connection, const User& user, const QString
     return outcome;
 }
 
-Outcome getParentIds(db::Connection& connection, const User& user, bool skipQuestion, const Hooks& hooks)
+Outcome getParentIds(db::Connection& connection, const User& settings, bool skipQuestion, const Hooks& hooks)
 {
     if (!skipQuestion) {
         const QString text = QStringList{
@@ -182,12 +182,12 @@ Outcome getParentIds(db::Connection& connection, const User& user, bool skipQues
         if (!hooks.confirmed(text, QStringLiteral("Find Parents"))) return declined();
     }
     std::vector<convert::RefusedParent> refused;
-    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
         // Both parents in one pass: each animal's row is written once.
         const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},
                                              {QStringLiteral("pd"), QStringLiteral("motherId")}};
         convert::RelinkResult relinked = convert::convertNameRecordsToNewIds(
-            connection, QStringLiteral("tree"), parents, false, 0, convert::Fill::Unlinked);
+            connection, settings, QStringLiteral("tree"), parents, false, 0, convert::Fill::Unlinked);
         if (!relinked.ok) return std::nullopt;
         refused = std::move(relinked.refused);
         return relinked.linked;

@@ -1,5 +1,4 @@
 // The repairs of names: letter case, apostrophes and titles.
-#include "data/publicvar.h"
 #include "data/repair.h"
 
 #include "base/language.h"
@@ -79,21 +78,21 @@ bool picturesAreFiles(const User& settings)
 
 // After the commit the animals' picture files and documents folders take the
 // new names; a file that cannot follow keeps its name and the rest go on.
-void moveFiles(const std::vector<Renamed>& renamed, const User& settings)
+void moveFiles(const std::vector<Renamed>& renamed, const User& settings, const animalRecord::AnimalFiles& files)
 {
-    const bool files = picturesAreFiles(settings);
+    const bool picturesAsFiles = picturesAreFiles(settings);
     for (const Renamed& animal : renamed) {
         if (animal.oldPrefix == animal.newPrefix && animal.oldName == animal.newName) continue;
         const QString newPrefix = validate::rpa(animal.newPrefix);
         const QString newName = validate::rpa(animal.newName);
-        if (files) {
+        if (picturesAsFiles) {
             RenameJournal journal;
-            if (displayGraphics::renamePictures(publicVar.dictPictures, animal.oldPrefix, animal.oldName, newPrefix + QLatin1Char('_') + newName,
+            if (displayGraphics::renamePictures(files.pictures, animal.oldPrefix, animal.oldName, newPrefix + QLatin1Char('_') + newName,
                                                 journal, {}))
                 (void)journal.keep();
         }
-        const QString oldFolder = documentFolders::animalFolder(publicVar.documentFolder, validate::rpa(animal.oldPrefix), validate::rpa(animal.oldName));
-        const QString newFolder = documentFolders::animalFolder(publicVar.documentFolder, newPrefix, newName);
+        const QString oldFolder = documentFolders::animalFolder(files.documentFolder, validate::rpa(animal.oldPrefix), validate::rpa(animal.oldName));
+        const QString newFolder = documentFolders::animalFolder(files.documentFolder, newPrefix, newName);
         (void)animalRecord::renameDocuments(oldFolder, newFolder);
     }
 }
@@ -125,7 +124,8 @@ QString caseConverted(const QString& text, bool upper)
     return out;
 }
 
-Outcome changeCase(db::Connection& connection, const User& settings, const QString& mode, const Hooks& hooks)
+Outcome changeCase(db::Connection& connection, const User& settings, const animalRecord::AnimalFiles& files,
+                   const QString& mode, const Hooks& hooks)
 {
     const bool upper = mode.compare(QLatin1String("upper"), Qt::CaseInsensitive) == 0;
     struct Row {
@@ -186,19 +186,19 @@ Outcome changeCase(db::Connection& connection, const User& settings, const QStri
     }, hooks.startCopy);
     progress::close();
     if (outcome.failed()) return outcome;
-    moveFiles(renamed, settings);
+    moveFiles(renamed, settings, files);
     messages::msgBox(recordsChanged(outcome.changed));
     outcome.countTold = true;
     return outcome;
 }
 
-Outcome removeBadCharacters(db::Connection& connection, bool report, const Hooks& hooks)
+Outcome removeBadCharacters(db::Connection& connection, const User& settings, bool report, const Hooks& hooks)
 {
     std::vector<std::pair<qint64, QString>> names;
     if (!readTree(connection, QStringLiteral("SELECT id, name FROM tree WHERE instr(name, '''') > 0"),
                   [&](db::Statement& r) { names.emplace_back(r.integer(0), r.text(1)); }))
         return failedWith(connection.lastError());
-    Outcome outcome = asOneRepair(connection, publicVar.settings(), [&]() -> std::optional<int> {
+    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
         db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET name = ? WHERE id = ?"));
         if (!update.isValid()) return std::nullopt;
         int changed = 0;
@@ -219,7 +219,8 @@ Outcome removeBadCharacters(db::Connection& connection, bool report, const Hooks
     return outcome;
 }
 
-Outcome separateTitle(db::Connection& connection, const User& settings, const QString& title, const Hooks& hooks)
+Outcome separateTitle(db::Connection& connection, const User& settings, const animalRecord::AnimalFiles& files,
+                      const QString& title, const Hooks& hooks)
 {
     if (title.isEmpty()) return declined();
     const QString start = title.toLower() + QLatin1Char(' ');
@@ -242,7 +243,7 @@ Outcome separateTitle(db::Connection& connection, const User& settings, const QS
         return static_cast<int>(renamed.size());
     }, hooks.startCopy);
     if (outcome.failed()) return outcome;
-    moveFiles(renamed, settings);
+    moveFiles(renamed, settings, files);
     messages::msgBox(recordsChanged(outcome.changed));
     outcome.countTold = true;
     return outcome;

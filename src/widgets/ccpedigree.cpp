@@ -278,7 +278,7 @@ void ccPedigree::showDetails(const QString& id) const
 {
     try {
         Animal animal;
-        animal.setAnimal(*publicVar.db, publicVar.settings(), id, true);
+        animal.setAnimal(*publicVar.db, publicVar.settings(), id, true, publicVar.dictPictures.get());
         frmPopUp::Details details;
         details.titleName = animal.titleName;
         details.notes = animalText::getNotes(publicVar.herd(), publicVar.frmPrintIsOpen, animal, false);

@@ -413,7 +413,7 @@ void frmNamePicker::showPreview(const QString& id)
 {
     imgPopup->setImage(pictures::photos());
     Animal animal;
-    animal.setAnimal(*publicVar.db, publicVar.settings(), id, true);
+    animal.setAnimal(*publicVar.db, publicVar.settings(), id, true, publicVar.dictPictures.get());
     lblPopup->setText(pickerPreview::detailsText(animal));
     const QPixmap picture = pickerPreview::picture(animal);
     if (!picture.isNull()) displayGraphics::drawImageWellPic(imgPopup, picture, 0);

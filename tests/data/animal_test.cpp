@@ -38,9 +38,7 @@ protected:
         settings.lifeYears = 20;
         // The date settings the age texts are written with.
         publicVar.U = std::make_shared<User>();
-        publicVar.dictPictures.reset();
     }
-    void TearDown() override { publicVar.dictPictures = savedPictures_; }
 
     QString add(const QString& table, const Columns& columns) { return insertRow(db.connection(), table, columns); }
     QString addAnimal(const Columns& columns) { return add(QStringLiteral("tree"), columns); }
@@ -49,12 +47,11 @@ protected:
     Animal loadedFrom(db::Connection& connection, const QString& id, bool full = true) const
     {
         Animal a;
-        a.setAnimal(connection, settings, id, full);
+        a.setAnimal(connection, settings, id, full, nullptr);
         return a;
     }
 
     PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
     TestDatabase db;
     User settings;
     ScriptedMessages msgs;
@@ -89,10 +86,10 @@ TEST_F(AnimalTest, EmptyIdChangesNothingAndMissingRowEmptiesOnlyTheId)
         SCOPED_TRACE(full ? "full" : "partial");
         Animal a;
         presetSome(a);
-        a.setAnimal(db.connection(), settings, QString(), full);
+        a.setAnimal(db.connection(), settings, QString(), full, nullptr);
         EXPECT_EQ(a.id, QStringLiteral("old"));
 
-        a.setAnimal(db.connection(), settings, QStringLiteral("999"), full);
+        a.setAnimal(db.connection(), settings, QStringLiteral("999"), full, nullptr);
         EXPECT_TRUE(a.id.isEmpty());
         EXPECT_EQ(a.name, QStringLiteral("Old name"));
         EXPECT_EQ(a.titleName, QStringLiteral("Old title"));
@@ -200,7 +197,7 @@ TEST_F(AnimalTest, TitleNameGroupsAndCoiTexts)
         const QString id = addAnimal(c.columns);
         Animal a;
         a.coi = QStringLiteral("kept");
-        a.setAnimal(db.connection(), settings, id, true);
+        a.setAnimal(db.connection(), settings, id, true, nullptr);
         EXPECT_EQ(a.titleName, c.titleName);
         EXPECT_EQ(a.grouped, c.grouped);
         EXPECT_EQ(a.groupedAll, c.groupedAll);
@@ -228,7 +225,7 @@ TEST_F(AnimalTest, DateOfBirthTextMarksAnEstimate)
         const QString id = addAnimal({{"name", "B"}, {"dob", c.dob}, {"birthEstimate", c.estimate}});
         Animal a;
         a.strDOB = QStringLiteral("kept");
-        a.setAnimal(db.connection(), settings, id, true);
+        a.setAnimal(db.connection(), settings, id, true, nullptr);
         EXPECT_EQ(a.strDOB, c.strDOB);
     }
 }
@@ -245,7 +242,7 @@ TEST_F(AnimalTest, PartialLoadReadsStatusAndTradeOnly)
     Animal a;
     a.purchased = QStringLiteral("kept");
     a.purchaseDate = QStringLiteral("kept");
-    a.setAnimal(db.connection(), settings, id, false);
+    a.setAnimal(db.connection(), settings, id, false, nullptr);
     EXPECT_EQ(a.id, id);
     EXPECT_EQ(a.deceased, QStringLiteral("True"));
     EXPECT_EQ(mysystem::cShortDate(a.dateDeceased), QStringLiteral("01/07/2020"));
@@ -343,7 +340,7 @@ TEST_F(AnimalTest, ZeroLifeExpectancyNoticeNeverShowsOffTheGuiThread)
 
     Animal fromWorker;
     std::unique_ptr<QThread> worker(
-        QThread::create([&] { fromWorker.setAnimal(db.connection(), settings, id, true); }));
+        QThread::create([&] { fromWorker.setAnimal(db.connection(), settings, id, true, nullptr); }));
     worker->start();
     ASSERT_TRUE(worker->wait());
     EXPECT_EQ(fromWorker.age, QStringLiteral("???????"));
@@ -391,7 +388,7 @@ TEST_F(AnimalTest, NoOpenDatabaseLoadsNothing)
     db::Connection closed;
     Animal a;
     presetSome(a);
-    a.setAnimal(closed, settings, QStringLiteral("1"), true);
+    a.setAnimal(closed, settings, QStringLiteral("1"), true, nullptr);
     EXPECT_TRUE(a.id.isEmpty());
     EXPECT_EQ(a.name, QStringLiteral("Old name"));
     EXPECT_EQ(a.age, QStringLiteral("3 years"));

@@ -108,7 +108,7 @@ protected:
     Animal single(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(db.connection(), settings, id, true, false);
+        animal.setAnimal(db.connection(), settings, id, true, nullptr, false);
         return animal;
     }
 

@@ -41,12 +41,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dataFolder.isValid());
-        publicVar.VelmoranFolder = dataFolder.path();
-        publicVar.U = std::make_shared<User>();
+        publicVar.VelmoranFolder = dataFolder.path();  // the error log's folder
         pictures = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
         ASSERT_TRUE(QDir().mkpath(pictures));
     }
-    void TearDown() override { publicVar.dictPictures = savedPictures_; }
 
     QString addAnimal(const QString& prefix, const QString& name)
     {
@@ -57,7 +55,7 @@ protected:
     void addFiles(const QStringList& names)
     {
         for (const QString& name : names) testfiles::writeFile(picture(name), "jpeg");
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(pictures);
+        dictionary = displayGraphics::buildPictureDictionary(pictures);
     }
     QStringList filesLeft() const { return QDir(pictures).entryList(QDir::Files, QDir::Name); }
     int pictureRows(const QString& id)
@@ -69,7 +67,7 @@ protected:
     Animal loaded(const QString& id)
     {
         Animal a;
-        a.setAnimal(db.connection(), *publicVar.U, id, true);
+        a.setAnimal(db.connection(), settings, id, true, dictionary.get());
         return a;
     }
     static QStringList paths(Animal& a)
@@ -86,7 +84,8 @@ protected:
     }
 
     PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
+    User settings;
+    displayGraphics::DictionaryHolder dictionary;
     QTemporaryDir dataFolder;
     QString pictures;
     TestDatabase db;
@@ -165,20 +164,20 @@ TEST_F(AnimalPicturesTest, RefreshAfterAPartialLoadAndWithoutFiles)
     const QString bella = addAnimal(QString(), QStringLiteral("Bella"));
 
     Animal a;
-    a.setAnimal(db.connection(), *publicVar.U, bella, false);
+    a.setAnimal(db.connection(), settings, bella, false, dictionary.get());
     a.picture = QStringLiteral("stale");
-    a.refreshPictures(db.connection(), publicVar.dictPictures.get());
+    a.refreshPictures(db.connection(), dictionary.get());
     EXPECT_EQ(paths(a), QStringList({"", "", "Bella(2).jpg", "", "", "", "", "", ""}));
 
     // A file that has gone since the dictionary was made is no picture.
     ASSERT_TRUE(QFile::remove(picture(QStringLiteral("Bella(2).jpg"))));
-    a.refreshPictures(db.connection(), publicVar.dictPictures.get());
+    a.refreshPictures(db.connection(), dictionary.get());
     EXPECT_TRUE(a.picture2.isEmpty());
 
     // No dictionary: no slot has a file.
     addFiles({"Bella(2).jpg"});
-    publicVar.dictPictures.reset();
-    a.refreshPictures(db.connection(), publicVar.dictPictures.get());
+    dictionary.reset();
+    a.refreshPictures(db.connection(), dictionary.get());
     EXPECT_TRUE(a.picture2.isEmpty());
 }
 
@@ -203,7 +202,7 @@ TEST_F(AnimalPicturesTest, StoredPicturesAndCaptions)
     Animal b;
     b.dbPic0 = QImage(1, 1, QImage::Format_RGB32);
     b.dbPicCaption0 = QStringLiteral("kept");
-    b.setAnimal(db.connection(), *publicVar.U, none, true);
+    b.setAnimal(db.connection(), settings, none, true, dictionary.get());
     EXPECT_TRUE(b.dbPic0.has_value());
     EXPECT_EQ(b.dbPicCaption0, QStringLiteral("kept"));
     b.id = bella;
@@ -220,7 +219,7 @@ TEST_F(AnimalPicturesTest, ALoadThroughAGivenConnectionCanLeaveThePicturesOut)
     db.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic0caption) VALUES (?, ?, ?)"),
             {bella, pngBytes(4, 3), QStringLiteral("Champ")});
     db.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weight) VALUES (?, '2024-01-05', '12.5')"), {bella});
-    publicVar.U->weightMeasure = QStringLiteral("kilograms");
+    settings.weightMeasure = QStringLiteral("kilograms");
 
     struct Case {
         const char* what;
@@ -231,6 +230,7 @@ TEST_F(AnimalPicturesTest, ALoadThroughAGivenConnectionCanLeaveThePicturesOut)
         {"the program's connection, with pictures", false, true},
         {"the program's connection, without pictures", false, false},
         {"an own connection, without pictures", true, false},
+        {"an own connection, with pictures", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,7 +241,7 @@ TEST_F(AnimalPicturesTest, ALoadThroughAGivenConnectionCanLeaveThePicturesOut)
             publicVar.db.reset();
         }
         Animal a;
-        a.setAnimal(c.ownConnection ? own : db.connection(), *publicVar.U, bella, true, c.withPictures);
+        a.setAnimal(c.ownConnection ? own : db.connection(), settings, bella, true, dictionary.get(), c.withPictures);
         EXPECT_EQ(a.id, bella);
         EXPECT_EQ(a.titleName, QStringLiteral("Bella"));
         EXPECT_EQ(a.weight, QStringLiteral("12.5 kilograms ( 05/01/2024 )"));
@@ -276,13 +276,13 @@ TEST_F(AnimalPicturesTest, DeleteRemovesTheAnimalsFilesAndRowOnly)
     db.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0caption) VALUES (?, 'a'), (?, 'b')"), {bella, second});
 
     Animal a = loaded(bella);
-    a.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
+    a.DeletePictures(db.connection(), pictures, dictionary);
     EXPECT_EQ(filesLeft(), QStringList({"Bella (2)(0).jpg", "Bella(9).jpg", "Bella.jpg", "notes.txt"}));
     EXPECT_EQ(pictureRows(bella), 0);
     EXPECT_EQ(pictureRows(second), 1);
 
     Animal c = loaded(second);
-    c.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
+    c.DeletePictures(db.connection(), pictures, dictionary);
     EXPECT_EQ(filesLeft(), QStringList({"Bella(9).jpg", "Bella.jpg", "notes.txt"}));
     EXPECT_EQ(pictureRows(second), 0);
 }
@@ -312,14 +312,14 @@ TEST_F(AnimalPicturesTest, DeleteKeepsFilesAnotherAnimalStillNames)
         db.exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {id});
 
         Animal a = loaded(id);
-        a.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
+        a.DeletePictures(db.connection(), pictures, dictionary);
         EXPECT_TRUE(QFile::exists(picture(c.file)));
         EXPECT_EQ(pictureRows(id), 0);
 
         // Once the other record has gone too, its files go with it.
         db.exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {id});
         Animal b = loaded(other);
-        b.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
+        b.DeletePictures(db.connection(), pictures, dictionary);
         EXPECT_FALSE(QFile::exists(picture(c.file)));
         db.exec(QStringLiteral("DELETE FROM tree"));
     }
@@ -334,7 +334,7 @@ TEST_F(AnimalPicturesTest, ARefusedDeleteOfTheStoredPicturesIsLoggedWithoutAMess
                            "BEGIN SELECT RAISE(ABORT, 'pictures are kept'); END"));
 
     Animal a = loaded(bella);
-    a.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
+    a.DeletePictures(db.connection(), pictures, dictionary);
     EXPECT_TRUE(filesLeft().isEmpty());  // the files went all the same
     EXPECT_EQ(pictureRows(bella), 1);
     EXPECT_TRUE(msgs.shown().empty());
@@ -348,7 +348,7 @@ TEST_F(AnimalPicturesTest, AnAnimalNeverLoadedDeletesNoFiles)
 {
     addFiles({"(0).jpg", "_(1).jpg"});
     Animal a;
-    a.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
+    a.DeletePictures(db.connection(), pictures, dictionary);
     EXPECT_EQ(filesLeft(), QStringList({"(0).jpg", "_(1).jpg"}));
 }
 

@@ -29,9 +29,13 @@ protected:
         publicVar.U->male = QStringLiteral("Buck");
         publicVar.U->female = QStringLiteral("Doe");
         publicVar.U->storePhotos = QStringLiteral("False");
-        publicVar.documentFolder = QDir(dataFolder.path()).filePath(QStringLiteral("Docfiles"));
-        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        documents = QDir(dataFolder.path()).filePath(QStringLiteral("Docfiles"));
+        ASSERT_TRUE(QDir().mkpath(documents));
     }
+
+    // The animals' files a save renames: the picture folder's dictionary and
+    // the documents folder.
+    animalRecord::AnimalFiles animalFiles() { return {publicVar.dictPictures, documents}; }
 
     // Checks the form as the record window does, its questions answered
     // through the message handler.
@@ -47,7 +51,7 @@ protected:
                                                            const displayGraphics::OverwriteQuestion& overwriteFile = {})
     {
         const auto question = animalRecord::renameQuestion(form, loaded);
-        return animalRecord::updateAnimal(db.connection(), *publicVar.U, form, loaded, marks, !question || confirmThroughMessages(*question),
+        return animalRecord::updateAnimal(db.connection(), *publicVar.U, animalFiles(), form, loaded, marks, !question || confirmThroughMessages(*question),
                                           overwriteFile);
     }
 
@@ -86,7 +90,7 @@ protected:
     QStringList pictureFiles() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     QStringList documentFolders() const
     {
-        return QDir(publicVar.documentFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+        return QDir(documents).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     }
     void addPictures(const QStringList& names)
     {
@@ -104,6 +108,7 @@ protected:
     }
 
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    QString documents;  // the herd's documents folder
 };
 
 // A record test with the auto-save copy on, so the copy a save takes before

@@ -26,8 +26,8 @@ protected:
         const QString id = insertRow({{"prefix", "Oak"}, {"name", "Bella"}, {"suffix", "II"}, {"sex", "female"},
                                       {"colour", "Red"}, {"DateAdded", "2020-01-01"}});
         addPictures({"Oak_Bella(0)[].jpg", "Oak_Bella(1)[Show].jpg", "Oak_Rose(0)[].jpg"});
-        EXPECT_TRUE(QDir().mkpath(QDir(publicVar.documentFolder).filePath(QStringLiteral("Oak_Bella"))));
-        testfiles::writeFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Oak_Bella/papers.txt")), "x");
+        EXPECT_TRUE(QDir().mkpath(QDir(documents).filePath(QStringLiteral("Oak_Bella"))));
+        testfiles::writeFile(QDir(documents).filePath(QStringLiteral("Oak_Bella/papers.txt")), "x");
         return id;
     }
     animalRecord::ValidationContext loadedAs(const animalRecord::LoadedAnimal& loaded)
@@ -88,7 +88,7 @@ TEST_F(AnimalSaveTest, ANewAnimalIsStoredInTheStoredFormsWithItsSaleTiedToItsOwn
     form.fatherId = QStringLiteral("12");
     form.customFields.at(14) = QStringLiteral("Fifteen's");
 
-    const std::optional<QString> id = animalRecord::insertAnimal(db.connection(), form);
+    const std::optional<QString> id = animalRecord::insertAnimal(db.connection(), *publicVar.U, form);
     ASSERT_TRUE(id.has_value());
     EXPECT_NE(*id, namesake);
     EXPECT_EQ(row(*id, {"name", "sex", "cycle", "grouped", "sold", "forSale", "dob", "dateSold", "cage", "tag",
@@ -185,8 +185,8 @@ TEST_F(AnimalSaveTest, ARenameAsksFirstAndMovesPicturesAndDocumentsWithTheRow)
         SCOPED_TRACE(c.what);
         db.exec(QStringLiteral("DELETE FROM tree"));
         for (const QString& file : pictureFiles()) QFile::remove(path(file));
-        QDir(publicVar.documentFolder).removeRecursively();
-        QDir().mkpath(publicVar.documentFolder);
+        QDir(documents).removeRecursively();
+        QDir().mkpath(documents);
         const QString id = addBella();
         ScriptedMessages shown;
         if (c.answer) shown.answer(*c.answer);
@@ -205,7 +205,7 @@ TEST_F(AnimalSaveTest, ARenameAsksFirstAndMovesPicturesAndDocumentsWithTheRow)
         if (!shown.shown().empty()) { EXPECT_EQ(shown.shown().front().title, "Rename?"); }
     }
     // The documents went with their folder.
-    EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.documentFolder).filePath("Oak_Daisy/papers.txt")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(documents).filePath("Oak_Daisy/papers.txt")));
 }
 
 // The folder a rename moves is the one the Documents tab finds, a former
@@ -224,9 +224,9 @@ TEST_F(AnimalSaveTest, ARenameMovesTheFolderTheTabFindsAndNeverHidesIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(publicVar.documentFolder).removeRecursively();
-        QDir().mkpath(publicVar.documentFolder);
-        testfiles::writeFile(QDir(publicVar.documentFolder).filePath(c.folder + QStringLiteral("/papers.txt")), "x");
+        QDir(documents).removeRecursively();
+        QDir().mkpath(documents);
+        testfiles::writeFile(QDir(documents).filePath(c.folder + QStringLiteral("/papers.txt")), "x");
         const QString id = insertRow({{"name", c.from}, {"sex", "Doe"}});
         ScriptedMessages shown;
         shown.answer(Answer::Yes);
@@ -236,14 +236,14 @@ TEST_F(AnimalSaveTest, ARenameMovesTheFolderTheTabFindsAndNeverHidesIt)
 
         EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}), SaveOutcome::Saved);
         EXPECT_EQ(documentFolders(), c.folders);
-        EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.documentFolder).filePath(c.folders.front() + "/papers.txt")));
+        EXPECT_TRUE(QFileInfo::exists(QDir(documents).filePath(c.folders.front() + "/papers.txt")));
     }
 }
 
 TEST_F(AnimalSaveTest, ARenameKeepsAFolderOfTheNewNameAndPicturesStoredInTheDatabase)
 {
     const QString id = addBella();
-    QDir().mkpath(QDir(publicVar.documentFolder).filePath("Oak_Daisy"));
+    QDir().mkpath(QDir(documents).filePath("Oak_Daisy"));
     publicVar.U->storePhotos = QStringLiteral("True");
     msgs.answer(Answer::Yes);
     const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
@@ -391,7 +391,7 @@ TEST_F(AnimalSaveUndoTest, AFailedInsertKeepsNothing)
     AnimalForm form = validForm(QStringLiteral("Daisy"));
     form.sold = true;
     form.soldPrice = QStringLiteral("250");
-    EXPECT_FALSE(animalRecord::insertAnimal(db.connection(), form).has_value());
+    EXPECT_FALSE(animalRecord::insertAnimal(db.connection(), *publicVar.U, form).has_value());
     EXPECT_EQ(state(), before);
     EXPECT_EQ(msgs.texts().last(), "Error saving record - no money");
     EXPECT_EQ(namesInCopy(copy), "Rose");

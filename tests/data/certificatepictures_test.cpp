@@ -32,7 +32,7 @@ protected:
     {
         const QString id = addAnimal(prefix, name);
         animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), *publicVar.U, id, true);
+        animal->setAnimal(db.connection(), *publicVar.U, id, true, publicVar.dictPictures.get());
     }
     // A picture file outside the data folder.
     QString source(const QString& fileName, int width = 40, int height = 30, const char* format = nullptr)
@@ -75,7 +75,7 @@ TEST_F(CertificatePictures, AMainPictureIsNamedByTheLookupKeyAndFoundAfterTheRel
     EXPECT_EQ(formatOf(written), QByteArray("jpeg"));
     EXPECT_EQ(QImage(written).size(), QSize(800, 600));
     EXPECT_EQ(testfiles::readFile(path(QStringLiteral("Ch_Bella(0).jpg"))), QByteArray("older picture"));
-    animal->setAnimal(db.connection(), *publicVar.U, animal->id, true);
+    animal->setAnimal(db.connection(), *publicVar.U, animal->id, true, publicVar.dictPictures.get());
     EXPECT_EQ(QFileInfo(animal->picture).fileName(), QStringLiteral("Ch_Bella(0) [Show winner].jpg"));
 }
 
@@ -107,7 +107,7 @@ TEST_F(CertificatePictures, NamesFromTheRecordsStayInsideThePictureFolder)
         for (const QString& file : after)
             EXPECT_TRUE(file.startsWith(QLatin1String("Pictures/")) && file.count(QLatin1Char('/')) == 1) << file.toStdString();
         if (!c.written) continue;
-        animal->setAnimal(db.connection(), *publicVar.U, animal->id, true);
+        animal->setAnimal(db.connection(), *publicVar.U, animal->id, true, publicVar.dictPictures.get());
         EXPECT_TRUE(QFileInfo::exists(animal->picture)) << "the reload finds the new picture";
     }
 }

@@ -1,4 +1,5 @@
 #include "data/conversions.h"
+#include "data/user.h"
 
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -46,7 +47,7 @@ TEST(Conversions, NamesFillOnlyEmptyOrDanglingIds)
         database.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (1, 'Rex'), (2, 'Other'), (3, 'O`Neil')"));
         database.exec(QStringLiteral("INSERT INTO tree (id, name, ps, fatherId) VALUES (10, 'pup', ?, ?)"), {c.ps, c.fatherId});
         const conversions::NameLinking linked = conversions::convertNameRecord(
-            database.connection(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"));
+            database.connection(), User(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"));
         EXPECT_TRUE(linked.ok) << c.what;
         EXPECT_EQ(fathers(database.connection()), c.fatherAfter) << c.what;
         EXPECT_EQ(linked.lines, c.lines) << c.what;
@@ -60,7 +61,7 @@ TEST(Conversions, ARepeatedUnmatchedNameIsToldOnceWhileItRepeats)
     database.exec(QStringLiteral("INSERT INTO tree (id, name, ps) VALUES (10, 'a', 'Max'), (11, 'b', 'Max'), "
                                  "(12, 'c', 'Rex'), (13, 'd', 'max'), (14, 'e', 'Bob'), (15, 'f', 'Max')"));
     const conversions::NameLinking linked = conversions::convertNameRecord(
-        database.connection(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"));
+        database.connection(), User(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"));
     EXPECT_EQ(linked.lines, (QStringList{QStringLiteral("Max") + lineEnd, QStringLiteral("Bob") + lineEnd,
                                          QStringLiteral("Max") + lineEnd}));
     EXPECT_EQ(linked.linked, 1);

@@ -1,4 +1,5 @@
 #include "data/namerelink.h"
+#include "data/user.h"
 
 #include "support/namesakecases.h"
 #include "support/testdatabase.h"
@@ -40,7 +41,7 @@ TEST_P(NameRelink, FindsTheNamedAnimal)
     ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, ps) VALUES ('Pup', ?)"), {QString::fromUtf8(c.text)}));
 
     const convert::RelinkResult result =
-        convert::convertNameRecordToNewId(herd.connection(), QStringLiteral("tree"), QStringLiteral("ps"),
+        convert::convertNameRecordToNewId(herd.connection(), User(), QStringLiteral("tree"), QStringLiteral("ps"),
                                           QStringLiteral("fatherId"), c.exact, above);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     db::Statement linked = herd.connection().prepare(
@@ -71,7 +72,7 @@ TEST(NameRelinkRows, RowsAtOrBelowTheMarkKeepTheirIds)
     ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')")));
     ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, ps, fatherId) VALUES ('Old', 'Rex', '99')")));
     const convert::RelinkResult result = convert::convertNameRecordToNewId(
-        herd.connection(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"), false, 2);
+        herd.connection(), User(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"), false, 2);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.linked, 0);
     db::Statement old = herd.connection().prepare(QStringLiteral("SELECT fatherId FROM tree WHERE name = 'Old'"));
@@ -86,7 +87,7 @@ TEST(NameRelinkRows, CommitsNothingOfTheCallersTransaction)
     ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')")));
     ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, ps) VALUES ('Pup', 'Rex')")));
     const convert::RelinkResult result = convert::convertNameRecordToNewId(
-        herd.connection(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"), false, 0);
+        herd.connection(), User(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"), false, 0);
     EXPECT_EQ(result.linked, 1);
     EXPECT_TRUE(herd.connection().inTransaction());
     herd.connection().rollback();
@@ -114,7 +115,7 @@ TEST(NameRelinkRows, OfTwoAnimalsOfOneNameTheLowestIdIsTaken)
                                              "(2, 'Ch', 'Bo', 'False', 'False', 'True'), (3, '', 'Pup', 'False', 'False', 'True')")));
         ASSERT_TRUE(herd.exec(QStringLiteral("UPDATE tree SET ps = ? WHERE id = 3"), {QString::fromUtf8(c.text)}));
         const convert::RelinkResult result = convert::convertNameRecordToNewId(
-            herd.connection(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"), c.exact, 2);
+            herd.connection(), User(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"), c.exact, 2);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_EQ(result.linked, 1);
         db::Statement linked = herd.connection().prepare(QStringLiteral("SELECT fatherId FROM tree WHERE id = 3"));
@@ -136,7 +137,7 @@ TEST_P(NamesakeRelink, TakesANamesakeOfTheParentsSexBornBeforeTheChild)
     ASSERT_TRUE(herd.exec(QStringLiteral("UPDATE tree SET %1 = '1' WHERE name = 'Pup'").arg(namesakeCases::idColumn(c))));
 
     const convert::RelinkResult result =
-        convert::convertNameRecordToNewId(herd.connection(), QStringLiteral("tree"), namesakeCases::nameColumn(c),
+        convert::convertNameRecordToNewId(herd.connection(), User(), QStringLiteral("tree"), namesakeCases::nameColumn(c),
                                           namesakeCases::idColumn(c), false, above);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     namesakeCases::expectLinked(herd.connection(), c);
@@ -153,5 +154,36 @@ TEST_P(NamesakeRelink, TakesANamesakeOfTheParentsSexBornBeforeTheChild)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NamesakeRelink, ::testing::ValuesIn(namesakeCases::cases()));
+
+// The species' own sex words of the settings given tell a namesake's sex;
+// under other settings those words tell none, and the lowest id is taken.
+TEST(NamesakeRelinkWords, TheSettingsSpeciesWordsTellTheNamesakesSex)
+{
+    User species;
+    species.male = QStringLiteral("Cob");
+    species.female = QStringLiteral("Pen");
+    const std::vector<namesakeCases::Namesake> swans{{"Pen", "2020-01-01", "pen"}, {"Cob", "2020-01-01", "cob"}};
+    struct Case {
+        namesakeCases::Case relink;
+        const User& settings;
+    };
+    const User other;
+    const Case cases[] = {
+        {{"the sire, species words", false, "2023-05-01", swans, "cob"}, species},
+        {{"the dam, species words", true, "2023-05-01", swans, "pen"}, species},
+        {{"the sire, other words", false, "2023-05-01", swans, "pen"}, other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.relink.what);
+        TestDatabase herd;
+        const qint64 above = namesakeCases::addNamesakesAndChild(herd.connection(), c.relink);
+        const convert::RelinkResult result = convert::convertNameRecordToNewId(
+            herd.connection(), c.settings, QStringLiteral("tree"), namesakeCases::nameColumn(c.relink),
+            namesakeCases::idColumn(c.relink), false, above);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.linked, 1);
+        namesakeCases::expectLinked(herd.connection(), c.relink);
+    }
+}
 
 } // namespace

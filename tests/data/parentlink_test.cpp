@@ -86,10 +86,9 @@ TEST_F(ParentLinkTest, RefusesALinkThatWouldMakeAnAnimalItsOwnAncestor)
 TEST_F(ParentLinkTest, StoredSexWordsDecideWhichParentAnAnimalFits)
 {
     using parentLink::Parent;
-    auto settings = std::make_shared<User>();
-    settings->male = QStringLiteral("Cob");
-    settings->female = QStringLiteral("Pen");
-    publicVar.U = settings;
+    User settings;
+    settings.male = QStringLiteral("Cob");
+    settings.female = QStringLiteral("Pen");
     struct Case {
         const char* stored;
         std::optional<Parent> fits;
@@ -103,30 +102,29 @@ TEST_F(ParentLinkTest, StoredSexWordsDecideWhichParentAnAnimalFits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        EXPECT_EQ(parentLink::fitsAs(QString::fromLatin1(c.stored)), c.fits);
+        EXPECT_EQ(parentLink::fitsAs(settings, QString::fromLatin1(c.stored)), c.fits);
     }
-    publicVar.U.reset();
-    EXPECT_EQ(parentLink::fitsAs(QStringLiteral("cob")), std::nullopt) << "no settings, no species words";
-    EXPECT_EQ(parentLink::fitsAs(QStringLiteral("Female")), Parent::Mother);
+    EXPECT_EQ(parentLink::fitsAs(User(), QStringLiteral("cob")), std::nullopt) << "other settings, other species words";
+    EXPECT_EQ(parentLink::fitsAs(User(), QStringLiteral("Female")), Parent::Mother);
 }
 
 TEST_F(ParentLinkTest, AParentOfTheOtherSexIsLinkedOnlyOnYes)
 {
     database_.exec(QStringLiteral("UPDATE tree SET sex = 'female', prefix = 'Oak' WHERE id = ?"), {dam_});
     database_.exec(QStringLiteral("UPDATE tree SET sex = 'Male' WHERE id = ?"), {stranger_});
-    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Father, dam_),
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), database_.herd().user(), parentLink::Parent::Father, dam_),
               QStringLiteral("Oak Dam is recorded as female. Link her as the sire?"));
-    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Mother, stranger_),
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), database_.herd().user(), parentLink::Parent::Mother, stranger_),
               QStringLiteral("Stranger is recorded as male. Link him as the dam?"));
-    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Mother, dam_), QString());
-    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Father, grandsire_), QString()) << "no sex recorded";
-    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Father, QStringLiteral("999")), QString());
-    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Father, QString()), QString());
-    const auto confirmation = parentLink::sexConfirmation(database_.connection(), parentLink::Parent::Father, dam_);
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), database_.herd().user(), parentLink::Parent::Mother, dam_), QString());
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), database_.herd().user(), parentLink::Parent::Father, grandsire_), QString()) << "no sex recorded";
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), database_.herd().user(), parentLink::Parent::Father, QStringLiteral("999")), QString());
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), database_.herd().user(), parentLink::Parent::Father, QString()), QString());
+    const auto confirmation = parentLink::sexConfirmation(database_.connection(), database_.herd().user(), parentLink::Parent::Father, dam_);
     ASSERT_TRUE(confirmation.has_value());
     EXPECT_EQ(confirmation->text, QStringLiteral("Oak Dam is recorded as female. Link her as the sire?"));
     EXPECT_EQ(confirmation->title, QStringLiteral("Link Parent"));
-    EXPECT_FALSE(parentLink::sexConfirmation(database_.connection(), parentLink::Parent::Mother, dam_).has_value());
+    EXPECT_FALSE(parentLink::sexConfirmation(database_.connection(), database_.herd().user(), parentLink::Parent::Mother, dam_).has_value());
 
     EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), database_.herd().user(), QStringLiteral("male"), dam_, grandsire_, confirmThroughMessages));
     EXPECT_EQ(parentOf(grandsire_, "fatherId"), QString());

@@ -43,7 +43,7 @@ protected:
         for (auto it = files.begin(); it != files.end(); ++it) testfiles::writeFile(path(it.key()), it.value());
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
         animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), *publicVar.U, id, true);
+        animal->setAnimal(db.connection(), *publicVar.U, id, true, publicVar.dictPictures.get());
     }
     // The herd's parts a swap works on.
     pictureSwap::Store store() { return {db.connection(), *publicVar.U, folder, publicVar.dictPictures}; }

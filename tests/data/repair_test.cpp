@@ -229,7 +229,7 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
         testfiles::writeFile(file, QByteArray("older"));
         pictures = displayGraphics::buildPictureDictionary(folder);
         auto animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), settings, id, true);
+        animal->setAnimal(db.connection(), settings, id, true, pictures.get());
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), settings, id, picture, 3, QStringLiteral("Hay")));
@@ -271,7 +271,7 @@ TEST_F(RepairPictureTest, MovesWorkOnTheHerdTheyAreGiven)
     pictures = displayGraphics::buildPictureDictionary(givenFolder.path());
     const pictureSwap::Store given{db.connection(), settings, givenFolder.path(), pictures};
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(db.connection(), settings, id, true);
+    animal->setAnimal(db.connection(), settings, id, true, pictures.get());
 
     ASSERT_TRUE(repair::MovePicToBlob(given, animal, 2, -1, false));
     EXPECT_EQ(QImage::fromData(storedBytes(id, 2)).size(), QSize(64, 48));

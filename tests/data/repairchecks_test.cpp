@@ -1,4 +1,5 @@
 #include "data/repair.h"
+#include "data/animalsave.h"
 
 #include "data/connectdata.h"
 #include "data/errorlog.h"
@@ -230,11 +231,13 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
         std::vector<messages::Answer> answers;
         QString input;
     };
+    displayGraphics::DictionaryHolder noPictures;
+    const animalRecord::AnimalFiles noFiles{noPictures, QString()};
     const std::vector<Case> cases = {
-        {"upper case", [](db::Connection& c, const repair::Hooks& h) { return repair::changeCase(c, User(), QStringLiteral("upper"), h); }, {}, {}},
-        {"proper case", [](db::Connection& c, const repair::Hooks& h) { return repair::changeCase(c, User(), QStringLiteral("proper"), h); }, {}, {}},
-        {"apostrophes", [](db::Connection& c, const repair::Hooks& h) { return repair::removeBadCharacters(c, true, h); }, {}, {}},
-        {"titles", [](db::Connection& c, const repair::Hooks& h) { return repair::separateTitle(c, User(), QStringLiteral("ch"), h); }, {}, {}},
+        {"upper case", [&noFiles](db::Connection& c, const repair::Hooks& h) { return repair::changeCase(c, User(), noFiles, QStringLiteral("upper"), h); }, {}, {}},
+        {"proper case", [&noFiles](db::Connection& c, const repair::Hooks& h) { return repair::changeCase(c, User(), noFiles, QStringLiteral("proper"), h); }, {}, {}},
+        {"apostrophes", [](db::Connection& c, const repair::Hooks& h) { return repair::removeBadCharacters(c, User(), true, h); }, {}, {}},
+        {"titles", [&noFiles](db::Connection& c, const repair::Hooks& h) { return repair::separateTitle(c, User(), noFiles, QStringLiteral("ch"), h); }, {}, {}},
         {"status", [](db::Connection& c, const repair::Hooks& h) { return repair::checkStatus(c, User(), true, h); }, {}, {}},
         {"zero tags", [](db::Connection& c, const repair::Hooks& h) { return repair::clearZeroRegistrations(c, User(), h); },
          {messages::Answer::Yes}, {}},

@@ -1,5 +1,5 @@
 #include "data/repair.h"
-#include "data/publicvar.h"
+#include "data/animalsave.h"
 #include "data/user.h"
 
 #include "data/displaygraphics.h"
@@ -25,6 +25,12 @@ QString one(db::Connection& connection, const QString& sql, const QVariantList& 
         return QStringLiteral("<no row>");
     return statement.text(0);
 }
+
+// No picture files and no documents folder: the names alone change.
+struct NoFiles {
+    displayGraphics::DictionaryHolder pictures;
+    animalRecord::AnimalFiles files{pictures, QString()};
+};
 
 // A clock that moves a second at each look: every report a pass offers goes through.
 progress::Pace::Clock steppingClock()
@@ -64,7 +70,7 @@ TEST(RepairNames, ChangeCaseWritesNamesAndParentsAndCountsRowsReallyChanged)
     ScriptedProgress progress;
     int copies = 0;
     const repair::Outcome outcome =
-        repair::changeCase(database.connection(), User(), QStringLiteral("UPPER"), {[&] { ++copies; return true; }, {}});
+        repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("UPPER"), {[&] { ++copies; return true; }, {}});
     EXPECT_EQ(outcome.end, repair::Outcome::End::Done);
     EXPECT_EQ(outcome.changed, 2);
     EXPECT_EQ(copies, 1);
@@ -74,7 +80,7 @@ TEST(RepairNames, ChangeCaseWritesNamesAndParentsAndCountsRowsReallyChanged)
               QStringLiteral("REX//BELLA|MAX/MAX/MAX|BLACK-chr47-WHITE//"));
     EXPECT_FALSE(progress.window().shown) << "closed at the end";
 
-    const repair::Outcome proper = repair::changeCase(database.connection(), User(), QStringLiteral("proper"));
+    const repair::Outcome proper = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("proper"));
     EXPECT_EQ(proper.changed, 3);
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT name FROM tree WHERE id = 2")), QStringLiteral("Max"));
 }
@@ -92,7 +98,7 @@ TEST(RepairNames, ChangeCaseMovesTheBarEveryTwentyRows)
         EXPECT_EQ(progress.window().maximum, 45);
         if (values.empty() || values.back() != progress.window().value) values.push_back(progress.window().value);
     });
-    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), QStringLiteral("upper"), {{}, steppingClock()});
+    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper"), {{}, steppingClock()});
     EXPECT_EQ(values, (std::vector<int>{0, 20, 40}));
     EXPECT_EQ(progress.messages().value(0), QStringLiteral("Changing case of all names"));
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("45 records have been changed")});
@@ -103,7 +109,7 @@ TEST(RepairNames, ChangeCaseOnAnEmptyHerdSaysNothing)
 {
     TestDatabase database;
     ScriptedMessages msgs;
-    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), QStringLiteral("upper"));
+    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper"));
     EXPECT_FALSE(outcome.writes);
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
@@ -113,13 +119,13 @@ TEST(RepairNames, ApostrophesInNamesBecomeBackticks)
     TestDatabase database;
     database.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('O''Hara'), ('O''Hara'), ('A-chr47-B'), ('Plain')"));
     ScriptedMessages msgs;
-    const repair::Outcome outcome = repair::removeBadCharacters(database.connection(), true);
+    const repair::Outcome outcome = repair::removeBadCharacters(database.connection(), User(), true);
     EXPECT_EQ(outcome.changed, 2);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("2 names with illegal characters changed")});
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM tree ORDER BY id)")),
               QStringLiteral("O`Hara|O`Hara|A-chr47-B|Plain"));
 
-    const repair::Outcome again = repair::removeBadCharacters(database.connection(), true);
+    const repair::Outcome again = repair::removeBadCharacters(database.connection(), User(), true);
     EXPECT_EQ(again.changed, 0);
     EXPECT_EQ(msgs.texts().last(), QStringLiteral("No names with illegal characters found"));
 }
@@ -143,7 +149,7 @@ TEST(RepairNames, SeparateTitleMovesATitleAtTheStartIntoThePrefix)
     TestDatabase database;
     for (const Case& c : cases) database.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {c.prefix, c.name});
     ScriptedMessages msgs;
-    const repair::Outcome outcome = repair::separateTitle(database.connection(), User(), QStringLiteral("ch"));
+    const repair::Outcome outcome = repair::separateTitle(database.connection(), User(), NoFiles().files, QStringLiteral("ch"));
     EXPECT_EQ(outcome.changed, 3);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("3 records have been changed")});
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -159,21 +165,22 @@ class RepairFilesTest : public PictureFolderTest {};
 
 TEST_F(RepairFilesTest, PicturesAndDocumentsFollowTheNewNames)
 {
-    publicVar.U->storePhotos = QStringLiteral("False");
+    User settings;
+    settings.storePhotos = QStringLiteral("False");
     const QString docfiles = QDir(dataFolder.path()).filePath(QStringLiteral("Docfiles"));
     ASSERT_TRUE(QDir().mkpath(docfiles));
-    publicVar.documentFolder = docfiles;
     addAnimal(QString(), QStringLiteral("CH Amber"));
     const QString before = path(displayGraphics::clickFileName(QString(), QStringLiteral("CH Amber"), 1, QString()));
     QFile file(before);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("jpeg");
     file.close();
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    displayGraphics::DictionaryHolder pictures = displayGraphics::buildPictureDictionary(folder);
+    const animalRecord::AnimalFiles files{pictures, docfiles};
     const QString oldFolder = documentFolders::animalFolder(docfiles, QString(), QStringLiteral("CH Amber"));
     ASSERT_TRUE(QDir().mkpath(oldFolder));
 
-    const repair::Outcome outcome = repair::separateTitle(db.connection(), *publicVar.U, QStringLiteral("ch"));
+    const repair::Outcome outcome = repair::separateTitle(db.connection(), settings, files, QStringLiteral("ch"));
     ASSERT_EQ(outcome.changed, 1);
     EXPECT_FALSE(QFileInfo::exists(before));
     EXPECT_TRUE(QFileInfo::exists(path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("Amber"), 1, QString()))));
@@ -181,7 +188,7 @@ TEST_F(RepairFilesTest, PicturesAndDocumentsFollowTheNewNames)
     EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("Amber"))).isDir());
 
     // On a file system that tells letter case apart a case change moves them too.
-    ASSERT_EQ(repair::changeCase(db.connection(), *publicVar.U, QStringLiteral("upper")).changed, 1);
+    ASSERT_EQ(repair::changeCase(db.connection(), settings, files, QStringLiteral("upper")).changed, 1);
     EXPECT_TRUE(QFileInfo::exists(path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("AMBER"), 1, QString()))));
     EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("AMBER"))).isDir());
 }

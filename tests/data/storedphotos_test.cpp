@@ -35,7 +35,7 @@ protected:
     void choose(const QString& id)
     {
         animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), *publicVar.U, id, true);
+        animal->setAnimal(db.connection(), *publicVar.U, id, true, publicVar.dictPictures.get());
     }
     static QImage picture(int width, int height, Qt::GlobalColor colour = Qt::darkGreen)
     {

@@ -192,7 +192,7 @@ TEST_F(SixGenerationChartWidget, TheCertificatesPartsHideFillAndShow)
     publicVar.U->customDetails = QStringLiteral("Tel 0123");
     publicVar.U->organisation = QStringLiteral("Breed Club");
     publicVar.A = std::make_shared<Animal>();
-    publicVar.A->setAnimal(*publicVar.db, *publicVar.U, pedigree.id("Sub"), true);
+    publicVar.A->setAnimal(*publicVar.db, *publicVar.U, pedigree.id("Sub"), true, publicVar.dictPictures.get());
     const Family labels[] = {Family::BoldTitle, Family::Name,      Family::Details,   Family::Association,
                              Family::Signed,    Family::PlainText, Family::CustomDetails};
     chart.hidedetails();

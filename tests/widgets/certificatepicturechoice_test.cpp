@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(sources.isValid());
         publicVar.U->storePhotos = QStringLiteral("False");
         bella = std::make_shared<Animal>();
-        bella->setAnimal(*publicVar.db, *publicVar.U, addAnimal(QStringLiteral("Ch"), QStringLiteral("Bella")), true);
+        bella->setAnimal(*publicVar.db, *publicVar.U, addAnimal(QStringLiteral("Ch"), QStringLiteral("Bella")), true, publicVar.dictPictures.get());
     }
     // A picture file outside the data folder.
     QString source(const QString& fileName, int width, int height)

@@ -387,7 +387,7 @@ TEST_F(NamePickerTest, PreviewShowsElevenLinesOfDetails)
         SCOPED_TRACE(c.country.toStdString());
         publicVar.U->country = c.country;
         Animal animal;
-        animal.setAnimal(*publicVar.db, *publicVar.U, pup, true);
+        animal.setAnimal(*publicVar.db, *publicVar.U, pup, true, publicVar.dictPictures.get());
         const QStringList lines = pickerPreview::detailsText(animal).split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 11);
         EXPECT_EQ(lines[0], QStringLiteral("Pup"));

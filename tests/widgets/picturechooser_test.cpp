@@ -110,7 +110,7 @@ protected:
     static std::shared_ptr<Animal> load(const QString& id)
     {
         auto animal = std::make_shared<Animal>();
-        animal->setAnimal(*publicVar.db, *publicVar.U, id, true);
+        animal->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
         return animal;
     }
     // A picture file in the Pictures folder, entered in the dictionary.

@@ -73,7 +73,7 @@ protected:
             testfiles::writeFile(path(it.key()), displayGraphics::jpegBytes(picture(it.value()), 90));
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, bella, true);
+        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, bella, true, publicVar.dictPictures.get());
         for (auto it = stored.begin(); it != stored.end(); ++it)
             ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), bella, picture(it->size), it.key(), it->caption));
         publicVar.A->refreshdbPictures(*publicVar.db);

@@ -97,7 +97,7 @@ const Animal& Render::animal(const QString& id)
     const auto found = caches_->animals.find(id);
     if (found != caches_->animals.end()) return found->second;
     Animal& loaded = caches_->animals[id];
-    if (isOpen(connection())) loaded.setAnimal(*connection(), settings() ? *settings() : User(), id, true, false);
+    if (isOpen(connection())) loaded.setAnimal(*connection(), settings() ? *settings() : User(), id, true, nullptr, false);
     return loaded;
 }
 

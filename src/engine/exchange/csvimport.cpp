@@ -275,7 +275,7 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     std::vector<convert::RefusedParent> refused;
     for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
         const convert::RelinkResult relinked =
-            convert::convertNameRecordToNewId(connection, QStringLiteral("tree"), QLatin1String(name),
+            convert::convertNameRecordToNewId(connection, user, QStringLiteral("tree"), QLatin1String(name),
                                               QLatin1String(id), request.parentsByName, aboveId);
         if (!relinked.ok) return failed(relinked.error);
         refused.insert(refused.end(), relinked.refused.begin(), relinked.refused.end());

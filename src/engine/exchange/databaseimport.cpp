@@ -374,7 +374,7 @@ bool DatabaseImport::cleanUp()
         if (cleanup.copied && !copyWholeTable(*cleanup.copied)) return false;
         for (const auto& [nameColumn, idColumn] : cleanup.relinks) {
             const convert::RelinkResult relinked = convert::convertNameRecordToNewId(
-                target_, table, QString::fromLatin1(nameColumn), QString::fromLatin1(idColumn), false, above);
+                target_, user_, table, QString::fromLatin1(nameColumn), QString::fromLatin1(idColumn), false, above);
             if (!relinked.ok) {
                 fail(relinked.error);
                 return false;

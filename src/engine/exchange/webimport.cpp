@@ -264,7 +264,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
     QStringList unlinked;
     for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
         const conversions::NameLinking linked = conversions::convertNameRecord(
-            connection, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id), aboveId);
+            connection, user, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id), aboveId);
         if (!linked.ok) return failed(linked.error);
         unlinked << linked.lines;
     }

@@ -133,8 +133,8 @@ QString BreedingWindow::futureBirthFault() const
 
 bool BreedingWindow::parentsConfirmed() const
 {
-    return userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, parentLink::Parent::Father, picFather->txtId->text()))
-           && userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, parentLink::Parent::Mother, picMother->txtId->text()));
+    return userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, publicVar.settings(), parentLink::Parent::Father, picFather->txtId->text()))
+           && userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, publicVar.settings(), parentLink::Parent::Mother, picMother->txtId->text()));
 }
 
 QString BreedingWindow::parentsWarning() const

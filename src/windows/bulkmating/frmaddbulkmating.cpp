@@ -218,7 +218,7 @@ bool frmAddBulkMating::findValidateBoxErrors()
 void frmAddBulkMating::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    if (!userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, parentLink::Parent::Father, picFather->txtId->text())))
+    if (!userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, publicVar.settings(), parentLink::Parent::Father, picFather->txtId->text())))
         return;
     const bulkMatings::Mating mating = shownMating();
     if (!userQuestions::goesOn(bulkMatings::deceasedSireQuestion(*publicVar.db, mating.fatherId))) return;

@@ -91,7 +91,7 @@ void BreedingSection::fillLitterList()
 QString BreedingSection::getStatusDetails(const QString& id)
 {
     Animal animal;
-    animal.setAnimal(*publicVar.db, publicVar.settings(), id, false);
+    animal.setAnimal(*publicVar.db, publicVar.settings(), id, false, publicVar.dictPictures.get());
     return animal.age.isEmpty() ? QString() : animal.age + QStringLiteral("   ");
 }
 

@@ -64,7 +64,7 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
 
         // Loaded before its row goes: the picture files are found by its names.
         Animal animal;
-        animal.setAnimal(*publicVar.db, publicVar.settings(), id, true);
+        animal.setAnimal(*publicVar.db, publicVar.settings(), id, true, publicVar.dictPictures.get());
         deleteRows(*connection, animal, id);
         // Files last: a failed deletion above leaves the animal whole.
         animal.DeletePictures(*connection, displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures);

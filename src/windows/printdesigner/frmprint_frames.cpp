@@ -209,7 +209,7 @@ void cmdPicture_Action(frmPrint& designer)
     (void)certificatePictureChoice::changeMainPicture(publicVar.A);
     // The animal as stored now, its new picture found by the reload.
     if (const std::shared_ptr<Animal> animal = publicVar.A)
-        animal->setAnimal(*publicVar.db, publicVar.settings(), animal->id, true);
+        animal->setAnimal(*publicVar.db, publicVar.settings(), animal->id, true, publicVar.dictPictures.get());
     designer.RefreshPreview();
 }
 

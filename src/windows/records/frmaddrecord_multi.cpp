@@ -6,6 +6,7 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/animalsave.h"
 #include "data/customfields.h"
 #include "data/publicvar.h"
 #include "data/user.h"
@@ -76,7 +77,8 @@ bool frmAddRecord::updateRecordMulti()
     if (const MultiEditSave& save = multiEditSave()) return save(*this);
     // The entries and the selection as they stand at this moment.
     const QStringList ids = selectedIds_ ? selectedIds_() : QStringList();
-    return multiEdit::saveSelected(*publicVar.db, publicVar.settings(), multiEditEntries(), ids);
+    return multiEdit::saveSelected(*publicVar.db, publicVar.settings(),
+                                   {publicVar.dictPictures, publicVar.documentFolder}, multiEditEntries(), ids);
 }
 
 multiEdit::Entries frmAddRecord::multiEditEntries() const

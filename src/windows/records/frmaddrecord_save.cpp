@@ -50,7 +50,7 @@ bool frmAddRecord::validateForm() const
 std::optional<QString> frmAddRecord::insertNewAnimal()
 {
     const std::optional<animalRecord::ChildLink> link = childLinkToMake();
-    std::optional<QString> newId = animalRecord::insertAnimal(*publicVar.db, currentForm(), link);
+    std::optional<QString> newId = animalRecord::insertAnimal(*publicVar.db, publicVar.settings(), currentForm(), link);
     if (!newId) return std::nullopt;
     saved_ = true;
     if (mode_ == records::RecordMode::Add && !link && !workingCopy_)
@@ -96,7 +96,8 @@ bool frmAddRecord::saveEdit()
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
     const bool renameConfirmed = userQuestions::goesOn(animalRecord::renameQuestion(form, loadedAnimal()));
     const User& settings = publicVar.settings();
-    switch (animalRecord::updateAnimal(*publicVar.db, settings, form, loadedAnimal(), marks, renameConfirmed,
+    switch (animalRecord::updateAnimal(*publicVar.db, settings, {publicVar.dictPictures, publicVar.documentFolder},
+                                       form, loadedAnimal(), marks, renameConfirmed,
                                        pictureQuestions::confirmOverwriteFile)) {
     case animalRecord::SaveOutcome::Cancelled:
         txtName->setText(oldRecordName_);
@@ -203,7 +204,7 @@ void frmAddRecord::reloadPhotos()
         return;
     }
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(*publicVar.db, publicVar.settings(), id_, true);
+    animal->setAnimal(*publicVar.db, publicVar.settings(), id_, true, publicVar.dictPictures.get());
     pictureChooser1->showAnimal(std::move(animal));
 }
 

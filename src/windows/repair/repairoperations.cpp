@@ -3,6 +3,7 @@
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/animalsave.h"
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/integritycheck.h"
@@ -20,6 +21,9 @@ using repair::Outcome;
 QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
 
 db::Connection& open() { return *publicVar.db; }
+
+// The files a rename of the open herd's animals takes along.
+animalRecord::AnimalFiles animalFiles() { return {publicVar.dictPictures, publicVar.documentFolder}; }
 
 // A question the window asks before a service command; No runs nothing.
 bool confirmed(const QString& text, const QString& title)
@@ -92,7 +96,7 @@ Outcome separateTitles(const Services& services)
 {
     const QString title = messages::askText(gl("Enter the title you want to seperate"), QString());
     if (title.isEmpty()) return repair::declined();
-    return repair::separateTitle(open(), *publicVar.U, title, services.hooks);
+    return repair::separateTitle(open(), *publicVar.U, animalFiles(), title, services.hooks);
 }
 
 Outcome removeWeightsField(const Services& services)
@@ -145,16 +149,16 @@ const std::vector<Operation>& operations()
         {"Separate Titles", true, true, separateTitles},
         {"Clear A Custom Field", true, true, [](S s) { return repair::clearCustomField(open(), publicVar.settings(), s.hooks); }},
         {"Convert All Names To Upper Case", true, true,
-         [](S s) { return repair::changeCase(open(), *publicVar.U, QStringLiteral("upper"), s.hooks); }},
+         [](S s) { return repair::changeCase(open(), *publicVar.U, animalFiles(), QStringLiteral("upper"), s.hooks); }},
         {"Convert All Names To Proper Case", true, true,
-         [](S s) { return repair::changeCase(open(), *publicVar.U, QStringLiteral("proper"), s.hooks); }},
+         [](S s) { return repair::changeCase(open(), *publicVar.U, animalFiles(), QStringLiteral("proper"), s.hooks); }},
         {"Fix - DOB wrong format", true, true, [](S s) { return repair::checkDOBformat(open(), publicVar.settings(), s.hooks); }},
         {"Fix DOB wrong century", true, true, [](S s) { return repair::checkFutureDOB(open(), publicVar.settings(), QString(), s.hooks); }},
         {"Remove old Weights field", true, true, removeWeightsField},
         {"Update Weight information", true, true, [](S s) { return repair::updateWeightInfo(open(), *publicVar.U, s.hooks); }},
         {"Rename Document Folder", true, true, renameFolders},
         {"Remove Illegal Characters", true, true,
-         [](S s) { return repair::removeBadCharacters(open(), true, s.hooks); }},
+         [](S s) { return repair::removeBadCharacters(open(), publicVar.settings(), true, s.hooks); }},
         {"Remove Orphan Treatments", true, true,
          [](S s) { return repair::removeOrphan(open(), publicVar.settings(), QStringLiteral("vaccinations"), s.hooks); }},
         {"Check Status", true, true, [](S s) { return repair::checkStatus(open(), publicVar.settings(), true, s.hooks); }},

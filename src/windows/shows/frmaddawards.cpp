@@ -83,7 +83,7 @@ bool frmaddAwards::UpdateRecord()
     if (!outcome.written()) return false;
     closeSaved();
     // The current animal shows the text, whichever animal it went to.
-    if (publicVar.A) publicVar.A->setAnimal(*publicVar.db, publicVar.settings(), publicVar.A->id, true);
+    if (publicVar.A) publicVar.A->setAnimal(*publicVar.db, publicVar.settings(), publicVar.A->id, true, publicVar.dictPictures.get());
     lists().refillTabList(TabList::Individual, 0);
     return true;
 }

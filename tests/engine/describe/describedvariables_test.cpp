@@ -29,7 +29,7 @@ protected:
 TEST_F(DescribedVariablesTest, DescriptionsComeInAsWritten)
 {
     Animal animal;
-    animal.setAnimal(*publicVar.db, User(), noted, true);
+    animal.setAnimal(*publicVar.db, User(), noted, true, nullptr);
     const QString full = animalText::getNotes(herd(), true, animal, true);
     const QString basic = animalText::getNotes(herd(), true, animal, false);
     ASSERT_TRUE(full.contains(QStringLiteral("Ask for [name] []\nline two /*")));

@@ -30,7 +30,7 @@ protected:
     static QString ageOf(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(*publicVar.db, *publicVar.U, id, true);
+        animal.setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
         return animal.age;
     }
     QString contact(const QString& name)

@@ -81,7 +81,7 @@ TEST_F(RenderTest, OnlyTheGuiThreadWritesTheProgramFileOthersHandTheValueBack)
 {
     const QString pup = addInbredPup();
     Animal animal;
-    animal.setAnimal(*publicVar.db, *publicVar.U, pup, true);
+    animal.setAnimal(*publicVar.db, *publicVar.U, pup, true, publicVar.dictPictures.get());
 
     struct Case {
         const char* what;
@@ -130,7 +130,7 @@ TEST_F(RenderTest, AGuiThreadRenderReadsAndStoresOnTheHerdItIsGiven)
 {
     const QString pup = addInbredPup();
     Animal animal;
-    animal.setAnimal(db.connection(), db.herd().user(), pup, true);
+    animal.setAnimal(db.connection(), db.herd().user(), pup, true, nullptr);
     const Herd herd = db.herd();
     for (const bool designerOpen : {false, true}) {
         SCOPED_TRACE(designerOpen);

@@ -13,7 +13,7 @@ protected:
     QString siblingsOf(const QString& id) const
     {
         Animal animal;
-        animal.setAnimal(db.shared().operator*(), User(), id, true);
+        animal.setAnimal(db.shared().operator*(), User(), id, true, nullptr);
         return animalText::getSiblings(herd(), false, animal);
     }
 };

@@ -18,7 +18,7 @@ protected:
     static Animal loaded(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(*publicVar.db, User(), id, true);
+        animal.setAnimal(*publicVar.db, User(), id, true, publicVar.dictPictures.get());
         return animal;
     }
     QString storedCoi(const QString& id)

@@ -23,7 +23,7 @@ TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
     PedigreeFixture herd{{"Grand"}, {"MateA"}, {"MateB"}, {"Son", "Grand", "MateA"}, {"Daughter", "Grand", "MateB"},
                          {"Foal", "Son", "Daughter"}};
     Animal foal;
-    foal.setAnimal(herd.connection(), user, herd.id("Foal"), true);
+    foal.setAnimal(herd.connection(), user, herd.id("Foal"), true, nullptr);
 
     const ListTable rows = reports::inbreedingRows(herd.connection(), user, foal);
     QStringList headings;
@@ -37,7 +37,7 @@ TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
     EXPECT_TRUE(rows.cell(0, 4).startsWith(QLatin1String("12.5"))) << rows.cell(0, 4).toStdString();
 
     Animal outbred;
-    outbred.setAnimal(herd.connection(), user, herd.id("Son"), true);
+    outbred.setAnimal(herd.connection(), user, herd.id("Son"), true, nullptr);
     EXPECT_EQ(reports::inbreedingRows(herd.connection(), user, outbred).rowCount(), 0);
 }
 

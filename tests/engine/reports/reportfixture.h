@@ -82,7 +82,7 @@ protected:
     void choose(const QString& id)
     {
         animal = std::make_shared<Animal>();
-        animal->setAnimal(*publicVar.db, *publicVar.U, id, true);
+        animal->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
     }
 
     // The animal's documents folder; an older file of the same name gives

@@ -29,7 +29,7 @@ protected:
         bella = add(QStringLiteral("Bella"), QStringLiteral("female"), sire, dam,
                     {{QStringLiteral("tag"), QStringLiteral("T-77")},
                      {QStringLiteral("health"), QStringLiteral("Hip score good\n\nEyes <clear> & bright")}});
-        animal.setAnimal(*publicVar.db, User(), bella, true);
+        animal.setAnimal(*publicVar.db, User(), bella, true, publicVar.dictPictures.get());
         lists.lists[2] = fixtureList({{QStringLiteral("Date"), 80}, {QStringLiteral("Entry"), 240}}, 2);
         htmlFolder = QDir(pages.path()).filePath(QStringLiteral("HTML"));
     }
@@ -205,7 +205,7 @@ TEST_F(HtmlReport, StoredOptionsGiveTheBranchPageTheirOptions)
 TEST_F(HtmlReport, ANameThatIsNoFileNameStaysInTheHtmlFolder)
 {
     const QString id = add(QStringLiteral("A/B"), QStringLiteral("male"));
-    animal.setAnimal(*publicVar.db, User(), id, true);
+    animal.setAnimal(*publicVar.db, User(), id, true, publicVar.dictPictures.get());
     ASSERT_EQ(animal.name, QStringLiteral("A/B"));
     const web::HtmlReportOutcome outcome = create({});
     ASSERT_FALSE(outcome.written.isEmpty());

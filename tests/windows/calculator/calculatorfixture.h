@@ -72,7 +72,7 @@ protected:
     void makeCurrent(const char* name)
     {
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, herd.id(name), true);
+        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, herd.id(name), true, publicVar.dictPictures.get());
     }
 
     frmCalculator* open()

@@ -91,7 +91,7 @@ TEST_F(PairsTab, DetailsShowTheAgeAndStatusTextOfTheAnimal)
         if (id.isEmpty() || id == litterlist::separatorText()) continue;
         SCOPED_TRACE(id.toStdString());
         Animal loaded;
-        loaded.setAnimal(*publicVar.db, User(), id, false);
+        loaded.setAnimal(*publicVar.db, User(), id, false, publicVar.dictPictures.get());
         ASSERT_FALSE(loaded.age.isEmpty());
         EXPECT_EQ(list()->cell(row, 6), loaded.age + QStringLiteral("   "));
     }

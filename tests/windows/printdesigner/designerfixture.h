@@ -52,7 +52,7 @@ protected:
         publicVar.U = user;
         ids = fiveGenerations::addPedigree(database);
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, ids[0], true);
+        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, ids[0], true, publicVar.dictPictures.get());
         mainWindow.setObjectName(QStringLiteral("frmTree"));
         mainWindow.resize(800, 600);
         mainWindow.show();

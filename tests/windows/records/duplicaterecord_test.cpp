@@ -59,7 +59,7 @@ protected:
     void makeCurrent(const QString& id)
     {
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, id, true);
+        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
     }
 
     // Every column of the rows the query gives, as text.
