@@ -1,6 +1,6 @@
 #include "data/animal.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/mysystem_dates.h"
 #include "data/database.h"
 #include "data/user.h"

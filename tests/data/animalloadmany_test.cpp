@@ -4,7 +4,6 @@
 // row, repeated ids and ids written unlike their row.
 #include "data/animal.h"
 
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include "support/insertrow.h"

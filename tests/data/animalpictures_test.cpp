@@ -1,6 +1,6 @@
 #include "data/animalpictures.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/user.h"

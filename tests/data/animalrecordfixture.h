@@ -5,7 +5,7 @@
 // tests share.
 
 #include "data/animalform.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animalsave.h"
 #include "base/programsettings.h"
 #include "data/undodata.h"

@@ -6,7 +6,6 @@
 #include "data/backup.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
 #include "data/database.h"
 
 #include "support/publicvarguard.h"

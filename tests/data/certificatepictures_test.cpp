@@ -1,6 +1,6 @@
 #include "data/certificatepictures.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/displaygraphics.h"
 

@@ -2,7 +2,7 @@
 // and the version texts.
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/connectdata.h"

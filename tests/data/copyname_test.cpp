@@ -3,7 +3,6 @@
 
 #include "data/copyname.h"
 
-#include "data/publicvar.h"
 
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"

@@ -2,7 +2,6 @@
 
 #include "data/configfile.h"
 #include "data/programfolders.h"
-#include "data/publicvar.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

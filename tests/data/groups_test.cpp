@@ -1,6 +1,5 @@
 #include "data/groups.h"
 
-#include "data/publicvar.h"
 
 #include "support/answersthroughmessages.h"
 #include "support/publicvarguard.h"

@@ -1,6 +1,5 @@
 #include "data/lookups.h"
 
-#include "data/publicvar.h"
 #include "base/validate.h"
 
 #include "support/publicvarguard.h"

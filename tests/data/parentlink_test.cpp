@@ -4,7 +4,6 @@
 #include "data/database.h"
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "support/answersthroughmessages.h"
 #include "support/publicvarguard.h"

@@ -4,7 +4,6 @@
 #include "data/printtemplates.h"
 
 #include "base/validate.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "support/answersthroughmessages.h"
 #include "support/publicvarguard.h"

@@ -1,7 +1,7 @@
 #include "data/repair.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/validate.h"
 #include "data/animal.h"
 #include "data/storedphotos.h"

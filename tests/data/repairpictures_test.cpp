@@ -1,7 +1,7 @@
 // The all-animals picture passes on a temporary Pictures folder: the reading
 // half run here as the worker runs it, then the writing half.
 #include "data/repairpictures.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include "data/animal.h"
 #include "data/displaygraphics.h"

@@ -1,6 +1,5 @@
 #include "data/salepurchase.h"
 
-#include "data/publicvar.h"
 #include "data/database.h"
 
 #include "support/publicvarguard.h"

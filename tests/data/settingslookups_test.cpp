@@ -1,6 +1,5 @@
 // One-question look-ups by animal id and the writing of one settings column.
 
-#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/settingslookups.h"
 #include "data/user.h"

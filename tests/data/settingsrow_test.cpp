@@ -4,7 +4,6 @@
 #include "data/settingsrow.h"
 
 #include "data/database.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

@@ -1,6 +1,6 @@
 #include "data/storedphotos.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"

@@ -1,7 +1,7 @@
 #include "data/undodata.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/recordmarks.h"

@@ -2,7 +2,7 @@
 // A test with its own data folder holding an empty Pictures folder, a test
 // database, scripted messages and the program-wide state restored afterwards.
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "data/user.h"

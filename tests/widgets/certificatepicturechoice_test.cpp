@@ -1,6 +1,6 @@
 #include "widgets/certificatepicturechoice.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/displaygraphics.h"
 

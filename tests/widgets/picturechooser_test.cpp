@@ -1,6 +1,6 @@
 #include "widgets/picturechooser.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "support/scriptedchooser.h"
 #include "data/animal.h"
 #include "data/databaseevents.h"

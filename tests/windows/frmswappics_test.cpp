@@ -5,7 +5,7 @@
 #include "data/databaseevents.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/storedphotos.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/controls/tabpanel.h"

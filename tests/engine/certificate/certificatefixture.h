@@ -8,7 +8,7 @@
 #include "base/recordinggraphics.h"
 #include "data/displaygraphics.h"
 #include "data/printsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/certificate/certificaterenderer.h"
 #include "engine/charts/certificatelabels.h"

@@ -4,7 +4,7 @@
 
 #include "engine/describe/templatevariables.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/validate.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/describe/details.h"

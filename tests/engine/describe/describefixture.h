@@ -4,7 +4,7 @@
 // animals and the records around them.
 
 #include "data/herd.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/kinship.h"
 

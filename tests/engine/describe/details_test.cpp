@@ -4,7 +4,7 @@
 
 #include "engine/describe/details.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/validate.h"
 #include "describefixture.h"
 

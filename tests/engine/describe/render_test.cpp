@@ -2,7 +2,7 @@
 
 #include "engine/describe/render.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/database.h"
 #include "data/herd.h"
 #include "engine/pedigree/kinship.h"

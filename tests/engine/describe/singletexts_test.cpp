@@ -3,7 +3,7 @@
 
 #include "engine/describe/animaltexts.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/validate.h"
 #include "data/database.h"
 

@@ -3,7 +3,6 @@
 #include "base/basevar.h"
 #include "base/validate.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h" // CsvGrid
 #include "data/user.h"
 #include "engine/exchange/csvheadings.h"
 #include "support/answersthroughmessages.h"

@@ -1,6 +1,5 @@
 #include "engine/exchange/showimport.h"
 
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"

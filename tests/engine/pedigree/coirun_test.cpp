@@ -1,6 +1,5 @@
 #include "engine/pedigree/inbreedingengine.h"
 
-#include "data/publicvar.h"
 #include "engine/pedigree/coifamilies.h"
 #include "support/publicvarguard.h"
 #include "data/database.h"

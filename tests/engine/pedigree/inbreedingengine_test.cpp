@@ -2,7 +2,6 @@
 
 #include "data/lookups.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
 #include "engine/pedigree/inbreedingtext.h"
 #include "engine/pedigree/kinship.h"
 #include "engine/pedigree/pedigreefixture.h"

@@ -3,7 +3,6 @@
 #include "../pedigree/pedigreefixture.h"
 
 #include "data/animal.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/reports/inbreedingrows.h"

@@ -4,7 +4,7 @@
 // caught.
 
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/reports/animalpdf.h"
 #include "engine/reports/listsource.h"

@@ -3,7 +3,7 @@
 #include "engine/web/fielddetails.h"
 
 #include "base/mysystem_dates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "webfixture.h"
 

@@ -3,7 +3,7 @@
 // the HTML folder (written whole or not at all) and tidy as the judge.
 #include "engine/web/htmlreport.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "../reports/reportfixture.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/web/branchpedigree.h"

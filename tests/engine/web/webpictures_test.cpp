@@ -2,7 +2,7 @@
 // they are shown, and the sex mark.
 #include "engine/web/webpictures.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "webfixture.h"
 
