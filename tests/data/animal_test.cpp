@@ -7,7 +7,7 @@
 #include "data/displaygraphics.h"
 
 #include "support/insertrow.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -51,7 +51,7 @@ protected:
         return a;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     User settings;
     ScriptedMessages msgs;

@@ -7,7 +7,7 @@
 #include "data/user.h"
 
 #include "support/insertrow.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -111,7 +111,7 @@ protected:
         return animal;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     User settings;
     ScriptedMessages msgs;

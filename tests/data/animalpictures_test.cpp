@@ -7,7 +7,7 @@
 #include "data/displaygraphics.h"
 #include "data/errorlog.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
@@ -83,7 +83,7 @@ protected:
         return list;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     User settings;
     displayGraphics::DictionaryHolder dictionary;
     QTemporaryDir dataFolder;
@@ -234,7 +234,7 @@ TEST_F(AnimalPicturesTest, ALoadThroughAGivenConnectionCanLeaveThePicturesOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PublicVarGuard programState;
+        BaseVarGuard programState;
         db::Connection own;
         if (c.ownConnection) {
             ASSERT_TRUE(own.open(db.path(), TestDatabase::key));

@@ -12,7 +12,7 @@
 #include "data/user.h"
 #include "support/oldschema.h"
 #include "support/programherd.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
@@ -164,7 +164,7 @@ protected:
                                 });
     }
 
-    PublicVarGuard publicVars_;
+    BaseVarGuard publicVars_;
     ScriptedMessages messages_;
     QTemporaryDir root_;
     QString dataFolder_;
@@ -211,7 +211,7 @@ TEST(VersionText, DottedAndPlainForms)
 
 TEST(StoredVersion, SettingsRowVersionAndCompleteness)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
     EXPECT_TRUE(dataConnect::SettingsEntered(database.connection()));
     database.clearSettings();

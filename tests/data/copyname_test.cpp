@@ -4,7 +4,7 @@
 #include "data/copyname.h"
 
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ protected:
             db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Ch.', ?)"), {name});
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
 };
 

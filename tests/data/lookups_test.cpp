@@ -2,7 +2,7 @@
 
 #include "base/validate.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
@@ -35,7 +35,7 @@ protected:
         return QString::number(db.connection().lastInsertId());
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages msgs;
 };

@@ -6,7 +6,7 @@
 #include "base/validate.h"
 #include "data/user.h"
 #include "support/answersthroughmessages.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -58,7 +58,7 @@ protected:
         return static_cast<int>(count.integer(0));
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
 };
 

@@ -4,7 +4,7 @@
 #include "data/connectdata.h"
 #include "data/errorlog.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/repairquestions.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
@@ -261,7 +261,7 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
         const QString before = one(database.connection(), QStringLiteral("SELECT group_concat(name || prefix || ps || "
                                                                          "pd || sold || tag || dob || colour || "
                                                                          "coalesce(fatherId, '') || coalesce(motherId, ''), '|') FROM tree"));
-        PublicVarGuard guard;
+        BaseVarGuard guard;
         publicVar.DataPath = database.path();
         ScriptedMessages msgs;
         for (messages::Answer a : c.answers) msgs.answer(a);
@@ -286,7 +286,7 @@ TEST_P(RelinkParentsNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
 {
     const namesakeCases::Case& c = GetParam();
     TestDatabase database;
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     publicVar.VelmoranFolder = database.folder();
     Error::clearLog();
     (void)namesakeCases::addNamesakesAndChild(database.connection(), c);

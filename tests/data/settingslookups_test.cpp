@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/settingslookups.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -30,7 +30,7 @@ protected:
         return s.step() == db::Statement::Step::Row ? s.text(0) : QString();
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     ScriptedMessages messages_;
     TestDatabase database_;
 };

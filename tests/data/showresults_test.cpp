@@ -6,7 +6,7 @@
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
@@ -32,7 +32,7 @@ protected:
         return QString::number(database.connection().lastInsertId());
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir folder;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     TestDatabase database;

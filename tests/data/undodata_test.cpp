@@ -11,7 +11,7 @@
 #include "data/rowwrite.h"
 #include "data/user.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -88,7 +88,7 @@ protected:
             << connection->lastError().toStdString();
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dataDir;
     QTemporaryDir appDir;
     QByteArray key;

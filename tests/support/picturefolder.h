@@ -1,6 +1,9 @@
 #pragma once
 // A test with its own data folder holding an empty Pictures folder, a test
 // database, scripted messages and the program-wide state restored afterwards.
+// `PictureFolderTest` hands its database to the code under test;
+// `ProgramPictureFolderTest`, for widgets and windows that still read the
+// program's open database, also installs it there.
 
 #include "widgets/publicvar.h"
 #include "data/database.h"
@@ -9,6 +12,7 @@
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
+#include "support/programtestdatabase.h"
 #include "support/testdatabase.h"
 
 #include <QDir>
@@ -16,7 +20,8 @@
 
 #include <gtest/gtest.h>
 
-class PictureFolderTest : public ::testing::Test {
+template <class Database>
+class PictureFolderFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -41,6 +46,9 @@ protected:
     std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
     QTemporaryDir dataFolder;
     QString folder;
-    TestDatabase db;
+    Database db;
     ScriptedMessages msgs;
 };
+
+class PictureFolderTest : public PictureFolderFixture<TestDatabase> {};
+class ProgramPictureFolderTest : public PictureFolderFixture<ProgramTestDatabase> {};

@@ -20,6 +20,8 @@ using charts::Family;
 
 class FiveGenerationChartWidget : public ::testing::Test {
 protected:
+    // The chart reads the program's open herd.
+    FiveGenerationChartWidget() { publicVar.db = pedigree.database.shared(); }
     void TearDown() override
     {
         QToolTip::hideText();

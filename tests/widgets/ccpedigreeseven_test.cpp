@@ -27,6 +27,7 @@ class SixGenerationChartWidget : public ::testing::Test {
 protected:
     SixGenerationChartWidget()
     {
+        publicVar.db = pedigree.database.shared();  // the chart reads the program's open herd
         publicVar.U = std::make_shared<User>();
         chart.resize(1221, 1116);
     }

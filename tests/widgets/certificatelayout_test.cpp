@@ -108,6 +108,7 @@ class CertificateLayout : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        publicVar.db = pedigree.database.shared();  // the surface reads the program's open herd
         publicVar.frmPrintIsOpen = true;
         arrange.setObjectName(QStringLiteral("frmReposition"));
         arrange.resize(955, 669);

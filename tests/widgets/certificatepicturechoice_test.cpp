@@ -22,11 +22,11 @@ namespace {
 
 using certificatePictures::Outcome;
 
-class CertificatePictureChoice : public PictureFolderTest {
+class CertificatePictureChoice : public ProgramPictureFolderTest {
 protected:
     void SetUp() override
     {
-        PictureFolderTest::SetUp();
+        ProgramPictureFolderTest::SetUp();
         ASSERT_TRUE(sources.isValid());
         publicVar.U->storePhotos = QStringLiteral("False");
         bella = std::make_shared<Animal>();

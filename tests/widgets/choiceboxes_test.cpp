@@ -47,7 +47,11 @@ QStringList tagsOf(const QComboBox& box)
 
 class ChoiceBoxesTest : public ChoiceListsFixture {
 protected:
-    ChoiceBoxesTest() { box.setEditable(true); }
+    ChoiceBoxesTest()
+    {
+        publicVar.db = db.shared();  // the boxes read the program's open herd
+        box.setEditable(true);
+    }
     PublicVarGuard program_;
     QComboBox box;
 };
@@ -265,6 +269,7 @@ protected:
     void SetUp() override
     {
         SearchFieldValuesFixture::SetUp();
+        publicVar.db = db_.shared();  // the boxes read the program's open herd
         publicVar.U = user;
     }
     PublicVarGuard program_;

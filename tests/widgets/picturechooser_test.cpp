@@ -97,11 +97,11 @@ void dropFile(QWidget* target, const QString& path)
     drop(target, &data);
 }
 
-class PicturePanelTest : public PictureFolderTest {
+class PicturePanelTest : public ProgramPictureFolderTest {
 protected:
     void SetUp() override
     {
-        PictureFolderTest::SetUp();
+        ProgramPictureFolderTest::SetUp();
         publicVar.U->storePhotos = QStringLiteral("False");
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
         daisy = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Daisy"));

@@ -4,7 +4,6 @@
 
 #include "engine/describe/templatevariables.h"
 
-#include "widgets/publicvar.h"
 #include "base/validate.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/describe/details.h"
@@ -29,7 +28,7 @@ protected:
 TEST_F(DescribedVariablesTest, DescriptionsComeInAsWritten)
 {
     Animal animal;
-    animal.setAnimal(*publicVar.db, User(), noted, true, nullptr);
+    animal.setAnimal(db.connection(), User(), noted, true, nullptr);
     const QString full = animalText::getNotes(herd(), true, animal, true);
     const QString basic = animalText::getNotes(herd(), true, animal, false);
     ASSERT_TRUE(full.contains(QStringLiteral("Ask for [name] []\nline two /*")));
@@ -48,12 +47,12 @@ TEST_F(DescribedVariablesTest, DescriptionsComeInAsWritten)
          QStringLiteral("Noted\n") + basic + QLatin1Char('\n')},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dataConnect::replaceVariables(publicVar.herd(), true, c.text, noted, false), c.expected) << c.what;
+        EXPECT_EQ(dataConnect::replaceVariables(herd(), true, c.text, noted, false), c.expected) << c.what;
 }
 
 TEST_F(DescribedVariablesTest, TheStoryIsInsertedWhole)
 {
-    const QString text = dataConnect::replaceVariables(publicVar.herd(), true, QStringLiteral("[name]\n[story]"), noted, false);
+    const QString text = dataConnect::replaceVariables(herd(), true, QStringLiteral("[name]\n[story]"), noted, false);
     ASSERT_TRUE(text.startsWith(QStringLiteral("Noted\n")));
     const QString story = text.mid(6);
     EXPECT_TRUE(story.contains(QStringLiteral("Noted"))) << story.toStdString();

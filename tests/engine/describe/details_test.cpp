@@ -4,7 +4,6 @@
 
 #include "engine/describe/details.h"
 
-#include "widgets/publicvar.h"
 #include "base/validate.h"
 #include "describefixture.h"
 
@@ -14,23 +13,23 @@ class DetailsTest : public DescribeFixture {
 protected:
     QString notesOf(const QString& id, bool full)
     {
-        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+        describe::Render render = describe::Render::onGuiThread(herd(), false);
         return describe::notes(render, render.animal(id), full);
     }
     QString soldOf(const QString& id)
     {
-        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+        describe::Render render = describe::Render::onGuiThread(herd(), false);
         return describe::soldNotes(render, render.animal(id));
     }
     QString purchaseOf(const QString& id)
     {
-        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+        describe::Render render = describe::Render::onGuiThread(herd(), false);
         return describe::purchaseNotes(render, render.animal(id));
     }
-    static QString ageOf(const QString& id)
+    QString ageOf(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
+        animal.setAnimal(db.connection(), *user, id, true, nullptr);
         return animal.age;
     }
     QString contact(const QString& name)
@@ -56,12 +55,12 @@ protected:
 
 TEST_F(DetailsTest, TheStandardBlockListsItsLinesInOrderWithTheCustomFieldsBeforeTheWeight)
 {
-    publicVar.U->weightMeasure = QStringLiteral("kg");
-    publicVar.U->customName1 = QStringLiteral("WEIGHT");   // the block has its own weight line
-    publicVar.U->customName3 = QStringLiteral("Genotype");
-    publicVar.U->customName5 = QString();                  // a value without a heading
-    publicVar.U->customName7 = QStringLiteral("Height");
-    publicVar.U->customName9 = QStringLiteral("Eyes");     // a heading without a value
+    user->weightMeasure = QStringLiteral("kg");
+    user->customName1 = QStringLiteral("WEIGHT");   // the block has its own weight line
+    user->customName3 = QStringLiteral("Genotype");
+    user->customName5 = QString();                  // a value without a heading
+    user->customName7 = QStringLiteral("Height");
+    user->customName9 = QStringLiteral("Eyes");     // a heading without a value
     const QString max = add(QStringLiteral("Max"), QStringLiteral("male"));
     const QString queen = add(QStringLiteral("Queen"), QStringLiteral("female"));
     const QString bella = add(QStringLiteral("Bella"), QStringLiteral("female"), max, queen,
@@ -120,7 +119,7 @@ TEST_F(DetailsTest, EmptyValuesLeaveTheirLinesOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        publicVar.U->country = c.country;
+        user->country = c.country;
         const QString id = add(QStringLiteral("Pup"), c.sex, c.father, c.mother,
                                {{QStringLiteral("neutered"), c.neutered}, {QStringLiteral("colour"), c.colour}});
         EXPECT_EQ(notesOf(id, false), c.expected);
@@ -131,7 +130,7 @@ TEST_F(DetailsTest, WithoutASettingsRecordTheBlockIsEmpty)
 {
     const QString id = add(QStringLiteral("Rex"), QStringLiteral("male"), {}, {},
                            {{QStringLiteral("colour"), QStringLiteral("Red")}});
-    publicVar.U.reset();
+    user.reset();
     EXPECT_EQ(notesOf(id, false), QString());
     EXPECT_EQ(notesOf(id, true), QString());
 }

@@ -2,7 +2,6 @@
 
 #include "engine/describe/render.h"
 
-#include "widgets/publicvar.h"
 #include "data/database.h"
 #include "data/herd.h"
 #include "engine/pedigree/kinship.h"
@@ -23,7 +22,7 @@ protected:
         source.herdConnection = connection == db.shared();
         source.connection = std::move(connection);
         source.kinship = kinship::engine(db.connection());
-        source.settings = publicVar.U;
+        source.settings = user;
         return describe::Render(std::move(source), describe::OutputKind::PlainText, 1);
     }
     QString storedCoi(const QString& id)
@@ -81,7 +80,7 @@ TEST_F(RenderTest, OnlyTheGuiThreadWritesTheProgramFileOthersHandTheValueBack)
 {
     const QString pup = addInbredPup();
     Animal animal;
-    animal.setAnimal(*publicVar.db, *publicVar.U, pup, true, publicVar.dictPictures.get());
+    animal.setAnimal(db.connection(), *user, pup, true, nullptr);
 
     struct Case {
         const char* what;

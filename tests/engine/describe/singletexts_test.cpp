@@ -3,7 +3,6 @@
 
 #include "engine/describe/animaltexts.h"
 
-#include "widgets/publicvar.h"
 #include "base/validate.h"
 #include "data/database.h"
 
@@ -15,10 +14,10 @@ namespace {
 
 class SingleTextsTest : public DescribeFixture {
 protected:
-    static Animal loaded(const QString& id)
+    Animal loaded(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(*publicVar.db, User(), id, true, publicVar.dictPictures.get());
+        animal.setAnimal(db.connection(), User(), id, true, nullptr);
         return animal;
     }
     QString storedCoi(const QString& id)

@@ -1,4 +1,5 @@
 #include "engine/exchange/csvimport.h"
+#include "engine/exchange/csvgrid.h"
 
 #include "base/basevar.h"
 #include "base/validate.h"

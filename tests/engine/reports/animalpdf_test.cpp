@@ -255,12 +255,11 @@ TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
-// Lists, charts and reports are written for the animal passed in, whichever
-// is the current one, and handed to no viewer: that is the window's part.
+// Lists, charts and reports are written for the animal passed in, and
+// handed to no viewer: that is the window's part.
 TEST_F(AnimalPdf, FilesAreWrittenForTheAnimalGivenAndOpenNothing)
 {
     addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("Sound"));
-    publicVar.A = std::make_shared<Animal>();  // no current animal
     const struct {
         const char* what;
         std::function<QString()> write;
@@ -294,7 +293,7 @@ TEST_F(AnimalPdf, WithoutAnAnimalNoFileIsWrittenAndTheUserIsToldToChooseOne)
     EXPECT_EQ(report({0}), QString());
     EXPECT_EQ(Print::printPdfList(target(), fixtureList({{"Date", 80}}, 1), QStringLiteral("Shows")), QString());
     EXPECT_EQ(messages.texts(), (QStringList{told, told}));
-    EXPECT_TRUE(QDir(publicVar.documentFolder).isEmpty());
+    EXPECT_TRUE(QDir(documentFolder).isEmpty());
 }
 
 TEST_F(AnimalPdf, AFailedReportSaysWhyAndOpensNothing)

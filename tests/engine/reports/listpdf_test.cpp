@@ -97,7 +97,7 @@ TEST_F(ListPdf, TitlesBecomeFileNamesInsideTheAnimalsFolder)
         EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/") + QString::fromLatin1(c.file)));
         EXPECT_TRUE(QFileInfo::exists(path));
     }
-    EXPECT_EQ(QDir(publicVar.documentFolder).entryList(QDir::Files), QStringList()) << "nothing beside the folders";
+    EXPECT_EQ(QDir(documentFolder).entryList(QDir::Files), QStringList()) << "nothing beside the folders";
     EXPECT_EQ(replaceAsked, (std::vector<std::pair<QString, QString>>{{"Oak Bella.pdf", "Oak Bella (2).pdf"}}));
     EXPECT_TRUE(messages.shown().empty());
 }

@@ -30,7 +30,7 @@ TEST_F(PedigreePage, TheCertificateIsReadFromTheHerdItIsHanded)
     storeLogo();
     user.stud = QStringLiteral("Hill Farm Stud");
     const Herd herd = this->herd();
-    // The program's own connection now names another, empty file.
+    // Another, empty file open beside it changes nothing.
     TestDatabase elsewhere;
 
     const std::optional<PrintSettings> settings = pdfs::reportTemplate(herd.connection(), QString());

@@ -4,11 +4,9 @@
 // caught.
 
 #include "data/animal.h"
-#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/reports/animalpdf.h"
 #include "engine/reports/listsource.h"
-#include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/urlcatcher.h"
@@ -62,9 +60,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        publicVar.documentFolder = folder.filePath(QStringLiteral("Docfiles"));
-        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
-        publicVar.U = std::make_shared<User>();
+        documentFolder = folder.filePath(QStringLiteral("Docfiles"));
+        ASSERT_TRUE(QDir().mkpath(documentFolder));
         user.breeder = QStringLiteral("Hill Farm");
         user.storePhotos = QStringLiteral("False");
     }
@@ -82,14 +79,14 @@ protected:
     void choose(const QString& id)
     {
         animal = std::make_shared<Animal>();
-        animal->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
+        animal->setAnimal(database.connection(), User(), id, true, nullptr);
     }
 
     // The animal's documents folder; an older file of the same name gives
     // way when `replaceAnswer` says so, and each question is noted.
     pdfs::DocumentTarget target()
     {
-        return {animal.get(), publicVar.documentFolder, [this](const QString& existing, const QString& instead) {
+        return {animal.get(), documentFolder, [this](const QString& existing, const QString& instead) {
                     replaceAsked.emplace_back(QFileInfo(existing).fileName(), QFileInfo(instead).fileName());
                     return replaceAnswer;
                 }};
@@ -98,9 +95,8 @@ protected:
     // The herd the reports are made from: the database and the settings record.
     Herd herd() const { return Herd(database.shared(), settingsRecord, HerdFolders::under(folder.path())); }
 
-    QString docfiles(const QString& path) const { return QDir(publicVar.documentFolder).filePath(path); }
+    QString docfiles(const QString& path) const { return QDir(documentFolder).filePath(path); }
 
-    PublicVarGuard guard;
     // The herd's settings record the reports are made with.
     std::shared_ptr<User> settingsRecord = std::make_shared<User>();
     User& user = *settingsRecord;
@@ -109,6 +105,7 @@ protected:
     std::vector<std::pair<QString, QString>> replaceAsked;  // (existing, instead) file names
     TestDatabase database;
     QTemporaryDir folder;
+    QString documentFolder;  // Docfiles in `folder`, made before each test
     UrlCatcher desktop;
     ScriptedMessages messages;
 };

@@ -5,7 +5,6 @@
 #include "engine/web/boxpedigree.h"
 
 #include "base/mysystem_dates.h"
-#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/familytree.h"
 #include "engine/web/sitebuilder.h"
@@ -155,7 +154,7 @@ TEST_F(BoxPage, NamePartsAreParagraphsOrCellsAndLinkedOnlyOnASiteOfAllAnimals)
 
 TEST_F(BoxPage, DetailsShowTheChosenFieldsInOrderWithTheStoredCoi)
 {
-    publicVar.U->customName2 = QStringLiteral("Eye <colour>");
+    user->customName2 = QStringLiteral("Eye <colour>");
     const QString rex = row(QStringLiteral("Rex"), QStringLiteral("male"), {}, {},
                             {{QStringLiteral("callname"), QStringLiteral("Rexy")},
                              {QStringLiteral("coi"), QStringLiteral("0.125")},
@@ -212,7 +211,7 @@ TEST_F(BoxPage, TheLitterListBoldsTheAncestorsOwnLineAndPicturesComeFirst)
     EXPECT_EQ(litter.bd(0, QStringLiteral("d"), 2, true), QStringLiteral("<p class ='d'><br><b>1. Solo (M)</b><br></p>"));
 
     page.genPics = true;
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user->storePhotos = QStringLiteral("True");
     web::Boxpedigree pictured(context(), page);
     pictured.htmlTree = {QString(), bella, solo};
     EXPECT_EQ(pictured.bd(0, QStringLiteral("d"), 1, true),
@@ -267,9 +266,9 @@ TEST_F(BoxPage, TheHeadingHoldsTheStudBlockAndKeepsItsCellsWithoutLogoOrPicture)
         {true, "", "width: 30%'><p class ='d'>Oak &amp; Ash<br></p></td></tr></table>\n"},
         {true, "l1\r\nl<2>\rl3", "width: 30%'><p class ='d'>Oak &amp; Ash<br>l1<br>l&lt;2&gt;<br>l3</p></td></tr></table>\n"},
     };
-    publicVar.U->stud = QStringLiteral("Oak & Ash");
+    user->stud = QStringLiteral("Oak & Ash");
     for (const auto& c : cases) {
-        publicVar.U->customDetails = QString::fromLatin1(c.details);
+        user->customDetails = QString::fromLatin1(c.details);
         web::PageOptions page = options(rex, 3);
         page.showStudDetails = c.stud;
         EXPECT_TRUE(make(page).contains(QLatin1String(c.expected))) << c.stud << c.details;
@@ -343,7 +342,7 @@ TEST_F(BoxPage, AStoppedRunMakesNoPageAndNoFileAndIsComplete)
     const QString rex = row(QStringLiteral("Rex"), QStringLiteral("male"), sire);
     storePhoto(rex, picture(200, 100));
     storePhoto(sire, picture(200, 100));
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user->storePhotos = QStringLiteral("True");
     web::PageOptions page = options(rex, 3);
     page.mainPic = page.genPics = true;
     web::BuildContext& stopped = context(true);
@@ -396,8 +395,8 @@ TEST_F(BoxPage, ASiteOfBoxPagesNamesEachPageAfterItsAnimalAndLinksThem)
 
 TEST_F(BoxPage, PagesAreTheSameWhetherTheirRecordsAreReadTogetherOrOneByOne)
 {
-    publicVar.U->weightMeasure = QStringLiteral("kg");
-    publicVar.U->customName1 = QStringLiteral("Eyes");
+    user->weightMeasure = QStringLiteral("kg");
+    user->customName1 = QStringLiteral("Eyes");
     const QString id = fullPedigree(4);
     for (int k = 0; k < 6; ++k) {
         const QString animal = QString::number(id.toInt() - k);
@@ -421,8 +420,7 @@ TEST_F(BoxPage, PagesAreTheSameWhetherTheirRecordsAreReadTogetherOrOneByOne)
             const auto made = [&](bool oneByOne) {
                 // A page stores the coefficients it computes: each run starts from the same file.
                 db.exec(QStringLiteral("UPDATE tree SET coi = CASE WHEN callname = 'C' THEN '0.25' END"));
-                describe::Render own = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen,
-                                                                     describe::OutputKind::Html);
+                describe::Render own = describe::Render::onGuiThread(herd(), false, describe::OutputKind::Html);
                 if (oneByOne) {
                     QStringList tree;
                     Family_Tree::FillFamilyArray(*pedigreeGraph::current(db.connection()), id, tree, 127, QString(), QString(), false, false);
@@ -442,9 +440,9 @@ TEST_F(BoxPage, TidyFindsNoErrorOnPagesOfThreeToSixGenerationsAndOnASitePage)
 {
     const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
     if (tidy.isEmpty()) GTEST_SKIP() << "tidy is not installed";
-    publicVar.U->stud = QStringLiteral("Oak & Ash");
-    publicVar.U->customDetails = QStringLiteral("a\nb");
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user->stud = QStringLiteral("Oak & Ash");
+    user->customDetails = QStringLiteral("a\nb");
+    user->storePhotos = QStringLiteral("True");
     const QString id = fullPedigree(6);
     storePhoto(id, picture(400, 300));
     storePhoto(QString::number(id.toInt() - 1), picture(300, 400));

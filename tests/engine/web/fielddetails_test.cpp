@@ -3,7 +3,6 @@
 #include "engine/web/fielddetails.h"
 
 #include "base/mysystem_dates.h"
-#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "webfixture.h"
 
@@ -15,7 +14,7 @@ protected:
     {
         // A render of its own, over the herd as it stands now.
         describe::Render now =
-            describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+            describe::Render::onGuiThread(herd(), false, describe::OutputKind::Html);
         web::PageCache fresh;
         web::BuildContext page{now, false, pages.path(), newStopToken(), fresh, nullptr};
         return web::getHTMLFieldDetails(page, id, keys);
@@ -24,7 +23,7 @@ protected:
 
 TEST_F(WebFieldDetails, EachKeyGivesItsLineWhenTheFieldHasAValue)
 {
-    publicVar.U->customName2 = QStringLiteral("Eye <colour>");
+    user->customName2 = QStringLiteral("Eye <colour>");
     const QString bella = add(QStringLiteral("Bella"), QStringLiteral("female"), {}, {},
                               {{QStringLiteral("callname"), QStringLiteral("Bella")},
                                {QStringLiteral("neutered"), QStringLiteral("true")},
@@ -89,7 +88,7 @@ TEST_F(WebFieldDetails, CanadaWritesColorAndMoneyTakesTheCountrysPattern)
         {"Canada", &bud, "purchaseDetails", "Purchased: " + bought + " ($80.50)<br>Purchased From: Bob"},
     };
     for (const auto& c : cases) {
-        publicVar.U->country = QString::fromLatin1(c.country);
+        user->country = QString::fromLatin1(c.country);
         EXPECT_EQ(lines(*c.id, {QString::fromLatin1(c.key)}), c.expected) << c.country << " " << c.key;
     }
 }

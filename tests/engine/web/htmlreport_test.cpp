@@ -3,7 +3,6 @@
 // the HTML folder (written whole or not at all) and tidy as the judge.
 #include "engine/web/htmlreport.h"
 
-#include "widgets/publicvar.h"
 #include "../reports/reportfixture.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/web/branchpedigree.h"
@@ -29,7 +28,7 @@ protected:
         bella = add(QStringLiteral("Bella"), QStringLiteral("female"), sire, dam,
                     {{QStringLiteral("tag"), QStringLiteral("T-77")},
                      {QStringLiteral("health"), QStringLiteral("Hip score good\n\nEyes <clear> & bright")}});
-        animal.setAnimal(*publicVar.db, User(), bella, true, publicVar.dictPictures.get());
+        animal.setAnimal(db.connection(), User(), bella, true, nullptr);
         lists.lists[2] = fixtureList({{QStringLiteral("Date"), 80}, {QStringLiteral("Entry"), 240}}, 2);
         htmlFolder = QDir(pages.path()).filePath(QStringLiteral("HTML"));
     }
@@ -205,7 +204,7 @@ TEST_F(HtmlReport, StoredOptionsGiveTheBranchPageTheirOptions)
 TEST_F(HtmlReport, ANameThatIsNoFileNameStaysInTheHtmlFolder)
 {
     const QString id = add(QStringLiteral("A/B"), QStringLiteral("male"));
-    animal.setAnimal(*publicVar.db, User(), id, true, publicVar.dictPictures.get());
+    animal.setAnimal(db.connection(), User(), id, true, nullptr);
     ASSERT_EQ(animal.name, QStringLiteral("A/B"));
     const web::HtmlReportOutcome outcome = create({});
     ASSERT_FALSE(outcome.written.isEmpty());

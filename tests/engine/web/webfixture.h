@@ -55,7 +55,7 @@ protected:
 
     QTemporaryDir pages;
     describe::Render render =
-        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+        describe::Render::onGuiThread(herd(), false, describe::OutputKind::Html);
     web::PageCache cache;
     // The picture files the contexts find; none until a test builds it.
     displayGraphics::DictionaryHolder pictures;

@@ -2,7 +2,6 @@
 // they are shown, and the sex mark.
 #include "engine/web/webpictures.h"
 
-#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "webfixture.h"
 
@@ -49,7 +48,7 @@ TEST_F(WebPictures, APhotoFileIsCopiedByteForByteAndAStaleCopyGoes)
 {
     const QString rex = add(QStringLiteral("Rex"), QStringLiteral("male"));
     const QString bella = add(QStringLiteral("Bella"), QStringLiteral("female"));
-    publicVar.U->storePhotos = QStringLiteral("False");
+    user->storePhotos = QStringLiteral("False");
     web::BuildContext& site = context(true);
     const QString images = QDir(pages.path()).filePath(QStringLiteral("images"));
     ASSERT_TRUE(QDir().mkpath(images));
