@@ -52,6 +52,8 @@ protected:
     void SetUp() override
     {
         PictureFolderTest::SetUp();
+        // The window still reads the program's open database: the test's file is it.
+        publicVar.db = db.shared();
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
     }
     void TearDown() override
