@@ -1,7 +1,6 @@
 #include "data/undodata.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/recordmarks.h"
@@ -11,7 +10,7 @@
 #include "data/rowwrite.h"
 #include "data/user.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,7 +60,7 @@ protected:
     {
         ASSERT_TRUE(dataDir.isValid());
         ASSERT_TRUE(appDir.isValid());
-        publicVar.appDataFolder = appDir.path();  // where the program keeps its copies
+        baseVar().appDataFolder = appDir.path();  // where the program keeps its copies
         key = programSettings::databaseKey();
         source = dataDir.filePath(QStringLiteral("Herd.qbx"));
         copy = undoData::copyPathFor(source, appDir.path());
@@ -88,7 +87,7 @@ protected:
             << connection->lastError().toStdString();
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dataDir;
     QTemporaryDir appDir;
     QByteArray key;
@@ -254,8 +253,7 @@ TEST_F(UndoDataTest, EachWritingActionTakesTheCopyAsTheSettingsItIsHandedAsk)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         {
-            // The settings handed over decide, not the program-wide ones.
-            publicVar.U = std::make_shared<User>(on);
+            // The settings handed over decide.
             undoData::waitForFinished();
             QFile::remove(copy);
             ASSERT_TRUE(c.act(*connection, off));
@@ -263,7 +261,6 @@ TEST_F(UndoDataTest, EachWritingActionTakesTheCopyAsTheSettingsItIsHandedAsk)
             EXPECT_FALSE(QFile::exists(copy));
         }
         {
-            publicVar.U = std::make_shared<User>(off);
             const QString before = namesIn(source, key);
             ASSERT_TRUE(c.act(*connection, on));
             undoData::waitForFinished();
