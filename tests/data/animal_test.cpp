@@ -1,13 +1,12 @@
 #include "data/animal.h"
 
-#include "widgets/publicvar.h"
 #include "base/mysystem_dates.h"
 #include "data/database.h"
 #include "data/user.h"
 #include "data/displaygraphics.h"
 
 #include "support/insertrow.h"
-#include "support/basevarguard.h"
+#include "support/datesettingsguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -36,8 +35,6 @@ protected:
     void SetUp() override
     {
         settings.lifeYears = 20;
-        // The date settings the age texts are written with.
-        publicVar.U = std::make_shared<User>();
     }
 
     QString add(const QString& table, const Columns& columns) { return insertRow(db.connection(), table, columns); }
@@ -51,7 +48,9 @@ protected:
         return a;
     }
 
-    BaseVarGuard guard;
+    // The date settings the age texts are written with: a fresh record.
+    User dateRecord;
+    DateSettingsGuard dates{dateRecord};
     TestDatabase db;
     User settings;
     ScriptedMessages msgs;

@@ -25,7 +25,7 @@ TEST_F(AnimalLoadTest, AStoredAnimalComesBackInDisplayForm)
                                   {"dateDeceased", "2025-01-02"}, {"deceasedReason", "Old age"},
                                   {"notes", "Best -chr38- bravest"}, {"DateAdded", "2024-04-01"}});
 
-    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
     const AnimalForm& f = loaded.form;
     EXPECT_EQ(loaded.id, id);
     EXPECT_EQ(loaded.titleName, "Oak O'Hara II");
@@ -81,7 +81,7 @@ TEST_F(AnimalLoadTest, SexGroupsAndHeatCycleAsStored)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString id = insertRow({{"name", "Bella"}, {"sex", c.sex}, {"grouped", c.grouped}, {"cycle", c.cycle}});
-        const AnimalForm form = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id).form;
+        const AnimalForm form = animalRecord::loadAnimalForm(db.connection(), settings, id).form;
         EXPECT_EQ(form.sex, c.shownSex);
         EXPECT_EQ(form.groups, c.groups);
         EXPECT_EQ(animalRecord::groupRows(form.groups), c.rows);
@@ -118,7 +118,7 @@ TEST_F(AnimalLoadTest, SaleAndPurchaseRecords)
         if (c.boughtDate.isValid())
             db.exec(QStringLiteral("INSERT INTO purchases (nameId, DatePurchased, Price) VALUES (?, ?, '99.50')"),
                     {id, c.boughtDate});
-        const AnimalForm f = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id).form;
+        const AnimalForm f = animalRecord::loadAnimalForm(db.connection(), settings, id).form;
         EXPECT_EQ(f.sold, c.sold);
         EXPECT_EQ(f.dateSold, c.dateSold);
         EXPECT_EQ(f.soldPrice, c.soldPrice);
@@ -134,7 +134,7 @@ TEST_F(AnimalLoadTest, AnIdWithoutARowGivesAnEmptyAnimal)
 {
     insertRow({{"name", "Bella"}});
     for (const QString& id : {QStringLiteral("999"), QString()}) {
-        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
         EXPECT_TRUE(loaded.id.isEmpty());
         EXPECT_TRUE(loaded.form.name.isEmpty());
         EXPECT_TRUE(loaded.titleName.isEmpty());

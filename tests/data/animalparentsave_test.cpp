@@ -55,7 +55,7 @@ TEST_F(ParentSaveTest, TheNewParentBecomesTheChildsFatherOrMotherByItsOwnId)
         AnimalForm parent = validForm(QStringLiteral(" O'Hara "));
         parent.prefix = QStringLiteral("Oak");
 
-        const std::optional<QString> id = animalRecord::insertAnimal(db.connection(), *publicVar.U, parent, ChildLink{c.kind, child});
+        const std::optional<QString> id = animalRecord::insertAnimal(db.connection(), settings, parent, ChildLink{c.kind, child});
 
         ASSERT_TRUE(id.has_value());
         EXPECT_EQ(column(*id, "prefix"), "Oak");
@@ -95,7 +95,7 @@ TEST_F(ParentSaveTest, AFailedLinkKeepsNeitherTheParentNorTheLink)
         const QString before = treeState();
         ScriptedMessages shown;
 
-        EXPECT_FALSE(animalRecord::insertAnimal(db.connection(), *publicVar.U, validForm(), ChildLink{ChildLink::Kind::Father, child}).has_value());
+        EXPECT_FALSE(animalRecord::insertAnimal(db.connection(), settings, validForm(), ChildLink{ChildLink::Kind::Father, child}).has_value());
 
         EXPECT_EQ(treeState(), before);
         EXPECT_FALSE(db.connection().inTransaction());
@@ -123,7 +123,7 @@ TEST_F(ParentSaveTest, AParentThatWouldDescendFromTheChildIsRefusedBeforeAnythin
         parent.sex = QStringLiteral("Doe");
         parent.fatherId = c.fatherId;
 
-        const std::optional<QString> id = animalRecord::insertAnimal(db.connection(), *publicVar.U, parent, ChildLink{ChildLink::Kind::Mother, child});
+        const std::optional<QString> id = animalRecord::insertAnimal(db.connection(), settings, parent, ChildLink{ChildLink::Kind::Mother, child});
 
         EXPECT_EQ(id.has_value(), !c.refused);
         if (c.refused) {
@@ -148,7 +148,7 @@ protected:
 TEST_F(ParentSaveUndoTest, TheParentAndTheLinkTakeOneCopyBeforeThemAndPrepareTheNextAfterThem)
 {
     const QString child = insertRow({{"name", "Kit"}});
-    ASSERT_TRUE(animalRecord::insertAnimal(db.connection(), *publicVar.U, validForm(QStringLiteral("Rex")), ChildLink{ChildLink::Kind::Father, child}));
+    ASSERT_TRUE(animalRecord::insertAnimal(db.connection(), settings, validForm(QStringLiteral("Rex")), ChildLink{ChildLink::Kind::Father, child}));
     EXPECT_EQ(fathersIn(copy), "Kit<");
     EXPECT_EQ(fathersIn(prepared), "Kit<Rex,Rex<");
 }

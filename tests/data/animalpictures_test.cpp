@@ -1,6 +1,5 @@
 #include "data/animalpictures.h"
 
-#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/user.h"
@@ -41,7 +40,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dataFolder.isValid());
-        publicVar.VelmoranFolder = dataFolder.path();  // the error log's folder
+        baseVar().VelmoranFolder = dataFolder.path();  // the error log's folder
         pictures = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
         ASSERT_TRUE(QDir().mkpath(pictures));
     }
@@ -223,7 +222,7 @@ TEST_F(AnimalPicturesTest, ALoadThroughAGivenConnectionCanLeaveThePicturesOut)
 
     struct Case {
         const char* what;
-        bool ownConnection;  // a second connection, with the program's closed
+        bool ownConnection;  // a second connection on the same file
         bool withPictures;
     };
     const Case cases[] = {
@@ -234,12 +233,8 @@ TEST_F(AnimalPicturesTest, ALoadThroughAGivenConnectionCanLeaveThePicturesOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BaseVarGuard programState;
         db::Connection own;
-        if (c.ownConnection) {
-            ASSERT_TRUE(own.open(db.path(), TestDatabase::key));
-            publicVar.db.reset();
-        }
+        if (c.ownConnection) ASSERT_TRUE(own.open(db.path(), TestDatabase::key));
         Animal a;
         a.setAnimal(c.ownConnection ? own : db.connection(), settings, bella, true, dictionary.get(), c.withPictures);
         EXPECT_EQ(a.id, bella);

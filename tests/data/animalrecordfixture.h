@@ -5,12 +5,13 @@
 // tests share.
 
 #include "data/animalform.h"
-#include "widgets/publicvar.h"
 #include "data/animalsave.h"
 #include "base/programsettings.h"
 #include "data/undodata.h"
+#include "data/user.h"
 
 #include "support/answersthroughmessages.h"
+#include "support/basevarguard.h"
 #include "support/locale_guard.h"
 #include "support/picturefolder.h"
 #include "support/testfiles.h"
@@ -26,22 +27,25 @@ protected:
     void SetUp() override
     {
         PictureFolderTest::SetUp();
-        publicVar.U->male = QStringLiteral("Buck");
-        publicVar.U->female = QStringLiteral("Doe");
-        publicVar.U->storePhotos = QStringLiteral("False");
+        baseVar().VelmoranFolder = dataFolder.path();
+        settings.pictureQuality = QStringLiteral("320");
+        settings.male = QStringLiteral("Buck");
+        settings.female = QStringLiteral("Doe");
+        settings.storePhotos = QStringLiteral("False");
+        pictures = displayGraphics::buildPictureDictionary(folder);
         documents = QDir(dataFolder.path()).filePath(QStringLiteral("Docfiles"));
         ASSERT_TRUE(QDir().mkpath(documents));
     }
 
     // The animals' files a save renames: the picture folder's dictionary and
     // the documents folder.
-    animalRecord::AnimalFiles animalFiles() { return {publicVar.dictPictures, documents}; }
+    animalRecord::AnimalFiles animalFiles() { return {pictures, documents}; }
 
     // Checks the form as the record window does, its questions answered
     // through the message handler.
     bool validateAsTheWindowDoes(const AnimalForm& form, const animalRecord::ValidationContext& context)
     {
-        return animalRecord::validate(db.connection(), *publicVar.U, form, context, confirmThroughMessages);
+        return animalRecord::validate(db.connection(), settings, form, context, confirmThroughMessages);
     }
     // Saves over the stored animal as the record window does: a rename is
     // asked about first, through the message handler.
@@ -51,7 +55,7 @@ protected:
                                                            const displayGraphics::OverwriteQuestion& overwriteFile = {})
     {
         const auto question = animalRecord::renameQuestion(form, loaded);
-        return animalRecord::updateAnimal(db.connection(), *publicVar.U, animalFiles(), form, loaded, marks, !question || confirmThroughMessages(*question),
+        return animalRecord::updateAnimal(db.connection(), settings, animalFiles(), form, loaded, marks, !question || confirmThroughMessages(*question),
                                           overwriteFile);
     }
 
@@ -95,7 +99,7 @@ protected:
     void addPictures(const QStringList& names)
     {
         for (const QString& name : names) testfiles::writeFile(path(name), name.toUtf8());
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        pictures = displayGraphics::buildPictureDictionary(folder);
     }
 
     // A form that passes every check: a named buck.
@@ -107,7 +111,10 @@ protected:
         return form;
     }
 
+    BaseVarGuard baseGuard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    User settings;  // the herd's settings record the checks, loads and saves are handed
+    displayGraphics::DictionaryHolder pictures;  // the picture folder's dictionary
     QString documents;  // the herd's documents folder
 };
 
@@ -120,9 +127,8 @@ protected:
     {
         Base::SetUp();
         ASSERT_TRUE(appData.isValid());
-        publicVar.appDataFolder = appData.path();
-        publicVar.DataPath = this->db.path();
-        publicVar.U->autoSave = QStringLiteral("True");
+        baseVar().appDataFolder = appData.path();
+        this->settings.autoSave = QStringLiteral("True");
         // The copy is made under the program's key: the file takes it too.
         key = programSettings::databaseKey();
         this->db.exec(QStringLiteral("PRAGMA rekey = '%1'").arg(QString::fromUtf8(key).replace("'", "''")));

@@ -88,7 +88,7 @@ TEST_F(AnimalSaveTest, ANewAnimalIsStoredInTheStoredFormsWithItsSaleTiedToItsOwn
     form.fatherId = QStringLiteral("12");
     form.customFields.at(14) = QStringLiteral("Fifteen's");
 
-    const std::optional<QString> id = animalRecord::insertAnimal(db.connection(), *publicVar.U, form);
+    const std::optional<QString> id = animalRecord::insertAnimal(db.connection(), settings, form);
     ASSERT_TRUE(id.has_value());
     EXPECT_NE(*id, namesake);
     EXPECT_EQ(row(*id, {"name", "sex", "cycle", "grouped", "sold", "forSale", "dob", "dateSold", "cage", "tag",
@@ -106,7 +106,7 @@ TEST_F(AnimalSaveTest, ANewAnimalIsStoredInTheStoredFormsWithItsSaleTiedToItsOwn
     EXPECT_TRUE(msgs.shown().empty());
 
     // Loading it gives the form back as the window showed it.
-    const AnimalForm back = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, *id).form;
+    const AnimalForm back = animalRecord::loadAnimalForm(db.connection(), settings, *id).form;
     EXPECT_EQ(back.name, "O'Hara");
     EXPECT_EQ(back.sex, "Doe");
     EXPECT_EQ(back.dob, "10/03/2024");
@@ -120,7 +120,7 @@ TEST_F(AnimalSaveTest, AnUpdateWritesEveryColumnInItsStoredForm)
 {
     const QString id = addBella();
     db.exec(QStringLiteral("UPDATE tree SET grouped = 'Show,', cycle = '5.10.3.120', coi = '0.25' WHERE id = ?"), {id});
-    animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+    animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
     AnimalForm form = loaded.form;
     form.suffix = QStringLiteral(" III ");
     form.colour = QStringLiteral("Red & White");
@@ -154,7 +154,7 @@ TEST_F(AnimalSaveTest, AnUpdateWritesEveryColumnInItsStoredForm)
     EXPECT_EQ(pictureFiles(), QStringList({"Oak_Bella(0)[].jpg", "Oak_Bella(1)[Show].jpg", "Oak_Rose(0)[].jpg"}));
 
     // Colour and breed come back as typed.
-    const AnimalForm back = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id).form;
+    const AnimalForm back = animalRecord::loadAnimalForm(db.connection(), settings, id).form;
     EXPECT_EQ(back.colour, form.colour);
     EXPECT_EQ(back.breed, form.breed);
 }
@@ -190,7 +190,7 @@ TEST_F(AnimalSaveTest, ARenameAsksFirstAndMovesPicturesAndDocumentsWithTheRow)
         const QString id = addBella();
         ScriptedMessages shown;
         if (c.answer) shown.answer(*c.answer);
-        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
         AnimalForm form = loaded.form;
         form.prefix = c.prefix;
         form.name = c.name;
@@ -230,7 +230,7 @@ TEST_F(AnimalSaveTest, ARenameMovesTheFolderTheTabFindsAndNeverHidesIt)
         const QString id = insertRow({{"name", c.from}, {"sex", "Doe"}});
         ScriptedMessages shown;
         shown.answer(Answer::Yes);
-        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
         AnimalForm form = loaded.form;
         form.name = c.to;
 
@@ -244,9 +244,9 @@ TEST_F(AnimalSaveTest, ARenameKeepsAFolderOfTheNewNameAndPicturesStoredInTheData
 {
     const QString id = addBella();
     QDir().mkpath(QDir(documents).filePath("Oak_Daisy"));
-    publicVar.U->storePhotos = QStringLiteral("True");
+    settings.storePhotos = QStringLiteral("True");
     msgs.answer(Answer::Yes);
-    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
     AnimalForm form = loaded.form;
     form.name = QStringLiteral("Daisy");
     EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}), SaveOutcome::Saved);
@@ -277,7 +277,7 @@ TEST_F(AnimalSaveTest, UntickingSoldOrPurchasedDeletesTheRecordAndItsFinanceRowO
         db.exec(QStringLiteral("INSERT INTO expenditure (nameId, category, income) VALUES (?, 'Sales', '150.00')"), {id});
         db.exec(QStringLiteral("INSERT INTO expenditure (nameId, category, expense) VALUES (?, 'Initial Purchase', '9.00')"),
                 {id});
-        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
         AnimalForm form = loaded.form;
         // As the window's boxes do when unticked.
         if (c.untickSale) {
@@ -338,7 +338,7 @@ TEST_F(AnimalSaveUndoTest, AFailureAfterTheRowWriteLeavesDatabaseAndFilesAsTheyW
         ScriptedMessages shown;
         shown.answer(Answer::Yes);  // the rename
         const auto replaceTheFileInTheWay = [](const QString&) { return true; };
-        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
         AnimalForm form = loaded.form;
         form.name = QStringLiteral("Daisy");
         form.sold = true;
@@ -358,7 +358,7 @@ TEST_F(AnimalSaveUndoTest, AFailureAfterTheRowWriteLeavesDatabaseAndFilesAsTheyW
         EXPECT_FALSE(QFileInfo::exists(prepared));
         EXPECT_EQ(copyFolderFiles(), 2);
         // The picture dictionary follows the names back.
-        const animalRecord::LoadedAnimal again = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+        const animalRecord::LoadedAnimal again = animalRecord::loadAnimalForm(db.connection(), settings, id);
         EXPECT_EQ(again.form.name, "Bella");
 
         db.exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse"));
@@ -372,7 +372,7 @@ TEST_F(AnimalSaveUndoTest, AKeptSaveTakesOneCopyBeforeItAndPreparesTheNextAfterI
 {
     const QString id = addBella();
     msgs.answer(Answer::Yes);
-    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
     AnimalForm form = loaded.form;
     form.name = QStringLiteral("Daisy");
     form.sold = true;
@@ -391,7 +391,7 @@ TEST_F(AnimalSaveUndoTest, AFailedInsertKeepsNothing)
     AnimalForm form = validForm(QStringLiteral("Daisy"));
     form.sold = true;
     form.soldPrice = QStringLiteral("250");
-    EXPECT_FALSE(animalRecord::insertAnimal(db.connection(), *publicVar.U, form).has_value());
+    EXPECT_FALSE(animalRecord::insertAnimal(db.connection(), settings, form).has_value());
     EXPECT_EQ(state(), before);
     EXPECT_EQ(msgs.texts().last(), "Error saving record - no money");
     EXPECT_EQ(namesInCopy(copy), "Rose");
@@ -401,7 +401,7 @@ TEST_F(AnimalSaveUndoTest, AFailedInsertKeepsNothing)
 TEST_F(AnimalSaveTest, ADeletedRowIsReportedAndNothingIsWritten)
 {
     const QString id = addBella();
-    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), *publicVar.U, id);
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
     db.exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {id});
     AnimalForm form = loaded.form;
     form.sold = true;

@@ -1,9 +1,9 @@
 #include "data/certificatepictures.h"
 
-#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/displaygraphics.h"
 
+#include "support/basevarguard.h"
 #include "support/picturefolder.h"
 #include "support/testfiles.h"
 
@@ -24,15 +24,18 @@ protected:
     void SetUp() override
     {
         PictureFolderTest::SetUp();
+        baseVar().VelmoranFolder = dataFolder.path();  // the error log's folder
         ASSERT_TRUE(sources.isValid());
         settings.storePhotos = QStringLiteral("False");
+        herdSettings.pictureQuality = QStringLiteral("320");
+        pictures = displayGraphics::buildPictureDictionary(folder);
     }
 
     void choose(const QString& prefix, const QString& name)
     {
         const QString id = addAnimal(prefix, name);
         animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), *publicVar.U, id, true, publicVar.dictPictures.get());
+        animal->setAnimal(db.connection(), herdSettings, id, true, pictures.get());
     }
     // A picture file outside the data folder.
     QString source(const QString& fileName, int width = 40, int height = 30, const char* format = nullptr)
@@ -54,8 +57,11 @@ protected:
     }
     static QByteArray formatOf(const QString& path) { return QImageReader(path).format(); }
 
+    BaseVarGuard baseGuard;
     QTemporaryDir sources;
     User settings;
+    User herdSettings;  // the settings the animal is loaded with
+    displayGraphics::DictionaryHolder pictures;
     std::shared_ptr<Animal> animal;  // the animal that gets the main picture
 };
 
@@ -65,7 +71,7 @@ TEST_F(CertificatePictures, AMainPictureIsNamedByTheLookupKeyAndFoundAfterTheRel
     testfiles::writeFile(path(QStringLiteral("Ch_Bella(0).jpg")), "older picture");
     const QString chosen = source(QStringLiteral("bella.png"), 1600, 1200);
 
-    ASSERT_EQ(certificatePictures::writeMainPictureFile(folder, publicVar.dictPictures, *animal, chosen, QStringLiteral("Show winner")),
+    ASSERT_EQ(certificatePictures::writeMainPictureFile(folder, pictures, *animal, chosen, QStringLiteral("Show winner")),
               certificatePictures::Outcome::Changed);
 
     EXPECT_EQ(certificatePictures::descriptionPrompt(),
@@ -75,7 +81,7 @@ TEST_F(CertificatePictures, AMainPictureIsNamedByTheLookupKeyAndFoundAfterTheRel
     EXPECT_EQ(formatOf(written), QByteArray("jpeg"));
     EXPECT_EQ(QImage(written).size(), QSize(800, 600));
     EXPECT_EQ(testfiles::readFile(path(QStringLiteral("Ch_Bella(0).jpg"))), QByteArray("older picture"));
-    animal->setAnimal(db.connection(), *publicVar.U, animal->id, true, publicVar.dictPictures.get());
+    animal->setAnimal(db.connection(), herdSettings, animal->id, true, pictures.get());
     EXPECT_EQ(QFileInfo(animal->picture).fileName(), QStringLiteral("Ch_Bella(0) [Show winner].jpg"));
 }
 
@@ -99,7 +105,7 @@ TEST_F(CertificatePictures, NamesFromTheRecordsStayInsideThePictureFolder)
         choose(c.prefix, c.name);
         const QStringList before = filesBelowDataFolder();
         const qsizetype messagesBefore = msgs.texts().size();
-        ASSERT_EQ(certificatePictures::writeMainPictureFile(folder, publicVar.dictPictures, *animal, chosen, c.description),
+        ASSERT_EQ(certificatePictures::writeMainPictureFile(folder, pictures, *animal, chosen, c.description),
                   c.written ? certificatePictures::Outcome::Changed : certificatePictures::Outcome::Failed);
         const QStringList after = filesBelowDataFolder();
         ASSERT_EQ(after.size(), before.size() + (c.written ? 1 : 0));
@@ -107,7 +113,7 @@ TEST_F(CertificatePictures, NamesFromTheRecordsStayInsideThePictureFolder)
         for (const QString& file : after)
             EXPECT_TRUE(file.startsWith(QLatin1String("Pictures/")) && file.count(QLatin1Char('/')) == 1) << file.toStdString();
         if (!c.written) continue;
-        animal->setAnimal(db.connection(), *publicVar.U, animal->id, true, publicVar.dictPictures.get());
+        animal->setAnimal(db.connection(), herdSettings, animal->id, true, pictures.get());
         EXPECT_TRUE(QFileInfo::exists(animal->picture)) << "the reload finds the new picture";
     }
 }
@@ -118,7 +124,7 @@ TEST_F(CertificatePictures, TheChosenFileThatIsAlreadyTheMainPictureStaysAsItIs)
     const QString own = path(QStringLiteral("Bella(0).jpg"));
     ASSERT_TRUE(QImage(source(QStringLiteral("b.png"))).save(own, "PNG"));
     const QByteArray bytes = testfiles::readFile(own);
-    EXPECT_EQ(certificatePictures::writeMainPictureFile(folder, publicVar.dictPictures, *animal, own, QString()), certificatePictures::Outcome::Changed);
+    EXPECT_EQ(certificatePictures::writeMainPictureFile(folder, pictures, *animal, own, QString()), certificatePictures::Outcome::Changed);
     EXPECT_EQ(testfiles::readFile(own), bytes);
 }
 

@@ -2,16 +2,14 @@
 // and the version texts.
 
 #include "base/programsettings.h"
-#include "widgets/publicvar.h"
 #include "base/messages.h"
-#include "data/animal.h"
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/databaseevents.h"
+#include "data/herd.h"
 #include "data/schema.h"
 #include "data/user.h"
 #include "support/oldschema.h"
-#include "support/programherd.h"
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
@@ -98,7 +96,8 @@ QStringList folderFiles(const QString& folder)
 }
 
 // A data folder and an application-data folder of the test's own, with the
-// default key and message boxes that only record.
+// default key and message boxes that only record. The herd a test connects is
+// held here, as the main window holds its own.
 class ConnectTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -107,16 +106,14 @@ protected:
         dataFolder_ = root_.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(dataFolder_));
         ASSERT_TRUE(QDir().mkpath(root_.filePath(QStringLiteral("app"))));
-        publicVar.VelmoranFolder = dataFolder_;
-        publicVar.appDataFolder = root_.filePath(QStringLiteral("app"));
-        publicVar.DataPath.clear();
-        publicVar.db.reset();
+        baseVar().VelmoranFolder = dataFolder_;  // the error log's folder
+        baseVar().appDataFolder = root_.filePath(QStringLiteral("app"));
         key_ = programSettings::databaseKey();
         ASSERT_EQ(key_, QByteArray("mulbertona"));
     }
     void TearDown() override
     {
-        if (publicVar.db) publicVar.db->close();
+        if (connection_) connection_->close();
     }
 
     QString dataFile(const QString& name) const { return QDir(dataFolder_).filePath(name); }
@@ -131,14 +128,26 @@ protected:
         return dataConnect::connectData(path, HerdFolders::under(dataFolder_), failure);
     }
 
-    // Compacts the herd the window holds and holds the reconnected one, as the window does.
+    // Connects the file and holds its herd; false, with the held one kept, when refused.
+    bool hold(const QString& path)
+    {
+        std::shared_ptr<Herd> herd = connectHerd(path);
+        if (!herd) return false;
+        held_ = std::move(herd);
+        connection_ = held_->sharedConnection();
+        return true;
+    }
+    // Closes the held herd's file with its closing steps.
+    void closeHeld() { dataConnect::CloseData(openPath_, connection_.get()); }
+
+    // Compacts the held herd and holds the reconnected one, as the window does.
     void vacuum(bool showMessage)
     {
-        const std::shared_ptr<Herd> herd =
-            dataConnect::vacuumDb(*publicVar.db, publicVar.DataPath, HerdFolders::under(dataFolder_), showMessage);
+        std::shared_ptr<Herd> herd =
+            dataConnect::vacuumDb(*connection_, openPath_, HerdFolders::under(dataFolder_), showMessage);
         if (!herd) return;
-        publicVar.db = herd->sharedConnection();
-        publicVar.U = herd->sharedUser();
+        held_ = std::move(herd);
+        connection_ = held_->sharedConnection();
     }
 
     // A file encrypted with `key` holding the given statements.
@@ -156,19 +165,21 @@ protected:
     {
         return QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::openFile,
                                 [this, results](const QString& file, bool fullPath) {
-                                    programherd::close();
-                                    publicVar.DataPath = fullPath ? file : dataFile(file);
-                                    const bool ok = programherd::open(publicVar.DataPath);
-                                    publicVar.A = std::make_shared<Animal>();
+                                    closeHeld();
+                                    openPath_ = fullPath ? file : dataFile(file);
+                                    const bool ok = hold(openPath_);
                                     if (results) results->push_back(ok);
                                 });
     }
 
-    BaseVarGuard publicVars_;
+    BaseVarGuard baseVars_;
     ScriptedMessages messages_;
     QTemporaryDir root_;
     QString dataFolder_;
     QByteArray key_;
+    QString openPath_;                         // the held herd's file; empty when none is open
+    std::shared_ptr<db::Connection> connection_;  // the held herd's connection
+    std::shared_ptr<Herd> held_;
 };
 
 // Disconnects a lambda from the shared notifier when the test ends.
@@ -211,7 +222,6 @@ TEST(VersionText, DottedAndPlainForms)
 
 TEST(StoredVersion, SettingsRowVersionAndCompleteness)
 {
-    BaseVarGuard guard;
     TestDatabase database;
     EXPECT_TRUE(dataConnect::SettingsEntered(database.connection()));
     database.clearSettings();
@@ -268,12 +278,12 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
     const QString errors = runPython(script, {path, oldCreateStatement("tree"), oldCreateStatement("settings")}, &written);
     ASSERT_TRUE(written) << errors.toStdString();
     ASSERT_TRUE(readableUnder(path, QByteArray()));
-    const auto current = publicVar.A = std::make_shared<Animal>();
 
-    ASSERT_TRUE(programherd::open(path));
+    const std::shared_ptr<Herd> herd = connectHerd(path);
+    ASSERT_NE(herd, nullptr);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
-    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
-    db::Connection& c = *publicVar.db;
+    ASSERT_TRUE(herd->connection().isOpen());
+    db::Connection& c = herd->connection();
 
     // Every row kept, the schema complete.
     EXPECT_EQ(firstText(c, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("500"));
@@ -290,11 +300,9 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
     EXPECT_EQ(firstText(c, QStringLiteral("PRAGMA cache_size")),
               pageSize * 20000 >= 32 * 1024 * 1024 ? QStringLiteral("20000") : QStringLiteral("-32768"));
 
-    // The settings of the file; the current animal is the window's to let go.
-    ASSERT_TRUE(publicVar.U);
-    EXPECT_EQ(publicVar.A, current);
-    EXPECT_EQ(publicVar.U->animalType, QStringLiteral("Dog"));
-    EXPECT_EQ(publicVar.U->male, QStringLiteral("dog"));
+    // The settings of the file.
+    EXPECT_EQ(herd->user().animalType, QStringLiteral("Dog"));
+    EXPECT_EQ(herd->user().male, QStringLiteral("dog"));
 
     // Encrypted with the key: a reader without it sees no database.
     EXPECT_FALSE(readableUnder(path, QByteArray()));
@@ -306,10 +314,10 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
 
     // The next connect opens at the first attempt and changes nothing.
     const QByteArray before = testfiles::readFile(path);
-    const auto firstUser = publicVar.U;
-    ASSERT_TRUE(programherd::open(path));
+    const std::shared_ptr<Herd> again = connectHerd(path);
+    ASSERT_NE(again, nullptr);
     EXPECT_EQ(testfiles::readFile(path), before);
-    EXPECT_NE(publicVar.U, firstUser);
+    EXPECT_NE(again->sharedUser(), herd->sharedUser());
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -320,9 +328,6 @@ TEST_F(ConnectTest, ConnectingHandsOverTheHerdAndLeavesTheProgramsStateAlone)
              {oldCreateStatement("tree"), oldCreateStatement("settings"),
               QStringLiteral("INSERT INTO settings (id, Animal, Country, Male, Female) "
                              "VALUES (1, 'Cat', 'Ireland', 'tom', 'queen')")});
-    const auto previous = publicVar.db = std::make_shared<db::Connection>();
-    const auto previousUser = publicVar.U = std::make_shared<User>();
-
     const std::shared_ptr<Herd> herd = connectHerd(path);
     ASSERT_NE(herd, nullptr);
     EXPECT_TRUE(herd->connection().isOpen());
@@ -331,10 +336,6 @@ TEST_F(ConnectTest, ConnectingHandsOverTheHerdAndLeavesTheProgramsStateAlone)
     EXPECT_EQ(herd->user().male, QStringLiteral("tom"));
     EXPECT_EQ(herd->folders().pictures, HerdFolders::under(dataFolder_).pictures);
     EXPECT_EQ(herd->folders().backups, HerdFolders::under(dataFolder_).backups);
-    // The window holds the herd; connecting replaced nothing of the program's.
-    EXPECT_EQ(publicVar.db, previous);
-    EXPECT_EQ(publicVar.U, previousUser);
-    EXPECT_TRUE(publicVar.U->animalType.isEmpty());
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -360,10 +361,11 @@ TEST_F(ConnectTest, APlainFileLeftInTheMiddleOfAWriteIsRolledBackAndEncrypted)
     ASSERT_TRUE(written) << errors.toStdString();
     ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal")));
 
-    ASSERT_TRUE(programherd::open(path));
-    EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("SELECT count(*) || '/' || sum(name LIKE 'changed%') FROM tree")),
+    const std::shared_ptr<Herd> herd = connectHerd(path);
+    ASSERT_NE(herd, nullptr);
+    EXPECT_EQ(firstText(herd->connection(), QStringLiteral("SELECT count(*) || '/' || sum(name LIKE 'changed%') FROM tree")),
               QStringLiteral("1000/0"));
-    EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(firstText(herd->connection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_FALSE(readableUnder(path, QByteArray()));
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Interrupted.qbx")});
 }
@@ -644,13 +646,13 @@ TEST_F(ConnectTest, AnEmptyPathAsksTheMainWindowForAFile)
                                              [&](const QString& file, bool) {
                                                  ++asked;
                                                  EXPECT_TRUE(file.isEmpty());
-                                                 publicVar.DataPath = path;
-                                                 EXPECT_TRUE(programherd::open(path));
+                                                 openPath_ = path;
+                                                 EXPECT_TRUE(hold(path));
                                              })};
     EXPECT_EQ(connectHerd(QString()), nullptr);
     EXPECT_EQ(asked, 1);
-    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
-    EXPECT_EQ(tableNames(*publicVar.db).size(), 22);
+    ASSERT_TRUE(connection_ && connection_->isOpen());
+    EXPECT_EQ(tableNames(*connection_).size(), 22);
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -662,17 +664,17 @@ TEST_F(ConnectTest, ANewFileIsMadeEncryptedInTheDataFolderAndOpened)
     ScopedConnection list{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::listDatabases,
                                            [&] { ++listed; })};
 
-    dataConnect::makeNewDataFile(QStringLiteral("Dogs"), publicVar.VelmoranFolder, publicVar.db);
+    dataConnect::makeNewDataFile(QStringLiteral("Dogs"), dataFolder_, connection_);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
     const QString path = dataFile(QStringLiteral("Dogs.qbx"));
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Dogs.qbx")});
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(opened, std::vector<bool>{true});
-    EXPECT_EQ(publicVar.DataPath, path);
+    EXPECT_EQ(openPath_, path);
 
-    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
-    EXPECT_EQ(tableNames(*publicVar.db).size(), 22);
-    publicVar.db->close();
+    ASSERT_TRUE(connection_ && connection_->isOpen());
+    EXPECT_EQ(tableNames(*connection_).size(), 22);
+    connection_->close();
 
     db::Connection check;
     ASSERT_TRUE(check.open(path, key_));
@@ -695,21 +697,21 @@ TEST_F(ConnectTest, ANewFileIsMadeEncryptedInTheDataFolderAndOpened)
 
     // A second connect changes nothing.
     const QByteArray before = testfiles::readFile(path);
-    ASSERT_TRUE(programherd::open(path));
+    ASSERT_TRUE(hold(path));
     EXPECT_EQ(testfiles::readFile(path), before);
 }
 
 TEST_F(ConnectTest, ANewFileIsEncryptedBeforeItHasTables)
 {
-    const auto previous = publicVar.db = std::make_shared<db::Connection>();
-    dataConnect::makeNewDataFile(QStringLiteral("Goats"), publicVar.VelmoranFolder, publicVar.db);
+    const auto previous = connection_ = std::make_shared<db::Connection>();
+    dataConnect::makeNewDataFile(QStringLiteral("Goats"), dataFolder_, connection_);
     const QString path = dataFile(QStringLiteral("Goats.qbx"));
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_GT(QFileInfo(path).size(), 0);
     EXPECT_FALSE(readableUnder(path, QByteArray()));
-    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
-    EXPECT_NE(publicVar.db, previous);
-    EXPECT_TRUE(tableNames(*publicVar.db).isEmpty());
+    ASSERT_TRUE(connection_ && connection_->isOpen());
+    EXPECT_NE(connection_, previous);
+    EXPECT_TRUE(tableNames(*connection_).isEmpty());
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Goats.qbx")});
 }
 
@@ -738,15 +740,15 @@ TEST_F(ConnectTest, NamesThatCannotBecomeADataFileCreateNothing)
         {QStringLiteral("line\nend"), notAFileName},
     };
     const QStringList rootBefore = QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    const auto connection = publicVar.db = std::make_shared<db::Connection>();
+    const auto connection = connection_ = std::make_shared<db::Connection>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         ScriptedMessages shown;
-        dataConnect::makeNewDataFile(c.name, publicVar.VelmoranFolder, publicVar.db);
+        dataConnect::makeNewDataFile(c.name, dataFolder_, connection_);
         EXPECT_EQ(shown.texts(), QStringList{c.message});
         EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Dogs.qbx")});
         EXPECT_EQ(QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), rootBefore);
-        EXPECT_EQ(publicVar.db, connection);
+        EXPECT_EQ(connection_, connection);
     }
     EXPECT_TRUE(dataConnect::isPlainFileName(QStringLiteral("My Dogs 2024 (old)")));
 }
@@ -759,12 +761,12 @@ TEST_F(ConnectTest, AnEmptyNameMakesNothingAndAsksNothing)
         return QStringLiteral("Cats");
     });
 
-    dataConnect::makeNewDataFile(QString(), publicVar.VelmoranFolder, publicVar.db);  // the window's question cancelled
+    dataConnect::makeNewDataFile(QString(), dataFolder_, connection_);  // the window's question cancelled
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
-    EXPECT_FALSE(publicVar.db);
+    EXPECT_FALSE(connection_);
 
-    dataConnect::makeNewDataFile(QStringLiteral("Cats"), publicVar.VelmoranFolder, publicVar.db);
+    dataConnect::makeNewDataFile(QStringLiteral("Cats"), dataFolder_, connection_);
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Cats.qbx")});
     EXPECT_TRUE(messages_.texts().isEmpty());
@@ -772,41 +774,41 @@ TEST_F(ConnectTest, AnEmptyNameMakesNothingAndAsksNothing)
 
 TEST_F(ConnectTest, AFileThatCannotBeCreatedIsReportedWithTheDatabaseError)
 {
-    const auto previous = publicVar.db = std::make_shared<db::Connection>();
-    dataConnect::makeNewDataFile(QString(300, QLatin1Char('n')), publicVar.VelmoranFolder, publicVar.db);  // longer than a file name may be
+    const auto previous = connection_ = std::make_shared<db::Connection>();
+    dataConnect::makeNewDataFile(QString(300, QLatin1Char('n')), dataFolder_, connection_);  // longer than a file name may be
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts().first().startsWith(QLatin1String("Database Error: 14\n\n")))
         << messages_.texts().first().toStdString();
     EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
-    ASSERT_TRUE(publicVar.db);
-    EXPECT_NE(publicVar.db, previous);
-    EXPECT_FALSE(publicVar.db->isOpen());
+    ASSERT_TRUE(connection_);
+    EXPECT_NE(connection_, previous);
+    EXPECT_FALSE(connection_->isOpen());
 }
 
 TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
 {
     const QString path = dataFile(QStringLiteral("Close.qbx"));
     makeFile(path, key_, {});
-    ASSERT_TRUE(programherd::open(path));
-    publicVar.DataPath = path;
+    ASSERT_TRUE(hold(path));
+    openPath_ = path;
     for (int i = 0; i < 45; ++i) {
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
+        ASSERT_TRUE(connection_->exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
                                         {QString::number(i), QStringLiteral("2024-01-01 10:%1:00").arg(i, 2, 10, QLatin1Char('0'))}));
     }
     QStringList steps;
     ScopedConnection save{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::saveColumnWidths, [&] {
-        steps << (publicVar.db && publicVar.db->isOpen() ? QStringLiteral("save while open")
+        steps << (connection_ && connection_->isOpen() ? QStringLiteral("save while open")
                                                            : QStringLiteral("save while closed"));
     })};
     ScopedConnection reset{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::resetColumnWidths, [&] {
-        steps << (publicVar.db->isOpen() ? QStringLiteral("reset while open") : QStringLiteral("reset while closed"));
+        steps << (connection_->isOpen() ? QStringLiteral("reset while open") : QStringLiteral("reset while closed"));
     })};
 
-    const auto connection = publicVar.db;
-    programherd::close();
+    const auto connection = connection_;
+    closeHeld();
     EXPECT_EQ(steps, (QStringList{QStringLiteral("save while open"), QStringLiteral("reset while closed")}));
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
-    EXPECT_EQ(publicVar.db, connection);
+    EXPECT_TRUE(openPath_.isEmpty());
+    EXPECT_EQ(connection_, connection);
     EXPECT_FALSE(connection->isOpen());
 
     db::Connection check;
@@ -816,24 +818,24 @@ TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
 
     // Nothing open: nothing happens.
     steps.clear();
-    programherd::close();
+    closeHeld();
     EXPECT_TRUE(steps.isEmpty());
 
     // No connection object: the steps end after the window's first one.
-    publicVar.DataPath = path;
-    publicVar.db.reset();
-    programherd::close();
+    openPath_ = path;
+    connection_.reset();
+    closeHeld();
     EXPECT_EQ(steps, QStringList{QStringLiteral("save while closed")});
-    EXPECT_EQ(publicVar.DataPath, path);
+    EXPECT_EQ(openPath_, path);
 }
 
 TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
 {
     const QString path = dataFile(QStringLiteral("Big.qbx"));
     makeFile(path, key_, {});
-    publicVar.DataPath = path;
-    ASSERT_TRUE(programherd::open(path));
-    db::Connection& c = *publicVar.db;
+    openPath_ = path;
+    ASSERT_TRUE(hold(path));
+    db::Connection& c = *connection_;
     {
         db::Transaction t(c);
         for (int i = 0; i < 400; ++i)
@@ -843,18 +845,14 @@ TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
     }
     ASSERT_TRUE(c.exec(QStringLiteral("DELETE FROM tree WHERE id > 10")));
     const qint64 before = QFileInfo(path).size();
-    const auto current = publicVar.A = std::make_shared<Animal>();
-    current->id = QStringLiteral("3");
-    const auto user = publicVar.U;
+    const auto user = held_->sharedUser();
 
     vacuum(false);
     EXPECT_TRUE(messages_.texts().isEmpty());
     EXPECT_LT(QFileInfo(path).size(), before / 2);
-    // The settings are read afresh; the current animal is the caller's to let go.
-    ASSERT_TRUE(publicVar.U);
-    EXPECT_EQ(publicVar.A, current);
-    EXPECT_NE(publicVar.U, user);
-    EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("10"));
+    // The settings are read afresh.
+    EXPECT_NE(held_->sharedUser(), user);
+    EXPECT_EQ(firstText(*connection_, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("10"));
     EXPECT_FALSE(readableUnder(path, QByteArray()));
 
     vacuum(true);
@@ -896,15 +894,15 @@ TEST_F(ConnectTest, DecryptingShowsAPlainCopyWhileTheMessageIsOpen)
 {
     const QString path = dataFile(QStringLiteral("Peek.qbx"));
     makeFile(path, key_, {});
-    ASSERT_TRUE(programherd::open(path));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex'), ('Bess')")));
+    ASSERT_TRUE(hold(path));
+    ASSERT_TRUE(connection_->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex'), ('Bess')")));
     const QByteArray before = testfiles::readFile(path);
 
     QStringList seen;
     auto peek = std::make_unique<PeekWhileShown>(path, &seen);
     PeekWhileShown* peeker = peek.get();
     auto previous = messages::setHandler(std::move(peek));
-    const bool decrypted = dataConnect::decryptDatabase(*publicVar.db);
+    const bool decrypted = dataConnect::decryptDatabase(*connection_);
     const QString copy = peeker->copy();
     messages::setHandler(std::move(previous));
 
@@ -914,10 +912,10 @@ TEST_F(ConnectTest, DecryptingShowsAPlainCopyWhileTheMessageIsOpen)
     EXPECT_FALSE(copy.startsWith(dataFolder_)) << copy.toStdString();
     EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).absolutePath()));
-    // The working file was only read, and the program's connection never left it.
+    // The working file was only read, and the herd's connection never left it.
     EXPECT_EQ(testfiles::readFile(path), before);
-    ASSERT_TRUE(publicVar.db->isOpen());
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Tess')")));
+    ASSERT_TRUE(connection_->isOpen());
+    ASSERT_TRUE(connection_->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Tess')")));
     db::Connection check;
     ASSERT_TRUE(check.open(path, key_));
     EXPECT_EQ(firstText(check, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("3"));
@@ -931,14 +929,14 @@ TEST_F(ConnectTest, ACopyThatCannotBeMadeIsReportedAndTheFileIsLeftAlone)
 {
     const QString path = dataFile(QStringLiteral("Peek.qbx"));
     makeFile(path, key_, {});
-    ASSERT_TRUE(programherd::open(path));
+    ASSERT_TRUE(hold(path));
     const QByteArray before = testfiles::readFile(path);
     // The temporary folder's place is a file: no folder can be made there.
     const QString notAFolder = root_.filePath(QStringLiteral("tmp-file"));
     testfiles::writeFile(notAFolder, "x");
     const QByteArray savedTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(notAFolder));
-    const bool decrypted = dataConnect::decryptDatabase(*publicVar.db);
+    const bool decrypted = dataConnect::decryptDatabase(*connection_);
     qputenv("TMPDIR", savedTemp);
 
     EXPECT_FALSE(decrypted);
@@ -946,7 +944,7 @@ TEST_F(ConnectTest, ACopyThatCannotBeMadeIsReportedAndTheFileIsLeftAlone)
     EXPECT_TRUE(messages_.texts().first().startsWith(QLatin1String("The database could not be decrypted.\n")))
         << messages_.texts().first().toStdString();
     EXPECT_EQ(testfiles::readFile(path), before);
-    EXPECT_TRUE(publicVar.db->isOpen());
+    EXPECT_TRUE(connection_->isOpen());
     EXPECT_EQ(testfiles::readFile(notAFolder), "x");
 }
 
@@ -954,9 +952,9 @@ TEST_F(ConnectTest, ParentAndShowNamesAreWrittenIntoOldFiles)
 {
     const QString path = dataFile(QStringLiteral("Old.qbx"));
     makeFile(path, key_, {});
-    ASSERT_TRUE(programherd::open(path));
-    publicVar.DataPath = path;
-    db::Connection& c = *publicVar.db;
+    ASSERT_TRUE(hold(path));
+    openPath_ = path;
+    db::Connection& c = *connection_;
     ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (1, 'Sire'), (2, 'O`Dam')")));
     ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (id, name, fatherId, motherId, ps, pd) VALUES "
                                       "(3, 'Pup', '1', '2', '', ''), (4, 'Stray', '', '99', 'kept', 'kept too')")));

@@ -18,7 +18,7 @@ protected:
     // The program's copy, counted.
     multiEdit::AutoSaveCopy counted()
     {
-        const multiEdit::AutoSaveCopy program = multiEdit::AutoSaveCopy::program(db.connection(), *publicVar.U);
+        const multiEdit::AutoSaveCopy program = multiEdit::AutoSaveCopy::program(db.connection(), settings);
         return {[this, program] {
                     ++starts;
                     return program.start();
@@ -46,7 +46,7 @@ TEST_F(MultiEditSaveCopy, OneCopyHoldsTheHerdAsItStoodBeforeTheSave)
     entries.soldPrice = QStringLiteral("150");
 
     ScriptedMessages said;
-    ASSERT_TRUE(multiEdit::saveSelected(db.connection(), *publicVar.U, animalFiles(), entries, ids, counted()));
+    ASSERT_TRUE(multiEdit::saveSelected(db.connection(), settings, animalFiles(), entries, ids, counted()));
     EXPECT_TRUE(said.texts().isEmpty());
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(writtens, 1);
@@ -57,7 +57,7 @@ TEST_F(MultiEditSaveCopy, OneCopyHoldsTheHerdAsItStoodBeforeTheSave)
     EXPECT_EQ(breeds(prepared), QStringLiteral("Lop,Lop,Lop"));
 
     entries.breed = QStringLiteral("Dutch");
-    ASSERT_TRUE(multiEdit::saveSelected(db.connection(), *publicVar.U, animalFiles(), entries, ids, counted()));
+    ASSERT_TRUE(multiEdit::saveSelected(db.connection(), settings, animalFiles(), entries, ids, counted()));
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(breeds(copy), QStringLiteral("Lop,Lop,Lop"));
 }
@@ -71,7 +71,7 @@ TEST_F(MultiEditSaveCopy, ARefusedBirthDateTakesNoCopy)
     entries.breed = QStringLiteral("Lop");
 
     ScriptedMessages said;
-    EXPECT_FALSE(multiEdit::saveSelected(db.connection(), *publicVar.U, animalFiles(), entries, {id, id}, counted()));
+    EXPECT_FALSE(multiEdit::saveSelected(db.connection(), settings, animalFiles(), entries, {id, id}, counted()));
     EXPECT_EQ(said.texts().size(), 1);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(writtens, 0);

@@ -1,6 +1,5 @@
 #include "data/pictureswap.h"
 
-#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
@@ -10,6 +9,7 @@
 #include "data/storedphotos.h"
 #include "data/user.h"
 
+#include "support/basevarguard.h"
 #include "support/picturefolder.h"
 #include "support/testfiles.h"
 
@@ -35,18 +35,21 @@ protected:
     void SetUp() override
     {
         PictureFolderTest::SetUp();
+        baseVar().VelmoranFolder = dataFolder.path();  // the error log's folder
+        settings.pictureQuality = QStringLiteral("320");
+        pictures = displayGraphics::buildPictureDictionary(folder);
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
     }
 
     void start(const Files& files, const QString& id)
     {
         for (auto it = files.begin(); it != files.end(); ++it) testfiles::writeFile(path(it.key()), it.value());
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
+        pictures = displayGraphics::buildPictureDictionary(folder);
         animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), *publicVar.U, id, true, publicVar.dictPictures.get());
+        animal->setAnimal(db.connection(), settings, id, true, pictures.get());
     }
     // The herd's parts a swap works on.
-    pictureSwap::Store store() { return {db.connection(), *publicVar.U, folder, publicVar.dictPictures}; }
+    pictureSwap::Store store() { return {db.connection(), settings, folder, pictures}; }
     Files files() const
     {
         Files found;
@@ -58,8 +61,8 @@ protected:
     {
         QStringList incremental;
         for (int slot = 0; slot < Animal::slotCount; ++slot) incremental << animal->picturePath(slot);
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
-        animal->refreshPictures(db.connection(), publicVar.dictPictures.get());
+        pictures = displayGraphics::buildPictureDictionary(folder);
+        animal->refreshPictures(db.connection(), pictures.get());
         QStringList rebuilt;
         for (int slot = 0; slot < Animal::slotCount; ++slot) rebuilt << animal->picturePath(slot);
         EXPECT_EQ(incremental, rebuilt);
@@ -88,6 +91,9 @@ protected:
         return s.step() == db::Statement::Step::Row ? s.text(0) : QStringLiteral("none");
     }
 
+    BaseVarGuard baseGuard;
+    User settings;  // the herd's settings the swaps and loads are handed
+    displayGraphics::DictionaryHolder pictures;
     QString bella;
     std::shared_ptr<Animal> animal;  // the animal whose pictures are swapped
 };
@@ -145,7 +151,7 @@ TEST_F(PictureSwapTest, SlotTwoAndFiveCarryTheirCaptionsInTheAnimal)
     ASSERT_EQ(pictureSwap::swapRows(store(), *animal, 2, 5), Outcome::Swapped);
     EXPECT_EQ(animal->picLabel5, "Show");
     EXPECT_EQ(animal->picLabel2, "");
-    EXPECT_EQ(publicVar.dictPictures->find("Oakfield_Bella(5)"), path("Oakfield_Bella(5)[Show].jpg"));
+    EXPECT_EQ(pictures->find("Oakfield_Bella(5)"), path("Oakfield_Bella(5)[Show].jpg"));
 }
 
 TEST_F(PictureSwapTest, AStemEndingInABracketSwapsOnlyTheSlotMarkers)
@@ -188,7 +194,7 @@ TEST_F(PictureSwapTest, StoredPicturesExchangeWithCaptionsAsPng)
     EXPECT_EQ(animal->dbPic2->size(), QSize(10, 10));
 
     // With an empty slot the picture moves and the other slot is empty.
-    ASSERT_TRUE(pictureSwap::swapStoredPictures(db.connection(), *publicVar.U, *animal, 2, 3));
+    ASSERT_TRUE(pictureSwap::swapStoredPictures(db.connection(), settings, *animal, 2, 3));
     EXPECT_TRUE(storedBytes(2).isEmpty());
     EXPECT_EQ(QImage::fromData(storedBytes(3)).size(), QSize(10, 10));
     EXPECT_EQ(storedCaption(3), "One");

@@ -1,7 +1,5 @@
 #include "data/repair.h"
-#include "widgets/publicvar.h"
 
-#include "widgets/publicvar.h"
 #include "base/validate.h"
 #include "data/animal.h"
 #include "data/storedphotos.h"
@@ -219,7 +217,7 @@ protected:
 };
 
 // The file the question is about is the one written, and the animal moved is
-// the one passed in, whichever animal is the current one.
+// the one passed in.
 TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestionAllowsIt)
 {
     const QString id = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
@@ -233,8 +231,6 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), settings, id, picture, 3, QStringLiteral("Hay")));
-        const auto current = std::make_shared<Animal>();
-        publicVar.A = current;
 
         QStringList asked;
         const bool moved = repair::MoveBlobPicToFile(store(), animal, 3, -1, false, [&](const Animal& about) {
@@ -243,7 +239,6 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
         });
         EXPECT_EQ(moved, allowed);
         EXPECT_EQ(asked, QStringList{QStringLiteral("Bella")});
-        EXPECT_EQ(publicVar.A, current);
         if (allowed) {
             EXPECT_EQ(QImageReader(file).size(), QSize(40, 30));
             EXPECT_TRUE(storedBytes(id, 3).isEmpty());

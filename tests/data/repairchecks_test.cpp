@@ -4,6 +4,7 @@
 #include "data/connectdata.h"
 #include "data/errorlog.h"
 #include "data/user.h"
+#include "base/basevar.h"
 #include "support/basevarguard.h"
 #include "support/repairquestions.h"
 #include "support/scriptedinput.h"
@@ -262,7 +263,6 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
                                                                          "pd || sold || tag || dob || colour || "
                                                                          "coalesce(fatherId, '') || coalesce(motherId, ''), '|') FROM tree"));
         BaseVarGuard guard;
-        publicVar.DataPath = database.path();
         ScriptedMessages msgs;
         for (messages::Answer a : c.answers) msgs.answer(a);
         ScriptedInput input(c.input);
@@ -287,7 +287,7 @@ TEST_P(RelinkParentsNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
     const namesakeCases::Case& c = GetParam();
     TestDatabase database;
     BaseVarGuard guard;
-    publicVar.VelmoranFolder = database.folder();
+    baseVar().VelmoranFolder = database.folder();
     Error::clearLog();
     (void)namesakeCases::addNamesakesAndChild(database.connection(), c);
     ScriptedMessages msgs;

@@ -1,7 +1,6 @@
 // The all-animals picture passes on a temporary Pictures folder: the reading
 // half run here as the worker runs it, then the writing half.
 #include "data/repairpictures.h"
-#include "widgets/publicvar.h"
 
 #include "data/animal.h"
 #include "data/displaygraphics.h"
@@ -38,7 +37,7 @@ protected:
     void SetUp() override
     {
         PictureFolderTest::SetUp();
-        publicVar.A = current;
+        pictures = displayGraphics::buildPictureDictionary(folder);
     }
 
     QByteArray storedBytes(const QString& id, int slot)
@@ -81,7 +80,7 @@ protected:
         return rp::readStoredPictures(db.path(), TestDatabase::key, folder, stop, progress);
     }
 
-    std::shared_ptr<Animal> current = std::make_shared<Animal>();
+    displayGraphics::DictionaryHolder pictures;  // the picture folder's dictionary
     int copies = 0;
     int compactions = 0;
 };
@@ -101,7 +100,7 @@ TEST_F(RepairPicturesTest, StoredPicturesBecomeFilesNamedByPrefixNameSlotAndCapt
     ASSERT_FALSE(read.readFailed);
     EXPECT_EQ(read.rows, 2);
     EXPECT_TRUE(reports.contains(std::make_tuple(2, 2, 5))) << "row 2, slot 5 is reported";
-    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), pictures, read, {}, counting());
     ASSERT_FALSE(done.outcome.failed()) << done.outcome.error.toStdString();
     EXPECT_EQ(done.written, 3);
     EXPECT_EQ(done.outcome.changed, 3);
@@ -114,13 +113,11 @@ TEST_F(RepairPicturesTest, StoredPicturesBecomeFilesNamedByPrefixNameSlotAndCapt
     EXPECT_TRUE(storedBytes(plain, 5).isEmpty());
     EXPECT_EQ(storedCaption(plain, 5), QString());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file left";
-    EXPECT_EQ(displayGraphics::getPictureFileName(db.connection(), publicVar.dictPictures.get(), rex, QStringLiteral("(2)")),
+    EXPECT_EQ(displayGraphics::getPictureFileName(db.connection(), pictures.get(), rex, QStringLiteral("(2)")),
               path(QStringLiteral("Oakhill_Rex(2)[Age 6-52].jpg")))
         << "the dictionary knows the new file";
     EXPECT_EQ(compactions, 1);
     EXPECT_EQ(copies, 1);
-    EXPECT_EQ(publicVar.A, current);
-    EXPECT_TRUE(current->id.isEmpty());
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
@@ -139,7 +136,7 @@ TEST_F(RepairPicturesTest, AFileInTheWayIsReplacedOnlyOnYesAndTheStoredPictureSt
         store(id, 1, QString());
         rp::ExportRead read = readStored();
         QStringList asked;
-        const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, [&](int slot, const QString& base) {
+        const rp::ExportDone done = rp::finishExport(db.connection(), User(), pictures, read, [&](int slot, const QString& base) {
             asked << QString::number(slot) + QLatin1Char(' ') + base;
             return c.yes;
         }, counting());
@@ -156,7 +153,7 @@ TEST_F(RepairPicturesTest, AnEmptyTableExportsNothingAndStillCompactsOnce)
 {
     rp::ExportRead read = readStored();
     EXPECT_EQ(read.rows, 0);
-    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), pictures, read, {}, counting());
     EXPECT_FALSE(done.outcome.failed());
     EXPECT_EQ(done.written, 0);
     EXPECT_EQ(compactions, 1);
@@ -190,7 +187,7 @@ TEST_F(RepairPicturesTest, AReadOnlyPicturesFolderLosesNoPictureInEitherStore)
     } release{folder};
     if (!lockFolder(folder, true)) GTEST_SKIP() << "folders cannot be made unchangeable here";
     rp::ExportRead read = readStored();
-    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), pictures, read, {}, counting());
     ASSERT_TRUE(lockFolder(folder, false));
     EXPECT_EQ(done.failures, 1);
     EXPECT_EQ(done.written, 0);
@@ -211,7 +208,7 @@ TEST_F(RepairPicturesTest, StopHalfwayKeepsEveryPictureInOneStoreOrTheOther)
         if (done == 2 && slot == 8) stop = true;  // after the second animal
     });
     EXPECT_TRUE(read.stopped);
-    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), pictures, read, {}, counting());
     EXPECT_EQ(done.written, 2);
     for (const QString& id : ids) {
         const QString name = one(QStringLiteral("SELECT name FROM tree WHERE id = %1").arg(id));
@@ -227,7 +224,7 @@ TEST_F(RepairPicturesTest, ARefusedCommitKeepsTheStoredPicturesAndRemovesTheNewF
     store(id, 0, QString());
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON pictures BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     rp::ExportRead read = readStored();
-    const rp::ExportDone done = rp::finishExport(db.connection(), User(), publicVar.dictPictures, read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), pictures, read, {}, counting());
     EXPECT_TRUE(done.outcome.failed());
     EXPECT_FALSE(storedBytes(id, 0).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Rex(0).jpg"))));
@@ -236,15 +233,14 @@ TEST_F(RepairPicturesTest, ARefusedCommitKeepsTheStoredPicturesAndRemovesTheNewF
 
 TEST_F(RepairPicturesTest, PictureFilesAreStoredScaledWithTheirCaptionsAndTheFilesStay)
 {
-    publicVar.U->pictureQuality = QStringLiteral("100");
     const QString id = addAnimal(QStringLiteral("Oakhill"), QStringLiteral("Rex"));
     writeJpeg(path(QStringLiteral("Oakhill_Rex(0).jpg")), picture(400, 200));
     writeJpeg(path(QStringLiteral("Oakhill_Rex(3)[Hay].jpg")), picture(50, 80));
     store(id, 5, QStringLiteral("kept"));
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
+    pictures = displayGraphics::buildPictureDictionary(folder);
 
     const rp::ImportRead read =
-        rp::readPictureFiles(db.path(), TestDatabase::key, publicVar.dictPictures, 100, std::atomic<bool>(false));
+        rp::readPictureFiles(db.path(), TestDatabase::key, pictures, 100, std::atomic<bool>(false));
     const repair::Outcome outcome = rp::finishImport(db.connection(), User(), read, counting());
     ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
     EXPECT_EQ(outcome.changed, 2);
@@ -257,7 +253,6 @@ TEST_F(RepairPicturesTest, PictureFilesAreStoredScaledWithTheirCaptionsAndTheFil
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Oakhill_Rex(3)[Hay].jpg"))));
     EXPECT_EQ(one(QStringLiteral("SELECT count(*) FROM pictures")), QStringLiteral("1")) << "one row per animal";
     EXPECT_EQ(compactions, 1);
-    EXPECT_EQ(publicVar.A, current);
 }
 
 TEST_F(RepairPicturesTest, DeletingKeepsTheMinusOneRowAndCompactsOnce)
@@ -287,11 +282,11 @@ TEST_P(PrefixPictureNames, FilesOfTheAnimalsNameTakeItsPrefixOnceAndNeverReplace
     const PrefixCase& c = GetParam();
     for (const auto& [prefix, name] : c.animals) addAnimal(prefix, name);
     for (const QString& file : c.files) testfiles::writeFile(path(file), file.toUtf8());
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
+    pictures = displayGraphics::buildPictureDictionary(folder);
 
     const rp::PrefixRead read =
         rp::prefixPictureFiles(db.path(), TestDatabase::key, folder, std::atomic<bool>(false));
-    rp::finishPrefixes(publicVar.dictPictures, read);
+    rp::finishPrefixes(pictures, read);
     QStringList after = QDir(folder).entryList(QDir::Files, QDir::Name);
     QStringList expected = c.after;
     expected.sort();

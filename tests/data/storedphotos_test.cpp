@@ -1,12 +1,12 @@
 #include "data/storedphotos.h"
 
-#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
 #include "data/user.h"
 
+#include "support/basevarguard.h"
 #include "support/picturefolder.h"
 #include "support/testfiles.h"
 
@@ -26,7 +26,10 @@ protected:
     void SetUp() override
     {
         PictureFolderTest::SetUp();
-        publicVar.U->storePhotos = QStringLiteral("False");
+        baseVar().VelmoranFolder = dataFolder.path();  // the error log's folder
+        settings.pictureQuality = QStringLiteral("320");
+        settings.storePhotos = QStringLiteral("False");
+        pictures = displayGraphics::buildPictureDictionary(folder);
         db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Oakfield', 'Bella')"));
         bella = QString::number(db.connection().lastInsertId());
         choose(bella);
@@ -35,7 +38,7 @@ protected:
     void choose(const QString& id)
     {
         animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), *publicVar.U, id, true, publicVar.dictPictures.get());
+        animal->setAnimal(db.connection(), settings, id, true, pictures.get());
     }
     static QImage picture(int width, int height, Qt::GlobalColor colour = Qt::darkGreen)
     {
@@ -63,6 +66,9 @@ protected:
             ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, picture(40, 30), slot, QStringLiteral("Slot %1").arg(slot)));
     }
 
+    BaseVarGuard baseGuard;
+    User settings;  // the herd's settings record in memory
+    displayGraphics::DictionaryHolder pictures;
     QString bella;
     std::shared_ptr<Animal> animal;  // Bella, whose pictures change
 };
@@ -75,10 +81,10 @@ TEST(StoredPictureColumns, OnlySlotsZeroToEightNameAColumn)
 
 TEST_F(StoredPhotosTest, TheFirstStoredPhotoInsertsTheRowTheSecondUpdatesIt)
 {
-    ASSERT_TRUE(publicVar.U->pictureQuality.toInt() == 320);
+    ASSERT_TRUE(settings.pictureQuality.toInt() == 320);
     ASSERT_TRUE(picture(1200, 900).save(QDir(folder).filePath(QStringLiteral("source.png"))));
     const std::optional<QImage> scaled =
-        displayGraphics::createPicture(QDir(folder).filePath(QStringLiteral("source.png")), publicVar.U->pictureQuality.toInt());
+        displayGraphics::createPicture(QDir(folder).filePath(QStringLiteral("source.png")), settings.pictureQuality.toInt());
     ASSERT_TRUE(scaled);
     ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, *scaled, 3, QStringLiteral("O'Hara 1/2 year")));
     EXPECT_EQ(rows(), "1");
@@ -138,26 +144,26 @@ TEST_F(StoredPhotosTest, NumbersOutsideTheStoredSlotsAndNamelessAnimalsChangeNot
 TEST_F(StoredPhotosTest, RemovingAPictureFileForgetsTheFile)
 {
     for (int slot : {0, 5}) testfiles::writeFile(QDir(folder).filePath(QStringLiteral("Oakfield_Bella(%1)[].jpg").arg(slot)), "x");
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
+    pictures = displayGraphics::buildPictureDictionary(folder);
     choose(bella);
     const std::vector<std::pair<int, bool>> cases{{0, true}, {3, false}, {9, false}};  // slot, removed
-    for (const auto& [slot, removed] : cases) EXPECT_EQ(displayGraphics::removePicture(db.connection(), publicVar.dictPictures, *animal, slot), removed) << slot;
+    for (const auto& [slot, removed] : cases) EXPECT_EQ(displayGraphics::removePicture(db.connection(), pictures, *animal, slot), removed) << slot;
     EXPECT_TRUE(msgs.shown().empty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"Oakfield_Bella(5)[].jpg"}));
     EXPECT_TRUE(animal->picture.isEmpty());
     EXPECT_FALSE(animal->picture5.isEmpty());
-    EXPECT_TRUE(publicVar.dictPictures->find("Oakfield_Bella(0)").isEmpty());
+    EXPECT_TRUE(pictures->find("Oakfield_Bella(0)").isEmpty());
 }
 
 TEST_F(StoredPhotosTest, TheStoreSettingChangesFileAndMemoryTogether)
 {
-    ASSERT_TRUE(displayGraphics::updateStorePicSetting(db.connection(), *publicVar.U, "True"));
+    ASSERT_TRUE(displayGraphics::updateStorePicSetting(db.connection(), settings, "True"));
     EXPECT_EQ(text(QStringLiteral("SELECT storePhotos FROM settings WHERE id = 1")), "True");
-    EXPECT_EQ(publicVar.U->storePhotos, "True");
+    EXPECT_EQ(settings.storePhotos, "True");
 
     db.exec(QStringLiteral("ALTER TABLE settings RENAME TO settings_gone"));
-    EXPECT_FALSE(displayGraphics::updateStorePicSetting(db.connection(), *publicVar.U, "False"));
-    EXPECT_EQ(publicVar.U->storePhotos, "True");
+    EXPECT_FALSE(displayGraphics::updateStorePicSetting(db.connection(), settings, "False"));
+    EXPECT_EQ(settings.storePhotos, "True");
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_TRUE(msgs.texts().front().startsWith("Error Updating record - "));
 }
@@ -176,17 +182,17 @@ TEST_F(StoredPhotosTest, ThePedigreePictureComesFromSlotZero)
 
 TEST_F(StoredPhotosTest, TheHerdGivenIsTheOneWrittenWhileAnotherIsTheProgramsOwn)
 {
-    TestDatabase other;  // now the program's connection
+    TestDatabase other;  // another herd's file
     other.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (?, 'Other')"), {bella});
     ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), bella, picture(30, 20), 0, QString()));
     EXPECT_TRUE(displayGraphics::getdbPicture(db.connection(), bella));
     EXPECT_FALSE(displayGraphics::getdbPicture(other.connection(), bella));
 
-    User settings;
-    settings.storePhotos = QStringLiteral("False");
-    ASSERT_TRUE(displayGraphics::updateStorePicSetting(db.connection(), settings, "True"));
-    EXPECT_EQ(settings.storePhotos, "True");
-    EXPECT_EQ(publicVar.U->storePhotos, "False") << "the record given is the one changed";
+    User given;
+    given.storePhotos = QStringLiteral("False");
+    ASSERT_TRUE(displayGraphics::updateStorePicSetting(db.connection(), given, "True"));
+    EXPECT_EQ(given.storePhotos, "True");
+    EXPECT_EQ(settings.storePhotos, "False") << "the record given is the one changed";
     EXPECT_EQ(text(QStringLiteral("SELECT storePhotos FROM settings WHERE id = 1")), "True");
 }
 

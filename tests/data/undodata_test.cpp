@@ -1,7 +1,6 @@
 #include "data/undodata.h"
 
 #include "base/programsettings.h"
-#include "widgets/publicvar.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/recordmarks.h"
@@ -61,7 +60,7 @@ protected:
     {
         ASSERT_TRUE(dataDir.isValid());
         ASSERT_TRUE(appDir.isValid());
-        publicVar.appDataFolder = appDir.path();  // where the program keeps its copies
+        baseVar().appDataFolder = appDir.path();  // where the program keeps its copies
         key = programSettings::databaseKey();
         source = dataDir.filePath(QStringLiteral("Herd.qbx"));
         copy = undoData::copyPathFor(source, appDir.path());
@@ -254,8 +253,7 @@ TEST_F(UndoDataTest, EachWritingActionTakesTheCopyAsTheSettingsItIsHandedAsk)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         {
-            // The settings handed over decide, not the program-wide ones.
-            publicVar.U = std::make_shared<User>(on);
+            // The settings handed over decide.
             undoData::waitForFinished();
             QFile::remove(copy);
             ASSERT_TRUE(c.act(*connection, off));
@@ -263,7 +261,6 @@ TEST_F(UndoDataTest, EachWritingActionTakesTheCopyAsTheSettingsItIsHandedAsk)
             EXPECT_FALSE(QFile::exists(copy));
         }
         {
-            publicVar.U = std::make_shared<User>(off);
             const QString before = namesIn(source, key);
             ASSERT_TRUE(c.act(*connection, on));
             undoData::waitForFinished();

@@ -4,7 +4,7 @@
 #include "data/animal.h"
 #include "data/displaygraphics.h"
 
-#include "support/picturefolder.h"
+#include "support/programpicturefolder.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedinput.h"
 #include "support/testfiles.h"

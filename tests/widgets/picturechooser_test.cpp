@@ -11,7 +11,7 @@
 #include "widgets/controls/picturethumb.h"
 #include "widgets/thumbnailcache.h"
 
-#include "support/picturefolder.h"
+#include "support/programpicturefolder.h"
 #include "support/scriptedinput.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"

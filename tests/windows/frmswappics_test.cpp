@@ -12,7 +12,7 @@
 #include "widgets/picturechooser.h"
 #include "windows/records/frmaddrecord.h"
 
-#include "support/picturefolder.h"
+#include "support/programpicturefolder.h"
 #include "support/testfiles.h"
 
 #include <QAbstractItemView>
@@ -47,18 +47,18 @@ bool isPlaceholder(const ImageWell* well)
     return !well->image().isNull() && well->image().toImage() == fitted.toImage();
 }
 
-class SwapWindowTest : public PictureFolderTest {
+class SwapWindowTest : public ProgramPictureFolderTest {
 protected:
     void SetUp() override
     {
-        PictureFolderTest::SetUp();
+        ProgramPictureFolderTest::SetUp();
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
     }
     void TearDown() override
     {
         if (frmSwapPics* open = frmSwapPics::openWindow()) open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PictureFolderTest::TearDown();
+        ProgramPictureFolderTest::TearDown();
     }
 
     static QImage picture(const QSize& size)

@@ -8,6 +8,7 @@
 #include "data/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/pedigree/pedigreefixture.h"
+#include "support/programtestdatabase.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 
@@ -46,6 +47,7 @@ struct Family {
         settings.female = QStringLiteral("Bitch");
         settings.animalType = QStringLiteral("Dogs");
         publicVar.U = std::make_shared<User>(settings);  // for the window
+        publicVar.db = fixture.database.shared();         // likewise
         publicVar.A.reset();
     }
     void setSex(const char* name, const char* sex)
@@ -107,7 +109,7 @@ TEST(MultiPartnerCalculation, ReadsTheHandedHerd)
     Family family;
     // The program's own file from here on: the same ids, other names, no
     // parents, the subject female.
-    TestDatabase programs;
+    ProgramTestDatabase programs;
     for (const char* name : {"F1", "F2", "M2", "Sub", "Sis", "Sis2", "Half", "Out", "Other"})
         programs.exec("INSERT INTO tree (id, name, sex) VALUES (?, ?, 'female')",
                       {family.id(name).toInt(), QStringLiteral("Stranger")});

@@ -27,6 +27,8 @@ class CalculatorFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window still reads the program's open database: the herd's file is it.
+        publicVar.db = herd.database.shared();
         publicVar.U = std::make_shared<User>();
         publicVar.U->male = QStringLiteral("Buck");
         publicVar.U->female = QStringLiteral("Doe");
