@@ -8,7 +8,7 @@
 #include "data/animalsave.h"
 #include "data/connectdata.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "benchherd.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/connectdata.h"
 #include "data/dataconnect.h"
 #include "data/recordset.h"

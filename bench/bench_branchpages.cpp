@@ -7,7 +7,7 @@
 #include "benchherd.h"
 
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/describe/render.h"
 #include "engine/web/boxpedigree.h"
 #include "engine/web/branchpedigree.h"

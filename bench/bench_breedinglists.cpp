@@ -5,7 +5,7 @@
 #include "benchherd.h"
 
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/frmtree.h"
 

@@ -7,7 +7,7 @@
 
 #include "data/animal.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/pedigree/kinship.h"
 #include "windows/calculator/frmcalculator.h"
 

@@ -5,7 +5,7 @@
 #include "benchherd.h"
 
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/calendar/calendarwindow.h"
 #include "windows/frmcalendar.h"

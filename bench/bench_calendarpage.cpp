@@ -7,7 +7,7 @@
 
 #include "base/atomicfile.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/calendar/calendarhtml.h"
 #include "engine/calendar/calendarwindow.h"

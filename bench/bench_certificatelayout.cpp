@@ -8,7 +8,7 @@
 
 #include "data/pedigreegraph.h"
 #include "data/printsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/charts/certificatelabels.h"
 #include "engine/charts/chartfill.h"
 #include "engine/charts/chartlayout.h"

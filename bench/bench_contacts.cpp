@@ -7,7 +7,7 @@
 #include "data/contactlist.h"
 #include "data/contactsave.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/contacts/frmcontacts.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Benchmarks of the text paths every window takes: the language look-up and
 // the stored-text conversion.
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "base/languagedictionary.h"
 #include "base/validate.h"

@@ -4,7 +4,7 @@
 #include "benchherd.h"
 
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/exchange/csvimport.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 
 #include "base/programsettings.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/exchange/databaseexport.h"
 
 #include <benchmark/benchmark.h>

@@ -19,7 +19,7 @@
 #include "data/animal.h"
 #include "data/lineage/descendanttable.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/descendantstable.h"
 

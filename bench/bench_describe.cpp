@@ -12,7 +12,7 @@
 #include "data/connectdata.h"
 #include "data/dataconnect.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/describe/details.h"
 #include "engine/describe/templatevariables.h"
 #include "engine/pedigree/familytree.h"

@@ -6,7 +6,7 @@
 
 #include "data/database.h"
 #include "data/printsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/describe/render.h"
 #include "engine/web/designerpage.h"
 #include "engine/web/webpages.h"

@@ -7,7 +7,7 @@
 #include "data/animal.h"
 #include "data/connectdata.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/undodata.h"
 #include "data/user.h"
 #include "widgets/animalselectionlist.h"

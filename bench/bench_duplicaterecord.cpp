@@ -7,7 +7,7 @@
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include <benchmark/benchmark.h>
 

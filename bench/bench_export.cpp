@@ -6,7 +6,7 @@
 
 #include "base/choosers.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/exchange/ahnentafel.h"
 #include "windows/exportlist.h"
 #include "windows/frmexport.h"

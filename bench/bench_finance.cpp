@@ -6,7 +6,7 @@
 
 #include "base/programsettings.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/undodata.h"
 #include "data/user.h"
 #include "engine/finance/produceaverages.h"

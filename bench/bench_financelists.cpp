@@ -10,7 +10,7 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/lists/finance.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/frmtree.h"
 

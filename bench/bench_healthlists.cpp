@@ -7,7 +7,7 @@
 
 #include "data/dataconnect.h"
 #include "data/lists/weights.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/weightchart/weightchart.h"

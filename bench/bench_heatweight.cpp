@@ -7,7 +7,7 @@
 
 #include "base/programsettings.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "data/weighings.h"
 #include "windows/editwindows/editwindowregistry.h"

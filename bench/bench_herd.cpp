@@ -7,7 +7,7 @@
 #include "benchherd.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/messages.h"
 #include "data/searchlist.h"
 #include "data/simplesearch.h"

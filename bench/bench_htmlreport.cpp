@@ -6,7 +6,7 @@
 
 #include "data/animal.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/describe/render.h"
 #include "engine/reports/listsource.h"
 #include "engine/web/htmlreport.h"

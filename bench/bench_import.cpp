@@ -8,7 +8,7 @@
 
 #include "base/programsettings.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/exchange/databaseimport.h"
 #include "engine/exchange/importsource.h"
 

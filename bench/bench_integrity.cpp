@@ -6,7 +6,7 @@
 #include "benchherd.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/database.h"
 #include "base/messages.h"
 #include "data/connectdata.h"

@@ -7,7 +7,7 @@
 #include "base/programsettings.h"
 #include "data/animalsdictionary.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 

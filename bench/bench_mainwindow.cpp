@@ -3,7 +3,7 @@
 
 #include "benchherd.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animalsdictionary.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"

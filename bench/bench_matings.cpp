@@ -9,7 +9,7 @@
 #include "base/messages.h"
 #include "data/animalsdictionary.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/undodata.h"
 #include "widgets/namechooser.h"
 #include "windows/breeding/breedingwindow.h"

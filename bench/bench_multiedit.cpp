@@ -11,7 +11,7 @@
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "data/multieditsave.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 
 #include "data/animal.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/frmnamepicker.h"
 #include "widgets/pickerlistmodel.h"
 

@@ -5,7 +5,7 @@
 
 #include "benchherd.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animalsdictionary.h"
 #include "data/database.h"
 #include "data/undodata.h"

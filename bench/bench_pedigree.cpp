@@ -7,7 +7,7 @@
 #include "benchherd.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/pedigreegraph.h"

@@ -6,7 +6,7 @@
 #include "benchherd.h"
 
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/charts/chartfill.h"
 #include "engine/charts/chartpainter.h"
 #include "engine/charts/fivegenerationchart.h"

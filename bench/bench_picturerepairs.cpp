@@ -10,7 +10,7 @@
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "data/storedphotos.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/undodata.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/repair/picturepasses.h"

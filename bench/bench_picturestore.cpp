@@ -12,7 +12,7 @@
 #include "data/animal.h"
 #include "data/dataconnect.h"
 #include "data/pictureswap.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/picturechooser.h"
 

@@ -6,7 +6,7 @@
 
 #include "data/animal.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/printdesigner/frmprint.h"
 #include "windows/printdesigner/frmreposition.h"
 

@@ -6,7 +6,7 @@
 #include "data/database.h"
 #include "data/journalentries.h"
 #include "data/lists/cages.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/cages/frmcage.h"
 #include "windows/reminders/frmreminders.h"
 

@@ -7,7 +7,7 @@
 #include "base/messages.h"
 #include "data/connectdata.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animalsave.h"
 #include "data/repair.h"
 

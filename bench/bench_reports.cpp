@@ -6,7 +6,7 @@
 
 #include "data/animal.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/reports/listpdf.h"
 #include "engine/reports/listsource.h"
 #include "widgets/paperprint.h"

@@ -2,7 +2,7 @@
 
 #include "benchherd.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animalsdictionary.h"
 #include "data/undodata.h"
 #include "windows/mainwindow/frmtree.h"

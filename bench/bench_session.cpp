@@ -10,7 +10,7 @@
 #include "data/animalsdictionary.h"
 #include "data/integritycheck.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/undodata.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "windows/mainwindow/frmtree.h"

@@ -6,7 +6,7 @@
 #include "benchherd.h"
 
 #include "data/logostore.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/speciespresets.h"
 #include "widgets/logochooser.h"
 #include "windows/settings/frmsettings.h"

@@ -5,7 +5,7 @@
 
 #include "data/animalsdictionary.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/showlist.h"

@@ -4,7 +4,7 @@
 #include "benchherd.h"
 
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/breedingsection.h"

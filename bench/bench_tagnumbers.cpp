@@ -6,7 +6,7 @@
 #include "benchherd.h"
 
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/tagnumbers.h"
 #include "data/user.h"
 #include "windows/records/frmaddrecord.h"

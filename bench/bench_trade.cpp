@@ -7,7 +7,7 @@
 
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/traderecords.h"
 #include "data/user.h"
 #include "windows/editwindows/editwindowregistry.h"

@@ -5,7 +5,7 @@
 
 #include "benchherd.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/web/collection.h"
 #include "engine/web/webpages.h"
 

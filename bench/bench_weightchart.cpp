@@ -6,7 +6,7 @@
 
 #include "base/graphics.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/charts/chartdrawing.h"
 

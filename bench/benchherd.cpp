@@ -3,7 +3,7 @@
 #include "herdgenerator.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/undodata.h"
 #include "data/animalsdictionary.h"

@@ -1,7 +1,7 @@
 #include "certificatepages.h"
 
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/certificate/certificatepictures.h"
 #include "engine/certificate/storedtemplates.h"

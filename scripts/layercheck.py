@@ -13,8 +13,7 @@
   that code takes the animal it works on as an argument;
 - no use of the program-wide object (publicVar) at all under base/, data/ or
   engine/: that code takes the open herd, or the part of it it works on, as
-  an argument (the files listed in NOT_YET_HANDED_DOWN still read it and are
-  being moved);
+  an argument;
 - no question, file chooser or desktop hand-off (QDesktopServices) started
   under data/ or engine/: that code returns what happened, the windows ask;
 - no part of the main window includes the window's own header (frmtree.h):
@@ -51,11 +50,6 @@ WINDOW_STATE = re.compile(r'\bpublicVar\s*\.\s*(?:A|editmode|activeTab)\b')
 HAND_OFF = re.compile(r'\bQDesktopServices\b|\bmessages::ask\w*\s*\(|\bchoosers::choose\w*\s*\(|'
                       r'\bdesktop::(?:showWrittenFile|openAddress)\b')
 PROGRAM_WIDE = re.compile(r'\bpublicVar\b')
-# Files below the windows that still read the program-wide object; the list
-# only shrinks.
-NOT_YET_HANDED_DOWN = frozenset({
-    'data/publicvar.h',
-})
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
 
 
@@ -115,7 +109,7 @@ def failure_faults(shown, here, name, text, code):
         for match in HAND_OFF.finditer(code):
             faults.append(f'{shown}:{line_of(code, match.start())}: a question or desktop hand-off under '
                           f'{folder.split("/")[0]}/: {match.group(0).rstrip("( ")}')
-    if folder.split('/')[0] in ('base', 'data', 'engine') and shown.replace(os.sep, '/') not in NOT_YET_HANDED_DOWN:
+    if folder.split('/')[0] in ('base', 'data', 'engine'):
         for match in PROGRAM_WIDE.finditer(without_literals(code)):
             faults.append(f'{shown}:{line_of(code, match.start())}: the program-wide object under '
                           f'{folder.split("/")[0]}/: the open herd is handed down as an argument')

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/version.h"
 #include "base/messages.h"
 #include "data/databaseevents.h"

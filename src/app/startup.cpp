@@ -2,7 +2,7 @@
 
 #include "data/configfile.h"
 #include "base/darkmode.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/errorlog.h"

@@ -4,7 +4,7 @@
 #include "data/animal.h"
 #include "data/lineage/ancestorsmodel.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/recordlist.h"
 
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "base/language.h"
 #include "data/choicelists.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/recordrowsource.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/choosers.h"
 #include "data/backup.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/userquestions.h"
 

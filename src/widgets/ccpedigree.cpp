@@ -6,7 +6,7 @@
 #include "base/mysystem_numbers.h"
 #include "data/animal.h"
 #include "data/printsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/charts/chartfill.h"
 #include "engine/charts/chartpainter.h"

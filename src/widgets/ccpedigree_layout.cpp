@@ -9,7 +9,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/charts/certificatelabels.h"
 #include "widgets/frmchangetext.h"

@@ -1,5 +1,5 @@
 #include "widgets/certificatepicturechoice.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include "base/choosers.h"
 #include "base/filetypes.h"

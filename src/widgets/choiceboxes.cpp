@@ -8,7 +8,7 @@
 #include "data/statuschoices.h"
 #include "base/language.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "base/darkmode.h"
 #include "base/pictures.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/rowpainting.h"
 
 #include <QApplication>

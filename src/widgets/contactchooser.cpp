@@ -5,7 +5,7 @@
 #include "data/choicelists.h"
 #include "data/contactlist.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -13,7 +13,7 @@
 #include "data/lineage/generationlistmodel.h"
 #include "data/lookups.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/recordrowsource.h"

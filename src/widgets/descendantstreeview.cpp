@@ -7,7 +7,7 @@
 #include "data/animal.h"
 #include "data/lineage/descendantsmodel.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"

@@ -1,6 +1,6 @@
 #include "widgets/formhelpers.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/messages.h"
 #include "widgets/frmdatepicker.h"
 #include "base/language.h"

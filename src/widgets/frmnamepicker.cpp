@@ -10,7 +10,7 @@
 #include "data/lookups.h"
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "base/darkmode.h"
 #include "widgets/choiceboxes.h"

@@ -1,7 +1,7 @@
 #include "widgets/frmwait.h"
 
 #include "base/pictures.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 

@@ -8,7 +8,7 @@
 #include "base/pictures.h"
 #include "data/logostore.h"
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/picturedisplay.h"
 #include "widgets/printdesigner.h"

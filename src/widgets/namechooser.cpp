@@ -1,5 +1,5 @@
 #include "widgets/namechooser.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/chooserparts.h"
 
 #include "base/language.h"

@@ -4,7 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/wordwrap.h"
 #include "data/animalrelations.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/reports/listsource.h"
 #include "widgets/paperjob.h"
 

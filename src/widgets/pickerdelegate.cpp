@@ -2,7 +2,7 @@
 
 #include "base/pictures.h"
 #include "data/pickerquery.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/pickerlistmodel.h"
 
 #include <QApplication>

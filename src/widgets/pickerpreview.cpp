@@ -3,7 +3,7 @@
 #include "base/language.h"
 #include "data/animal.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "data/words.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/picturechooser.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/choosers.h"
 #include "base/language.h"
 #include "base/messages.h"

@@ -2,7 +2,7 @@
 
 #include "base/atomicfile.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/imagewell.h"
 
 #include <QBuffer>

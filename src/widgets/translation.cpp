@@ -1,6 +1,6 @@
 #include "widgets/translation.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/rectanglecontrol.h"
 #include "widgets/controls/tabpanel.h"
 #include "base/language.h"

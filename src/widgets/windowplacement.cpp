@@ -1,6 +1,6 @@
 #include "widgets/windowplacement.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/designscroll.h"
 #include "widgets/frmwait.h"
 

@@ -6,7 +6,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/exchange/ahnentafel.h"
 #include "engine/exchange/calendarcsv.h"
 #include "widgets/controls/recordlist.h"

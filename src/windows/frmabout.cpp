@@ -1,7 +1,7 @@
 #include "windows/frmabout.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/version.h"
 #include "base/pictures.h"
 #include "widgets/formhelpers.h"

@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/pictures.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "base/atomicfile.h"
 #include "base/programsettings.h"

@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "base/programsettings.h"
 #include "data/connectdata.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/formhelpers.h"
 #include "widgets/menuaddedit.h"

@@ -10,7 +10,7 @@
 #include "data/databaseevents.h"
 #include "data/lists/exportrecords.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/familytree.h"
 #include "widgets/backupdialogs.h"

@@ -3,7 +3,7 @@
 #include "base/atomicfile.h"
 #include "widgets/menuaddedit.h"
 #include "base/pictures.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/rowpainting.h"
 #include "widgets/inputbox.h"
 #include "base/language.h"

@@ -4,7 +4,7 @@
 
 #include "base/darkmode.h"
 #include "base/pictures.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/recordlist.h"
 #include "data/groups.h"
 #include "base/language.h"

@@ -7,7 +7,7 @@
 #include "data/animal.h"
 #include "data/databaseevents.h"
 #include "data/pictureswap.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/picturedisplay.h"

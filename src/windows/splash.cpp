@@ -1,7 +1,7 @@
 #include "windows/splash.h"
 
 #include "windows/frmabout.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"

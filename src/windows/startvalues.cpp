@@ -1,6 +1,6 @@
 #include "windows/startvalues.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 namespace startvalues {
 

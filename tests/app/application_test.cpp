@@ -1,6 +1,6 @@
 #include "app/application.h"
 #include "data/configfile.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "app/startup.h"
 #include "data/databaseevents.h"
 #include "windows/mainwindow/frmtree.h"

@@ -7,7 +7,7 @@
 #include "app/startup.h"
 #include "base/programsettings.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/schema.h"
 #include "data/undodata.h"
 #include "windows/mainwindow/frmtree.h"

@@ -3,7 +3,7 @@
 // folders for one test, and a clean program-wide state; everything comes back
 // when the fixture goes. The main window of the test is closed first.
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/mainwindow/frmtree.h"
 #include "support/publicvarguard.h"
 #include "support/testfiles.h"

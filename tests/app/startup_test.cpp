@@ -1,7 +1,7 @@
 #include "app/application.h"
 #include "data/configfile.h"
 #include "base/darkmode.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "app/startup.h"
 #include "base/language.h"
 #include "base/languagedictionary.h"

@@ -4,11 +4,10 @@
 // row, repeated ids and ids written unlike their row.
 #include "data/animal.h"
 
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include "support/insertrow.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -112,7 +111,7 @@ protected:
         return animal;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     User settings;
     ScriptedMessages msgs;

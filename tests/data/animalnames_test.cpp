@@ -7,7 +7,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QSet>
@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(transaction.commit());
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
 };
 
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, AnimalNamesTest,
 TEST(AnimalNames, ReportsWhyTheNamesCouldNotBeRead)
 {
     // A database without the animals' table: both ways of reading fail and say so.
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     db::Connection connection;

@@ -6,10 +6,9 @@
 #include "data/backup.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
 #include "data/database.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/waitfor.h"
@@ -160,7 +159,7 @@ protected:
         }
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
     // The folders of the test's data folder; no herd is open while the child copies.
     backupOptions::BackupSources folders;

@@ -7,7 +7,7 @@
 #include "data/database.h"
 #include "support/insertrow.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
         return found;
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     TestDatabase db_;
 };
 
@@ -117,7 +117,7 @@ TEST(StoredBreedingDates, TheDayOfEveryStoredFormIsReadAndShown)
 // the parents' title names, all from one row.
 TEST(BreedingRowRead, ReadsEachColumnAsTheWindowsShowIt)
 {
-    const PublicVarGuard guard;
+    const BaseVarGuard guard;
     TestDatabase database;
     db::Connection& connection = database.connection();
     using Values = std::vector<std::pair<const char*, QVariant>>;

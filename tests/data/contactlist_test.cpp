@@ -4,7 +4,7 @@
 #include "data/contactlist.h"
 
 #include "base/validate.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -29,7 +29,7 @@ protected:
         return list;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages msgs;
 };

@@ -5,7 +5,7 @@
 
 #include "data/rowrecord.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -31,7 +31,7 @@ protected:
         return form;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages msgs;
 };

@@ -3,9 +3,8 @@
 
 #include "data/copyname.h"
 
-#include "data/publicvar.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@ protected:
             db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Ch.', ?)"), {name});
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
 };
 

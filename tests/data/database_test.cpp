@@ -1,7 +1,7 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@ protected:
         path = dir.filePath(QStringLiteral("Herd.qbx"));
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
     QString path;
 };

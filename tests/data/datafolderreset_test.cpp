@@ -2,9 +2,8 @@
 
 #include "data/configfile.h"
 #include "data/programfolders.h"
-#include "data/publicvar.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 
@@ -40,7 +39,7 @@ protected:
         return folder.folder;
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     ScriptedMessages messages_;
     QTemporaryDir root_;
     QString documents_;

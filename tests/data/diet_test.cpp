@@ -5,7 +5,7 @@
 
 #include "data/database.h"
 #include "support/insertrow.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +120,7 @@ protected:
         return insertRow(db.connection(), QStringLiteral("diet"), columns);
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
 };
 

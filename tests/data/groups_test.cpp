@@ -1,9 +1,8 @@
 #include "data/groups.h"
 
-#include "data/publicvar.h"
 
 #include "support/answersthroughmessages.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -32,7 +31,7 @@ protected:
         return st.step() == db::Statement::Step::Row ? st.text(0) : QStringLiteral("<no row>");
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages msgs;
 };

@@ -3,7 +3,7 @@
 #include "data/healthnotes.h"
 
 #include "data/database.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ protected:
         return query.integer(1) ? QStringLiteral("<null>") : query.text(0);
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
 };
 

@@ -3,7 +3,7 @@
 #include "data/heatcycles.h"
 
 #include "data/database.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
         return texts.join(QLatin1String("; "));
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
 };
 

@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/user.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -67,7 +67,7 @@ protected:
         return query(c, QStringLiteral("SELECT id, proestrusDate, estrusDate, diestrusDate, anestrusDate FROM tree ORDER BY id"));
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     ScriptedMessages messages;
     TestDatabase t;
 };

@@ -3,7 +3,7 @@
 #include "data/journalentries.h"
 
 #include "data/database.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ protected:
         return cells.join(QLatin1Char('|'));
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
 };
 

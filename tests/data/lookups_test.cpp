@@ -1,9 +1,8 @@
 #include "data/lookups.h"
 
-#include "data/publicvar.h"
 #include "base/validate.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
@@ -36,7 +35,7 @@ protected:
         return QString::number(db.connection().lastInsertId());
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages msgs;
 };

@@ -4,10 +4,9 @@
 #include "data/database.h"
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "support/answersthroughmessages.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/treevalue.h"
@@ -40,7 +39,7 @@ protected:
         return treeValue(database_.connection(), id, column);
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     ScriptedMessages messages_;
     TestDatabase database_;
     QString grandsire_, sire_, dam_, son_, stranger_;

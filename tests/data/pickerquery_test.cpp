@@ -3,7 +3,7 @@
 
 #include "data/database.h"
 #include "data/pickerquery.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -37,7 +37,7 @@ protected:
     }
     QStringList names(const pickerQuery::Where& where) { return names(pickerQuery::select(where)); }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     ScriptedMessages messages_;
     TestDatabase database_;
 };

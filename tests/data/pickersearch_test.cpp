@@ -5,7 +5,7 @@
 
 #include "data/database.h"
 #include "data/pickerquery.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QDeadlineTimer>
@@ -77,7 +77,7 @@ protected:
         return ids;
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     TestDatabase db_;
 };
 

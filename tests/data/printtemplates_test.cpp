@@ -4,10 +4,9 @@
 #include "data/printtemplates.h"
 
 #include "base/validate.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "support/answersthroughmessages.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -59,7 +58,7 @@ protected:
         return static_cast<int>(count.integer(0));
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
 };
 

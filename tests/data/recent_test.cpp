@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -57,7 +57,7 @@ protected:
         }
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     ScriptedMessages messages;
     TestDatabase t;
 };

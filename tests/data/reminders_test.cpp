@@ -3,7 +3,7 @@
 #include "data/reminders.h"
 
 #include "data/database.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ protected:
         return row.step() == db::Statement::Step::Row ? row.text(0).toInt() : -1;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
 };
 

@@ -4,7 +4,8 @@
 #include "data/connectdata.h"
 #include "data/errorlog.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "base/basevar.h"
+#include "support/basevarguard.h"
 #include "support/repairquestions.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
@@ -261,8 +262,7 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
         const QString before = one(database.connection(), QStringLiteral("SELECT group_concat(name || prefix || ps || "
                                                                          "pd || sold || tag || dob || colour || "
                                                                          "coalesce(fatherId, '') || coalesce(motherId, ''), '|') FROM tree"));
-        PublicVarGuard guard;
-        publicVar.DataPath = database.path();
+        BaseVarGuard guard;
         ScriptedMessages msgs;
         for (messages::Answer a : c.answers) msgs.answer(a);
         ScriptedInput input(c.input);
@@ -286,8 +286,8 @@ TEST_P(RelinkParentsNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
 {
     const namesakeCases::Case& c = GetParam();
     TestDatabase database;
-    PublicVarGuard guard;
-    publicVar.VelmoranFolder = database.folder();
+    BaseVarGuard guard;
+    baseVar().VelmoranFolder = database.folder();
     Error::clearLog();
     (void)namesakeCases::addNamesakesAndChild(database.connection(), c);
     ScriptedMessages msgs;

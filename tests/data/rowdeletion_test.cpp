@@ -3,7 +3,7 @@
 #include "data/rowdeletion.h"
 
 #include "data/database.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST(RowDeletion, CountsOnlyRowsThatWentAndLeavesAllOnAFailure)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PublicVarGuard guard;
+        BaseVarGuard guard;
         TestDatabase db;
         for (int i = 0; i < 4; ++i) ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO journal (note) VALUES ('x')")));
         ASSERT_TRUE(db.exec(QStringLiteral(

@@ -1,9 +1,8 @@
 #include "data/salepurchase.h"
 
-#include "data/publicvar.h"
 #include "data/database.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
@@ -84,7 +83,7 @@ protected:
                      QStringLiteral("category"), side.moneyColumn, side.otherMoneyColumn});
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages msgs;
 };

@@ -1,10 +1,9 @@
 // One-question look-ups by animal id and the writing of one settings column.
 
-#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/settingslookups.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -31,7 +30,7 @@ protected:
         return s.step() == db::Statement::Step::Row ? s.text(0) : QString();
     }
 
-    PublicVarGuard guard_;
+    BaseVarGuard guard_;
     ScriptedMessages messages_;
     TestDatabase database_;
 };

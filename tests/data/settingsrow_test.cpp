@@ -4,9 +4,8 @@
 #include "data/settingsrow.h"
 
 #include "data/database.h"
-#include "data/publicvar.h"
 #include "data/user.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -55,7 +54,7 @@ protected:
         return form;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     ScriptedMessages messages;
     TestDatabase database;
     User user;

@@ -6,7 +6,8 @@
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "base/basevar.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        publicVar.VelmoranFolder = folder.path(); // the error log lies here
+        baseVar().VelmoranFolder = folder.path(); // the error log lies here
         Error::clearLog();
     }
     QString insert(const QString& sql, const QVariantList& values)
@@ -32,7 +33,7 @@ protected:
         return QString::number(database.connection().lastInsertId());
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir folder;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     TestDatabase database;

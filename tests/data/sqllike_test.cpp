@@ -4,7 +4,7 @@
 #include "data/sqllike.h"
 
 #include "data/database.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ QByteArray utf8(const QString& text) { return text.toUtf8(); }
 
 TEST(SqlLike, AnswersAsSqliteDoes)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
     // Letter case, accents (LIKE folds only A to Z), stored apostrophes and
     // escapes, the wildcards among the text, the character U+0080 (whose

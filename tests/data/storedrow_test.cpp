@@ -3,7 +3,7 @@
 #include "data/storedrow.h"
 
 #include "data/database.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 
 class StoredRows : public ::testing::Test {
 protected:
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
 };
 

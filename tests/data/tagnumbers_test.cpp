@@ -7,7 +7,7 @@
 #include "base/validate.h"
 
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +140,7 @@ protected:
         db.exec(QStringLiteral("INSERT INTO tree (id, name, tag) VALUES (?, 'x', ?)"), {id, tag});
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
 };
 

@@ -5,7 +5,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -57,7 +57,7 @@ protected:
         db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tree BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages messages;
     QString bella;

@@ -5,7 +5,7 @@
 #include "data/database.h"
 #include "support/insertrow.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ protected:
         return rows;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase db;
     const treatments::TreatmentForm form{QStringLiteral("Rex's jab"), QStringLiteral("Vaccine"), true, QString()};
 };

@@ -6,6 +6,7 @@
 #include "base/datesettings.h"
 #include "data/user.h"
 
+#include <memory>
 #include <optional>
 
 class DateSettingsGuard {
@@ -13,15 +14,25 @@ public:
     // `user` must outlive the guard; later changes to it are read.
     explicit DateSettingsGuard(const User& user)
     {
-        dateSettings::setSource([&user]() -> std::optional<dateSettings::Values> {
-            return dateSettings::Values{
-                user.country,
-                user.showMonths.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0,
-                user.lifeYears,
-            };
+        dateSettings::setSource([&user]() -> std::optional<dateSettings::Values> { return valuesOf(user); });
+    }
+    // The record `holder` holds when a date is read; none while it is empty,
+    // as with no settings loaded. `holder` must outlive the guard.
+    explicit DateSettingsGuard(const std::shared_ptr<User>& holder)
+    {
+        dateSettings::setSource([&holder]() -> std::optional<dateSettings::Values> {
+            if (!holder) return std::nullopt;
+            return valuesOf(*holder);
         });
     }
     ~DateSettingsGuard() { dateSettings::setSource({}); }
     DateSettingsGuard(const DateSettingsGuard&) = delete;
     DateSettingsGuard& operator=(const DateSettingsGuard&) = delete;
+
+private:
+    static dateSettings::Values valuesOf(const User& user)
+    {
+        return {user.country, user.showMonths.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0,
+                user.lifeYears};
+    }
 };

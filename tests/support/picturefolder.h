@@ -1,18 +1,13 @@
 #pragma once
 // A test with its own data folder holding an empty Pictures folder, a test
-// database, scripted messages and the program-wide state restored afterwards.
-// `PictureFolderTest` hands its database to the code under test;
-// `ProgramPictureFolderTest`, for widgets and windows that still read the
-// program's open database, also installs it there.
+// database, scripted messages and the base state restored afterwards. The
+// test hands its database, folder and settings to the code under test.
 
-#include "data/publicvar.h"
+#include "base/basevar.h"
 #include "data/database.h"
-#include "data/displaygraphics.h"
-#include "data/user.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
 #include "support/testdatabase.h"
 
 #include <QDir>
@@ -26,14 +21,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dataFolder.isValid());
-        publicVar.VelmoranFolder = dataFolder.path();
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->pictureQuality = QStringLiteral("320");
+        baseVar().VelmoranFolder = dataFolder.path();
         folder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
         ASSERT_TRUE(QDir().mkpath(folder));
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
     }
-    void TearDown() override { publicVar.dictPictures = savedPictures_; }
 
     QString path(const QString& fileName) const { return QDir(folder).filePath(fileName); }
     QString addAnimal(const QString& prefix, const QString& name)
@@ -42,8 +33,7 @@ protected:
         return QString::number(db.connection().lastInsertId());
     }
 
-    PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
+    BaseVarGuard guard;
     QTemporaryDir dataFolder;
     QString folder;
     Database db;
@@ -51,4 +41,3 @@ protected:
 };
 
 class PictureFolderTest : public PictureFolderFixture<TestDatabase> {};
-class ProgramPictureFolderTest : public PictureFolderFixture<ProgramTestDatabase> {};

@@ -4,7 +4,7 @@
 
 #include "data/connectdata.h"
 #include "data/herd.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include <QString>
 

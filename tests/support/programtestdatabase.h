@@ -3,7 +3,7 @@
 // one test, for the windows and widgets that still read it there; the
 // previous one comes back when the fixture goes.
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "support/testdatabase.h"
 
 class ProgramTestDatabase : public TestDatabase {

@@ -1,7 +1,7 @@
 #pragma once
 // Saves the program-wide state a test may change and puts it back after it.
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/languagedictionary.h"
 #include "data/animal.h"
 #include "data/animalsdictionary.h"

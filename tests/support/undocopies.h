@@ -3,7 +3,7 @@
 // Undo" as the settings window stores it, and a copy that cannot be made.
 
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/undodata.h"
 #include "data/user.h"
 #include "support/testfiles.h"

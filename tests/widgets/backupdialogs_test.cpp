@@ -1,7 +1,7 @@
 #include "widgets/backupdialogs.h"
 
 #include "data/backup.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 
 #include "support/publicvarguard.h"

@@ -1,7 +1,7 @@
 #include "widgets/ccpedigree.h"
 
 #include "base/languagedictionary.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/charts/chartfill.h"
 #include "engine/pedigree/pedigreefixture.h"
 #include "support/publicvarguard.h"

@@ -5,7 +5,7 @@
 
 #include "data/animal.h"
 #include "data/printsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/charts/chartfill.h"
 #include "engine/charts/chartpainter.h"

@@ -6,7 +6,7 @@
 #include "base/languagedictionary.h"
 #include "data/animal.h"
 #include "data/printsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/charts/positionlist.h"
 #include "engine/pedigree/pedigreefixture.h"

@@ -1,10 +1,10 @@
 #include "widgets/certificatepicturechoice.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/displaygraphics.h"
 
-#include "support/picturefolder.h"
+#include "support/programpicturefolder.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedinput.h"
 #include "support/testfiles.h"

@@ -47,7 +47,7 @@ private:
 
 class CertificatePaper : public CertificateFixture {
 protected:
-    QString file() const { return QDir(publicVar.documentFolder).filePath(QStringLiteral("paper.pdf")); }
+    QString file() const { return QDir(herd().folders().documents).filePath(QStringLiteral("paper.pdf")); }
 };
 
 const QString hint = QStringLiteral("To use the maximum space for your printout please set ALL MARGINS to 6mm or 1/4 "
@@ -106,7 +106,7 @@ TEST_F(CertificatePaper, AsksOnceThenPrintsTheSameTextAsThePdf)
 TEST_F(CertificatePaper, ThePaperPageMatchesThePdfPage)
 {
     const certificate::Certificate cert = certificateOf();
-    const QString pdf = QDir(publicVar.documentFolder).filePath(QStringLiteral("pdf.pdf"));
+    const QString pdf = QDir(herd().folders().documents).filePath(QStringLiteral("pdf.pdf"));
     ASSERT_TRUE(certificate::writeCertificatePdf(cert, pdf).ok);
     QStringList events;
     auto previous = printDialogs::setDialogs(std::make_unique<PaperScript>(events, true, true, file()));

@@ -14,7 +14,7 @@
 #include "data/statuschoices.h"
 #include "data/statuschoicesfixture.h"
 #include "data/customfieldsfixture.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 
 #include "support/publicvarguard.h"

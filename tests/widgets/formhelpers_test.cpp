@@ -1,6 +1,6 @@
 #include "widgets/formhelpers.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/frmdatepicker.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

@@ -1,6 +1,6 @@
 #include "widgets/frmdatepicker.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/formhelpers.h"
 #include "widgets/windowplacement.h"
 #include "support/locale_guard.h"

@@ -8,7 +8,7 @@
 #include "base/pictures.h"
 #include "data/database.h"
 #include "data/logostore.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/imagewell.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedchooser.h"

@@ -3,7 +3,7 @@
 #include "base/pictures.h"
 #include "data/animal.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"

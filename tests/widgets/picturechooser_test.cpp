@@ -1,6 +1,6 @@
 #include "widgets/picturechooser.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "support/scriptedchooser.h"
 #include "data/animal.h"
 #include "data/databaseevents.h"
@@ -11,7 +11,7 @@
 #include "widgets/controls/picturethumb.h"
 #include "widgets/thumbnailcache.h"
 
-#include "support/picturefolder.h"
+#include "support/programpicturefolder.h"
 #include "support/scriptedinput.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"

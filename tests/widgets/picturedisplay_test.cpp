@@ -1,7 +1,7 @@
 #include "widgets/picturedisplay.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "support/basevarguard.h"
 #include "support/publicvarguard.h"
 #include "support/urlcatcher.h"

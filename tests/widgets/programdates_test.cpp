@@ -1,7 +1,7 @@
 // The open herd's settings record gives the program's dates their settings.
 
 #include "base/mysystem_dates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"

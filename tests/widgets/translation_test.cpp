@@ -1,6 +1,6 @@
 #include "widgets/translation.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "support/publicvarguard.h"
 #include "support/testfiles.h"

@@ -1,7 +1,7 @@
 #include "windows/frmlanguage.h"
 
 #include "widgets/menuaddedit.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/inputbox.h"
 #include "base/language.h"
 #include "support/publicvarguard.h"

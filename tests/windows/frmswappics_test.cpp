@@ -5,14 +5,14 @@
 #include "data/databaseevents.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/storedphotos.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/picturechooser.h"
 #include "windows/records/frmaddrecord.h"
 
-#include "support/picturefolder.h"
+#include "support/programpicturefolder.h"
 #include "support/testfiles.h"
 
 #include <QAbstractItemView>
@@ -47,20 +47,18 @@ bool isPlaceholder(const ImageWell* well)
     return !well->image().isNull() && well->image().toImage() == fitted.toImage();
 }
 
-class SwapWindowTest : public PictureFolderTest {
+class SwapWindowTest : public ProgramPictureFolderTest {
 protected:
     void SetUp() override
     {
-        PictureFolderTest::SetUp();
-        // The window still reads the program's open database: the test's file is it.
-        publicVar.db = db.shared();
+        ProgramPictureFolderTest::SetUp();
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
     }
     void TearDown() override
     {
         if (frmSwapPics* open = frmSwapPics::openWindow()) open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PictureFolderTest::TearDown();
+        ProgramPictureFolderTest::TearDown();
     }
 
     static QImage picture(const QSize& size)

@@ -2,7 +2,7 @@
 #include "engine/pedigree/coiresultslist.h"
 #include "windows/frmmulticoi.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/recordlist.h"
 #include "data/animal.h"
 #include "data/user.h"

@@ -4,7 +4,7 @@
 
 #include "windows/mainwindow/breedingfixture.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/lookups.h"
 #include "support/scriptedmessages.h"
 #include "widgets/ccpedigree.h"

@@ -19,7 +19,7 @@
 #include "base/version.h"
 #include "data/animalsdictionary.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/undodata.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"

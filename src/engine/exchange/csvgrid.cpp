@@ -3,10 +3,42 @@
 #include "base/atomicfile.h"
 #include "base/csv.h"
 #include "base/language.h"
-#include "data/publicvar.h"
 
 #include <QDir>
 #include <QIODevice>
+
+#include <stdexcept>
+#include <string>
+
+void CsvGrid::check(int row, int column)
+{
+    if (row < 0 || row >= rowCount || column < 0 || column >= columnCount) {
+        throw std::out_of_range("CSV grid cell (" + std::to_string(row) + ", " + std::to_string(column)
+                                + ") lies outside the grid");
+    }
+}
+
+QString CsvGrid::at(int row, int column) const
+{
+    check(row, column);
+    if (row >= static_cast<int>(rows_.size())) return {};
+    const std::vector<QString>& cells = rows_[static_cast<size_t>(row)];
+    return cells.empty() ? QString() : cells[static_cast<size_t>(column)];
+}
+
+void CsvGrid::set(int row, int column, const QString& text)
+{
+    check(row, column);
+    if (row >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(row) + 1);
+    std::vector<QString>& cells = rows_[static_cast<size_t>(row)];
+    if (cells.empty()) cells.resize(columnCount);
+    cells[static_cast<size_t>(column)] = text;
+}
+
+void CsvGrid::clear()
+{
+    std::vector<std::vector<QString>>().swap(rows_);
+}
 
 namespace exchange {
 

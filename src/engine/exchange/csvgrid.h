@@ -11,8 +11,31 @@
 #include <functional>
 #include <vector>
 
-class CsvGrid;
 class QIODevice;
+
+// The grid the CSV import fills: rows 0 to 250000, columns 0 to 70. Every cell
+// reads as empty until written. Rows are allocated as they are first written,
+// so a run that never imports pays nothing for the grid, and copying it costs
+// only what was filled.
+class CsvGrid {
+public:
+    static constexpr int rowCount = 250001;
+    static constexpr int columnCount = 71;
+
+    // The text of a cell; empty when never written. Throws std::out_of_range
+    // outside the grid's bounds.
+    QString at(int row, int column) const;
+    // Writes a cell. Throws std::out_of_range outside the grid's bounds.
+    void set(int row, int column, const QString& text);
+    // Empties every cell and gives the memory back.
+    void clear();
+    // Rows holding at least one written cell are below this index.
+    int usedRows() const { return static_cast<int>(rows_.size()); }
+
+private:
+    static void check(int row, int column);
+    std::vector<std::vector<QString>> rows_;
+};
 
 namespace exchange {
 

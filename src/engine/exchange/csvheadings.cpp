@@ -5,7 +5,6 @@
 #include "base/validate.h"
 #include "base/wordwrap.h"
 #include "data/mysystem_sex.h"
-#include "data/publicvar.h"
 #include "engine/exchange/csvgrid.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
 #include "data/undodata.h"
 #include "engine/exchange/csvgrid.h"
 #include "engine/exchange/csvheadings.h"

@@ -10,7 +10,6 @@
 #include "data/pendingsplit.h"
 #include "data/schema.h"
 #include "data/undodata.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <QDir>

@@ -10,7 +10,6 @@
 #include "engine/exchange/duplicateremoval.h"
 #include "engine/exchange/importsource.h"
 #include "data/namerelink.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <functional>

@@ -5,7 +5,6 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/publicvar.h"
 #include "data/undodata.h"
 #include "data/user.h"
 #include "engine/exchange/csvgrid.h"

@@ -7,7 +7,6 @@
 #include "data/undodata.h"
 #include "data/identifiers.h"
 #include "data/printsettings.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/exchange/relatedrecords.h"
 

@@ -10,7 +10,7 @@
 #include "data/animalsdictionary.h"
 #include "data/connectdata.h"
 #include "data/databaseevents.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/archiveaccountdialog.h"
 #include "widgets/textfit.h"

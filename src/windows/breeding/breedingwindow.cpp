@@ -8,7 +8,7 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "base/validate.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/basiccontrols.h"

@@ -7,7 +7,7 @@
 #include "base/mysystem_text.h"
 #include "base/validate.h"
 #include "data/duplicates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/inputbox.h"
 #include "widgets/userquestions.h"
 

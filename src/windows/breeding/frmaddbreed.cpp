@@ -2,7 +2,7 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/settingslookups.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/frmcalendar.h"

@@ -1,7 +1,7 @@
 #include "windows/bulkmating/femalesmodel.h"
 
 #include "base/darkmode.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -10,7 +10,7 @@
 #include "data/settingslookups.h"
 #include "data/parentlink.h"
 #include "widgets/userquestions.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/formhelpers.h"

@@ -10,7 +10,7 @@
 #include "data/database.h"
 #include "data/lookups.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "data/words.h"
 #include "engine/pedigree/familytree.h"

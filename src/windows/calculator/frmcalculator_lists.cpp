@@ -10,7 +10,7 @@
 #include "data/database.h"
 #include "data/lookups.h"
 #include "data/lists/storedcoefficients.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/reports/listpdf.h"
 #include "widgets/recordlistsource.h"
 #include "widgets/toolitems.h"

@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "data/contactlist.h"
 #include "data/contactsave.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/contactchooser.h"

@@ -6,7 +6,7 @@
 #include "base/pictures.h"
 #include "data/choicelists.h"
 #include "data/contactlist.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/reports/listpdf.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/contactchooser.h"

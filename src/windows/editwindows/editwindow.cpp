@@ -3,7 +3,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/undodata.h"
 #include "widgets/contactchooser.h"
 #include "widgets/menuaddedit.h"

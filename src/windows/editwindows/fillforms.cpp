@@ -3,7 +3,7 @@
 #include "base/mysystem_dates.h"
 #include "base/money.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/storedrow.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"

@@ -3,7 +3,7 @@
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "windows/editwindows/standins_sections.h"
 

@@ -4,7 +4,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/mainwindow/layout/mainwindownames.h"

@@ -5,7 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "data/database.h"
 #include "data/financerecords.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/rowdeletion.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"

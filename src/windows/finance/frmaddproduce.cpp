@@ -7,7 +7,7 @@
 #include "data/database.h"
 #include "data/lookups.h"
 #include "data/produceentries.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/rowdeletion.h"
 #include "data/storedrow.h"
 #include "data/user.h"

@@ -8,7 +8,7 @@
 #include "data/animalrelations.h"
 #include "data/database.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/rowdeletion.h"
 #include "data/user.h"
 #include "data/waitinglist.h"

@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/produceentries.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"

@@ -6,7 +6,7 @@
 #include "data/animaldates.h"
 #include "data/heatcycles.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/settingslookups.h"
 #include "data/user.h"
 #include "engine/heatstages.h"

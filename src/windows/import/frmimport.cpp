@@ -8,7 +8,7 @@
 #include "base/progress.h"
 #include "data/database.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/exchange/importsource.h"
 #include "engine/exchange/listcsv.h"
 #include "widgets/choiceboxes.h"

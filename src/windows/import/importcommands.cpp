@@ -2,7 +2,7 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/import/frmimport.h"
 
 namespace importwindow {

@@ -6,7 +6,7 @@
 #include "base/messages.h"
 #include "base/programsettings.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/exchange/importsource.h"
 #include "engine/exchange/wholetables.h"
 #include "widgets/userquestions.h"

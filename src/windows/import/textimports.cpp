@@ -4,7 +4,7 @@
 #include "data/animal.h"
 #include "data/connectdata.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/exchange/csvimport.h"
 #include "engine/exchange/showimport.h"

@@ -5,7 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/journalentries.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/formhelpers.h"
 #include "widgets/textfit.h"

@@ -5,7 +5,7 @@
 #include "data/guarded.h"
 
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/animalsdictionary.h"
 #include "data/user.h"

@@ -8,7 +8,7 @@
 #include "data/animal.h"
 #include "data/lookups.h"
 #include "data/herd.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/controls/tabpanel.h"

@@ -5,7 +5,7 @@
 #include "data/animalsdictionary.h"
 #include "data/guarded.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/lineageviews.h"
 

@@ -9,7 +9,7 @@
 #include "base/mysystem_files.h"
 #include "data/animal.h"
 #include "data/documentfolders.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/rowpainting.h"
 
 #include <QDebug>

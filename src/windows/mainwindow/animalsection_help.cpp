@@ -2,7 +2,7 @@
 #include "windows/mainwindow/animalsection.h"
 
 #include "base/darkmode.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/user.h"
 #include "windows/mainwindow/helptexts.h"

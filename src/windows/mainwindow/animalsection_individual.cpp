@@ -4,7 +4,7 @@
 #include "data/guarded.h"
 
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/picturechooser.h"
 #include "widgets/textfit.h"

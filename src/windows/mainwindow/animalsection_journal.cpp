@@ -10,7 +10,7 @@
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/lists/journal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/recordrowsource.h"
 
 #include <QHash>

@@ -8,7 +8,7 @@
 #include "data/groups.h"
 #include "data/guarded.h"
 #include "data/herd.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/userquestions.h"
 
 #include <QAction>

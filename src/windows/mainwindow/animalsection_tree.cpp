@@ -8,7 +8,7 @@
 
 #include "base/darkmode.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/frmlargemessage.h"

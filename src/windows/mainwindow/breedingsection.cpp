@@ -4,7 +4,7 @@
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/matinglist.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/namechooser.h"
 #include "widgets/rowpainting.h"

@@ -9,7 +9,7 @@
 #include "data/animal.h"
 #include "data/guarded.h"
 #include "data/groups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/userquestions.h"
 

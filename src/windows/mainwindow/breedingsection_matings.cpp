@@ -8,7 +8,7 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/namechooser.h"
 

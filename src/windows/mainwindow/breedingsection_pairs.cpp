@@ -6,7 +6,7 @@
 #include "base/language.h"
 #include "data/animal.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/frmwait.h"
 #include "widgets/namechooser.h"

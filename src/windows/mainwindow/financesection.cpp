@@ -12,7 +12,7 @@
 #include "data/guarded.h"
 #include "data/lookups.h"
 #include "data/herd.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/recordrowsource.h"

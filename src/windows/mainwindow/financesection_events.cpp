@@ -11,7 +11,7 @@
 #include "base/messages.h"
 #include "data/groups.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/namechooser.h"
 #include "widgets/rowpainting.h"

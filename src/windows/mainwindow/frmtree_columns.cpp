@@ -14,7 +14,7 @@
 #include "data/animal.h"
 #include "data/lists/columnwidths.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/recordlist.h"
 

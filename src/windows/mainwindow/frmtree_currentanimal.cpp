@@ -5,7 +5,7 @@
 #include "data/errorlog.h"
 
 #include "data/animaldates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"

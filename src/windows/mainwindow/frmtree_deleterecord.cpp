@@ -11,7 +11,7 @@
 #include "data/dataconnect.h"
 #include "data/displaygraphics.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "data/undodata.h"
 #include "data/user.h"

@@ -8,7 +8,7 @@
 #include "windows/mainwindow/searchpane.h"
 
 #include "base/darkmode.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "widgets/translation.h"
 #include "data/animal.h"

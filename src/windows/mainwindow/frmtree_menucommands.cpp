@@ -11,7 +11,7 @@
 #include "data/guarded.h"
 #include "data/integritycheck.h"
 #include "data/programfolders.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/updatecheck.h"
 #include "widgets/backupdialogs.h"
 #include "widgets/lostfiles.h"

@@ -10,7 +10,7 @@
 #include "data/guarded.h"
 #include "data/connectdata.h"
 #include "data/databaseevents.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/revert.h"
 #include "data/undodata.h"
 #include "data/user.h"

@@ -4,7 +4,7 @@
 #include "windows/mainwindow/openpage.h"
 
 #include "windows/frmabout.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/version.h"
 #include "windows/frmcalendar.h"
 #include "widgets/formhelpers.h"

@@ -17,7 +17,7 @@
 #include "base/filetypes.h"
 #include "base/pictures.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/programfolders.h"
 #include "widgets/frmwait.h"

@@ -9,7 +9,7 @@
 #include "windows/records/recordevents.h"
 #include "base/language.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

@@ -9,7 +9,7 @@
 #include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/closeallforms.h"
 #include "data/animal.h"
 #include "data/recent.h"

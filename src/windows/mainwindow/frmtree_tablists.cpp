@@ -3,7 +3,7 @@
 // chosen row forgotten.
 #include "windows/mainwindow/frmtree.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"

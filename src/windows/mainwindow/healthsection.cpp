@@ -4,7 +4,7 @@
 
 #include "data/animal.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "windows/weightchart/weightchart.h"
 

@@ -9,7 +9,7 @@
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/rowpainting.h"
 
 #include <QMouseEvent>

@@ -8,7 +8,7 @@
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/rowpainting.h"
 #include "windows/weightchart/weightchart.h"

@@ -4,7 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "data/animaldates.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/recordrowsource.h"
 #include "windows/mainwindow/breedinglists.h"

@@ -5,7 +5,7 @@
 #include "base/validate.h"
 #include "data/animal.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "data/words.h"
 #include "widgets/controls/recordrowsource.h"

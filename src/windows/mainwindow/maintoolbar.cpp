@@ -6,7 +6,7 @@
 #include "base/builtinpictures.h"
 #include "base/pictures.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/closeallforms.h"
 #include "windows/archive/frmftp.h"
 #include "windows/cages/frmcage.h"

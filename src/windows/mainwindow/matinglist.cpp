@@ -5,7 +5,7 @@
 #include "base/mysystem_numbers.h"
 #include "base/textnumbers.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/recordrowsource.h"
 #include "windows/mainwindow/breedinglists.h"

@@ -2,7 +2,7 @@
 // It opens anew on the animal's stored text.
 #include "windows/mainwindow/animalsection.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/shows/frmaddawards.h"

@@ -9,7 +9,7 @@
 
 #include "base/darkmode.h"
 #include "base/pictures.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/updatecheck.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"

@@ -7,7 +7,7 @@
 
 #include "base/pictures.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/programfolders.h"
 #include "engine/updatecheck.h"
 #include "widgets/inputbox.h"

@@ -4,7 +4,7 @@
 #include "base/desktop.h"
 #include "base/pictures.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/programfolders.h"
 #include "engine/updatecheck.h"
 #include "widgets/inputbox.h"

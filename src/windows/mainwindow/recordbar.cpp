@@ -5,7 +5,7 @@
 #include "data/guarded.h"
 
 #include "base/darkmode.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "data/user.h"
 #include "windows/layout/layoutbuilder.h"

@@ -10,7 +10,7 @@
 #include "data/animal.h"
 #include "data/documentfolders.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/rowdeletion.h"
 #include "data/user.h"
 #include "widgets/controls/basiccontrols.h"

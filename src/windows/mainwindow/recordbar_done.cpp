@@ -7,7 +7,7 @@
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/recordmarks.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"

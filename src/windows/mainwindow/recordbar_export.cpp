@@ -6,7 +6,7 @@
 #include "base/language.h"
 #include "data/animal.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/windowplacement.h"

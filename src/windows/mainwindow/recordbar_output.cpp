@@ -9,7 +9,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/lineageviews.h"
 #include "widgets/controls/basiccontrols.h"

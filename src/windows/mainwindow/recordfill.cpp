@@ -1,6 +1,6 @@
 #include "windows/mainwindow/recordfill.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindowregistry.h"

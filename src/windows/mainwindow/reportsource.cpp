@@ -2,7 +2,7 @@
 
 #include "base/messages.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/describe/render.h"
 #include "engine/reports/pedigreepage.h"
 #include "engine/web/htmlreport.h"

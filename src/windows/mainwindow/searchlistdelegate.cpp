@@ -3,7 +3,7 @@
 
 #include "base/darkmode.h"
 #include "base/pictures.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/lists/animallooks.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/rowpainting.h"

@@ -7,7 +7,7 @@
 #include "base/pictures.h"
 #include "data/guarded.h"
 #include "data/herd.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "data/searchlist.h"
 #include "data/animal.h"

@@ -16,7 +16,7 @@
 #include "data/animalrelations.h"
 
 #include "data/herd.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/recordlistmodel.h"
 #include "data/groups.h"
 #include "base/language.h"

@@ -9,7 +9,7 @@
 #include "data/guarded.h"
 
 #include "data/herd.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/searchfields.h"

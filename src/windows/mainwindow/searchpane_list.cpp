@@ -4,7 +4,7 @@
 #include "data/guarded.h"
 #include "windows/mainwindow/searchpane.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/choicelists.h"
 #include "data/groups.h"
 #include "base/language.h"

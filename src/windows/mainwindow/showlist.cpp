@@ -2,7 +2,7 @@
 
 #include "base/mysystem_dates.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/recordrowsource.h"
 
 #include <QHash>

@@ -9,7 +9,7 @@
 #include "data/errorlog.h"
 #include "data/guarded.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"

@@ -4,7 +4,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/showresults.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/windowplacement.h"

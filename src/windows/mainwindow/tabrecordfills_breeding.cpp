@@ -3,7 +3,7 @@
 
 #include "data/breedingrecords.h"
 #include "data/heatcycles.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "windows/breeding/breedingwindow.h"
 #include "windows/heat/frmaddheat.h"

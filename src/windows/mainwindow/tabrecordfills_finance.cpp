@@ -1,12 +1,12 @@
 // Edit on the Finance pages: a waiting-list entry and an income or expense.
 #include "windows/mainwindow/tabrecordfills.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/mysystem_dates.h"
 #include "data/choicelists.h"
 #include "data/database.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/windowplacement.h"
 #include "windows/finance/expenditurelayout.h"
 #include "windows/finance/waitinglayout.h"

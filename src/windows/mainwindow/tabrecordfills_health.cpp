@@ -2,7 +2,7 @@
 #include "windows/mainwindow/tabrecordfills.h"
 
 #include "data/diet.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/treatments.h"
 #include "data/weighings.h"
 #include "widgets/windowplacement.h"

@@ -6,7 +6,7 @@
 #include "base/pictures.h"
 #include "data/animal.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/designscroll.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/menuaddedit.h"

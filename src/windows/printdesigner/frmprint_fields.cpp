@@ -5,7 +5,7 @@
 
 #include "base/language.h"
 #include "data/certificatefields.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "windows/printdesigner/frmprint.h"
 

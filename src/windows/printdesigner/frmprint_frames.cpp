@@ -7,7 +7,7 @@
 #include "data/certificatefields.h"
 #include "data/certificatepictures.h"
 #include "data/printsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/certificatepicturechoice.h"

@@ -11,7 +11,7 @@
 #include "base/programsettings.h"
 #include "base/progress.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/charts/chartmodel.h"
 #include "engine/exchange/webblock.h"

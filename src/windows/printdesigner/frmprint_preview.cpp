@@ -6,7 +6,7 @@
 #include "base/validate.h"
 #include "data/animal.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/certificate/certificatelayout.h"
 #include "engine/certificate/certificateoutput.h"

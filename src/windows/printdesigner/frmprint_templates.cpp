@@ -7,7 +7,7 @@
 #include "base/validate.h"
 #include "data/errorlog.h"
 #include "data/printtemplates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/certificate/storedtemplates.h"
 #include "widgets/inputbox.h"

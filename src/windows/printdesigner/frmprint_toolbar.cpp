@@ -7,7 +7,7 @@
 #include "base/validate.h"
 #include "data/animal.h"
 #include "data/printtemplates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/toolitems.h"
 #include "windows/import/importdata.h"

@@ -3,7 +3,7 @@
 #include "windows/printdesigner/frmprint.h"
 
 #include "data/printsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/printdesigner/flagscope.h"
 
 #include <QFontDatabase>

@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "data/choicelists.h"
 #include "data/mysystem_weights.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
 #include "windows/records/frmaddrecord.h"

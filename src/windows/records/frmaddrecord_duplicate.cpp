@@ -5,7 +5,7 @@
 
 #include "data/animal.h"
 #include "data/copyname.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include <QLineEdit>
 

@@ -6,7 +6,7 @@
 #include "base/language.h"
 #include "data/animal.h"
 #include "data/animalsave.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/textfit.h"
 #include "widgets/windowplacement.h"

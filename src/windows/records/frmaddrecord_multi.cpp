@@ -8,7 +8,7 @@
 #include "base/messages.h"
 #include "data/animalsave.h"
 #include "data/customfields.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"

@@ -11,7 +11,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/namechooser.h"

@@ -6,7 +6,7 @@
 #include "windows/records/formbinding.h"
 #include "base/language.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/namechooser.h"
 #include "widgets/windowplacement.h"

@@ -9,7 +9,7 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/animalsave.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/undodata.h"
 #include "data/user.h"
 #include "widgets/controls/tabpanel.h"

@@ -2,7 +2,7 @@
 
 #include "base/language.h"
 #include "data/groups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/inputbox.h"
 #include "windows/records/frmaddrecord.h"

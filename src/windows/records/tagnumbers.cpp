@@ -1,6 +1,6 @@
 #include "windows/records/tagnumbers.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/tagnumbers.h"
 #include "data/user.h"
 #include "windows/records/frmaddrecord.h"

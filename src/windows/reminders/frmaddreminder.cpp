@@ -5,7 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "data/connectdata.h"
 #include "data/doneflag.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/reminders.h"
 #include "data/repair.h"
 #include "windows/repair/repairoperations.h"

@@ -6,7 +6,7 @@
 #include "base/pictures.h"
 #include "data/database.h"
 #include "data/doneflag.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/reports/listpdf.h"
 #include "widgets/controls/recordrowsource.h"
 #include "widgets/lplistboxprinter.h"

@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/backupdialogs.h"
 #include "widgets/translation.h"

@@ -8,7 +8,7 @@
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/repairpictures.h"
 #include "data/user.h"
 

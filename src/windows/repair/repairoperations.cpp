@@ -8,7 +8,7 @@
 #include "data/database.h"
 #include "data/integritycheck.h"
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/salepurchase.h"
 #include "data/schema.h"
 #include "windows/repair/picturepasses.h"

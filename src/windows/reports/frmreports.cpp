@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/printtemplates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/certificate/mastertemplates.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"

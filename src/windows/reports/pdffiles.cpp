@@ -3,7 +3,7 @@
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include <QFileInfo>
 

@@ -8,7 +8,7 @@
 #include "base/messages.h"
 #include "data/connectdata.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/formhelpers.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/backupdialogs.h"

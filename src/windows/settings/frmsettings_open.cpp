@@ -8,7 +8,7 @@
 #include "base/language.h"
 #include "base/mysystem_numbers.h"
 #include "base/textnumbers.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/textfit.h"

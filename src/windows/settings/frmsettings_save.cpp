@@ -9,7 +9,7 @@
 #include "base/messages.h"
 #include "base/mysystem_numbers.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/settingsrow.h"
 #include "data/user.h"
 

@@ -3,7 +3,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "data/showresults.h"
 #include "widgets/menuaddedit.h"

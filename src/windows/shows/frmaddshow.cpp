@@ -1,7 +1,7 @@
 // The show result window: its spec, building, open step and Edit fill.
 #include "windows/shows/frmaddshow.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/lookups.h"

@@ -5,7 +5,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/showresults.h"
 #include "widgets/formhelpers.h"
 #include "windows/contacts/frmaddcontact.h"

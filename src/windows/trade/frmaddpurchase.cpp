@@ -5,7 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/traderecords.h"
 #include "data/user.h"
 #include "widgets/formhelpers.h"

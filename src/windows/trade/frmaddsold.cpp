@@ -5,7 +5,7 @@
 #include "base/money.h"
 #include "base/mysystem_dates.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/traderecords.h"
 #include "widgets/formhelpers.h"
 #include "widgets/textfit.h"

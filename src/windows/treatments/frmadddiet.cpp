@@ -6,7 +6,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/textfit.h"
 #include "widgets/windowplacement.h"

@@ -8,7 +8,7 @@
 #include "data/animal.h"
 #include "data/diet.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/textfit.h"
 
 #include <QFont>

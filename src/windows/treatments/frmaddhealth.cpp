@@ -6,7 +6,7 @@
 #include "data/animal.h"
 #include "data/lookups.h"
 #include "data/healthnotes.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/textfit.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"

@@ -8,7 +8,7 @@
 #include "data/animal.h"
 #include "data/lookups.h"
 #include "data/settingslookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/treatments.h"
 #include "data/user.h"
 #include "widgets/textfit.h"

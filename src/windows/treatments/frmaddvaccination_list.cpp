@@ -7,7 +7,7 @@
 #include "windows/treatments/frmaddvaccination.h"
 
 #include "base/validate.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/groups.h"
 #include "data/sqlcondition.h"
 #include "widgets/animalselectionlist.h"

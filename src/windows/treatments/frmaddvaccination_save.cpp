@@ -7,7 +7,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/treatments.h"
 #include "widgets/frmwait.h"
 #include "widgets/windowplacement.h"

@@ -2,7 +2,7 @@
 
 #include "data/customfields.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/layout/layoutbuilder.h"

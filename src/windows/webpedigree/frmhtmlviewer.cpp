@@ -6,7 +6,7 @@
 #include "base/messages.h"
 #include "base/pictures.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "engine/updatecheck.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/printdialogs.h"

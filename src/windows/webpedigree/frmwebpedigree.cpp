@@ -10,7 +10,7 @@
 #include "base/pictures.h"
 #include "data/animal.h"
 #include "data/database.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/describe/render.h"
 #include "engine/web/collection.h"

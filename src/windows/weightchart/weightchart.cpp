@@ -6,7 +6,7 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/charts/chartdrawing.h"
 #include "widgets/printdialogs.h"

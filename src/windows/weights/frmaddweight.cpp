@@ -7,7 +7,7 @@
 #include "data/animal.h"
 #include "data/lookups.h"
 #include "data/mysystem_weights.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "data/weighings.h"
 #include "widgets/formhelpers.h"

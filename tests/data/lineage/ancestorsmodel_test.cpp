@@ -4,7 +4,7 @@
 #include "data/pedigreegraph.h"
 #include "data/user.h"
 #include "support/animalrow.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <QAbstractItemModelTester>
@@ -81,7 +81,7 @@ protected:
     }
     bool expandable(int row) const { return model.hasChildren(model.index(row, 0)); }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
     std::shared_ptr<User> user = std::make_shared<User>();
     QHash<QString, QString> ids;

@@ -3,7 +3,7 @@
 #include "data/lists/cages.h"
 
 #include "data/database.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
         return rows;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
 };
 

@@ -5,7 +5,7 @@
 #include "base/validate.h"
 #include "support/animalrow.h"
 #include "support/insertrow.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ protected:
         return shown;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
     QMap<QString, QString> names;
 };

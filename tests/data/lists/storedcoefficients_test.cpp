@@ -3,7 +3,7 @@
 // year of birth.
 #include "data/lists/storedcoefficients.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ protected:
         return shown;
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
     QHash<QString, QString> ids;
 };

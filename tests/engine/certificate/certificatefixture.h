@@ -8,14 +8,15 @@
 #include "base/recordinggraphics.h"
 #include "data/displaygraphics.h"
 #include "data/printsettings.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/certificate/certificaterenderer.h"
 #include "engine/charts/certificatelabels.h"
 #include "engine/charts/chartfill.h"
 #include "engine/charts/fivegenerationchart.h"
 #include "support/fivegenerations.h"
-#include "support/publicvarguard.h"
+#include "base/basevar.h"
+#include "support/basevarguard.h"
+#include "support/datesettingsguard.h"
 #include "support/testdatabase.h"
 
 #include <QBuffer>
@@ -34,18 +35,13 @@ protected:
     CertificateFixture()
     {
         EXPECT_TRUE(dataFolder.isValid());
-        publicVar.VelmoranFolder = dataFolder.path();
+        baseVar().VelmoranFolder = dataFolder.path();
         const QDir data(dataFolder.path());
         for (const char* child : {"Pictures", "Backgrounds", "Docfiles"}) EXPECT_TRUE(data.mkpath(QLatin1String(child)));
-        publicVar.imageFolder = data.filePath(QStringLiteral("Pictures"));
-        publicVar.backgroundFolder = data.filePath(QStringLiteral("Backgrounds"));
-        publicVar.documentFolder = data.filePath(QStringLiteral("Docfiles"));
         user->storePhotos = QStringLiteral("False");
         user->stud = QStringLiteral("Oakridge Stud");
         user->organisation = QStringLiteral("Cavy Club");
         user->customDetails = QStringLiteral("Bred with care");
-        publicVar.U = user;
-        publicVar.frmPrintIsOpen = false;
         ids = fiveGenerations::addPedigree(database);
         pictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(dataFolder.path()));
         settings = plainSettings();
@@ -65,7 +61,7 @@ protected:
         const QString prefix = box <= 1 ? QStringLiteral("Ch") : QString();
         const QString file = displayGraphics::pictureFileBase(prefix, fiveGenerations::boxName(box)) +
                              QStringLiteral("(0).") + QLatin1String(extension);
-        EXPECT_TRUE(filled(size, QColor(90, 140, 60)).save(QDir(publicVar.imageFolder).filePath(file)));
+        EXPECT_TRUE(filled(size, QColor(90, 140, 60)).save(QDir(herd().folders().pictures).filePath(file)));
         pictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(dataFolder.path()));
     }
 
@@ -141,10 +137,10 @@ protected:
         options.designerOpen = true;
         charts::processTree(chart, database.connection(), ids[0], options);
         charts::CertificateTexts texts;
-        texts.boldTitle = publicVar.U->stud;
+        texts.boldTitle = user->stud;
         texts.name = QStringLiteral("Ch Bella");
-        texts.details = publicVar.U->customDetails;
-        texts.association = publicVar.U->organisation;
+        texts.details = user->customDetails;
+        texts.association = user->organisation;
         texts.customDetails[0] = settings.otherDetails;
         texts.customDetails[1] = settings.otherDetails_1;
         texts.certification = settings.signed_;
@@ -186,10 +182,12 @@ protected:
         return certificate::formatPrintout(g, c);
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dataFolder;
     TestDatabase database;
     std::shared_ptr<User> user = std::make_shared<User>();
+    // The herd's date settings, as opening it installs them.
+    DateSettingsGuard dates{*user};
     // The picture files of the data folder, as the herd's dictionary holds them.
     displayGraphics::DictionaryHolder pictures;
     std::vector<QString> ids;

@@ -6,7 +6,6 @@
 
 #include "base/builtinpictures.h"
 #include "base/recordinggraphics.h"
-#include "support/publicvarguard.h"
 
 #include <QDir>
 #include <QImage>

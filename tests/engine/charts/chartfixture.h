@@ -8,7 +8,7 @@
 #include "data/user.h"
 #include "engine/charts/chartdrawing.h"
 #include "support/animalrow.h"
-#include "support/publicvarguard.h"
+#include "support/datesettingsguard.h"
 #include "support/testdatabase.h"
 
 #include <QImage>
@@ -23,8 +23,6 @@ class ChartFixture : public ::testing::Test {
 protected:
     static constexpr int chartWidth = 690;
     static constexpr int chartHeight = 229;
-
-    ChartFixture() { publicVar.U = std::make_shared<User>(); }
 
     QString animal(const QString& name, const QString& sex, const QString& dob, const QString& fatherId = {},
                    const QString& motherId = {})
@@ -101,7 +99,10 @@ protected:
         return colourIn(image, QRect(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1), colour);
     }
 
-    PublicVarGuard guard;
+    // The herd's date settings (a settings record of defaults), as opening
+    // it installs them.
+    User settings;
+    DateSettingsGuard dates{settings};
     TestDatabase database;
     charts::PointCache cache;
 };

@@ -4,11 +4,10 @@
 // animals and the records around them.
 
 #include "data/herd.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/kinship.h"
 
-#include "support/publicvarguard.h"
+#include "support/datesettingsguard.h"
 #include "support/testdatabase.h"
 
 #include <QVariantMap>
@@ -26,7 +25,6 @@ protected:
         user->father = QStringLiteral("Sire");
         user->mother = QStringLiteral("Dam");
         user->country = QString();
-        publicVar.U = user;
         kinship::fillKinshipRecordset(db.connection());
     }
 
@@ -61,7 +59,8 @@ protected:
                 columns.values());
     }
 
-    PublicVarGuard guard;
     TestDatabase db;
     std::shared_ptr<User> user = std::make_shared<User>();
+    // The herd's date settings, as opening it installs them.
+    DateSettingsGuard dates{user};
 };

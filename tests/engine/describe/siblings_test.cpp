@@ -3,7 +3,6 @@
 
 #include "engine/describe/animaltexts.h"
 
-#include "data/publicvar.h"
 #include "describefixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/exchange/csvimport.h"
+#include "engine/exchange/csvgrid.h"
 
 #include "base/basevar.h"
 #include "base/validate.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h" // CsvGrid
 #include "data/user.h"
 #include "engine/exchange/csvheadings.h"
 #include "support/answersthroughmessages.h"

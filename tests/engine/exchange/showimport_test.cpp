@@ -1,7 +1,7 @@
 #include "engine/exchange/showimport.h"
 
-#include "data/publicvar.h"
 #include "data/user.h"
+#include "engine/exchange/csvgrid.h"
 #include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"

@@ -1,7 +1,6 @@
 // Every import asks before it goes on without the undo copy of the open herd.
 #include "base/basevar.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h" // CsvGrid
 #include "data/undodata.h"
 #include "data/user.h"
 #include "engine/exchange/csvgrid.h"

@@ -1,8 +1,7 @@
 #include "engine/pedigree/inbreedingengine.h"
 
-#include "data/publicvar.h"
 #include "engine/pedigree/coifamilies.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "support/testdatabase.h"
@@ -16,7 +15,7 @@ namespace {
 
 TEST(CoiRun, WritesTheExactCoefficientOfEveryRecord)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     PedigreeFixture pedigree = fullSiblingFamily();
     pedigree.add({{"Lone", "S", "", "2018-01-01"}, {"Daughter", "S", "Pup", "2018-02-01"},
                   {"Inbred", "S", "Daughter", "2019-01-01"}, {"Extra", "", "", "2010-01-01"}});
@@ -129,7 +128,7 @@ TEST(CoiRun, ReportsProgressEveryFifthRecord)
 
 TEST(CoiRun, StopEndsTheRunAfterTheRecordBeingWritten)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     PedigreeFixture pedigree = fullSiblingFamily();
     addSevenFullSiblings(pedigree);
     inbreedingold engine;
@@ -147,7 +146,7 @@ TEST(CoiRun, StopEndsTheRunAfterTheRecordBeingWritten)
 // and keeps those made (in the order of the ids), and only those count.
 TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     TestDatabase database;
     constexpr int animals = 4501;  // the last visit's report comes at 4500
     {
@@ -178,7 +177,7 @@ TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
 
 TEST(CoiRun, AStopLeftFromAnEarlierRunDoesNotEndTheNext)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     PedigreeFixture pedigree = fullSiblingFamily();
     addSevenFullSiblings(pedigree);
     inbreedingold engine;
@@ -209,7 +208,7 @@ TEST(CoiRun, AFailedWriteOrCommitKeepsNothingOfTheRunAndIsReported)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PublicVarGuard guard;
+        BaseVarGuard guard;
         PedigreeFixture pedigree = fullSiblingFamily();
         pedigree.database.exec("UPDATE tree SET coi = 'old'");
         for (const QString& sql : c.setup) pedigree.database.exec(sql);
@@ -318,7 +317,7 @@ TEST(CoiRun, TheRecordsARunLeavesCountWithTheirStoredValues)
     constexpr int animals = 4501;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PublicVarGuard guard;
+        BaseVarGuard guard;
         TestDatabase database;
         {
             db::Transaction transaction(database.connection());
@@ -350,7 +349,7 @@ TEST(CoiRun, TheRecordsARunLeavesCountWithTheirStoredValues)
 // values; it is the order the stored values give.
 TEST(CoiRun, TheRunsOrderIsTheOrderOfTheStoredValues)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     PedigreeFixture pedigree = fullSiblingFamily();
     addSevenFullSiblings(pedigree);
     pedigree.add(
@@ -369,7 +368,7 @@ TEST(CoiRun, TheRunsOrderIsTheOrderOfTheStoredValues)
 // the order of its results.
 TEST(CoiRun, ANameChangedDuringTheRunShowsInTheOrder)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     PedigreeFixture pedigree = fullSiblingFamily();
     addSevenFullSiblings(pedigree);
     inbreedingold engine;
@@ -391,7 +390,7 @@ TEST(CoiRun, ASecondRunWritesNoRowAgain)
 {
     for (const bool onlyNew : {false, true}) {
         SCOPED_TRACE(onlyNew);
-        PublicVarGuard guard;
+        BaseVarGuard guard;
         PedigreeFixture pedigree = fullSiblingFamily();
         addSevenFullSiblings(pedigree);
         inbreedingold engine;

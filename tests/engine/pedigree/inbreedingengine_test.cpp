@@ -2,11 +2,10 @@
 
 #include "data/lookups.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
 #include "engine/pedigree/inbreedingtext.h"
 #include "engine/pedigree/kinship.h"
 #include "engine/pedigree/pedigreefixture.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -210,7 +209,7 @@ QStringList rowTexts(const inbreedingold& engine, const PedigreeFixture& pedigre
 
 TEST(InbreedingEngine, TheListedPathsAddUpToTheExactCoefficient)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     const std::vector<ListingCase> cases{
         {"half siblings", {{"A"}, {"M1"}, {"M2"}, {"H1", "A", "M1"}, {"H2", "A", "M2"}}, "H1", "H2", 0.125,
          {"A 2 2 12.500% -"}, 1},
@@ -256,7 +255,7 @@ TEST(InbreedingEngine, TheListedPathsAddUpToTheExactCoefficient)
 
 TEST(InbreedingEngine, ListingDetails)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     PedigreeFixture pedigree{{"A"}, {"M1"}, {"M2"}, {"H1", "A", "M1"}, {"H2", "A", "M2"}, {"U"}};
     inbreedingold engine;
     QSignalSpy limited(&engine, &inbreedingold::generationsLimited);
@@ -280,7 +279,7 @@ TEST(InbreedingEngine, ListingDetails)
 
 TEST(InbreedingEngine, ThePathSumCoversOnlyTheSearchedGenerations)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     // A common ancestor nine generations above the sire and ten above the dam.
     PedigreeFixture pedigree{{"A"}};
     QString sireLine = "A";
@@ -348,7 +347,7 @@ TEST(InbreedingEngine, IndexedAndPairwiseSearchesAgree)
 // not know and "Unknown".
 TEST(InbreedingEngine, TheListingFollowsThePairwiseSearch)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QRandomGenerator random(7);
     // The herds give many paths, some through the ids without a row.
     qsizetype listed = 0;

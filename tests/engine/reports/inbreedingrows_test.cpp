@@ -3,11 +3,10 @@
 #include "../pedigree/pedigreefixture.h"
 
 #include "data/animal.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/reports/inbreedingrows.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,7 @@ namespace {
 
 TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     User user;
     user.father = QStringLiteral("Sire");
     user.mother = QStringLiteral("Dam");
@@ -43,7 +42,7 @@ TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
 
 TEST(InbreedingRows, ASireAndDamGiveThePlannedMatingsPathsAndTheSummary)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     const User user;
     // A and B founders; C and D their children; E of C x D.
     PedigreeFixture herd{{"A"}, {"B"}, {"C", "A", "B"}, {"D", "A", "B"}, {"E", "C", "D"}};

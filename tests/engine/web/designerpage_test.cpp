@@ -3,7 +3,6 @@
 #include "engine/web/designerpage.h"
 
 #include "base/validate.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/exchange/webblock.h"
 #include "webfixture.h"

@@ -3,7 +3,7 @@
 // through a registry of their own, with lists that note what the windows ask
 // of them, messages and the name question answered from a script.
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"

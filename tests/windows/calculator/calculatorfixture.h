@@ -6,7 +6,7 @@
 #include "../../engine/pedigree/pedigreefixture.h"
 
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

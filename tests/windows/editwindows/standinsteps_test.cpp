@@ -5,7 +5,7 @@
 
 #include "base/numberformat.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"

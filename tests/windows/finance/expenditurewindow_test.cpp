@@ -4,7 +4,7 @@
 // update, the category list, the General Expense box and Delete.
 #include "windows/finance/frmaddexpenditure.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/lookups.h"
 #include "financefixture.h"
 

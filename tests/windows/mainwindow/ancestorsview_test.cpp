@@ -5,7 +5,7 @@
 
 #include "base/namecolours.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/ancestorsview.h"
 #include "widgets/controls/picturebutton.h"

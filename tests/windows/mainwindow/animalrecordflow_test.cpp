@@ -3,7 +3,7 @@
 // in letter case only, and the animals deleted from the chart, the search
 // list and the record bar. Each over a small database made here.
 #include "windows/mainwindow/mainwindowfixture.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include "data/animal.h"
 #include "data/displaygraphics.h"

@@ -7,7 +7,7 @@
 #include "windows/mainwindow/backhistory.h"
 
 #include "data/animal.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/picturechooser.h"
 #include "windows/closeallforms.h"
 #include "windows/layout/layoutbuilder.h"

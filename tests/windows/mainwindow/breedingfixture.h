@@ -5,7 +5,7 @@
 #include "mainwindowfixture.h"
 
 #include "base/validate.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "support/insertrow.h"
 #include "support/locale_guard.h"

@@ -6,7 +6,7 @@
 #include "../../engine/pdf/pdftools.h"
 #include "data/animal.h"
 #include "data/lineage/generationlistmodel.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "support/darkpalette.h"
 #include "support/screenshots.h"

@@ -5,7 +5,7 @@
 #include "base/darkmode.h"
 #include "base/namecolours.h"
 #include "data/lineage/descendantsmodel.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"

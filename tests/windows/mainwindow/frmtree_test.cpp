@@ -1,7 +1,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/openpage.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/splash.h"
 #include "windows/frmlanguage.h"
 #include "base/programsettings.h"

@@ -8,7 +8,7 @@
 #include "windows/archive/frmftp.h"
 #include "base/pictures.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/programfolders.h"
 #include "engine/updatecheck.h"
 #include "widgets/frmlargemessage.h"

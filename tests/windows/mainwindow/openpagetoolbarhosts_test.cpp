@@ -7,7 +7,7 @@
 #include "windows/mainwindow/openpage.h"
 
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/toolbar1.h"
 #include "windows/aboutinfo.h"
 #include "windows/closeallforms.h"

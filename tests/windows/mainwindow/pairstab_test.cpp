@@ -2,7 +2,7 @@
 
 #include "breedingfixture.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "support/scriptedmessages.h"
 #include "widgets/frmwait.h"
 #include "widgets/namechooser.h"

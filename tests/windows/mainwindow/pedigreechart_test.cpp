@@ -8,7 +8,7 @@
 #include "base/languagedictionary.h"
 #include "data/animal.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "engine/charts/chartfill.h"
 #include "widgets/ccpedigree.h"

@@ -5,7 +5,7 @@
 
 #include "data/animal.h"
 #include "data/animalsdictionary.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/frmlargemessage.h"

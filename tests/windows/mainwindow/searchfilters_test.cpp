@@ -3,7 +3,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/choicelists.h"
 #include "data/searchlist.h"
 #include "base/validate.h"

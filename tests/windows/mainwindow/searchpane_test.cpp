@@ -6,7 +6,7 @@
 #include "windows/bulkmating/frmaddbulkmating.h"
 
 #include "base/pictures.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/groups.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_files.h"

@@ -6,7 +6,7 @@
 
 #include "data/animal.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/searchlist.h"
 #include "windows/closeallforms.h"
 #include "windows/editwindows/editwindowregistry.h"

@@ -8,7 +8,7 @@
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/healthsection.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/closeallforms.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/editwindows/tablistowner.h"

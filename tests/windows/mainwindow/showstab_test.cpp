@@ -10,7 +10,7 @@
 #include "data/dataconnect.h"
 #include "data/groups.h"
 #include "data/searchlist.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"

@@ -5,7 +5,7 @@
 
 #include "base/pictures.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "data/animalsdictionary.h"
 #include "data/database.h"

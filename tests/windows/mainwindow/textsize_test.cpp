@@ -6,7 +6,7 @@
 #include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "support/screenshots.h"
 #include "widgets/picturechooser.h"
 #include "widgets/textfit.h"

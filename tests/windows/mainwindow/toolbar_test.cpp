@@ -6,7 +6,7 @@
 
 #include "base/pictures.h"
 #include "base/programsettings.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/closeallforms.h"
 #include "windows/frmcalendar.h"
 #include "widgets/frmwait.h"

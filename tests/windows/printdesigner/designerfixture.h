@@ -8,7 +8,7 @@
 #include "data/animal.h"
 #include "data/errorlog.h"
 #include "data/printtemplates.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "support/fivegenerations.h"
 #include "support/publicvarguard.h"

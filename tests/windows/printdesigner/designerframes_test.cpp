@@ -1,7 +1,7 @@
 // The option frames as the user works them: page, fonts, colours, pictures,
 // background and overlay, fields and custom texts.
 #include "designerfixture.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include "data/displaygraphics.h"
 #include "engine/certificate/mastertemplates.h"

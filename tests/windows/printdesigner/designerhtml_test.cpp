@@ -2,9 +2,9 @@
 // the file it writes and hands to the desktop, a failed build, and the data
 // block's reader with its refusal.
 #include "designerfixture.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "base/programsettings.h"
 #include "data/displaygraphics.h"
 #include "support/scriptedinput.h"

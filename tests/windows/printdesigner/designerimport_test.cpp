@@ -2,7 +2,7 @@
 // the real main window: the animals, their links, the pictures of the page's
 // folder, what is left in the data folder, and the search list afterwards.
 #include "../mainwindow/mainwindowfixture.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include "data/animal.h"
 #include "data/displaygraphics.h"

@@ -4,7 +4,7 @@
 
 #include "recordwindowfixture.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/animal.h"
 #include "windows/records/recordevents.h"
 

@@ -1,7 +1,7 @@
 #include "windows/records/frmaddrecord.h"
 #include "windows/records/layout/tables.h"
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"

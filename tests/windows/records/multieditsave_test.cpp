@@ -4,7 +4,7 @@
 // records read back.
 
 #include "windows/mainwindow/mainwindowfixture.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include "base/validate.h"
 #include "data/displaygraphics.h"

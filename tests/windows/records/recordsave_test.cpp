@@ -4,7 +4,7 @@
 // rename question; the sale records; and what closing tells the calendar.
 
 #include "recordwindowfixture.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 
 #include "data/displaygraphics.h"
 #include "data/pedigreegraph.h"

@@ -4,7 +4,7 @@
 // recorded, and the window is closed after each test.
 
 #include "base/language.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/tabpanel.h"
 #include "windows/records/frmaddrecord.h"

@@ -1,7 +1,7 @@
 // The repair window's picture commands, started with Start and answered
 // through scripted message boxes.
 #include "windows/repair/frmfix.h"
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "windows/repair/picturepasses.h"
 
 #include "data/animal.h"

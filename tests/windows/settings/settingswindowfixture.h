@@ -3,7 +3,7 @@
 // record and a data folder of its own; messages are recorded, and the
 // windows are closed after each test.
 
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "data/user.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/settings/frmsettings.h"

@@ -3,7 +3,7 @@
 // browser and folder hand-offs, zooming the page's width, printing, the page
 // as "pedigree.pdf" (checked by qpdf and pdftotext) and a script that never
 // runs.
-#include "data/publicvar.h"
+#include "widgets/publicvar.h"
 #include "support/paperscript.h"
 #include "support/publicvarguard.h"
 #include "support/screenshots.h"

@@ -1,10 +1,10 @@
-#include "data/publicvar.h"
+#include "engine/exchange/csvgrid.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-TEST(PublicVarTest, CsvGridBoundsAreInclusive)
+TEST(CsvGridTest, BoundsAreInclusive)
 {
     CsvGrid grid;
     EXPECT_EQ(CsvGrid::rowCount, 250001);
@@ -29,7 +29,7 @@ TEST(PublicVarTest, CsvGridBoundsAreInclusive)
     }
 }
 
-TEST(PublicVarTest, CsvGridIsEmptyUntilWrittenAndAllocatedOnUse)
+TEST(CsvGridTest, IsEmptyUntilWrittenAndAllocatedOnUse)
 {
     CsvGrid grid;
     EXPECT_EQ(grid.usedRows(), 0);
@@ -49,19 +49,3 @@ TEST(PublicVarTest, CsvGridIsEmptyUntilWrittenAndAllocatedOnUse)
     EXPECT_TRUE(grid.at(2, 3).isEmpty());
 }
 
-TEST(PublicVarTest, StartValues)
-{
-    const PublicVar v;
-    EXPECT_EQ(v.ArrayPrintSettings.size(), 47u);
-    for (qint64 x : v.ArrayPrintSettings) EXPECT_EQ(x, 0);
-    EXPECT_EQ(v.publicUploadFolder.size(), 3u);
-    for (const QString& s : v.publicUploadFolder) EXPECT_TRUE(s.isEmpty());
-    for (const QColor& c : {v.FontM, v.FontF, v.drawColor, v.darkFill, v.lightFill}) EXPECT_EQ(c, QColor(Qt::black));
-    EXPECT_EQ(v.gIntFontSize, 11);
-    EXPECT_EQ(v.wrapPoint, 45);
-    EXPECT_EQ(v.frmTop, 0);
-    EXPECT_EQ(v.frmLeft, 0);
-    EXPECT_EQ(v.frmHeight, 768);
-    EXPECT_EQ(v.frmWidth, 1024);
-    EXPECT_EQ(v.CSVb.usedRows(), 0);
-}

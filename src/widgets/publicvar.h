@@ -1,9 +1,12 @@
 #pragma once
-// The program-wide state shared by every part of one run. Each variable exists
-// from program start with its start value; nothing here is saved at exit.
+// The program-wide state of the windows, shared by every part of one run.
+// Each variable exists from program start with its start value; nothing here
+// is saved at exit. Code below the widgets never reads it: it is handed the
+// open herd, or the part of it it needs.
 
 #include "base/basevar.h"
 #include "data/herd.h"
+#include "engine/exchange/csvgrid.h"
 
 #include <QColor>
 #include <QString>
@@ -22,30 +25,6 @@ class AnimalsDictionary;
 class PrintSettings;
 namespace db { class Connection; }
 namespace displayGraphics { class PictureDictionary; }
-
-// The grid the CSV import fills: rows 0 to 250000, columns 0 to 70. Every cell
-// reads as empty until written. Rows are allocated as they are first written,
-// so a run that never imports pays nothing for the grid, and copying it costs
-// only what was filled.
-class CsvGrid {
-public:
-    static constexpr int rowCount = 250001;
-    static constexpr int columnCount = 71;
-
-    // The text of a cell; empty when never written. Throws std::out_of_range
-    // outside the grid's bounds.
-    QString at(int row, int column) const;
-    // Writes a cell. Throws std::out_of_range outside the grid's bounds.
-    void set(int row, int column, const QString& text);
-    // Empties every cell and gives the memory back.
-    void clear();
-    // Rows holding at least one written cell are below this index.
-    int usedRows() const { return static_cast<int>(rows_.size()); }
-
-private:
-    static void check(int row, int column);
-    std::vector<std::vector<QString>> rows_;
-};
 
 // One state object holds every program-wide variable; `publicVar` is its one
 // instance. The part the base utilities read is its base (folders, language,
