@@ -3,12 +3,11 @@
 #include "engine/describe/histories.h"
 
 #include "base/validate.h"
-#include "describeherd.h"
 #include "describefixture.h"
 
 namespace {
 
-class HistoriesTest : public WithHerd<DescribeFixture> {
+class HistoriesTest : public DescribeFixture {
 protected:
     template <typename Section>
     QString sectionOf(Section section, const QString& id)

@@ -2,7 +2,6 @@
 
 #include "engine/describe/output.h"
 
-#include "describeherd.h"
 #include "describefixture.h"
 
 #include <QRegularExpression>
@@ -42,7 +41,7 @@ TEST(DescribeFinish, RenderAppliesItsOwnKind)
     EXPECT_EQ(plain.finish(QStringLiteral("a<b\nc")), QStringLiteral("a<b\nc"));
 }
 
-class SiblingsHtmlTest : public WithHerd<DescribeFixture> {
+class SiblingsHtmlTest : public DescribeFixture {
 protected:
     QString cellOf(const QString& id)
     {

@@ -3,7 +3,6 @@
 
 #include "engine/describe/story.h"
 
-#include "describeherd.h"
 #include "describefixture.h"
 
 #include <QRegularExpression>
@@ -15,7 +14,7 @@ using describe::OutputKind;
 using describe::Render;
 namespace parts = describe::storyParts;
 
-class StoryTest : public WithHerd<DescribeFixture> {
+class StoryTest : public DescribeFixture {
 protected:
     Render seeded(quint32 seed)
     {

@@ -6,12 +6,11 @@
 
 #include "base/validate.h"
 
-#include "describeherd.h"
 #include "describefixture.h"
 
 namespace {
 
-class TemplateVariablesTest : public WithHerd<DescribeFixture> {
+class TemplateVariablesTest : public DescribeFixture {
 protected:
     TemplateVariablesTest()
     {

@@ -7,7 +7,6 @@
 #include "data/user.h"
 #include "engine/web/sitebuilder.h"
 #include "webfixture.h"
-#include "../describe/describeherd.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +18,7 @@
 
 namespace {
 
-class BranchPage : public WithHerd<WebFixture> {
+class BranchPage : public WebFixture {
 protected:
     // The pages render the test's herd.
     BranchPage() { render = describe::Render::onGuiThread(herd(), false, describe::OutputKind::Html); }
