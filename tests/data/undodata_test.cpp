@@ -198,7 +198,7 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
     }
 }
 
-TEST_F(UndoDataTest, EachWritingActionTakesTheCopyAsTheSettingsItIsHandedAsk)
+TEST_F(UndoDataTest, EachWritingActionTakesItsUndoCopyWhenTheSettingsItIsHandedSaySo)
 {
     openWithAutoSave();
     using Action = std::function<bool(db::Connection&, const User&)>;
