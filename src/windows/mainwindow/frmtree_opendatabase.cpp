@@ -369,7 +369,7 @@ bool frmTree::applyFixes(const Herd& herd)
         if (due(80605) && !repair::updateStarEntries(connection) && failed("updateStarEntries")) return;
         if (due(80701)) {
             const bool renamed =
-                repair::renameDocumentFolders(connection, publicVar.documentFolder, showRepairProgress);
+                repair::renameDocumentFolders(connection, herd.folders().documents, showRepairProgress);
             frmWait::closeIfOpen();
             if (!renamed && failed("renameDocumentFolders")) return;
             if (!repair::copyJudgesToContacts(connection) && failed("copyJudgesToContacts")) return;
@@ -383,12 +383,12 @@ bool frmTree::applyFixes(const Herd& herd)
                                    QString())
                 == messages::Answer::Yes) {
                 backupDialogs::askBackup();
-                (void)dataConnect::copySalestoFinance(connection, publicVar.settings());    // each tells its own failure
-                (void)dataConnect::copyPurchasesToFinance(connection, publicVar.settings());  // and the repairs go on
+                (void)dataConnect::copySalestoFinance(connection, herd.user());    // each tells its own failure
+                (void)dataConnect::copyPurchasesToFinance(connection, herd.user());  // and the repairs go on
             }
         }
         if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat(connection, herd.user());
-        if (due(90802) && !repair::storeFileLogoPicture(connection, publicVar.imageFolder)
+        if (due(90802) && !repair::storeFileLogoPicture(connection, herd.folders().pictures)
             && failed("storeFileLogoPicture"))
             return;
         if (due(100505) && !repair::AddBracketsToGroupNames(connection, true) && failed("AddBracketsToGroupNames"))
