@@ -308,6 +308,7 @@ TEST_F(CageWindow, EachViewKeepsTheDatabasesOrderOverTrickyTexts)
         for (int row = 0; row < shown.size(); ++row)
             listed << cages->lstCage->rowTag(row).toString() + QLatin1Char('/') + shown.at(row);
         EXPECT_EQ(listed, expected);
+        if (view.order == 1) screenshots::saveScreen(QStringLiteral("cages-window-by-name"));
     }
 }
 
