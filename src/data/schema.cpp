@@ -689,14 +689,17 @@ constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "am
 // The stock's own columns lead, so that a query naming each of their values
 // reads the stock by name from the index alone. The date of birth, prefix,
 // suffix and cage serve the calendar's birthdays, which then read a
-// studbook's stock from the index instead of the whole table.
-constexpr const char* kStockByName[] = {"deceased", "sold", "owner", "name", "id", "dob", "prefix", "suffix", "cage"};
+// studbook's stock from the index instead of the whole table; with the tag
+// the cages window reads every view of a studbook from the index too.
+constexpr const char* kStockByName[] = {"deceased", "sold", "owner", "name", "id", "dob", "prefix", "suffix", "cage",
+                                        "tag"};
 constexpr const char* kBreederId[] = {"breederId"};
 constexpr const char* kOwnerId[] = {"ownerId"};
 constexpr const char* kContactId[] = {"contactId"};
 constexpr const char* kName[] = {"name"};
 constexpr const char* kTag[] = {"tag"};
 constexpr const char* kMicrochip[] = {"microchip"};
+constexpr const char* kForSale[] = {"forSale"};
 
 constexpr Index kIndexes[] = {
     Index{"weights_nameId", "weights", kNameId},
@@ -714,6 +717,10 @@ constexpr Index kIndexes[] = {
     // A new contact's id is one that no animal or waiting-list entry names.
     Index{"tree_breederId", "tree", kBreederId},
     Index{"tree_ownerId", "tree", kOwnerId},
+    // The animals marked for sale (the finance section's For Sale page, a
+    // web site of them) are a few of the herd: found here, not by a pass
+    // over every animal.
+    Index{"tree_forSale", "tree", kForSale},
     Index{"waiting_contactId", "waiting", kContactId},
     // The address book in name order at each keystroke of its search, and a
     // new contact's name checked against the others.

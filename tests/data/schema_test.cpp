@@ -115,7 +115,8 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
     }
     // No view or trigger; the only indexes are those that find an animal's own
     // rows, the lists' by name, those of the number checks and those of the
-    // contact ids still named and of the address book by name.
+    // contact ids still named, of the address book by name and of the
+    // animals marked for sale.
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
@@ -125,7 +126,8 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
                                 "index pictures_nameId pictures", "index produce_chart produce",
                                 "index purchases_nameId purchases", "index shows_nameId shows",
                                 "index soldstock_nameId soldstock", "index tree_breederId tree",
-                                "index tree_fatherId tree", "index tree_microchip tree", "index tree_motherId tree",
+                                "index tree_fatherId tree", "index tree_forSale tree",
+                                "index tree_microchip tree", "index tree_motherId tree",
                                 "index tree_name tree", "index tree_ownerId tree", "index tree_stock_name tree",
                                 "index tree_tag tree", "index vaccinations_nameId vaccinations",
                                 "index waiting_contactId waiting", "index weights_chart weights",
@@ -231,6 +233,54 @@ TEST(SchemaTest, IndexesOfEarlierVersionsAreMadeAgainOrDropped)
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("PRAGMA integrity_check"))), items(QStringList{"ok"}));
 }
 
+// A file an earlier version made, without the index of the animals for sale
+// or with the stock index before it held the tag, gets them as a new file
+// has them on its first run, over the rows it holds; every later run leaves
+// them as they are, made once.
+TEST(SchemaTest, AnEarlierFileGetsTheSaleAndStockIndexesOnce)
+{
+    const struct {
+        const char* what;
+        QStringList earlier;
+    } cases[] = {
+        {"without the index of the animals for sale", {"DROP INDEX tree_forSale"}},
+        {"with the stock index without the tag",
+         {"DROP INDEX tree_stock_name",
+          "CREATE INDEX tree_stock_name ON tree (deceased, sold, owner, name, id, dob, prefix, suffix, cage)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase t;
+        db::Connection& connection = t.connection();
+        QStringList expected = schemaSql(connection);
+        for (const QString& sql : c.earlier) ASSERT_TRUE(t.exec(sql));
+        ASSERT_TRUE(t.exec(QStringLiteral("INSERT INTO tree (name, forSale, tag, cage) VALUES ('Rex', 'True', 'T1', '4'), "
+                                          "('Ida', 'False', 'T2', '5')")));
+        ASSERT_NE(schemaSql(connection), expected);
+
+        QString error;
+        ASSERT_TRUE(dataConnect::makeFields(connection, &error)) << error.toStdString();
+        QStringList upgraded = schemaSql(connection);
+        const QStringList inFileOrder = upgraded;
+        upgraded.sort();
+        expected.sort();
+        EXPECT_EQ(items(upgraded), items(expected));
+        EXPECT_EQ(items(firstColumn(connection, QStringLiteral("PRAGMA integrity_check"))), items(QStringList{"ok"}));
+        EXPECT_EQ(items(firstColumn(connection, QStringLiteral("SELECT name FROM tree INDEXED BY tree_forSale "
+                                                               "WHERE forSale = 'True'"))),
+                  items(QStringList{"Rex"}));
+
+        // Made once: the next runs, also on a fresh connection, change nothing.
+        const QStringList version = firstColumn(connection, QStringLiteral("PRAGMA schema_version"));
+        ASSERT_TRUE(dataConnect::makeFields(connection));
+        db::Connection again;
+        ASSERT_TRUE(again.open(t.path(), TestDatabase::key));
+        ASSERT_TRUE(dataConnect::makeFields(again));
+        EXPECT_EQ(items(schemaSql(again)), items(inFileOrder));
+        EXPECT_EQ(items(firstColumn(again, QStringLiteral("PRAGMA schema_version"))), items(version));
+    }
+}
+
 TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
 {
     QTemporaryDir dir;
@@ -318,7 +368,7 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
                                  "expenditure_nameId",
                                  "heat_nameId", "journal_nameId", "pictures_nameId", "produce_chart",
                                  "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_breederId",
-                                 "tree_fatherId", "tree_microchip", "tree_motherId", "tree_ownerId",
+                                 "tree_fatherId", "tree_forSale", "tree_microchip", "tree_motherId", "tree_ownerId",
                                  "vaccinations_nameId", "waiting_contactId", "weights_chart",
                                  "weights_nameId"})));
 

@@ -161,8 +161,10 @@ TEST_F(StatusFlags, NullAndEmptyFlagsReadAsNotSetByEveryReader)
         return test.firstColumn(statement.sql, statement.values).contains(id);
     };
     const auto cages = [&connection](StatusFlags&, const QString& id) {
-        const std::vector<lists::cages::Animal> found = lists::cages::animals(connection, {.order = lists::cages::Order::Cage, .groupText = {}, .myStockOnly = true});
-        return std::any_of(found.begin(), found.end(), [&id](const lists::cages::Animal& a) { return a.id == id; });
+        const lists::cages::View found = lists::cages::animals(connection, {.order = lists::cages::Order::Cage, .groupText = {}, .myStockOnly = true});
+        for (size_t row = 0; row < found.size(); ++row)
+            if (found.id(row) == id) return true;
+        return false;
     };
     const auto heart = [&connection](StatusFlags&, const QString& id) {
         return lineage::readFacts(connection, {id}).value(id).myStock;

@@ -311,6 +311,46 @@ TEST(WholeHerdIndexes, TheNumberChecksOfASaveSearchAnIndex)
     }
 }
 
+// The animals marked for sale, a few of the herd, are found through the
+// index of their flag; the cages window's views read every column they show
+// from the stock index and put the rows in order themselves: neither reads
+// the table of every animal.
+TEST(WholeHerdIndexes, TheSaleListsAndTheCageViewsReadAnIndexNotTheTable)
+{
+    TestDatabase database;
+    const QString stock = QStringLiteral("ifnull(deceased, '') <> 'True' AND ifnull(sold, '') <> 'True' AND owner = 'True'");
+    struct Case {
+        const char* title;
+        QString sql;
+        const char* reads;
+    };
+    const std::vector<Case> cases{
+        {"the For Sale page",
+         "SELECT s.id, t.name FROM tree t LEFT JOIN soldstock s ON s.id = (SELECT s2.id FROM soldstock s2 "
+         "WHERE s2.nameId = CAST(t.id AS TEXT) ORDER BY s2.id LIMIT 1) "
+         "WHERE t.forSale = 'True' AND ifnull(t.Sold, '') <> 'True' ORDER BY t.id",
+         "SEARCH TABLE tree AS t USING INDEX tree_forSale (forSale=?)"},
+        {"a site of the animals for sale", "SELECT id, name, prefix, suffix, tag FROM tree WHERE forSale = ?",
+         "SEARCH TABLE tree USING INDEX tree_forSale (forSale=?)"},
+        {"the cages by name", "SELECT id, cage, name, tag FROM tree", "SCAN TABLE tree USING COVERING INDEX tree_stock_name"},
+        {"the cages by cage", "SELECT id, cage, name, tag FROM tree WHERE cage <> ?",
+         "SCAN TABLE tree USING COVERING INDEX tree_stock_name"},
+        {"the cages by tag", "SELECT id, cage, name, tag FROM tree WHERE tag <> ?",
+         "SCAN TABLE tree USING COVERING INDEX tree_stock_name"},
+        {"the cages of my stock", "SELECT id, cage, name, tag FROM tree WHERE cage <> ? AND " + stock,
+         "SCAN TABLE tree USING COVERING INDEX tree_stock_name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString plan = planOf(database.connection(), c.sql);
+        EXPECT_TRUE(plan.contains(QLatin1String(c.reads))) << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
+        for (const QString& line : plan.split(QLatin1Char('\n')))
+            EXPECT_FALSE(line.startsWith(QLatin1String("SCAN TABLE tree")) && !line.contains(QLatin1String("COVERING INDEX")))
+                << plan.toStdString();
+    }
+}
+
 // The command-line shell of SQLCipher opens a file the program made, with
 // every index, writes to it and finds it sound; the program then reads what
 // the shell wrote through the same indexes.

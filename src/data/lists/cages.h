@@ -4,8 +4,11 @@
 // animal can be listed, so the rows keep the stored texts and are decoded
 // only when a shown row asks (the window's row source).
 
+#include "data/lists/packedtexts.h"
+
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 namespace db {
@@ -31,11 +34,28 @@ struct Animal {
     QString tag;
 };
 
+// The animals of one view, in the order the list shows them, kept as stored
+// in one block: an animal is made of its texts only when its row asks.
+class View {
+public:
+    std::size_t size() const { return order_.size(); }
+    bool empty() const { return order_.empty(); }
+    // The animal of the list's row, 0 <= row < size().
+    Animal at(std::size_t row) const;
+    QString id(std::size_t row) const { return QString::number(ids_[order_[row]]); }
+
+private:
+    friend struct ViewFill;
+    std::vector<qint64> ids_;
+    PackedRows<3> texts_;          // cage, name, tag as stored, in the order read
+    std::vector<quint32> order_;   // the read row of each row of the list
+};
+
 // The animals of the view, in the order the list shows them: the cage and
 // tag views by the padded number (addZero), the name view by name, letter
-// case ignored; the group view by tag. A refused read is logged and ends the
-// list where it happened.
-std::vector<Animal> animals(db::Connection& connection, const Request& request);
+// case ignored (the database's NOCASE), each then by id; the group view by
+// tag. A refused read is logged and ends the list where it happened.
+View animals(db::Connection& connection, const Request& request);
 
 // A one-digit number gets a leading zero, so that a text sort puts 7 before
 // 12; every other text stays as it is.

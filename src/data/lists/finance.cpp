@@ -211,11 +211,12 @@ std::vector<ForSale> forSale(db::Connection& connection, ForSaleFilter filter, c
     QVariantList values;
     switch (filter) {
     case ForSaleFilter::MarkedForSale:
-        // The animal's first sale record, found through the index on nameId.
+        // The animal's first sale record, found through the index on nameId;
+        // the animals through the index on the flag, in the table's order.
         sql = QStringLiteral("SELECT ") + saleColumns + nameColumns("t") +
               QStringLiteral(" FROM tree t LEFT JOIN soldstock s ON s.id = (SELECT s2.id FROM soldstock s2"
                              " WHERE s2.nameId = CAST(t.id AS TEXT) ORDER BY s2.id LIMIT 1)"
-                             " WHERE t.forSale = 'True' AND ifnull(t.Sold, '') <> 'True'");
+                             " WHERE t.forSale = 'True' AND ifnull(t.Sold, '') <> 'True' ORDER BY t.id");
         break;
     case ForSaleFilter::FutureAvailable:
         sql = QStringLiteral("SELECT ") + saleColumns + nameColumns("t") +

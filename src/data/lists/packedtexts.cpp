@@ -43,6 +43,7 @@ QString PackedRows<N>::text(quint32 row, int place) const
     return validate::rpa(stored(row, place));
 }
 
+template class PackedRows<3>;
 template class PackedRows<4>;
 template class PackedRows<5>;
 template class PackedRows<7>;

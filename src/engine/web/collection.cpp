@@ -5,7 +5,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace web {
 
@@ -29,33 +28,6 @@ bool readInto(db::Connection& connection, const QString& sql, const QVariantList
         found.push_back({QByteArray(name.constData(), name.size()), row.integer(0),
                          {row.stored(0), row.text(1), row.text(2), row.text(3), row.text(4)}});
     });
-}
-
-// Every animal of the herd. The table's rows are wide: the names and the
-// registration come from two narrower indexes, which hold them, one read
-// each (SQLite picks them as the smaller read), joined here by id.
-bool readAllAnimals(db::Connection& connection, std::vector<Sorted>& found)
-{
-    std::unordered_map<qint64, QString> tags;
-    size_t animals = 0;
-    const bool tagsRead = lists::forEachRow(connection, QStringLiteral("SELECT id, tag FROM tree"), {},
-                                            QString::fromLatin1(logSource), [&](const lists::Row& row) {
-        ++animals;
-        if (!row.isNull(1)) tags.emplace(row.integer(0), row.text(1));
-    });
-    if (!tagsRead) return false;
-    found.reserve(found.size() + animals);
-    const bool namesRead = lists::forEachRow(
-        connection, QStringLiteral("SELECT id, name, prefix, suffix FROM tree"), {}, QString::fromLatin1(logSource),
-        [&found, &tags](const lists::Row& row) {
-            const QByteArray name = row.storedInPlace(1);
-            const qint64 id = row.integer(0);
-            const auto tag = tags.find(id);
-            found.push_back({QByteArray(name.constData(), name.size()), id,
-                             {row.stored(0), row.text(1), row.text(2), row.text(3),
-                              tag == tags.end() ? QString() : std::move(tag->second)}});
-        });
-    return namesRead;
 }
 
 // Put in name order after the read: the database's text order is the order
@@ -138,7 +110,9 @@ std::vector<SiteAnimal> collectionAnimals(db::Connection& connection, Collection
         found = searchListAnimals(connection, searchListIds);
         break;
     case Collection::All:
-        complete = readAllAnimals(connection, found);
+        // The stock index holds every column read: the database reads it
+        // instead of the table's wide rows.
+        complete = readInto(connection, select, {}, found);
         break;
     }
     static_cast<void>(complete);  // logged; the rows read so far make the site

@@ -53,17 +53,17 @@ constexpr QSize leastContentSize(cagewindow::designWidth, 260);
 // needs them.
 class CageRows final : public RecordRowSource {
 public:
-    explicit CageRows(std::shared_ptr<const std::vector<lists::cages::Animal>> animals) : animals_(std::move(animals)) {}
+    explicit CageRows(std::shared_ptr<const lists::cages::View> animals) : animals_(std::move(animals)) {}
     int rowCount() const override { return static_cast<int>(animals_->size()); }
     QStringList cells(int row) const override
     {
-        const lists::cages::Animal& animal = (*animals_)[static_cast<size_t>(row)];
+        const lists::cages::Animal animal = animals_->at(static_cast<size_t>(row));
         return {lists::cages::shownCage(animal), lists::cages::shownName(animal), lists::cages::shownTag(animal)};
     }
-    QVariant tag(int row) const override { return (*animals_)[static_cast<size_t>(row)].id; }
+    QVariant tag(int row) const override { return animals_->id(static_cast<size_t>(row)); }
 
 private:
-    std::shared_ptr<const std::vector<lists::cages::Animal>> animals_;
+    std::shared_ptr<const lists::cages::View> animals_;
 };
 
 bool databaseOpen()
@@ -213,8 +213,8 @@ void frmCage::checkSortOption()
 void frmCage::FillCageList(Order order)
 {
     const lists::cages::Request request{order, cboGroup->currentText(), chkMyStock->isChecked()};
-    auto animals = std::make_shared<const std::vector<lists::cages::Animal>>(
-        databaseOpen() ? lists::cages::animals(*publicVar.db, request) : std::vector<lists::cages::Animal>{});
+    auto animals = std::make_shared<const lists::cages::View>(
+        databaseOpen() ? lists::cages::animals(*publicVar.db, request) : lists::cages::View());
     lstCage->setRows(std::make_shared<const CageRows>(animals));
     // The rows came in the order the list shows; the group view keeps its own.
     if (order != Order::Group) lstCage->markSorted(static_cast<int>(order), Qt::AscendingOrder);

@@ -36,9 +36,12 @@ protected:
     QStringList shown(const lists::cages::Request& request)
     {
         QStringList rows;
-        for (const lists::cages::Animal& animal : lists::cages::animals(database.connection(), request))
+        const lists::cages::View view = lists::cages::animals(database.connection(), request);
+        for (size_t row = 0; row < view.size(); ++row) {
+            const lists::cages::Animal animal = view.at(row);
             rows << lists::cages::shownCage(animal) + QLatin1Char('/') + lists::cages::shownName(animal) + QLatin1Char('/')
                         + lists::cages::shownTag(animal);
+        }
         return rows;
     }
 
@@ -78,6 +81,81 @@ TEST_F(CageList, OnlyOneDigitNumbersArePadded)
         const char* padded;
     } cases[] = {{"7", "07"}, {"0", "00"}, {"12", "12"}, {"100", "100"}, {"B7", "B7"}, {"", ""}, {"x", "x"}};
     for (const auto& c : cases) EXPECT_EQ(lists::cages::addZero(QString::fromUtf8(c.text)), QString::fromUtf8(c.padded)) << c.text;
+}
+
+// Texts at every edge of the views' orders: letter case, the characters
+// between the capitals and the small letters, accents, a lone digit beside
+// its padded form and a padded text, equal texts, empty and missing ones.
+// Each view lists the rows in the order the database's ORDER BY gives, with
+// the same ids and texts, whichever of the stock the rows are.
+TEST(CageListOrder, EachViewKeepsTheDatabasesOrderOverTrickyTexts)
+{
+    BaseVarGuard guard;
+    TestDatabase database;
+    const QVariant null;
+    const struct {
+        QVariant name;
+        QVariant cage;
+        QVariant tag;
+        const char* owner;
+    } animals[] = {
+        {"bella", "7", "05", "True"},     {"Bella", "07", "5", "True"},    {"BELLA", "5", "b7", "False"},
+        {"Bélla", "05", "B7", "True"},    {"Émile", "é", "_1", "True"},    {"émile", "É", "Z1", "True"},
+        {"_under", "_", "z1", "True"},    {"[bracket", "Z", "[1", "False"}, {"zed", "z", "0", "True"},
+        {"Zed", "00", "00", "True"},      {"", "0", "9", "True"},          {null, null, null, "True"},
+        {"", "", "", "True"},             {null, "10", "1", "True"},       {"Max", "Hutch 2", "T10", "True"},
+        {"max", "hutch 10", "t9", "True"}, {"Max", "Hutch 2", "T10", "True"}, {"12", "1a", "A", "True"},
+        {"7", "a", "a", "True"},          {"O`Brien", "-1", "~", "True"},  {"100%", "9", "07", "True"},
+    };
+    for (const auto& animal : animals)
+        ASSERT_TRUE(database.exec(QStringLiteral("INSERT INTO tree (name, cage, tag, owner, deceased, sold) "
+                                                 "VALUES (?, ?, ?, ?, 'False', 'False')"),
+                                  {animal.name, animal.cage, animal.tag, QString::fromLatin1(animal.owner)}));
+    // Ids out of the order the rows were added, as a file's edits leave them.
+    ASSERT_TRUE(database.exec(QStringLiteral("UPDATE tree SET id = id + 100 WHERE id % 3 = 0")));
+
+    const auto padded = [](const char* column) {
+        return QStringLiteral("CASE WHEN length(%1) = 1 AND %1 GLOB '[0-9]' THEN '0' || %1 ELSE %1 END COLLATE NOCASE, id")
+            .arg(QLatin1String(column));
+    };
+    const QString stock = QStringLiteral("ifnull(deceased, '') <> 'True' AND ifnull(sold, '') <> 'True' AND owner = 'True'");
+    const struct {
+        const char* what;
+        Order order;
+        QString where;
+        QString orderBy;
+    } views[] = {
+        {"cage", Order::Cage, QStringLiteral("cage <> ''"), padded("cage")},
+        {"name", Order::Name, QString(), QStringLiteral("name COLLATE NOCASE, id")},
+        {"tag", Order::Tag, QStringLiteral("tag <> ''"), padded("tag")},
+    };
+    for (const auto& view : views) {
+        for (const bool myStockOnly : {false, true}) {
+            SCOPED_TRACE(std::string(view.what) + (myStockOnly ? ", my stock" : ""));
+            QStringList tests;
+            if (!view.where.isEmpty()) tests << view.where;
+            if (myStockOnly) tests << stock;
+            const QString where = tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+            QStringList expected;
+            db::Statement ordered = database.connection().prepare(
+                QStringLiteral("SELECT id, ifnull(cage, ''), ifnull(name, ''), ifnull(tag, '') FROM tree") + where +
+                QStringLiteral(" ORDER BY ") + view.orderBy);
+            while (ordered.step() == db::Statement::Step::Row)
+                expected << QStringList{ordered.text(0), ordered.text(1), ordered.text(2), ordered.text(3)}.join(
+                    QLatin1Char('/'));
+            ASSERT_GE(expected.size(), 8);
+
+            QStringList listed;
+            const lists::cages::View found =
+                lists::cages::animals(database.connection(), {view.order, QString(), myStockOnly});
+            for (size_t row = 0; row < found.size(); ++row) {
+                const lists::cages::Animal animal = found.at(row);
+                EXPECT_EQ(found.id(row), animal.id);
+                listed << QStringList{animal.id, animal.cage, animal.name, animal.tag}.join(QLatin1Char('/'));
+            }
+            EXPECT_EQ(listed, expected);
+        }
+    }
 }
 
 } // namespace

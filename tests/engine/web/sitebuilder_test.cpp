@@ -199,7 +199,7 @@ TEST_F(WebSite, CollectionsReadAFlagWithoutAValueAsNotSet)
     }
 }
 
-// The whole herd's names and registrations are read apart: each animal keeps
+// The whole herd's names and registrations, read together: each animal keeps
 // its own, a missing one stays empty, and the stored form is decoded.
 TEST_F(WebSite, EveryAnimalOfTheHerdKeepsItsOwnNamesAndRegistration)
 {

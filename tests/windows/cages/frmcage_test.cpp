@@ -254,4 +254,62 @@ TEST_F(CageWindow, NoDatabaseOpensNothing)
     EXPECT_EQ(messages.texts(), QStringList{"Please open a database first"});
 }
 
+// Over texts at the edges of the orders (letter case, the characters
+// between the capitals and the small letters, accents, a lone digit beside
+// its padded form, equal and empty texts, ids out of the order the rows came
+// in), each view the buttons choose lists the rows the database's ORDER BY
+// gives, in its order, each row with its animal.
+TEST_F(CageWindow, EachViewKeepsTheDatabasesOrderOverTrickyTexts)
+{
+    const struct {
+        const char* name;
+        const char* cage;
+        const char* tag;
+    } animals[] = {
+        {"bella", "5", "05"},  {"Bella", "05", "5"},   {"BELLA", "z", "b7"},  {"B\u00e9lla", "_", "B7"},
+        {"_under", "Z", "_1"}, {"[bracket", "0", "z1"}, {"zed", "00", "Z1"}, {"Zed", "\u00e9", "[1"},
+        {"", "Hutch 2", "T10"}, {"Max", "hutch 10", "t9"}, {"Max", "Hutch 2", "T10"}, {"12", "1a", "9"},
+    };
+    for (const auto& animal : animals)
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, cage, tag, owner, deceased, sold) "
+                                                      "VALUES (?, ?, ?, 'True', 'False', 'False')"),
+                                       {QString::fromUtf8(animal.name), QString::fromUtf8(animal.cage),
+                                        QString::fromUtf8(animal.tag)}));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET id = id + 100 WHERE id % 3 = 0")));
+    frmCage::showCages();
+    frmCage* cages = frmCage::sharedIfOpen();
+    ASSERT_NE(cages, nullptr);
+
+    const auto padded = [](const char* column) {
+        return QStringLiteral("CASE WHEN length(%1) = 1 AND %1 GLOB '[0-9]' THEN '0' || %1 ELSE %1 END COLLATE NOCASE, id")
+            .arg(QLatin1String(column));
+    };
+    const struct {
+        const char* what;
+        int order;
+        QString sql;
+    } views[] = {
+        {"cage", 0, "SELECT id, cage, name, tag FROM tree WHERE cage <> '' ORDER BY " + padded("cage")},
+        {"name", 1, QStringLiteral("SELECT id, cage, name, tag FROM tree ORDER BY name COLLATE NOCASE, id")},
+        {"tag", 2, "SELECT id, cage, name, tag FROM tree WHERE tag <> '' ORDER BY " + padded("tag")},
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.what);
+        QStringList expected;
+        db::Statement ordered = publicVar.db->prepare(view.sql);
+        while (ordered.step() == db::Statement::Step::Row)
+            expected << QStringList{ordered.text(0), lists::cages::addZero(ordered.text(1)), ordered.text(2),
+                                    lists::cages::addZero(ordered.text(3))}
+                            .join(QLatin1Char('/'));
+        ASSERT_GE(expected.size(), 12);
+        clickOrder(cages, view.order);
+        QStringList listed;
+        const QStringList shown = rows(cages);
+        for (int row = 0; row < shown.size(); ++row)
+            listed << cages->lstCage->rowTag(row).toString() + QLatin1Char('/') + shown.at(row);
+        EXPECT_EQ(listed, expected);
+        if (view.order == 1) screenshots::saveScreen(QStringLiteral("cages-window-by-name"));
+    }
+}
+
 } // namespace
