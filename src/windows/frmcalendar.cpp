@@ -22,6 +22,7 @@
 #include "windows/layout/layoutbuilder.h"
 
 #include "data/database.h"
+#include "data/errorlog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -288,6 +289,8 @@ void frmCalendar::combinedRunEnded(background::Outcome<combinedCalendar::Result>
 {
     combinedRun_ = {};
     setControlsWaiting(false);
+    // A reading that broke off is logged, like a file that does not open.
+    if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("frmCalendar.loadCombinedCalendar"), outcome.failure);
     // A Stop pressed after the last file still counts: nothing is shown.
     if (outcome.stopped || outcome.failed()) {
         Q_EMIT combinedFinished(false);
