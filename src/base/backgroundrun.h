@@ -2,7 +2,7 @@
 // The one runner of long work: `background::run` runs `work(stop, report)`
 // on a worker of the thread pool and hands its outcome back on the GUI
 // thread (the application object's) to a context object. Windows run work
-// through `runInBackground` (widgets/backgroundwait.h), which adds the wait
+// through `runInBackground` (widgets/runinbackground.h), which adds the wait
 // window with Stop and the worker's own connection to the open file.
 //
 // The threading rule, here where the code is:
