@@ -1,5 +1,7 @@
 #include "base/datesettings.h"
 
+#include <utility>
+
 namespace dateSettings {
 namespace {
 
@@ -17,6 +19,6 @@ std::optional<Values> current()
     return provide ? provide() : std::nullopt;
 }
 
-void setSource(Source provide) { source() = std::move(provide); }
+Source setSource(Source provide) { return std::exchange(source(), std::move(provide)); }
 
 } // namespace dateSettings

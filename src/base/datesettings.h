@@ -20,7 +20,8 @@ using Source = std::function<std::optional<Values>()>;
 
 // The values of the open database; none while no settings are loaded.
 std::optional<Values> current();
-// Installed once by the data layer.
-void setSource(Source source);
+// Installed once by the program's state; returns the source it replaces, so
+// that whoever installs one for a while can put the earlier one back.
+Source setSource(Source source);
 
 } // namespace dateSettings
