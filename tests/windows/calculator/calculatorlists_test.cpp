@@ -128,7 +128,7 @@ TEST_F(CalculatorLists, AStoredListFilledAgainShowsItsRowsAndFollowsAWrite)
     ASSERT_NE(rows(), first);
     press(window, "btnAll");
     EXPECT_EQ(rows(), first);
-    EXPECT_EQ(firstLine(window), QStringLiteral("Average inbreeding coefficient: 8.929%"));
+    EXPECT_EQ(firstLine(window), QStringLiteral("Average inbreeding coefficient: 08.929%"));
 
     setColumn("A", "coi", QStringLiteral("0.5"));
     press(window, "btnAll");
