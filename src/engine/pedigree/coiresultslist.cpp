@@ -289,14 +289,16 @@ std::vector<CoiResultsModel::Row> CoiResultsModel::storedRows(db::Connection& co
         row.coefficient = coefficient;
         const QString generations = depthText(kinship::PedDepth(*pedigree, record.id));
         const QString dob = shortDates.of(record.dob, shortDate);
-        row.cells = {std::move(record.id),
-                     std::move(record.titleName),
-                     std::move(record.breed),
-                     sexWords.of(record.sex, sexOf),
-                     std::move(record.dob),
-                     dob,
-                     coefficientText,
-                     generations};
+        // Moved in one by one: a braced list would copy each text once more.
+        row.cells.reserve(ColumnCount);
+        row.cells.append(std::move(record.id));
+        row.cells.append(std::move(record.titleName));
+        row.cells.append(std::move(record.breed));
+        row.cells.append(sexWords.of(record.sex, sexOf));
+        row.cells.append(std::move(record.dob));
+        row.cells.append(dob);
+        row.cells.append(coefficientText);
+        row.cells.append(generations);
         rows.push_back(std::move(row));
     }
     return rows;
