@@ -159,7 +159,8 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
     double computeMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!repeated) publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = NULL"));
+        if (!repeated && !publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = NULL")))
+            state.SkipWithError("the stored values could not be emptied");
         // What the run meets after a parent was edited.
         pedigreeGraph::invalidate();
         state.ResumeTiming();
@@ -181,7 +182,19 @@ BENCHMARK(BM_PedigreeUpdateAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 
 // The first "Update All" against the floor of the database library itself:
 // one UPDATE of every row's coefficient on a copy of the same file whose
-// table keeps only the parent indexes, timed in the same run.
+// table keeps only the parent indexes, timed in the same run. The run works
+// on a copy with every index of the program's (the one of the coefficients
+// included, which the run's writes keep up to date) and no stored value.
+// The indexes of the table, by name.
+QStringList treeIndexes(db::Connection& connection)
+{
+    QStringList names;
+    db::Statement indexes = connection.prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tree' AND sql IS NOT NULL ORDER BY name"));
+    while (indexes.step() == db::Statement::Step::Row) names << indexes.text(0);
+    return names;
+}
+
 void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -199,14 +212,12 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
             state.SkipWithError("the copy did not connect");
             return;
         }
-        QStringList others;
-        db::Statement indexes = publicVar.db->prepare(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tree' AND sql IS NOT NULL "
-                           "AND name NOT IN ('tree_fatherId', 'tree_motherId')"));
-        while (indexes.step() == db::Statement::Step::Row) others << indexes.text(0);
-        for (const QString& index : others) {
+        for (const QString& index : treeIndexes(*publicVar.db)) {
+            if (index == QLatin1String("tree_fatherId") || index == QLatin1String("tree_motherId")) continue;
             if (!publicVar.db->exec(QStringLiteral("DROP INDEX ") + index)) state.SkipWithError("an index stayed");
         }
+        if (treeIndexes(*publicVar.db) != QStringList{QStringLiteral("tree_fatherId"), QStringLiteral("tree_motherId")})
+            state.SkipWithError("the bare copy keeps other indexes than the parents'");
         QElapsedTimer timer;
         timer.start();
         if (!publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = '0.25'"))) state.SkipWithError("the update failed");
@@ -218,6 +229,8 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
             state.SkipWithError("the copy did not connect");
             return;
         }
+        if (treeIndexes(*publicVar.db).size() <= 2 || !treeIndexes(*publicVar.db).contains(QStringLiteral("tree_coi")))
+            state.SkipWithError("the run's copy lacks the program's indexes");
         pedigreeGraph::invalidate();
         inbreedingold engine;
         timer.restart();

@@ -62,9 +62,9 @@ BirthKey birthKey(const db::Statement& row, int column, ids::TextPool& pool)
 
 QString statementFor(Contents contents)
 {
-    // No index holds the coefficient, so that writing it rewrites no index
-    // entry: it comes from the table in one pass. The index by name holds
-    // the id and the date of birth and is a small part of the table's pages.
+    // The index of the coefficients holds the id, the date of birth and the
+    // coefficient: a small part of the table's pages. The index by name
+    // holds the id and the date of birth.
     if (contents == Contents::Coefficients) return QStringLiteral("SELECT id, dob, coi FROM tree");
     return QStringLiteral("SELECT id, dob, NULL FROM tree WHERE %1 ORDER BY name, id")
         .arg(QLatin1String(schema::wholeHerd));

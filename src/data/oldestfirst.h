@@ -1,9 +1,8 @@
 #pragma once
 // Every animal's id and stored coefficient, oldest first: the order of
-// "ORDER BY dob, id". The table (or, for the ids only, the index by name)
-// is read in one pass and ordered here as SQLite orders a date of birth (nothing, then
-// numbers, then texts and blobs byte by byte): an index by date of birth
-// would be one more index to rewrite whenever a coefficient is written.
+// "ORDER BY dob, id". The index of the coefficients (or, for the ids only,
+// the index by name) is read in one pass and ordered here as SQLite orders a
+// date of birth (nothing, then numbers, then texts and blobs byte by byte).
 
 #include "data/idindex.h"
 

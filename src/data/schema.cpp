@@ -700,6 +700,10 @@ constexpr const char* kName[] = {"name"};
 constexpr const char* kTag[] = {"tag"};
 constexpr const char* kMicrochip[] = {"microchip"};
 constexpr const char* kForSale[] = {"forSale"};
+// The stored coefficients with what their readers ask beside them: the
+// calculator's averages by year (date of birth, parents) and the run over
+// all records (id order, date of birth) read this instead of the table.
+constexpr const char* kCoefficients[] = {"id", "coi", "dob", "motherId", "fatherId"};
 
 constexpr Index kIndexes[] = {
     Index{"weights_nameId", "weights", kNameId},
@@ -710,6 +714,9 @@ constexpr Index kIndexes[] = {
     // certificate asks for them box after box.
     Index{"tree_fatherId", "tree", kFatherId},
     Index{"tree_motherId", "tree", kMotherId},
+    // The one index holding the coefficient: every coefficient written
+    // rewrites its entry, in id order as a run writes them.
+    Index{"tree_coi", "tree", kCoefficients},
     // A save asks whether another animal holds the same registration or
     // microchip number.
     Index{"tree_tag", "tree", kTag},

@@ -972,3 +972,48 @@ TEST_F(ConnectTest, ParentAndShowNamesAreWrittenIntoOldFiles)
 }
 
 } // namespace
+
+// The index of the stored coefficients: made by the schema step of a new file
+// and by the first opening of a file of an earlier version (which has every
+// other index), then kept as it is: a later opening changes no part of the
+// file's schema.
+TEST_F(ConnectTest, TheIndexOfTheCoefficientsIsMadeOnceByANewFileAndByTheUpgradeOfAnOldOne)
+{
+    const QString expected = QStringLiteral("CREATE INDEX tree_coi ON tree (id, coi, dob, motherId, fatherId)");
+    const QString statement = QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'tree_coi'");
+    struct Case {
+        const char* what;
+        QStringList setup;  // after the schema step of a new file
+    };
+    const std::vector<Case> cases{
+        {"a new file", {}},
+        {"a file of an earlier version",
+         {"DROP INDEX tree_coi", "INSERT INTO tree (id, name, dob, coi, fatherId, motherId) VALUES "
+                                 "(1, 'Sire', '2019-01-01', '0', NULL, NULL), (2, 'Dam', '2019-02-01', NULL, '', ''), "
+                                 "(3, 'Pup', '2020-01-01', '0.25', '1', '2')"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dataFile(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-')) + ".qbx");
+        {
+            db::Connection file;
+            ASSERT_TRUE(file.open(path, key_, true));
+            ASSERT_TRUE(dataConnect::makeFields(file));
+            for (const QString& sql : c.setup) ASSERT_TRUE(file.exec(sql)) << sql.toStdString();
+            if (!c.setup.isEmpty()) {
+                ASSERT_EQ(firstText(file, statement), QString());
+            }
+        }
+        ASSERT_TRUE(hold(path));
+        EXPECT_EQ(firstText(*connection_, statement), expected);
+        EXPECT_EQ(firstText(*connection_, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        const QString version = firstText(*connection_, QStringLiteral("PRAGMA schema_version"));
+        connection_->close();
+
+        ASSERT_TRUE(hold(path));
+        EXPECT_EQ(firstText(*connection_, QStringLiteral("PRAGMA schema_version")), version);
+        EXPECT_EQ(firstText(*connection_, statement), expected);
+        connection_->close();
+    }
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
+}

@@ -115,8 +115,8 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
     }
     // No view or trigger; the only indexes are those that find an animal's own
     // rows, the lists' by name, those of the number checks and those of the
-    // contact ids still named, of the address book by name and of the
-    // animals marked for sale.
+    // contact ids still named, of the address book by name, of the animals
+    // marked for sale and of the stored coefficients.
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
@@ -126,7 +126,7 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
                                 "index pictures_nameId pictures", "index produce_chart produce",
                                 "index purchases_nameId purchases", "index shows_nameId shows",
                                 "index soldstock_nameId soldstock", "index tree_breederId tree",
-                                "index tree_fatherId tree", "index tree_forSale tree",
+                                "index tree_coi tree", "index tree_fatherId tree", "index tree_forSale tree",
                                 "index tree_microchip tree", "index tree_motherId tree",
                                 "index tree_name tree", "index tree_ownerId tree", "index tree_stock_name tree",
                                 "index tree_tag tree", "index vaccinations_nameId vaccinations",
@@ -368,7 +368,8 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
                                  "expenditure_nameId",
                                  "heat_nameId", "journal_nameId", "pictures_nameId", "produce_chart",
                                  "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_breederId",
-                                 "tree_fatherId", "tree_forSale", "tree_microchip", "tree_motherId", "tree_ownerId",
+                                 "tree_coi", "tree_fatherId", "tree_forSale", "tree_microchip", "tree_motherId",
+                                 "tree_ownerId",
                                  "vaccinations_nameId", "waiting_contactId", "weights_chart",
                                  "weights_nameId"})));
 

@@ -68,8 +68,10 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
          "SELECT id FROM tree WHERE " + wholeHerd + " AND name >= ? AND name < ? AND (lower(name) = lower(?) AND id <> ?)",
          "tree_name"},
         {"the calendar's birthdays of the stock", birthdays->sql, "tree_stock_name"},
-        // The coefficient is in no index: the run over all records reads the table.
-        {"the run over all records", "SELECT id, dob, coi FROM tree", ""},
+        // The stored coefficients come from their own index.
+        {"the run over all records", "SELECT id, dob, coi FROM tree", "tree_coi"},
+        {"the stored values of the results", "SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree",
+         "tree_coi"},
         {"the stock by name otherwise", "SELECT id, prefix, name FROM tree WHERE " + myStock + " ORDER BY +name", ""},
         {"a registration shared with another animal", "SELECT id, prefix, name FROM tree WHERE tag = ? AND id <> ?", ""},
         {"a similar name", "SELECT id, prefix, name, suffix FROM tree WHERE lower(name) = lower(?) AND id <> ?", ""},
@@ -97,36 +99,48 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
                 << plan.toStdString();
         }
     }
+    // The averages by year read the index of the coefficients, and the
+    // matings' parents from their own indexes.
+    const QString averages = planOf(
+        database.connection(),
+        QStringLiteral("SELECT substr(dob, 1, 4), CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
+                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END, strftime('%Y', dob), "
+                       "CAST(coi AS REAL) FROM tree"));
+    EXPECT_TRUE(averages.contains(QLatin1String("SCAN TABLE tree USING COVERING INDEX tree_coi"))) << averages.toStdString();
+    EXPECT_FALSE(averages.contains(QLatin1String("TEMP B-TREE"))) << averages.toStdString();
     // The picker reads the order of the herd from the index by name.
     const QString picker = planOf(database.connection(), pickerQuery::herdByName().sql);
     EXPECT_TRUE(picker.contains(QLatin1String("COVERING INDEX tree_name"))) << picker.toStdString();
     EXPECT_FALSE(picker.contains(QLatin1String("TEMP B-TREE"))) << picker.toStdString();
 }
 
-// A coefficient written into every row rewrites no index entry: no index on
-// the table holds it, and none is limited by a condition (this SQLite
+// A coefficient written rewrites one index entry: only the index of the
+// coefficients holds it, and no index is limited by a condition (this SQLite
 // rewrites such an index's entry at every change of its row).
-TEST(WholeHerdIndexes, NoIndexOfTheTreeHoldsTheCoefficientOrACondition)
+TEST(WholeHerdIndexes, OnlyTheIndexOfTheCoefficientsHoldsItAndNoneHasACondition)
 {
     TestDatabase database;
     db::Statement indexes = database.connection().prepare(
         QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tree' AND sql IS NOT NULL"));
     int count = 0;
+    QStringList holdingCoi;
     while (indexes.step() == db::Statement::Step::Row) {
         ++count;
         SCOPED_TRACE(indexes.text(0).toStdString());
         EXPECT_FALSE(indexes.text(1).contains(QLatin1String(" WHERE "), Qt::CaseInsensitive));
         db::Statement columns = database.connection().prepare(QStringLiteral("PRAGMA index_info(%1)").arg(indexes.text(0)));
-        while (columns.step() == db::Statement::Step::Row) EXPECT_NE(columns.text(2).toLower(), QLatin1String("coi"));
+        while (columns.step() == db::Statement::Step::Row)
+            if (columns.text(2).toLower() == QLatin1String("coi")) holdingCoi << indexes.text(0);
     }
-    EXPECT_GE(count, 8);
+    EXPECT_GE(count, 9);
+    EXPECT_EQ(holdingCoi, QStringList{QStringLiteral("tree_coi")});
 }
 
 namespace {
 
 // The indexes on the table as the previous version made them.
 const QStringList earlierIndexes{
-    "DROP INDEX tree_name", "DROP INDEX tree_stock_name",
+    "DROP INDEX tree_name", "DROP INDEX tree_stock_name", "DROP INDEX tree_coi",
     "CREATE INDEX tree_name ON tree (name, id, callname, tag, dob, coi, fatherId, motherId) "
     "WHERE typeof(id) = 'integer'",
     "CREATE INDEX tree_stock_name ON tree (name, id, deceased, sold, owner, dob, prefix, suffix, cage) "
@@ -242,6 +256,7 @@ TEST(WholeHerdIndexes, ListsGiveTheSameRowsWhateverIndexesTheFileHolds)
     const QStringList earlier = everyList(database.connection());
     database.exec("DROP INDEX tree_name");
     database.exec("DROP INDEX tree_stock_name");
+    database.exec("DROP INDEX IF EXISTS tree_coi");
     const QStringList none = everyList(database.connection());
     EXPECT_EQ(now, earlier);
     EXPECT_EQ(now, none);

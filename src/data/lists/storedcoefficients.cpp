@@ -1,11 +1,13 @@
 #include "data/lists/storedcoefficients.h"
 
+#include "base/validate.h"
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
 #include <QHash>
 #include <QMap>
 
+#include <algorithm>
 #include <array>
 
 namespace lists::storedCoefficients {
@@ -37,11 +39,41 @@ sql::Condition myStock()
         .and_(sql::Condition::equals("owner", QStringLiteral("True")));
 }
 
-QString joinedName(const Row& row, int first)
-{
-    return (row.text(first) + QLatin1Char(' ') + row.text(first + 1) + QLatin1Char(' ') + row.text(first + 2))
-        .simplified();
-}
+// Prefix, name and suffix joined by blanks as stored, decoded at once (no
+// stored code holds a blank, so none spans two parts) and simplified. Most
+// names need no simplifying: plain ASCII without a blank at an end or two
+// together, or any other white space, is whole as it is.
+class NameJoiner {
+public:
+    QString operator()(const Row& row, int first)
+    {
+        joined_.clear();
+        for (int column = first; column < first + 3; ++column) {
+            const QByteArray part = row.storedInPlace(column);
+            if (part.isEmpty()) continue;
+            if (!joined_.isEmpty()) joined_.append(' ');
+            joined_.append(part);
+        }
+        QString name = validate::rpa(QString::fromUtf8(joined_));
+        return isSimple(joined_) ? name : name.simplified();
+    }
+
+private:
+    static bool isSimple(const QByteArray& bytes)
+    {
+        if (bytes.isEmpty()) return true;
+        if (bytes.front() == ' ' || bytes.back() == ' ') return false;
+        char previous = 0;
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= 0x80 || byte < 0x20 || byte == 0x7f || (c == ' ' && previous == ' ')) return false;
+            previous = c;
+        }
+        return true;
+    }
+
+    QByteArray joined_;
+};
 
 // The texts of one column, each distinct stored text made once.
 class TextCache {
@@ -52,16 +84,23 @@ public:
     {
         if (row.isNull(column)) return {};
         const QByteArray bytes = row.storedInPlace(column);
+        // Rows in id order often repeat the last text (a litter's date).
+        if (lastKey_ && *lastKey_ == bytes) return *lastText_;
         auto known = texts_.constFind(bytes);
         if (known == texts_.constEnd())
             known = texts_.insert(QByteArray(bytes.constData(), bytes.size()),
                                   decoded_ ? row.text(column) : row.stored(column));
+        // Both stay where they are until the next insertion, which sets them again.
+        lastKey_ = &known.key();
+        lastText_ = &known.value();
         return *known;
     }
 
 private:
     bool decoded_;
     QHash<QByteArray, QString> texts_;
+    const QByteArray* lastKey_ = nullptr;
+    const QString* lastText_ = nullptr;
 };
 
 } // namespace
@@ -90,18 +129,55 @@ QString orderClause(Order order)
     return QString::fromLatin1(orders.front().clause);
 }
 
+namespace {
+
+bool isCoefficientOrder(Order order) { return order == Order::CoiHighest || order == Order::CoiLowest; }
+
+// As the database sorts them: stable, NULL below every number. Small keys
+// are sorted, and each record moved once.
+void sortByCoefficient(std::vector<Record>& records, Order order)
+{
+    struct Key {
+        double value;
+        quint32 place;
+        bool none;
+    };
+    const bool highest = order != Order::CoiLowest;
+    std::vector<Key> keys;
+    keys.reserve(records.size());
+    for (std::size_t at = 0; at < records.size(); ++at)
+        keys.push_back({records[at].value.value_or(0.0), quint32(at), !records[at].value});
+    std::stable_sort(keys.begin(), keys.end(), [highest](const Key& a, const Key& b) {
+        if (a.none != b.none) return highest ? b.none : a.none;
+        return highest ? a.value > b.value : a.value < b.value;
+    });
+    std::vector<Record> sorted;
+    sorted.reserve(records.size());
+    for (const Key& key : keys) sorted.push_back(std::move(records[key.place]));
+    records.swap(sorted);
+}
+
+} // namespace
+
 Listing read(db::Connection& connection, bool myStockOnly, Order order)
 {
     const sql::Condition stock = myStock();
     // The flag of every row from the same test as the condition.
     QString sql = QStringLiteral("SELECT id, prefix, name, suffix, breed, sex, DOB, coi, COALESCE((")
-                  + stock.sqlText() + QStringLiteral("), 0) FROM tree");
+                  + stock.sqlText() + QStringLiteral("), 0), CAST(coi AS REAL) FROM tree");
     QVariantList values = stock.values();
     if (myStockOnly) {
         sql += stock.where();
         values += stock.values();
     }
     Listing listing;
+    {
+        // Room for every row at once: growing the list copied it again and again.
+        db::Statement count = connection.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+        if (count.isValid() && count.step() == db::Statement::Step::Row)
+            listing.records.reserve(std::size_t(std::max<qint64>(0, count.integer(0))));
+    }
+    NameJoiner joinedName;
     // Breed, sex, date and coefficient repeat across the herd: each distinct
     // text is made once and shared, and a coefficient's number parsed once.
     TextCache breeds(true), sexes(false), dates(false);
@@ -119,14 +195,19 @@ Listing read(db::Connection& connection, bool myStockOnly, Order order)
         }
         return *known;
     };
-    const bool read = forEachRow(connection, sql + orderClause(order), values, logSource, [&](const Row& row) {
-        const auto& [coi, value] = coefficientOf(row, 7);
-        // The total as SUM(coi) makes it: a text that is no number counts 0.
-        listing.total += value;
-        listing.records.push_back(Record{row.stored(0), joinedName(row, 1), breeds.of(row, 4), sexes.of(row, 5),
-                                         dates.of(row, 6), coi, row.integer(8) != 0});
-    });
+    // Sorting the whole rows in the database took longer than reading them.
+    const bool inMemory = isCoefficientOrder(order);
+    const bool read =
+        forEachRow(connection, inMemory ? sql : sql + orderClause(order), values, logSource, [&](const Row& row) {
+            const auto& [coi, value] = coefficientOf(row, 7);
+            // The total as SUM(coi) makes it: a text that is no number counts 0.
+            listing.total += value;
+            listing.records.push_back(Record{row.stored(0), joinedName(row, 1), breeds.of(row, 4), sexes.of(row, 5),
+                                             dates.of(row, 6), coi, row.integer(8) != 0,
+                                             row.isNull(9) ? std::nullopt : std::optional<double>(row.real(9))});
+        });
     static_cast<void>(read); // logged; the rows read so far are shown
+    if (inMemory) sortByCoefficient(listing.records, order);
     return listing;
 }
 
@@ -150,21 +231,48 @@ Averages averages(db::Connection& connection)
             ++count;
         }
     };
-    QMap<QString, Sum> all;
-    QMap<QString, Sum> own;
+    // The years by their stored bytes while reading, without a string made
+    // for each row; as texts, in their order, at the end.
+    class Years {
+    public:
+        Sum& of(const Row& row, int column)
+        {
+            const QByteArray bytes = row.storedInPlace(column);
+            auto found = sums_.find(bytes);
+            if (found == sums_.end()) found = sums_.insert(QByteArray(bytes.constData(), bytes.size()), Sum{});
+            return *found;
+        }
+        QMap<QString, Sum> byText() const
+        {
+            QMap<QString, Sum> texts;
+            for (auto year = sums_.cbegin(); year != sums_.cend(); ++year) {
+                Sum& sum = texts[QString::fromUtf8(year.key())];
+                sum.sum += year.value().sum;
+                sum.count += year.value().count;
+            }
+            return texts;
+        }
+
+    private:
+        QHash<QByteArray, Sum> sums_;
+    };
+    Years allYears;
+    Years ownYears;
     Averages result;
     Sum overall;
-    // The table in one pass (no index holds the coefficient).
+    // The index of the coefficients in one pass: it holds every column read.
     const QString sql =
         QStringLiteral("SELECT substr(dob, 1, 4), CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
                        "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END, strftime('%Y', dob), "
                        "CAST(coi AS REAL) FROM tree");
     const bool read = forEachRow(connection, sql, {}, logSource, [&](const Row& row) {
-        all[row.stored(0)].add(row);
+        allYears.of(row, 0).add(row);
         overall.add(row);
-        if (row.integer(1) != 0) own[row.stored(2)].add(row);
+        if (row.integer(1) != 0) ownYears.of(row, 2).add(row);
     });
     if (!read) return result;
+    const QMap<QString, Sum> all = allYears.byText();
+    const QMap<QString, Sum> own = ownYears.byText();
     const auto averageText = [](const Sum& sum) {
         return QString::number(sum.count > 0 ? sum.sum / double(sum.count) : 0.0, 'g', 15);
     };

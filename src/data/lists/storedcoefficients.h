@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -32,6 +33,9 @@ struct Record {
     QString dob;        // the SQL date as stored
     QString coi;        // the stored text; empty for none
     bool myStock = false;
+    // The stored value as the database orders it (CAST(coi AS REAL)); none
+    // for NULL.
+    std::optional<double> value;
 };
 
 struct Listing {
@@ -41,7 +45,10 @@ struct Listing {
     double average() const { return records.empty() ? 0.0 : total / double(records.size()); }
 };
 
-// One query for the rows, one for the total.
+// One pass over the table for the rows and the total. The orders by
+// coefficient are made here from the values read, as the database orders
+// them (equal values in the table's order, no value last when highest first
+// and first when lowest first); the others by the statement.
 Listing read(db::Connection& connection, bool myStockOnly, Order order);
 
 // One year of birth: the average of all animals born that year and that of

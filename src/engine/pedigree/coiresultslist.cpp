@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
+#include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/lookups.h"
 #include "data/user.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 
 namespace {
 
@@ -40,6 +42,32 @@ std::optional<double> storedCoefficient(const QString& text)
     if (!ok) return std::nullopt;
     return value;
 }
+
+// What a row shows for a stored text, made once per distinct text. The
+// listing shares one string per distinct text, and every record lives until
+// the rows are built, so while they are built the address of a string's
+// characters names its text: found without hashing the text (equal texts at
+// other addresses only make an entry more).
+template <typename Value>
+class PerText {
+public:
+    template <typename Make>
+    const Value& of(const QString& text, Make&& make)
+    {
+        const void* key = text.constData();
+        if (last_ && key == lastKey_) return *last_;
+        auto found = values_.find(key);
+        if (found == values_.end()) found = values_.emplace(key, make(text)).first;
+        lastKey_ = key;
+        last_ = &found->second;
+        return *last_;
+    }
+
+private:
+    std::unordered_map<const void*, Value> values_;
+    const void* lastKey_ = nullptr;
+    const Value* last_ = nullptr;
+};
 
 } // namespace
 
@@ -176,36 +204,74 @@ void CoiResultsModel::showStoredCoefficients(db::Connection& connection, const U
     endResetModel();
 }
 
+struct CoiResultsModel::StoredRows {
+    db::Connection::ChangeStamp stamp;
+    quint64 pedigree = 0;
+    QStringList sexWords;
+    bool myStockOnly = false;
+    lists::storedCoefficients::Order order = lists::storedCoefficients::Order::CoiHighest;
+    std::vector<Row> rows;
+    double average = 0;
+};
+
+void CoiResultsModel::showRows(std::vector<Row> rows)
+{
+    beginResetModel();
+    rows_.swap(rows);
+    endResetModel();
+}
+
 void CoiResultsModel::showStoredList(db::Connection& connection, const User& settings,
                                      std::vector<lists::storedCoefficients::Record> records)
+{
+    showRows(storedRows(connection, settings, std::move(records)));
+}
+
+std::optional<double> CoiResultsModel::showStoredList(db::Connection& connection, const User& settings,
+                                                      bool myStockOnly, lists::storedCoefficients::Order order)
+{
+    auto built = std::make_shared<StoredRows>();
+    built->stamp = connection.changeStamp();
+    built->pedigree = kinship::engine(connection)->graph().serial();
+    built->sexWords = {sexWord(settings, QStringLiteral("male")), sexWord(settings, QStringLiteral("female")),
+                       sexWord(settings, QString())};
+    built->myStockOnly = myStockOnly;
+    built->order = order;
+    const bool same = stored_ && stored_->stamp == built->stamp && stored_->pedigree == built->pedigree
+                      && stored_->sexWords == built->sexWords && stored_->myStockOnly == myStockOnly
+                      && stored_->order == order;
+    if (!same) {
+        stored_.reset();
+        lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(connection, myStockOnly, order);
+        built->average = listing.average();
+        built->rows = storedRows(connection, settings, std::move(listing.records));
+        // An empty listing (or a refused read) is read again next time.
+        if (built->rows.empty()) {
+            showRows({});
+            return std::nullopt;
+        }
+        stored_ = std::move(built);
+    }
+    // The rows shown may be sorted by their heading: the built ones stay.
+    showRows(stored_->rows);
+    return stored_->average;
+}
+
+std::vector<CoiResultsModel::Row> CoiResultsModel::storedRows(db::Connection& connection, const User& settings,
+                                                              std::vector<lists::storedCoefficients::Record> records)
 {
     const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine(connection);
     // A date's display text asks the time zone, a coefficient's goes through
     // the number format: each once per distinct text, not per animal.
-    QHash<QString, QString> shortDates;
-    const auto shownDate = [&shortDates](const QString& sqlDate) {
-        auto known = shortDates.constFind(sqlDate);
-        if (known == shortDates.constEnd()) known = shortDates.insert(sqlDate, shortDate(sqlDate));
-        return *known;
+    PerText<QString> shortDates;
+    PerText<std::pair<std::optional<double>, QString>> coefficients;
+    const auto coefficientOf = [](const QString& stored) -> std::pair<std::optional<double>, QString> {
+        const std::optional<double> value = storedCoefficient(stored);
+        // A value of 0 or less shows as an empty cell.
+        return {value, value && *value > 0 ? mysystem::formatCoiAsPercentage(*value, QString()) : QString()};
     };
-    QHash<QString, std::pair<std::optional<double>, QString>> coefficients;
-    const auto coefficientOf = [&coefficients](const QString& stored) {
-        auto known = coefficients.constFind(stored);
-        if (known == coefficients.constEnd()) {
-            const std::optional<double> value = storedCoefficient(stored);
-            // A value of 0 or less shows as an empty cell.
-            known = coefficients.insert(stored, {value, value && *value > 0
-                                                            ? mysystem::formatCoiAsPercentage(*value, QString())
-                                                            : QString()});
-        }
-        return *known;
-    };
-    QHash<QString, QString> sexWords;
-    const auto sexOf = [&sexWords, &settings](const QString& stored) {
-        auto known = sexWords.constFind(stored);
-        if (known == sexWords.constEnd()) known = sexWords.insert(stored, sexWord(settings, stored));
-        return *known;
-    };
+    PerText<QString> sexWords;
+    const auto sexOf = [&settings](const QString& stored) { return sexWord(settings, stored); };
     std::vector<QString> depthTexts;
     const auto depthText = [&depthTexts](qint64 depth) {
         if (depth < 0 || depth > 1000) return QString::number(depth);
@@ -216,26 +282,26 @@ void CoiResultsModel::showStoredList(db::Connection& connection, const User& set
     rows.reserve(records.size());
     for (lists::storedCoefficients::Record& record : records) {
         Row row;
-        const auto& [coefficient, coefficientText] = coefficientOf(record.coi);
+        const auto& [coefficient, coefficientText] = coefficients.of(record.coi, coefficientOf);
         row.tag = record.id;
         row.sex = record.sex;
         row.myStock = record.myStock;
         row.coefficient = coefficient;
         const QString generations = depthText(kinship::PedDepth(*pedigree, record.id));
-        const QString dob = shownDate(record.dob);
-        row.cells = {std::move(record.id),
-                     std::move(record.titleName),
-                     std::move(record.breed),
-                     sexOf(record.sex),
-                     std::move(record.dob),
-                     dob,
-                     coefficientText,
-                     generations};
+        const QString dob = shortDates.of(record.dob, shortDate);
+        // Moved in one by one: a braced list would copy each text once more.
+        row.cells.reserve(ColumnCount);
+        row.cells.append(std::move(record.id));
+        row.cells.append(std::move(record.titleName));
+        row.cells.append(std::move(record.breed));
+        row.cells.append(sexWords.of(record.sex, sexOf));
+        row.cells.append(std::move(record.dob));
+        row.cells.append(dob);
+        row.cells.append(coefficientText);
+        row.cells.append(generations);
         rows.push_back(std::move(row));
     }
-    beginResetModel();
-    rows_.swap(rows);
-    endResetModel();
+    return rows;
 }
 
 namespace multiPartnerCoi {

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,15 @@ public:
     void showStoredList(db::Connection& connection, const User& settings,
                         std::vector<lists::storedCoefficients::Record> records);
 
+    // The list of stored coefficients of the connection: every record, or
+    // the breeder's own stock, in the order, as the listing read() gives
+    // shows. The rows are built once and shown again as they were built
+    // while nothing was written to the file (its change stamp), and its
+    // pedigree and the sex words are the same. Gives the listing's average;
+    // none when it lists nothing (no rows are then shown).
+    std::optional<double> showStoredList(db::Connection& connection, const User& settings, bool myStockOnly,
+                                         lists::storedCoefficients::Order order);
+
     // The results of a run over all records of the connection: the rows as
     // above; the label's text is the results' description.
     void showResults(db::Connection& connection, const User& settings, const CoiResults& results)
@@ -84,7 +94,14 @@ public:
     }
 
 private:
+    // The rows of the last stored list built, and what they were built from.
+    struct StoredRows;
+    static std::vector<Row> storedRows(db::Connection& connection, const User& settings,
+                                       std::vector<lists::storedCoefficients::Record> records);
+    void showRows(std::vector<Row> rows);
+
     std::vector<Row> rows_;
+    std::shared_ptr<const StoredRows> stored_;
     int sortColumn_ = Coefficient;
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
 };

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -413,26 +415,39 @@ void sortResults(std::vector<ResultItem>& items)
     });
 }
 
-// The order by name comes from its index; the stored values as the
-// database turns the texts into numbers, read from the table in one pass (no
-// index holds them).
+// Every record in the order by name, from its index, without a value yet;
+// `byId` gets each id's place.
+std::vector<ResultItem> itemsByName(db::Connection& connection, ids::NumberIndex& byId)
+{
+    std::vector<qint64> order;
+    db::Statement statement = connection.prepare(
+        QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
+    while (statement.step() == db::Statement::Step::Row) order.push_back(statement.integer(0));
+    std::vector<ResultItem> items;
+    items.reserve(order.size());
+    if (order.empty()) return items;
+    const auto [lowest, highest] = std::minmax_element(order.begin(), order.end());
+    byId.prepare(*lowest, *highest, order.size());
+    for (const qint64 id : order) {
+        byId.insert(id, int(items.size()));
+        items.push_back({true, 0.0, qint64(items.size()), id});
+    }
+    return items;
+}
+
+// The stored values as the database turns the texts into numbers, read from
+// the index of the coefficients.
 std::vector<ResultItem> storedOrder(db::Connection& connection)
 {
-    std::vector<ResultItem> items;
-    std::unordered_map<qint64, std::size_t> byId;
-    db::Statement order = connection.prepare(
-        QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
-    while (order.step() == db::Statement::Step::Row) {
-        byId.emplace(order.integer(0), items.size());
-        items.push_back({true, 0.0, qint64(items.size()), order.integer(0)});
-    }
+    ids::NumberIndex byId;
+    std::vector<ResultItem> items = itemsByName(connection, byId);
     db::Statement values =
         connection.prepare(QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree"));
     while (values.step() == db::Statement::Step::Row) {
-        const auto found = byId.find(values.integer(0));
-        if (found == byId.end()) continue;
-        items[found->second].none = values.integer(1) != 0;
-        items[found->second].value = values.real(2);
+        const int found = byId.find(values.integer(0));
+        if (found < 0) continue;
+        items[std::size_t(found)].none = values.integer(1) != 0;
+        items[std::size_t(found)].value = values.real(2);
     }
     sortResults(items);
     return items;
@@ -453,7 +468,7 @@ CoiResults describeResults(const std::vector<ResultItem>& items, qint64 found, d
 }
 
 // Every record's stored value as the run counts it (a text that is no number
-// as 0), read from the table in one pass.
+// as 0), read from the index of the coefficients in one pass.
 std::unordered_map<qint64, double> storedValues(db::Connection& connection)
 {
     std::unordered_map<qint64, double> values;
@@ -462,6 +477,48 @@ std::unordered_map<qint64, double> storedValues(db::Connection& connection)
     for (const oldestFirst::StoredCoefficient& record : stored->records)
         values.emplace(record.id, record.text < 0 ? 0.0 : stored->texts.at(record.text).toDouble());
     return values;
+}
+
+// How the writes of a run went.
+struct WriteOutcome {
+    std::size_t written = 0;  // values of the stretches written
+    qint64 rowsWritten = 0;
+    bool failed = false;
+    bool stopped = false;
+};
+
+// The values (ascending by id, each differing from the stored text read
+// before) in stretches of ids, one transaction for all: a Stop between
+// stretches keeps those written, a failure keeps nothing. `between` reports
+// progress before each stretch after the first and says whether to stop.
+// The index of the coefficients stays and takes each write: its entries lie
+// in id order, as the writes go, and on a studbook whose every value is
+// written that costs less than dropping it and making it again after the
+// writes (a pass over the whole table).
+template <typename Between>
+WriteOutcome writeStretches(db::Connection& connection, std::span<const CoiWriter::Value> values, Between&& between)
+{
+    constexpr std::size_t valuesPerStretch = 2000;
+    WriteOutcome outcome;
+    if (values.empty()) return outcome;
+    db::Transaction transaction(connection);
+    CoiWriter writer(connection, values);
+    outcome.failed = !transaction.isActive() || !writer.isValid();
+    if (outcome.failed) return outcome;
+    while (outcome.written < values.size() && !outcome.failed) {
+        if (outcome.written > 0 && between()) {
+            outcome.stopped = true;
+            break;
+        }
+        const std::size_t end = std::min(values.size(), outcome.written + valuesPerStretch);
+        outcome.failed = !writer.write(outcome.written, end);
+        if (!outcome.failed) outcome.written = end;
+    }
+    outcome.rowsWritten = writer.rowsWritten();
+    // What was written stays, whatever ended the run, unless a write failed:
+    // then nothing of the run is kept.
+    if (!outcome.failed) outcome.failed = !transaction.commit();
+    return outcome;
 }
 
 } // namespace
@@ -482,25 +539,23 @@ CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onl
 
     if (!connection.isOpen()) return result;
 
-    // The records oldest first. "Update New" needs their stored values first;
-    // "Update All" compares them only where it writes, so it reads the ids
-    // from the index by name and leaves the table's pages to the writes.
+    // The records oldest first with their stored values, from the index of
+    // the coefficients: what a run would write again is known before it
+    // writes.
     struct Record {
         qint64 id = 0;
         double stored = 0;
-        qint64 text = -1;  // place of the stored text in `storedTexts`; -1 for none or not read
-        qint64 nameRank = -1;
+        qint64 text = -1;  // place of the stored text in `storedTexts`; -1 for none
     };
     // What the run writes is known: any other change in between shows here.
     const db::Connection::ChangeStamp beforeRead = connection.changeStamp();
-    std::optional<oldestFirst::StoredCoefficients> oldest = oldestFirst::read(
-        connection, onlyNew ? oldestFirst::Contents::Coefficients : oldestFirst::Contents::IdsOnly);
+    std::optional<oldestFirst::StoredCoefficients> oldest = oldestFirst::read(connection);
     if (!oldest) return result;
     std::vector<Record> records;
     records.reserve(oldest->records.size());
     for (const oldestFirst::StoredCoefficient& record : oldest->records)
-        records.push_back({record.id, record.text < 0 ? 0.0 : oldest->texts.at(record.text).toDouble(), record.text,
-                           record.nameRank});
+        records.push_back(
+            {record.id, record.text < 0 ? 0.0 : oldest->texts.at(record.text).toDouble(), record.text});
     const ids::TextPool storedTexts = std::move(oldest->texts);
     oldest.reset();
     if (records.empty()) return result;
@@ -548,7 +603,8 @@ CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onl
         textPlaces.push_back(texts.add(text));
         if (*stop_) interrupted = true;
     }
-    // The writes in the order of the ids; `byId` holds places in `computed`.
+    // Only the values that differ from those read are written, in the order
+    // of the ids; `byId` holds places in `computed`.
     std::vector<std::size_t> byId;
     for (std::size_t at = 0; at < computed.size(); ++at)
         if (computed[at].toWrite) byId.push_back(at);
@@ -563,43 +619,25 @@ CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onl
     // stored ones stand, and a failed write leaves them standing. Writing a
     // whole studbook takes a while: the window hears of it between stretches
     // of ids, and a Stop ends the writes there, keeping those made.
-    constexpr std::size_t valuesPerStretch = 2000;
-    std::size_t written = 0;  // values of the stretches written
-    qint64 rowsWritten = 0;
-    bool writeFailed = false;
-    {
-        db::Transaction transaction(connection);
-        CoiWriter writer(connection, values);
-        writeFailed = !transaction.isActive() || !writer.isValid();
-        while (written < values.size() && !writeFailed) {
-            if (written > 0) {
-                report();
-                if (*stop_) {
-                    interrupted = true;
-                    break;
-                }
-            }
-            const std::size_t end = std::min(values.size(), written + valuesPerStretch);
-            writeFailed = !writer.write(written, end);
-            if (!writeFailed) written = end;
-        }
-        rowsWritten = writer.rowsWritten();
-        // What was written stays, whatever ended the run, unless a write failed:
-        // then nothing of the run is kept.
-        if (!writeFailed) writeFailed = !transaction.commit();
-    }
+    const WriteOutcome outcome = writeStretches(connection, values, [&] {
+        report();
+        return bool(*stop_);
+    });
+    if (outcome.stopped) interrupted = true;
+    const bool writeFailed = outcome.failed;
     const QString writeError = writeFailed ? connection.lastError() : QString();
-    // Every record holds the run's own text: "Update All" wrote them all.
-    const bool allFromRun = !onlyNew && !writeFailed && written == records.size();
-    // Nothing but the run's writes changed the file: the order by name read
-    // with the ids still holds.
+    // Every record holds the run's own text: "Update All" went through them
+    // all and wrote every one that differed.
+    const bool allFromRun =
+        !onlyNew && !writeFailed && computed.size() == records.size() && outcome.written == values.size();
+    // Nothing but the run's writes changed the file: the values read before
+    // and the order by name still hold.
     const db::Connection::ChangeStamp afterRun = connection.changeStamp();
     const bool onlyRunWrote = afterRun.opening == beforeRead.opening && afterRun.dataVersion == beforeRead.dataVersion
-                              && afterRun.changes == beforeRead.changes + rowsWritten;
-    if (!onlyNew && !allFromRun) {
+                              && afterRun.changes == beforeRead.changes + outcome.rowsWritten;
+    if (!onlyNew && !allFromRun && !onlyRunWrote) {
         // The records the run left keep their stored values (all of them
-        // after a failed write): those count at the end, and "Update All"
-        // has not read them yet.
+        // after a failed write), as they are now.
         const std::unordered_map<qint64, double> storedById = storedValues(connection);
         for (Record& record : records) {
             const auto found = storedById.find(record.id);
@@ -609,7 +647,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onl
     if (!writeFailed) {
         std::vector<char> committed(computed.size(), 0);
         for (std::size_t at = 0; at < computed.size(); ++at) committed[at] = computed[at].toWrite ? 0 : 1;
-        for (std::size_t at = 0; at < written; ++at) committed[byId[at]] = 1;
+        for (std::size_t at = 0; at < outcome.written; ++at) committed[byId[at]] = 1;
         for (std::size_t at = 0; at < computed.size(); ++at) {
             if (!committed[at]) continue;
             records[computed[at].record].stored = computed[at].coefficient;
@@ -635,13 +673,16 @@ CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onl
         // The average is over the stored values of all records, those an
         // "Update New" left as they were included. After "Update All" that
         // nothing else changed while it ran, every stored text is the run's
-        // own and the names are as read: the order needs no read at all.
+        // own: the order needs only the names.
         if (allFromRun && onlyRunWrote) {
-            std::vector<ResultItem> items;
-            items.reserve(values.size());
-            for (std::size_t place = 0; place < values.size(); ++place)
-                items.push_back({false, values[place].text.toDouble(), records[computed[byId[place]].record].nameRank,
-                                 values[place].id});
+            ids::NumberIndex byName;
+            std::vector<ResultItem> items = itemsByName(connection, byName);
+            for (std::size_t at = 0; at < computed.size(); ++at) {
+                const int place = byName.find(records[computed[at].record].id);
+                if (place < 0) continue;
+                items[std::size_t(place)].none = false;
+                items[std::size_t(place)].value = texts.at(textPlaces[at]).toDouble();
+            }
             sortResults(items);
             result.results = describeResults(items, result.found, result.sum, result.total);
         } else {

@@ -64,14 +64,12 @@ void frmCalculator::listStored()
     setDescription(myStock ? QStringLiteral("List of coefficients saved for my stock.")
                            : QStringLiteral("List of all coefficients saved."));
     if (!publicVar.db || !publicVar.db->isOpen()) return;
-    lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(
-        *publicVar.db, myStock, lists::storedCoefficients::orderOf(cboOrder->currentText()));
-    if (listing.records.empty()) return;
-    const double average = listing.average();
-    // The rows keep the statement's order; the heading shows the layout's sort.
-    coiResults.showStoredList(*publicVar.db, *publicVar.U, std::move(listing.records));
+    // The rows keep the listing's order; the heading shows the layout's sort.
+    const std::optional<double> average = coiResults.showStoredList(
+        *publicVar.db, *publicVar.U, myStock, lists::storedCoefficients::orderOf(cboOrder->currentText()));
+    if (!average) return;
     setDescription(gl("Average inbreeding coefficient") + QStringLiteral(": ")
-                   + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n') + rowHint);
+                   + mysystem::formatCoiAsPercentage(*average, QString()) + QLatin1Char('\n') + rowHint);
 }
 
 void frmCalculator::cboOrder_Change()

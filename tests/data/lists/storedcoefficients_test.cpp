@@ -170,3 +170,42 @@ TEST_F(StoredCoefficients, AveragesByYearWithTheBreedersOwnBreeding)
 }
 
 } // namespace
+
+// The orders by coefficient are made from the values read, exactly as the
+// database orders the statement's rows by them: every kind of stored text,
+// equal values in many spellings, animals added out of id order.
+TEST_F(StoredCoefficients, TheOrdersByCoefficientAreThoseTheDatabaseGives)
+{
+    const char* const texts[] = {"0.25", "abc", "", "0.125", " 0.25", "0.250", "0", "1e-3", "-0.5", "0.25xyz",
+                                 "0.001", "3", "0.0", "x", "0.125"};
+    int next = 40;
+    for (int round = 0; round < 3; ++round) {
+        for (const char* text : texts) {
+            next = (next * 37 + 11) % 997;  // ids out of the order they are added in
+            const QVariant coi = round == 1 && next % 3 == 0 ? QVariant() : QVariant(QString::fromUtf8(text));
+            ASSERT_TRUE(database.connection().exec(
+                QStringLiteral("INSERT INTO tree (id, name, coi, owner, sold, deceased) VALUES (?, ?, ?, ?, 'False', 'False')"),
+                {next + 1, QStringLiteral("Animal %1").arg(next), coi, next % 2 ? QStringLiteral("True") : QStringLiteral("False")}));
+        }
+    }
+    const auto rowsOf = [this](const QString& sql) {
+        QStringList rows;
+        db::Statement statement = database.connection().prepare(sql);
+        while (statement.step() == db::Statement::Step::Row)
+            rows << statement.text(0) + QLatin1Char('=') + statement.text(1);
+        return rows;
+    };
+    for (const bool stock : {false, true}) {
+        for (const Order order : {Order::CoiHighest, Order::CoiLowest}) {
+            SCOPED_TRACE(orderClause(order).toStdString() + (stock ? " (stock)" : ""));
+            QStringList listed;
+            for (const Record& record : read(database.connection(), stock, order).records)
+                listed << record.id + QLatin1Char('=') + record.coi;
+            const QString where = stock ? QStringLiteral(" WHERE owner = 'True'") : QString();
+            const QStringList expected =
+                rowsOf(QStringLiteral("SELECT id, ifnull(coi, '') FROM tree") + where + orderClause(order));
+            EXPECT_GT(expected.size(), 10);
+            EXPECT_EQ(listed, expected);
+        }
+    }
+}

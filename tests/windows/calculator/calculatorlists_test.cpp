@@ -102,6 +102,45 @@ TEST_F(CalculatorLists, MyStockStaysChosenThroughAnOrderChange)
     EXPECT_EQ(window->lblDescription->text(), QStringLiteral("List of coefficients saved for my stock."));
 }
 
+// Filled again, the stored list shows the rows it showed, whatever the
+// heading's sort did to them meanwhile; a write to the file, or other words
+// for the sexes, show in the next fill.
+TEST_F(CalculatorLists, AStoredListFilledAgainShowsItsRowsAndFollowsAWrite)
+{
+    setColumn("E", "coi", QStringLiteral("0.25"));
+    setColumn("G", "coi", QStringLiteral("0.375"));
+    frmCalculator* window = open();
+    const auto rows = [window] {
+        QStringList all;
+        for (int row = 0; row < window->lstCoefficient->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < CoiResultsModel::ColumnCount; ++column)
+                cells << window->lstCoefficient->cell(row, column);
+            all << cells.join(QLatin1Char('|'));
+        }
+        return all;
+    };
+    press(window, "btnAll");
+    const QStringList first = rows();
+    ASSERT_EQ(first.size(), 7);
+    EXPECT_EQ(names(window->lstCoefficient).mid(0, 2), (QStringList{"G", "E"}));
+    window->lstCoefficient->sortByColumn(CoiResultsModel::Name, Qt::AscendingOrder);
+    ASSERT_NE(rows(), first);
+    press(window, "btnAll");
+    EXPECT_EQ(rows(), first);
+    EXPECT_EQ(firstLine(window), QStringLiteral("Average inbreeding coefficient: 08.929%"));
+
+    setColumn("A", "coi", QStringLiteral("0.5"));
+    press(window, "btnAll");
+    EXPECT_EQ(names(window->lstCoefficient).mid(0, 3), (QStringList{"A", "G", "E"}));
+    EXPECT_EQ(window->lstCoefficient->cell(0, CoiResultsModel::Coefficient), QStringLiteral("50.000%"));
+    EXPECT_EQ(firstLine(window), QStringLiteral("Average inbreeding coefficient: 16.071%"));
+
+    publicVar.U->male = QStringLiteral("Ram");
+    press(window, "btnAll");
+    EXPECT_EQ(window->lstCoefficient->cell(0, CoiResultsModel::Sex), QStringLiteral("Ram"));
+}
+
 TEST_F(CalculatorLists, AveragesByYearOfBirth)
 {
     const struct {
