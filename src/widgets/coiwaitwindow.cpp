@@ -1,11 +1,13 @@
 #include "widgets/coiwaitwindow.h"
 
 #include "base/pictures.h"
+#include "base/programsettings.h"
+#include "data/database.h"
 #include "widgets/frmwait.h"
 #include "widgets/windowplacement.h"
-#include "engine/pedigree/inbreedingengine.h"
 
-#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <climits>
@@ -28,7 +30,6 @@ void report(const inbreedingold* engine, const QString& message, qint64 maximum,
     if (maximum != 0 && value != maximum) showWindow(engine);
     showProgress::showProgressMessage(message, clamped(maximum), clamped(value), pictures::calculator(),
                                       engine->stopToken());
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -41,6 +42,30 @@ void attach(inbreedingold* engine)
                          report(engine, message, maximum, value);
                      });
     QObject::connect(engine, &inbreedingold::runEnded, engine, [] { frmWait::closeIfOpen(); });
+}
+
+void run(inbreedingold& engine, db::Connection& herd, bool onlyNew, QObject* owner, Ended ended)
+{
+    if (!engine.beginRun(herd)) {
+        ended(CoiRunResult{});
+        return;
+    }
+    const QString path = herd.path();
+    const QByteArray key = programSettings::databaseKey();
+    auto* watcher = new QFutureWatcher<CoiRunResult>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner,
+                     [watcher, &engine, &herd, ended = std::move(ended)] {
+                         const CoiRunResult result = watcher->result();
+                         watcher->deleteLater();
+                         engine.endRun(herd, result);
+                         ended(result);
+                     });
+    inbreedingold* running = &engine;
+    watcher->setFuture(QtConcurrent::run([running, path, key, onlyNew] {
+        db::Connection own;
+        if (!own.open(path, key)) return CoiRunResult{};
+        return running->writeRun(own, onlyNew);
+    }));
 }
 
 } // namespace coiWaitWindow

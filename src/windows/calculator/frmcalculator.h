@@ -7,9 +7,9 @@
 //
 // One window at a time, reached through shared(); closing releases it and
 // the next reference builds a fresh one. Every calculation runs to its end
-// inside the handler that started it; the run over all records lets events
-// in between records, so a close during it raises the run's Stop and the
-// window goes only once the run has returned.
+// inside the handler that started it but the run over all records, which
+// writes on a worker and hands its results back; a close during it raises
+// the run's Stop and the window goes only once the run has handed back.
 
 #include "engine/pedigree/coiresultslist.h"
 #include "engine/pedigree/inbreedingengine.h"
@@ -121,6 +121,8 @@ private:
     void Event_Open();
     void fitCaptions();
     void updateAll(bool onlyNew);
+    // The run's hand-back on the GUI thread.
+    void runEnded(const CoiRunResult& run);
     void showRunResults(const CoiResults& results);
     void compare();
     void pdfCommand();

@@ -10,6 +10,7 @@
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
+#include "support/waitfor.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/frmmulticoi.h"
 
@@ -109,6 +110,13 @@ protected:
         QWidget* button = window->Toolbar11->widgetForAction(action);
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Presses "Update All" or "Update New" and waits for the run's hand-back.
+    static void update(frmCalculator* window, const char* name)
+    {
+        QPointer<frmCalculator> pressed = window;
+        press(window, name);
+        ASSERT_TRUE(testwait::until([&] { return !pressed || !pressed->inbreeding1.isRunning(); }, "the run's end"));
     }
 
     static QStringList column(const RecordList* list, int column)
