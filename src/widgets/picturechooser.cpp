@@ -6,6 +6,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/pictures.h"
+#include "base/programsettings.h"
 #include "data/animal.h"
 #include "data/databaseevents.h"
 #include "data/displaygraphics.h"
@@ -397,7 +398,7 @@ void pictureChooser::remove(int slot, bool stored)
     // The panels read the change first: the herd's connection reads nothing
     // while the file compacts on a worker's.
     announceChange();
-    backgroundCompaction::compact(*publicVar.db, this, [](bool) {});
+    backgroundCompaction::compact(publicVar.db, programSettings::databaseKey(), this, displayGraphics::compactFailure, {});
 }
 
 void pictureChooser::switchStore()

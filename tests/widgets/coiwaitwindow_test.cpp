@@ -26,7 +26,7 @@ protected:
     {
         std::optional<CoiRunResult> ended;
         QObject owner;
-        coiWaitWindow::run(engine, pedigree.connection(), false, &owner,
+        coiWaitWindow::run(engine, pedigree.database.shared(), TestDatabase::key, false, &owner,
                            [&](const CoiRunResult& result) { ended = result; });
         EXPECT_TRUE(testwait::until([&] { return ended.has_value(); }, "the run's hand-back"));
         return ended.value_or(CoiRunResult{});
@@ -41,7 +41,6 @@ TEST_F(CoiWaitWindow, ShowsTheRunsProgressAndStopsItWhileTheWindowTurns)
 {
     addSevenFullSiblings(pedigree);
     pedigree.database.exec("UPDATE tree SET coi = 'old'");
-    coiWaitWindow::attach(&engine);
     // A timer of the GUI thread fires while the run goes: the worker waits
     // at its first report until it has.
     QSemaphore ticked;
@@ -52,17 +51,21 @@ TEST_F(CoiWaitWindow, ShowsTheRunsProgressAndStopsItWhileTheWindowTurns)
     timer.start(0);
     QStringList shown;
     bool turned = false;
-    // At the first report the window is observed as the report left it and
+    int reports = 0;
+    // At the second report the window is observed as the first left it and
     // Stop is pressed, on the GUI thread, while the worker waits.
     const auto pressStop = QObject::connect(
         &engine, &inbreedingold::progress, &engine,
         [&] {
+            if (++reports != 2) return;
             turned = ticked.tryAcquire(1, testwait::defaultTimeoutMs);
             QMetaObject::invokeMethod(
                 &engine,
                 [&] {
                     ASSERT_TRUE(frmWait::isOpen());
                     frmWait* wait = frmWait::instance();
+                    EXPECT_TRUE(wait->isVisible());
+                    EXPECT_TRUE(wait->isModal());
                     shown.append(wait->lblMessage->text());
                     wait->btnStop->click();
                 },
@@ -73,8 +76,8 @@ TEST_F(CoiWaitWindow, ShowsTheRunsProgressAndStopsItWhileTheWindowTurns)
     EXPECT_TRUE(turned) << "the GUI thread's timer fired during the run";
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
     EXPECT_EQ(shown, QStringList{"Calculated COI for 5 of 12 records.\n1 inbreeding percentages found"});
-    EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25")) << "written before the Stop";
-    EXPECT_EQ(pedigree.storedCoi("P1"), QStringLiteral("old"));
+    EXPECT_EQ(pedigree.storedCoi("P5"), QStringLiteral("0.25")) << "the tenth, written before the Stop";
+    EXPECT_EQ(pedigree.storedCoi("P6"), QStringLiteral("old"));
     QApplication::processEvents();
     EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
 
@@ -82,7 +85,7 @@ TEST_F(CoiWaitWindow, ShowsTheRunsProgressAndStopsItWhileTheWindowTurns)
     QObject::disconnect(pressStop);
     const CoiRunResult again = runToItsEnd();
     EXPECT_EQ(again.end, CoiRunResult::End::Completed);
-    EXPECT_EQ(pedigree.storedCoi("P1"), QStringLiteral("0.25"));
+    EXPECT_EQ(pedigree.storedCoi("P6"), QStringLiteral("0.25"));
     QApplication::processEvents();
     EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
 }

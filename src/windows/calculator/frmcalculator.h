@@ -13,6 +13,7 @@
 
 #include "engine/pedigree/coiresultslist.h"
 #include "engine/pedigree/inbreedingengine.h"
+#include "widgets/coiwaitwindow.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<layout::Builder> builder_;
     MenuAddEdit* menu_ = nullptr;
     bool closeAfterRun_ = false;
+    background::Run<CoiRunResult> coiRun_;  // the last run over all records
     // The description's size at the user's text size, before any fitting.
     int descriptionTextSize_ = 0;
 };

@@ -10,7 +10,7 @@
 #include "data/database.h"
 #include "data/lookups.h"
 #include "data/lists/storedcoefficients.h"
-#include "widgets/coiwaitwindow.h"
+#include "base/programsettings.h"
 #include "widgets/publicvar.h"
 #include "engine/reports/listpdf.h"
 #include "widgets/recordlistsource.h"
@@ -161,11 +161,8 @@ void frmCalculator::updateAll(bool onlyNew)
     // The lock holds for the whole run, which goes on while events come in.
     disableButtons();
     clearForm();
-    if (!publicVar.db) {
-        resetButtons();
-        return;
-    }
-    coiWaitWindow::run(inbreeding1, *publicVar.db, onlyNew, this, [this](const CoiRunResult& run) { runEnded(run); });
+    coiRun_ = coiWaitWindow::run(inbreeding1, publicVar.db, programSettings::databaseKey(), onlyNew, this,
+                                 [this](const CoiRunResult& run) { runEnded(run); });
 }
 
 void frmCalculator::runEnded(const CoiRunResult& run)

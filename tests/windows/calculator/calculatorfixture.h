@@ -8,6 +8,9 @@
 #include "data/animal.h"
 #include "widgets/publicvar.h"
 #include "data/user.h"
+#include "base/basevar.h"
+#include "base/programsettings.h"
+#include "support/basevarguard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/waitfor.h"
@@ -30,6 +33,10 @@ protected:
     {
         // The window still reads the program's open database: the herd's file is it.
         publicVar.db = herd.database.shared();
+        // Its runs open the file under the program's key.
+        ASSERT_TRUE(folder.isValid());
+        baseVar().appDataFolder = folder.path();
+        programSettings::setDatabaseKey(TestDatabase::key);
         publicVar.U = std::make_shared<User>();
         publicVar.U->male = QStringLiteral("Buck");
         publicVar.U->female = QStringLiteral("Doe");
@@ -139,6 +146,7 @@ protected:
         return animalId;
     }
 
+    BaseVarGuard baseGuard;
     PublicVarGuard guard;
     ScriptedMessages messages;
     QStringList expectedMessages;
