@@ -49,6 +49,9 @@ void compact(db::Connection& connection)
 
 bool compactOn(db::Connection& worker, QString& error)
 {
+    // An undo copy being prepared reads the file: the compaction waits for it
+    // rather than be refused its lock.
+    undoData::waitForFinished();
     if (worker.exec(QStringLiteral("VACUUM"))) return true;
     error = worker.lastError();
     return false;
