@@ -157,6 +157,34 @@ TEST_F(MenuCommands, HelpCommandsHandTheirPagesToTheBrowserWithoutADatabase)
 
 // ---------------------------------------------------------------- keys
 
+// Compress reconnects the file and compacts it on a worker's connection,
+// then holds the reconnected herd: the file is smaller and whole, and the
+// program reads it on.
+TEST_F(MenuCommands, CompressCompactsTheFileAndHoldsItAgain)
+{
+    openDatabase();
+    {
+        db::Transaction transaction(*publicVar.db);
+        for (int animal = 0; animal < 300; ++animal)
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (?, ?)"),
+                                           {QStringLiteral("Gone %1").arg(animal), QString(2000, QLatin1Char('x'))}));
+        ASSERT_TRUE(transaction.commit());
+    }
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE name LIKE 'Gone %'")));
+    const qint64 kept = addAnimal(QStringLiteral("Bramble"));
+    const qint64 before = QFileInfo(publicVar.DataPath).size();
+    const std::shared_ptr<db::Connection> old = publicVar.db;
+    ScriptedMessages messages;
+    window->mnuDatabaseCompress->trigger();
+    ASSERT_TRUE(testwait::until([&] { return publicVar.db != old; }, "the reconnected herd"));
+    EXPECT_EQ(messages.texts(), QStringList{"Database compressed"});
+    EXPECT_LT(QFileInfo(publicVar.DataPath).size(), before);
+    db::Statement check = publicVar.db->prepare(QStringLiteral("SELECT name FROM tree WHERE id = ?"));
+    ASSERT_TRUE(check.bind(1, kept));
+    ASSERT_EQ(check.step(), db::Statement::Step::Row);
+    EXPECT_EQ(check.text(0), QStringLiteral("Bramble"));
+}
+
 TEST_F(MenuCommands, F3BringsTheSearchPaneOut)
 {
     openWithAnimal();
