@@ -4,7 +4,7 @@
 #include "data/searchlist.h"
 #include "widgets/frmwait.h"
 
-#include "support/statementcount.h"
+#include "support/statementlog.h"
 #include "support/testdatabase.h"
 #include "support/workgate.h"
 
@@ -280,7 +280,7 @@ TEST_F(RunInBackground, AListPaintedDuringAWritingRunReadsNothingAndShowsTheWrit
         {QStringLiteral("Updating")}, [&](Outcome<bool> outcome) { got = std::move(outcome); });
     ASSERT_TRUE(waitForGate());
     {
-        const StatementCount statements(herd.connection());
+        const StatementLog statements(herd.connection());
         view.show();
         (void)view.grab();  // paints every row
         EXPECT_EQ(statements.count(), 0) << "the herd's connection read while the write ran";

@@ -5,7 +5,7 @@
 #include "data/lists/finance.h"
 #include "data/searchlist.h"
 
-#include "support/statementcount.h"
+#include "support/statementlog.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ TEST_P(WriterHeldRows, RowsShownDuringALongWriteReadNothingAndAreReadAfterIt)
     EXPECT_TRUE(herd.herd().writerRunning());
     renameOnAnotherConnection(animal);
     {
-        const StatementCount statements(herd.connection());
+        const StatementLog statements(herd.connection());
         EXPECT_EQ(rows.nameOf(waiting), QString()) << "shown blank while the write runs";
         EXPECT_EQ(statements.count(), 0) << "the herd's connection read during the write";
     }
