@@ -7,6 +7,7 @@
 
 #include "base/programsettings.h"
 #include "data/database.h"
+#include "support/heldfile.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedinput.h"
@@ -328,6 +329,27 @@ TEST_F(ExportDatabase, AFailureLeavesTheHerdAndTheFormerFileAsTheyWereAndSaysSo)
         window->findChild<frmExport*>()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A reader holds the herd's file until the split waits to commit its
+// removals: only a window whose event loop turns while the split runs lets
+// it go in time.
+TEST_F(ExportDatabase, TheWindowTurnsWhileASplitRuns)
+{
+    const QString rex = animal(QStringLiteral("Rex"));
+    const QString rexy = animal(QStringLiteral("Rexy"), rex);
+    row("weights", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"weight", QStringLiteral("4")}});
+    window->SetCurrentAnimal(rexy);
+    ScriptedInput name(QStringLiteral("herd2"));
+    messages.answer(messages::Answer::No); // no backup
+    HeldForReading held(herdPath, programSettings::databaseKey());
+    run(true, frmExport::CurrentRecord, {Weights});
+    EXPECT_TRUE(held.aWaitingCommitWasLetGo());
+    EXPECT_EQ(messages.texts(), (QStringList{backup, completed()}));
+    EXPECT_EQ(inNewFile("SELECT name, ps FROM tree"), (Rows{{"Rexy", "Rex"}}));
+    EXPECT_EQ(inNewFile("SELECT nameId, weight FROM weights"), (Rows{{"1", "4"}}));
+    EXPECT_EQ(inHerd("SELECT id, name FROM tree"), (Rows{{rex, "Rex"}}));
+    EXPECT_EQ(inHerd("SELECT count(*) FROM weights"), (Rows{{"0"}}));
 }
 
 TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)
