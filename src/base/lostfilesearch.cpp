@@ -6,10 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,31 +28,20 @@ int folderOpenError(const QString& folder)
 
 } // namespace
 
-LostFileSearch::LostFileSearch(QObject* parent)
-    : QObject(parent), watcher_(new QFutureWatcher<Result>(this))
-{
-    connect(watcher_, &QFutureWatcher<Result>::finished, this, &LostFileSearch::deliver);
-}
-
-LostFileSearch::~LostFileSearch()
-{
-    // The worker holds its own copy of the token and of its arguments, so it
-    // may finish after this object is gone; it only needs to hear to stop.
-    if (stopToken_) stopToken_->store(true);
-}
+LostFileSearch::LostFileSearch(QObject* parent) : QObject(parent) {}
 
 bool LostFileSearch::start(const QString& rootFolder, const QString& pattern, int timeoutMs)
 {
     if (isRunning()) return false;
-    // A fresh token per run: a stop of an earlier run never ends this one.
-    stopToken_ = std::make_shared<std::atomic<bool>>(false);
+    // Each run has its own token: a stop of an earlier run never ends this one.
     stopRequested_ = false;
-    pending_ = true;
-    const auto token = stopToken_;
     const QDeadlineTimer deadline(timeoutMs);
-    watcher_->setFuture(QtConcurrent::run([rootFolder, pattern, token, deadline] {
-        return walk(rootFolder, pattern, *token, deadline);
-    }));
+    run_ = background::run<Result>(
+        this,
+        [rootFolder, pattern, deadline](const std::atomic<bool>& stop, const background::Report&) {
+            return walk(rootFolder, pattern, stop, deadline);
+        },
+        {}, [this](background::Outcome<Result> outcome) { deliver(std::move(outcome)); });
     return true;
 }
 
@@ -62,17 +49,18 @@ void LostFileSearch::stop()
 {
     if (!isRunning()) return;
     stopRequested_ = true;
-    stopToken_->store(true);
+    run_.stop();
 }
 
 // Running until the result is delivered: a walk that is done but not yet
 // reported can still be stopped, and a new one cannot start.
-bool LostFileSearch::isRunning() const { return pending_; }
+bool LostFileSearch::isRunning() const { return run_.isRunning(); }
 
-void LostFileSearch::deliver()
+void LostFileSearch::deliver(background::Outcome<Result> outcome)
 {
-    pending_ = false;
-    Result result = watcher_->result();
+    Result result;
+    if (outcome.failed()) result.errorCode = EIO;  // the walk itself failed
+    else result = std::move(*outcome.result);
     // A stop asked for while the walk was already done still counts as a stop.
     result.stopped = result.stopped || stopRequested_;
     Q_EMIT finished(result);

@@ -3,6 +3,8 @@
 // collects the files whose names match a pattern and hands the list back to
 // the thread that started it. Nothing here touches a window.
 
+#include "base/backgroundrun.h"
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QList>
@@ -12,8 +14,6 @@
 
 #include <atomic>
 #include <memory>
-
-template <typename T> class QFutureWatcher;
 
 class LostFileSearch : public QObject {
     Q_OBJECT
@@ -34,9 +34,9 @@ public:
     // The longest a search may walk before it gives what it found so far.
     static constexpr int defaultTimeoutMs = 100000;
 
+    // A search destroyed while it walks raises the walk's stop token; its
+    // result is dropped.
     explicit LostFileSearch(QObject* parent = nullptr);
-    // Raises the stop token of a running walk; its result is dropped.
-    ~LostFileSearch() override;
 
     // Starts walking rootFolder and its sub-folders (links are not followed)
     // for files whose names match the wildcard pattern, letter case ignored.
@@ -57,12 +57,10 @@ Q_SIGNALS:
     void finished(const LostFileSearch::Result& result);
 
 private:
-    void deliver();
+    void deliver(background::Outcome<Result> outcome);
 
-    QFutureWatcher<Result>* watcher_ = nullptr;
-    std::shared_ptr<std::atomic<bool>> stopToken_;
+    background::Run<Result> run_;
     bool stopRequested_ = false;
-    bool pending_ = false;
 };
 
 Q_DECLARE_METATYPE(LostFileSearch::Result)

@@ -24,6 +24,7 @@ void setIcon(const QPixmap& icon) { report([&](Reporter& r) { r.setIcon(icon); }
 void setProgress(int maximum, int value) { report([&](Reporter& r) { r.setProgress(maximum, value); }); }
 void attachStop(const StopToken& token) { report([&](Reporter& r) { r.attachStop(token); }); }
 void close() { report([](Reporter& r) { r.close(); }); }
+void setModal(bool modal) { report([modal](Reporter& r) { r.setModal(modal); }); }
 
 void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
                          const StopToken& token)

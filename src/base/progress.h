@@ -34,6 +34,10 @@ public:
     virtual void attachStop(const StopToken& token) = 0;
     // Closes the window; the next report starts a new wait sequence.
     virtual void close() = 0;
+    // Whether the window, from its next showing on, keeps every other
+    // window of the program from taking input (a long write runs); a close
+    // ends it.
+    virtual void setModal(bool modal) { static_cast<void>(modal); }
     // See progress::showProgressMessage.
     virtual void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
                                      const StopToken& token) = 0;
@@ -44,6 +48,7 @@ void setIcon(const QPixmap& icon);
 void setProgress(int maximum, int value);
 void attachStop(const StopToken& token);
 void close();
+void setModal(bool modal);
 
 // One call from a counted loop: when `value` equals `maximum`, or `maximum`
 // is 0, the window closes; otherwise message, bar and icon are set (the

@@ -241,7 +241,8 @@ QString NamesAsShown::nameOfRow(int row)
 {
     const size_t index = static_cast<size_t>(row);
     if (index >= animalOfRow_.size() || !animalOfRow_[index]) return {};
-    if (!allRead_ && !pageRead_[index / pageRows]) readPageOf(index);
+    // While a long write holds the file the row waits, its page not marked read.
+    if (!allRead_ && !pageRead_[index / pageRows] && !source_.writerRunning()) readPageOf(index);
     return names_.value(*animalOfRow_[index]);
 }
 

@@ -99,6 +99,8 @@ public:
     // The name of the row's animal; empty when it has none or no animal has
     // its id.
     QString nameOfRow(int row);
+    // Whether a long write holds the file: the names not read yet wait.
+    bool waiting() const { return source_.writerRunning(); }
     // Why names could not be read at the last read; empty when they were.
     QString error() const { return error_; }
 

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <limits>
@@ -268,7 +267,7 @@ loadAnimalsDictionary::~loadAnimalsDictionary()
     // The workers hold nothing of ours, but a test or the program's exit must
     // not leave one reading a file that is about to go. A stopped worker ends
     // at its next row.
-    for (const Run& run : runs_) run.watcher->waitForFinished();
+    for (const auto& run : runs_) run.waitForWork();
 }
 
 loadAnimalsDictionary& loadAnimalsDictionary::instance()
@@ -284,8 +283,8 @@ loadAnimalsDictionary& loadAnimalsDictionary::instance()
 
 void loadAnimalsDictionary::cancel()
 {
-    for (const Run& run : runs_) run.stop->store(true);
-    current_ = nullptr;
+    for (const auto& run : runs_) run.cancel();
+    current_ = {};
 }
 
 void loadAnimalsDictionary::LoadAnimalsFromDb(const QString& path, const QByteArray& key,
@@ -302,12 +301,16 @@ void loadAnimalsDictionary::LoadAnimalsFromDb(const QString& path, const QByteAr
         return;
     }
 
-    auto stop = std::make_shared<std::atomic<bool>>(false);
-    auto* watcher = new QFutureWatcher<animalsDictionary::ReadResult>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { runEnded(watcher); });
-    runs_.push_back({stop, watcher});
-    current_ = watcher;
-    watcher->setFuture(QtConcurrent::run([path, key, stop] { return animalsDictionary::readFile(path, key, *stop); }));
+    // Runs overtaken earlier and ended since need no waiting for.
+    runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [](const auto& run) { return run.isFinished(); }),
+                runs_.end());
+    current_ = background::run<animalsDictionary::ReadResult>(
+        this,
+        [path, key](const std::atomic<bool>& stop, const background::Report&) {
+            return animalsDictionary::readFile(path, key, stop);
+        },
+        {}, [this](background::Outcome<animalsDictionary::ReadResult> outcome) { runEnded(std::move(outcome)); });
+    runs_.push_back(current_);
 }
 
 void loadAnimalsDictionary::install(std::shared_ptr<const AnimalsDictionary> dictionary)
@@ -316,15 +319,17 @@ void loadAnimalsDictionary::install(std::shared_ptr<const AnimalsDictionary> dic
     Q_EMIT replaced(std::move(dictionary));
 }
 
-void loadAnimalsDictionary::runEnded(QFutureWatcher<animalsDictionary::ReadResult>* watcher)
+void loadAnimalsDictionary::runEnded(background::Outcome<animalsDictionary::ReadResult> outcome)
 {
-    runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [watcher](const Run& r) { return r.watcher == watcher; }),
-                runs_.end());
-    watcher->deleteLater();
-    if (watcher != current_) return;  // overtaken by a newer load, or cancelled
-    current_ = nullptr;
-
-    const animalsDictionary::ReadResult result = watcher->result();
+    // Only the load last started is handed back: an overtaken or cancelled
+    // one is dropped.
+    current_ = {};
+    if (outcome.failed()) {
+        messages::msgBox(QStringLiteral("Database Error: ") + outcome.failure);
+        Q_EMIT finished();
+        return;
+    }
+    const animalsDictionary::ReadResult& result = *outcome.result;
     if (result.cancelled) return;  // incomplete: never installed
     install(result.dictionary);
     if (!result.queryError.isEmpty()) {

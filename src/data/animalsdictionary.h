@@ -10,10 +10,10 @@
 // half-filled one. A newer load cancels the one under way, whose rows are
 // then dropped even when it has already read them all.
 
+#include "base/backgroundrun.h"
 #include "data/idindex.h"
 
 #include <QByteArrayView>
-#include <QFutureWatcher>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -187,7 +187,7 @@ public:
     void cancel();
 
     // Whether the load last started has not yet handed its dictionary over.
-    bool isRunning() const { return current_ != nullptr; }
+    bool isRunning() const { return current_.isRunning(); }
 
 Q_SIGNALS:
     // The holder of the load last started has just been given this dictionary.
@@ -196,18 +196,13 @@ Q_SIGNALS:
     void finished();
 
 private:
-    struct Run {
-        std::shared_ptr<std::atomic<bool>> stop;
-        QFutureWatcher<animalsDictionary::ReadResult>* watcher = nullptr;  // owned by the loader
-    };
-
     void install(std::shared_ptr<const AnimalsDictionary> dictionary);
-    void runEnded(QFutureWatcher<animalsDictionary::ReadResult>* watcher);
+    void runEnded(background::Outcome<animalsDictionary::ReadResult> outcome);
 
-    // Every run whose worker has not yet ended, the current one included.
-    std::vector<Run> runs_;
-    // The watcher of the load last started; null when none is under way.
-    QFutureWatcher<animalsDictionary::ReadResult>* current_ = nullptr;
+    // Every run started whose worker may not have ended yet, the current one included.
+    std::vector<background::Run<animalsDictionary::ReadResult>> runs_;
+    // The load last started; none running when none is under way.
+    background::Run<animalsDictionary::ReadResult> current_;
     // Where the load last started installs its dictionary.
     std::shared_ptr<const AnimalsDictionary>* holder_ = nullptr;
 };

@@ -144,6 +144,24 @@ void Connection::close()
     }
 }
 
+std::shared_ptr<WriterHold> WriterHold::take(const std::shared_ptr<Connection>& connection)
+{
+    if (!connection || !connection->isOpen() || connection->inTransaction() || connection->writerElsewhere())
+        return {};
+    return std::shared_ptr<WriterHold>(new WriterHold(connection));
+}
+
+WriterHold::WriterHold(const std::shared_ptr<Connection>& connection) : connection_(connection)
+{
+    ++connection->writersElsewhere_;
+}
+
+WriterHold::~WriterHold()
+{
+    if (const std::shared_ptr<Connection> connection = connection_.lock()) --connection->writersElsewhere_;
+    if (released_) released_();
+}
+
 void Connection::noteRowWritten(void* connection, int, const char*, const char* table, long long)
 {
     auto* self = static_cast<Connection*>(connection);
@@ -195,6 +213,12 @@ Statement Connection::prepare(const QString& sql)
 bool Connection::begin()
 {
     if (!handle_) return false;
+    if (depth_ == 0 && writerElsewhere()) {
+        // The worker's write would keep this one waiting on the file's lock.
+        errorCode_ = SQLITE_BUSY;
+        errorMessage_ = QStringLiteral("A long write to this file is running.");
+        return false;
+    }
     if (depth_ == 0) {
         if (!exec(QStringLiteral("BEGIN"))) return false;
         rollbackOnly_ = false;

@@ -74,6 +74,9 @@ public:
         friend bool operator==(const ChangeStamp&, const ChangeStamp&) = default;
     };
     ChangeStamp changeStamp() const;
+    // The opening of the stamp alone, read without a statement (0 while
+    // closed).
+    quint64 opening() const { return handle_ ? opening_ : 0; }
 
     // For caches of what was read: how often this connection was opened,
     // and per table a number that grows with every row written to it
@@ -82,7 +85,15 @@ public:
     quint64 openCount() const { return openCount_; }
     quint64 writeCount(const QString& table) const;
 
+    // One writer at a time: while a long write runs on a worker's own
+    // connection to this file (held through a WriterHold), this connection
+    // holds no transaction (begin() refuses) and reads nothing; what reads
+    // lazily from it asks here and waits.
+    bool writerElsewhere() const { return writersElsewhere_ > 0; }
+
 private:
+    friend class WriterHold;
+
     bool openWith(const QString& path, const QByteArray& key, int accessFlags);
     static void noteRowWritten(void* connection, int operation, const char* database, const char* table,
                                long long rowId);
@@ -98,10 +109,35 @@ private:
     mutable quint64 unreported_ = 0;
     QString path_;
     int depth_ = 0;
+    int writersElsewhere_ = 0;
     bool rollbackOnly_ = false;
     std::function<void()> afterCommit_;
     int errorCode_ = 0;
     QString errorMessage_;
+};
+
+// The writer state of the herd's connection for one long write on another
+// connection to the same file: taken on the GUI thread before the write
+// starts and let go of there once the write has ended (also when its
+// result was dropped). While it lives the connection reads nothing.
+class WriterHold {
+public:
+    // The hold, or none when the connection is closed, has a transaction
+    // open or another writer holds it already.
+    static std::shared_ptr<WriterHold> take(const std::shared_ptr<Connection>& connection);
+    ~WriterHold();
+    WriterHold(const WriterHold&) = delete;
+    WriterHold& operator=(const WriterHold&) = delete;
+
+    // Runs once the hold is let go of (for the lists to show what they can
+    // read again).
+    void whenReleased(std::function<void()> action) { released_ = std::move(action); }
+
+private:
+    explicit WriterHold(const std::shared_ptr<Connection>& connection);
+
+    std::weak_ptr<Connection> connection_;
+    std::function<void()> released_;
 };
 
 // Begins a (nested) transaction and rolls it back when it goes out of scope

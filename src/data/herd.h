@@ -43,6 +43,13 @@ public:
     QString path() const;
     db::Connection::ChangeStamp changeStamp() const { return connection_->changeStamp(); }
 
+    // One writer at a time: a long write runs on a worker's own connection
+    // to the file while the run holds this (see base/backgroundrun.h); the
+    // herd's connection then holds no transaction and reads nothing. None
+    // when the herd is closed, in a transaction or held already.
+    std::shared_ptr<db::WriterHold> holdWriter() const { return db::WriterHold::take(connection_); }
+    bool writerRunning() const { return connection_->writerElsewhere(); }
+
 private:
     std::shared_ptr<db::Connection> connection_;
     std::shared_ptr<User> user_;

@@ -2,10 +2,8 @@
 
 #include "data/database.h"
 #include "data/errorlog.h"
+#include "base/backgroundrun.h"
 #include "base/programsettings.h"
-
-#include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <sqlite3.h>
 
@@ -437,7 +435,7 @@ struct Preload {
         std::shared_ptr<const PedigreeGraph> graph;
         bool ok = false;
     };
-    QFuture<Result> future;
+    background::Run<Result> run;  // taken by the first caller, never handed back
     sqlite3* handle = nullptr;
     quint64 changes = 0;
     qint64 dataVersion = -1;
@@ -549,7 +547,9 @@ std::optional<Preload::Result> takePreload(Service& s, sqlite3* handle, qint64 d
     if (preload.handle != handle || preload.changes != s.changes || preload.dataVersion != dataVersion
         || preload.schemaVersion != schemaVersion)
         return std::nullopt;
-    Preload::Result result = preload.future.result();
+    std::optional<background::Outcome<Preload::Result>> taken = preload.run.take();
+    if (!taken || taken->failed()) return std::nullopt;
+    Preload::Result result = std::move(*taken->result);
     if (!result.ok || !result.graph) return std::nullopt;
     logCutLinks(*result.graph);
     return result;
@@ -572,7 +572,7 @@ void preload(db::Connection& connection)
     preload.schemaVersion = pragmaNumber(connection.handle(), "PRAGMA schema_version");
     const QString path = connection.path();
     const QByteArray key = programSettings::databaseKey();
-    preload.future = QtConcurrent::run([path, key] {
+    preload.run = background::run<Preload::Result>(nullptr, [path, key](const std::atomic<bool>&, const background::Report&) {
         Preload::Result result;
         db::Connection reader;
         if (!reader.open(path, key)) return result;
@@ -581,7 +581,7 @@ void preload(db::Connection& connection)
         (void)reader.exec(QStringLiteral("PRAGMA query_only = 1"));
         result.graph = PedigreeGraph::read(reader, &result.ok);
         return result;
-    });
+    }, {}, {});
     s.preload = std::move(preload);
 }
 

@@ -3,7 +3,6 @@
 #include "data/sqllike.h"
 
 #include <QHash>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <iterator>
@@ -64,7 +63,7 @@ PickerSearch::~PickerSearch() { dropReadAhead(); }
 // on its own, and nobody waits for it.
 void PickerSearch::dropReadAhead()
 {
-    if (aheadFlags_) aheadFlags_->stop.store(true);
+    ahead_.cancel();
     ahead_ = {};
     aheadFlags_.reset();
 }
@@ -78,8 +77,12 @@ void PickerSearch::readAhead(db::Connection& connection, const QByteArray& key)
     dropReadAhead();
     aheadStamp_ = now;
     aheadFlags_ = std::make_shared<AheadFlags>();
-    ahead_ = QtConcurrent::run(
-        [path = connection.path(), key, flags = aheadFlags_] { return readFile(path, key, *flags); });
+    ahead_ = background::run<std::optional<Herd>>(
+        nullptr,
+        [path = connection.path(), key, flags = aheadFlags_](const std::atomic<bool>& stop, const background::Report&) {
+            return readFile(path, key, stop, *flags);
+        },
+        {}, {});
 }
 
 bool PickerSearch::prepare(db::Connection& connection)
@@ -95,7 +98,9 @@ bool PickerSearch::prepare(db::Connection& connection)
     // A read ahead still opening the file (deriving the key takes a while)
     // is overtaken by a read here: the reading itself is left either way.
     if (aheadFlags_ && now == aheadStamp_ && (ahead_.isFinished() || aheadFlags_->fileOpen.load())) {
-        herd_ = ahead_.takeResult();  // waits for the read to end
+        std::optional<background::Outcome<std::optional<Herd>>> taken = ahead_.take();  // waits for the read to end
+        herd_.reset();
+        if (taken && !taken->failed()) herd_ = std::move(*taken->result);
         stamp_ = aheadStamp_;
         dropReadAhead();
         if (herd_) return true;
@@ -108,7 +113,7 @@ bool PickerSearch::prepare(db::Connection& connection)
 }
 
 std::optional<PickerSearch::Herd> PickerSearch::readFile(const QString& path, const QByteArray& key,
-                                                         AheadFlags& flags)
+                                                         const std::atomic<bool>& stop, AheadFlags& flags)
 {
     db::Connection connection;
     QByteArray usedKey;
@@ -120,7 +125,7 @@ std::optional<PickerSearch::Herd> PickerSearch::readFile(const QString& path, co
     db::Transaction snapshot(connection);
     if (!snapshot.isActive()) return std::nullopt;
     flags.fileOpen.store(true);
-    return read(connection, flags.stop);
+    return read(connection, stop);
 }
 
 namespace {

@@ -12,12 +12,12 @@
 // while the picker shows its first list; the first search takes that read
 // when the file has not changed since it began.
 
+#include "base/backgroundrun.h"
 #include "data/database.h"
 #include "data/idindex.h"
 #include "data/pickerquery.h"
 
 #include <QByteArray>
-#include <QFuture>
 #include <QString>
 
 #include <atomic>
@@ -54,12 +54,11 @@ public:
     // How many rows are held, and whether a read ahead is under way, for
     // tests and benchmarks.
     std::size_t heldRows() const { return herd_ ? herd_->ids.size() : 0; }
-    bool isReadingAhead() const { return ahead_.isRunning(); }
+    bool isReadingAhead() const { return ahead_.isRunning() && !ahead_.isFinished(); }
 
 private:
     // What the GUI thread and a read ahead tell each other.
     struct AheadFlags {
-        std::atomic<bool> stop{false};
         std::atomic<bool> fileOpen{false};  // the file is open: only the reading is left
     };
     // A stored sex: the bytes of a text, or a value no text equals.
@@ -86,7 +85,8 @@ private:
     };
 
     static std::optional<Herd> read(db::Connection& connection, const std::atomic<bool>& stop);
-    static std::optional<Herd> readFile(const QString& path, const QByteArray& key, AheadFlags& flags);
+    static std::optional<Herd> readFile(const QString& path, const QByteArray& key, const std::atomic<bool>& stop,
+                                        AheadFlags& flags);
     void dropReadAhead();
     // The rows that meet a condition on `tree`, asked of the table once.
     const Marks* marks(db::Connection& connection, const QString& condition, const QVariantList& values);
@@ -98,7 +98,7 @@ private:
     db::Connection::ChangeStamp stamp_;
     std::map<std::pair<QString, QString>, Marks> marks_;
     // The read ahead under way, the state of the file when it began, and its flags.
-    QFuture<std::optional<Herd>> ahead_;
+    background::Run<std::optional<Herd>> ahead_;  // taken by prepare(), never handed back
     db::Connection::ChangeStamp aheadStamp_;
     std::shared_ptr<AheadFlags> aheadFlags_;
 };

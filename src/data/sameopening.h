@@ -19,6 +19,10 @@ public:
 
     // The connection while that opening lasts; null after.
     std::shared_ptr<Connection> get() const;
+    // Whether a long write of another connection holds the file now (see
+    // Connection::writerElsewhere): a lazy reader reads nothing and marks
+    // nothing as read, so it reads once the write has ended.
+    bool writerRunning() const;
 
 private:
     std::weak_ptr<Connection> connection_;

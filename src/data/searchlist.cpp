@@ -146,10 +146,17 @@ const SearchListModel::Page& SearchListModel::pageOf(int row) const
 
     const std::size_t first = std::size_t(number) * pageRows;
     const std::size_t count = std::min<std::size_t>(pageRows, ids_.size() - first);
+    const std::shared_ptr<db::Connection> connection = connection_.lock();
+    // While a long write holds the file the rows show blank and the page
+    // is not kept: it is read when they are shown after the write.
+    if (connection && connection->writerElsewhere()) {
+        waiting_.rows.rows.assign(count, PooledRows::Row{});
+        waiting_.looks.assign(count, 0);
+        return waiting_;
+    }
     Page& page = pages_[number];
     page.rows.rows.resize(count);
     page.looks.assign(count, 0);
-    const std::shared_ptr<db::Connection> connection = connection_.lock();
     if (!connection || !connection->isOpen()) return page;
 
     QStringList marks(qsizetype(count), QStringLiteral("?"));

@@ -127,6 +127,7 @@ private:
     std::weak_ptr<db::Connection> connection_;
     bool holdsIds_ = false;
     mutable std::unordered_map<int, Page> pages_;
+    mutable Page waiting_;  // the blank rows of a page while a long write runs
     int columns_ = 1;
     QString heading_;
     bool showPrefix_ = false;

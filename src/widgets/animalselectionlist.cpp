@@ -60,6 +60,12 @@ private:
         for (size_t page = 0; page * pageRows < ids_.size(); ++page) read_.insert(page);
     }
 
+    bool waiting() const override
+    {
+        const std::shared_ptr<db::Connection> connection = connection_.lock();
+        return connection && connection->writerElsewhere();
+    }
+
     std::vector<QString> namesOf(std::span<const qint64> ids) const
     {
         const std::shared_ptr<db::Connection> connection = connection_.lock();

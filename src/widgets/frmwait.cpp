@@ -184,8 +184,17 @@ public:
     {
         frmWait* wait = frmWait::instance();
         wait->lblMessage->setText(message);
-        if (!wait->isVisible()) mysystem::centreMe(wait);
+        if (!wait->isVisible()) mysystem::centreMe(wait, modal_);
         wait->repaint();
+    }
+
+    void setModal(bool modal) override
+    {
+        modal_ = modal;
+        // A window on screen takes the new modality when shown anew.
+        if (frmWait::isOpen() && frmWait::instance()->isVisible()
+            && frmWait::instance()->isModal() != modal)
+            mysystem::centreMe(frmWait::instance(), modal_);
     }
 
     void setIcon(const QPixmap& icon) override { frmWait::instance()->setIcon(icon); }
@@ -207,13 +216,20 @@ public:
         if (wait->stopCommand) token->store(true);
     }
 
-    void close() override { frmWait::closeIfOpen(); }
+    void close() override
+    {
+        modal_ = false;
+        frmWait::closeIfOpen();
+    }
 
     void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
                              const StopToken& token) override
     {
         showProgress::showProgressMessage(message, maximum, value, icon, token);
     }
+
+private:
+    bool modal_ = false;
 };
 
 } // namespace

@@ -30,8 +30,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLayout>
@@ -153,11 +151,7 @@ frmCalendar::frmCalendar(QWidget* parent) : QMainWindow(parent)
     connectHandlers();
 }
 
-frmCalendar::~frmCalendar()
-{
-    if (combinedWatcher_) progress::close();
-    cancelCombinedRun();
-}
+frmCalendar::~frmCalendar() { cancelCombinedRun(); }
 
 void frmCalendar::buildControls()
 {
@@ -274,47 +268,33 @@ void frmCalendar::loadCombinedCalendar(bool)
 // come back in one piece when all are read.
 void frmCalendar::startCombinedRun(const QStringList& files)
 {
-    combinedStop_ = newStopToken();
     setControlsWaiting(true);
-    progress::showMessage(gl("Reading the calendars of all databases"));
-    progress::setProgress(static_cast<int>(files.size()), 0);
-    progress::attachStop(combinedStop_);
-    combinedWatcher_ = new QFutureWatcher<combinedCalendar::Result>(this);
+    const QString heading = gl("Reading the calendars of all databases");
     const int count = static_cast<int>(files.size());
-    connect(combinedWatcher_, &QFutureWatcherBase::progressValueChanged, this,
-            [count](int done) { progress::setProgress(count, done); });
-    connect(combinedWatcher_, &QFutureWatcherBase::progressTextChanged, this, [](const QString& name) {
-        progress::showMessage(gl("Reading the calendars of all databases") + QStringLiteral(" - ") + name);
-    });
-    connect(combinedWatcher_, &QFutureWatcherBase::finished, this, &frmCalendar::combinedRunEnded);
-    const StopToken stop = combinedStop_;
-    combinedWatcher_->setFuture(QtConcurrent::run(
-        [files, stop, key = programSettings::databaseKey(), filter = cboFilter->currentText(),
-         today = QDate::currentDate()](QPromise<combinedCalendar::Result>& promise) {
-            promise.setProgressRange(0, static_cast<int>(files.size()));
-            promise.addResult(combinedCalendar::collect(
-                files, key, filter, today, *stop, [&promise](int done, int, const QString& name) {
-                    promise.setProgressValueAndText(done, name);
-                }));
-        }));
+    combinedRun_ = background::runInBackground<combinedCalendar::Result>(
+        this,
+        [files, heading, count, key = programSettings::databaseKey(), filter = cboFilter->currentText(),
+         today = QDate::currentDate()](const std::atomic<bool>& stop, const background::Report& report) {
+            return combinedCalendar::collect(files, key, filter, today, stop,
+                                             [&report, &heading, count](int done, int, const QString& name) {
+                                                 report({heading + QStringLiteral(" - ") + name, count, done});
+                                             });
+        },
+        {heading, QPixmap(), true, false, count},
+        [this](background::Outcome<combinedCalendar::Result> outcome) { combinedRunEnded(std::move(outcome)); });
 }
 
-void frmCalendar::combinedRunEnded()
+void frmCalendar::combinedRunEnded(background::Outcome<combinedCalendar::Result> outcome)
 {
-    QFutureWatcher<combinedCalendar::Result>* watcher = combinedWatcher_;
-    combinedWatcher_ = nullptr;
-    watcher->deleteLater();
+    combinedRun_ = {};
     setControlsWaiting(false);
-    progress::close();
     // A Stop pressed after the last file still counts: nothing is shown.
-    const bool stopped = combinedStop_ && combinedStop_->load();
-    if (stopped || watcher->future().resultCount() == 0) {
+    if (outcome.stopped || outcome.failed()) {
         Q_EMIT combinedFinished(false);
         return;
     }
-    combinedCalendar::Result result = watcher->result();
     setTitleAndSwitch(gl("Combined Database") + QLatin1Char(' ') + gl("Calendar"), true);
-    fillList(std::move(result.events));
+    fillList(std::move(outcome.result->events));
     pageWritten_ = outputs.writePage(*lstCalendar);
     showPage();
     Q_EMIT combinedFinished(true);
@@ -323,11 +303,9 @@ void frmCalendar::combinedRunEnded()
 // A new load replaces a combined run still going: its rows are not wanted.
 void frmCalendar::cancelCombinedRun()
 {
-    if (!combinedWatcher_) return;
-    if (combinedStop_) combinedStop_->store(true);
-    combinedWatcher_->disconnect(this);
-    combinedWatcher_->deleteLater();
-    combinedWatcher_ = nullptr;
+    if (!combinedRun_.isRunning()) return;
+    combinedRun_.cancel();
+    combinedRun_ = {};
     setControlsWaiting(false);
 }
 

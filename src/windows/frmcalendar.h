@@ -12,6 +12,7 @@
 #include "data/calendarevent.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
+#include "widgets/runinbackground.h"
 #include "widgets/toolbar1.h"
 #include "windows/calendar/calendarlayout.h"
 #include "windows/layout/controlbinding.h"
@@ -25,7 +26,6 @@
 #include <memory>
 #include <vector>
 
-template <typename T> class QFutureWatcher;
 class MenuAddEdit;
 class QAction;
 class QWebEngineView;
@@ -65,7 +65,7 @@ public:
     // wait; combinedFinished tells the end. The open database, the current
     // animal, the settings and every file stay as they were.
     void loadCombinedCalendar(bool unused);
-    bool combinedRunning() const { return combinedWatcher_ != nullptr; }
+    bool combinedRunning() const { return combinedRun_.isRunning(); }
 
     // The page of the list's rows around the month, as of now.
     static QString GenerateHTMLCalendar(const RecordList& list, int month, int year);
@@ -133,7 +133,7 @@ private:
     void rebuildToolbarIfStale();
     bool writeAndOpenPage(const RecordList& list);
     void startCombinedRun(const QStringList& files);
-    void combinedRunEnded();
+    void combinedRunEnded(background::Outcome<combinedCalendar::Result> outcome);
     void cancelCombinedRun();
     void setControlsWaiting(bool waiting);
 
@@ -145,6 +145,5 @@ private:
     QString pdfTemporary_;
     // The page file of the last load was written by it: the view shows no other.
     bool pageWritten_ = false;
-    QFutureWatcher<combinedCalendar::Result>* combinedWatcher_ = nullptr;
-    StopToken combinedStop_;
+    background::Run<combinedCalendar::Result> combinedRun_;
 };

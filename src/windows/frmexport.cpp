@@ -91,6 +91,8 @@ QStringList currentAndAncestors()
 // events again.
 constexpr int recordsPerSlice = 4000;
 constexpr int idsPerSlice = 400;
+// How long a fill waits before it looks again whether a long write has ended.
+constexpr int writerWaitMs = 50;
 
 } // namespace
 
@@ -272,6 +274,14 @@ void frmExport::runFillSlice()
     if (!connection || connection != publicVar.db || !connection->isOpen()) {
         fill_.reset(); // the herd was closed or changed under the fill
         ProgressBar1->setValue(0);
+        return;
+    }
+    if (connection->writerElsewhere()) {
+        // A long write holds the file: the fill goes on once it has ended.
+        const quint64 run = fillRun_;
+        QTimer::singleShot(writerWaitMs, this, [this, run] {
+            if (run == fillRun_) runFillSlice();
+        });
         return;
     }
     lists::ExportTable& slice = fill_->staged;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QWidget>
 
 #include <unistd.h>
@@ -157,6 +158,32 @@ TEST(ApplicationTest, ClosingMainWindowWritesConfigurationThatReadsBack)
         EXPECT_EQ(publicVar.showCalendarOnStartup, c.calendar);
         EXPECT_EQ(publicVar.VelmoranFolder, c.override ? chosen.path() : home.dataFolder());
     }
+}
+
+TEST(ApplicationTest, ClosingTheMainWindowEndsTheProgramsLoopAfterWhatWasAlreadyWaiting)
+{
+    FreshHome home;
+    QTemporaryDir program;
+    ScriptedMessages msgs;
+    ASSERT_TRUE(application::eventOpen(quietOptions(program.path())));
+    QPointer<frmTree> main = frmTree::existing();
+    ASSERT_TRUE(main);
+    bool waitingRan = false;
+    bool ranAfterTheClose = false;
+    QTimer::singleShot(0, main.data(), [&] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { waitingRan = true; }, Qt::QueuedConnection);
+        main->close();
+        // The close returns before the loop ends: the program's windows may
+        // still finish what they were doing.
+        ranAfterTheClose = true;
+    });
+    const QObject guard;  // a loop that does not end fails, not hangs
+    QTimer::singleShot(60000, &guard, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(ranAfterTheClose);
+    EXPECT_TRUE(waitingRan) << "what was waiting ran before the end";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(main);
 }
 
 TEST(ApplicationTest, ConfigurationOpensMainWindowWithItsFontSizeAndUpdateCheck)

@@ -23,6 +23,7 @@ public:
         int value = 0;
         bool iconShown = false;
         bool stopOffered = false;
+        bool modal = false;  // asked for before the window shows
     };
 
     ScriptedProgress() { previous_ = progress::setReporter(std::make_unique<Reporter>(*this)); }
@@ -72,6 +73,11 @@ private:
         void attachStop(const StopToken& token) override
         {
             owner_.attach(token);
+            owner_.reported();
+        }
+        void setModal(bool modal) override
+        {
+            owner_.window_.modal = modal;
             owner_.reported();
         }
         void close() override

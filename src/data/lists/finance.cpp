@@ -353,13 +353,15 @@ const SaleAnimal& SaleAnimals::ofRow(int row)
 {
     const auto index = static_cast<size_t>(row);
     if (row < 0 || index >= animalOfRow_.size()) return none_;
-    if (!allRead_ && !pageRead_[index / saleAnimalPageRows]) readPageOf(index);
+    // While a long write holds the file the row waits, its page not marked read.
+    if (!allRead_ && !pageRead_[index / saleAnimalPageRows] && !source_.writerRunning()) readPageOf(index);
     const auto found = animals_.constFind(animalOfRow_[index]);
     return found == animals_.cend() ? none_ : *found;
 }
 
 void SaleAnimals::readAll()
 {
+    if (source_.writerRunning()) return;
     QSet<qint64> ids;
     for (const qint64 id : animalOfRow_)
         if (!animals_.contains(id)) ids.insert(id);

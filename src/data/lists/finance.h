@@ -124,6 +124,8 @@ public:
     SaleAnimals(std::vector<qint64> animalOfRow, db::SameOpening source);
 
     const SaleAnimal& ofRow(int row);
+    // Whether a long write holds the file: the animals not read yet wait.
+    bool waiting() const { return source_.writerRunning(); }
     // Reads every row's animal now.
     void readAll();
     // Why animals could not be read at the last read; empty when they were.

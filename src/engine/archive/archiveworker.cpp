@@ -1,5 +1,7 @@
 #include "engine/archive/archiveworker.h"
 
+#include "data/errorlog.h"
+
 #include <QMetaObject>
 
 namespace archive {
@@ -17,10 +19,7 @@ void JobContext::report(const QString& text, bool last)
     post_(text);
 }
 
-Worker::Worker(QObject* parent) : QObject(parent)
-{
-    pool_.setMaxThreadCount(1);
-}
+Worker::Worker(QObject* parent) : QObject(parent) {}
 
 Worker::~Worker()
 {
@@ -41,41 +40,48 @@ void Worker::startNext()
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
     running_ = true;
-    stop_ = std::make_shared<std::atomic<bool>>(false);
-    pool_.start([this, stop = stop_, job = std::move(job)]() mutable {
-        JobContext context(*stop, [this](const QString& text) {
-            QMetaObject::invokeMethod(this, [this, text] { Q_EMIT progress(text); }, Qt::QueuedConnection);
+    // The texts go to this worker, which outlives the work (its destructor
+    // waits for it); the ending is dropped with the worker when it is gone.
+    run_ = background::run<bool>(
+        this,
+        [this, work = std::move(job.work)](const std::atomic<bool>& stop, const background::Report&) {
+            JobContext context(stop, [this](const QString& text) {
+                QMetaObject::invokeMethod(this, [this, text] { Q_EMIT progress(text); }, Qt::QueuedConnection);
+            });
+            work(context);
+            return true;
+        },
+        {}, [this, done = std::move(job.done)](background::Outcome<bool> outcome) {
+            // A job tells its own failures through its ending; one that threw is logged.
+            if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("archive.Worker"), outcome.failure);
+            ended(done);
         });
-        job.work(context);
-        // Queued to the worker's own thread: dropped with the worker when it
-        // is gone by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, done = std::move(job.done)] {
-                running_ = false;
-                if (done) done();
-                // A job that the ending one started is running by now.
-                if (running_) return;
-                if (!waiting_.empty()) {
-                    startNext();
-                } else {
-                    Q_EMIT busyChanged(false);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+}
+
+// One job's end: the next one starts.
+void Worker::ended(const Done& done)
+{
+    running_ = false;
+    if (done) done();
+    // A job that the ending one started is running by now.
+    if (running_) return;
+    if (!waiting_.empty()) {
+        startNext();
+    } else {
+        Q_EMIT busyChanged(false);
+    }
 }
 
 void Worker::stopAll()
 {
     waiting_.clear();
-    if (stop_) stop_->store(true);
+    run_.stop();
 }
 
 void Worker::stopAndWait()
 {
     stopAll();
-    pool_.waitForDone();
+    run_.waitForWork();
 }
 
 } // namespace archive

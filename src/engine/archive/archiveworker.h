@@ -1,14 +1,15 @@
 #pragma once
-// Runs the online archive's jobs one at a time on a thread of their own. A
-// job's work runs there; its progress texts and its ending reach the GUI
-// thread through queued calls, progress at most ten times a second plus the
-// last. Each job has its own Stop token. Destroying the worker stops the job
-// that runs and waits for it.
+// Runs the online archive's jobs one at a time through the runner
+// (base/backgroundrun.h): a job's work runs on a worker; its progress texts
+// and its ending reach the GUI thread through queued calls, progress at most
+// ten times a second plus the last. Each job has its own Stop token.
+// Destroying the worker stops the job that runs and waits for it.
+
+#include "base/backgroundrun.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <atomic>
 #include <deque>
@@ -61,9 +62,10 @@ private:
     };
     void startNext();
 
-    QThreadPool pool_;
+    void ended(const Done& done);
+
     std::deque<Job> waiting_;
-    std::shared_ptr<std::atomic<bool>> stop_;
+    background::Run<bool> run_;
     bool running_ = false;
 };
 

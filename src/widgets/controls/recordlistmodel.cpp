@@ -190,6 +190,10 @@ void RecordListModel::setRows(std::shared_ptr<const RecordRowSource> source)
 QStringList& RecordListModel::cellsOf(int row) const
 {
     Row& stored = rows_[static_cast<size_t>(row)];
+    if (stored.sourceRow >= 0 && source_->waiting()) {
+        waitingCells_.clear();
+        return waitingCells_;
+    }
     if (stored.sourceRow >= 0) {
         // The source's tag goes with its cells, so it outlives the source row.
         if (!stored.tag.isValid()) stored.tag = source_->tag(stored.sourceRow);

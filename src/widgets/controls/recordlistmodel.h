@@ -81,6 +81,8 @@ private:
     // Readers write a source row's cells on first use, so const ones too.
     mutable std::vector<Row> rows_;
     std::shared_ptr<const RecordRowSource> source_;
+    // What a row not written yet shows while its source waits.
+    mutable QStringList waitingCells_;
     // The cells a source row keeps when written: the fewest columns the list
     // had since the source came, so it ends as if written at once and cut.
     int sourceColumns_ = 0;

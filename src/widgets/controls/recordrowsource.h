@@ -25,6 +25,10 @@ public:
         static_cast<void>(column);
         return std::nullopt;
     }
+    // Whether the rows not written yet must wait: their cells read from a
+    // file a long write holds now. The list then shows them blank and asks
+    // again once the write has ended.
+    virtual bool waiting() const { return false; }
     // The row's tag (its record's id, say), asked when the list first needs
     // it; none by default. A tag set on the list's row takes its place.
     virtual QVariant tag(int row) const

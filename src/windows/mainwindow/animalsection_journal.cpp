@@ -59,6 +59,7 @@ public:
     }
 
     int rowCount() const override { return entries_.size(); }
+    bool waiting() const override { return names_->waiting(); }
 
     QStringList cells(int row) const override
     {

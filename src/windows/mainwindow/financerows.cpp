@@ -48,11 +48,13 @@ class PackedListRows : public RecordRowSource {
 public:
     using Write = std::function<QStringList(const List&, size_t row)>;
     using Cell = std::function<std::optional<QString>(const List&, size_t row, int column)>;
-    PackedListRows(std::shared_ptr<const List> list, Write write, Cell cell)
-        : list_(std::move(list)), write_(std::move(write)), cell_(std::move(cell))
+    using Waiting = std::function<bool(const List&)>;
+    PackedListRows(std::shared_ptr<const List> list, Write write, Cell cell, Waiting waiting)
+        : list_(std::move(list)), write_(std::move(write)), cell_(std::move(cell)), waiting_(std::move(waiting))
     {
     }
     int rowCount() const override { return static_cast<int>(list_->entries.size()); }
+    bool waiting() const override { return waiting_ && waiting_(*list_); }
     QStringList cells(int row) const override { return write_(*list_, static_cast<size_t>(row)); }
     std::optional<QString> cellText(int row, int column) const override
     {
@@ -63,13 +65,16 @@ private:
     std::shared_ptr<const List> list_;
     Write write_;
     Cell cell_;
+    Waiting waiting_;
 };
 
 template <typename List>
 std::shared_ptr<RecordRowSource> packedRowsOf(std::shared_ptr<const List> list, typename PackedListRows<List>::Write write,
-                                              typename PackedListRows<List>::Cell cell = {})
+                                              typename PackedListRows<List>::Cell cell = {},
+                                              typename PackedListRows<List>::Waiting waiting = {})
 {
-    return std::make_shared<PackedListRows<List>>(std::move(list), std::move(write), std::move(cell));
+    return std::make_shared<PackedListRows<List>>(std::move(list), std::move(write), std::move(cell),
+                                                  std::move(waiting));
 }
 
 QString decoded(const QString& stored)
@@ -141,7 +146,8 @@ std::shared_ptr<RecordRowSource> soldRows(Sales sales, const QString& pattern)
         for (int column = 8; column <= 12; ++column) cells << *saleCell(list, row, column);
         return cells;
     };
-    return packedRowsOf<Sales>(std::make_shared<const Sales>(std::move(sales)), write, saleCell);
+    const auto waiting = [](const Sales& list) { return list.animals && list.animals->waiting(); };
+    return packedRowsOf<Sales>(std::make_shared<const Sales>(std::move(sales)), write, saleCell, waiting);
 }
 
 std::shared_ptr<RecordRowSource> produceRows(ProduceEntries produce, const QString& unit)

@@ -87,10 +87,12 @@ void frmTree::Event_Close()
     step("writeConfigToFile", [this] { writeConfigToFile(); });
     step("cleanupBackups", [] { backupOptions::cleanupBackups(publicVar.backupFolder, publicVar.U ? publicVar.U->deleteBackups : QString()); });
     step("checkBackup", [this] { checkBackup(); });
-    QCoreApplication::processEvents();
     // Only a running event loop can end; asking with none running would end
-    // the next one started instead.
-    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+    // the next one started instead. The end is queued behind what is already
+    // waiting (repaints, hand-backs, windows closing), which then runs first,
+    // as it would before the program quits.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 // A saved settings window: every text built from the species word, the list

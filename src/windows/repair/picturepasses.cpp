@@ -4,7 +4,6 @@
 #include "base/messages.h"
 #include "base/pictures.h"
 #include "base/progress.h"
-#include "base/progresspace.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "base/programsettings.h"
@@ -12,10 +11,9 @@
 #include "data/repairpictures.h"
 #include "data/user.h"
 
+#include "widgets/runinbackground.h"
+
 #include <QDir>
-#include <QFutureWatcher>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 #include <utility>
@@ -31,40 +29,27 @@ QString counted(int count, const char* text) { return QString::number(count) + Q
 
 using Message = std::function<QString(int done, int total, int slot)>;
 
-// Runs the reading half in a worker and hands its result to `finished` on
-// the GUI thread. Progress reaches the wait window through queued calls, at
-// most ten a second; Stop raises the run's own token.
+// Runs the reading half through the runner and hands its result to
+// `finished` on the GUI thread; a reading half that failed ends the command
+// through `failed`. The wait window shows its progress with Stop.
 template <typename Result>
-void runInWorker(QObject* owner, const QString& firstMessage,
+void runInWorker(QObject* owner, background::WaitWindow window,
                  std::function<Result(const std::atomic<bool>& stop, const rp::Progress& progress)> work,
-                 Message message, std::function<void(Result)> finished)
+                 Message message, std::function<void(Result)> finished, Done failed)
 {
-    const StopToken stop = newStopToken();
-    progress::showMessage(firstMessage);
-    progress::attachStop(stop);
-    auto pace = std::make_shared<progress::Pace>();  // read by the worker alone
-    QPointer<QObject> receiver(owner);
-    rp::Progress report = [receiver, message = std::move(message), pace](int done, int total, int slot) {
-        if (!pace->due() || !receiver) return;
-        const QString text = message(done, total, slot);
-        QMetaObject::invokeMethod(
-            receiver.data(),
-            [text, done, total] {
-                progress::showMessage(text);
-                progress::setProgress(total, done);
-            },
-            Qt::QueuedConnection);
-    };
-    auto* watcher = new QFutureWatcher<Result>(owner);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, finished = std::move(finished)] {
-        Result result = watcher->result();
-        watcher->deleteLater();
-        progress::close();
-        finished(std::move(result));
-    });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work), stop, report = std::move(report)] {
-        return work(*stop, report);
-    }));
+    background::runInBackground<Result>(
+        owner, publicVar.db,
+        [work = std::move(work), message = std::move(message)](const std::atomic<bool>& stop,
+                                                               const background::Report& report) {
+            return work(stop, [&report, &message](int done, int total, int slot) {
+                report({message(done, total, slot), total, done});
+            });
+        },
+        std::move(window),
+        [finished = std::move(finished), failed = std::move(failed)](background::Outcome<Result> outcome) {
+            if (outcome.failed()) return failed(repair::failedWith(outcome.failure));
+            finished(std::move(*outcome.result));
+        });
 }
 
 rp::Finish finishOf(const Options& options) { return {options.startCopy, options.compact}; }
@@ -97,12 +82,12 @@ void runExport(QObject* owner, const Options& options,
     const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
     const QByteArray key = programSettings::databaseKey();
     runInWorker<rp::ExportRead>(
-        owner, gl("Exporting record"),
+        owner, {gl("Exporting record")},
         [path, key, folder](const std::atomic<bool>& stop, const rp::Progress& progress) {
             return rp::readStoredPictures(path, key, folder, stop, progress);
         },
         [](int done, int, int slot) { return exportMessage(done, slot); },
-        [options, ended = std::move(ended)](rp::ExportRead read) {
+        [options, ended](rp::ExportRead read) {
             if (!publicVar.db || !publicVar.db->isOpen()) {
                 ended(repair::failedWith(gl("Please open a database first")), false);
                 return;
@@ -116,7 +101,8 @@ void runExport(QObject* owner, const Options& options,
             messages::msgBox(gl("Pictures exported"));
             outcome.report = exportReport(done, read.stopped);
             ended(outcome, !read.stopped);
-        });
+        },
+        [ended](repair::Outcome failed) { ended(std::move(failed), false); });
 }
 
 } // namespace
@@ -140,7 +126,7 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
     const int limit = quality > 0 ? quality : 320;
     std::shared_ptr<const displayGraphics::PictureDictionary> dictionary = publicVar.dictPictures;
     runInWorker<rp::ImportRead>(
-        owner, gl("Copying picture files to the database"),
+        owner, {gl("Copying picture files to the database")},
         [path, key, dictionary, limit](const std::atomic<bool>& stop, const rp::Progress& progress) {
             return rp::readPictureFiles(path, key, dictionary, limit, stop, progress);
         },
@@ -148,7 +134,7 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
             return gl("Copying picture files to the database") + QLatin1Char(' ') + QString::number(done)
                    + QStringLiteral(" / ") + QString::number(total);
         },
-        [options, done = std::move(done)](rp::ImportRead read) {
+        [options, done](rp::ImportRead read) {
             if (!publicVar.db || !publicVar.db->isOpen()) {
                 done(repair::failedWith(gl("Please open a database first")));
                 return;
@@ -161,7 +147,8 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
                 outcome.report = lines.join(QLatin1Char('\n'));
             }
             done(std::move(outcome));
-        });
+        },
+        done);
 }
 
 void deleteStored(QObject* owner, const Options& options, Done done)
@@ -215,14 +202,13 @@ void addPrefixes(QObject* owner, const Options&, Done done)
     const QByteArray key = programSettings::databaseKey();
     const QString waitText = gl("Adding prefixes to picture file names.\nThis process will only need to be run once "
                                 "for this database -  please wait.");
-    progress::setIcon(pictures::photos());
     runInWorker<rp::PrefixRead>(
-        owner, waitText,
+        owner, {waitText, pictures::photos()},
         [path, key, folder](const std::atomic<bool>& stop, const rp::Progress& progress) {
             return rp::prefixPictureFiles(path, key, folder, stop, progress);
         },
         [waitText](int, int, int) { return waitText; },
-        [done = std::move(done)](rp::PrefixRead read) {
+        [done](rp::PrefixRead read) {
             rp::finishPrefixes(publicVar.dictPictures, read);
             if (read.readFailed) {
                 done(repair::failedWith(gl("The animals could not be read")));
@@ -236,7 +222,8 @@ void addPrefixes(QObject* owner, const Options&, Done done)
             if (read.stopped) lines << gl("Stopped before the last animal");
             outcome.report = lines.join(QLatin1Char('\n'));
             done(std::move(outcome));
-        });
+        },
+        done);
 }
 
 } // namespace repairWindow::picturePasses

@@ -34,6 +34,11 @@ public:
         return rows_.at(static_cast<size_t>(row));
     }
 
+    // While waiting, the source's rows cannot be written yet (a long write
+    // holds the file they read from).
+    void setWaiting(bool waiting) { waiting_ = waiting; }
+    bool waiting() const override { return waiting_; }
+
     // Gives the cells of `column` alone, as a source of costly rows does.
     void answerCellsOf(int column) { answered_ = column; }
     std::optional<QString> cellText(int row, int column) const override
@@ -55,6 +60,7 @@ private:
     std::vector<QStringList> rows_;
     mutable std::vector<int> asked_;
     int answered_ = -1;
+    bool waiting_ = false;
 };
 
 // id, stored date (a sort key), shown date, name, and a cell beyond the
@@ -216,6 +222,24 @@ TEST(RecordRowSource, ARowIsAskedForOnceWhenFirstNeeded)
         (void)snapshot(model);
         EXPECT_EQ(source->mostAsks(), 1);
     }
+}
+
+TEST(RecordRowSource, RowsOfAWaitingSourceShowBlankAndAreWrittenOnceItNoLongerWaits)
+{
+    RecordListModel model;
+    model.setColumnCount(sampleColumns);
+    auto source = std::make_shared<CountingSource>(sampleRows());
+    model.setRows(source);
+    (void)model.text(0, 3);  // written before the wait
+    source->setWaiting(true);
+    EXPECT_EQ(model.text(0, 3), QStringLiteral("beta")) << "a written row keeps its cells";
+    EXPECT_EQ(model.index(1, 3).data(Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(model.text(2, 0), QString());
+    EXPECT_EQ(source->askedRows(), std::set<int>{0}) << "no row is written while the source waits";
+    source->setWaiting(false);
+    EXPECT_EQ(model.index(1, 3).data(Qt::DisplayRole).toString(), QStringLiteral("Alpha"));
+    EXPECT_EQ(model.text(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(source->mostAsks(), 1);
 }
 
 // A source that gives the sort key's cells alone is sorted without a row

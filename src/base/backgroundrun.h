@@ -1,0 +1,221 @@
+#pragma once
+// The one runner of long work: `background::run` runs `work(stop, report)`
+// on a worker of the thread pool and hands its outcome back on the GUI
+// thread (the application object's) to a context object. Windows run work
+// through `runInBackground` (widgets/backgroundwait.h), which adds the wait
+// window with Stop and the worker's own connection to the open file.
+//
+// The threading rule, here where the code is:
+// - The herd's own connection lives on the GUI thread; no worker touches it,
+//   and no worker touches a widget or shows a message. A worker reads on a
+//   connection of its own to the same file (same key) and builds its result
+//   aside; the GUI thread takes it over in one step when it is handed back.
+// - One writer at a time. A long write runs on the worker's own writing
+//   connection while the run holds the herd's writer state
+//   (db::WriterHold): meanwhile the herd's connection holds no transaction
+//   and reads nothing (the lazily read lists show what they hold and read
+//   the rest once the write has ended), and the window shows the wait,
+//   modal.
+// - Progress reaches the GUI thread through queued calls, at most ten a
+//   second. Stop is the run's token, owned by the run and not by a window.
+// - The hand-back never reaches a dead object: once the context is
+//   destroyed the token is raised and the hand-back dropped. An exception
+//   thrown by the work is handed back as a failure, never swallowed.
+// - Nothing lets the event loop run from inside (no processEvents): the
+//   GUI thread keeps turning while the worker works.
+
+#include "base/progress.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace background {
+
+// How far the work got: a line for the wait window and a count.
+struct Progress {
+    QString message;  // empty: the line shown stays
+    int maximum = 0;  // 0: no bar
+    int value = 0;
+};
+
+// What the work calls to tell how far it got, from any thread and as often
+// as it likes: the first report and then at most ten a second reach the GUI
+// thread.
+using Report = std::function<void(const Progress& progress)>;
+
+template <typename Result>
+using Work = std::function<Result(const std::atomic<bool>& stop, const Report& report)>;
+
+// The end of a run as the GUI thread gets it.
+template <typename Result>
+struct Outcome {
+    std::optional<Result> result;  // none when the work failed
+    QString failure;               // why it failed (what the work threw)
+    bool stopped = false;          // the token was raised before the work ended
+    bool failed() const { return !result.has_value(); }
+};
+
+template <typename Result>
+using Done = std::function<void(Outcome<Result> outcome)>;
+// Gets the reports on the GUI thread, while the run is still handed back.
+using ShowProgress = std::function<void(const Progress& progress)>;
+
+struct Options {
+    // The run's token; a new, lowered one when none is given.
+    StopToken stop;
+    // Kept until the work has ended (also when its hand-back was dropped:
+    // the worker may still be writing), then let go of on the GUI thread.
+    std::shared_ptr<void> hold;
+    // Called on the GUI thread when cancel() drops the hand-back.
+    std::function<void()> dropped;
+};
+
+namespace detail {
+
+// What the GUI thread and the worker of one run share.
+class State {
+public:
+    State(QObject* context, ShowProgress progress, Options options);
+    ~State();
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    const StopToken& stop() const { return stop_; }
+    // Worker side.
+    void report(const std::shared_ptr<State>& self, const Progress& progress);
+    // GUI side.
+    void setDeliver(std::function<void(bool stopped)> deliver) { deliver_ = std::move(deliver); }
+    void watchContext(const std::shared_ptr<State>& self);
+    void cancel();
+    bool isRunning() const { return open_; }
+    bool isFinished() const { return workEnded_.load(); }
+    void waitForWork();
+    // Waits for the work to end; true when the outcome is the caller's
+    // (it was neither handed back nor dropped yet), and then nothing is
+    // handed back.
+    bool takeOver();
+    // The end, on the GUI thread.
+    void workEnded();
+    void handBack();
+
+private:
+    void end();
+
+    StopToken stop_;
+    QPointer<QObject> context_;
+    bool hadContext_ = false;
+    ShowProgress progress_;
+    std::shared_ptr<void> hold_;
+    std::function<void(bool stopped)> deliver_;
+    std::function<void()> dropped_;
+    QMetaObject::Connection watch_;
+    bool open_ = true;  // GUI thread: the hand-back is still due
+    std::atomic<bool> workEnded_{false};
+    struct Shared;
+    std::unique_ptr<Shared> shared_;  // locked: pace, waiting for the end
+};
+
+// Runs `body` on a worker; `fail` gets what it threw.
+void start(const std::shared_ptr<State>& state, std::function<void(const Report& report)> body,
+           std::function<void(QString failure)> fail);
+
+} // namespace detail
+
+template <typename Result>
+class Run;
+
+// Starts `work` on a worker. Its reports go to `progress` and its outcome to
+// `done`, both on the GUI thread and only while `context` lives and the run
+// was not dropped; a destroyed context raises the token. Without a context
+// nothing is handed back: the starter takes the outcome (Run::take). Call
+// on the GUI thread.
+template <typename Result>
+Run<Result> run(QObject* context, Work<Result> work, ShowProgress progress, Done<Result> done, Options options = {});
+
+// A run under way, for its starter: to stop it, drop it or wait for it.
+// Copies share the run; letting go of every copy changes nothing.
+template <typename Result>
+class Run {
+public:
+    Run() = default;
+
+    // Raises the token: the work ends early, and its outcome is still
+    // handed back, marked stopped.
+    void stop() const
+    {
+        if (state_) state_->stop()->store(true);
+    }
+    // Raises the token and drops the hand-back: `done` is not called.
+    void cancel() const
+    {
+        if (state_) state_->cancel();
+    }
+    // Started, and neither handed back, taken nor dropped yet.
+    bool isRunning() const { return state_ && state_->isRunning(); }
+    // The work has ended (its hand-back may still be on its way).
+    bool isFinished() const { return state_ && state_->isFinished(); }
+    // Waits for the work to end and gives its outcome here instead of to
+    // `done`; none when it was handed back or dropped already. GUI thread.
+    std::optional<Outcome<Result>> take() const
+    {
+        if (!state_ || !state_->takeOver() || !*slot_) return std::nullopt;
+        Outcome<Result> outcome = std::move(**slot_);
+        outcome.stopped = outcome.stopped || state_->stop()->load();
+        slot_->reset();
+        return outcome;
+    }
+    // Waits for the work to end, whatever becomes of its hand-back (for an
+    // owner that must not outlive a worker reading its file). GUI thread.
+    void waitForWork() const
+    {
+        if (state_) state_->waitForWork();
+    }
+    StopToken stopToken() const { return state_ ? state_->stop() : StopToken(); }
+
+private:
+    template <typename R>
+    friend Run<R> run(QObject*, Work<R>, ShowProgress, Done<R>, Options);
+
+    std::shared_ptr<detail::State> state_;
+    std::shared_ptr<std::optional<Outcome<Result>>> slot_;
+};
+
+template <typename Result>
+Run<Result> run(QObject* context, Work<Result> work, ShowProgress progress, Done<Result> done, Options options)
+{
+    Run<Result> started;
+    started.state_ = std::make_shared<detail::State>(context, std::move(progress), std::move(options));
+    started.slot_ = std::make_shared<std::optional<Outcome<Result>>>();
+    const auto slot = started.slot_;
+    started.state_->setDeliver([slot, done = std::move(done)](bool stopped) {
+        if (!*slot) return;
+        Outcome<Result> outcome = std::move(**slot);
+        slot->reset();
+        outcome.stopped = outcome.stopped || stopped;
+        if (done) done(std::move(outcome));
+    });
+    started.state_->watchContext(started.state_);
+    const StopToken stop = started.state_->stop();
+    detail::start(
+        started.state_,
+        [slot, stop, work = std::move(work)](const Report& report) {
+            Outcome<Result> outcome;
+            outcome.result.emplace(work(*stop, report));
+            *slot = std::move(outcome);
+        },
+        [slot](QString failure) {
+            Outcome<Result> outcome;
+            outcome.failure = std::move(failure);
+            *slot = std::move(outcome);
+        });
+    return started;
+}
+
+} // namespace background

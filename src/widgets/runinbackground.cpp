@@ -1,0 +1,103 @@
+#include "widgets/runinbackground.h"
+
+#include "data/databaseevents.h"
+#include "data/sameopening.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QWidget>
+
+namespace background::detail {
+namespace {
+
+// The lists that waited while a long write held the file read their rows
+// when they are painted next: paint them now.
+void repaintLists()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) view->viewport()->update();
+    }
+}
+
+} // namespace
+
+WaitRun::WaitRun(QObject* owner, WaitWindow window, std::shared_ptr<db::Connection> herd)
+    : QObject(owner), window_(std::move(window)), onHerd_(herd != nullptr)
+{
+    if (herd) herdOpening_ = std::make_shared<db::SameOpening>(herd);
+}
+
+WaitRun::~WaitRun() { closeWindow(); }
+
+void WaitRun::begin(const StopToken& stop, std::function<void()> cancel, bool quiet)
+{
+    stop_ = stop;
+    if (onHerd_) {
+        // The herd's file closing ends the run: nothing of a closed herd is reached.
+        connect(&DatabaseEvents::instance(), &DatabaseEvents::databaseClosed, this, [cancel] { cancel(); });
+    }
+    if (quiet) return;
+    open_ = true;
+    if (window_.modal) progress::setModal(true);
+    if (!window_.icon.isNull()) progress::setIcon(window_.icon);
+    progress::showMessage(window_.message);
+    if (window_.maximum > 0) progress::setProgress(window_.maximum, 0);
+    if (window_.stoppable) progress::attachStop(stop_);
+}
+
+void WaitRun::show(const Progress& progress)
+{
+    // After Stop a read ends quietly; a write keeps its window until it has.
+    if (!open_ || !stop_ || (stop_->load() && !window_.modal)) return;
+    if (window_.modal) progress::setModal(true);
+    if (!progress.message.isEmpty()) progress::showMessage(progress.message);
+    if (progress.maximum > 0) progress::setProgress(progress.maximum, progress.value);
+}
+
+bool WaitRun::finish()
+{
+    closeWindow();
+    deleteLater();
+    if (!onHerd_) return true;
+    return std::static_pointer_cast<db::SameOpening>(herdOpening_)->get() != nullptr;
+}
+
+void WaitRun::closeWindow()
+{
+    if (!open_) return;
+    open_ = false;
+    if (window_.modal) progress::setModal(false);
+    progress::close();
+}
+
+std::unique_ptr<db::Connection> openOnWorker(const QString& path, const QByteArray& key, bool writing)
+{
+    auto connection = std::make_unique<db::Connection>();
+    QByteArray usedKey;
+    if (!db::openUnderKeyOrPlain(*connection, path, key, usedKey, !writing)) {
+        const QString why = connection->lastError();
+        throw std::runtime_error(
+            (QStringLiteral("The database could not be opened") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why))
+                .toStdString());
+    }
+    // A safeguard only: a reading run writes nothing either way.
+    if (!writing) (void)connection->exec(QStringLiteral("PRAGMA query_only = 1"));
+    return connection;
+}
+
+std::shared_ptr<db::WriterHold> holdWriter(const std::shared_ptr<db::Connection>& herd, QString& why)
+{
+    std::shared_ptr<db::WriterHold> hold = db::WriterHold::take(herd);
+    if (!hold) {
+        why = !herd || !herd->isOpen() ? QStringLiteral("No database is open.")
+              : herd->writerElsewhere() ? QStringLiteral("Another long write to this file is running.")
+                                        : QStringLiteral("The database is busy with a change.");
+        return nullptr;
+    }
+    hold->whenReleased(repaintLists);
+    return hold;
+}
+
+QString pathOf(const std::shared_ptr<db::Connection>& herd) { return herd && herd->isOpen() ? herd->path() : QString(); }
+
+} // namespace background::detail

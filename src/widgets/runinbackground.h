@@ -1,0 +1,162 @@
+#pragma once
+// Long work started from a window: `runInBackground` runs it through the one
+// runner (base/backgroundrun.h, which states the threading rule) with the
+// wait window, its progress and Stop, and ends it when the window or the
+// file closes.
+//
+// - The work gets a connection of its own to the open herd's file, opened
+//   on the worker under the same key: read-only, or writing for a long
+//   write. It never gets the herd's own connection.
+// - A writing run holds the herd's writer state (db::WriterHold) from its
+//   start until its work has ended, so one writer runs at a time: the herd's
+//   connection holds no transaction and reads nothing meanwhile (the lazily
+//   read lists show what they hold, and read the rest once it has ended),
+//   and the wait window is modal. A writing run that cannot take the state
+//   (another writer runs, a transaction is open) fails at once.
+// - The outcome comes to `done` on the GUI thread, after the wait window has
+//   closed. A file that could not be opened, or an exception of the work,
+//   comes as a failure.
+// - The run ends without a hand-back and without a message (its token
+//   raised, the wait window closed) when `owner` is destroyed (a window
+//   closing with WA_DeleteOnClose) or the herd's file closes.
+
+#include "base/backgroundrun.h"
+#include "data/database.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace background {
+
+// The open file as a run reaches it.
+struct OnFile {
+    std::shared_ptr<db::Connection> herd;  // the herd's own connection: its file, its opening
+    QByteArray key;                        // the file's key
+    bool writing = false;                  // a long write
+};
+
+// The wait window of a run.
+struct WaitWindow {
+    QString message;        // shown at the start
+    QPixmap icon;           // beside it; none: the window's own
+    bool stoppable = true;  // offers Stop
+    bool modal = false;     // every writing run is modal
+    int maximum = 0;        // a bar from 0 to this at the start; 0: none until reported
+};
+
+template <typename Result>
+using FileWork = std::function<Result(db::Connection& connection, const std::atomic<bool>& stop, const Report& report)>;
+
+namespace detail {
+
+// The wait window and the ends of one run, on the GUI thread: a child of
+// the run's owner, so it goes with it, and the run's context.
+class WaitRun : public QObject {
+public:
+    WaitRun(QObject* owner, WaitWindow window, std::shared_ptr<db::Connection> herd);
+    // Closes the wait window when the run is dropped with its owner.
+    ~WaitRun() override;
+
+    // Shows the window (unless `quiet`: a run refused at once); a close of
+    // the herd's file calls `cancel`.
+    void begin(const StopToken& stop, std::function<void()> cancel, bool quiet);
+    void show(const Progress& progress);
+    // Closes the window; true when the herd's file the run began on is still
+    // open (the outcome may then be handed on).
+    bool finish();
+
+private:
+    void closeWindow();
+
+    WaitWindow window_;
+    std::shared_ptr<void> herdOpening_;  // a db::SameOpening
+    bool onHerd_ = false;
+    StopToken stop_;
+    bool open_ = false;
+};
+
+// The worker's own connection to `path`, read-only unless `writing`;
+// throws when the file does not open.
+std::unique_ptr<db::Connection> openOnWorker(const QString& path, const QByteArray& key, bool writing);
+// The herd's writer state for a writing run, or none (with `why`).
+std::shared_ptr<db::WriterHold> holdWriter(const std::shared_ptr<db::Connection>& herd, QString& why);
+QString pathOf(const std::shared_ptr<db::Connection>& herd);
+
+template <typename Result>
+Run<Result> start(QObject* owner, Work<Result> work, WaitWindow window, const std::shared_ptr<db::Connection>& herd,
+                  std::shared_ptr<void> hold, Done<Result> done, bool quiet = false)
+{
+    auto* wait = new WaitRun(owner, window, herd);  // owned by `owner`; deletes itself at the end
+    const QPointer<WaitRun> waitRef(wait);
+    Options options;
+    options.hold = std::move(hold);
+    options.dropped = [waitRef] {
+        if (waitRef) waitRef->finish();
+    };
+    Run<Result> started = run<Result>(
+        wait, std::move(work),
+        [waitRef](const Progress& progress) {
+            if (waitRef) waitRef->show(progress);
+        },
+        [waitRef, done = std::move(done)](Outcome<Result> outcome) {
+            if (!waitRef) return;
+            const bool herdOpen = waitRef->finish();
+            if (herdOpen && done) done(std::move(outcome));
+        },
+        std::move(options));
+    wait->begin(started.stopToken(), [started] { started.cancel(); }, quiet);
+    return started;
+}
+
+} // namespace detail
+
+// Runs `work` on a worker with the wait window; its outcome goes to `done`.
+template <typename Result>
+Run<Result> runInBackground(QObject* owner, Work<Result> work, WaitWindow window, Done<Result> done)
+{
+    return detail::start<Result>(owner, std::move(work), std::move(window), nullptr, nullptr, std::move(done));
+}
+
+// The same for work that reads the herd's file through connections it opens
+// itself: it ends, like the others, when that file closes.
+template <typename Result>
+Run<Result> runInBackground(QObject* owner, const std::shared_ptr<db::Connection>& herd, Work<Result> work,
+                            WaitWindow window, Done<Result> done)
+{
+    return detail::start<Result>(owner, std::move(work), std::move(window), herd, nullptr, std::move(done));
+}
+
+// Runs `work` on a worker's own connection to the herd's file.
+template <typename Result>
+Run<Result> runInBackground(QObject* owner, const OnFile& file, FileWork<Result> work, WaitWindow window,
+                            Done<Result> done)
+{
+    QString refused;
+    std::shared_ptr<db::WriterHold> hold;
+    if (file.writing) {
+        window.modal = true;
+        hold = detail::holdWriter(file.herd, refused);
+    }
+    const QString path = detail::pathOf(file.herd);
+    if (path.isEmpty()) refused = QStringLiteral("No database is open.");
+    Work<Result> onFile = [refused, path, key = file.key, writing = file.writing,
+                           work = std::move(work)](const std::atomic<bool>& stop, const Report& report) -> Result {
+        if (!refused.isEmpty()) throw std::runtime_error(refused.toStdString());
+        const std::unique_ptr<db::Connection> connection = detail::openOnWorker(path, key, writing);
+        return work(*connection, stop, report);
+    };
+    const bool quiet = !refused.isEmpty();
+    return detail::start<Result>(owner, std::move(onFile), std::move(window), file.herd, std::move(hold),
+                                 std::move(done), quiet);
+}
+
+} // namespace background
