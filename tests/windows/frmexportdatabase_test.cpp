@@ -12,6 +12,7 @@
 #include "support/screenshots.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
 #include "support/waitfor.h"
 #include "windows/frmexport.h"
 #include "windows/import/frmtablechoices.h"
@@ -350,6 +351,52 @@ TEST_F(ExportDatabase, TheWindowTurnsWhileASplitRuns)
     EXPECT_EQ(inNewFile("SELECT nameId, weight FROM weights"), (Rows{{"1", "4"}}));
     EXPECT_EQ(inHerd("SELECT id, name FROM tree"), (Rows{{rex, "Rex"}}));
     EXPECT_EQ(inHerd("SELECT count(*) FROM weights"), (Rows{{"0"}}));
+}
+
+// Another connection holds the herd's file until Stop has been pressed in
+// the wait window: the split then ends without a message, leaving the herd
+// and the data folder as they were and the window open.
+TEST_F(ExportDatabase, StopInTheWaitWindowLeavesTheHerdAndTheDataFolderAsTheyWere)
+{
+    const QString rex = animal(QStringLiteral("Rex"));
+    row("weights", {{"nameId", rex}, {"name", QStringLiteral("Rex")}, {"weight", QStringLiteral("30")}});
+    window->SetCurrentAnimal(rex);
+    window->menuBar()->findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
+    QPointer<frmExport> exporter = window->findChild<frmExport*>();
+    ASSERT_NE(exporter, nullptr);
+    exporter->chooseRecords(frmExport::CurrentRecord);
+    ASSERT_TRUE(testwait::until([&] { return !exporter->filling(); }, "the list"));
+    QTest::mouseClick(exporter->cmdExportSplit, Qt::LeftButton);
+    frmTableChoices* chooser = frmTableChoices::openWindow();
+    ASSERT_NE(chooser, nullptr);
+    const QStringList entries = dataFolderEntries();
+    const QByteArray herd = bytes(herdPath);
+
+    db::Connection other;
+    ASSERT_TRUE(other.open(herdPath, programSettings::databaseKey()));
+    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ScriptedProgress progress;
+    bool modal = false;
+    bool released = false;
+    progress.onReport([&] {
+        modal = modal || progress.window().modal;
+        const bool offered = progress.window().stopOffered;
+        progress.pressStop();
+        if (offered && !released) released = other.exec(QStringLiteral("ROLLBACK"));
+    });
+    ScriptedInput name(QStringLiteral("herd2"));
+    messages.answer(messages::Answer::No); // no backup
+    QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+    ASSERT_TRUE(testwait::until([&] { return !exporter || !exporter->exporting(); }, "the export"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(released) << "Stop was pressed while the split waited for the file";
+    EXPECT_TRUE(modal) << "the split writes: the wait window keeps the program's other windows out";
+    EXPECT_EQ(messages.texts(), QStringList{backup});
+    EXPECT_EQ(dataFolderEntries(), entries) << "no new file, no part of one";
+    EXPECT_EQ(bytes(herdPath), herd);
+    EXPECT_EQ(inHerd("SELECT name FROM tree"), (Rows{{"Rex"}}));
+    ASSERT_NE(exporter, nullptr) << "the window stays open";
+    EXPECT_TRUE(exporter->cmdExportSplit->isEnabled());
 }
 
 TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)
