@@ -396,6 +396,11 @@ void makeNewDataFile(const QString& name, const QString& dataFolder, std::shared
     Q_EMIT events.openFile(fileName, false);
 }
 
+QString vacuumFailure(const QString& error)
+{
+    return QStringLiteral("Could not compress ") + error + QLatin1Char('\n') + QStringLiteral("dataConnect.vacuumDb");
+}
+
 std::shared_ptr<Herd> vacuumDb(db::Connection& current, const QString& path, const HerdFolders& folders,
                                bool showMessage)
 {
@@ -404,10 +409,7 @@ std::shared_ptr<Herd> vacuumDb(db::Connection& current, const QString& path, con
     std::shared_ptr<Herd> herd = connectData(path, folders);
     if (!herd) return herd;
     db::Connection& connection = herd->connection();
-    const auto notCompressed = [&connection] {
-        messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError() + QLatin1Char('\n')
-                         + QStringLiteral("dataConnect.vacuumDb"));
-    };
+    const auto notCompressed = [&connection] { messages::msgBox(vacuumFailure(connection.lastError())); };
     if (!connection.exec(QStringLiteral("VACUUM")) || connection.errorFlag()) {
         notCompressed();
         return herd;

@@ -75,6 +75,8 @@ void makeNewDataFile(const QString& name, const QString& dataFolder, std::shared
 // hold. The caller lets go of its current animal, as after every connect.
 std::shared_ptr<Herd> vacuumDb(db::Connection& current, const QString& path, const HerdFolders& folders,
                                bool showMessage);
+// The message of a compaction the database refused, as vacuumDb shows it.
+QString vacuumFailure(const QString& error);
 
 // Writes a plain copy of the file of `connection` (the herd's) into a private
 // temporary folder, so that other tools can read it while a message naming

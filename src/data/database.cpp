@@ -181,6 +181,8 @@ quint64 Connection::writeCount(const QString& table) const
     return tableWrites_.value(table.toLower().toUtf8()) + unreported_;
 }
 
+void Connection::noteWrittenElsewhere(const QString& table) { ++tableWrites_[table.toLower().toUtf8()]; }
+
 bool Connection::exec(const QString& sql, const QVariantList& values)
 {
     Statement statement = prepare(sql);

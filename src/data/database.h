@@ -84,6 +84,9 @@ public:
     // (emptying a whole table) counts as a write to every table.
     quint64 openCount() const { return openCount_; }
     quint64 writeCount(const QString& table) const;
+    // Rows of `table` written through a worker's own connection to the same
+    // file count as written through this one, for the caches above.
+    void noteWrittenElsewhere(const QString& table);
 
     // One writer at a time: while a long write runs on a worker's own
     // connection to this file (held through a WriterHold), this connection

@@ -633,6 +633,33 @@ std::shared_ptr<const PedigreeGraph> current(db::Connection& connection)
     return s.graph;
 }
 
+Hold holdAcrossWorkerWrite(db::Connection& connection)
+{
+    const Service& s = service();
+    if (!connection.isOpen() || !s.watch || s.watch->handle != connection.handle() || s.stale || !s.graph) return {};
+    const qint64 dataVersion = pragmaNumber(connection.handle(), "PRAGMA data_version");
+    if (dataVersion != s.dataVersion
+        || pragmaNumber(connection.handle(), "PRAGMA schema_version") != s.schemaVersion)
+        return {};
+    return {s.watch, s.changes, dataVersion};
+}
+
+void keepAfterWorkerWrite(db::Connection& connection, const Hold& hold)
+{
+    Service& s = service();
+    if (!hold.watch || !connection.isOpen() || s.watch != hold.watch || s.watch->handle != connection.handle()
+        || s.stale || s.changes != hold.changes || s.dataVersion != hold.dataVersion)
+        return;
+    // A compaction gives the schema a new version: the triggers are made
+    // again should they have gone with it.
+    if (!createTriggers(connection.handle())) {
+        s.stale = true;
+        return;
+    }
+    s.dataVersion = pragmaNumber(connection.handle(), "PRAGMA data_version");
+    s.schemaVersion = pragmaNumber(connection.handle(), "PRAGMA schema_version");
+}
+
 void invalidate() { changed(); }
 
 quint64 loadCount() { return service().loads; }

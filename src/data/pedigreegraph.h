@@ -148,6 +148,22 @@ std::shared_ptr<const PedigreeGraph> current(db::Connection* connection);
 // GUI thread only; nothing while the connection is closed.
 void preload(db::Connection& connection);
 
+// A write to the file on a worker's own connection that changes no id and
+// no parent link (the coefficients of a run over all records, a
+// compaction), while the herd's connection waits: taken before the worker
+// begins, the hold lets the graph read before stand after the worker's
+// commit, which the connection would otherwise take for any change. GUI
+// thread only.
+struct Hold {
+    const void* watch = nullptr;  // null: the graph was not current, nothing is kept
+    quint64 changes = 0;
+    qint64 dataVersion = -1;
+};
+Hold holdAcrossWorkerWrite(db::Connection& connection);
+// Once the worker has ended: the graph stays current when nothing but the
+// worker wrote since the hold (in this program one writer runs at a time).
+void keepAfterWorkerWrite(db::Connection& connection, const Hold& hold);
+
 // Marks the graph stale, for changes the connection cannot see (none in the
 // program itself; tests and imports that swap files may call it).
 void invalidate();

@@ -44,9 +44,20 @@ void compact(db::Connection& connection)
 {
     // Inside a caller's transaction the caller compacts once it has committed.
     if (connection.inTransaction()) return;
-    if (!connection.exec(QStringLiteral("VACUUM")))
-        messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError());
+    if (!connection.exec(QStringLiteral("VACUUM"))) messages::msgBox(compactFailure(connection.lastError()));
 }
+
+bool compactOn(db::Connection& worker, QString& error)
+{
+    // An undo copy being prepared reads the file: the compaction waits for it
+    // rather than be refused its lock.
+    undoData::waitForFinished();
+    if (worker.exec(QStringLiteral("VACUUM"))) return true;
+    error = worker.lastError();
+    return false;
+}
+
+QString compactFailure(const QString& error) { return QStringLiteral("Could not compress ") + error; }
 
 bool storePhoto(db::Connection& connection, const User& user, const QString& animalId, const QImage& picture, int slot,
                 const QString& caption)
@@ -93,7 +104,8 @@ bool storedPhotoDeletable(const db::Connection& connection, const Animal& animal
     return !storedPictureColumn(panelNumber - 10).isEmpty() && connection.isOpen() && !animal.name.isEmpty();
 }
 
-bool deleteStoredPhoto(db::Connection& connection, const User& user, const Animal& animal, int panelNumber)
+bool deleteStoredPhoto(db::Connection& connection, const User& user, const Animal& animal, int panelNumber,
+                       Compaction compaction)
 {
     if (!storedPhotoDeletable(connection, animal, panelNumber)) return false;
     const QString column = storedPictureColumn(panelNumber - 10);
@@ -108,7 +120,7 @@ bool deleteStoredPhoto(db::Connection& connection, const User& user, const Anima
         messages::msgBox(error);
         return false;
     }
-    compact(connection);
+    if (compaction == Compaction::Here) compact(connection);
     return true;
 }
 

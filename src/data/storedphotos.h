@@ -54,8 +54,11 @@ bool storedPhotoDeletable(const db::Connection& connection, const Animal& animal
 
 // Clears the stored slot `panelNumber` - 10 of the animal (picture NULL,
 // caption empty; the caller has asked); the file is compacted once the change
-// is committed.
-[[nodiscard]] bool deleteStoredPhoto(db::Connection& connection, const User& user, const Animal& animal, int panelNumber);
+// is committed, here or, with `Compaction::ByCaller`, by the caller (on a
+// worker's connection).
+enum class Compaction { Here, ByCaller };
+[[nodiscard]] bool deleteStoredPhoto(db::Connection& connection, const User& user, const Animal& animal, int panelNumber,
+                                     Compaction compaction = Compaction::Here);
 
 // The id of the animal's `pictures` row (its first); nothing without one.
 std::optional<qint64> pictureRowId(db::Connection& connection, const QString& animalId);
@@ -68,6 +71,13 @@ QString inOneTransaction(db::Connection& connection, const User& user, const std
 // Compacts the file after a stored picture went; inside a transaction it
 // leaves that to the caller, since the file compacts only with all committed.
 void compact(db::Connection& connection);
+// The same compaction on a worker's own writing connection to the herd's
+// file, while the herd's connection has committed and waits; false with the
+// database's message in `error` when refused. Shows nothing. A refused
+// compaction leaves the file as it was (it is one transaction).
+[[nodiscard]] bool compactOn(db::Connection& worker, QString& error);
+// What a refused compaction tells the user.
+QString compactFailure(const QString& error);
 
 // Writes the setting storePhotos to the settings row of `connection` and,
 // once written, to `settings` (the herd's record in memory).

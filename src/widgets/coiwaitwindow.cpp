@@ -1,46 +1,91 @@
 #include "widgets/coiwaitwindow.h"
 
+#include "base/language.h"
 #include "base/pictures.h"
-#include "widgets/frmwait.h"
-#include "widgets/windowplacement.h"
-#include "engine/pedigree/inbreedingengine.h"
-
-#include <QCoreApplication>
+#include "data/database.h"
+#include "data/databaseevents.h"
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace coiWaitWindow {
 namespace {
 
-void showWindow(const inbreedingold* engine)
-{
-    frmWait* wait = frmWait::instance();
-    wait->attachStop(engine->stopToken());
-    if (!wait->isVisible()) mysystem::centreMe(wait);
-}
-
 int clamped(qint64 value) { return static_cast<int>(std::clamp<qint64>(value, 0, INT_MAX)); }
 
-void report(const inbreedingold* engine, const QString& message, qint64 maximum, qint64 value)
-{
-    // The last report closes the window instead; the run's end closes it too.
-    if (maximum != 0 && value != maximum) showWindow(engine);
-    showProgress::showProgressMessage(message, clamped(maximum), clamped(value), pictures::calculator(),
-                                      engine->stopToken());
-    QCoreApplication::processEvents();
-}
+// What the GUI thread and the worker of one run share: the worker's result,
+// and whether the run has ended on the GUI thread.
+struct Shared {
+    std::optional<CoiRunResult> result;  // written by the worker before its work ends
+    bool ended = false;
+    QMetaObject::Connection closing;     // to the close of the herd's file
+};
 
 } // namespace
 
-void attach(inbreedingold* engine)
+background::Run<CoiRunResult> run(inbreedingold& engine, const std::shared_ptr<db::Connection>& herd,
+                                  const QByteArray& key, bool onlyNew, QObject* owner, Ended ended)
 {
-    QObject::connect(engine, &inbreedingold::runStarted, engine, [engine] { showWindow(engine); });
-    QObject::connect(engine, &inbreedingold::progress, engine,
-                     [engine](const QString& message, qint64 maximum, qint64 value) {
-                         report(engine, message, maximum, value);
-                     });
-    QObject::connect(engine, &inbreedingold::runEnded, engine, [] { frmWait::closeIfOpen(); });
+    if (!herd || !engine.beginRun(*herd)) {
+        ended(CoiRunResult{});
+        return {};
+    }
+    auto shared = std::make_shared<Shared>();
+    inbreedingold* running = &engine;
+    // Once, whichever comes first: the hand-back or the close of the file.
+    auto finish = [running, herd, shared, ended](CoiRunResult result, bool handedBack) {
+        if (shared->ended) return;
+        shared->ended = true;
+        QObject::disconnect(shared->closing);
+        // Nothing of a closed herd is shown.
+        if (!handedBack && result.end == CoiRunResult::End::Failed) result.end = CoiRunResult::End::Interrupted;
+        running->endRun(*herd, result);
+        ended(result);
+    };
+    background::WaitWindow window;
+    window.icon = pictures::calculator();
+    window.modal = true;
+    background::Run<CoiRunResult> started = background::runInBackground<CoiRunResult>(
+        owner, background::OnFile{herd, key, true},
+        [running, onlyNew, shared](db::Connection& connection, const std::atomic<bool>&,
+                                   const background::Report& report) {
+            // The engine's reports go to the runner, which paces them.
+            struct Reporting {
+                QMetaObject::Connection connection;
+                ~Reporting() { QObject::disconnect(connection); }
+            } reporting{QObject::connect(running, &inbreedingold::progress,
+                                         [&report](const QString& message, qint64 maximum, qint64 value) {
+                                             report({message, clamped(maximum), clamped(value)});
+                                         })};
+            shared->result = running->writeRun(connection, onlyNew);
+            return *shared->result;
+        },
+        window,
+        [finish](background::Outcome<CoiRunResult> outcome) {
+            CoiRunResult result;
+            if (outcome.result) {
+                result = std::move(*outcome.result);
+            } else {
+                // The worker's connection did not open: nothing was written.
+                result.end = CoiRunResult::End::Failed;
+                result.description = language::gl(QStringLiteral("The inbreeding coefficients could not be saved."))
+                                     + QLatin1Char('\n') + outcome.failure;
+                result.error = outcome.failure;
+            }
+            finish(std::move(result), true);
+        });
+    // The wait window's Stop raises the engine's token as well as the runner's.
+    progress::attachStop(engine.stopToken());
+    // The file closing ends the run without a hand-back: the engine learns
+    // of its end here, once the worker has let go of the file.
+    shared->closing = QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::databaseClosed, owner,
+                                       [running, started, shared, finish] {
+                                           running->requestStop();
+                                           started.waitForWork();
+                                           finish(shared->result.value_or(CoiRunResult{}), false);
+                                       });
+    return started;
 }
 
 } // namespace coiWaitWindow

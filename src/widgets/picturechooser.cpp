@@ -1,10 +1,12 @@
 #include "widgets/picturechooser.h"
 
+#include "widgets/backgroundcompaction.h"
 #include "widgets/publicvar.h"
 #include "base/choosers.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/pictures.h"
+#include "base/programsettings.h"
 #include "data/animal.h"
 #include "data/databaseevents.h"
 #include "data/displaygraphics.h"
@@ -386,9 +388,17 @@ void pictureChooser::remove(int slot, bool stored)
     // A stored slot the store cannot act on is not asked about.
     if (stored && !displayGraphics::storedPhotoDeletable(*publicVar.db, *animal_, storedIndexBase + slot)) return;
     if (!pictureQuestions::confirmDelete(slot, stored)) return;
-    const bool removed = stored ? displayGraphics::deleteStoredPhoto(*publicVar.db, publicVar.settings(), *animal_, storedIndexBase + slot)
-                                : displayGraphics::removePicture(*publicVar.db, publicVar.dictPictures, *animal_, slot);
-    if (removed) announceChange();
+    if (!stored) {
+        if (displayGraphics::removePicture(*publicVar.db, publicVar.dictPictures, *animal_, slot)) announceChange();
+        return;
+    }
+    if (!displayGraphics::deleteStoredPhoto(*publicVar.db, publicVar.settings(), *animal_, storedIndexBase + slot,
+                                            displayGraphics::Compaction::ByCaller))
+        return;
+    // The panels read the change first: the herd's connection reads nothing
+    // while the file compacts on a worker's.
+    announceChange();
+    backgroundCompaction::compact(publicVar.db, programSettings::databaseKey(), this, displayGraphics::compactFailure, {});
 }
 
 void pictureChooser::switchStore()

@@ -187,6 +187,47 @@ TEST_F(PedigreeGraphService, SeesWritesOfAnotherConnectionToTheSameFile)
     EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QStringLiteral("1"));
 }
 
+// A worker's own connection writes coefficients or compacts while the herd's
+// waits: the graph read before stands, unless something else changed the
+// pedigree since the hold was taken.
+TEST_F(PedigreeGraphService, AHeldGraphStandsAcrossAWorkersWriteOnly)
+{
+    database.exec("INSERT INTO tree (id, name, fatherId) VALUES (1, 'Sire', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId) VALUES (2, 'Pup', '')");
+    struct Case {
+        const char* what;
+        bool held;
+        const char* workerSql;
+        const char* herdSqlBetween;  // empty for none
+        quint64 loads;
+        const char* father;          // of Pup afterwards
+    };
+    const std::vector<Case> cases{
+        {"coefficients, held", true, "UPDATE tree SET coi = '0.5'", "", 0, ""},
+        {"a compaction, held", true, "VACUUM", "", 0, ""},
+        {"coefficients, not held", false, "UPDATE tree SET coi = '0.25'", "", 1, ""},
+        {"a parent set by the herd meanwhile", true, "UPDATE tree SET coi = '0.125'",
+         "UPDATE tree SET fatherId = '1' WHERE id = 2", 1, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const quint64 loads = loadsAfter([&] {
+            const pedigreeGraph::Hold hold =
+                c.held ? pedigreeGraph::holdAcrossWorkerWrite(database.connection()) : pedigreeGraph::Hold{};
+            if (*c.herdSqlBetween) database.exec(QString::fromLatin1(c.herdSqlBetween));
+            db::Connection worker;
+            ASSERT_TRUE(worker.open(database.path(), TestDatabase::key));
+            ASSERT_TRUE(worker.exec(QString::fromLatin1(c.workerSql))) << worker.lastError().toStdString();
+            worker.close();
+            pedigreeGraph::keepAfterWorkerWrite(database.connection(), hold);
+        });
+        EXPECT_EQ(loads, c.loads);
+        EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QLatin1String(c.father));
+    }
+    // Still watched after a compaction: a parent set later is seen.
+    EXPECT_EQ(loadsAfter([&] { database.exec("UPDATE tree SET fatherId = '' WHERE id = 2"); }), 1u);
+}
+
 TEST_F(PedigreeGraphService, FollowsTheConnectionAskedFor)
 {
     database.exec("INSERT INTO tree (id, name) VALUES (1, 'First file')");

@@ -8,9 +8,11 @@
 
 #include "support/basevarguard.h"
 #include "support/picturefolder.h"
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -194,6 +196,73 @@ TEST_F(StoredPhotosTest, TheHerdGivenIsTheOneWrittenWhileAnotherIsTheProgramsOwn
     EXPECT_EQ(given.storePhotos, "True");
     EXPECT_EQ(settings.storePhotos, "False") << "the record given is the one changed";
     EXPECT_EQ(text(QStringLiteral("SELECT storePhotos FROM settings WHERE id = 1")), "True");
+}
+
+} // namespace
+
+namespace {
+
+// The compaction on a worker's own connection while the herd's connection
+// waits: done, the file is smaller, whole and read by the herd's connection
+// as before; refused (the herd's connection still reading, a connection that
+// may only read), the file is byte for byte as it was and the database's
+// message comes back.
+TEST(CompactionOnAWorker, LeavesTheFileWholeOrAsItWas)
+{
+    struct Case {
+        const char* what;
+        bool herdReading;
+        bool readOnly;
+        bool done;
+    };
+    const std::vector<Case> cases{
+        {"the herd's connection idle", false, false, true},
+        {"the herd's connection in the middle of a read", true, false, false},
+        {"a connection that may only read", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase herd;
+        {
+            db::Transaction transaction(herd.connection());
+            for (int id = 1; id <= 200; ++id)
+                herd.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, zeroblob(4000))"), {id});
+            ASSERT_TRUE(transaction.commit());
+        }
+        herd.exec(QStringLiteral("DELETE FROM pictures WHERE CAST(nameId AS INTEGER) > 10"));
+        const auto bytes = [&] {
+            QFile file(herd.path());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        db::Statement reading;
+        if (c.herdReading) {
+            reading = herd.connection().prepare(QStringLiteral("SELECT nameId FROM pictures"));
+            ASSERT_EQ(reading.step(), db::Statement::Step::Row);
+        }
+        db::Connection worker;
+        ASSERT_TRUE(c.readOnly ? worker.openReadOnly(herd.path(), TestDatabase::key)
+                               : worker.open(herd.path(), TestDatabase::key));
+        ASSERT_TRUE(worker.exec(QStringLiteral("PRAGMA busy_timeout = 0")));  // refused at once, not after a wait
+        QString error;
+        EXPECT_EQ(displayGraphics::compactOn(worker, error), c.done);
+        EXPECT_EQ(error.isEmpty(), c.done) << error.toStdString();
+        worker.close();
+        reading = db::Statement();
+
+        if (c.done) {
+            EXPECT_LT(bytes().size(), before.size());
+        } else {
+            EXPECT_EQ(bytes(), before);
+        }
+        db::Statement check = herd.connection().prepare(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_EQ(check.step(), db::Statement::Step::Row);
+        EXPECT_EQ(check.text(0), QStringLiteral("ok"));
+        db::Statement count = herd.connection().prepare(QStringLiteral("SELECT count(*), sum(length(pic0)) FROM pictures"));
+        ASSERT_EQ(count.step(), db::Statement::Step::Row);
+        EXPECT_EQ(count.text(0), QStringLiteral("10"));
+        EXPECT_EQ(count.text(1), QStringLiteral("40000"));
+    }
 }
 
 } // namespace

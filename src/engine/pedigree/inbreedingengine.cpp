@@ -472,15 +472,23 @@ CoiResults inbreedingold::DisplayCOIResults(db::Connection& connection, qint64 f
     return describeResults(storedOrder(connection), found, sum, total);
 }
 
-CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onlyNew)
+bool inbreedingold::beginRun(db::Connection& herd)
 {
-    CoiRunResult result;
-    // A run started while one is going (its progress lets events in) is refused.
-    if (running_) return result;
+    // A run started while one is going is refused.
+    if (running_ || !herd.isOpen()) return false;
     // A Stop left from an earlier run must not end this one.
     stop_ = newStopToken();
+    // The pedigree as it is now; the run holds its engine alone until it ends.
+    runEngine_ = kinship::takeEngine(herd);
+    pedigreeHold_ = pedigreeGraph::holdAcrossWorkerWrite(herd);
+    running_ = true;
+    return true;
+}
 
-    if (!connection.isOpen()) return result;
+CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
+{
+    CoiRunResult result;
+    if (!connection.isOpen() || !runEngine_) return result;
 
     // The records oldest first. "Update New" needs their stored values first;
     // "Update All" compares them only where it writes, so it reads the ids
@@ -505,12 +513,11 @@ CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onl
     oldest.reset();
     if (records.empty()) return result;
 
-    running_ = true;
     result.total = static_cast<qint64>(records.size());
     Q_EMIT runStarted();
 
     // Every coefficient in memory first, from the pedigree as it is now.
-    const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine(connection);
+    const std::shared_ptr<pedigree::ExactInbreeding> exact = runEngine_;
     const bool computedAll = exact->computeAll(stop_.get());
 
     qint64 foundThisRun = 0;
@@ -649,12 +656,35 @@ CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onl
         }
         result.description = result.results.description;
     }
-    running_ = false;
+    result.error = writeError;
     Q_EMIT runEnded();
+    return result;
+}
+
+void inbreedingold::endRun(db::Connection& herd, const CoiRunResult& result)
+{
+    // The run wrote coefficients only: the pedigree read before still holds.
+    pedigreeGraph::keepAfterWorkerWrite(herd, std::exchange(pedigreeHold_, {}));
+    if (result.computed > 0) herd.noteWrittenElsewhere(QStringLiteral("tree"));
+    finishRun(result);
+}
+
+void inbreedingold::finishRun(const CoiRunResult& result)
+{
+    kinship::adopt(std::exchange(runEngine_, nullptr));
+    running_ = false;
     // After the wait window has closed.
-    if (writeFailed) {
-        Error::writeErrorLog(QStringLiteral("inbreedingold.CalculateAllCOI"), writeError);
+    if (result.end == CoiRunResult::End::Failed) {
+        Error::writeErrorLog(QStringLiteral("inbreedingold.CalculateAllCOI"), result.error);
         messages::msgBox(result.description, QString(), messages::Icon::Critical);
     }
+}
+
+CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onlyNew)
+{
+    if (!beginRun(connection)) return {};
+    const CoiRunResult result = writeRun(connection, onlyNew);
+    pedigreeHold_ = {};
+    finishRun(result);
     return result;
 }

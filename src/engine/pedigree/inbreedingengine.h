@@ -3,12 +3,15 @@
 // of the ancestor array, the path listing of Wright's coefficient, and the
 // exact coefficient of every record written into `tree.coi`.
 //
-// The engine is an ordinary object used on the GUI thread; nothing of it runs
-// on another thread. The calculator window holds one (`inbreeding1`), and the
-// charts, the certificate text and the animal record make one when they need
-// it. Coefficients are fractions of 1 everywhere (0.25, not 25).
+// The engine is an ordinary object of the GUI thread. Only the run over all
+// records has a half that works on a worker (writeRun), on the worker's own
+// connection to the herd's file. The calculator window holds one
+// (`inbreeding1`), and the charts, the certificate text and the animal record
+// make one when they need it. Coefficients are fractions of 1 everywhere
+// (0.25, not 25).
 
 #include "base/progress.h"
+#include "data/pedigreegraph.h"
 #include "engine/pedigree/commonancestor.h"
 
 #include <QHash>
@@ -17,9 +20,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
-class PedigreeGraph;
+namespace pedigree {
+class ExactInbreeding;
+}
 namespace db {
 class Connection;
 }
@@ -62,6 +68,7 @@ struct CoiRunResult {
     // interrupted" or the failure; empty when the run did not start.
     QString description;
     CoiResults results;   // filled when the run completed
+    QString error;        // the database's message of a failure, for the log
 };
 
 class inbreedingold : public QObject {
@@ -144,6 +151,23 @@ public:
     // raising it (requestStop(), or the wait window it is attached to) ends
     // the run after the record being written.
     CoiRunResult CalculateAllCOI(db::Connection& connection, bool onlyNew);
+    // The same run in three steps, for a worker writing on a connection of
+    // its own to the herd's file (CalculateAllCOI takes the three on one
+    // connection):
+    // - beginRun, on the GUI thread, the herd's connection holding no
+    //   transaction: a new, lowered stop token and the engine of the herd's
+    //   pedigree, held by the run alone until it ends; false (nothing
+    //   begun) while a run is going or the herd is closed.
+    // - writeRun, on the worker: the reads, the computation and the writes
+    //   on `connection`. It shows nothing: a failure is in the result. Its
+    //   signals reach receivers of the GUI thread queued.
+    // - endRun, on the GUI thread once writeRun has returned (also with a
+    //   run that did not start): the herd keeps the pedigree it had read
+    //   and takes back its engine, its caches count the rows written, and a
+    //   failure is logged and shown.
+    bool beginRun(db::Connection& herd);
+    CoiRunResult writeRun(db::Connection& connection, bool onlyNew);
+    void endRun(db::Connection& herd, const CoiRunResult& result);
     bool isRunning() const { return running_; }
     // The token of the current (or last) run.
     const StopToken& stopToken() const { return stop_; }
@@ -166,8 +190,12 @@ Q_SIGNALS:
     void runEnded();
 
 private:
+    void finishRun(const CoiRunResult& result);
+
     StopToken stop_ = newStopToken();
     bool running_ = false;
+    std::shared_ptr<pedigree::ExactInbreeding> runEngine_;  // from beginRun to endRun
+    pedigreeGraph::Hold pedigreeHold_;
     QList<CoiPathRow> pathRows_;
     QString commonAncestorsSummary_;
 };

@@ -335,6 +335,20 @@ std::shared_ptr<pedigree::ExactInbreeding> engine(db::Connection& connection)
     return engine;
 }
 
+std::shared_ptr<pedigree::ExactInbreeding> takeEngine(db::Connection& connection)
+{
+    std::shared_ptr<pedigree::ExactInbreeding> taken = engine(connection);
+    current().reset();
+    return taken;
+}
+
+void adopt(std::shared_ptr<pedigree::ExactInbreeding> engine)
+{
+    if (!engine) return;
+    auto& held = current();
+    if (!held || held->graph().serial() == engine->graph().serial()) held = std::move(engine);
+}
+
 double Kinship(db::Connection& connection, const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty()) return 0.0;

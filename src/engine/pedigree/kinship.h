@@ -98,6 +98,15 @@ namespace kinship {
 // in does not pull its engine away.
 std::shared_ptr<pedigree::ExactInbreeding> engine(db::Connection& connection);
 
+// The engine of the connection's current pedigree, taken out of use for a
+// run on a worker: until it is handed back (adopt), a caller on the GUI
+// thread gets an engine of its own, so no two threads compute on one.
+std::shared_ptr<pedigree::ExactInbreeding> takeEngine(db::Connection& connection);
+// Hands a taken engine back with the values it computed; it serves while its
+// pedigree is the current one. Nothing for a null engine, nor when an engine
+// of a newer pedigree is in use.
+void adopt(std::shared_ptr<pedigree::ExactInbreeding> engine);
+
 // Kinship coefficient of the two animals in the connection's pedigree, a
 // fraction from 0 to 1; 0 when either id is empty. Ids are compared exactly
 // as stored.

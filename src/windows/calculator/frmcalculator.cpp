@@ -17,7 +17,6 @@
 #include "engine/pedigree/kinship.h"
 #include "engine/reports/inbreedingrows.h"
 #include "widgets/coinamedelegate.h"
-#include "widgets/coiwaitwindow.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/rowpainting.h"
 #include "widgets/textfit.h"
@@ -128,13 +127,15 @@ frmCalculator::frmCalculator(QWidget* parent) : QMainWindow(parent, Qt::Window),
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     menu_ = MenuAddEdit::attachTo(this);
     buildControls();
-    coiWaitWindow::attach(&inbreeding1);
     connectHandlers();
     Event_Open();
 }
 
 frmCalculator::~frmCalculator()
 {
+    // The engine goes with the window: a run still writing ends first.
+    inbreeding1.requestStop();
+    coiRun_.waitForWork();
     // The list lets go of the model before the model goes; the comparison
     // works on both, so it goes too (also when no close came first).
     if (lstCoefficient) lstCoefficient->setExternalModel(nullptr);

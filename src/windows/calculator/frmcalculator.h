@@ -7,12 +7,13 @@
 //
 // One window at a time, reached through shared(); closing releases it and
 // the next reference builds a fresh one. Every calculation runs to its end
-// inside the handler that started it; the run over all records lets events
-// in between records, so a close during it raises the run's Stop and the
-// window goes only once the run has returned.
+// inside the handler that started it but the run over all records, which
+// writes on a worker and hands its results back; a close during it raises
+// the run's Stop and the window goes only once the run has handed back.
 
 #include "engine/pedigree/coiresultslist.h"
 #include "engine/pedigree/inbreedingengine.h"
+#include "widgets/coiwaitwindow.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
@@ -121,6 +122,8 @@ private:
     void Event_Open();
     void fitCaptions();
     void updateAll(bool onlyNew);
+    // The run's hand-back on the GUI thread.
+    void runEnded(const CoiRunResult& run);
     void showRunResults(const CoiResults& results);
     void compare();
     void pdfCommand();
@@ -138,6 +141,7 @@ private:
     std::unique_ptr<layout::Builder> builder_;
     MenuAddEdit* menu_ = nullptr;
     bool closeAfterRun_ = false;
+    background::Run<CoiRunResult> coiRun_;  // the last run over all records
     // The description's size at the user's text size, before any fitting.
     int descriptionTextSize_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "data/lookups.h"
 #include "data/lists/storedcoefficients.h"
+#include "base/programsettings.h"
 #include "widgets/publicvar.h"
 #include "engine/reports/listpdf.h"
 #include "widgets/recordlistsource.h"
@@ -157,10 +158,15 @@ void frmCalculator::Toolbar11_Action(QAction* item)
 
 void frmCalculator::updateAll(bool onlyNew)
 {
-    // The lock holds for the whole run, whose progress lets events in.
+    // The lock holds for the whole run, which goes on while events come in.
     disableButtons();
     clearForm();
-    const CoiRunResult run = inbreeding1.CalculateAllCOI(*publicVar.db, onlyNew);
+    coiRun_ = coiWaitWindow::run(inbreeding1, publicVar.db, programSettings::databaseKey(), onlyNew, this,
+                                 [this](const CoiRunResult& run) { runEnded(run); });
+}
+
+void frmCalculator::runEnded(const CoiRunResult& run)
+{
     if (closeAfterRun_) {
         // Closed during the run: nothing more is written into it.
         close();

@@ -5,6 +5,7 @@
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
+#include "base/programsettings.h"
 #include "data/animal.h"
 #include "data/backup.h"
 #include "data/connectdata.h"
@@ -13,6 +14,7 @@
 #include "data/programfolders.h"
 #include "widgets/publicvar.h"
 #include "engine/updatecheck.h"
+#include "widgets/backgroundcompaction.h"
 #include "widgets/backupdialogs.h"
 #include "widgets/lostfiles.h"
 #include "widgets/picturedisplay.h"
@@ -174,8 +176,17 @@ bool frmTree::_mnuDatabaseCompress_Action()
     // Taken before the compaction closes the herd's connection.
     const QString path = herd_->path();
     if (path.isEmpty()) return true;
-    std::shared_ptr<Herd> herd = dataConnect::vacuumDb(herd_->connection(), path, herd_->folders(), true);
-    if (herd) holdHerd(std::move(herd), path);
+    // The file is compacted on a connection of its own making: the herd's
+    // closes, the file is connected anew, and a worker's own connection
+    // compacts it before the new herd is held.
+    herd_->connection().close();
+    std::shared_ptr<Herd> herd = dataConnect::connectData(path, herd_->folders());
+    if (!herd) return true;
+    backgroundCompaction::compact(herd->sharedConnection(), programSettings::databaseKey(), this,
+                                  dataConnect::vacuumFailure, [this, herd, path](bool compacted) {
+                                      if (compacted) messages::msgBox(language::gl(QStringLiteral("Database compressed")));
+                                      holdHerd(herd, path);
+                                  });
     return true;
 }
 

@@ -7,8 +7,10 @@
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "base/programsettings.h"
+#include "widgets/backgroundcompaction.h"
 #include "widgets/publicvar.h"
 #include "data/repairpictures.h"
+#include "data/storedphotos.h"
 #include "data/user.h"
 
 #include "widgets/runinbackground.h"
@@ -52,7 +54,34 @@ void runInWorker(QObject* owner, background::WaitWindow window,
         });
 }
 
-rp::Finish finishOf(const Options& options) { return {options.startCopy, options.compact}; }
+// A pass's writing half with the compaction it asks for: the program's own
+// is only noted there and runs afterwards on a worker (compactThen); one
+// given runs where the pass calls it.
+struct PassFinish {
+    rp::Finish finish;
+    std::shared_ptr<bool> due = std::make_shared<bool>(false);
+};
+
+PassFinish finishOf(const Options& options)
+{
+    PassFinish pass;
+    pass.finish.startCopy = options.startCopy;
+    pass.finish.compact = options.compact;
+    if (!pass.finish.compact) pass.finish.compact = [due = pass.due](db::Connection&) { *due = true; };
+    return pass;
+}
+
+// Runs `then` once the compaction the pass asked for has ended, at once when
+// it asked for none.
+void compactThen(QObject* owner, const PassFinish& pass, std::function<void()> then)
+{
+    if (!*pass.due || !publicVar.db) {
+        then();
+        return;
+    }
+    backgroundCompaction::compact(publicVar.db, programSettings::databaseKey(), owner, displayGraphics::compactFailure,
+                                  [then = std::move(then)](bool) { then(); });
+}
 
 bool overwriteAllowed(int slot, const QString& base)
 {
@@ -87,20 +116,23 @@ void runExport(QObject* owner, const Options& options,
             return rp::readStoredPictures(path, key, folder, stop, progress);
         },
         [](int done, int, int slot) { return exportMessage(done, slot); },
-        [options, ended](rp::ExportRead read) {
+        [owner, options, ended](rp::ExportRead read) {
             if (!publicVar.db || !publicVar.db->isOpen()) {
                 ended(repair::failedWith(gl("Please open a database first")), false);
                 return;
             }
-            const rp::ExportDone done = rp::finishExport(*publicVar.db, publicVar.settings(), publicVar.dictPictures, read, overwriteAllowed, finishOf(options));
+            const PassFinish pass = finishOf(options);
+            const rp::ExportDone done = rp::finishExport(*publicVar.db, publicVar.settings(), publicVar.dictPictures, read, overwriteAllowed, pass.finish);
             repair::Outcome outcome = done.outcome;
             if (outcome.failed()) {
                 ended(outcome, false);
                 return;
             }
-            messages::msgBox(gl("Pictures exported"));
-            outcome.report = exportReport(done, read.stopped);
-            ended(outcome, !read.stopped);
+            compactThen(owner, pass, [done, outcome, stopped = read.stopped, ended]() mutable {
+                messages::msgBox(gl("Pictures exported"));
+                outcome.report = exportReport(done, stopped);
+                ended(outcome, !stopped);
+            });
         },
         [ended](repair::Outcome failed) { ended(std::move(failed), false); });
 }
@@ -134,19 +166,20 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
             return gl("Copying picture files to the database") + QLatin1Char(' ') + QString::number(done)
                    + QStringLiteral(" / ") + QString::number(total);
         },
-        [options, done](rp::ImportRead read) {
+        [owner, options, done](rp::ImportRead read) {
             if (!publicVar.db || !publicVar.db->isOpen()) {
                 done(repair::failedWith(gl("Please open a database first")));
                 return;
             }
-            repair::Outcome outcome = rp::finishImport(*publicVar.db, publicVar.settings(), read, finishOf(options));
+            const PassFinish pass = finishOf(options);
+            repair::Outcome outcome = rp::finishImport(*publicVar.db, publicVar.settings(), read, pass.finish);
             if (!outcome.failed()) {
                 QStringList lines{counted(outcome.changed, "pictures stored in the database")};
                 if (read.unreadable > 0) lines << counted(read.unreadable, "picture files could not be read");
                 if (read.stopped) lines << gl("Stopped before the last animal");
                 outcome.report = lines.join(QLatin1Char('\n'));
             }
-            done(std::move(outcome));
+            compactThen(owner, pass, [outcome, done]() mutable { done(std::move(outcome)); });
         },
         done);
 }
@@ -156,18 +189,23 @@ void deleteStored(QObject* owner, const Options& options, Done done)
     const messages::Answer answer = messages::askYesNoCancel(
         gl("Do you want to export your photos before deleting them permanently") + QLatin1Char('?'),
         QStringLiteral("Delete Photos"), messages::Icon::Question);
-    const auto deleteNow = [](const Options& deleting) {
-        if (!publicVar.db || !publicVar.db->isOpen()) return repair::failedWith(gl("Please open a database first"));
-        repair::Outcome outcome = repair::pictures::deleteStoredPictures(*publicVar.db, publicVar.settings(), finishOf(deleting));
+    // Hands the deletion's outcome on once its compaction has ended.
+    const auto deleteNow = [owner](const Options& deleting, std::function<void(repair::Outcome)> deleted) {
+        if (!publicVar.db || !publicVar.db->isOpen()) {
+            deleted(repair::failedWith(gl("Please open a database first")));
+            return;
+        }
+        const PassFinish pass = finishOf(deleting);
+        repair::Outcome outcome = repair::pictures::deleteStoredPictures(*publicVar.db, publicVar.settings(), pass.finish);
         if (!outcome.failed()) outcome.report = counted(outcome.changed, "rows of stored pictures deleted");
-        return outcome;
+        compactThen(owner, pass, [outcome, deleted = std::move(deleted)]() mutable { deleted(std::move(outcome)); });
     };
     if (answer == messages::Answer::Cancel) {
         done(repair::declined());
         return;
     }
     if (answer == messages::Answer::No) {
-        done(deleteNow(options));
+        deleteNow(options, std::move(done));
         return;
     }
     // Yes: one command still, so the export leaves the copy and the
@@ -182,9 +220,10 @@ void deleteStored(QObject* owner, const Options& options, Done done)
         }
         Options deleting = options;
         deleting.startCopy = [] { return false; };  // taken by the export
-        repair::Outcome deleted = deleteNow(deleting);
-        if (!deleted.failed()) deleted.report = exported.report + QLatin1Char('\n') + deleted.report;
-        done(std::move(deleted));
+        deleteNow(deleting, [report = exported.report, done](repair::Outcome deleted) {
+            if (!deleted.failed()) deleted.report = report + QLatin1Char('\n') + deleted.report;
+            done(std::move(deleted));
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/pedigree/inbreedingengine.h"
 
 #include "engine/pedigree/coifamilies.h"
+#include "engine/pedigree/kinship.h"
 #include "support/basevarguard.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -405,4 +408,102 @@ TEST(CoiRun, ASecondRunWritesNoRowAgain)
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "0");
         EXPECT_EQ(again.results.ids.mid(0, 1), QStringList{pedigree.id("P1")});  // the first of eight at 0.25 by name
     }
+}
+
+// The run as the calculator runs it: its writing half on a worker with the
+// worker's own connection to the file, begun and ended on the GUI thread. It
+// writes what the run on the herd's connection writes; a Stop keeps the
+// rows written before it; a refused write keeps nothing, and the failure is
+// shown only once the GUI thread ends the run, never from the worker.
+TEST(CoiRun, TheWritingHalfOnAWorkerWritesStopsAndFailsAsTheRunOnTheHerd)
+{
+    struct Case {
+        const char* what;
+        const char* trigger;  // empty for none
+        bool stopAtFirstReport;
+        CoiRunResult::End end;
+        qint64 computed;
+        const char* pup;  // the fifth oldest
+        const char* p1;   // the sixth
+        int shown;
+    };
+    const std::vector<Case> cases{
+        {"to its end", "", false, CoiRunResult::End::Completed, 12, "0.25", "0.25", 0},
+        {"a Stop at the first report", "", true, CoiRunResult::End::Interrupted, 5, "0.25", "old", 0},
+        {"a refused write",
+         "CREATE TRIGGER refuse BEFORE UPDATE OF coi ON tree WHEN NEW.name = 'P3' "
+         "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END",
+         false, CoiRunResult::End::Failed, 0, "old", "old", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BaseVarGuard guard;
+        PedigreeFixture pedigree = fullSiblingFamily();
+        addSevenFullSiblings(pedigree);
+        pedigree.database.exec("UPDATE tree SET coi = 'old'");
+        if (*c.trigger) pedigree.database.exec(QString::fromLatin1(c.trigger));
+        ScriptedMessages shown;
+        inbreedingold engine;
+        // Stop as pressed when the first report is made, before the worker goes on.
+        if (c.stopAtFirstReport)
+            QObject::connect(&engine, &inbreedingold::progress, &engine, &inbreedingold::requestStop,
+                             Qt::DirectConnection);
+        db::Connection& herd = pedigree.connection();
+        const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(herd);
+        ASSERT_TRUE(engine.beginRun(herd));
+        EXPECT_TRUE(engine.isRunning());
+        EXPECT_FALSE(engine.beginRun(herd)) << "one run at a time";
+
+        CoiRunResult result;
+        bool opened = false;
+        qsizetype shownByWorker = -1;
+        std::thread worker([&] {
+            db::Connection own;
+            opened = own.open(pedigree.database.path(), TestDatabase::key);
+            if (opened) result = engine.writeRun(own, false);
+            shownByWorker = shown.texts().size();
+        });
+        worker.join();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(shownByWorker, 0);
+        engine.endRun(herd, result);
+        EXPECT_FALSE(engine.isRunning());
+
+        EXPECT_EQ(result.end, c.end);
+        EXPECT_EQ(result.computed, c.computed);
+        EXPECT_EQ(pedigree.storedCoi("A"), c.end == CoiRunResult::End::Failed ? QStringLiteral("old") : QStringLiteral("0"));
+        EXPECT_EQ(pedigree.storedCoi("Pup"), QLatin1String(c.pup));
+        EXPECT_EQ(pedigree.storedCoi("P1"), QLatin1String(c.p1));
+        ASSERT_EQ(shown.texts().size(), c.shown);
+        if (c.shown > 0) {
+            EXPECT_EQ(shown.texts().first(), result.description);
+            EXPECT_TRUE(result.description.contains(QLatin1String("refused by trigger")));
+        }
+        // The herd's connection reads the file as the worker left it, with
+        // the pedigree it had read before.
+        EXPECT_FALSE(herd.inTransaction());
+        EXPECT_EQ(pedigreeGraph::current(herd), graph);
+    }
+}
+
+// The run's engine is the herd's again after the run, with the values it
+// computed; meanwhile a caller on the GUI thread computes on one of its own.
+TEST(CoiRun, TheRunsEngineGoesBackToTheHerdWhenItEnds)
+{
+    PedigreeFixture pedigree = fullSiblingFamily();
+    db::Connection& herd = pedigree.connection();
+    const std::shared_ptr<pedigree::ExactInbreeding> before = kinship::engine(herd);
+    inbreedingold engine;
+    ASSERT_TRUE(engine.beginRun(herd));
+    EXPECT_NE(kinship::engine(herd), before);
+    CoiRunResult result;
+    std::thread worker([&] {
+        db::Connection own;
+        if (own.open(pedigree.database.path(), TestDatabase::key)) result = engine.writeRun(own, false);
+    });
+    worker.join();
+    engine.endRun(herd, result);
+    ASSERT_EQ(result.end, CoiRunResult::End::Completed);
+    EXPECT_EQ(kinship::engine(herd), before);
+    EXPECT_DOUBLE_EQ(kinship::Inbreeding(herd, pedigree.id("Pup")), 0.25);
 }

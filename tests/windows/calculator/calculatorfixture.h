@@ -8,8 +8,12 @@
 #include "data/animal.h"
 #include "widgets/publicvar.h"
 #include "data/user.h"
+#include "base/basevar.h"
+#include "base/programsettings.h"
+#include "support/basevarguard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
+#include "support/waitfor.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/frmmulticoi.h"
 
@@ -29,6 +33,10 @@ protected:
     {
         // The window still reads the program's open database: the herd's file is it.
         publicVar.db = herd.database.shared();
+        // Its runs open the file under the program's key.
+        ASSERT_TRUE(folder.isValid());
+        baseVar().appDataFolder = folder.path();
+        programSettings::setDatabaseKey(TestDatabase::key);
         publicVar.U = std::make_shared<User>();
         publicVar.U->male = QStringLiteral("Buck");
         publicVar.U->female = QStringLiteral("Doe");
@@ -110,6 +118,13 @@ protected:
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    // Presses "Update All" or "Update New" and waits for the run's hand-back.
+    static void update(frmCalculator* window, const char* name)
+    {
+        QPointer<frmCalculator> pressed = window;
+        press(window, name);
+        ASSERT_TRUE(testwait::until([&] { return !pressed || !pressed->inbreeding1.isRunning(); }, "the run's end"));
+    }
 
     static QStringList column(const RecordList* list, int column)
     {
@@ -131,6 +146,7 @@ protected:
         return animalId;
     }
 
+    BaseVarGuard baseGuard;
     PublicVarGuard guard;
     ScriptedMessages messages;
     QStringList expectedMessages;

@@ -27,7 +27,7 @@ protected:
 TEST_F(CalculatorLists, UpdateAllStoresEveryCoefficientAndListsThemHighestFirst)
 {
     frmCalculator* window = open();
-    press(window, "Update All");
+    update(window, "Update All");
     const struct {
         const char* name;
         const char* coi;
@@ -139,7 +139,7 @@ TEST_F(CalculatorLists, TheSixControlsStayLockedThroughAnUpdate)
             EXPECT_FALSE(control->property("enabled").toBool()) << control->objectName().toStdString();
         EXPECT_TRUE(item(window, "Compare")->isEnabled());
     });
-    press(window, "Update New");
+    update(window, "Update New");
     EXPECT_GT(reports, 0);
     for (QObject* control : window->lockableControls()) EXPECT_TRUE(control->property("enabled").toBool());
     EXPECT_FALSE(publicVar.stopCOI);
@@ -148,9 +148,10 @@ TEST_F(CalculatorLists, TheSixControlsStayLockedThroughAnUpdate)
 TEST_F(CalculatorLists, StopEndsTheRunKeepingTheValuesWrittenBefore)
 {
     frmCalculator* window = open();
+    // Stop as pressed at the first report, before the worker goes on.
     QObject::connect(&window->inbreeding1, &inbreedingold::progress, window,
-                     [window] { window->inbreeding1.requestStop(); });
-    press(window, "Update All");
+                     [window] { window->inbreeding1.requestStop(); }, Qt::DirectConnection);
+    update(window, "Update All");
     EXPECT_EQ(window->lblDescription->text(), QStringLiteral("Operation interrupted"));
     EXPECT_EQ(window->lstCoefficient->rowCount(), 0);
     // The five oldest were done when Stop came.
@@ -163,10 +164,12 @@ TEST_F(CalculatorLists, StopEndsTheRunKeepingTheValuesWrittenBefore)
 TEST_F(CalculatorLists, ClosingDuringARunEndsItAndTheWindowGoesAfterward)
 {
     QPointer<frmCalculator> window = open();
-    QObject::connect(&window->inbreeding1, &inbreedingold::progress, window, [window] {
-        if (window) window->close();
-    });
-    press(window, "Update All");
+    // The window closes at the first report; the worker waits for that.
+    frmCalculator* closing = window;
+    QObject::connect(&window->inbreeding1, &inbreedingold::progress, window, [closing] {
+        QMetaObject::invokeMethod(closing, [closing] { closing->close(); }, Qt::BlockingQueuedConnection);
+    }, Qt::DirectConnection);
+    update(window, "Update All");
     settle();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(frmCalculator::existing(), nullptr);

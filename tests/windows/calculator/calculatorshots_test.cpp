@@ -25,7 +25,7 @@ TEST_P(CalculatorPictures, TestMatingStoredListAndAverages)
     QTest::mouseClick(window->cmdCalculateCOI, Qt::LeftButton);
     screenshots::saveScreen(QStringLiteral("calculator-test-mating-") + size);
 
-    press(window, "Update All");
+    update(window, "Update All");
     press(window, "btnAll");
     window->lstCoefficient->setListIndex(1);
     screenshots::saveScreen(QStringLiteral("calculator-stored-list-") + size);

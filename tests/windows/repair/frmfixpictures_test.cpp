@@ -190,6 +190,30 @@ TEST_F(RepairPictureCommands, PictureFilesGoIntoTheDatabaseAndBackOutWithThePref
     EXPECT_EQ(publicVar.A, current);
 }
 
+// Without a compaction given, the program's own compacts the file on a
+// worker's connection once the pass has committed: the file comes out
+// smaller and whole, the herd's connection reads it on, and the closing
+// message comes after the compaction.
+TEST_F(RepairPictureCommands, TheProgramsOwnCompactionLeavesTheFileSmallerAndWhole)
+{
+    std::vector<QString> ids;
+    for (int animal = 0; animal < 40; ++animal)
+        ids.push_back(animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("Rex%1").arg(animal), 0));
+    const auto size = [] { return QFileInfo(publicVar.DataPath).size(); };
+    const qint64 before = size();
+    msgs.answer(messages::Answer::No);  // no backup
+    frmFix* fix = frmFix::showWindow();
+    run(fix, QStringLiteral("Copy all database pictures to file"));
+    EXPECT_EQ(one(QStringLiteral("PRAGMA freelist_count")), QStringLiteral("0"));
+    EXPECT_LT(size(), before);
+    EXPECT_EQ(one(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(one(QStringLiteral("SELECT count(*) FROM pictures WHERE pic0 IS NULL")), QStringLiteral("40"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(pictures).filePath(QStringLiteral("Oak_Rex39(0).jpg"))));
+    ASSERT_GE(msgs.texts().size(), 2);
+    EXPECT_EQ(msgs.texts().at(msgs.texts().size() - 2), QStringLiteral("Pictures exported"));
+    EXPECT_TRUE(msgs.texts().last().startsWith(QStringLiteral("Operation - Copy all database pictures to file completed.")));
+}
+
 TEST_F(RepairPictureCommands, AddingPrefixesToAnEmptyPicturesFolderShowsNoWaitWindow)
 {
     ScriptedProgress progress;
