@@ -82,6 +82,14 @@ bool openCopy(benchherd::MainWindowHerd& herd, const char* name, const QString& 
     return herd.open(copy);
 }
 
+// After writes the benchmark made itself: the undo copy for the next
+// action is prepared, as after a user's action.
+void prepareUndoCopy()
+{
+    undoData::written(*publicVar.db, publicVar.settings());
+    undoData::waitForFinished();
+}
+
 void settle()
 {
     undoData::waitForFinished();
@@ -103,7 +111,7 @@ void BM_WindowGapUpdateAll(benchmark::State& state)
 {
     const bool repeated = state.range(0) == 1;
     benchherd::MainWindowHerd herd;
-    double longest = 0;
+    guigap::Measured longest;
     for (auto _ : state) {
         state.PauseTiming();
         if (!openCopy(herd, "updateall.qbx", repeated ? QString() : QStringLiteral("UPDATE tree SET coi = NULL")))
@@ -120,7 +128,7 @@ void BM_WindowGapUpdateAll(benchmark::State& state)
         const guigap::Measured run = guigap::whileRunning([&] { window->Toolbar11_Action(updateAll); },
                                                           [&] { return !window || window->cmdCalculateCOI->isEnabled(); });
         if (!run.ended) return state.SkipWithError("Update All did not end");
-        longest = std::max(longest, run.longestGapMs);
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
         state.PauseTiming();
         if (window) window->close();
         settle();
@@ -192,7 +200,7 @@ void BM_WindowGapCopyAllDatabasePicturesToFile(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
     auto previous = messages::setHandler(std::make_unique<YesMessages>());
-    double longest = 0;
+    guigap::Measured longest;
     int written = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -202,11 +210,12 @@ void BM_WindowGapCopyAllDatabasePicturesToFile(benchmark::State& state)
         QDir().mkpath(folder);
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
         if (!storePictures(*publicVar.db)) return state.SkipWithError("the pictures could not be stored");
+        prepareUndoCopy();
         state.ResumeTiming();
         repair::Outcome outcome;
         const guigap::Measured run = runRepair("Copy all database pictures to file", outcome);
         if (!run.ended || outcome.failed()) return state.SkipWithError(qPrintable(outcome.error));
-        longest = std::max(longest, run.longestGapMs);
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
         written = outcome.changed;
         state.PauseTiming();
         settle();
@@ -237,18 +246,19 @@ void BM_WindowGapRepair(benchmark::State& state)
     state.SetLabel(repair.name);
     benchherd::MainWindowHerd herd;
     auto previous = messages::setHandler(std::make_unique<YesMessages>());
-    double longest = 0;
+    guigap::Measured longest;
     int changed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!openCopy(herd, "repair.qbx")) return state.SkipWithError("the herd did not open");
         for (const char* sql : repair.before)
             if (!publicVar.db->exec(QString::fromLatin1(sql))) return state.SkipWithError("the herd could not be prepared");
+        prepareUndoCopy();
         state.ResumeTiming();
         repair::Outcome outcome;
         const guigap::Measured run = runRepair(repair.name, outcome);
         if (!run.ended || outcome.failed()) return state.SkipWithError(qPrintable(outcome.error));
-        longest = std::max(longest, run.longestGapMs);
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
         changed = outcome.changed;
         state.PauseTiming();
         settle();
@@ -320,7 +330,7 @@ void BM_WindowGapImportThousandWithAncestors(benchmark::State& state)
     benchherd::MainWindowHerd herd;
     auto previousChooser = choosers::setChooser(std::make_unique<OneFile>(source));
     auto previousLog = frmImport::setLogOpener({});
-    double longest = 0;
+    guigap::Measured longest;
     for (auto _ : state) {
         state.PauseTiming();
         if (!openCopy(herd, "import.qbx")) return state.SkipWithError("the herd did not open");
@@ -335,7 +345,7 @@ void BM_WindowGapImportThousandWithAncestors(benchmark::State& state)
         const guigap::Measured run = guigap::whileRunning([] { (void)confirmChooser({}); },
                                                           [&] { return !window || !window->running(); });
         if (!run.ended) return state.SkipWithError("the import did not end");
-        longest = std::max(longest, run.longestGapMs);
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
         state.PauseTiming();
         if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
         if (window) window->close();
@@ -356,7 +366,7 @@ void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
     constexpr int moved = 5000;
     benchherd::MainWindowHerd herd;
     auto previousAsker = messages::setTextAsker([](const QString&, const QString&) { return QStringLiteral("Split off"); });
-    double longest = 0;
+    guigap::Measured longest;
     qint64 left = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -367,6 +377,7 @@ void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
                                                "SELECT id, name, zeroblob(40960), 'in the garden' FROM tree "
                                                "WHERE id % 10 = 0")))
             return state.SkipWithError("the pictures could not be stored");
+        prepareUndoCopy();
         QPointer<frmExport> window = frmExport::shared();
         window->show();
         window->chooseRecords(frmExport::AllRecords);
@@ -379,7 +390,7 @@ void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
         const guigap::Measured run = guigap::whileRunning([] { (void)confirmChooser({2, 9}); },
                                                           [&] { return !window || !window->exporting(); });
         if (!run.ended) return state.SkipWithError("the split did not end");
-        longest = std::max(longest, run.longestGapMs);
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
         state.PauseTiming();
         db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM tree"));
         left = count.step() == db::Statement::Step::Row ? count.integer(0) : -1;

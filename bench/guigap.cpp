@@ -16,9 +16,13 @@ Measured whileRunning(const std::function<void()>& start, const std::function<bo
     clock.start();
     qint64 last = 0;
     qint64 longest = 0;
+    qint64 longestEnd = 0;
     const auto turned = [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
+        if (now - last > longest) {
+            longest = now - last;
+            longestEnd = now;
+        }
         last = now;
     };
     QEventLoop loop;
@@ -44,14 +48,18 @@ Measured whileRunning(const std::function<void()>& start, const std::function<bo
         loop.exec();
     turned();
     measured.longestGapMs = double(longest) / 1e6;
+    measured.longestGapEndMs = double(longestEnd) / 1e6;
+    measured.totalMs = double(last) / 1e6;
     return measured;
 }
 
-void report(benchmark::State& state, double longestGapMs)
+void report(benchmark::State& state, const Measured& run)
 {
     const auto found = state.counters.find("longest_gap_ms");
-    const double before = found == state.counters.end() ? 0.0 : double(found->second);
-    state.counters["longest_gap_ms"] = std::max(before, longestGapMs);
+    if (found != state.counters.end() && double(found->second) >= run.longestGapMs) return;
+    state.counters["longest_gap_ms"] = run.longestGapMs;
+    state.counters["gap_end_ms"] = run.longestGapEndMs;
+    state.counters["run_ms"] = run.totalMs;
 }
 
 } // namespace guigap

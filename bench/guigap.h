@@ -18,7 +18,9 @@ inline constexpr int beatMs = 2;
 
 struct Measured {
     double longestGapMs = 0;
-    bool ended = false; // false: the action did not end within the bound
+    double longestGapEndMs = 0; // when that gap ended, from the start
+    double totalMs = 0;         // from the start to the end of the action
+    bool ended = false;         // false: the action did not end within the bound
 };
 
 // Calls `start` (which begins the action as the window does), then turns the
@@ -27,7 +29,8 @@ struct Measured {
 Measured whileRunning(const std::function<void()>& start, const std::function<bool()>& ended,
                       int boundMs = 30 * 60 * 1000);
 
-// The longest of the benchmark's runs goes into its "longest_gap_ms".
-void report(benchmark::State& state, double longestGapMs);
+// The longest gap of the benchmark's runs goes into its "longest_gap_ms",
+// with where it ended in that run ("gap_end_ms", of "run_ms").
+void report(benchmark::State& state, const Measured& run);
 
 } // namespace guigap

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
+#include "data/connectdata.h"
 #include "data/customfields.h"
 #include "base/programsettings.h"
 #include "data/database.h"
@@ -408,6 +409,8 @@ struct ExportJob {
 frmExport::ExportEnd exportOn(db::Connection& herd, const ExportJob& job, const std::atomic<bool>& stop,
                               const background::Report& report, const std::function<void(int percent)>& bar)
 {
+    // The passes over the herd read it as often as on its own connection.
+    (void)dataConnect::useHerdCache(herd);
     exchange::DatabaseExport run(herd, job.user, job.plan, job.choices, job.split, job.key);
     frmExport::ExportEnd end;
     end.target = run.targetPath();

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/programsettings.h"
 #include "base/progress.h"
+#include "data/connectdata.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/undodata.h"
@@ -368,6 +369,8 @@ struct ImportJob {
 exchange::ImportOutcome importOn(db::Connection& target, const ImportJob& job, const std::atomic<bool>& stop,
                                  const background::Report& report, const exchange::ProgressText& label)
 {
+    // The passes over the herd read it as often as on its own connection.
+    (void)dataConnect::useHerdCache(target);
     exchange::DatabaseImport import(target, job.user, job.sourcePath, job.key, job.records, job.options);
     import.skipUndoCopy(); // taken, and asked about, on the GUI thread
     import.setProgress(label);
