@@ -305,11 +305,17 @@ QSet<QString> youngestThousand(const QString& source)
     return ids;
 }
 
+// Rows next to each other are one range, as a shift-click selects them.
 void selectRows(RecordList& list, const std::function<bool(int row)>& chosen)
 {
     QItemSelection selection;
-    for (int row = 0; row < list.model()->rowCount(); ++row)
-        if (chosen(row)) selection.select(list.model()->index(row, 0), list.model()->index(row, 0));
+    const int rows = list.model()->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!chosen(row)) continue;
+        const int first = row;
+        while (row + 1 < rows && chosen(row + 1)) ++row;
+        selection.select(list.model()->index(first, 0), list.model()->index(row, 0));
+    }
     list.selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
