@@ -47,7 +47,9 @@ private:
     void letGo()
     {
         beat_.stop();
-        if (reader_.inTransaction()) EXPECT_TRUE(reader_.commit());
+        if (reader_.inTransaction()) {
+            EXPECT_TRUE(reader_.commit());
+        }
     }
 
     db::Connection reader_;
