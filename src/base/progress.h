@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using StopToken = std::shared_ptr<std::atomic<bool>>;
@@ -59,5 +60,24 @@ void showProgressMessage(const QString& message, int maximum, int value, const Q
 
 // Replaces the reporter; returns the previous one (null: reports go nowhere).
 std::unique_ptr<Reporter> setReporter(std::unique_ptr<Reporter> reporter);
+
+// On a thread other than the GUI thread the calls above reach no window.
+// While a Forward lives on such a thread, the messages and counts reported
+// there go to `call` (a run on a worker hands them to its own wait window,
+// which keeps Stop, the icon and the closing); without one they go nowhere.
+class Forward {
+public:
+    // An empty message keeps the line shown; a maximum of 0 shows no bar.
+    using Call = std::function<void(const QString& message, int maximum, int value)>;
+    explicit Forward(Call call);
+    ~Forward();
+    Forward(const Forward&) = delete;
+    Forward& operator=(const Forward&) = delete;
+
+private:
+    Call call_;
+    const Call* previous_ = nullptr; // the thread's Forward before this one
+
+};
 
 } // namespace progress

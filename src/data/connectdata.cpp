@@ -253,6 +253,8 @@ void showConversionProgress(int maximum, int value, const QString& message)
 
 } // namespace
 
+bool useHerdCache(db::Connection& connection) { return setCacheSize(connection); }
+
 std::shared_ptr<Herd> connectData(const QString& path, const HerdFolders& folders, ConnectFailure& failure,
                                   QString* reason)
 {

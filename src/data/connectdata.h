@@ -41,6 +41,10 @@ enum class ConnectFailure {
 // empty path asks the main window's open routine for a file (which connects
 // and holds it itself) and gives none.
 std::shared_ptr<Herd> connectData(const QString& path, const HerdFolders& folders);
+// Gives another connection to the herd's file (a worker's long write) the
+// page cache of the herd's own connection, so that passes over a large file
+// read it no more often; false when the setting failed.
+bool useHerdCache(db::Connection& connection);
 // The same, telling why a file was not connected, and in `reason` (when
 // given) the database's last message; nothing is shown for a refused file,
 // the caller reports it (see connectFailureText).

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
+#include "data/connectdata.h"
 #include "data/customfields.h"
 #include "base/programsettings.h"
 #include "data/database.h"
@@ -16,6 +17,7 @@
 #include "widgets/backupdialogs.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/lplistboxprinter.h"
+#include "widgets/runinbackground.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
@@ -366,8 +368,8 @@ void frmExport::openTableChooser()
 void frmExport::runTableChoices()
 {
     exportDatabase();
-    // A started export runs on in slices; its end is announced by endExport.
-    if (!export_) Q_EMIT tableRunEnded();
+    // A started export runs on a worker; its end is announced by endExport.
+    if (!exporting_) Q_EMIT tableRunEnded();
 }
 
 QMetaObject::Connection frmExport::onTableRunEnded(QObject* receiver, std::function<void()> slot)
@@ -375,10 +377,68 @@ QMetaObject::Connection frmExport::onTableRunEnded(QObject* receiver, std::funct
     return connect(this, &frmExport::tableRunEnded, receiver, std::move(slot));
 }
 
+// How a database file export ended, handed back to the window.
+struct frmExport::ExportEnd {
+    bool written = false;
+    bool stopped = false;
+    QString target;
+    QString error; // the reason, fit to show
+    bool creationFailed = false;
+    int errorCode = 0;
+};
+
+namespace {
+
+// Rows per step: Stop is read and the progress reported between steps.
+constexpr int exportRowsPerSlice = 2000;
+
+// What the run needs, taken on the GUI thread before it starts.
+struct ExportJob {
+    User user;
+    exchange::ExportPlan plan;
+    exchange::TableChoices choices;
+    bool split = false;
+    QByteArray key;
+    QString message; // the wait window's line
+};
+
+// The whole export on the worker's own writing connection to the herd's
+// file: the new file built aside and put in place, and in a split the
+// herd's rows removed, as one run; Stop between steps, or a failure, leaves
+// the herd and any former file as they were.
+frmExport::ExportEnd exportOn(db::Connection& herd, const ExportJob& job, const std::atomic<bool>& stop,
+                              const background::Report& report, const std::function<void(int percent)>& bar)
+{
+    // The passes over the herd read it as often as on its own connection.
+    (void)dataConnect::useHerdCache(herd);
+    exchange::DatabaseExport run(herd, job.user, job.plan, job.choices, job.split, job.key);
+    frmExport::ExportEnd end;
+    end.target = run.targetPath();
+    if (run.start()) {
+        while (!stop.load() && run.step(exportRowsPerSlice)) {
+            const qint64 total = std::max<qint64>(run.total(), 1);
+            const int percent = static_cast<int>(std::min<qint64>(run.done() * 100 / total, 99));
+            bar(percent / 2);
+            report({job.message, 100, std::max(percent, 1)});
+        }
+        end.stopped = stop.load();
+        end.written = !end.stopped && !run.failed() && run.finish();
+    }
+    if (!end.written) {
+        end.error = run.error();
+        end.creationFailed = run.creationFailed();
+        end.errorCode = run.errorCode();
+        run.abandon();
+    }
+    return end;
+}
+
+} // namespace
+
 void frmExport::exportDatabase()
 {
     const std::shared_ptr<db::Connection> herd = publicVar.db;
-    if (export_ || !herd || !herd->isOpen()) return;
+    if (exporting_ || !herd || !herd->isOpen()) return;
     exchange::ExportAsks asks;
     asks.confirm = [](const userAnswers::YesNoQuestion& question) {
         return messages::askYesNo(question.text, question.title) == messages::Answer::Yes;
@@ -398,76 +458,63 @@ void frmExport::exportDatabase()
                              list, asks);
     if (!plan) return;
 
-    exportHerd_ = herd; // kept open for the run, whatever the main window does meanwhile
-    export_ = std::make_unique<exchange::DatabaseExport>(*herd, publicVar.settings(), *plan, choices, deleteAfterExport,
-                                                         programSettings::databaseKey());
-    exportStop_ = newStopToken();
+    const ExportJob job{publicVar.settings(), *plan, choices, deleteAfterExport, programSettings::databaseKey(),
+                        gl("Exporting records")};
+    exporting_ = true;
     setButtonsEnabled(false);
-    if (!export_->start()) {
-        endExport();
-        return;
-    }
     ProgressBar1->setMaximum(100);
     ProgressBar1->setValue(0);
-    runExportSlice();
-}
-
-// Rows per slice: the wait window and Stop answer between slices.
-constexpr int exportRowsPerSlice = 2000;
-
-void frmExport::runExportSlice()
-{
-    if (!export_) return;
-    const bool more = !exportStop_->load() && export_->step(exportRowsPerSlice);
-    const qint64 total = std::max<qint64>(export_->total(), 1);
-    const int percent = static_cast<int>(std::min<qint64>(export_->done() * 100 / total, 99));
-    ProgressBar1->setValue(percent / 2);
-    if (more && !exportStop_->load()) {
-        progress::showProgressMessage(gl("Exporting records"), 100, std::max(percent, 1), {}, exportStop_);
-        const QPointer<frmExport> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self) self->runExportSlice();
+    const QPointer<QProgressBar> shownBar(ProgressBar1);
+    const auto bar = [shownBar](int value) {
+        QMetaObject::invokeMethod(
+            qApp, [shownBar, value] { if (shownBar) shownBar->setValue(value); }, Qt::QueuedConnection);
+    };
+    // A long write: one writer at a time, the herd's own connection idle
+    // and the wait window modal until the run hands back.
+    background::WaitWindow wait;
+    wait.message = job.message;
+    wait.maximum = 100;
+    const QPointer<frmExport> self(this);
+    background::runInBackground<ExportEnd>(
+        this, background::OnFile{herd, job.key, true},
+        [job, bar](db::Connection& connection, const std::atomic<bool>& stop, const background::Report& report) {
+            return exportOn(connection, job, stop, report, bar);
+        },
+        wait,
+        [self](background::Outcome<ExportEnd> outcome) {
+            if (!self) return;
+            ExportEnd end;
+            if (outcome.failed())
+                end.error = outcome.failure;
+            else
+                end = std::move(*outcome.result);
+            self->endExport(end);
         });
-        return;
-    }
-    endExport();
 }
 
-void frmExport::endExport()
+void frmExport::endExport(const ExportEnd& end)
 {
-    progress::close();
-    const std::shared_ptr<db::Connection> herd = std::move(exportHerd_); // outlives the run
-    std::unique_ptr<exchange::DatabaseExport> run = std::move(export_);
-    const bool stopped = exportStop_ && exportStop_->load();
-    const bool done = !stopped && !run->failed() && run->finish();
+    exporting_ = false;
     setButtonsEnabled(true);
     Q_EMIT tableRunEnded();
-    if (stopped || !done) {
-        const exchange::DatabaseExport& failed = *run;
-        const QString reason = failed.error();
-        const bool creation = failed.creationFailed();
-        const int code = failed.errorCode();
-        run->abandon();
-        run.reset();
+    if (!end.written) {
         ProgressBar1->setValue(0);
-        if (stopped) return;
-        if (creation) {
+        if (end.stopped) return;
+        if (end.creationFailed) {
             QApplication::beep();
-            messages::msgBox(QStringLiteral("Database Error: ") + QString::number(code) + QStringLiteral("\n\n")
-                                 + reason,
+            messages::msgBox(QStringLiteral("Database Error: ") + QString::number(end.errorCode)
+                                 + QStringLiteral("\n\n") + end.error,
                              QString(), messages::Icon::Critical);
         } else {
             messages::msgBox(gl("The export did not complete. Your database and any file of that name are "
                                 "unchanged.")
-                                 + QStringLiteral("\n\n") + reason,
+                                 + QStringLiteral("\n\n") + end.error,
                              QString(), messages::Icon::Warning);
         }
         return;
     }
-    const QString written = run->targetPath();
-    run.reset();
     ProgressBar1->setValue(ProgressBar1->maximum());
-    messages::msgBox(gl("Operation Completed") + QLatin1Char('\n') + QDir::toNativeSeparators(written));
+    messages::msgBox(gl("Operation Completed") + QLatin1Char('\n') + QDir::toNativeSeparators(end.target));
     DatabaseEvents& events = DatabaseEvents::instance();
     Q_EMIT events.removeDatabaseList();
     Q_EMIT events.listDatabases();

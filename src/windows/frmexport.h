@@ -72,10 +72,13 @@ public:
     void cmdExportDatabase_Action();
     void cmdExportSplit_Action();
     // Asks for the new file's name and what goes, then writes the listed
-    // animals into a new database file in slices under the wait window.
+    // animals into a new database file (and in a split removes them from the
+    // herd) on a worker's own connection, under the modal wait window.
     void exportDatabase();
     // Whether a database file export is under way.
-    bool exporting() const { return export_ != nullptr; }
+    bool exporting() const { return exporting_; }
+
+    struct ExportEnd;
 
     static QString generalHelp();
     static QString helpFor(const QString& buttonName);
@@ -105,15 +108,12 @@ private:
     void runFillSlice();
     void openTableChooser();
     static QPointer<frmExport>& current();
-    void runExportSlice();
-    void endExport();
+    void endExport(const ExportEnd& end);
     void setButtonsEnabled(bool enabled);
 
     std::unique_ptr<layout::Builder> builder_;
     lpListboxPrinter* lpListboxPrinter1 = nullptr;
     std::unique_ptr<Fill> fill_;
     quint64 fillRun_ = 0;
-    std::shared_ptr<db::Connection> exportHerd_; // declared first: it outlives the run's statements
-    std::unique_ptr<exchange::DatabaseExport> export_;
-    StopToken exportStop_;
+    bool exporting_ = false;
 };

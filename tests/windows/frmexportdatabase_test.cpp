@@ -7,10 +7,12 @@
 
 #include "base/programsettings.h"
 #include "data/database.h"
+#include "support/heldfile.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
 #include "support/waitfor.h"
 #include "windows/frmexport.h"
 #include "windows/import/frmtablechoices.h"
@@ -328,6 +330,73 @@ TEST_F(ExportDatabase, AFailureLeavesTheHerdAndTheFormerFileAsTheyWereAndSaysSo)
         window->findChild<frmExport*>()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A reader holds the herd's file until the split waits to commit its
+// removals: only a window whose event loop turns while the split runs lets
+// it go in time.
+TEST_F(ExportDatabase, TheWindowTurnsWhileASplitRuns)
+{
+    const QString rex = animal(QStringLiteral("Rex"));
+    const QString rexy = animal(QStringLiteral("Rexy"), rex);
+    row("weights", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"weight", QStringLiteral("4")}});
+    window->SetCurrentAnimal(rexy);
+    ScriptedInput name(QStringLiteral("herd2"));
+    messages.answer(messages::Answer::No); // no backup
+    HeldForReading held(herdPath, programSettings::databaseKey());
+    run(true, frmExport::CurrentRecord, {Weights});
+    EXPECT_TRUE(held.aWaitingCommitWasLetGo());
+    EXPECT_EQ(messages.texts(), (QStringList{backup, completed()}));
+    EXPECT_EQ(inNewFile("SELECT name, ps FROM tree"), (Rows{{"Rexy", "Rex"}}));
+    EXPECT_EQ(inNewFile("SELECT nameId, weight FROM weights"), (Rows{{"1", "4"}}));
+    EXPECT_EQ(inHerd("SELECT id, name FROM tree"), (Rows{{rex, "Rex"}}));
+    EXPECT_EQ(inHerd("SELECT count(*) FROM weights"), (Rows{{"0"}}));
+}
+
+// Another connection holds the herd's file until Stop has been pressed in
+// the wait window: the split then ends without a message, leaving the herd
+// and the data folder as they were and the window open.
+TEST_F(ExportDatabase, StopInTheWaitWindowLeavesTheHerdAndTheDataFolderAsTheyWere)
+{
+    const QString rex = animal(QStringLiteral("Rex"));
+    row("weights", {{"nameId", rex}, {"name", QStringLiteral("Rex")}, {"weight", QStringLiteral("30")}});
+    window->SetCurrentAnimal(rex);
+    window->menuBar()->findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
+    QPointer<frmExport> exporter = window->findChild<frmExport*>();
+    ASSERT_NE(exporter, nullptr);
+    exporter->chooseRecords(frmExport::CurrentRecord);
+    ASSERT_TRUE(testwait::until([&] { return !exporter->filling(); }, "the list"));
+    QTest::mouseClick(exporter->cmdExportSplit, Qt::LeftButton);
+    frmTableChoices* chooser = frmTableChoices::openWindow();
+    ASSERT_NE(chooser, nullptr);
+    const QStringList entries = dataFolderEntries();
+    const QByteArray herd = bytes(herdPath);
+
+    db::Connection other;
+    ASSERT_TRUE(other.open(herdPath, programSettings::databaseKey()));
+    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ScriptedProgress progress;
+    bool modal = false;
+    bool released = false;
+    progress.onReport([&] {
+        modal = modal || progress.window().modal;
+        const bool offered = progress.window().stopOffered;
+        progress.pressStop();
+        if (offered && !released) released = other.exec(QStringLiteral("ROLLBACK"));
+    });
+    ScriptedInput name(QStringLiteral("herd2"));
+    messages.answer(messages::Answer::No); // no backup
+    QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+    ASSERT_TRUE(testwait::until([&] { return !exporter || !exporter->exporting(); }, "the export"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(released) << "Stop was pressed while the split waited for the file";
+    EXPECT_TRUE(modal) << "the split writes: the wait window keeps the program's other windows out";
+    EXPECT_EQ(messages.texts(), QStringList{backup});
+    EXPECT_EQ(dataFolderEntries(), entries) << "no new file, no part of one";
+    EXPECT_EQ(bytes(herdPath), herd);
+    EXPECT_EQ(inHerd("SELECT name FROM tree"), (Rows{{"Rex"}}));
+    ASSERT_NE(exporter, nullptr) << "the window stays open";
+    EXPECT_TRUE(exporter->cmdExportSplit->isEnabled());
 }
 
 TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)

@@ -139,7 +139,7 @@ bool DatabaseImport::start()
         return false;
     }
     // One auto-save copy for the whole import; the inserts take none.
-    if (!undoData::startOrAsk(target_.path(), user_, options_.confirm)) {
+    if (!undoTaken_ && !undoData::startOrAsk(target_.path(), user_, options_.confirm)) {
         stopWith(ImportOutcome::End::Stopped); // declined: the run has ended, nothing written
         return false;
     }

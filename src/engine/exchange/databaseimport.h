@@ -75,6 +75,10 @@ public:
     // loads the caches; false ends the run (see outcome()), also when the
     // copy failed and the user would not go on without undo (nothing failed).
     bool start();
+    // The auto-save copy was taken before the run (on the GUI thread, where
+    // its question can be asked, by a caller that runs the import on a
+    // worker): start() takes none.
+    void skipUndoCopy() { undoTaken_ = true; }
     // Copies up to `count` more records; false once none remain or the run
     // failed.
     bool step(int count);
@@ -137,6 +141,7 @@ private:
     int next_ = 0;
     bool failed_ = false;
     bool ended_ = false;
+    bool undoTaken_ = false;
     ImportOutcome outcome_;
 };
 

@@ -6,12 +6,15 @@
 #include "base/messages.h"
 #include "base/programsettings.h"
 #include "base/progress.h"
+#include "data/connectdata.h"
 #include "data/database.h"
 #include "data/errorlog.h"
+#include "data/undodata.h"
 #include "widgets/publicvar.h"
 #include "engine/exchange/importsource.h"
 #include "engine/exchange/listcsv.h"
 #include "widgets/choiceboxes.h"
+#include "widgets/runinbackground.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/userquestions.h"
@@ -21,7 +24,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QTimer>
+#include <QApplication>
 
 #include <optional>
 #include <utility>
@@ -30,8 +33,7 @@ namespace {
 
 using language::gl;
 
-// Records copied per slice of a run: small enough to keep the window and
-// Stop answering.
+// Records copied between two looks at Stop.
 constexpr int recordsPerSlice = 25;
 
 std::function<void()>& onClosed()
@@ -348,57 +350,109 @@ exchange::ImportOptions frmImport::options(const exchange::TableChoices& choices
     return options;
 }
 
+namespace {
+
+// What the run needs, taken on the GUI thread before it starts.
+struct ImportJob {
+    User user;
+    QString sourcePath;
+    QByteArray key;
+    std::vector<ImportRecord> records;
+    exchange::ImportOptions options;
+    QString processing; // translated words of the progress lines
+    QString importing;
+};
+
+// The whole import on the worker's own writing connection to the herd's
+// file, in one transaction: Stop between slices, or a failure, rolls it back.
+// `label` gets the lines the window shows under its list.
+exchange::ImportOutcome importOn(db::Connection& target, const ImportJob& job, const std::atomic<bool>& stop,
+                                 const background::Report& report, const exchange::ProgressText& label)
+{
+    // The passes over the herd read it as often as on its own connection.
+    (void)dataConnect::useHerdCache(target);
+    exchange::DatabaseImport import(target, job.user, job.sourcePath, job.key, job.records, job.options);
+    import.skipUndoCopy(); // taken, and asked about, on the GUI thread
+    import.setProgress(label);
+    // The relinking of the clean-up reports through the wait window too.
+    const progress::Forward relinking(
+        [&report](const QString& message, int maximum, int value) { report({message, maximum, value}); });
+    if (!import.start()) return import.stop();
+    for (;;) {
+        if (stop.load()) return import.stop();
+        if (const ImportRecord* next = import.current()) {
+            const int position = import.done();
+            if (position % 50 == 0 || position + 1 == import.total())
+                label(job.processing + QStringLiteral(" %1/%2 - %3 %4")
+                                           .arg(position + 1)
+                                           .arg(import.total())
+                                           .arg(next->subjectPrefix, next->subjectName));
+            report({job.importing + QStringLiteral(" %1/%2").arg(position + 1).arg(import.total()), import.total() + 1,
+                    position + 1});
+        }
+        if (!import.step(recordsPerSlice)) break;
+    }
+    if (import.failed() || stop.load()) return import.stop();
+    return import.finish();
+}
+
+} // namespace
+
 void frmImport::importDatabase(const exchange::TableChoices& choices)
 {
     if (running()) return; // that run reports its own end
     std::vector<ImportRecord> records = selectedRecords();
-    if (!publicVar.db || sourcePath_.isEmpty() || records.empty()) {
+    const std::shared_ptr<db::Connection> herd = publicVar.db;
+    if (!herd || sourcePath_.isEmpty() || records.empty()) {
         Q_EMIT tableRunEnded();
         return;
     }
     lblSuccessful->clear();
-    import_ = std::make_unique<exchange::DatabaseImport>(*publicVar.db, publicVar.settings(), sourcePath_,
-                                                         programSettings::databaseKey(), std::move(records),
-                                                         options(choices));
-    import_->setProgress([this](const QString& text) {
-        lblSuccessful->setText(text);
-        lblSuccessful->repaint();
-    });
+    running_ = true;
     setRunning(true);
-    stop_ = newStopToken();
-    if (!import_->start()) return endRun(import_->stop());
-    QTimer::singleShot(0, this, &frmImport::runSlice);
-}
-
-void frmImport::runSlice()
-{
-    if (!import_) return;
-    if (*stop_) return endRun(import_->stop());
-    if (const ImportRecord* next = import_->current()) {
-        const int position = import_->done();
-        if (position % 50 == 0 || position + 1 == import_->total()) {
-            lblSuccessful->setText(gl(QStringLiteral("Processing")) + QStringLiteral(" %1/%2 - %3 %4")
-                                                                        .arg(position + 1)
-                                                                        .arg(import_->total())
-                                                                        .arg(next->subjectPrefix, next->subjectName));
-        }
-        progress::showProgressMessage(gl(QStringLiteral("Importing")) + QStringLiteral(" %1/%2").arg(position + 1).arg(import_->total()),
-                                      import_->total() + 1, position + 1, {}, stop_);
+    ImportJob job{publicVar.settings(), sourcePath_, programSettings::databaseKey(), std::move(records),
+                  options(choices), gl(QStringLiteral("Processing")), gl(QStringLiteral("Importing"))};
+    // One auto-save copy for the whole import, asked about here; the worker asks nothing.
+    if (!undoData::startOrAsk(herd->path(), job.user, job.options.confirm)) {
+        exchange::ImportOutcome declined;
+        declined.end = exchange::ImportOutcome::End::Stopped;
+        return endRun(declined);
     }
-    if (import_->step(recordsPerSlice)) {
-        QTimer::singleShot(0, this, &frmImport::runSlice);
-        return;
-    }
-    if (import_->failed()) return endRun(import_->stop());
-    if (*stop_) return endRun(import_->stop());
-    endRun(import_->finish());
+    job.options.confirm = {};
+    const QPointer<Label> shown(lblSuccessful);
+    const exchange::ProgressText label = [shown](const QString& text) {
+        QMetaObject::invokeMethod(
+            qApp, [shown, text] { if (shown) shown->setText(text); }, Qt::QueuedConnection);
+    };
+    // A long write: one writer at a time, the herd's own connection idle
+    // and the wait window modal until the run hands back.
+    background::WaitWindow wait;
+    wait.message = job.importing + QStringLiteral(" 1/%1").arg(job.records.size());
+    wait.maximum = static_cast<int>(job.records.size()) + 1;
+    const background::OnFile file{herd, job.key, true};
+    const QPointer<frmImport> self(this);
+    background::runInBackground<exchange::ImportOutcome>(
+        this, file,
+        [job = std::move(job), label](db::Connection& connection, const std::atomic<bool>& stop,
+                                      const background::Report& report) {
+            return importOn(connection, job, stop, report, label);
+        },
+        wait,
+        [self](background::Outcome<exchange::ImportOutcome> outcome) {
+            if (!self) return;
+            exchange::ImportOutcome ended;
+            if (outcome.failed())
+                ended.error = outcome.failure; // a file that did not open, or a writer running already
+            else
+                ended = std::move(*outcome.result);
+            self->endRun(ended);
+        });
 }
 
 void frmImport::endRun(const exchange::ImportOutcome& outcome)
 {
-    progress::close();
     const exchange::ImportOutcome result = outcome;
-    import_.reset();
+    running_ = false;
     setRunning(false);
     switch (result.end) {
     case exchange::ImportOutcome::End::Imported: {

@@ -49,7 +49,7 @@ public:
     exchange::TableChoices choices;
     // Every listed row is selected (also when selected by hand).
     bool selectedAll() const;
-    bool running() const { return import_ != nullptr; }
+    bool running() const { return running_; }
 
     void cmdOpen_Action();
     void cmdOpenCSV_Action();
@@ -79,7 +79,6 @@ private:
     void openWindowState();
     void setContentHeight(int height);
     void setRunning(bool on);
-    void runSlice();
     void endRun(const exchange::ImportOutcome& outcome);
     void closeTableChooser();
     std::vector<ImportRecord> selectedRecords() const;
@@ -88,6 +87,5 @@ private:
 
     std::unique_ptr<layout::Builder> builder_;
     QString sourcePath_; // the copy in the Import folder, once listed
-    std::unique_ptr<exchange::DatabaseImport> import_;
-    StopToken stop_;
+    bool running_ = false;
 };

@@ -3,6 +3,7 @@
 #include "data/errorlog.h"
 #include "widgets/toolitems.h"
 #include "windows/import/frmtablechoices.h"
+#include "support/heldfile.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
@@ -481,6 +482,22 @@ TEST_F(ImportWindow, StopInTheWaitWindowRollsTheImportBack)
     EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
     EXPECT_TRUE(w->cmdImport->isEnabled());
     EXPECT_TRUE(openedLogs.isEmpty());
+}
+
+// A reader holds the herd's file until the import waits to commit: only a
+// window whose event loop turns while the import runs lets it go in time.
+TEST_F(ImportWindow, TheWindowTurnsWhileTheImportRuns)
+{
+    frmImport* w = listed();
+    selectByHand(w, QStringLiteral("Bella"));
+    HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
+    importAndConfirm(w);
+    EXPECT_TRUE(held.aWaitingCommitWasLetGo());
+    EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("4"));
+    EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("All selected records were imported"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("All selected records were imported\nAnimal records: 4")))
+        << messages.texts()[0].toStdString();
 }
 
 TEST_F(ImportWindow, ScreenshotWithAListedSource)

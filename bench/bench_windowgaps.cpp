@@ -1,0 +1,414 @@
+// How long the window stands still during the program's long runs, each
+// started as the window starts it on a copy of the herd shown in the main
+// window: Update All of the calculator, "Copy all database pictures to file"
+// (5,000 stored photos) with its compaction, two repairs over every animal,
+// the import of 1,000 animals with their ancestors from another herd, and a
+// split of 5,000 animals with their weights and pictures. Each reports the
+// longest time the GUI thread did not turn its event loop ("longest_gap_ms").
+
+#include "benchherd.h"
+#include "guigap.h"
+#include "herdgenerator.h"
+
+#include "base/choosers.h"
+#include "base/messages.h"
+#include "base/programsettings.h"
+#include "data/animalsdictionary.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/displaygraphics.h"
+#include "data/undodata.h"
+#include "widgets/publicvar.h"
+#include "windows/calculator/frmcalculator.h"
+#include "windows/frmexport.h"
+#include "windows/import/frmimport.h"
+#include "windows/import/frmtablechoices.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/repair/repairoperations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Questions answered Yes, messages printed: the runs go to their end.
+class YesMessages final : public messages::Handler {
+public:
+    void show(const QString& text, const QString&, messages::Icon) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text.left(200)));
+    }
+    messages::Answer askYesNo(const QString&, const QString&, messages::Icon) override { return messages::Answer::Yes; }
+};
+
+// Every file chooser answers with one file.
+class OneFile final : public choosers::Chooser {
+public:
+    explicit OneFile(QString path) : path_(std::move(path)) {}
+    QString chooseFolder(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return path_; }
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+    QString path_;
+};
+
+// The herd copied under `name` into the data folder and opened in the main
+// window; `sqlBefore` runs on the copy first.
+bool openCopy(benchherd::MainWindowHerd& herd, const char* name, const QString& sqlBefore = {})
+{
+    loadAnimalsDictionary::instance().cancel();
+    const QString copy = QDir(publicVar.VelmoranFolder).filePath(QLatin1String(name));
+    QFile::remove(copy);
+    if (!QFile::copy(benchherd::herdFile(), copy)) return false;
+    if (!sqlBefore.isEmpty()) {
+        db::Connection c;
+        if (!c.open(copy, programSettings::databaseKey()) || !c.exec(sqlBefore)) return false;
+    }
+    return herd.open(copy);
+}
+
+// After writes the benchmark made itself: the undo copy for the next
+// action is prepared, as after a user's action.
+void prepareUndoCopy()
+{
+    undoData::written(*publicVar.db, publicVar.settings());
+    undoData::waitForFinished();
+}
+
+void settle()
+{
+    undoData::waitForFinished();
+    loadAnimalsDictionary::instance().cancel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- Update All
+
+QAction* toolbarItem(frmCalculator& window, const char* name)
+{
+    for (QAction* item : window.Toolbar11->actions())
+        if (item->objectName() == QLatin1String(name)) return item;
+    return nullptr;
+}
+
+// Arg 0: no record holds a value yet; arg 1: a repeated run.
+void BM_WindowGapUpdateAll(benchmark::State& state)
+{
+    const bool repeated = state.range(0) == 1;
+    benchherd::MainWindowHerd herd;
+    guigap::Measured longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!openCopy(herd, "updateall.qbx", repeated ? QString() : QStringLiteral("UPDATE tree SET coi = NULL")))
+            return state.SkipWithError("the herd did not open");
+        QPointer<frmCalculator> window = frmCalculator::shared();
+        QAction* updateAll = window ? toolbarItem(*window, "Update All") : nullptr;
+        if (!updateAll) return state.SkipWithError("no Update All on the calculator's toolbar");
+        if (repeated) {
+            window->Toolbar11_Action(updateAll);
+            if (!QTest::qWaitFor([&] { return !window || window->cmdCalculateCOI->isEnabled(); }, 30 * 60 * 1000))
+                return state.SkipWithError("the first run did not end");
+        }
+        state.ResumeTiming();
+        const guigap::Measured run = guigap::whileRunning([&] { window->Toolbar11_Action(updateAll); },
+                                                          [&] { return !window || window->cmdCalculateCOI->isEnabled(); });
+        if (!run.ended) return state.SkipWithError("Update All did not end");
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+        state.PauseTiming();
+        if (window) window->close();
+        settle();
+        state.ResumeTiming();
+    }
+    guigap::report(state, longest);
+}
+BENCHMARK(BM_WindowGapUpdateAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- the repair window's commands
+
+// What the repair window hands its commands, every question answered Yes.
+repairWindow::Services yesServices()
+{
+    repairWindow::Services services;
+    services.hooks.confirm = [](const QString&, const QString&) { return true; };
+    services.hooks.startCopy = [] { return dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false); };
+    return services;
+}
+
+// Runs the repair named as the window runs it: to its end at once, or
+// started, the window turning until it hands back its outcome.
+guigap::Measured runRepair(const char* name, repair::Outcome& outcome)
+{
+    const repairWindow::Operation* operation = repairWindow::find(QString::fromLatin1(name));
+    if (!operation) return {};
+    const repairWindow::Services services = yesServices();
+    QObject owner;
+    bool ended = false;
+    return guigap::whileRunning(
+        [&] {
+            if (!operation->start) {
+                outcome = operation->run(services);
+                ended = true;
+                return;
+            }
+            operation->start(services, &owner, [&](repair::Outcome result) {
+                outcome = std::move(result);
+                ended = true;
+            });
+        },
+        [&] { return ended; });
+}
+
+constexpr int storedPictures = 5000;
+
+// 5,000 animals with a photo stored in the file, as a breeder who keeps
+// pictures there has them.
+bool storePictures(db::Connection& c)
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG")) return false;
+    bool stored = c.begin();
+    db::Statement ids = c.prepare(QStringLiteral("SELECT id FROM tree ORDER BY id LIMIT %1").arg(storedPictures));
+    QStringList animals;
+    while (ids.step() == db::Statement::Step::Row) animals << ids.text(0);
+    ids = {};
+    for (const QString& id : animals)
+        // The caption keeps the files of animals of one name apart.
+        stored = stored && c.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic0caption) VALUES (?, ?, ?)"),
+                                  {id, jpeg, QStringLiteral("no ") + id});
+    return stored && c.commit();
+}
+
+void BM_WindowGapCopyAllDatabasePicturesToFile(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    auto previous = messages::setHandler(std::make_unique<YesMessages>());
+    guigap::Measured longest;
+    int written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!openCopy(herd, "picturepass.qbx")) return state.SkipWithError("the herd did not open");
+        const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
+        if (!storePictures(*publicVar.db)) return state.SkipWithError("the pictures could not be stored");
+        prepareUndoCopy();
+        state.ResumeTiming();
+        repair::Outcome outcome;
+        const guigap::Measured run = runRepair("Copy all database pictures to file", outcome);
+        if (!run.ended || outcome.failed()) return state.SkipWithError(qPrintable(outcome.error));
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+        written = outcome.changed;
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["pictures"] = written;
+    guigap::report(state, longest);
+    messages::setHandler(std::move(previous));
+}
+BENCHMARK(BM_WindowGapCopyAllDatabasePicturesToFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Repairs over every animal of the herd, each with the state it mends.
+const struct {
+    const char* name;
+    std::vector<const char*> before; // SQL on the copy before the run
+} repairs[] = {
+    // The parents' names written from the links, then every link emptied.
+    {"Relink Parents",
+     {"UPDATE tree SET ps = coalesce((SELECT p.name FROM tree p WHERE p.id = CAST(tree.fatherId AS INTEGER)), ''), "
+      "pd = coalesce((SELECT p.name FROM tree p WHERE p.id = CAST(tree.motherId AS INTEGER)), '')",
+      "UPDATE tree SET fatherId = '', motherId = ''"}},
+    {"Convert All Names To Upper Case", {}},
+};
+
+void BM_WindowGapRepair(benchmark::State& state)
+{
+    const auto& repair = repairs[state.range(0)];
+    state.SetLabel(repair.name);
+    benchherd::MainWindowHerd herd;
+    auto previous = messages::setHandler(std::make_unique<YesMessages>());
+    guigap::Measured longest;
+    int changed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!openCopy(herd, "repair.qbx")) return state.SkipWithError("the herd did not open");
+        for (const char* sql : repair.before)
+            if (!publicVar.db->exec(QString::fromLatin1(sql))) return state.SkipWithError("the herd could not be prepared");
+        prepareUndoCopy();
+        state.ResumeTiming();
+        repair::Outcome outcome;
+        const guigap::Measured run = runRepair(repair.name, outcome);
+        if (!run.ended || outcome.failed()) return state.SkipWithError(qPrintable(outcome.error));
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+        changed = outcome.changed;
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["changed"] = changed;
+    guigap::report(state, longest);
+    messages::setHandler(std::move(previous));
+}
+BENCHMARK(BM_WindowGapRepair)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- the import
+
+// A second herd of another breeder (other seed, other names), made once.
+QString otherHerd()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("Other herd.qbx"));
+        herdgen::Options options;
+        options.animals = 5000;
+        options.seed = 7;
+        QString error;
+        if (!herdgen::generate(file, programSettings::databaseKey(), options, nullptr, &error))
+            std::fprintf(stderr, "no source herd: %s\n", qPrintable(error));
+        db::Connection other;
+        if (!other.open(file, programSettings::databaseKey())
+            || !other.exec(QStringLiteral("UPDATE tree SET name = name || ' of Elsewhere'")))
+            std::fprintf(stderr, "the source herd keeps its names: %s\n", qPrintable(other.lastError()));
+        return file;
+    }();
+    return path;
+}
+
+// The youngest thousand of the source with both parents: the longest pedigrees.
+QSet<QString> youngestThousand(const QString& source)
+{
+    db::Connection reading;
+    QSet<QString> ids;
+    if (!reading.openReadOnly(source, programSettings::databaseKey())) return ids;
+    db::Statement chosen = reading.prepare(QStringLiteral(
+        "SELECT id FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id DESC LIMIT 1000"));
+    while (chosen.step() == db::Statement::Step::Row) ids.insert(chosen.text(0));
+    return ids;
+}
+
+// Rows next to each other are one range, as a shift-click selects them.
+void selectRows(RecordList& list, const std::function<bool(int row)>& chosen)
+{
+    QItemSelection selection;
+    const int rows = list.model()->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!chosen(row)) continue;
+        const int first = row;
+        while (row + 1 < rows && chosen(row + 1)) ++row;
+        selection.select(list.model()->index(first, 0), list.model()->index(row, 0));
+    }
+    list.selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// The chooser's OK with the boxes given ticked (box numbers as the chooser counts them).
+bool confirmChooser(std::initializer_list<int> ticked)
+{
+    frmTableChoices* chooser = frmTableChoices::openWindow();
+    if (!chooser) return false;
+    for (const int box : ticked) chooser->chkChoice[static_cast<size_t>(box)]->setChecked(true);
+    chooser->cmdOK->click();
+    return true;
+}
+
+void BM_WindowGapImportThousandWithAncestors(benchmark::State& state)
+{
+    const QString source = otherHerd();
+    const QSet<QString> wanted = youngestThousand(source);
+    benchherd::MainWindowHerd herd;
+    auto previousChooser = choosers::setChooser(std::make_unique<OneFile>(source));
+    auto previousLog = frmImport::setLogOpener({});
+    guigap::Measured longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!openCopy(herd, "import.qbx")) return state.SkipWithError("the herd did not open");
+        publicVar.importFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Import"));
+        QPointer<frmImport> window = frmImport::showWindow();
+        window->cmdOpen_Action();
+        selectRows(*window->lstImport, [&](int row) { return wanted.contains(window->lstImport->cell(row, 0)); });
+        if (window->lstImport->selectedRows().size() != wanted.size())
+            return state.SkipWithError("the source's animals are not listed");
+        window->cmdImport_Action();
+        state.ResumeTiming();
+        const guigap::Measured run = guigap::whileRunning([] { (void)confirmChooser({}); },
+                                                          [&] { return !window || !window->running(); });
+        if (!run.ended) return state.SkipWithError("the import did not end");
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+        state.PauseTiming();
+        if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
+        if (window) window->close();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["selected"] = wanted.size();
+    guigap::report(state, longest);
+    frmImport::setLogOpener(std::move(previousLog));
+    choosers::setChooser(std::move(previousChooser));
+}
+BENCHMARK(BM_WindowGapImportThousandWithAncestors)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- the split
+
+void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
+{
+    constexpr int moved = 5000;
+    benchherd::MainWindowHerd herd;
+    auto previousAsker = messages::setTextAsker([](const QString&, const QString&) { return QStringLiteral("Split off"); });
+    guigap::Measured longest;
+    qint64 left = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!openCopy(herd, "split.qbx")) return state.SkipWithError("the herd did not open");
+        const QString target = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Split off.qbx"));
+        QFile::remove(target);
+        if (!publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, name, pic0, pic0caption) "
+                                               "SELECT id, name, zeroblob(40960), 'in the garden' FROM tree "
+                                               "WHERE id % 10 = 0")))
+            return state.SkipWithError("the pictures could not be stored");
+        prepareUndoCopy();
+        QPointer<frmExport> window = frmExport::shared();
+        window->show();
+        window->chooseRecords(frmExport::AllRecords);
+        if (!QTest::qWaitFor([&] { return !window->filling(); }, 30 * 60 * 1000))
+            return state.SkipWithError("the list did not fill");
+        selectRows(*window->lstExport, [](int row) { return row < moved; });
+        window->cmdExportSplit_Action();
+        state.ResumeTiming();
+        // Weights (2), pictures (9) and the settings (10, ticked already) go with them.
+        const guigap::Measured run = guigap::whileRunning([] { (void)confirmChooser({2, 9}); },
+                                                          [&] { return !window || !window->exporting(); });
+        if (!run.ended) return state.SkipWithError("the split did not end");
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+        state.PauseTiming();
+        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM tree"));
+        left = count.step() == db::Statement::Step::Row ? count.integer(0) : -1;
+        count = {};
+        if (window) window->close();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["animals_left"] = static_cast<double>(left);
+    guigap::report(state, longest);
+    messages::setTextAsker(std::move(previousAsker));
+}
+BENCHMARK(BM_WindowGapSplitOfFiveThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
