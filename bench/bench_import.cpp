@@ -46,27 +46,6 @@ void BM_ImportListing(benchmark::State& state)
 }
 BENCHMARK(BM_ImportListing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A second herd of another breeder (other seed, other names), made once.
-const QString& otherHerd(QTemporaryDir& folder)
-{
-    static const QString path = [&folder] {
-        const QString file = folder.filePath(QStringLiteral("Other herd.qbx"));
-        herdgen::Options options;
-        options.animals = 5000;
-        options.seed = 7;
-        QString error;
-        if (!herdgen::generate(file, programSettings::databaseKey(), options, nullptr, &error))
-            std::fprintf(stderr, "no source herd: %s\n", qPrintable(error));
-        // Another breeder's names: none of them in the herd already.
-        db::Connection other;
-        if (!other.open(file, programSettings::databaseKey())
-            || !other.exec(QStringLiteral("UPDATE tree SET name = name || ' of Elsewhere'")))
-            std::fprintf(stderr, "the source herd keeps its names: %s\n", qPrintable(other.lastError()));
-        return file;
-    }();
-    return path;
-}
-
 // The youngest thousand with both parents: the ones with the longest
 // pedigrees. Nothing when the source does not open.
 std::optional<std::vector<ImportRecord>> youngestThousand(const QString& source)
@@ -83,8 +62,7 @@ std::optional<std::vector<ImportRecord>> youngestThousand(const QString& source)
 
 void BM_ImportThousandWithAncestors(benchmark::State& state)
 {
-    static QTemporaryDir sourceFolder;
-    const QString source = otherHerd(sourceFolder);
+    const QString source = benchherd::otherHerd();
     benchherd::ProgramHerd herd(true, QStringLiteral("ImportTarget.qbx"));
     if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
@@ -136,8 +114,7 @@ qint64 highestId(const char* table)
 
 void BM_ImportThousandWithEveryTable(benchmark::State& state)
 {
-    static QTemporaryDir sourceFolder;
-    const QString source = otherHerd(sourceFolder);
+    const QString source = benchherd::otherHerd();
     benchherd::ProgramHerd herd(true, QStringLiteral("ImportHistoryTarget.qbx"));
     if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");

@@ -61,18 +61,6 @@ qint64 runMeasuringGaps(const std::function<void(QObject*, passes::Done)>& start
     return longest;
 }
 
-bool openCopy(benchherd::MainWindowHerd& herd, const char* name, const QString& sqlBefore = {})
-{
-    const QString copy = QDir(publicVar.VelmoranFolder).filePath(QLatin1String(name));
-    QFile::remove(copy);
-    if (!QFile::copy(benchherd::herdFile(), copy)) return false;
-    if (!sqlBefore.isEmpty()) {
-        db::Connection c;
-        if (!c.open(copy, programSettings::databaseKey()) || !c.exec(sqlBefore)) return false;
-    }
-    return herd.open(copy);
-}
-
 void BM_OpenHerdStoredAtVersion80000(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
@@ -119,7 +107,7 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         loadAnimalsDictionary::instance().cancel();
-        if (!openCopy(herd, "pictures.qbx")) return state.SkipWithError("the herd did not open");
+        if (!herd.openCopy("pictures.qbx")) return state.SkipWithError("the herd did not open");
         const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
@@ -169,7 +157,7 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
         state.PauseTiming();
         loadAnimalsDictionary::instance().cancel();
         // Every animal gets a prefix, and one old picture file without it.
-        if (!openCopy(herd, "prefixes.qbx", QStringLiteral("UPDATE tree SET prefix = 'Kel'")))
+        if (!herd.openCopy("prefixes.qbx", QStringLiteral("UPDATE tree SET prefix = 'Kel'")))
             return state.SkipWithError("the herd did not open");
         const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         QDir(folder).removeRecursively();

@@ -67,21 +67,6 @@ private:
     QString path_;
 };
 
-// The herd copied under `name` into the data folder and opened in the main
-// window; `sqlBefore` runs on the copy first.
-bool openCopy(benchherd::MainWindowHerd& herd, const char* name, const QString& sqlBefore = {})
-{
-    loadAnimalsDictionary::instance().cancel();
-    const QString copy = QDir(publicVar.VelmoranFolder).filePath(QLatin1String(name));
-    QFile::remove(copy);
-    if (!QFile::copy(benchherd::herdFile(), copy)) return false;
-    if (!sqlBefore.isEmpty()) {
-        db::Connection c;
-        if (!c.open(copy, programSettings::databaseKey()) || !c.exec(sqlBefore)) return false;
-    }
-    return herd.open(copy);
-}
-
 // After writes the benchmark made itself: the undo copy for the next
 // action is prepared, as after a user's action.
 void prepareUndoCopy()
@@ -114,7 +99,7 @@ void BM_WindowGapUpdateAll(benchmark::State& state)
     guigap::Measured longest;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!openCopy(herd, "updateall.qbx", repeated ? QString() : QStringLiteral("UPDATE tree SET coi = NULL")))
+        if (!herd.openCopy("updateall.qbx", repeated ? QString() : QStringLiteral("UPDATE tree SET coi = NULL")))
             return state.SkipWithError("the herd did not open");
         QPointer<frmCalculator> window = frmCalculator::shared();
         QAction* updateAll = window ? toolbarItem(*window, "Update All") : nullptr;
@@ -204,7 +189,7 @@ void BM_WindowGapCopyAllDatabasePicturesToFile(benchmark::State& state)
     int written = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!openCopy(herd, "picturepass.qbx")) return state.SkipWithError("the herd did not open");
+        if (!herd.openCopy("picturepass.qbx")) return state.SkipWithError("the herd did not open");
         const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
@@ -250,7 +235,7 @@ void BM_WindowGapRepair(benchmark::State& state)
     int changed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!openCopy(herd, "repair.qbx")) return state.SkipWithError("the herd did not open");
+        if (!herd.openCopy("repair.qbx")) return state.SkipWithError("the herd did not open");
         for (const char* sql : repair.before)
             if (!publicVar.db->exec(QString::fromLatin1(sql))) return state.SkipWithError("the herd could not be prepared");
         prepareUndoCopy();
@@ -271,27 +256,6 @@ void BM_WindowGapRepair(benchmark::State& state)
 BENCHMARK(BM_WindowGapRepair)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- the import
-
-// A second herd of another breeder (other seed, other names), made once.
-QString otherHerd()
-{
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("Other herd.qbx"));
-        herdgen::Options options;
-        options.animals = 5000;
-        options.seed = 7;
-        QString error;
-        if (!herdgen::generate(file, programSettings::databaseKey(), options, nullptr, &error))
-            std::fprintf(stderr, "no source herd: %s\n", qPrintable(error));
-        db::Connection other;
-        if (!other.open(file, programSettings::databaseKey())
-            || !other.exec(QStringLiteral("UPDATE tree SET name = name || ' of Elsewhere'")))
-            std::fprintf(stderr, "the source herd keeps its names: %s\n", qPrintable(other.lastError()));
-        return file;
-    }();
-    return path;
-}
 
 // The youngest thousand of the source with both parents: the longest pedigrees.
 QSet<QString> youngestThousand(const QString& source)
@@ -331,7 +295,7 @@ bool confirmChooser(std::initializer_list<int> ticked)
 
 void BM_WindowGapImportThousandWithAncestors(benchmark::State& state)
 {
-    const QString source = otherHerd();
+    const QString source = benchherd::otherHerd();
     const QSet<QString> wanted = youngestThousand(source);
     benchherd::MainWindowHerd herd;
     auto previousChooser = choosers::setChooser(std::make_unique<OneFile>(source));
@@ -339,7 +303,7 @@ void BM_WindowGapImportThousandWithAncestors(benchmark::State& state)
     guigap::Measured longest;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!openCopy(herd, "import.qbx")) return state.SkipWithError("the herd did not open");
+        if (!herd.openCopy("import.qbx")) return state.SkipWithError("the herd did not open");
         publicVar.importFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Import"));
         QPointer<frmImport> window = frmImport::showWindow();
         window->cmdOpen_Action();
@@ -376,7 +340,7 @@ void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
     qint64 left = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!openCopy(herd, "split.qbx")) return state.SkipWithError("the herd did not open");
+        if (!herd.openCopy("split.qbx")) return state.SkipWithError("the herd did not open");
         const QString target = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Split off.qbx"));
         QFile::remove(target);
         if (!publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, name, pic0, pic0caption) "

@@ -130,6 +130,40 @@ bool MainWindowHerd::open(const QString& file)
     return !publicVar.DataPath.isEmpty();
 }
 
+bool MainWindowHerd::openCopy(const char* name, const QString& sqlBefore)
+{
+    loadAnimalsDictionary::instance().cancel();
+    const QString copy = QDir(publicVar.VelmoranFolder).filePath(QLatin1String(name));
+    QFile::remove(copy);
+    if (!QFile::copy(herdFile(), copy)) return false;
+    if (!sqlBefore.isEmpty()) {
+        db::Connection c;
+        if (!c.open(copy, programSettings::databaseKey()) || !c.exec(sqlBefore)) return false;
+    }
+    return open(copy);
+}
+
+const QString& otherHerd()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("Other herd.qbx"));
+        herdgen::Options options;
+        options.animals = 5000;
+        options.seed = 7;
+        QString error;
+        if (!herdgen::generate(file, programSettings::databaseKey(), options, nullptr, &error))
+            std::fprintf(stderr, "no source herd: %s\n", qPrintable(error));
+        // Another breeder's names: none of them in the herd already.
+        db::Connection other;
+        if (!other.open(file, programSettings::databaseKey())
+            || !other.exec(QStringLiteral("UPDATE tree SET name = name || ' of Elsewhere'")))
+            std::fprintf(stderr, "the source herd keeps its names: %s\n", qPrintable(other.lastError()));
+        return file;
+    }();
+    return path;
+}
+
 ProgramHerd::ProgramHerd(bool writable, const QString& copyName)
     : previous_(messages::setHandler(std::make_unique<PrintedMessages>()))
 {

@@ -68,6 +68,10 @@ private:
     bool open_ = false;
 };
 
+// A second herd of another breeder (5,000 animals, other seed, none of the
+// bench herd's names), made once per run.
+const QString& otherHerd();
+
 // The main window shown over a herd file, with printed messages and program
 // folders of its own; closed again, and the messages handed back, when done.
 class MainWindowHerd {
@@ -80,6 +84,9 @@ public:
     // Opens the file in the main window, as the open page does; false when
     // it did not open.
     bool open(const QString& file);
+    // Copies the bench herd under `name` into the program's data folder,
+    // runs `sqlBefore` on the copy, and opens the copy as above.
+    bool openCopy(const char* name, const QString& sqlBefore = {});
     frmTree& window() const { return *window_; }
 
 private:
