@@ -12,6 +12,7 @@
 
 #include "base/progress.h"
 #include "data/pedigreegraph.h"
+#include "data/lists/storedcoefficients.h"
 #include "engine/pedigree/commonancestor.h"
 
 #include <QHash>
@@ -51,6 +52,10 @@ struct CoiPathRow {
 struct CoiResults {
     QString description;  // the three lines of the calculator's label
     QStringList ids;      // every record, highest stored coefficient first, then by name
+    // The listed cells of those records in the same order, read on the run's
+    // own connection once its writes were committed, so that the list is
+    // not read again on the GUI thread.
+    std::vector<lists::storedCoefficients::Record> rows;
 };
 
 // How a run over all records went.

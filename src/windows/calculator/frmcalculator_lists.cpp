@@ -178,16 +178,9 @@ void frmCalculator::runEnded(const CoiRunResult& run)
 void frmCalculator::showRunResults(const CoiResults& results)
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return;
-    // Every cell from one read; the run's order (highest first, then name).
-    const lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(
-        *publicVar.db, false, lists::storedCoefficients::Order::CoiHighest);
-    QHash<QString, const lists::storedCoefficients::Record*> byId;
-    for (const lists::storedCoefficients::Record& record : listing.records) byId.insert(record.id, &record);
-    std::vector<lists::storedCoefficients::Record> ordered;
-    ordered.reserve(std::size_t(results.ids.size()));
-    for (const QString& id : results.ids)
-        if (const lists::storedCoefficients::Record* record = byId.value(id)) ordered.push_back(*record);
-    coiResults.showStoredList(*publicVar.db, *publicVar.U, std::move(ordered));
+    // The run read every cell on its own connection, in its order (highest
+    // first, then name).
+    coiResults.showStoredList(*publicVar.db, *publicVar.U, results.rows);
 }
 
 void frmCalculator::compare()

@@ -367,6 +367,37 @@ TEST(CoiRun, TheRunsOrderIsTheOrderOfTheStoredValues)
     EXPECT_EQ(result.results.description, stored.description);
 }
 
+// The run hands over the listed cells of its records in its order, read
+// after its writes, so the window shows them without reading the list again.
+TEST(CoiRun, TheResultsCarryEachRecordsListedCellsInTheirOrder)
+{
+    BaseVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    db::Connection& connection = pedigree.database.connection();
+    connection.exec(QStringLiteral("UPDATE tree SET breed = 'Rex' WHERE name = 'P3'"));
+    inbreedingold engine;
+    const CoiRunResult result = engine.CalculateAllCOI(connection, false);
+    ASSERT_EQ(result.end, CoiRunResult::End::Completed);
+    namespace stored = lists::storedCoefficients;
+    const stored::Listing listing = stored::read(connection, false, stored::Order::CoiHighest);
+    QHash<QString, const stored::Record*> byId;
+    for (const stored::Record& record : listing.records) byId.insert(record.id, &record);
+    ASSERT_EQ(result.results.rows.size(), std::size_t(result.results.ids.size()));
+    for (std::size_t at = 0; at < result.results.rows.size(); ++at) {
+        const stored::Record& row = result.results.rows[at];
+        ASSERT_EQ(row.id, result.results.ids.at(qsizetype(at)));
+        const stored::Record* read = byId.value(row.id);
+        ASSERT_NE(read, nullptr) << row.id.toStdString();
+        EXPECT_EQ(row.titleName, read->titleName);
+        EXPECT_EQ(row.breed, read->breed);
+        EXPECT_EQ(row.sex, read->sex);
+        EXPECT_EQ(row.dob, read->dob);
+        EXPECT_EQ(row.coi, read->coi) << "the value written by the run";
+    }
+    EXPECT_EQ(result.results.rows.front().coi, QStringLiteral("0.25"));
+}
+
 // A name changed while the run goes (its progress lets events in) shows in
 // the order of its results.
 TEST(CoiRun, ANameChangedDuringTheRunShowsInTheOrder)
