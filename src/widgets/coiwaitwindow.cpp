@@ -59,6 +59,9 @@ background::Run<CoiRunResult> run(inbreedingold& engine, const std::shared_ptr<d
                                              report({message, clamped(maximum), clamped(value)});
                                          })};
             shared->result = running->writeRun(connection, onlyNew);
+            // The list the window shows is read here too, off the GUI thread.
+            if (shared->result->end == CoiRunResult::End::Completed)
+                shared->result->results.rows = inbreedingold::listedRows(connection, shared->result->results.ids);
             return *shared->result;
         },
         window,

@@ -453,21 +453,6 @@ std::vector<ResultItem> storedOrder(db::Connection& connection)
     return items;
 }
 
-// The listed cells of every id, in the order of the ids.
-std::vector<lists::storedCoefficients::Record> listedRows(db::Connection& connection, const QStringList& ids)
-{
-    namespace stored = lists::storedCoefficients;
-    const stored::Listing listing = stored::read(connection, false, stored::Order::CoiHighest);
-    QHash<QString, const stored::Record*> byId;
-    byId.reserve(qsizetype(listing.records.size()));
-    for (const stored::Record& record : listing.records) byId.insert(record.id, &record);
-    std::vector<stored::Record> rows;
-    rows.reserve(std::size_t(ids.size()));
-    for (const QString& id : ids)
-        if (const stored::Record* record = byId.value(id)) rows.push_back(*record);
-    return rows;
-}
-
 CoiResults describeResults(const std::vector<ResultItem>& items, qint64 found, double sum, qint64 total)
 {
     CoiResults results;
@@ -711,7 +696,6 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
             result.results = DisplayCOIResults(connection, result.found, result.sum, result.total);
         }
         result.description = result.results.description;
-        result.results.rows = listedRows(connection, result.results.ids);
     }
     result.error = writeError;
     Q_EMIT runEnded();
@@ -735,6 +719,21 @@ void inbreedingold::finishRun(const CoiRunResult& result)
         Error::writeErrorLog(QStringLiteral("inbreedingold.CalculateAllCOI"), result.error);
         messages::msgBox(result.description, QString(), messages::Icon::Critical);
     }
+}
+
+std::vector<lists::storedCoefficients::Record> inbreedingold::listedRows(db::Connection& connection,
+                                                                       const QStringList& ids)
+{
+    namespace stored = lists::storedCoefficients;
+    const stored::Listing listing = stored::read(connection, false, stored::Order::CoiHighest);
+    QHash<QString, const stored::Record*> byId;
+    byId.reserve(qsizetype(listing.records.size()));
+    for (const stored::Record& record : listing.records) byId.insert(record.id, &record);
+    std::vector<stored::Record> rows;
+    rows.reserve(std::size_t(ids.size()));
+    for (const QString& id : ids)
+        if (const stored::Record* record = byId.value(id)) rows.push_back(*record);
+    return rows;
 }
 
 CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onlyNew)

@@ -52,9 +52,10 @@ struct CoiPathRow {
 struct CoiResults {
     QString description;  // the three lines of the calculator's label
     QStringList ids;      // every record, highest stored coefficient first, then by name
-    // The listed cells of those records in the same order, read on the run's
-    // own connection once its writes were committed, so that the list is
-    // not read again on the GUI thread.
+    // The listed cells of those records in the same order, when the caller
+    // reads them (`inbreedingold::listedRows`) on the run's own connection
+    // once its writes were committed, so that the window does not read the
+    // list again on the GUI thread.
     std::vector<lists::storedCoefficients::Record> rows;
 };
 
@@ -156,6 +157,9 @@ public:
     // raising it (requestStop(), or the wait window it is attached to) ends
     // the run after the record being written.
     CoiRunResult CalculateAllCOI(db::Connection& connection, bool onlyNew);
+    // The listed cells of the records `ids` names, in their order.
+    static std::vector<lists::storedCoefficients::Record> listedRows(db::Connection& connection,
+                                                                     const QStringList& ids);
     // The same run in three steps, for a worker writing on a connection of
     // its own to the herd's file (CalculateAllCOI takes the three on one
     // connection):

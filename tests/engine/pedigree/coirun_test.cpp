@@ -367,9 +367,9 @@ TEST(CoiRun, TheRunsOrderIsTheOrderOfTheStoredValues)
     EXPECT_EQ(result.results.description, stored.description);
 }
 
-// The run hands over the listed cells of its records in its order, read
-// after its writes, so the window shows them without reading the list again.
-TEST(CoiRun, TheResultsCarryEachRecordsListedCellsInTheirOrder)
+// The listed cells of a run's records in its order, read after its writes,
+// so the window shows them without reading the list again.
+TEST(CoiRun, TheListedRowsOfARunAreItsRecordsCellsInItsOrder)
 {
     BaseVarGuard guard;
     PedigreeFixture pedigree = fullSiblingFamily();
@@ -383,9 +383,10 @@ TEST(CoiRun, TheResultsCarryEachRecordsListedCellsInTheirOrder)
     const stored::Listing listing = stored::read(connection, false, stored::Order::CoiHighest);
     QHash<QString, const stored::Record*> byId;
     for (const stored::Record& record : listing.records) byId.insert(record.id, &record);
-    ASSERT_EQ(result.results.rows.size(), std::size_t(result.results.ids.size()));
-    for (std::size_t at = 0; at < result.results.rows.size(); ++at) {
-        const stored::Record& row = result.results.rows[at];
+    const std::vector<stored::Record> rows = inbreedingold::listedRows(connection, result.results.ids);
+    ASSERT_EQ(rows.size(), std::size_t(result.results.ids.size()));
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const stored::Record& row = rows[at];
         ASSERT_EQ(row.id, result.results.ids.at(qsizetype(at)));
         const stored::Record* read = byId.value(row.id);
         ASSERT_NE(read, nullptr) << row.id.toStdString();
@@ -395,7 +396,7 @@ TEST(CoiRun, TheResultsCarryEachRecordsListedCellsInTheirOrder)
         EXPECT_EQ(row.dob, read->dob);
         EXPECT_EQ(row.coi, read->coi) << "the value written by the run";
     }
-    EXPECT_EQ(result.results.rows.front().coi, QStringLiteral("0.25"));
+    EXPECT_EQ(rows.front().coi, QStringLiteral("0.25"));
 }
 
 // A name changed while the run goes (its progress lets events in) shows in
