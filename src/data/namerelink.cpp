@@ -381,10 +381,18 @@ RelinkResult convertNameRecordsInTurn(db::Connection& connection, const User& se
         if (!relink) continue;
         if (!animals) {
             animals.emplace();
-            if (!animals->load(connection, settings, mapUse(exact, fill), dates)) return failure(connection);
+            if (!animals->load(connection, settings, mapUse(exact, fill), dates)) {
+                result.ok = false;
+                result.error = connection.lastError();
+                return result;
+            }
         }
-        RelinkResult one = relinkRows(connection, table, *relink, *animals, dates, exact, aboveId, fill);
-        if (!one.ok) return one;
+        const RelinkResult one = relinkRows(connection, table, *relink, *animals, dates, exact, aboveId, fill);
+        if (!one.ok) {
+            result.ok = false;
+            result.error = one.error;
+            return result;
+        }
         result.linked += one.linked;
         result.refused.insert(result.refused.end(), one.refused.begin(), one.refused.end());
     }
@@ -414,9 +422,9 @@ QString refusedParentsSummary(const std::vector<RefusedParent>& refused)
 
 bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& refused)
 {
-    bool logged = true;
-    for (const RefusedParent& one : refused) logged = Error::writeErrorLog(source, refusedParentLine(one)) && logged;
-    return logged;
+    QStringList lines;
+    for (const RefusedParent& one : refused) lines << refusedParentLine(one);
+    return Error::writeErrorLogLines(source, lines);
 }
 
 } // namespace convert

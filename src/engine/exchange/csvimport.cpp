@@ -292,8 +292,7 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     show(view, completedText(outcome));
     bar(view, 1, 1);
     if (!unread.isEmpty()) {
-        bool logged = true;
-        for (const QString& line : unread) logged = Error::writeErrorLog(QLatin1String(unreadLogSource), line) && logged;
+        const bool logged = Error::writeErrorLogLines(QLatin1String(unreadLogSource), unread);
         QString summary = unreadSummary(outcome);
         if (!logged) summary += QStringLiteral("\n(The error log could not be written.)");
         messages::msgBox(summary, QStringLiteral("CSV import"), messages::Icon::Warning);

@@ -568,6 +568,7 @@ TEST_F(CsvAnimalImport, TheParentsNotLinkedAreToldSiresFirstInTheFilesOrder)
         ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, sex, dob) VALUES ('Max', 'male', '2024-01-01'), "
                                              "('Bella', 'female', '2024-01-01'), ('Rex', 'male', '2010-01-01'), "
                                              "('Ruby', 'female', '2010-01-01')")));
+        Error::clearLog();
         const size_t before = messages.shown().size();
         const auto outcome = run("name,sex,Birth Date,sire,dam\nPip,male,2023-05-01,Max,Bella\n"
                                  "Pop,female,2023-06-01,Max,Ruby\nPat,male,2023-07-01,Rex,Bella\n",
@@ -592,6 +593,14 @@ TEST_F(CsvAnimalImport, TheParentsNotLinkedAreToldSiresFirstInTheFilesOrder)
         ASSERT_EQ(lines.size(), 1 + expected.size()) << messages.shown().back().text.toStdString();
         for (qsizetype line = 0; line < expected.size(); ++line)
             EXPECT_TRUE(lines[line + 1].startsWith(expected[line])) << lines[line + 1].toStdString();
+        QFile log(Error::logFilePath());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        QStringList logged;
+        for (const QString& entry : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+            if (entry.startsWith(QStringLiteral("CSV import: "))) logged << entry.mid(12);
+        ASSERT_EQ(logged.size(), expected.size()) << logged.join(QLatin1Char('\n')).toStdString();
+        for (qsizetype line = 0; line < expected.size(); ++line)
+            EXPECT_TRUE(logged[line].startsWith(expected[line])) << logged[line].toStdString();
     }
 }
 
