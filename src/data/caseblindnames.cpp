@@ -16,21 +16,43 @@ QString startsOf(QChar first)
     return starts;
 }
 
-std::optional<QString> narrowedSelect(const QString& lowered, const QString& columns, const QString& test,
-                                      const QVariantList& testValues, QVariantList& values)
+namespace {
+
+// The ways a text can begin whose lowered form begins as `lowered` does, over
+// its first `characters` characters (all plain). Only the last of them may be
+// the dotted capital I: it lowers to two characters, the second no plain one.
+QStringList beginnings(const QString& lowered, qsizetype characters)
 {
-    if (lowered.isEmpty() || lowered.front().unicode() >= 0x80) return std::nullopt;
+    QStringList beginnings{QString()};
+    for (qsizetype at = 0; at < characters; ++at) {
+        QStringList longer;
+        for (const QString& beginning : beginnings)
+            for (const QChar start : startsOf(lowered.at(at)))
+                if (at + 1 == characters || start != QChar(0x0130)) longer << beginning + start;
+        beginnings = longer;
+    }
+    return beginnings;
+}
+
+} // namespace
+
+std::optional<QString> narrowedSelect(const QString& lowered, const QString& columns, const QString& test,
+                                      const QVariantList& testValues, QVariantList& values, qsizetype characters)
+{
+    qsizetype plain = 0;
+    while (plain < characters && plain < lowered.size() && lowered.at(plain).unicode() < 0x80) ++plain;
+    if (plain == 0) return std::nullopt;
     const QString select = QStringLiteral("SELECT %1 FROM tree WHERE %2 AND %3 AND (%4)")
                                .arg(columns, QLatin1String(schema::wholeHerd));
     // Numbers sort before every text and blobs after; lower() reads both as text.
     QStringList parts{select.arg(QStringLiteral("name < ''"), test), select.arg(QStringLiteral("name >= X''"), test)};
     values += testValues;
     values += testValues;
-    for (const QChar start : startsOf(lowered.front())) {
-        // Texts beginning with the character: from it up to the next one (UTF-8
-        // order is that of the code points).
+    for (const QString& beginning : beginnings(lowered, plain)) {
+        // Texts with that beginning: from it up to the next one of its length
+        // (UTF-8 order is that of the code points).
         parts << select.arg(QStringLiteral("name >= ? AND name < ?"), test);
-        values << QString(start) << QString(QChar(start.unicode() + 1));
+        values << beginning << beginning.chopped(1) + QChar(beginning.back().unicode() + 1);
         values += testValues;
     }
     return parts.join(QStringLiteral(" UNION ALL "));

@@ -16,12 +16,14 @@ namespace caseBlindNames {
 // A SELECT of `columns` from `tree` over the index by name, of the rows
 // whose name passes `test` (SQL on the row's columns, with its own values)
 // among the names that could lower to a text beginning as `lowered` does:
-// numbers and blobs, and texts beginning with a character that lowers to
-// `lowered`'s first. Its values are appended to `values`. Nothing when the
-// first character is not a plain one (or there is none): then every name
-// must be tested.
+// numbers and blobs, and texts beginning with characters that lower to
+// `lowered`'s first (or first `characters`, as far as they are plain ones:
+// a stretch for each way of writing them). Its values are appended to
+// `values`. Nothing when the first character is not a plain one (or there is
+// none): then every name must be tested.
 std::optional<QString> narrowedSelect(const QString& lowered, const QString& columns, const QString& test,
-                                      const QVariantList& testValues, QVariantList& values);
+                                      const QVariantList& testValues, QVariantList& values,
+                                      qsizetype characters = 1);
 
 // The characters a text must begin with for its lowered form to begin with
 // the plain character `first`: itself, its capital, and the two others

@@ -30,12 +30,16 @@ std::unique_ptr<RecordSet> similarNames(db::Connection& connection, const QStrin
     if (table.compare(QLatin1String("tree"), Qt::CaseInsensitive) == 0) {
         // The names are tested in the index by name (in the stretches where
         // they can lie, or all of it), far smaller than the table; the rows
-        // found come by id, as a pass of the table gives them.
+        // found come by id, as a pass of the table gives them. Two leading
+        // characters make stretches of a few names where one leaves a
+        // twentieth of the herd to lower, at each save.
         const QString test = QStringLiteral("lower(name) = lower(?) AND id <> ?");
         const QVariantList testValues{storedName, id};
         QVariantList values;
+        constexpr qsizetype leadingCharacters = 2;
         const QString matching =
-            caseBlindNames::narrowedSelect(storedName.toLower(), QStringLiteral("id"), test, testValues, values)
+            caseBlindNames::narrowedSelect(storedName.toLower(), QStringLiteral("id"), test, testValues, values,
+                                           leadingCharacters)
                 .value_or(QStringLiteral("SELECT id FROM tree WHERE %1 AND %2").arg(QLatin1String(schema::wholeHerd), test));
         if (values.isEmpty()) values = testValues;
         return dataConnect::GetRecordset(connection,

@@ -45,15 +45,31 @@ void clearLog()
         qWarning().noquote() << "The error log's header could not be written:" << path << file.errorString();
 }
 
+namespace {
+
+QByteArray entryBytes(const QString& source, const QString& message)
+{
+    const QString entry = (source.isEmpty() ? QString() : source + QStringLiteral(": ")) + message + QLatin1Char('\n');
+    QStringEncoder encode(baseVar().languageEncoding.value_or(QStringConverter::Utf8));
+    return encode(entry);
+}
+
+} // namespace
+
 bool writeErrorLog(const QString& source, const QString& message)
 {
+    return writeErrorLogLines(source, QStringList{message});
+}
+
+bool writeErrorLogLines(const QString& source, const QStringList& messages)
+{
+    if (messages.isEmpty()) return true;
     const QString path = logFilePath();
     if (path.isEmpty()) return false;
     QFile file(path);
     if (!file.open(QIODevice::Append)) return false;
-    const QString entry = (source.isEmpty() ? QString() : source + QStringLiteral(": ")) + message + QLatin1Char('\n');
-    QStringEncoder encode(baseVar().languageEncoding.value_or(QStringConverter::Utf8));
-    const QByteArray bytes = encode(entry);
+    QByteArray bytes;
+    for (const QString& message : messages) bytes += entryBytes(source, message);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     return written;

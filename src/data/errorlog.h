@@ -3,6 +3,7 @@
 // start, one entry appended by each writer (the integrity check's report too).
 
 #include <QString>
+#include <QStringList>
 
 namespace Error {
 
@@ -13,6 +14,9 @@ void clearLog();
 // when the entry was written: a window that shows the log to the user then
 // hands logFilePath() to the desktop.
 bool writeErrorLog(const QString& source, const QString& message);
+// The same for each message in turn, the log opened once for them all (a run
+// that logs a line per row). True when every entry was written.
+bool writeErrorLogLines(const QString& source, const QStringList& messages);
 
 // The log file's path; empty while no data folder is set.
 QString logFilePath();

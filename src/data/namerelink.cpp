@@ -43,21 +43,39 @@ struct Found {
     qint64 id = 0;
 };
 
-// A stored birth date; most are SQL dates, read without the locale parser.
-mysystem::Date storedDate(const QString& text)
-{
-    if (text.trimmed().isEmpty()) return std::nullopt;
-    if (const QDate date = QDate::fromString(text.left(10), Qt::ISODate); date.isValid())
-        return QDateTime(date, QTime(0, 0));
-    return mysystem::convSqlToDate(text);
-}
+// Stored birth dates, most of them SQL dates read without the locale parser.
+// A herd has far fewer days than animals, and a day's local midnight costs a
+// time zone look-up each time it is made: each is made once.
+class StoredDates {
+public:
+    mysystem::Date of(const QString& text)
+    {
+        if (text.trimmed().isEmpty()) return std::nullopt;
+        const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+        if (!date.isValid()) return mysystem::convSqlToDate(text);
+        auto known = midnights_.constFind(date.toJulianDay());
+        if (known == midnights_.constEnd()) known = midnights_.insert(date.toJulianDay(), QDateTime(date, QTime(0, 0)));
+        return *known;
+    }
+
+private:
+    QHash<qint64, QDateTime> midnights_;
+};
 
 using Namesakes = std::vector<size_t>; // indices into the candidates, lowest id first
 
-// The target's animals, read once: the three look-ups of the inexact match.
+// How the names are to be matched, and whether the row pass asks which ids
+// name an animal: what the map holds.
+struct MapUse {
+    bool exact = false;
+    bool ids = false;
+};
+
+// The target's animals, read once: the look-ups of the match asked for (the
+// exact one, or the three of the inexact one).
 class AnimalMap {
 public:
-    bool load(db::Connection& connection, const User& settings)
+    bool load(db::Connection& connection, const User& settings, const MapUse& use, StoredDates& dates)
     {
         // Older files may lack the sex or birth date: every animal may then be.
         const auto column = [&connection](const char* name) {
@@ -73,13 +91,17 @@ public:
         while ((step = rows.step()) == db::Statement::Step::Row) {
             const qint64 id = rows.integer(0);
             const QString name = rows.text(2);
-            const QString full = (rows.text(1) + QLatin1Char(' ') + name).trimmed().toLower();
             const size_t index = all_.size();
-            all_.push_back({id, full, parentLink::fitsAs(settings, rows.text(3)), storedDate(rows.text(4))});
-            exactNames_[name].push_back(index);
-            byFull_[full].push_back(index);
-            byName_[name.toLower()].push_back(index);
-            ids_.insert(id);
+            if (use.exact) {
+                all_.push_back({id, {}, parentLink::fitsAs(settings, rows.text(3)), dates.of(rows.text(4))});
+                exactNames_[name].push_back(index);
+            } else {
+                const QString full = (rows.text(1) + QLatin1Char(' ') + name).trimmed().toLower();
+                all_.push_back({id, full, parentLink::fitsAs(settings, rows.text(3)), dates.of(rows.text(4))});
+                byFull_[full].push_back(index);
+                byName_[name.toLower()].push_back(index);
+            }
+            if (use.ids) ids_.insert(id);
         }
         if (step == db::Statement::Step::Error) return false;
         const auto byId = [this](size_t a, size_t b) { return all_[a].id < all_[b].id; };
@@ -214,49 +236,67 @@ private:
 
 } // namespace
 
-RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& settings, const QString& table,
-                                        std::span<const NameToId> columns, bool exact, qint64 aboveId, Fill fill)
+namespace {
+
+// The columns of one relink as the file spells them, quoted, and the parent
+// each id column links.
+struct RelinkColumns {
+    QString table; // quoted
+    QStringList names;
+    QStringList ids;
+    QStringList idNames; // as the caller named them
+    std::vector<std::optional<parentLink::Parent>> wanted;
+};
+
+// Nothing when the table or one of the columns is not in the file: nothing
+// of that kind to relink.
+std::optional<RelinkColumns> relinkColumns(db::Connection& connection, const QString& table,
+                                           std::span<const NameToId> columns)
 {
     constexpr size_t mostColumns = 8; // the update sets are bits of an unsigned
     const auto quotedTable = identifiers::quotedTable(connection, table);
-    if (!quotedTable || columns.empty() || columns.size() > mostColumns) return {};
-    QStringList names;
-    QStringList ids;
-    QStringList anyName;
-    QStringList idNames;
-    std::vector<std::optional<parentLink::Parent>> wanted;
+    if (!quotedTable || columns.empty() || columns.size() > mostColumns) return std::nullopt;
+    RelinkColumns relink{*quotedTable, {}, {}, {}, {}};
     for (const NameToId& pair : columns) {
         const auto quotedName = identifiers::quotedColumn(connection, table, pair.nameColumn);
         const auto quotedId = identifiers::quotedColumn(connection, table, pair.idColumn);
-        if (!quotedName || !quotedId) return {}; // nothing of that kind to relink
-        names << *quotedName;
-        ids << *quotedId;
-        anyName << *quotedName + QStringLiteral(" <> ''");
-        idNames << pair.idColumn;
-        wanted.push_back(parentColumn(table, pair.idColumn));
+        if (!quotedName || !quotedId) return std::nullopt;
+        relink.names << *quotedName;
+        relink.ids << *quotedId;
+        relink.idNames << pair.idColumn;
+        relink.wanted.push_back(parentColumn(table, pair.idColumn));
     }
+    return relink;
+}
+
+// The relink of the rows above the mark through the animals read before.
+RelinkResult relinkRows(db::Connection& connection, const QString& table, const RelinkColumns& columns,
+                        const AnimalMap& animals, StoredDates& dates, bool exact, qint64 aboveId, Fill fill)
+{
+    const std::vector<std::optional<parentLink::Parent>>& wanted = columns.wanted;
     const bool parents = std::any_of(wanted.begin(), wanted.end(), [](const auto& as) { return as.has_value(); });
-
-    AnimalMap animals;
-    if (!animals.load(connection, settings)) return failure(connection);
-
+    const size_t count = wanted.size();
     QStringList selected;
-    for (qsizetype column = 0; column < names.size(); ++column) selected << names.at(column) << ids.at(column);
-    const int childAt = 1 + 2 * static_cast<int>(columns.size());
+    QStringList anyName;
+    for (qsizetype column = 0; column < columns.names.size(); ++column) {
+        selected << columns.names.at(column) << columns.ids.at(column);
+        anyName << columns.names.at(column) + QStringLiteral(" <> ''");
+    }
+    const int childAt = 1 + 2 * static_cast<int>(count);
     if (parents) {
         const auto dob = identifiers::quotedColumn(connection, table, QStringLiteral("dob"));
         selected << QStringLiteral("name") << dob.value_or(QStringLiteral("''"));
     }
     db::Statement rows = connection.prepare(
         QStringLiteral("SELECT id, %1 FROM %2 WHERE (%3) AND id > ? ORDER BY id")
-            .arg(selected.join(QStringLiteral(", ")), *quotedTable, anyName.join(QStringLiteral(" OR "))));
+            .arg(selected.join(QStringLiteral(", ")), columns.table, anyName.join(QStringLiteral(" OR "))));
     if (!rows.isValid() || !rows.bind(1, aboveId)) return failure(connection);
     std::vector<NamedRow> named;
     db::Statement::Step step;
     while ((step = rows.step()) == db::Statement::Step::Row) {
-        NamedRow row{rows.integer(0), std::vector<QString>(columns.size()), {}, {}};
+        NamedRow row{rows.integer(0), std::vector<QString>(count), {}, {}};
         bool any = false;
-        for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+        for (int column = 0; column < static_cast<int>(count); ++column) {
             const int nameAt = 1 + 2 * column;
             if (rows.isNull(nameAt)) continue;
             const QString name = rows.text(nameAt);
@@ -267,7 +307,7 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& 
         if (!any) continue;
         if (parents) {
             row.childName = rows.text(childAt);
-            row.childDob = storedDate(rows.text(childAt + 1));
+            row.childDob = dates.of(rows.text(childAt + 1));
         }
         named.push_back(std::move(row));
     }
@@ -275,10 +315,10 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& 
     if (named.empty()) return {};
 
     db::Transaction transaction(connection);
-    IdUpdates updates(connection, *quotedTable, ids);
+    IdUpdates updates(connection, columns.table, columns.ids);
     RelinkResult result;
-    const QString message =
-        QStringLiteral("Relinking %1 records for Table %2").arg(idNames.join(QStringLiteral(", ")), table.toUpper());
+    const QString message = QStringLiteral("Relinking %1 records for Table %2")
+                                .arg(columns.idNames.join(QStringLiteral(", ")), table.toUpper());
     const int total = static_cast<int>(named.size());
     progress::Pace pace;
     for (int row = 0; row < total; ++row) {
@@ -286,7 +326,7 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& 
         unsigned set = 0;
         int linked = 0;
         QVariantList values;
-        for (size_t column = 0; column < columns.size(); ++column) {
+        for (size_t column = 0; column < count; ++column) {
             // Stored form on both sides: the text as the row holds it.
             const QString text = validate::rma(named[row].names[column]);
             if (text.trimmed().isEmpty() || text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) continue;
@@ -315,6 +355,50 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& 
     return result;
 }
 
+MapUse mapUse(bool exact, Fill fill) { return {exact, fill == Fill::Unlinked}; }
+
+} // namespace
+
+RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& settings, const QString& table,
+                                        std::span<const NameToId> columns, bool exact, qint64 aboveId, Fill fill)
+{
+    const std::optional<RelinkColumns> relink = relinkColumns(connection, table, columns);
+    if (!relink) return {};
+    StoredDates dates;
+    AnimalMap animals;
+    if (!animals.load(connection, settings, mapUse(exact, fill), dates)) return failure(connection);
+    return relinkRows(connection, table, *relink, animals, dates, exact, aboveId, fill);
+}
+
+RelinkResult convertNameRecordsInTurn(db::Connection& connection, const User& settings, const QString& table,
+                                      std::span<const NameToId> columns, bool exact, qint64 aboveId, Fill fill)
+{
+    StoredDates dates;
+    std::optional<AnimalMap> animals;
+    RelinkResult result;
+    for (const NameToId& pair : columns) {
+        const std::optional<RelinkColumns> relink = relinkColumns(connection, table, std::span(&pair, 1));
+        if (!relink) continue;
+        if (!animals) {
+            animals.emplace();
+            if (!animals->load(connection, settings, mapUse(exact, fill), dates)) {
+                result.ok = false;
+                result.error = connection.lastError();
+                return result;
+            }
+        }
+        const RelinkResult one = relinkRows(connection, table, *relink, *animals, dates, exact, aboveId, fill);
+        if (!one.ok) {
+            result.ok = false;
+            result.error = one.error;
+            return result;
+        }
+        result.linked += one.linked;
+        result.refused.insert(result.refused.end(), one.refused.begin(), one.refused.end());
+    }
+    return result;
+}
+
 QString refusedParentLine(const RefusedParent& refused)
 {
     const bool sire = refused.as == parentLink::Parent::Father;
@@ -338,9 +422,9 @@ QString refusedParentsSummary(const std::vector<RefusedParent>& refused)
 
 bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& refused)
 {
-    bool logged = true;
-    for (const RefusedParent& one : refused) logged = Error::writeErrorLog(source, refusedParentLine(one)) && logged;
-    return logged;
+    QStringList lines;
+    for (const RefusedParent& one : refused) lines << refusedParentLine(one);
+    return Error::writeErrorLogLines(source, lines);
 }
 
 } // namespace convert

@@ -73,4 +73,13 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& 
                                         std::span<const NameToId> columns, bool exact, qint64 aboveId = 0,
                                         Fill fill = Fill::All);
 
+// The same as one convertNameRecordToNewId for each pair in turn (each pass
+// sees the ids the ones before it wrote; the refused rows pass by pass, and
+// on a failure those of the passes before it), with the target's animals
+// read once for them all: the id columns written must be none of the names,
+// sexes and birth dates of `tree` that the look-ups read.
+RelinkResult convertNameRecordsInTurn(db::Connection& connection, const User& settings, const QString& table,
+                                      std::span<const NameToId> columns, bool exact, qint64 aboveId = 0,
+                                      Fill fill = Fill::All);
+
 } // namespace convert

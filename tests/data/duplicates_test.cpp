@@ -121,6 +121,37 @@ TEST_F(DuplicatesTest, SimilarNamesAreFoundWhateverTheirFirstLetterAndListedByRe
     EXPECT_EQ(msgs.shown().size(), 6u) << "every name asked but 7.50 and Kat has a match";
 }
 
+// The same beyond the first letter: the second one in either case, as the
+// Kelvin sign or as the dotted capital I (which lowers to two characters),
+// names of one or two letters, and names that differ only there.
+TEST_F(DuplicatesTest, SimilarNamesAreFoundWhateverTheirSecondLetter)
+{
+    const QStringList stored{QStringLiteral("sKip"), QStringLiteral("Ski"), QString::fromUtf8("s\u212Aip"),
+                             QStringLiteral("SKIP"), QString::fromUtf8("a\u0130x"), QStringLiteral("AIX"),
+                             QStringLiteral("sk"), QString::fromUtf8("S\u212A"), QStringLiteral("Sl"),
+                             QStringLiteral("s"), QString::fromUtf8("k\u212A"), QString::fromUtf8("\u212AK")};
+    for (const QString& name : stored) add({.name = name});
+    const QStringList asked{QStringLiteral("skip"), QString::fromUtf8("A\u0130X"), QStringLiteral("aix"),
+                            QStringLiteral("SK"),   QStringLiteral("s"),            QStringLiteral("sL"),
+                            QStringLiteral("KK"),   QStringLiteral("sm")};
+    int questions = 0;
+    for (const QString& name : asked) {
+        SCOPED_TRACE(name.toStdString());
+        QString listed;
+        for (const QString& other : stored)
+            if (other.toLower() == name.toLower()) listed += other + QLatin1Char('\n');
+        if (!listed.isEmpty()) msgs.answer(Answer::No);
+        EXPECT_EQ(stops(lists::similarNameQuestion(db.connection(), QString(), name, QStringLiteral("tree"), QString())), !listed.isEmpty());
+        if (listed.isEmpty()) continue;
+        ++questions;
+        ASSERT_FALSE(msgs.shown().empty());
+        EXPECT_EQ(msgs.shown().back().text, QStringLiteral("Did you know there is already a similar record:\n'") +
+                                                listed + QStringLiteral("'Do you want to add this record anyway?"));
+    }
+    EXPECT_EQ(questions, 7) << "every name asked but sm has a match";
+    EXPECT_EQ(msgs.shown().size(), 7u);
+}
+
 TEST_F(DuplicatesTest, SimilarNameInOtherTables)
 {
     db.exec(QStringLiteral("INSERT INTO contacts (name) VALUES (?)"), {QStringLiteral("Ann Smith")});

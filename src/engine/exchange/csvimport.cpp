@@ -271,14 +271,12 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
         }
     }
     show(view, gl(QStringLiteral("Searching for parents")));
-    std::vector<convert::RefusedParent> refused;
-    for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
-        const convert::RelinkResult relinked =
-            convert::convertNameRecordToNewId(connection, user, QStringLiteral("tree"), QLatin1String(name),
-                                              QLatin1String(id), request.parentsByName, aboveId);
-        if (!relinked.ok) return failed(relinked.error);
-        refused.insert(refused.end(), relinked.refused.begin(), relinked.refused.end());
-    }
+    const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},
+                                         {QStringLiteral("pd"), QStringLiteral("motherId")}};
+    const convert::RelinkResult relinked = convert::convertNameRecordsInTurn(
+        connection, user, QStringLiteral("tree"), parents, request.parentsByName, aboveId);
+    if (!relinked.ok) return failed(relinked.error);
+    const std::vector<convert::RefusedParent>& refused = relinked.refused;
     if (deriveSex && !deriveSexes(connection, aboveId)) return failed(connection.lastError());
     if (!connection.exec(QStringLiteral("UPDATE settings SET Version = ? WHERE id = 1"), {request.version}))
         return failed(connection.lastError());
@@ -294,8 +292,7 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     show(view, completedText(outcome));
     bar(view, 1, 1);
     if (!unread.isEmpty()) {
-        bool logged = true;
-        for (const QString& line : unread) logged = Error::writeErrorLog(QLatin1String(unreadLogSource), line) && logged;
+        const bool logged = Error::writeErrorLogLines(QLatin1String(unreadLogSource), unread);
         QString summary = unreadSummary(outcome);
         if (!logged) summary += QStringLiteral("\n(The error log could not be written.)");
         messages::msgBox(summary, QStringLiteral("CSV import"), messages::Icon::Warning);

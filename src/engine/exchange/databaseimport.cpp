@@ -371,15 +371,15 @@ bool DatabaseImport::cleanUp()
         const QString table = QString::fromLatin1(cleanup.table);
         const qint64 above = highestIds_.value(table.toLower());
         if (cleanup.copied && !copyWholeTable(*cleanup.copied)) return false;
-        for (const auto& [nameColumn, idColumn] : cleanup.relinks) {
-            const convert::RelinkResult relinked = convert::convertNameRecordToNewId(
-                target_, user_, table, QString::fromLatin1(nameColumn), QString::fromLatin1(idColumn), false, above);
-            if (!relinked.ok) {
-                fail(relinked.error);
-                return false;
-            }
-            outcome_.refusedParents.insert(outcome_.refusedParents.end(), relinked.refused.begin(),
-                                           relinked.refused.end());
+        std::vector<convert::NameToId> relinks;
+        for (const auto& [nameColumn, idColumn] : cleanup.relinks)
+            relinks.push_back({QString::fromLatin1(nameColumn), QString::fromLatin1(idColumn)});
+        const convert::RelinkResult relinked =
+            convert::convertNameRecordsInTurn(target_, user_, table, relinks, false, above);
+        outcome_.refusedParents.insert(outcome_.refusedParents.end(), relinked.refused.begin(), relinked.refused.end());
+        if (!relinked.ok) {
+            fail(relinked.error);
+            return false;
         }
         if (cleanup.keys.isEmpty()) continue;
         if (progress_) progress_(language::gl(QStringLiteral("Removing duplicate records")) + QStringLiteral(" - ") + table);

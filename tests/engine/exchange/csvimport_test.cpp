@@ -555,6 +555,55 @@ TEST_F(CsvAnimalImport, ALogThatCannotBeWrittenIsSaidInTheSummary)
     EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\n(The error log could not be written.)")));
 }
 
+// Both parents of several rows, some linked and some refused: each refusal
+// is told sires first, then dams, each in the file's order; by the exact name
+// and by the name as typed alike.
+TEST_F(CsvAnimalImport, TheParentsNotLinkedAreToldSiresFirstInTheFilesOrder)
+{
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder = files.path();
+    for (const bool byName : {true, false}) {
+        SCOPED_TRACE(byName ? "exact names" : "names as typed");
+        ASSERT_TRUE(herd.exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, sex, dob) VALUES ('Max', 'male', '2024-01-01'), "
+                                             "('Bella', 'female', '2024-01-01'), ('Rex', 'male', '2010-01-01'), "
+                                             "('Ruby', 'female', '2010-01-01')")));
+        Error::clearLog();
+        const size_t before = messages.shown().size();
+        const auto outcome = run("name,sex,Birth Date,sire,dam\nPip,male,2023-05-01,Max,Bella\n"
+                                 "Pop,female,2023-06-01,Max,Ruby\nPat,male,2023-07-01,Rex,Bella\n",
+                                 QLatin1Char(','), byName);
+        ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported) << outcome.error.toStdString();
+        QStringList told;
+        for (const convert::RefusedParent& refused : outcome.refusedParents)
+            told << refused.child + (refused.as == parentLink::Parent::Father ? QStringLiteral(": sire ") : QStringLiteral(": dam "))
+                        + refused.parent + QLatin1Char(' ');
+        const QStringList expected{QStringLiteral("Pip: sire Max "), QStringLiteral("Pop: sire Max "),
+                                   QStringLiteral("Pip: dam Bella "), QStringLiteral("Pat: dam Bella ")};
+        EXPECT_EQ(told, expected);
+        EXPECT_EQ(fatherOf(QStringLiteral("Pat")), QStringLiteral("Rex"));
+        EXPECT_EQ(value(QStringLiteral("SELECT coalesce(p.name, '') FROM tree c LEFT JOIN tree p ON p.id = c.motherId "
+                                       "WHERE c.name = 'Pop'")),
+                  QStringLiteral("Ruby"));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE name IN ('Pip', 'Pop', 'Pat') "
+                                       "AND coalesce(fatherId, '') = '' AND coalesce(motherId, '') = ''")),
+                  QStringLiteral("1"));
+        ASSERT_EQ(messages.shown().size(), before + 1);
+        const QStringList lines = messages.shown().back().text.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 1 + expected.size()) << messages.shown().back().text.toStdString();
+        for (qsizetype line = 0; line < expected.size(); ++line)
+            EXPECT_TRUE(lines[line + 1].startsWith(expected[line])) << lines[line + 1].toStdString();
+        QFile log(Error::logFilePath());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        QStringList logged;
+        for (const QString& entry : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+            if (entry.startsWith(QStringLiteral("CSV import: "))) logged << entry.mid(12);
+        ASSERT_EQ(logged.size(), expected.size()) << logged.join(QLatin1Char('\n')).toStdString();
+        for (qsizetype line = 0; line < expected.size(); ++line)
+            EXPECT_TRUE(logged[line].startsWith(expected[line])) << logged[line].toStdString();
+    }
+}
+
 class CsvNamesakes : public CsvAnimalImport, public ::testing::WithParamInterface<namesakeCases::Case> {};
 
 TEST_P(CsvNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
