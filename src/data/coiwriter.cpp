@@ -50,7 +50,8 @@ void runValue(sqlite3_context* context, int, sqlite3_value** arguments)
         return;
     }
     ++state.written;
-    sqlite3_result_text(context, value->text.data(), int(value->text.size()), SQLITE_TRANSIENT);
+    // The run's texts outlive the writer and its statements.
+    sqlite3_result_text(context, value->text.data(), int(value->text.size()), SQLITE_STATIC);
 }
 
 // ostrevane_run_coi_differs(id, coi): whether the run has a text for the row
@@ -100,6 +101,9 @@ CoiWriter::CoiWriter(db::Connection& connection, std::span<const Value> values)
 
 CoiWriter::~CoiWriter()
 {
+    // The statements go before the functions they call.
+    walk_ = db::Statement();
+    single_ = db::Statement();
     // A connection closed meanwhile has freed the state with its functions.
     sqlite3* handle = connection_.handle();
     if (!state_ || handle != handle_) return;
@@ -107,6 +111,15 @@ CoiWriter::~CoiWriter()
     state_->values = {};
     sqlite3_create_function_v2(handle, differsFunction, 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(handle, valueFunction, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+db::Statement& CoiWriter::statement(db::Statement& held, const char* condition)
+{
+    if (!held.isValid())
+        held = connection_.prepare(QStringLiteral("UPDATE tree SET coi = %1(id) WHERE %2 AND %3(id, coi)")
+                                       .arg(QLatin1String(valueFunction), QLatin1String(condition),
+                                            QLatin1String(differsFunction)));
+    return held;
 }
 
 bool CoiWriter::write(std::size_t from, std::size_t to)
@@ -118,19 +131,20 @@ bool CoiWriter::write(std::size_t from, std::size_t to)
     // found row by row than walked whole.
     constexpr qint64 rowsWalkedPerValue = 4;
     const bool walk = values_[to - 1].id - values_[from].id < rowsWalkedPerValue * qint64(to - from);
-    const QString set = QStringLiteral("UPDATE tree SET coi = %1(id) WHERE ").arg(QLatin1String(valueFunction));
-    const QString differs = QStringLiteral(" AND %1(id, coi)").arg(QLatin1String(differsFunction));
     if (walk) {
-        db::Statement update = connection_.prepare(set + QStringLiteral("id BETWEEN ? AND ?") + differs);
-        return update.isValid() && update.bind(1, values_[from].id) && update.bind(2, values_[to - 1].id)
-               && update.step() == db::Statement::Step::Done;
+        db::Statement& update = statement(walk_, "id BETWEEN ? AND ?");
+        const bool done = update.isValid() && update.bind(1, values_[from].id) && update.bind(2, values_[to - 1].id)
+                          && update.step() == db::Statement::Step::Done;
+        update.reset();
+        return done;
     }
-    db::Statement update = connection_.prepare(set + QStringLiteral("id = ?") + differs);
+    db::Statement& update = statement(single_, "id = ?");
     if (!update.isValid()) return false;
     for (std::size_t at = from; at < to; ++at) {
         // The refusal's message stays the connection's last error.
-        if (!update.bind(1, values_[at].id) || update.step() != db::Statement::Step::Done) return false;
+        const bool done = update.bind(1, values_[at].id) && update.step() == db::Statement::Step::Done;
         update.reset();
+        if (!done) return false;
     }
     return true;
 }

@@ -7,13 +7,11 @@
 // one is left alone: the comparison is made in that walk, so the caller need
 // not read the table first.
 
+#include "data/database.h"
+
 #include <QByteArrayView>
 
 #include <span>
-
-namespace db {
-class Connection;
-}
 
 struct CoiWriterState;
 struct sqlite3;
@@ -43,8 +41,13 @@ public:
     qint64 rowsWritten() const;
 
 private:
+    // Made at the first stretch that needs each, and reused.
+    db::Statement& statement(db::Statement& held, const char* condition);
+
     db::Connection& connection_;
     std::span<const Value> values_;
     CoiWriterState* state_ = nullptr;  // owned by the connection's registration
     sqlite3* handle_ = nullptr;        // the connection's handle it was registered on
+    db::Statement walk_;               // a stretch of ids walked whole
+    db::Statement single_;             // one id
 };

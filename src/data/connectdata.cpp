@@ -194,16 +194,24 @@ ConnectFailure openUnderKey(db::Connection& connection, const QString& path)
 // of this SQLCipher have pages of 1 KiB, where 20000 pages hold little more
 // than the index by name of a 500,000-animal studbook: every pass over it
 // then pushed its own first pages out, and each fill read it again from disk.
+// A connection that has it already keeps its cached pages: setting another
+// size on the way would drop some.
 bool setCacheSize(db::Connection& connection)
 {
     constexpr qint64 pages = 20000;
     constexpr qint64 leastKiB = 32 * 1024;
-    if (!connection.exec(QStringLiteral("PRAGMA cache_size = %1").arg(pages))) return false;
-    db::Statement pageSize = connection.prepare(QStringLiteral("PRAGMA page_size"));
-    if (!pageSize.isValid() || pageSize.step() != db::Statement::Step::Row) return false;
-    if (pages * pageSize.integer(0) >= leastKiB * 1024) return true;
+    const auto pragma = [&connection](const QString& name, qint64& value) {
+        db::Statement statement = connection.prepare(QStringLiteral("PRAGMA ") + name);
+        if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return false;
+        value = statement.integer(0);
+        return true;
+    };
+    qint64 pageSize = 0;
+    qint64 current = 0;
+    if (!pragma(QStringLiteral("page_size"), pageSize) || !pragma(QStringLiteral("cache_size"), current)) return false;
     // A negative size counts KiB instead of pages.
-    return connection.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(leastKiB));
+    const qint64 wanted = pages * pageSize >= leastKiB * 1024 ? pages : -leastKiB;
+    return current == wanted || connection.exec(QStringLiteral("PRAGMA cache_size = %1").arg(wanted));
 }
 
 std::shared_ptr<Herd> connectSteps(const QString& path, const HerdFolders& folders, ConnectFailure& failure,

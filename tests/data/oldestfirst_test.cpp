@@ -54,6 +54,30 @@ TEST(OldestFirst, FollowsTheDatabasesOrderOfDatesOfBirth)
     EXPECT_EQ(ids.size(), births.size());
 }
 
+// Dates whose first 16 bytes are alike: texts and blobs beyond that length,
+// one of exactly 16 bytes, and ones that differ only in a trailing zero byte.
+// The later of two alike-begun dates is inserted first, so that the order
+// by id alone would be wrong.
+TEST(OldestFirst, DatesAlikeInTheirFirstBytesFollowTheirWholeBytes)
+{
+    TestDatabase t;
+    const QVariantList births{QStringLiteral("2020-01-01 10:00:01"), QStringLiteral("2020-01-01 10:00:00"),
+                              QStringLiteral("2020-01-01 10:00 "), QStringLiteral("2020-01-01 10:00"),
+                              QStringLiteral("2020-01-01 10:00:00.5"), QByteArray("\x01\x00\x00", 3),
+                              QByteArray("\x01\x00", 2), QByteArray("\x01", 1),
+                              QByteArray("0123456789abcdefB", 17), QByteArray("0123456789abcdefA", 17),
+                              QByteArray("0123456789abcdef", 16)};
+    for (const QVariant& birth : births)
+        t.exec(QStringLiteral("INSERT INTO tree (name, dob, coi) VALUES ('A', ?, '0.5')"), {birth});
+
+    const std::optional<oldestFirst::StoredCoefficients> read = oldestFirst::read(t.connection());
+    ASSERT_TRUE(read);
+    std::vector<qint64> ids;
+    for (const oldestFirst::StoredCoefficient& record : read->records) ids.push_back(record.id);
+    EXPECT_EQ(ids, idsBySql(t.connection()));
+    EXPECT_EQ(ids.size(), births.size());
+}
+
 TEST(OldestFirst, AnEmptyHerdGivesNoRecords)
 {
     TestDatabase t;

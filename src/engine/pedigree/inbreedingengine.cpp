@@ -1,6 +1,7 @@
 #include "engine/pedigree/inbreedingengine.h"
 
 #include "data/coiwriter.h"
+#include "data/connectdata.h"
 #include "data/idindex.h"
 #include "data/oldestfirst.h"
 #include "data/schema.h"
@@ -22,6 +23,7 @@
 #include <unordered_map>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -479,6 +481,32 @@ std::unordered_map<qint64, double> storedValues(db::Connection& connection)
     return values;
 }
 
+// The texts of a run's values, each distinct value formatted once, with the
+// number the database reads back from it.
+class RunTexts {
+public:
+    std::size_t placeOf(double coefficient)
+    {
+        const auto [found, added] = places_.try_emplace(std::bit_cast<quint64>(coefficient), entries_.size());
+        if (added) {
+            const QByteArray text = inbreedingold::coiText(coefficient).toLatin1();
+            entries_.push_back({pool_.add(QByteArrayView(text)), QByteArrayView(text).toDouble()});
+        }
+        return found->second;
+    }
+    QByteArrayView text(std::size_t place) const { return pool_.at(entries_[place].text); }
+    double number(std::size_t place) const { return entries_[place].number; }
+
+private:
+    struct Entry {
+        qint64 text = 0;
+        double number = 0;
+    };
+    std::unordered_map<quint64, std::size_t> places_;
+    std::vector<Entry> entries_;
+    ids::TextPool pool_;
+};
+
 // How the writes of a run went.
 struct WriteOutcome {
     std::size_t written = 0;  // values of the stretches written
@@ -546,6 +574,9 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
 {
     CoiRunResult result;
     if (!connection.isOpen() || !runEngine_) return result;
+    // A worker's own connection starts with a small page cache, which the
+    // writes of a whole herd would spill over and over: it takes the herd's.
+    (void)dataConnect::useHerdCache(connection);
 
     // The records oldest first with their stored values, from the index of
     // the coefficients: what a run would write again is known before it
@@ -587,14 +618,19 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
         bool toWrite;  // false: the stored text, read first, already is the new one
     };
     std::vector<Computed> computed;
-    ids::TextPool texts;
-    std::vector<qint64> textPlaces;  // of each computed value's text in `texts`
+    // Each distinct text once: a studbook holds far fewer distinct values
+    // than records, and formatting one costs more than finding it again.
+    RunTexts texts;
+    std::vector<std::size_t> textPlaces;  // of each computed value's text in `texts`
+    // "Calculated COI for 5 of 12 records.\n2 inbreeding percentages found",
+    // made for every fifth record of a studbook: put together in one piece.
+    const QString ofTotal = QStringLiteral(" of ") + QString::number(result.total) + QStringLiteral(" records.\n");
     const auto report = [&] {
-        Q_EMIT progress(QStringLiteral("Calculated COI for %1 of %2 records.\n%3 inbreeding percentages found")
-                            .arg(result.visited)
-                            .arg(result.total)
-                            .arg(foundThisRun),
-                        result.total, result.visited);
+        QString message;
+        message.reserve(ofTotal.size() + 64);
+        message.append(QLatin1String("Calculated COI for ")).append(QString::number(result.visited)).append(ofTotal);
+        message.append(QString::number(foundThisRun)).append(QLatin1String(" inbreeding percentages found"));
+        Q_EMIT progress(message, result.total, result.visited);
     };
     for (std::size_t at = 0; at < records.size(); ++at) {
         const Record& record = records[at];
@@ -604,23 +640,27 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
         const double coefficient = exact->inbreeding(exact->graph().indexOfNumber(record.id));
         if (coefficient > 0) ++foundThisRun;
         if (result.visited % 5 == 0) report();
-        const QByteArray text = coiText(coefficient).toLatin1();
-        const bool same = record.text >= 0 && storedTexts.at(record.text) == QByteArrayView(text);
+        const std::size_t place = texts.placeOf(coefficient);
+        const bool same = record.text >= 0 && storedTexts.at(record.text) == texts.text(place);
         computed.push_back({at, coefficient, !same});
-        textPlaces.push_back(texts.add(text));
+        textPlaces.push_back(place);
         if (*stop_) interrupted = true;
     }
     // Only the values that differ from those read are written, in the order
     // of the ids; `byId` holds places in `computed`.
-    std::vector<std::size_t> byId;
+    std::vector<std::pair<qint64, std::size_t>> toWrite;  // id, place in `computed`
     for (std::size_t at = 0; at < computed.size(); ++at)
-        if (computed[at].toWrite) byId.push_back(at);
-    std::sort(byId.begin(), byId.end(), [&](std::size_t a, std::size_t b) {
-        return records[computed[a].record].id < records[computed[b].record].id;
-    });
+        if (computed[at].toWrite) toWrite.emplace_back(records[computed[at].record].id, at);
+    std::sort(toWrite.begin(), toWrite.end());
+    std::vector<std::size_t> byId;
     std::vector<CoiWriter::Value> values;
-    values.reserve(byId.size());
-    for (const std::size_t at : byId) values.push_back({records[computed[at].record].id, texts.at(textPlaces[at])});
+    byId.reserve(toWrite.size());
+    values.reserve(toWrite.size());
+    for (const auto& [id, at] : toWrite) {
+        byId.push_back(at);
+        values.push_back({id, texts.text(textPlaces[at])});
+    }
+    toWrite = {};
 
     // The new values count only once they are committed; until then the
     // stored ones stand, and a failed write leaves them standing. Writing a
@@ -688,7 +728,7 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
                 const int place = byName.find(records[computed[at].record].id);
                 if (place < 0) continue;
                 items[std::size_t(place)].none = false;
-                items[std::size_t(place)].value = texts.at(textPlaces[at]).toDouble();
+                items[std::size_t(place)].value = texts.number(textPlaces[at]);
             }
             sortResults(items);
             result.results = describeResults(items, result.found, result.sum, result.total);
