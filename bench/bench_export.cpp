@@ -1,6 +1,6 @@
 // The export window's "All records" list of the herd (with the longest wait
-// between two turns of the event loop while it fills), its CSV file, and an
-// Ahnentafel file twelve generations deep.
+// between two turns of the event loop while it fills), its repaint with many
+// rows chosen, its CSV file, and an Ahnentafel file twelve generations deep.
 
 #include "benchherd.h"
 
@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,6 +109,43 @@ void BM_ExportAllRecordsCsv(benchmark::State& state)
     exporter->close();
 }
 BENCHMARK(BM_ExportAllRecordsCsv)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// "All records" with 5,000 rows chosen one by one by Ctrl+clicks (every
+// other row of the first 10,000): one repaint of what the list shows, at its
+// top (0) or further down among rows not chosen (1), and the last hundred
+// clicks (each with the repaint it brings).
+void BM_ExportListRepaintFiveThousandChosen(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    if (!herd.open(benchherd::herdFile())) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    frmExport* exporter = frmExport::shared();
+    exporter->show();
+    listAllRecords(exporter);
+    RecordList& list = *exporter->lstExport;
+    QAbstractItemModel* model = list.model();
+    constexpr int clicks = 5000;
+    double lastClicks = 0;
+    for (int click = 0; click < clicks && 2 * click < model->rowCount(); ++click) {
+        const QModelIndex index = model->index(2 * click, 0);
+        list.scrollTo(index);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, list.visualRect(index).center());
+        QApplication::processEvents();
+        if (click >= clicks - 100) lastClicks += static_cast<double>(timer.nsecsElapsed()) / 1e6 / 100;
+    }
+    if (state.range(0) == 0) list.scrollToTop();
+    else list.scrollTo(model->index(std::min(20000, model->rowCount() - 1), 0), QAbstractItemView::PositionAtTop);
+    QApplication::processEvents();
+    for (auto _ : state) list.viewport()->repaint();
+    state.counters["selected"] = static_cast<double>(list.selectedRows().size());
+    state.counters["click_ms"] = lastClicks;
+    exporter->close();
+}
+BENCHMARK(BM_ExportListRepaintFiveThousandChosen)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The two halves of that file: reading what the list shows, and making the text.
 void BM_ExportAllRecordsCsvParts(benchmark::State& state)
