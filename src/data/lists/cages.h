@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -54,8 +55,10 @@ private:
 // The animals of the view, in the order the list shows them: the cage and
 // tag views by the padded number (addZero), the name view by name, letter
 // case ignored (the database's NOCASE), each then by id; the group view by
-// tag. A refused read is logged and ends the list where it happened.
-View animals(db::Connection& connection, const Request& request);
+// tag. A refused read is logged and ends the list where it happened; a
+// raised `stop` ends it early (the view is then of no use). Any connection
+// to the file will do: the window reads on a worker's own.
+View animals(db::Connection& connection, const Request& request, const std::atomic<bool>* stop = nullptr);
 
 // A one-digit number gets a leading zero, so that a text sort puts 7 before
 // 12; every other text stays as it is.

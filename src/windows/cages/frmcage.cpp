@@ -3,9 +3,12 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
+#include "base/programsettings.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/groups.h"
 #include "widgets/publicvar.h"
+#include "widgets/runinbackground.h"
 #include "data/user.h"
 #include "data/words.h"
 #include "widgets/choiceboxes.h"
@@ -30,6 +33,7 @@
 #include <QSignalBlocker>
 
 using lists::cages::Order;
+using lists::cages::View;
 
 namespace {
 
@@ -213,11 +217,36 @@ void frmCage::checkSortOption()
 void frmCage::FillCageList(Order order)
 {
     const lists::cages::Request request{order, cboGroup->currentText(), chkMyStock->isChecked()};
-    auto animals = std::make_shared<const lists::cages::View>(
-        databaseOpen() ? lists::cages::animals(*publicVar.db, request) : lists::cages::View());
+    // A read still under way is of a view no longer asked for.
+    reading_.cancel();
+    reading_ = {};
+    if (!databaseOpen()) {
+        showView(request, std::make_shared<const View>());
+        return;
+    }
+    lstCage->setRows(std::make_shared<const CageRows>(std::make_shared<const View>()));
+    lstCage->viewport()->setCursor(Qt::BusyCursor);
+    background::WaitWindow aside;
+    aside.shown = false;  // the empty list is the waiting
+    reading_ = background::runInBackground<std::shared_ptr<const View>>(
+        this, background::OnFile{publicVar.db, programSettings::databaseKey(), false},
+        [request](db::Connection& connection, const std::atomic<bool>& stop, const background::Report&) {
+            return std::make_shared<const View>(lists::cages::animals(connection, request, &stop));
+        },
+        aside,
+        [this, request](background::Outcome<std::shared_ptr<const View>> outcome) {
+            reading_ = {};
+            if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("frmCage.FillCageList"), outcome.failure);
+            showView(request, outcome.failed() ? std::make_shared<const View>() : std::move(*outcome.result));
+        });
+}
+
+void frmCage::showView(const lists::cages::Request& request, std::shared_ptr<const View> animals)
+{
+    lstCage->viewport()->unsetCursor();
     lstCage->setRows(std::make_shared<const CageRows>(animals));
     // The rows came in the order the list shows; the group view keeps its own.
-    if (order != Order::Group) lstCage->markSorted(static_cast<int>(order), Qt::AscendingOrder);
+    if (request.order != Order::Group) lstCage->markSorted(static_cast<int>(request.order), Qt::AscendingOrder);
     lblTotal->setText(QStringLiteral("Total:  ") + QString::number(animals->size()) + QLatin1Char(' ')
                       + (publicVar.U ? speciesWords::manyAnimals(*publicVar.U) : QString()) + lists::cages::totalSuffix(request));
 }
