@@ -2,6 +2,7 @@
 
 #include "base/validate.h"
 #include "data/groups.h"
+#include "data/database.h"
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 
 namespace lists::cages {
 
@@ -224,6 +226,28 @@ View animals(db::Connection& connection, const Request& request, const std::atom
     sql += QStringLiteral(" ORDER BY ") + query.orderBy;
     ViewFill::readInOrder(connection, sql, values, view, stop);
     return view;
+}
+
+Reader::Reader(QString path, QByteArray key) : path_(std::move(path)), key_(std::move(key)) {}
+
+Reader::~Reader() = default;
+
+View Reader::animals(const Request& request, const std::atomic<bool>& stop)
+{
+    const std::lock_guard<std::mutex> alone(reading_);
+    if (stop.load()) return View();
+    if (!connection_) {
+        auto opened = std::make_unique<db::Connection>();
+        QByteArray usedKey;
+        if (!db::openUnderKeyOrPlain(*opened, path_, key_, usedKey, true))
+            throw std::runtime_error(("The database could not be opened: " + opened->lastError()).toStdString());
+        (void)opened->exec(QStringLiteral("PRAGMA query_only = 1"));  // a safeguard: it only reads
+        // As large a page cache as the herd's own: a studbook's stock index
+        // stays in it from one view to the next.
+        (void)opened->exec(QStringLiteral("PRAGMA cache_size = -32768"));
+        connection_ = std::move(opened);
+    }
+    return cages::animals(*connection_, request, &stop);
 }
 
 } // namespace lists::cages

@@ -6,10 +6,13 @@
 
 #include "data/lists/packedtexts.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace db {
@@ -59,6 +62,28 @@ private:
 // raised `stop` ends it early (the view is then of no use). Any connection
 // to the file will do: the window reads on a worker's own.
 View animals(db::Connection& connection, const Request& request, const std::atomic<bool>* stop = nullptr);
+
+// A connection of its own to the file, read-only, made at the first read
+// (making one derives the key: it is kept for the next view) and used by one
+// thread at a time: for the reads of one window on workers, one after the
+// other.
+class Reader {
+public:
+    Reader(QString path, QByteArray key);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // animals() on it; waits for a read still ending on it (one dropped just
+    // before). Throws when the file does not open.
+    View animals(const Request& request, const std::atomic<bool>& stop);
+
+private:
+    const QString path_;
+    const QByteArray key_;
+    std::mutex reading_;
+    std::unique_ptr<db::Connection> connection_;
+};
 
 // A one-digit number gets a leading zero, so that a text sort puts 7 before
 // 12; every other text stays as it is.

@@ -5,6 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "base/programsettings.h"
 #include "data/database.h"
+#include "data/databaseevents.h"
 #include "data/errorlog.h"
 #include "data/groups.h"
 #include "widgets/publicvar.h"
@@ -183,6 +184,8 @@ void frmCage::connectHandlers()
     });
     connect(cmdPrintCage, &PictureButton::mouseUp, this, &frmCage::printList);
     connect(cmdExportCage, &PictureButton::mouseUp, this, &frmCage::exportList);
+    // Nothing holds a closed herd's file open.
+    connect(&DatabaseEvents::instance(), &DatabaseEvents::databaseClosed, this, [this] { reader_.reset(); });
 }
 
 void frmCage::Event_Open()
@@ -221,17 +224,25 @@ void frmCage::FillCageList(Order order)
     reading_.cancel();
     reading_ = {};
     if (!databaseOpen()) {
+        reader_.reset();
         showView(request, std::make_shared<const View>());
         return;
     }
-    lstCage->setRows(std::make_shared<const CageRows>(std::make_shared<const View>()));
+    // One reading connection per opening of the file.
+    if (!reader_ || readerOpening_ != publicVar.db->opening()) {
+        reader_ = std::make_shared<lists::cages::Reader>(publicVar.db->path(), programSettings::databaseKey());
+        readerOpening_ = publicVar.db->opening();
+    }
+    // Waiting: the view's heading marked, no rows and no total yet.
+    showRows(request, std::make_shared<const View>());
+    lblTotal->clear();
     lstCage->viewport()->setCursor(Qt::BusyCursor);
     background::WaitWindow aside;
     aside.shown = false;  // the empty list is the waiting
     reading_ = background::runInBackground<std::shared_ptr<const View>>(
-        this, background::OnFile{publicVar.db, programSettings::databaseKey(), false},
-        [request](db::Connection& connection, const std::atomic<bool>& stop, const background::Report&) {
-            return std::make_shared<const View>(lists::cages::animals(connection, request, &stop));
+        this, publicVar.db,
+        [request, reader = reader_](const std::atomic<bool>& stop, const background::Report&) {
+            return std::make_shared<const View>(reader->animals(request, stop));
         },
         aside,
         [this, request](background::Outcome<std::shared_ptr<const View>> outcome) {
@@ -241,12 +252,17 @@ void frmCage::FillCageList(Order order)
         });
 }
 
+void frmCage::showRows(const lists::cages::Request& request, const std::shared_ptr<const View>& animals)
+{
+    lstCage->setRows(std::make_shared<const CageRows>(animals));
+    // The rows come in the order the list shows; the group view keeps its own.
+    if (request.order != Order::Group) lstCage->markSorted(static_cast<int>(request.order), Qt::AscendingOrder);
+}
+
 void frmCage::showView(const lists::cages::Request& request, std::shared_ptr<const View> animals)
 {
     lstCage->viewport()->unsetCursor();
-    lstCage->setRows(std::make_shared<const CageRows>(animals));
-    // The rows came in the order the list shows; the group view keeps its own.
-    if (request.order != Order::Group) lstCage->markSorted(static_cast<int>(request.order), Qt::AscendingOrder);
+    showRows(request, animals);
     lblTotal->setText(QStringLiteral("Total:  ") + QString::number(animals->size()) + QLatin1Char(' ')
                       + (publicVar.U ? speciesWords::manyAnimals(*publicVar.U) : QString()) + lists::cages::totalSuffix(request));
 }

@@ -6,8 +6,8 @@
 // context menu puts the selected animal into a new group; the list prints and
 // exports. One window at a time, reached through shared(); closing releases
 // it. Each view is read and put in order on a worker's own read-only
-// connection: the window stays usable meanwhile, its list waiting empty, and
-// only the view asked for last is shown.
+// connection, kept for the next view: the window stays usable meanwhile,
+// its list waiting empty, and only the view asked for last is shown.
 
 #include "base/backgroundrun.h"
 #include "data/lists/cages.h"
@@ -87,6 +87,7 @@ private:
     void Event_Open();
     std::optional<int> orderOn() const;
     void switchOrdersOff();
+    void showRows(const lists::cages::Request& request, const std::shared_ptr<const lists::cages::View>& animals);
     void showView(const lists::cages::Request& request, std::shared_ptr<const lists::cages::View> animals);
 
     std::unique_ptr<layout::Builder> builder_;
@@ -96,5 +97,7 @@ private:
     QString currentCageId_;
     QPoint lastPress_;
     int lastOrder_ = 0;
+    std::shared_ptr<lists::cages::Reader> reader_;
+    quint64 readerOpening_ = 0;
     background::Run<std::shared_ptr<const lists::cages::View>> reading_;
 };

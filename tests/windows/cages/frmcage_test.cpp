@@ -402,6 +402,7 @@ TEST_F(CageWindow, OnlyTheViewAskedForLastIsShown)
             FileHeldForACommit held(publicVar.db->path());
             for (const int order : c.clicks) clickOrder(cages, order);
             EXPECT_EQ(cages->lstCage->rowCount(), 0);
+            screenshots::saveScreen(QStringLiteral("cages-window-reading"));
         }
         filled(cages);
         // Every read has ended and anything it might hand back has arrived.
