@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +80,9 @@ void BM_CageView(benchmark::State& state)
     const auto order = static_cast<lists::cages::Order>(state.range(0));
     for (auto _ : state) {
         cages->FillCageList(order);
+        // The view is read aside: it counts once it is shown.
+        if (!QTest::qWaitFor([cages] { return !cages->isReading(); }, 10 * 60 * 1000))
+            return state.SkipWithError("the view was not read");
         for (int row = 0; row < std::min(30, cages->lstCage->rowCount()); ++row)
             benchmark::DoNotOptimize(cages->lstCage->cell(row, 1));
     }

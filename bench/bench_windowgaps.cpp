@@ -3,7 +3,8 @@
 // window: Update All of the calculator, "Copy all database pictures to file"
 // (5,000 stored photos) with its compaction, two repairs over every animal,
 // the import of 1,000 animals with their ancestors from another herd, and a
-// split of 5,000 animals with their weights and pictures. Each reports the
+// split of 5,000 animals with their weights and pictures; and the cages
+// window opened and switched to its name view. Each reports the
 // longest time the GUI thread did not turn its event loop ("longest_gap_ms").
 
 #include "benchherd.h"
@@ -19,6 +20,7 @@
 #include "data/displaygraphics.h"
 #include "data/undodata.h"
 #include "widgets/publicvar.h"
+#include "windows/cages/frmcage.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/frmexport.h"
 #include "windows/import/frmimport.h"
@@ -122,6 +124,46 @@ void BM_WindowGapUpdateAll(benchmark::State& state)
     guigap::report(state, longest);
 }
 BENCHMARK(BM_WindowGapUpdateAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- the cages window
+
+// Arg 0: the window opened on its cage view; 1: switched to the name view,
+// as its button does; each until the view is shown.
+void BM_WindowGapCages(benchmark::State& state)
+{
+    const bool switched = state.range(0) == 1;
+    benchherd::ProgramHerd herd(false, QString());
+    if (!herd.isOpen()) return state.SkipWithError("the herd did not open");
+    guigap::Measured longest;
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPointer<frmCage> cages = switched ? frmCage::shared() : nullptr;
+        if (cages && !QTest::qWaitFor([&] { return !cages->isReading(); }, 10 * 60 * 1000))
+            return state.SkipWithError("the cage view was not read");
+        state.ResumeTiming();
+        const guigap::Measured run = guigap::whileRunning(
+            [&] {
+                if (switched) {
+                    cages->optOrder[1]->click();
+                } else {
+                    frmCage::showCages();
+                    cages = frmCage::sharedIfOpen();
+                }
+            },
+            [&] { return !cages || !cages->isReading(); });
+        if (!run.ended || !cages) return state.SkipWithError("the view was not shown");
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+        rows = cages->lstCage->rowCount();
+        state.PauseTiming();
+        cages->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+    guigap::report(state, longest);
+}
+BENCHMARK(BM_WindowGapCages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- the repair window's commands
 

@@ -107,6 +107,10 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     if (!key.isEmpty()) {
         sqlite3_key(handle, key.constData(), static_cast<int>(key.size()));
     }
+    // Another connection of ours (a worker's copy or read, the program's own
+    // commit) may hold the file for a moment: wait for it rather than fail
+    // the statement, from the first read on.
+    sqlite3_busy_timeout(handle, 5000);
     // The file is readable under this key only when its schema can be read.
     rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
@@ -115,9 +119,6 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
         sqlite3_close(handle);
         return false;
     }
-    // Another connection of ours (a worker's copy or read) may hold the file
-    // for a moment: wait for it rather than fail the statement.
-    sqlite3_busy_timeout(handle, 5000);
     sqlite3_create_function(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeLower, nullptr,
                             nullptr);
     handle_ = handle;

@@ -167,8 +167,8 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
     return read;
 }
 
-ExportDone finishExport(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
-                        const OverwriteAsk& mayOverwrite, const Finish& finish)
+ExportDone askAboutFilesInTheWay(displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
+                                 const OverwriteAsk& mayOverwrite)
 {
     ExportDone done;
     done.failures = read.writeFailures;
@@ -193,38 +193,51 @@ ExportDone finishExport(db::Connection& connection, const User& user, displayGra
         displayGraphics::dictionaryAdd(dictionary, entry.path);
         entry.jpeg.clear();
     }
-    done.outcome = asOneRepair(
-        connection, user,
-        [&]() -> std::optional<int> {
-            db::Statement clear[Animal::slotCount];
-            int cleared = 0;
-            for (const StoredToFile& entry : read.pictures) {
-                if (!entry.written) continue;
-                db::Statement& statement = clear[entry.slot];
-                if (!statement.isValid())
-                    statement = connection.prepare(
-                        QStringLiteral("UPDATE pictures SET pic%1 = NULL, pic%1caption = '' WHERE id = ?").arg(entry.slot));
-                if (!statement.isValid() || !statement.bind(1, entry.row)
-                    || statement.step() != db::Statement::Step::Done)
-                    return std::nullopt;
-                statement.reset();
-                ++cleared;
-            }
-            return cleared;
-        },
-        finish.startCopy);
+    return done;
+}
+
+std::optional<int> clearExportedSlots(db::Connection& connection, const ExportRead& read)
+{
+    db::Statement clear[Animal::slotCount];
+    int cleared = 0;
+    for (const StoredToFile& entry : read.pictures) {
+        if (!entry.written) continue;
+        db::Statement& statement = clear[entry.slot];
+        if (!statement.isValid())
+            statement = connection.prepare(
+                QStringLiteral("UPDATE pictures SET pic%1 = NULL, pic%1caption = '' WHERE id = ?").arg(entry.slot));
+        if (!statement.isValid() || !statement.bind(1, entry.row) || statement.step() != db::Statement::Step::Done)
+            return std::nullopt;
+        statement.reset();
+        ++cleared;
+    }
+    return cleared;
+}
+
+void afterExportWrite(ExportDone& done, displayGraphics::DictionaryHolder& dictionary, const ExportRead& read)
+{
     if (done.outcome.failed()) {
         // The slots keep their pictures: the copies written are not needed.
         for (const StoredToFile& entry : read.pictures)
             if (entry.written && !QFile::remove(entry.path)) logFailure(QStringLiteral("Could not remove ") + entry.path);
-        return done;
+        return;
     }
     for (const StoredToFile& entry : read.pictures) {
         if (!entry.written) continue;
         ++done.written;
         displayGraphics::dictionaryAdd(dictionary, entry.path);
     }
-    compactOnce(connection, finish);
+}
+
+ExportDone finishExport(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
+                        const OverwriteAsk& mayOverwrite, const Finish& finish)
+{
+    ExportDone done = askAboutFilesInTheWay(dictionary, read, mayOverwrite);
+    if (read.readFailed) return done;
+    done.outcome = asOneRepair(
+        connection, user, [&] { return clearExportedSlots(connection, read); }, finish.startCopy);
+    afterExportWrite(done, dictionary, read);
+    if (!done.outcome.failed()) compactOnce(connection, finish);
     return done;
 }
 
@@ -256,65 +269,81 @@ ImportRead readPictureFiles(const QString& databasePath, const QByteArray& key,
     return read;
 }
 
+std::optional<int> storeImportedPictures(db::Connection& connection, const ImportRead& read)
+{
+    db::Statement find = connection.prepare(QStringLiteral("SELECT id FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
+    db::Statement add = connection.prepare(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"));
+    db::Statement store[Animal::slotCount];
+    if (!find.isValid() || !add.isValid()) return std::nullopt;
+    QHash<QString, qint64> rowOf;
+    int stored = 0;
+    for (const FileToStored& picture : read.pictures) {
+        auto known = rowOf.constFind(picture.nameId);
+        if (known == rowOf.constEnd()) {
+            if (!find.bind(1, picture.nameId)) return std::nullopt;
+            const db::Statement::Step step = find.step();
+            if (step == db::Statement::Step::Error) return std::nullopt;
+            qint64 row = step == db::Statement::Step::Row ? find.text(0).toLongLong() : 0;
+            find.reset();
+            if (step == db::Statement::Step::Done) {
+                if (!add.bind(1, picture.nameId) || add.step() != db::Statement::Step::Done) return std::nullopt;
+                add.reset();
+                row = connection.lastInsertId();
+            }
+            known = rowOf.insert(picture.nameId, row);
+        }
+        db::Statement& statement = store[picture.slot];
+        if (!statement.isValid())
+            statement = connection.prepare(
+                QStringLiteral("UPDATE pictures SET pic%1 = ?, pic%1caption = ? WHERE id = ?").arg(picture.slot));
+        if (!statement.isValid() || !statement.bindAll({picture.jpeg, picture.caption, *known})
+            || statement.step() != db::Statement::Step::Done)
+            return std::nullopt;
+        statement.reset();
+        ++stored;
+    }
+    return stored;
+}
+
 Outcome finishImport(db::Connection& connection, const User& user, const ImportRead& read, const Finish& finish)
 {
     if (read.readFailed) return failedWith(QStringLiteral("The picture files could not be read"));
     const Outcome outcome = asOneRepair(
-        connection, user,
-        [&]() -> std::optional<int> {
-            db::Statement find = connection.prepare(
-                QStringLiteral("SELECT id FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
-            db::Statement add = connection.prepare(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"));
-            db::Statement store[Animal::slotCount];
-            if (!find.isValid() || !add.isValid()) return std::nullopt;
-            QHash<QString, qint64> rowOf;
-            int stored = 0;
-            for (const FileToStored& picture : read.pictures) {
-                auto known = rowOf.constFind(picture.nameId);
-                if (known == rowOf.constEnd()) {
-                    if (!find.bind(1, picture.nameId)) return std::nullopt;
-                    const db::Statement::Step step = find.step();
-                    if (step == db::Statement::Step::Error) return std::nullopt;
-                    qint64 row = step == db::Statement::Step::Row ? find.text(0).toLongLong() : 0;
-                    find.reset();
-                    if (step == db::Statement::Step::Done) {
-                        if (!add.bind(1, picture.nameId) || add.step() != db::Statement::Step::Done)
-                            return std::nullopt;
-                        add.reset();
-                        row = connection.lastInsertId();
-                    }
-                    known = rowOf.insert(picture.nameId, row);
-                }
-                db::Statement& statement = store[picture.slot];
-                if (!statement.isValid())
-                    statement = connection.prepare(
-                        QStringLiteral("UPDATE pictures SET pic%1 = ?, pic%1caption = ? WHERE id = ?").arg(picture.slot));
-                if (!statement.isValid() || !statement.bindAll({picture.jpeg, picture.caption, *known})
-                    || statement.step() != db::Statement::Step::Done)
-                    return std::nullopt;
-                statement.reset();
-                ++stored;
-            }
-            return stored;
-        },
-        finish.startCopy);
+        connection, user, [&] { return storeImportedPictures(connection, read); }, finish.startCopy);
     if (!outcome.failed()) compactOnce(connection, finish);
     return outcome;
+}
+
+std::optional<int> deleteAllStoredPictures(db::Connection& connection)
+{
+    if (!connection.exec(QStringLiteral("DELETE FROM pictures WHERE nameId IS NULL OR nameId <> '-1'")))
+        return std::nullopt;
+    db::Statement changes = connection.prepare(QStringLiteral("SELECT changes()"));
+    if (!changes.isValid() || changes.step() != db::Statement::Step::Row) return std::nullopt;
+    return changes.text(0).toInt();
 }
 
 Outcome deleteStoredPictures(db::Connection& connection, const User& user, const Finish& finish)
 {
     const Outcome outcome = asOneRepair(
-        connection, user,
-        [&]() -> std::optional<int> {
-            if (!connection.exec(QStringLiteral("DELETE FROM pictures WHERE nameId IS NULL OR nameId <> '-1'")))
-                return std::nullopt;
-            db::Statement changes = connection.prepare(QStringLiteral("SELECT changes()"));
-            if (!changes.isValid() || changes.step() != db::Statement::Step::Row) return std::nullopt;
-            return changes.text(0).toInt();
-        },
-        finish.startCopy);
+        connection, user, [&] { return deleteAllStoredPictures(connection); }, finish.startCopy);
     if (!outcome.failed()) compactOnce(connection, finish);
+    return outcome;
+}
+
+Outcome inOneWrite(db::Connection& connection, const std::function<std::optional<int>(db::Connection&)>& write)
+{
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return failedWith(connection.lastError());
+    const std::optional<int> changed = write(connection);
+    if (!changed) {
+        // The message is read before the rollback can replace it.
+        const QString error = connection.lastError();
+        return failedWith(error.isEmpty() ? QStringLiteral("The database refused the change") : error);
+    }
+    if (!transaction.commit()) return failedWith(connection.lastError());
+    Outcome outcome;
+    outcome.changed = *changed;
     return outcome;
 }
 

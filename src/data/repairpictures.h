@@ -5,11 +5,13 @@
 //
 // Each pass has two halves. The reading half runs in a worker on a read-only
 // connection of its own: it decodes and encodes the pictures and writes or
-// renames files, never replacing one. The writing half runs on the GUI
-// thread: it changes the stored slots in one transaction (one auto-save
-// copy), updates the picture dictionary entry by entry and compacts once. A
-// file is in place before its stored slot is cleared, and what cannot be
-// completed leaves both stores as they were, so no picture is lost.
+// renames files, never replacing one. The writing half changes the stored
+// slots in one transaction (one auto-save copy), updates the picture
+// dictionary entry by entry and compacts once; its write may run on a
+// worker's own writing connection (the parts below), its questions and the
+// dictionary stay on the GUI thread. A file is in place before its stored
+// slot is cleared, and what cannot be completed leaves both stores as they
+// were, so no picture is lost.
 
 #include "base/progress.h"
 #include "data/displaygraphics.h"
@@ -21,6 +23,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -87,6 +90,16 @@ struct ExportDone {
 ExportDone finishExport(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
                         const OverwriteAsk& mayOverwrite, const Finish& finish = {});
 
+// finishExport in its parts, for a write on another connection: the
+// questions (GUI thread); the clearing of the slots whose files are in place
+// (inside the caller's transaction: the rows cleared, none on a refusal);
+// and, once the write has ended with `done.outcome`, the files removed again
+// on a failure or counted and entered into `dictionary` (GUI thread).
+ExportDone askAboutFilesInTheWay(displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
+                                 const OverwriteAsk& mayOverwrite);
+std::optional<int> clearExportedSlots(db::Connection& connection, const ExportRead& read);
+void afterExportWrite(ExportDone& done, displayGraphics::DictionaryHolder& dictionary, const ExportRead& read);
+
 // ---- Picture files into the database ----
 
 struct FileToStored {
@@ -114,12 +127,21 @@ ImportRead readPictureFiles(const QString& databasePath, const QByteArray& key,
 // Stores them in their slots (a row is added for an animal without one), in
 // one transaction, and compacts once.
 Outcome finishImport(db::Connection& connection, const User& user, const ImportRead& read, const Finish& finish = {});
+// Its write alone, inside the caller's transaction: the slots stored, none on a refusal.
+std::optional<int> storeImportedPictures(db::Connection& connection, const ImportRead& read);
 
 // ---- Deleting the stored pictures ----
 
 // Every `pictures` row but the one of nameId "-1" goes, in one transaction;
 // compacts once.
 Outcome deleteStoredPictures(db::Connection& connection, const User& user, const Finish& finish = {});
+// Its write alone, inside the caller's transaction: the rows deleted, none on a refusal.
+std::optional<int> deleteAllStoredPictures(db::Connection& connection);
+
+// Runs one of the writes above in one transaction of `connection` (a
+// worker's writing connection: no auto-save copy is taken here, the caller
+// took it before), rolled back when the database refuses.
+Outcome inOneWrite(db::Connection& connection, const std::function<std::optional<int>(db::Connection&)>& write);
 
 // ---- Prefixing old picture file names ----
 

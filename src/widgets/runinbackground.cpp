@@ -36,7 +36,7 @@ void WaitRun::begin(const StopToken& stop, std::function<void()> cancel, bool qu
         // The herd's file closing ends the run: nothing of a closed herd is reached.
         connect(&DatabaseEvents::instance(), &DatabaseEvents::databaseClosed, this, [cancel] { cancel(); });
     }
-    if (quiet) return;
+    if (quiet || !window_.shown) return;
     open_ = true;
     if (window_.modal) progress::setModal(true);
     if (!window_.icon.isNull()) progress::setIcon(window_.icon);

@@ -51,6 +51,9 @@ struct WaitWindow {
     bool stoppable = true;  // offers Stop
     bool modal = false;     // every writing run is modal
     int maximum = 0;        // a bar from 0 to this at the start; 0: none until reported
+    // false: no wait window at all, for a read whose window stays usable
+    // and shows its own waiting (a list filling aside); never for a write.
+    bool shown = true;
 };
 
 template <typename Result>
@@ -144,6 +147,7 @@ Run<Result> runInBackground(QObject* owner, const OnFile& file, FileWork<Result>
     std::shared_ptr<db::WriterHold> hold;
     if (file.writing) {
         window.modal = true;
+        window.shown = true;
         hold = detail::holdWriter(file.herd, refused);
     }
     const QString path = detail::pathOf(file.herd);

@@ -2,6 +2,7 @@
 
 #include "base/validate.h"
 #include "data/groups.h"
+#include "data/database.h"
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 
 namespace lists::cages {
 
@@ -121,7 +123,7 @@ struct ViewFill {
     // ORDER BY <key> COLLATE NOCASE, id sorts them. False when a key is no
     // text or holds a NUL, which only the database orders for sure.
     static bool readSorted(db::Connection& connection, const QString& sql, const QVariantList& values,
-                           const SortedHere& key, View& view)
+                           const SortedHere& key, View& view, const std::atomic<bool>* stop)
     {
         std::vector<Key> keys;
         bool plain = true;
@@ -138,7 +140,7 @@ struct ViewFill {
             const bool holdsNul = std::memchr(text.data(), 0, static_cast<size_t>(text.size())) != nullptr;
             if (kind != db::SortValue::Kind::Text || holdsNul) plain = false;
             keys.push_back({headOf(text), view.ids_.back(), read, true, text.size() <= 8});
-        });
+        }, stop);
         static_cast<void>(complete); // logged; the rows read so far are shown
         if (!plain) return false;
         std::sort(keys.begin(), keys.end(), [&view, &key](const Key& a, const Key& b) {
@@ -157,12 +159,13 @@ struct ViewFill {
     }
 
     // The rows of `sql` in the order it gives them.
-    static void readInOrder(db::Connection& connection, const QString& sql, const QVariantList& values, View& view)
+    static void readInOrder(db::Connection& connection, const QString& sql, const QVariantList& values, View& view,
+                            const std::atomic<bool>* stop)
     {
         const bool complete = forEachRow(connection, sql, values, logSource, [&view](const Row& row) {
             view.ids_.push_back(row.integer(0));
             view.order_.push_back(view.texts_.append(row, {1, 2, 3}));
-        });
+        }, stop);
         static_cast<void>(complete); // logged; the rows read so far are shown
     }
 
@@ -198,7 +201,7 @@ Animal View::at(std::size_t row) const
     return Animal{QString::number(ids_[read]), texts_.stored(read, 0), texts_.stored(read, 1), texts_.stored(read, 2)};
 }
 
-View animals(db::Connection& connection, const Request& request)
+View animals(db::Connection& connection, const Request& request, const std::atomic<bool>* stop)
 {
     View view;
     if (!connection.isOpen()) return view;
@@ -217,12 +220,34 @@ View animals(db::Connection& connection, const Request& request)
         values = query.where->values();
     }
     if (const std::optional<SortedHere> key = sortedHere(request.order)) {
-        if (ViewFill::readSorted(connection, sql, values, *key, view)) return view;
+        if (ViewFill::readSorted(connection, sql, values, *key, view, stop)) return view;
         view = View();
     }
     sql += QStringLiteral(" ORDER BY ") + query.orderBy;
-    ViewFill::readInOrder(connection, sql, values, view);
+    ViewFill::readInOrder(connection, sql, values, view, stop);
     return view;
+}
+
+Reader::Reader(QString path, QByteArray key) : path_(std::move(path)), key_(std::move(key)) {}
+
+Reader::~Reader() = default;
+
+View Reader::animals(const Request& request, const std::atomic<bool>& stop)
+{
+    const std::lock_guard<std::mutex> alone(reading_);
+    if (stop.load()) return View();
+    if (!connection_) {
+        auto opened = std::make_unique<db::Connection>();
+        QByteArray usedKey;
+        if (!db::openUnderKeyOrPlain(*opened, path_, key_, usedKey, true))
+            throw std::runtime_error(("The database could not be opened: " + opened->lastError()).toStdString());
+        (void)opened->exec(QStringLiteral("PRAGMA query_only = 1"));  // a safeguard: it only reads
+        // As large a page cache as the herd's own: a studbook's stock index
+        // stays in it from one view to the next.
+        (void)opened->exec(QStringLiteral("PRAGMA cache_size = -32768"));
+        connection_ = std::move(opened);
+    }
+    return cages::animals(*connection_, request, &stop);
 }
 
 } // namespace lists::cages

@@ -6,9 +6,13 @@
 
 #include "data/lists/packedtexts.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace db {
@@ -54,8 +58,32 @@ private:
 // The animals of the view, in the order the list shows them: the cage and
 // tag views by the padded number (addZero), the name view by name, letter
 // case ignored (the database's NOCASE), each then by id; the group view by
-// tag. A refused read is logged and ends the list where it happened.
-View animals(db::Connection& connection, const Request& request);
+// tag. A refused read is logged and ends the list where it happened; a
+// raised `stop` ends it early (the view is then of no use). Any connection
+// to the file will do: the window reads on a worker's own.
+View animals(db::Connection& connection, const Request& request, const std::atomic<bool>* stop = nullptr);
+
+// A connection of its own to the file, read-only, made at the first read
+// (making one derives the key: it is kept for the next view) and used by one
+// thread at a time: for the reads of one window on workers, one after the
+// other.
+class Reader {
+public:
+    Reader(QString path, QByteArray key);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // animals() on it; waits for a read still ending on it (one dropped just
+    // before). Throws when the file does not open.
+    View animals(const Request& request, const std::atomic<bool>& stop);
+
+private:
+    const QString path_;
+    const QByteArray key_;
+    std::mutex reading_;
+    std::unique_ptr<db::Connection> connection_;
+};
 
 // A one-digit number gets a leading zero, so that a text sort puts 7 before
 // 12; every other text stays as it is.

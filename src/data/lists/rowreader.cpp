@@ -52,7 +52,7 @@ QByteArray Row::storedInPlace(int column) const
 }
 
 bool forEachRow(db::Connection& connection, const QString& sql, const QVariantList& values,
-                const QString& logSource, const std::function<void(const Row&)>& each)
+                const QString& logSource, const std::function<void(const Row&)>& each, const std::atomic<bool>* stop)
 {
     if (!connection.isOpen()) return true; // no herd open: an empty list, nothing failed
     db::Statement statement = connection.prepare(sql);
@@ -61,8 +61,9 @@ bool forEachRow(db::Connection& connection, const QString& sql, const QVariantLi
         return false;
     }
     const Row row(statement);
-    db::Statement::Step step;
-    while ((step = statement.step()) == db::Statement::Step::Row) each(row);
+    db::Statement::Step step = db::Statement::Step::Done;
+    while (!(stop && stop->load(std::memory_order_relaxed)) && (step = statement.step()) == db::Statement::Step::Row)
+        each(row);
     if (step == db::Statement::Step::Error) {
         Error::writeErrorLog(logSource, connection.lastError());
         return false;

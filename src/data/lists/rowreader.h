@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -47,9 +48,11 @@ private:
 
 // Runs `sql` with `values` bound, calling `each` for every row. False after a
 // refusal (the statement, a value or a step), which the error log holds under
-// `logSource`; the rows handed over until then stand.
+// `logSource`; the rows handed over until then stand. A raised `stop` ends
+// the read before the next row (true: nothing was refused).
 [[nodiscard]] bool forEachRow(db::Connection& connection, const QString& sql, const QVariantList& values,
-                              const QString& logSource, const std::function<void(const Row&)>& each);
+                              const QString& logSource, const std::function<void(const Row&)>& each,
+                              const std::atomic<bool>* stop = nullptr);
 
 // The entries `read` makes of the rows; a row it gives nothing for is left
 // out. A refusal ends the list where it happened (and is logged).

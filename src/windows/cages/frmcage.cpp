@@ -3,9 +3,13 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
+#include "base/programsettings.h"
 #include "data/database.h"
+#include "data/databaseevents.h"
+#include "data/errorlog.h"
 #include "data/groups.h"
 #include "widgets/publicvar.h"
+#include "widgets/runinbackground.h"
 #include "data/user.h"
 #include "data/words.h"
 #include "widgets/choiceboxes.h"
@@ -30,6 +34,7 @@
 #include <QSignalBlocker>
 
 using lists::cages::Order;
+using lists::cages::View;
 
 namespace {
 
@@ -179,6 +184,8 @@ void frmCage::connectHandlers()
     });
     connect(cmdPrintCage, &PictureButton::mouseUp, this, &frmCage::printList);
     connect(cmdExportCage, &PictureButton::mouseUp, this, &frmCage::exportList);
+    // Nothing holds a closed herd's file open.
+    connect(&DatabaseEvents::instance(), &DatabaseEvents::databaseClosed, this, [this] { reader_.reset(); });
 }
 
 void frmCage::Event_Open()
@@ -213,11 +220,49 @@ void frmCage::checkSortOption()
 void frmCage::FillCageList(Order order)
 {
     const lists::cages::Request request{order, cboGroup->currentText(), chkMyStock->isChecked()};
-    auto animals = std::make_shared<const lists::cages::View>(
-        databaseOpen() ? lists::cages::animals(*publicVar.db, request) : lists::cages::View());
+    // A read still under way is of a view no longer asked for.
+    reading_.cancel();
+    reading_ = {};
+    if (!databaseOpen()) {
+        reader_.reset();
+        showView(request, std::make_shared<const View>());
+        return;
+    }
+    // One reading connection per opening of the file.
+    if (!reader_ || readerOpening_ != publicVar.db->opening()) {
+        reader_ = std::make_shared<lists::cages::Reader>(publicVar.db->path(), programSettings::databaseKey());
+        readerOpening_ = publicVar.db->opening();
+    }
+    // Waiting: the view's heading marked, no rows and no total yet.
+    showRows(request, std::make_shared<const View>());
+    lblTotal->clear();
+    lstCage->viewport()->setCursor(Qt::BusyCursor);
+    background::WaitWindow aside;
+    aside.shown = false;  // the empty list is the waiting
+    reading_ = background::runInBackground<std::shared_ptr<const View>>(
+        this, publicVar.db,
+        [request, reader = reader_](const std::atomic<bool>& stop, const background::Report&) {
+            return std::make_shared<const View>(reader->animals(request, stop));
+        },
+        aside,
+        [this, request](background::Outcome<std::shared_ptr<const View>> outcome) {
+            reading_ = {};
+            if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("frmCage.FillCageList"), outcome.failure);
+            showView(request, outcome.failed() ? std::make_shared<const View>() : std::move(*outcome.result));
+        });
+}
+
+void frmCage::showRows(const lists::cages::Request& request, const std::shared_ptr<const View>& animals)
+{
     lstCage->setRows(std::make_shared<const CageRows>(animals));
-    // The rows came in the order the list shows; the group view keeps its own.
-    if (order != Order::Group) lstCage->markSorted(static_cast<int>(order), Qt::AscendingOrder);
+    // The rows come in the order the list shows; the group view keeps its own.
+    if (request.order != Order::Group) lstCage->markSorted(static_cast<int>(request.order), Qt::AscendingOrder);
+}
+
+void frmCage::showView(const lists::cages::Request& request, std::shared_ptr<const View> animals)
+{
+    lstCage->viewport()->unsetCursor();
+    showRows(request, animals);
     lblTotal->setText(QStringLiteral("Total:  ") + QString::number(animals->size()) + QLatin1Char(' ')
                       + (publicVar.U ? speciesWords::manyAnimals(*publicVar.U) : QString()) + lists::cages::totalSuffix(request));
 }

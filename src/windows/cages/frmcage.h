@@ -5,8 +5,11 @@
 // this one back, refilled for the remembered order, when it closes); the
 // context menu puts the selected animal into a new group; the list prints and
 // exports. One window at a time, reached through shared(); closing releases
-// it.
+// it. Each view is read and put in order on a worker's own read-only
+// connection, kept for the next view: the window stays usable meanwhile,
+// its list waiting empty, and only the view asked for last is shown.
 
+#include "base/backgroundrun.h"
 #include "data/lists/cages.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
@@ -59,7 +62,10 @@ public:
     };
     Outputs outputs;
 
+    // Starts reading the view; the list fills once it has been read.
     void FillCageList(lists::cages::Order order);
+    // A view is being read: the list waits empty.
+    bool isReading() const { return reading_.isRunning(); }
     // The view the controls choose: the group while the box holds text, else
     // the order button that is on (none on: the list stays as it is).
     void checkSortOption();
@@ -81,6 +87,8 @@ private:
     void Event_Open();
     std::optional<int> orderOn() const;
     void switchOrdersOff();
+    void showRows(const lists::cages::Request& request, const std::shared_ptr<const lists::cages::View>& animals);
+    void showView(const lists::cages::Request& request, std::shared_ptr<const lists::cages::View> animals);
 
     std::unique_ptr<layout::Builder> builder_;
     MenuAddEdit* menu_ = nullptr;
@@ -89,4 +97,7 @@ private:
     QString currentCageId_;
     QPoint lastPress_;
     int lastOrder_ = 0;
+    std::shared_ptr<lists::cages::Reader> reader_;
+    quint64 readerOpening_ = 0;
+    background::Run<std::shared_ptr<const lists::cages::View>> reading_;
 };

@@ -5,9 +5,11 @@
 #include "base/pictures.h"
 #include "base/progress.h"
 #include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/pedigreegraph.h"
+#include "data/undodata.h"
 #include "data/displaygraphics.h"
 #include "base/programsettings.h"
-#include "widgets/backgroundcompaction.h"
 #include "widgets/publicvar.h"
 #include "data/repairpictures.h"
 #include "data/storedphotos.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace repairWindow::picturePasses {
@@ -54,33 +57,61 @@ void runInWorker(QObject* owner, background::WaitWindow window,
         });
 }
 
-// A pass's writing half with the compaction it asks for: the program's own
-// is only noted there and runs afterwards on a worker (compactThen); one
-// given runs where the pass calls it.
-struct PassFinish {
-    rp::Finish finish;
-    std::shared_ptr<bool> due = std::make_shared<bool>(false);
+// What the worker's write of a pass hands back.
+struct Written {
+    repair::Outcome outcome;
+    bool compacted = true;  // or it was not the worker's to compact
+    QString compactError;
 };
 
-PassFinish finishOf(const Options& options)
-{
-    PassFinish pass;
-    pass.finish.startCopy = options.startCopy;
-    pass.finish.compact = options.compact;
-    if (!pass.finish.compact) pass.finish.compact = [due = pass.due](db::Connection&) { *due = true; };
-    return pass;
-}
+using Write = std::function<std::optional<int>(db::Connection& worker)>;
 
-// Runs `then` once the compaction the pass asked for has ended, at once when
-// it asked for none.
-void compactThen(QObject* owner, const PassFinish& pass, std::function<void()> then)
+// A pass's write: the auto-save copy is taken here, then the write runs in
+// one transaction on the worker's own writing connection, followed in the
+// same run by the program's own compaction, while the herd's connection
+// waits idle under the modal wait window (no Stop: each step is atomic).
+// Back on the GUI thread the next action's undo copy is prepared from the
+// compacted file, a compaction given instead of the program's own runs, and
+// `written` gets the write's outcome. Nothing comes back once the file or
+// `owner` closed.
+void writeOnWorker(QObject* owner, const Options& options, Write write, std::function<void(repair::Outcome)> written)
 {
-    if (!*pass.due || !publicVar.db) {
-        then();
+    const std::shared_ptr<db::Connection> herd = publicVar.db;
+    if (!herd || !herd->isOpen()) {
+        written(repair::failedWith(gl("Please open a database first")));
         return;
     }
-    backgroundCompaction::compact(publicVar.db, programSettings::databaseKey(), owner, displayGraphics::compactFailure,
-                                  [then = std::move(then)](bool) { then(); });
+    const bool copied =
+        options.startCopy ? options.startCopy() : dataConnect::startAutoSave(*herd, publicVar.settings(), false);
+    const bool compactHere = !options.compact;
+    // Pictures feed no pedigree: the graph read before stands.
+    const pedigreeGraph::Hold hold = pedigreeGraph::holdAcrossWorkerWrite(*herd);
+    background::WaitWindow window;
+    window.stoppable = false;
+    background::runInBackground<Written>(
+        owner, background::OnFile{herd, programSettings::databaseKey(), true},
+        [write = std::move(write), compactHere](db::Connection& worker, const std::atomic<bool>&,
+                                                const background::Report&) {
+            Written done;
+            done.outcome = rp::inOneWrite(worker, write);
+            if (!done.outcome.failed() && compactHere)
+                done.compacted = displayGraphics::compactOn(worker, done.compactError);
+            return done;
+        },
+        window,
+        [herd, hold, copied, compact = options.compact,
+         written = std::move(written)](background::Outcome<Written> outcome) {
+            Written done;
+            if (outcome.result) done = std::move(*outcome.result);
+            else done.outcome = repair::failedWith(outcome.failure);
+            pedigreeGraph::keepAfterWorkerWrite(*herd, hold);
+            if (!done.outcome.failed()) {
+                if (copied) undoData::written(*herd, publicVar.settings());
+                if (!done.compacted) messages::msgBox(displayGraphics::compactFailure(done.compactError));
+                if (compact) compact(*herd);
+            }
+            written(std::move(done.outcome));
+        });
 }
 
 bool overwriteAllowed(int slot, const QString& base)
@@ -121,18 +152,27 @@ void runExport(QObject* owner, const Options& options,
                 ended(repair::failedWith(gl("Please open a database first")), false);
                 return;
             }
-            const PassFinish pass = finishOf(options);
-            const rp::ExportDone done = rp::finishExport(*publicVar.db, publicVar.settings(), publicVar.dictPictures, read, overwriteAllowed, pass.finish);
-            repair::Outcome outcome = done.outcome;
-            if (outcome.failed()) {
-                ended(outcome, false);
+            auto done = std::make_shared<rp::ExportDone>(
+                rp::askAboutFilesInTheWay(publicVar.dictPictures, read, overwriteAllowed));
+            if (read.readFailed) {
+                ended(done->outcome, false);
                 return;
             }
-            compactThen(owner, pass, [done, outcome, stopped = read.stopped, ended]() mutable {
-                messages::msgBox(gl("Pictures exported"));
-                outcome.report = exportReport(done, stopped);
-                ended(outcome, !stopped);
-            });
+            // The worker reads the entries; the GUI thread again once it has ended.
+            auto entries = std::make_shared<const rp::ExportRead>(std::move(read));
+            writeOnWorker(
+                owner, options, [entries](db::Connection& worker) { return rp::clearExportedSlots(worker, *entries); },
+                [done, entries, ended](repair::Outcome outcome) {
+                    done->outcome = outcome;
+                    rp::afterExportWrite(*done, publicVar.dictPictures, *entries);
+                    if (outcome.failed()) {
+                        ended(outcome, false);
+                        return;
+                    }
+                    messages::msgBox(gl("Pictures exported"));
+                    outcome.report = exportReport(*done, entries->stopped);
+                    ended(outcome, !entries->stopped);
+                });
         },
         [ended](repair::Outcome failed) { ended(std::move(failed), false); });
 }
@@ -171,15 +211,24 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
                 done(repair::failedWith(gl("Please open a database first")));
                 return;
             }
-            const PassFinish pass = finishOf(options);
-            repair::Outcome outcome = rp::finishImport(*publicVar.db, publicVar.settings(), read, pass.finish);
-            if (!outcome.failed()) {
-                QStringList lines{counted(outcome.changed, "pictures stored in the database")};
-                if (read.unreadable > 0) lines << counted(read.unreadable, "picture files could not be read");
-                if (read.stopped) lines << gl("Stopped before the last animal");
-                outcome.report = lines.join(QLatin1Char('\n'));
+            if (read.readFailed) {
+                done(repair::failedWith(gl("The picture files could not be read")));
+                return;
             }
-            compactThen(owner, pass, [outcome, done]() mutable { done(std::move(outcome)); });
+            auto pictures = std::make_shared<const rp::ImportRead>(std::move(read));
+            writeOnWorker(
+                owner, options,
+                [pictures](db::Connection& worker) { return rp::storeImportedPictures(worker, *pictures); },
+                [pictures, done](repair::Outcome outcome) {
+                    if (!outcome.failed()) {
+                        QStringList lines{counted(outcome.changed, "pictures stored in the database")};
+                        if (pictures->unreadable > 0)
+                            lines << counted(pictures->unreadable, "picture files could not be read");
+                        if (pictures->stopped) lines << gl("Stopped before the last animal");
+                        outcome.report = lines.join(QLatin1Char('\n'));
+                    }
+                    done(std::move(outcome));
+                });
         },
         done);
 }
@@ -191,14 +240,11 @@ void deleteStored(QObject* owner, const Options& options, Done done)
         QStringLiteral("Delete Photos"), messages::Icon::Question);
     // Hands the deletion's outcome on once its compaction has ended.
     const auto deleteNow = [owner](const Options& deleting, std::function<void(repair::Outcome)> deleted) {
-        if (!publicVar.db || !publicVar.db->isOpen()) {
-            deleted(repair::failedWith(gl("Please open a database first")));
-            return;
-        }
-        const PassFinish pass = finishOf(deleting);
-        repair::Outcome outcome = repair::pictures::deleteStoredPictures(*publicVar.db, publicVar.settings(), pass.finish);
-        if (!outcome.failed()) outcome.report = counted(outcome.changed, "rows of stored pictures deleted");
-        compactThen(owner, pass, [outcome, deleted = std::move(deleted)]() mutable { deleted(std::move(outcome)); });
+        writeOnWorker(owner, deleting, rp::deleteAllStoredPictures,
+                      [deleted = std::move(deleted)](repair::Outcome outcome) {
+                          if (!outcome.failed()) outcome.report = counted(outcome.changed, "rows of stored pictures deleted");
+                          deleted(std::move(outcome));
+                      });
     };
     if (answer == messages::Answer::Cancel) {
         done(repair::declined());

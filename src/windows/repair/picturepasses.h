@@ -1,7 +1,8 @@
 #pragma once
 // The repair window's picture commands: each reads in a worker (its own
 // read-only connection), shows its progress in the wait window with Stop,
-// and finishes on the GUI thread, where it asks its questions and writes.
+// asks its questions on the GUI thread, and writes and compacts on a
+// worker's own writing connection under the modal wait window.
 // `done` gets the outcome once the command has ended; the window stays
 // responsive meanwhile.
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 using lists::cages::Order;
@@ -72,6 +74,36 @@ TEST_F(CageList, EachViewListsItsAnimalsInTheOrderShown)
         EXPECT_EQ(shown(c.request), c.rows) << c.what;
         EXPECT_EQ(lists::cages::totalSuffix(c.request), QString::fromUtf8(c.suffix)) << c.what;
     }
+}
+
+// The reader of a window keeps its connection from one view to the next:
+// each read gives the rows the herd's connection reads, after every change
+// committed meanwhile; a raised token reads nothing.
+TEST_F(CageList, AReaderOfItsOwnReadsEachViewAsTheHerdsConnectionDoes)
+{
+    lists::cages::Reader reader(database.path(), TestDatabase::key);
+    const std::atomic<bool> going{false};
+    const auto read = [&](const lists::cages::Request& request) {
+        QStringList rows;
+        const lists::cages::View view = reader.animals(request, going);
+        for (size_t row = 0; row < view.size(); ++row)
+            rows << view.id(row) + QLatin1Char('/') + lists::cages::shownCage(view.at(row));
+        return rows;
+    };
+    const auto onHerd = [&](const lists::cages::Request& request) {
+        QStringList rows;
+        const lists::cages::View view = lists::cages::animals(database.connection(), request);
+        for (size_t row = 0; row < view.size(); ++row)
+            rows << view.id(row) + QLatin1Char('/') + lists::cages::shownCage(view.at(row));
+        return rows;
+    };
+    const lists::cages::Request views[] = {{Order::Cage, {}, false}, {Order::Name, {}, true}, {Order::Tag, {}, false}};
+    for (const auto& request : views) EXPECT_EQ(read(request), onHerd(request));
+    ASSERT_TRUE(database.exec(QStringLiteral("UPDATE tree SET cage = '1' WHERE name = 'Elm'")));
+    EXPECT_EQ(read(views[0]), onHerd(views[0]));
+    EXPECT_EQ(read(views[0]).size(), 5);
+    const std::atomic<bool> stopped{true};
+    EXPECT_TRUE(reader.animals(views[0], stopped).empty());
 }
 
 TEST_F(CageList, OnlyOneDigitNumbersArePadded)

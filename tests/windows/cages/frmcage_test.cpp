@@ -12,11 +12,41 @@
 #include "windows/records/frmaddrecord.h"
 #include "windows/records/recordevents.h"
 
+#include "base/programsettings.h"
+
 #include <QCoreApplication>
+#include <QThreadPool>
+#include <QTimer>
 #include <QEnterEvent>
 #include <QTest>
 
 namespace {
+
+// Another connection of the file holds it as for a commit: no reader gets in
+// until it lets go.
+class FileHeldForACommit {
+public:
+    explicit FileHeldForACommit(const QString& path)
+    {
+        EXPECT_TRUE(holder_.open(path, programSettings::databaseKey())) << holder_.lastError().toStdString();
+        held_ = holder_.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        EXPECT_TRUE(held_);
+    }
+    ~FileHeldForACommit() { letGo(); }
+    FileHeldForACommit(const FileHeldForACommit&) = delete;
+    FileHeldForACommit& operator=(const FileHeldForACommit&) = delete;
+    void letGo()
+    {
+        if (held_) {
+            EXPECT_TRUE(holder_.exec(QStringLiteral("ROLLBACK")));
+        }
+        held_ = false;
+    }
+
+private:
+    db::Connection holder_;
+    bool held_ = false;
+};
 
 class CageWindow : public MainWindowFixture {
 protected:
@@ -52,9 +82,15 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainWindowFixture::TearDown();
     }
-    // "cage/name/tag" of every row, top to bottom.
+    // The view asked for last has been read and shown.
+    static void filled(const frmCage* cages)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([cages] { return !cages->isReading(); }, 20000));
+    }
+    // "cage/name/tag" of every row, top to bottom, once the view is shown.
     static QStringList rows(const frmCage* cages)
     {
+        filled(cages);
         QStringList shown;
         for (int row = 0; row < cages->lstCage->rowCount(); ++row)
             shown << QStringList{cages->lstCage->cell(row, 0), cages->lstCage->cell(row, 1), cages->lstCage->cell(row, 2)}
@@ -153,6 +189,7 @@ TEST_F(CageWindow, EveryTotalPluralisesTheSpeciesWordOnce)
                 cages->cboGroup->hidePopup();
                 cages->cboGroup->setCurrentIndex(cages->cboGroup->findText(QStringLiteral("(Show)")));
             }
+            filled(cages);
             EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  %1 %2%3")
                                                    .arg(view.count)
                                                    .arg(QString::fromLatin1(word.shown), QString::fromLatin1(view.ending)));
@@ -228,6 +265,7 @@ TEST_F(CageWindow, ADoubleClickEditsTheAnimalAndItsCloseRefillsTheRememberedView
     frmCage* again = frmCage::sharedIfOpen();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(ordersOn(again), (QList<bool>{false, false, true}));
+    filled(again);
     EXPECT_EQ(again->lblTotal->text(), QStringLiteral("Total:  0 Cavies with a tag number"));
 }
 
@@ -237,6 +275,7 @@ TEST_F(CageWindow, CreateGroupPutsTheChosenAnimalIntoTheGroup)
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
     cages->outputs.askGroupName = [] { return QStringLiteral("Breeders"); };
+    filled(cages);
     cages->createGroup();
     EXPECT_EQ(messages.texts(), QStringList{"You must select at least one row to create a new group"});
     cages->lstCage->setListIndex(rows(cages).indexOf(QStringLiteral("100/Cole/")));
@@ -310,6 +349,71 @@ TEST_F(CageWindow, EachViewKeepsTheDatabasesOrderOverTrickyTexts)
         EXPECT_EQ(listed, expected);
         if (view.order == 1) screenshots::saveScreen(QStringLiteral("cages-window-by-name"));
     }
+}
+
+// The view is read aside: the click comes back with the file still held by
+// another connection, the list waiting empty, and the window turns (here:
+// the timer that lets the file go) until the rows come.
+TEST_F(CageWindow, TheWindowTurnsWhileAViewIsRead)
+{
+    frmCage::showCages();
+    frmCage* cages = frmCage::sharedIfOpen();
+    ASSERT_NE(cages, nullptr);
+    filled(cages);
+    FileHeldForACommit held(publicVar.db->path());
+    bool turned = false;
+    QTimer::singleShot(0, cages, [&] {
+        turned = true;
+        held.letGo();
+    });
+    clickOrder(cages, 1);
+    EXPECT_FALSE(turned);
+    EXPECT_TRUE(cages->isReading());
+    EXPECT_EQ(cages->lstCage->rowCount(), 0);
+    EXPECT_EQ(rows(cages), (QStringList{"12/Ash/", "07/Bramble/", "100/Cole/", "B7/Dill/", "/Elm/"}));
+    EXPECT_TRUE(turned);
+    EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  5 Cavies"));
+    EXPECT_EQ(cages->lstCage->sortedColumn(), 1);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// Two views asked for while neither could be read yet: once both reads could
+// end, the list shows the one asked for last, and stays so.
+TEST_F(CageWindow, OnlyTheViewAskedForLastIsShown)
+{
+    const QStringList cageView{"07/Bramble/", "100/Cole/", "12/Ash/", "B7/Dill/"};
+    const struct {
+        const char* what;
+        std::vector<int> clicks;
+        QStringList rows;
+        const char* total;
+    } cases[] = {
+        {"name, then cage", {1, 0}, cageView, "Total:  4 Cavies with a cage number"},
+        {"cage, name, then name again", {0, 1, 1}, {"12/Ash/", "07/Bramble/", "100/Cole/", "B7/Dill/", "/Elm/"},
+         "Total:  5 Cavies"},
+    };
+    frmCage::showCages();
+    frmCage* cages = frmCage::sharedIfOpen();
+    ASSERT_NE(cages, nullptr);
+    EXPECT_EQ(rows(cages), cageView);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            FileHeldForACommit held(publicVar.db->path());
+            for (const int order : c.clicks) clickOrder(cages, order);
+            EXPECT_EQ(cages->lstCage->rowCount(), 0);
+            screenshots::saveScreen(QStringLiteral("cages-window-reading"));
+        }
+        filled(cages);
+        // Every read has ended and anything it might hand back has arrived.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(cages->isReading());
+        EXPECT_EQ(rows(cages), c.rows);
+        EXPECT_EQ(cages->lblTotal->text(), QString::fromUtf8(c.total));
+        EXPECT_EQ(cages->lstCage->sortedColumn(), c.clicks.back());
+    }
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "widgets/frmwait.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
+#include "base/programsettings.h"
+#include "support/heldfile.h"
 #include "support/realmessageboxes.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
@@ -212,6 +214,38 @@ TEST_F(RepairPictureCommands, TheProgramsOwnCompactionLeavesTheFileSmallerAndWho
     ASSERT_GE(msgs.texts().size(), 2);
     EXPECT_EQ(msgs.texts().at(msgs.texts().size() - 2), QStringLiteral("Pictures exported"));
     EXPECT_TRUE(msgs.texts().last().startsWith(QStringLiteral("Operation - Copy all database pictures to file completed.")));
+}
+
+// Each pass writes on a worker's own connection: with the file held by
+// another reader, its commit waits while the window turns (here: the
+// reader's timer, which lets go once it sees a commit waiting), and the
+// write goes through.
+TEST_F(RepairPictureCommands, EachPassWritesWhileTheWindowTurns)
+{
+    const QString id = animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("Rex"), 0);
+    const struct {
+        const char* command;
+        std::vector<messages::Answer> answers;
+        const char* check;  // gives 1 once the pass has written
+    } passes[] = {
+        {"Copy all database pictures to file", {}, "SELECT pic0 IS NULL FROM pictures WHERE nameId = '%1'"},
+        {"Copy all picture files to database", {}, "SELECT pic0 IS NOT NULL FROM pictures WHERE nameId = '%1'"},
+        {"Delete stored pictures", {messages::Answer::No}, "SELECT count(*) = 0 FROM pictures WHERE nameId = '%1'"},
+    };
+    frmFix* fix = window();
+    int compacted = 0;
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.command);
+        for (const messages::Answer answer : pass.answers) msgs.answer(answer);
+        HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
+        run(fix, QString::fromLatin1(pass.command));
+        EXPECT_TRUE(held.aWaitingCommitWasLetGo());
+        EXPECT_EQ(one(QString::fromLatin1(pass.check).arg(id)), QStringLiteral("1"));
+        EXPECT_TRUE(msgs.texts().last().startsWith(QStringLiteral("Operation - %1 completed.").arg(pass.command)))
+            << msgs.texts().last().toStdString();
+        EXPECT_EQ(compactions, ++compacted);
+    }
+    EXPECT_TRUE(QFileInfo::exists(QDir(pictures).filePath(QStringLiteral("Oak_Rex(0).jpg"))));
 }
 
 TEST_F(RepairPictureCommands, AddingPrefixesToAnEmptyPicturesFolderShowsNoWaitWindow)
