@@ -47,7 +47,7 @@ struct OnFile {
 // The wait window of a run.
 struct WaitWindow {
     QString message;        // shown at the start
-    QPixmap icon;           // beside it; none: the window's own
+    QPixmap icon{};         // beside it; none: the window's own
     bool stoppable = true;  // offers Stop
     bool modal = false;     // every writing run is modal
     int maximum = 0;        // a bar from 0 to this at the start; 0: none until reported

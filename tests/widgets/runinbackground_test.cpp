@@ -254,7 +254,9 @@ TEST_P(RunClosing, EndsTheRunWithoutAHandBackOrAMessage)
         QTest::qWait(0);
         EXPECT_FALSE(doneCalled);
         if (window) window->close();
-        if (!herd.connection().isOpen()) ASSERT_TRUE(herd.connection().open(herd.path(), TestDatabase::key));
+        if (!herd.connection().isOpen()) {
+            ASSERT_TRUE(herd.connection().open(herd.path(), TestDatabase::key));
+        }
     }
 }
 
