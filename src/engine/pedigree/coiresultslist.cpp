@@ -12,8 +12,11 @@
 
 #include <QHash>
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -182,18 +185,28 @@ void CoiResultsModel::sort(int column, Qt::SortOrder order)
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void CoiResultsModel::release(std::shared_ptr<const Listed> listed)
+{
+    // Freeing a studbook's records takes longer than the window may wait:
+    // the last owner of a large listing lets it go on a pool thread.
+    constexpr std::size_t large = 10000;
+    if (listed && listed.use_count() == 1 && listed->records.size() >= large)
+        QThreadPool::globalInstance()->start([listed = std::move(listed)]() mutable { listed.reset(); });
+}
+
 void CoiResultsModel::clear()
 {
     if (shown_.empty()) {
-        listed_.reset();
+        release(std::exchange(listed_, nullptr));
         plain_.clear();
         return;
     }
     beginResetModel();
     shown_.clear();
-    listed_.reset();
+    std::shared_ptr<const Listed> shown = std::exchange(listed_, nullptr);
     plain_.clear();
     endResetModel();
+    release(std::move(shown));
 }
 
 void CoiResultsModel::appendRow(Row row)
@@ -296,15 +309,17 @@ void CoiResultsModel::showRows(std::shared_ptr<const Listed> listed, std::vector
         for (std::size_t at = 0; at < listed->records.size(); ++at) shown.push_back({quint32(at), false});
     for (std::size_t at = 0; at < plain.size(); ++at) shown.push_back({quint32(at), true});
     shown_.swap(shown);
-    listed_ = std::move(listed);
+    listed_.swap(listed);
     plain_.swap(plain);
     endResetModel();
+    release(std::move(listed));
 }
 
 void CoiResultsModel::showStoredList(db::Connection& connection, const User& settings,
-                                     std::vector<lists::storedCoefficients::Record> records)
+                                     std::vector<lists::storedCoefficients::Record> records,
+                                     std::vector<qint64> depths)
 {
-    showRows(listedOf(connection, settings, std::move(records)), {});
+    showRows(listedOf(connection, settings, std::move(records), std::move(depths)), {});
 }
 
 std::optional<double> CoiResultsModel::showStoredList(db::Connection& connection, const User& settings,
@@ -321,6 +336,7 @@ std::optional<double> CoiResultsModel::showStoredList(db::Connection& connection
                       && stored_->sexWords == built->sexWords && stored_->myStockOnly == myStockOnly
                       && stored_->order == order;
     if (!same) {
+        if (stored_) release(std::move(stored_->listed));
         stored_.reset();
         lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(connection, myStockOnly, order);
         built->average = listing.average();
@@ -338,13 +354,18 @@ std::optional<double> CoiResultsModel::showStoredList(db::Connection& connection
 }
 
 std::shared_ptr<CoiResultsModel::Listed> CoiResultsModel::listedOf(
-    db::Connection& connection, const User& settings, std::vector<lists::storedCoefficients::Record> records)
+    db::Connection& connection, const User& settings, std::vector<lists::storedCoefficients::Record> records,
+    std::vector<qint64> depths)
 {
     auto listed = std::make_shared<Listed>();
-    const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine(connection);
-    listed->depths.reserve(records.size());
-    for (const lists::storedCoefficients::Record& record : records)
-        listed->depths.push_back(kinship::PedDepth(*pedigree, record.id));
+    if (depths.size() == records.size()) {
+        listed->depths = std::move(depths);
+    } else {
+        const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine(connection);
+        listed->depths.reserve(records.size());
+        for (const lists::storedCoefficients::Record& record : records)
+            listed->depths.push_back(kinship::PedDepth(*pedigree, record.id));
+    }
     listed->records = std::move(records);
     listed->male = sexWord(settings, QStringLiteral("male"));
     listed->female = sexWord(settings, QStringLiteral("female"));

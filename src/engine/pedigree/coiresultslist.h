@@ -76,11 +76,11 @@ public:
     void showStoredCoefficients(db::Connection& connection, const User& settings, const QStringList& ids);
 
     // One tagged row for each listed record, in the listing's order, every
-    // cell read with the listing but the generations (from the connection's
-    // pedigree), the sexes in the words of the settings record. Replaces all
-    // rows.
+    // cell read with the listing but the generations (`depths`, one for each
+    // record, when given; otherwise from the connection's pedigree), the
+    // sexes in the words of the settings record. Replaces all rows.
     void showStoredList(db::Connection& connection, const User& settings,
-                        std::vector<lists::storedCoefficients::Record> records);
+                        std::vector<lists::storedCoefficients::Record> records, std::vector<qint64> depths = {});
 
     // The list of stored coefficients of the connection: every record, or
     // the breeder's own stock, in the order, as the listing read() gives
@@ -109,12 +109,15 @@ private:
         bool plain = false;
     };
     static std::shared_ptr<Listed> listedOf(db::Connection& connection, const User& settings,
-                                            std::vector<lists::storedCoefficients::Record> records);
+                                            std::vector<lists::storedCoefficients::Record> records,
+                                            std::vector<qint64> depths = {});
     // Replaces every row: the listing's records in their order, then the plain rows.
     void showRows(std::shared_ptr<const Listed> listed, std::vector<Row> plain);
     QString cellOf(const Shown& shown, int column) const;
     std::optional<double> coefficientOf(const Shown& shown) const;
     QString listedCell(quint32 at, int column) const;
+    // Lets go of a listing no longer shown.
+    static void release(std::shared_ptr<const Listed> listed);
 
     std::shared_ptr<const Listed> listed_;
     std::vector<Row> plain_;
@@ -122,7 +125,7 @@ private:
     // The texts made from stored dates and coefficients, each once while the rows stand.
     mutable QHash<QString, QString> shortDates_;
     mutable QHash<QString, QString> coefficientTexts_;
-    std::shared_ptr<const StoredRows> stored_;
+    std::shared_ptr<StoredRows> stored_;
     int sortColumn_ = Coefficient;
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
 };
