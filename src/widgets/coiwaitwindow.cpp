@@ -41,7 +41,7 @@ background::Run<CoiRunResult> run(inbreedingold& engine, const std::shared_ptr<d
         // Nothing of a closed herd is shown.
         if (!handedBack && result.end == CoiRunResult::End::Failed) result.end = CoiRunResult::End::Interrupted;
         running->endRun(*herd, result);
-        ended(result);
+        ended(std::move(result));
     };
     background::WaitWindow window;
     window.icon = pictures::calculator();
@@ -59,10 +59,14 @@ background::Run<CoiRunResult> run(inbreedingold& engine, const std::shared_ptr<d
                                              report({message, clamped(maximum), clamped(value)});
                                          })};
             shared->result = running->writeRun(connection, onlyNew);
-            // The list the window shows is read here too, off the GUI thread.
-            if (shared->result->end == CoiRunResult::End::Completed)
-                shared->result->results.rows = inbreedingold::listedRows(connection, shared->result->results.ids);
-            return *shared->result;
+            // The list the window shows is read here too, off the GUI thread,
+            // into the hand-back alone: a file closing first shows no list.
+            CoiRunResult handed = *shared->result;
+            if (handed.end == CoiRunResult::End::Completed) {
+                handed.results.rows = inbreedingold::listedRows(connection, handed.results.ids);
+                handed.results.depths = running->listedDepths(handed.results.rows);
+            }
+            return handed;
         },
         window,
         [finish](background::Outcome<CoiRunResult> outcome) {

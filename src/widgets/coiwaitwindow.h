@@ -31,7 +31,7 @@ namespace coiWaitWindow {
 // run (then with what the worker did, and no message). A run that cannot
 // begin ends at once, not started. The engine outlives the run: its owner
 // calls waitForWork() on the returned run before the engine goes.
-using Ended = std::function<void(const CoiRunResult& result)>;
+using Ended = std::function<void(CoiRunResult result)>;
 background::Run<CoiRunResult> run(inbreedingold& engine, const std::shared_ptr<db::Connection>& herd,
                                   const QByteArray& key, bool onlyNew, QObject* owner, Ended ended);
 

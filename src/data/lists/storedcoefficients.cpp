@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 namespace lists::storedCoefficients {
 namespace {
@@ -47,18 +49,28 @@ class NameJoiner {
 public:
     QString operator()(const Row& row, int first)
     {
-        joined_.clear();
-        for (int column = first; column < first + 3; ++column) {
-            const QByteArray part = row.storedInPlace(column);
-            if (part.isEmpty()) continue;
+        const QByteArray prefix = row.storedInPlace(first);
+        const QByteArray name = row.storedInPlace(first + 1);
+        const QByteArray suffix = row.storedInPlace(first + 2);
+        // Most animals have a name alone: nothing to join.
+        if (prefix.isEmpty() && suffix.isEmpty()) return decoded(name);
+        // Emptied, not freed: the next row's join reuses the room.
+        joined_.resize(0);
+        for (const QByteArray* part : {&prefix, &name, &suffix}) {
+            if (part->isEmpty()) continue;
             if (!joined_.isEmpty()) joined_.append(' ');
-            joined_.append(part);
+            joined_.append(*part);
         }
-        QString name = validate::rpa(QString::fromUtf8(joined_));
-        return isSimple(joined_) ? name : name.simplified();
+        return decoded(joined_);
     }
 
 private:
+    static QString decoded(const QByteArray& joined)
+    {
+        QString name = validate::rpa(QString::fromUtf8(joined));
+        return isSimple(joined) ? name : name.simplified();
+    }
+
     static bool isSimple(const QByteArray& bytes)
     {
         if (bytes.isEmpty()) return true;
@@ -102,6 +114,63 @@ private:
     const QByteArray* lastKey_ = nullptr;
     const QString* lastText_ = nullptr;
 };
+
+// The own-breeding year by the date function, asked once for each
+// distinct stored date (of its stored type) rather than for every row.
+class DateYears {
+public:
+    explicit DateYears(db::Connection& connection)
+        : statement_(connection.prepare(QStringLiteral("SELECT strftime('%Y', ?)")))
+    {
+    }
+    QByteArray of(const Row& row, int column)
+    {
+        const db::Statement& read = row.statement();
+        if (row.isNull(column)) return {};
+        if (read.isInteger(column)) return known(integers_, read.integer(column));
+        if (row.kind(column) == db::SortValue::Kind::Number) return known(reals_, read.real(column));
+        const bool blob = read.isBlob(column);
+        QHash<QByteArray, QByteArray>& texts = blob ? blobs_ : texts_;
+        const QByteArray bytes = row.storedInPlace(column);
+        auto found = texts.constFind(bytes);
+        if (found == texts.constEnd())
+            found = texts.insert(QByteArray(bytes.constData(), bytes.size()),
+                                 yearOf(blob ? QVariant(read.blob(column)) : QVariant(row.stored(column))));
+        return *found;
+    }
+
+private:
+    template <typename Number>
+    QByteArray known(QHash<Number, QByteArray>& years, Number number)
+    {
+        auto found = years.constFind(number);
+        if (found == years.constEnd()) found = years.insert(number, yearOf(QVariant::fromValue(number)));
+        return *found;
+    }
+    QByteArray yearOf(const QVariant& date)
+    {
+        if (!statement_.isValid()) return {};
+        statement_.reset();
+        if (!statement_.bind(1, date) || statement_.step() != db::Statement::Step::Row) return {};
+        const QByteArray year = statement_.textInPlace(0);
+        return QByteArray(year.constData(), year.size());
+    }
+
+    db::Statement statement_;
+    QHash<qint64, QByteArray> integers_;
+    QHash<double, QByteArray> reals_;
+    QHash<QByteArray, QByteArray> texts_;
+    QHash<QByteArray, QByteArray> blobs_;
+};
+
+// The text of an integer id, as the database gives it: the table's key is
+// a number, and its digits are made here without the locale's number format.
+QString idText(qint64 id)
+{
+    char digits[24];
+    const std::to_chars_result made = std::to_chars(std::begin(digits), std::end(digits), id);
+    return QString::fromLatin1(digits, made.ptr - digits);
+}
 
 } // namespace
 
@@ -202,7 +271,8 @@ Listing read(db::Connection& connection, bool myStockOnly, Order order)
             const auto& [coi, value] = coefficientOf(row, 7);
             // The total as SUM(coi) makes it: a text that is no number counts 0.
             listing.total += value;
-            listing.records.push_back(Record{row.stored(0), joinedName(row, 1), breeds.of(row, 4), sexes.of(row, 5),
+            const QString id = row.statement().isInteger(0) ? idText(row.integer(0)) : row.stored(0);
+            listing.records.push_back(Record{id, joinedName(row, 1), breeds.of(row, 4), sexes.of(row, 5),
                                              dates.of(row, 6), coi, row.integer(8) != 0,
                                              row.isNull(9) ? std::nullopt : std::optional<double>(row.real(9))});
         });
@@ -235,9 +305,9 @@ Averages averages(db::Connection& connection)
     // for each row; as texts, in their order, at the end.
     class Years {
     public:
-        Sum& of(const Row& row, int column)
+        Sum& of(const Row& row, int column) { return of(row.storedInPlace(column)); }
+        Sum& of(const QByteArray& bytes)
         {
-            const QByteArray bytes = row.storedInPlace(column);
             auto found = sums_.find(bytes);
             if (found == sums_.end()) found = sums_.insert(QByteArray(bytes.constData(), bytes.size()), Sum{});
             return *found;
@@ -260,15 +330,16 @@ Averages averages(db::Connection& connection)
     Years ownYears;
     Averages result;
     Sum overall;
+    DateYears dateYears(connection);
     // The index of the coefficients in one pass: it holds every column read.
     const QString sql =
         QStringLiteral("SELECT substr(dob, 1, 4), CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
-                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END, strftime('%Y', dob), "
+                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END, dob, "
                        "CAST(coi AS REAL) FROM tree");
     const bool read = forEachRow(connection, sql, {}, logSource, [&](const Row& row) {
         allYears.of(row, 0).add(row);
         overall.add(row);
-        if (row.integer(1) != 0) ownYears.of(row, 2).add(row);
+        if (row.integer(1) != 0) ownYears.of(dateYears.of(row, 2)).add(row);
     });
     if (!read) return result;
     const QMap<QString, Sum> all = allYears.byText();

@@ -12,9 +12,11 @@
 
 #include <QHash>
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <exception>
-#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -43,52 +45,84 @@ std::optional<double> storedCoefficient(const QString& text)
     return value;
 }
 
-// What a row shows for a stored text, made once per distinct text. The
-// listing shares one string per distinct text, and every record lives until
-// the rows are built, so while they are built the address of a string's
-// characters names its text: found without hashing the text (equal texts at
-// other addresses only make an entry more).
-template <typename Value>
-class PerText {
-public:
-    template <typename Make>
-    const Value& of(const QString& text, Make&& make)
-    {
-        const void* key = text.constData();
-        if (last_ && key == lastKey_) return *last_;
-        auto found = values_.find(key);
-        if (found == values_.end()) found = values_.emplace(key, make(text)).first;
-        lastKey_ = key;
-        last_ = &found->second;
-        return *last_;
-    }
-
-private:
-    std::unordered_map<const void*, Value> values_;
-    const void* lastKey_ = nullptr;
-    const Value* last_ = nullptr;
-};
-
 } // namespace
+
+struct CoiResultsModel::Listed {
+    std::vector<lists::storedCoefficients::Record> records;
+    std::vector<qint64> depths;  // each record's generations in the pedigree
+    QString male, female, undefined;  // the settings' words for the stored sexes
+    // Each record's stored coefficient as a number, made for the first sort by it.
+    mutable std::vector<std::optional<double>> coefficients;
+
+    const QString& sexOf(const QString& stored) const
+    {
+        if (stored.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) return male;
+        if (stored.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) return female;
+        return undefined;
+    }
+};
 
 CoiResultsModel::CoiResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int CoiResultsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : int(shown_.size());
 }
 
 int CoiResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
+QString CoiResultsModel::listedCell(quint32 at, int column) const
+{
+    const lists::storedCoefficients::Record& record = listed_->records[at];
+    switch (column) {
+    case Id: return record.id;
+    case Name: return record.titleName;
+    case Breed: return record.breed;
+    case Sex: return listed_->sexOf(record.sex);
+    case SqlDob: return record.dob;
+    case Dob: {
+        auto known = shortDates_.constFind(record.dob);
+        if (known == shortDates_.constEnd()) known = shortDates_.insert(record.dob, shortDate(record.dob));
+        return *known;
+    }
+    case Coefficient: {
+        auto known = coefficientTexts_.constFind(record.coi);
+        if (known == coefficientTexts_.constEnd()) {
+            const std::optional<double> value = storedCoefficient(record.coi);
+            // A value of 0 or less shows as an empty cell.
+            known = coefficientTexts_.insert(
+                record.coi, value && *value > 0 ? mysystem::formatCoiAsPercentage(*value, QString()) : QString());
+        }
+        return *known;
+    }
+    case GenerationsFound: return QString::number(listed_->depths[at]);
+    default: return {};
+    }
+}
+
+QString CoiResultsModel::cellOf(const Shown& shown, int column) const
+{
+    if (shown.plain) return plain_[shown.at].cells.value(column);
+    return listedCell(shown.at, column);
+}
+
+std::optional<double> CoiResultsModel::coefficientOf(const Shown& shown) const
+{
+    if (shown.plain) return plain_[shown.at].coefficient;
+    return listed_->coefficients.empty() ? storedCoefficient(listed_->records[shown.at].coi)
+                                         : listed_->coefficients[shown.at];
+}
+
 QVariant CoiResultsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const Row& r = rows_.at(std::size_t(index.row()));
-    if (role == Qt::DisplayRole) return r.cells.value(index.column());
-    if (role == TagRole && index.column() == 0 && !r.tag.isEmpty()) return r.tag;
-    if (r.tag.isEmpty() || index.column() != Name) return {};
-    if (role == SexRole) return r.sex;
-    if (role == MyStockRole) return r.myStock;
+    const Shown& shown = shown_[std::size_t(index.row())];
+    if (role == Qt::DisplayRole) return cellOf(shown, index.column());
+    const QString& tag = shown.plain ? plain_[shown.at].tag : listed_->records[shown.at].id;
+    if (role == TagRole && index.column() == 0 && !tag.isEmpty()) return tag;
+    if (tag.isEmpty() || index.column() != Name) return {};
+    if (role == SexRole) return shown.plain ? plain_[shown.at].sex : listed_->records[shown.at].sex;
+    if (role == MyStockRole) return shown.plain ? plain_[shown.at].myStock : listed_->records[shown.at].myStock;
     return {};
 }
 
@@ -102,7 +136,7 @@ bool CoiResultsModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
     beginRemoveRows(parent, row, row + count - 1);
-    rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+    shown_.erase(shown_.begin() + row, shown_.begin() + row + count);
     endRemoveRows();
     return true;
 }
@@ -113,29 +147,66 @@ void CoiResultsModel::sort(int column, Qt::SortOrder order)
     sortColumn_ = column;
     sortOrder_ = order;
     const bool descending = order == Qt::DescendingOrder;
-    // Returns whether a goes before b.
-    auto before = [column, descending](const Row& a, const Row& b) {
-        if (column == Coefficient) {
-            // Rows without a value come after all values either way.
-            if (a.coefficient.has_value() != b.coefficient.has_value()) return a.coefficient.has_value();
-            if (!a.coefficient) return false;
-            return descending ? *a.coefficient > *b.coefficient : *a.coefficient < *b.coefficient;
+    // The key of every row made once, then the rows put in the keys' order.
+    std::vector<quint32> places(shown_.size());
+    for (std::size_t at = 0; at < places.size(); ++at) places[at] = quint32(at);
+    if (column == Coefficient) {
+        if (listed_ && listed_->coefficients.empty()) {
+            listed_->coefficients.reserve(listed_->records.size());
+            for (const lists::storedCoefficients::Record& record : listed_->records)
+                listed_->coefficients.push_back(storedCoefficient(record.coi));
         }
+        std::vector<std::optional<double>> keys;
+        keys.reserve(shown_.size());
+        for (const Shown& shown : shown_) keys.push_back(coefficientOf(shown));
+        // Rows without a value come after all values either way.
+        std::stable_sort(places.begin(), places.end(), [&keys, descending](quint32 a, quint32 b) {
+            const std::optional<double>& x = keys[a];
+            const std::optional<double>& y = keys[b];
+            if (x.has_value() != y.has_value()) return x.has_value();
+            if (!x) return false;
+            return descending ? *x > *y : *x < *y;
+        });
+    } else {
         const int key = column == Dob ? SqlDob : column;
-        const int c = a.cells.value(key).compare(b.cells.value(key), Qt::CaseInsensitive);
-        return descending ? c > 0 : c < 0;
-    };
+        std::vector<QString> keys;
+        keys.reserve(shown_.size());
+        for (const Shown& shown : shown_) keys.push_back(cellOf(shown, key));
+        std::stable_sort(places.begin(), places.end(), [&keys, descending](quint32 a, quint32 b) {
+            const int c = keys[a].compare(keys[b], Qt::CaseInsensitive);
+            return descending ? c > 0 : c < 0;
+        });
+    }
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::stable_sort(rows_.begin(), rows_.end(), before);
+    std::vector<Shown> sorted;
+    sorted.reserve(shown_.size());
+    for (const quint32 place : places) sorted.push_back(shown_[place]);
+    shown_.swap(sorted);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void CoiResultsModel::release(std::shared_ptr<const Listed> listed)
+{
+    // Freeing a studbook's records takes longer than the window may wait:
+    // the last owner of a large listing lets it go on a pool thread.
+    constexpr std::size_t large = 10000;
+    if (listed && listed.use_count() == 1 && listed->records.size() >= large)
+        QThreadPool::globalInstance()->start([listed = std::move(listed)]() mutable { listed.reset(); });
 }
 
 void CoiResultsModel::clear()
 {
-    if (rows_.empty()) return;
+    if (shown_.empty()) {
+        release(std::exchange(listed_, nullptr));
+        plain_.clear();
+        return;
+    }
     beginResetModel();
-    rows_.clear();
+    shown_.clear();
+    std::shared_ptr<const Listed> shown = std::exchange(listed_, nullptr);
+    plain_.clear();
     endResetModel();
+    release(std::move(shown));
 }
 
 void CoiResultsModel::appendRow(Row row)
@@ -143,14 +214,29 @@ void CoiResultsModel::appendRow(Row row)
     while (row.cells.size() < ColumnCount) row.cells.append(QString());
     const int at = rowCount();
     beginInsertRows({}, at, at);
-    rows_.push_back(std::move(row));
+    plain_.push_back(std::move(row));
+    shown_.push_back({quint32(plain_.size() - 1), true});
     endInsertRows();
+}
+
+CoiResultsModel::Row CoiResultsModel::row(int index) const
+{
+    const Shown& shown = shown_.at(std::size_t(index));
+    if (shown.plain) return plain_[shown.at];
+    const lists::storedCoefficients::Record& record = listed_->records[shown.at];
+    Row made;
+    for (int column = 0; column < ColumnCount; ++column) made.cells.append(listedCell(shown.at, column));
+    made.tag = record.id;
+    made.coefficient = coefficientOf(shown);
+    made.sex = record.sex;
+    made.myStock = record.myStock;
+    return made;
 }
 
 QString CoiResultsModel::cell(int row, int column) const
 {
     if (row < 0 || row >= rowCount()) return {};
-    return rows_.at(std::size_t(row)).cells.value(column);
+    return cellOf(shown_[std::size_t(row)], column);
 }
 
 void CoiResultsModel::showStoredCoefficients(db::Connection& connection, const User& settings, const QStringList& ids)
@@ -199,9 +285,7 @@ void CoiResultsModel::showStoredCoefficients(db::Connection& connection, const U
         return a.cells.at(Name).compare(b.cells.at(Name), Qt::CaseInsensitive) < 0;
     });
 
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    showRows(nullptr, std::move(rows));
 }
 
 struct CoiResultsModel::StoredRows {
@@ -210,21 +294,32 @@ struct CoiResultsModel::StoredRows {
     QStringList sexWords;
     bool myStockOnly = false;
     lists::storedCoefficients::Order order = lists::storedCoefficients::Order::CoiHighest;
-    std::vector<Row> rows;
+    std::shared_ptr<const Listed> listed;
     double average = 0;
 };
 
-void CoiResultsModel::showRows(std::vector<Row> rows)
+void CoiResultsModel::showRows(std::shared_ptr<const Listed> listed, std::vector<Row> plain)
 {
     beginResetModel();
-    rows_.swap(rows);
+    shortDates_.clear();
+    coefficientTexts_.clear();
+    std::vector<Shown> shown;
+    shown.reserve((listed ? listed->records.size() : 0) + plain.size());
+    if (listed)
+        for (std::size_t at = 0; at < listed->records.size(); ++at) shown.push_back({quint32(at), false});
+    for (std::size_t at = 0; at < plain.size(); ++at) shown.push_back({quint32(at), true});
+    shown_.swap(shown);
+    listed_.swap(listed);
+    plain_.swap(plain);
     endResetModel();
+    release(std::move(listed));
 }
 
 void CoiResultsModel::showStoredList(db::Connection& connection, const User& settings,
-                                     std::vector<lists::storedCoefficients::Record> records)
+                                     std::vector<lists::storedCoefficients::Record> records,
+                                     std::vector<qint64> depths)
 {
-    showRows(storedRows(connection, settings, std::move(records)));
+    showRows(listedOf(connection, settings, std::move(records), std::move(depths)), {});
 }
 
 std::optional<double> CoiResultsModel::showStoredList(db::Connection& connection, const User& settings,
@@ -241,67 +336,41 @@ std::optional<double> CoiResultsModel::showStoredList(db::Connection& connection
                       && stored_->sexWords == built->sexWords && stored_->myStockOnly == myStockOnly
                       && stored_->order == order;
     if (!same) {
+        if (stored_) release(std::move(stored_->listed));
         stored_.reset();
         lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(connection, myStockOnly, order);
         built->average = listing.average();
-        built->rows = storedRows(connection, settings, std::move(listing.records));
         // An empty listing (or a refused read) is read again next time.
-        if (built->rows.empty()) {
-            showRows({});
+        if (listing.records.empty()) {
+            showRows(nullptr, {});
             return std::nullopt;
         }
+        built->listed = listedOf(connection, settings, std::move(listing.records));
         stored_ = std::move(built);
     }
     // The rows shown may be sorted by their heading: the built ones stay.
-    showRows(stored_->rows);
+    showRows(stored_->listed, {});
     return stored_->average;
 }
 
-std::vector<CoiResultsModel::Row> CoiResultsModel::storedRows(db::Connection& connection, const User& settings,
-                                                              std::vector<lists::storedCoefficients::Record> records)
+std::shared_ptr<CoiResultsModel::Listed> CoiResultsModel::listedOf(
+    db::Connection& connection, const User& settings, std::vector<lists::storedCoefficients::Record> records,
+    std::vector<qint64> depths)
 {
-    const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine(connection);
-    // A date's display text asks the time zone, a coefficient's goes through
-    // the number format: each once per distinct text, not per animal.
-    PerText<QString> shortDates;
-    PerText<std::pair<std::optional<double>, QString>> coefficients;
-    const auto coefficientOf = [](const QString& stored) -> std::pair<std::optional<double>, QString> {
-        const std::optional<double> value = storedCoefficient(stored);
-        // A value of 0 or less shows as an empty cell.
-        return {value, value && *value > 0 ? mysystem::formatCoiAsPercentage(*value, QString()) : QString()};
-    };
-    PerText<QString> sexWords;
-    const auto sexOf = [&settings](const QString& stored) { return sexWord(settings, stored); };
-    std::vector<QString> depthTexts;
-    const auto depthText = [&depthTexts](qint64 depth) {
-        if (depth < 0 || depth > 1000) return QString::number(depth);
-        while (qint64(depthTexts.size()) <= depth) depthTexts.push_back(QString::number(depthTexts.size()));
-        return depthTexts[std::size_t(depth)];
-    };
-    std::vector<Row> rows;
-    rows.reserve(records.size());
-    for (lists::storedCoefficients::Record& record : records) {
-        Row row;
-        const auto& [coefficient, coefficientText] = coefficients.of(record.coi, coefficientOf);
-        row.tag = record.id;
-        row.sex = record.sex;
-        row.myStock = record.myStock;
-        row.coefficient = coefficient;
-        const QString generations = depthText(kinship::PedDepth(*pedigree, record.id));
-        const QString dob = shortDates.of(record.dob, shortDate);
-        // Moved in one by one: a braced list would copy each text once more.
-        row.cells.reserve(ColumnCount);
-        row.cells.append(std::move(record.id));
-        row.cells.append(std::move(record.titleName));
-        row.cells.append(std::move(record.breed));
-        row.cells.append(sexWords.of(record.sex, sexOf));
-        row.cells.append(std::move(record.dob));
-        row.cells.append(dob);
-        row.cells.append(coefficientText);
-        row.cells.append(generations);
-        rows.push_back(std::move(row));
+    auto listed = std::make_shared<Listed>();
+    if (depths.size() == records.size()) {
+        listed->depths = std::move(depths);
+    } else {
+        const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine(connection);
+        listed->depths.reserve(records.size());
+        for (const lists::storedCoefficients::Record& record : records)
+            listed->depths.push_back(kinship::PedDepth(*pedigree, record.id));
     }
-    return rows;
+    listed->records = std::move(records);
+    listed->male = sexWord(settings, QStringLiteral("male"));
+    listed->female = sexWord(settings, QStringLiteral("female"));
+    listed->undefined = sexWord(settings, QString());
+    return listed;
 }
 
 namespace multiPartnerCoi {

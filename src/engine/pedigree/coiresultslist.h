@@ -8,11 +8,15 @@
 // Every row keeps its coefficient as a number, and the coefficient column
 // sorts by that number: the percentage texts would sort as text correctly
 // only below 100%, and stored `coi` texts not at all.
+//
+// A herd's stored list can hold every animal: its rows keep the records as
+// read, and a cell's text is made when the view (or a sort) asks for it.
 
 #include "data/lists/storedcoefficients.h"
 #include "engine/pedigree/inbreedingengine.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +59,8 @@ public:
 
     void clear();
     void appendRow(Row row);
-    const Row& row(int index) const { return rows_.at(std::size_t(index)); }
+    // The shown row, 0 <= index < rowCount(), with every cell's text.
+    Row row(int index) const;
     QString cell(int row, int column) const;
     // The list's current sort column and direction (the layout's: the
     // coefficient, highest first), and a sort by them.
@@ -71,11 +76,11 @@ public:
     void showStoredCoefficients(db::Connection& connection, const User& settings, const QStringList& ids);
 
     // One tagged row for each listed record, in the listing's order, every
-    // cell read with the listing but the generations (from the connection's
-    // pedigree), the sexes in the words of the settings record. Replaces all
-    // rows.
+    // cell read with the listing but the generations (`depths`, one for each
+    // record, when given; otherwise from the connection's pedigree), the
+    // sexes in the words of the settings record. Replaces all rows.
     void showStoredList(db::Connection& connection, const User& settings,
-                        std::vector<lists::storedCoefficients::Record> records);
+                        std::vector<lists::storedCoefficients::Record> records, std::vector<qint64> depths = {});
 
     // The list of stored coefficients of the connection: every record, or
     // the breeder's own stock, in the order, as the listing read() gives
@@ -94,14 +99,33 @@ public:
     }
 
 private:
+    // The records of a listing with what their rows show beside the read.
+    struct Listed;
     // The rows of the last stored list built, and what they were built from.
     struct StoredRows;
-    static std::vector<Row> storedRows(db::Connection& connection, const User& settings,
-                                       std::vector<lists::storedCoefficients::Record> records);
-    void showRows(std::vector<Row> rows);
+    // A shown row: a record of the listing shown, or a plain row.
+    struct Shown {
+        quint32 at = 0;
+        bool plain = false;
+    };
+    static std::shared_ptr<Listed> listedOf(db::Connection& connection, const User& settings,
+                                            std::vector<lists::storedCoefficients::Record> records,
+                                            std::vector<qint64> depths = {});
+    // Replaces every row: the listing's records in their order, then the plain rows.
+    void showRows(std::shared_ptr<const Listed> listed, std::vector<Row> plain);
+    QString cellOf(const Shown& shown, int column) const;
+    std::optional<double> coefficientOf(const Shown& shown) const;
+    QString listedCell(quint32 at, int column) const;
+    // Lets go of a listing no longer shown.
+    static void release(std::shared_ptr<const Listed> listed);
 
-    std::vector<Row> rows_;
-    std::shared_ptr<const StoredRows> stored_;
+    std::shared_ptr<const Listed> listed_;
+    std::vector<Row> plain_;
+    std::vector<Shown> shown_;
+    // The texts made from stored dates and coefficients, each once while the rows stand.
+    mutable QHash<QString, QString> shortDates_;
+    mutable QHash<QString, QString> coefficientTexts_;
+    std::shared_ptr<StoredRows> stored_;
     int sortColumn_ = Coefficient;
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
 };

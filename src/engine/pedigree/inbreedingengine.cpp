@@ -776,6 +776,15 @@ std::vector<lists::storedCoefficients::Record> inbreedingold::listedRows(db::Con
     return rows;
 }
 
+std::vector<qint64> inbreedingold::listedDepths(const std::vector<lists::storedCoefficients::Record>& rows) const
+{
+    std::vector<qint64> depths;
+    if (!runEngine_) return depths;
+    depths.reserve(rows.size());
+    for (const lists::storedCoefficients::Record& row : rows) depths.push_back(kinship::PedDepth(*runEngine_, row.id));
+    return depths;
+}
+
 CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onlyNew)
 {
     if (!beginRun(connection)) return {};

@@ -57,6 +57,9 @@ struct CoiResults {
     // once its writes were committed, so that the window does not read the
     // list again on the GUI thread.
     std::vector<lists::storedCoefficients::Record> rows;
+    // The generations of known ancestors of each of those records in the
+    // run's pedigree (`inbreedingold::listedDepths`), read with them.
+    std::vector<qint64> depths;
 };
 
 // How a run over all records went.
@@ -160,6 +163,10 @@ public:
     // The listed cells of the records `ids` names, in their order.
     static std::vector<lists::storedCoefficients::Record> listedRows(db::Connection& connection,
                                                                      const QStringList& ids);
+    // The generations of known ancestors of each record in the pedigree of
+    // the run going, for its worker once writeRun has returned; empty when no
+    // run holds the pedigree's engine.
+    std::vector<qint64> listedDepths(const std::vector<lists::storedCoefficients::Record>& rows) const;
     // The same run in three steps, for a worker writing on a connection of
     // its own to the herd's file (CalculateAllCOI takes the three on one
     // connection):

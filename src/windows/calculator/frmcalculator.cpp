@@ -312,12 +312,13 @@ void frmCalculator::resetButtons()
 
 void frmCalculator::clearForm()
 {
+    // Emptied first: the heading's sort would otherwise reorder the old rows.
+    coiResults.clear();
     formatListAll();
     inbreeding1.totalCoefficient = 0;
     // The ids stay: only the names go.
     picName_1->txtName->clear();
     picName_2->txtName->clear();
-    coiResults.clear();
     setOrderShown(true);
 }
 

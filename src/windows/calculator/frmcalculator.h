@@ -123,8 +123,8 @@ private:
     void fitCaptions();
     void updateAll(bool onlyNew);
     // The run's hand-back on the GUI thread.
-    void runEnded(const CoiRunResult& run);
-    void showRunResults(const CoiResults& results);
+    void runEnded(CoiRunResult run);
+    void showRunResults(CoiResults results);
     void compare();
     void pdfCommand();
     void printCommand();

@@ -160,10 +160,10 @@ void frmCalculator::updateAll(bool onlyNew)
     disableButtons();
     clearForm();
     coiRun_ = coiWaitWindow::run(inbreeding1, publicVar.db, programSettings::databaseKey(), onlyNew, this,
-                                 [this](const CoiRunResult& run) { runEnded(run); });
+                                 [this](CoiRunResult run) { runEnded(std::move(run)); });
 }
 
-void frmCalculator::runEnded(const CoiRunResult& run)
+void frmCalculator::runEnded(CoiRunResult run)
 {
     if (closeAfterRun_) {
         // Closed during the run: nothing more is written into it.
@@ -171,16 +171,16 @@ void frmCalculator::runEnded(const CoiRunResult& run)
         return;
     }
     if (run.end != CoiRunResult::End::NotStarted) setDescription(run.description);
-    if (run.end == CoiRunResult::End::Completed) showRunResults(run.results);
+    if (run.end == CoiRunResult::End::Completed) showRunResults(std::move(run.results));
     resetButtons();
 }
 
-void frmCalculator::showRunResults(const CoiResults& results)
+void frmCalculator::showRunResults(CoiResults results)
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     // The run read every cell on its own connection, in its order (highest
-    // first, then name).
-    coiResults.showStoredList(*publicVar.db, *publicVar.U, results.rows);
+    // first, then name), and the generations in its pedigree.
+    coiResults.showStoredList(*publicVar.db, *publicVar.U, std::move(results.rows), std::move(results.depths));
 }
 
 void frmCalculator::compare()

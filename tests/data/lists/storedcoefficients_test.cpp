@@ -169,6 +169,48 @@ TEST_F(StoredCoefficients, AveragesByYearWithTheBreedersOwnBreeding)
     EXPECT_DOUBLE_EQ(found.overall, (0.25 + 0.125 + 0.5 + 0.5) / 7);
 }
 
+// The own-breeding year is the one the date function reads from the date as
+// stored, whichever kind of value holds it: a date text, a date and time, or
+// a day number (whole or not).
+TEST_F(StoredCoefficients, OwnBreedingYearsOfDatesStoredAsTextsAndAsDayNumbers)
+{
+    add({"Sire", "male", "2018-01-01", QStringLiteral("0"), "True", QStringLiteral("False"), "False", ""});
+    add({"Dam", "female", "2018-02-02", QStringLiteral("0"), "True", QStringLiteral("False"), "False", ""});
+    ASSERT_TRUE(database.connection().exec(QStringLiteral("INSERT INTO breeding (fatherId, motherId) VALUES (?, ?)"),
+                                           {ids.value("Sire"), ids.value("Dam")}));
+    const struct {
+        const char* name;
+        QVariant dob;
+        const char* coi;
+    } children[] = {
+        {"Text", QStringLiteral("2020-03-03"), "0.5"},
+        {"Whole", qint64(2459000), "0.25"},       // the 30th of May 2020
+        {"Part", 2458849.5, "0.125"},             // the 1st of January 2020
+        {"Late", QStringLiteral("2020-12-31 23:59:59"), "0"},
+        {"Twice", qint64(2459000), "0.75"},       // the same day number again
+    };
+    for (const auto& child : children) {
+        add({child.name, "male", "", QString::fromUtf8(child.coi), "True", QStringLiteral("False"), "False", ""});
+        ASSERT_TRUE(database.connection().exec(
+            QStringLiteral("UPDATE tree SET dob = ?, fatherId = ?, motherId = ? WHERE id = ?"),
+            {child.dob, ids.value("Sire"), ids.value("Dam"), ids.value(child.name)}));
+    }
+    db::Statement kinds = database.connection().prepare(
+        QStringLiteral("SELECT count(*) FROM tree WHERE typeof(dob) IN ('integer', 'real')"));
+    ASSERT_EQ(kinds.step(), db::Statement::Step::Row);
+    ASSERT_EQ(kinds.integer(0), 3) << "the day numbers are stored as numbers";
+
+    const Averages found = averages(database.connection());
+    QHash<QString, YearAverage> byYear;
+    for (const YearAverage& year : found.years) byYear.insert(year.year, year);
+    ASSERT_TRUE(byYear.contains("2020"));
+    EXPECT_DOUBLE_EQ(byYear.value("2020").all.toDouble(), (0.5 + 0) / 2) << "the first four characters";
+    EXPECT_DOUBLE_EQ(byYear.value("2020").myBreeding.toDouble(), (0.5 + 0.25 + 0.125 + 0 + 0.75) / 5);
+    EXPECT_DOUBLE_EQ(byYear.value("2459").all.toDouble(), (0.25 + 0.75) / 2);
+    EXPECT_EQ(byYear.value("2459").myBreeding, QString());
+    EXPECT_DOUBLE_EQ(byYear.value("2458").all.toDouble(), 0.125);
+}
+
 } // namespace
 
 // The orders by coefficient are made from the values read, exactly as the

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -139,6 +140,104 @@ TEST_F(CalculatorLists, AStoredListFilledAgainShowsItsRowsAndFollowsAWrite)
     publicVar.U->male = QStringLiteral("Ram");
     press(window, "btnAll");
     EXPECT_EQ(window->lstCoefficient->cell(0, CoiResultsModel::Sex), QStringLiteral("Ram"));
+}
+
+// Every cell of every row, by the row's name.
+QHash<QString, QStringList> rowsByName(const RecordList* list)
+{
+    QHash<QString, QStringList> rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < CoiResultsModel::ColumnCount; ++column) cells << list->cell(row, column);
+        rows.insert(list->cell(row, CoiResultsModel::Name), cells);
+    }
+    return rows;
+}
+
+// Clicks the heading of the column until the list is sorted by it in the order.
+void sortByHeading(RecordList* list, int column, Qt::SortOrder order)
+{
+    QHeaderView* header = list->header();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    for (int click = 0; click < 3; ++click) {
+        if (header->sortIndicatorSection() == column && header->sortIndicatorOrder() == order) return;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    }
+    FAIL() << "the heading did not sort by column " << column;
+}
+
+// The rows' texts are made as they show: through every sort by a heading
+// each row shows its own record's texts, a compared mating appended to the
+// stored list among them.
+TEST_F(CalculatorLists, EachRowKeepsItsTextsThroughTheHeadingsSorts)
+{
+    setColumn("B", "coi", QStringLiteral("0.0625"));
+    setColumn("E", "coi", QStringLiteral("0.25"));
+    setColumn("G", "coi", QStringLiteral("0.375"));
+    const char* const breeds[][2] = {{"A", "rex"},       {"B", "Lop"},  {"C", "dutch"},  {"D", "Angora"},
+                                     {"E", "Himalayan"}, {"F", "mini"}, {"G", "Belgian"}};
+    for (const auto& breed : breeds) setColumn(breed[0], "breed", QString::fromLatin1(breed[1]));
+    frmCalculator* window = open();
+    press(window, "btnAll");
+    RecordList* list = window->lstCoefficient;
+    window->coiResults.appendRow({{"", "Mating", "Cross", "Buck", "", "", "50.000%", ""}, {}, 0.5, {}, false});
+    const QHash<QString, QStringList> texts = rowsByName(list);
+    ASSERT_EQ(texts.size(), 8);
+    EXPECT_EQ(texts.value("G"),
+              (QStringList{id("G"), "G", "Belgian", "Buck", "2016-01-01", texts.value("G").at(CoiResultsModel::Dob),
+                           "37.500%", "3"}));
+    EXPECT_FALSE(texts.value("G").at(CoiResultsModel::Dob).isEmpty());
+    EXPECT_EQ(texts.value("A").at(CoiResultsModel::Coefficient), QString()) << "no value shows empty";
+    EXPECT_EQ(texts.value("D").at(CoiResultsModel::Sex), QStringLiteral("Doe"));
+
+    const struct {
+        int column;
+        QStringList ascending;  // the first rows when ascending
+        QStringList descending;
+    } cases[] = {
+        {CoiResultsModel::Name, {"A", "B", "C", "D", "E", "F", "G", "Mating"}, {"Mating", "G", "F", "E", "D", "C", "B", "A"}},
+        {CoiResultsModel::Breed, {"D", "G", "Mating", "C", "E", "B", "F", "A"}, {"A", "F", "B", "E", "C", "Mating", "G", "D"}},
+        {CoiResultsModel::Coefficient, {"B", "E", "G", "Mating"}, {"Mating", "G", "E", "B"}},
+        {CoiResultsModel::Dob, {"Mating", "A", "B", "C", "D", "E", "F", "G"}, {"G", "F", "E", "D", "C", "B", "A", "Mating"}},
+    };
+    for (const auto& c : cases) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            SCOPED_TRACE(testing::Message() << "column " << c.column << " order " << order);
+            sortByHeading(list, c.column, order);
+            const QStringList& first = order == Qt::AscendingOrder ? c.ascending : c.descending;
+            EXPECT_EQ(column(list, CoiResultsModel::Name).mid(0, int(first.size())), first);
+            for (int row = 0; row < list->rowCount(); ++row) {
+                const QString name = list->cell(row, CoiResultsModel::Name);
+                QStringList cells;
+                for (int at = 0; at < CoiResultsModel::ColumnCount; ++at) cells << list->cell(row, at);
+                EXPECT_EQ(cells, texts.value(name)) << name.toStdString();
+                EXPECT_EQ(list->rowTag(row).toString(), name == "Mating" ? QString() : id(name.toLatin1().constData()));
+            }
+        }
+    }
+}
+
+// The run's hand-back shows the rows a fill of the stored list shows.
+TEST_F(CalculatorLists, TheRunsListIsTheStoredListFilledAfterIt)
+{
+    setColumn("B", "breed", QStringLiteral("Lop"));
+    frmCalculator* window = open();
+    update(window, "Update All");
+    const auto rows = [window] {
+        QStringList all;
+        for (int row = 0; row < window->lstCoefficient->rowCount(); ++row) {
+            QStringList cells{window->lstCoefficient->rowTag(row).toString()};
+            for (int column = 0; column < CoiResultsModel::ColumnCount; ++column)
+                cells << window->lstCoefficient->cell(row, column);
+            all << cells.join(QLatin1Char('|'));
+        }
+        return all;
+    };
+    const QStringList handedBack = rows();
+    ASSERT_EQ(handedBack.size(), 7);
+    press(window, "btnAll");
+    EXPECT_EQ(rows(), handedBack);
 }
 
 TEST_F(CalculatorLists, AveragesByYearOfBirth)
