@@ -375,7 +375,7 @@ TEST(CoiRun, TheListedRowsOfARunAreItsRecordsCellsInItsOrder)
     PedigreeFixture pedigree = fullSiblingFamily();
     addSevenFullSiblings(pedigree);
     db::Connection& connection = pedigree.database.connection();
-    connection.exec(QStringLiteral("UPDATE tree SET breed = 'Rex' WHERE name = 'P3'"));
+    ASSERT_TRUE(connection.exec(QStringLiteral("UPDATE tree SET breed = 'Rex' WHERE name = 'P3'")));
     inbreedingold engine;
     const CoiRunResult result = engine.CalculateAllCOI(connection, false);
     ASSERT_EQ(result.end, CoiRunResult::End::Completed);
