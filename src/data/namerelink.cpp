@@ -338,9 +338,13 @@ QString refusedParentsSummary(const std::vector<RefusedParent>& refused)
 
 bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& refused)
 {
-    bool logged = true;
-    for (const RefusedParent& one : refused) logged = Error::writeErrorLog(source, refusedParentLine(one)) && logged;
-    return logged;
+    if (refused.empty()) return true;
+    // One entry per parent, written in one go: the log is opened once.
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(refused.size()));
+    for (const RefusedParent& one : refused) lines << refusedParentLine(one);
+    const QString between = source.isEmpty() ? QStringLiteral("\n") : QLatin1Char('\n') + source + QStringLiteral(": ");
+    return Error::writeErrorLog(source, lines.join(between));
 }
 
 } // namespace convert
