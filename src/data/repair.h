@@ -170,6 +170,7 @@ Plan planCheckStatus(db::Connection& herd, const User& user, bool report, const 
 // Asks for one SQL statement, shows it and runs it on the user's Yes, as
 // one action; tells "N rows changed" or the database's words. More than one
 // statement, the key pragmas and attaching files are refused.
+Plan planSQL(db::Connection& herd, const User& user, const Hooks& hooks = {});
 [[nodiscard]] Outcome enterSQL(db::Connection& connection, const User& user, const Hooks& hooks = {});
 
 // Animals with the same name and registration number (letter case counts,

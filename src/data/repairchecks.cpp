@@ -77,57 +77,88 @@ Outcome checkStatus(db::Connection& connection, const User& user, bool report, c
     return runPlan(connection, user, planCheckStatus(connection, user, report, hooks));
 }
 
-Outcome enterSQL(db::Connection& connection, const User& user, const Hooks& hooks)
+namespace {
+
+// The statement compiled under the authorizer; `tail` gets what follows it.
+int compileRefusing(db::Connection& connection, const QByteArray& text, sqlite3_stmt** compiled, const char** tail)
+{
+    sqlite3_set_authorizer(connection.handle(), authorize, nullptr);
+    const int prepared = sqlite3_prepare_v2(connection.handle(), text.constData(), static_cast<int>(text.size()),
+                                            compiled, tail);
+    sqlite3_set_authorizer(connection.handle(), nullptr, nullptr);
+    connection.noteResult(prepared);
+    return prepared;
+}
+
+} // namespace
+
+Plan planSQL(db::Connection& herd, const User& user, const Hooks& hooks)
 {
     const QString sql = hooks.answer(language::gl(QStringLiteral("Enter or paste SQL Statement")));
-    if (sql.trimmed().isEmpty()) return declined();
+    if (sql.trimmed().isEmpty()) return endedWith(declined());
     const QString title = QStringLiteral("Enter SQL Statement");
     const auto refuse = [&](const QString& why) {
         messages::msgBox(why, title, messages::Icon::Warning);
-        return declined();
+        return endedWith(declined());
     };
     if (touchesKeyOrFiles(sql))
         return refuse(language::gl(QStringLiteral("This statement is not allowed here.")));
-    if (!connection.isOpen()) return failedWith(QStringLiteral("No database is open"));
+    if (!herd.isOpen()) return endedWith(failedWith(QStringLiteral("No database is open")));
 
     // Compiled first, so that a second statement is seen before anything runs.
     const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* compiled = nullptr;
-    const char* tail = nullptr;
-    sqlite3_set_authorizer(connection.handle(), authorize, nullptr);
-    const int prepared = sqlite3_prepare_v2(connection.handle(), text.constData(), static_cast<int>(text.size()),
-                                            &compiled, &tail);
-    sqlite3_set_authorizer(connection.handle(), nullptr, nullptr);
-    connection.noteResult(prepared);
-    db::Statement statement(connection, compiled);
-    if (prepared != SQLITE_OK || !compiled) {
-        if (prepared == SQLITE_AUTH) return refuse(language::gl(QStringLiteral("This statement is not allowed here.")));
-        const QString error = prepared == SQLITE_OK ? language::gl(QStringLiteral("No SQL statement was given."))
-                                                    : QString::fromUtf8(sqlite3_errmsg(connection.handle()));
-        messages::msgBox(error, title, messages::Icon::Warning);
-        return failedWith(error);
+    {
+        sqlite3_stmt* compiled = nullptr;
+        const char* tail = nullptr;
+        const int prepared = compileRefusing(herd, text, &compiled, &tail);
+        db::Statement statement(herd, compiled);
+        if (prepared != SQLITE_OK || !compiled) {
+            if (prepared == SQLITE_AUTH) return refuse(language::gl(QStringLiteral("This statement is not allowed here.")));
+            const QString error = prepared == SQLITE_OK ? language::gl(QStringLiteral("No SQL statement was given."))
+                                                        : QString::fromUtf8(sqlite3_errmsg(herd.handle()));
+            messages::msgBox(error, title, messages::Icon::Warning);
+            return endedWith(failedWith(error));
+        }
+        if (tail && !QString::fromUtf8(tail).trimmed().isEmpty())
+            return refuse(language::gl(QStringLiteral("Please enter one statement at a time.")));
     }
-    if (tail && !QString::fromUtf8(tail).trimmed().isEmpty())
-        return refuse(language::gl(QStringLiteral("Please enter one statement at a time.")));
     if (!hooks.confirmed(language::gl(QStringLiteral("Run this statement?")) + QLatin1Char('\n') + sql, title))
-        return declined();
+        return endedWith(declined());
 
-    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
+    // Any table may be written: the herd's connection learns of every one.
+    QStringList tables;
+    if (!readRows(herd, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"),
+                  [&](db::Statement& r) { tables << r.text(0); }))
+        return endedWith(failedWith(herd.lastError()));
+    Plan plan = planned(herd, user, hooks.startCopy, [text](db::Connection& connection) -> std::optional<int> {
+        sqlite3_stmt* compiled = nullptr;
+        const char* tail = nullptr;
+        const int prepared = compileRefusing(connection, text, &compiled, &tail);
+        db::Statement statement(connection, compiled);
+        if (prepared != SQLITE_OK || !compiled) return std::nullopt;
         const int before = sqlite3_total_changes(connection.handle());
         db::Statement::Step step;
         while ((step = statement.step()) == db::Statement::Step::Row) {
         }
         if (step == db::Statement::Step::Error) return std::nullopt;
         return sqlite3_total_changes(connection.handle()) - before;
-    }, hooks.startCopy);
-    if (outcome.failed()) {
-        messages::msgBox(outcome.error, title, messages::Icon::Warning);
+    }, [title](Outcome outcome) {
+        if (outcome.failed()) {
+            messages::msgBox(outcome.error, title, messages::Icon::Warning);
+            return outcome;
+        }
+        messages::msgBox(QString::number(outcome.changed) + QLatin1Char(' ') + language::gl(QStringLiteral("rows changed")),
+                         title);
+        outcome.countTold = true;
         return outcome;
-    }
-    messages::msgBox(QString::number(outcome.changed) + QLatin1Char(' ') + language::gl(QStringLiteral("rows changed")),
-                     title);
-    outcome.countTold = true;
-    return outcome;
+    });
+    plan.tables = tables;
+    return plan;
+}
+
+Outcome enterSQL(db::Connection& connection, const User& user, const Hooks& hooks)
+{
+    return runPlan(connection, user, planSQL(connection, user, hooks));
 }
 
 std::optional<std::vector<Duplicate>> findDuplicates(db::Connection& connection)

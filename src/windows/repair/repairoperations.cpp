@@ -94,6 +94,11 @@ Started planned(const char* name, Planner planner)
 {
     return [name, planner = std::move(planner)](const Services& services, QObject* owner,
                                                  std::function<void(Outcome)> done) {
+        // Nothing is asked while another long write holds the file.
+        if (publicVar.db && publicVar.db->writerElsewhere()) {
+            done(repair::failedWith(QStringLiteral("Another long write to this file is running.")));
+            return;
+        }
         runPlanned(name, planner(services), owner, std::move(done));
     };
 }
@@ -116,14 +121,15 @@ Outcome makeLanguage(const Services&)
     return repair::notWriting();
 }
 
-Outcome storeParentNames(const Services& services)
+repair::Plan storeParentNames(const Services& services)
 {
     if (!confirmed(gl("The names of every animal's parents and of the animals of show results will be written from "
                       "their links. Do you want to continue?"),
                    QStringLiteral("Store parent names")))
-        return repair::declined();
-    if (publicVar.DataPath.isEmpty() || !publicVar.db) return repair::failedWith(QStringLiteral("No database is open"));
-    return dataConnect::convertDatabaseIds(*publicVar.db, publicVar.settings(), services.hooks.startCopy);
+        return repair::endedWith(repair::declined());
+    if (publicVar.DataPath.isEmpty() || !publicVar.db || !publicVar.db->isOpen())
+        return repair::endedWith(repair::failedWith(QStringLiteral("No database is open")));
+    return dataConnect::planDatabaseIds(*publicVar.db, publicVar.settings(), services.hooks.startCopy);
 }
 
 Outcome errorCheck(const Services& services)
@@ -184,8 +190,9 @@ const std::vector<Operation>& operations()
     static const std::vector<Operation> table = {
         {"Decrypt database", false, true, decrypt},
         {"Make language file", false, false, makeLanguage},
-        {"Store parent names", false, true, storeParentNames},
-        {"Enter SQL Statement", false, true, [](S s) { return repair::enterSQL(open(), publicVar.settings(), s.hooks); }},
+        {"Store parent names", false, true, startedOnly, planned("Store parent names", storeParentNames)},
+        {"Enter SQL Statement", false, true, startedOnly,
+         planned("Enter SQL Statement", [](S s) { return repair::planSQL(open(), publicVar.settings(), s.hooks); })},
         {"Error Check", true, true, errorCheck},
         {"Fix - Field not found", true, true, makeMissingFields, {}, true},
         {"Relink Parents", true, true, startedOnly,
