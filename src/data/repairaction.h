@@ -74,6 +74,9 @@ struct Plan {
     std::function<Outcome(Outcome written)> after;
     // The tables the writes reach, for the caches of the herd's connection.
     QStringList tables{QStringLiteral("tree")};
+    // Whether the writes may change ids or parent links (the pedigree read
+    // before then no longer holds).
+    bool changesLinks = false;
 };
 
 // The plan of a repair that ended before writing.

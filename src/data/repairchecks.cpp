@@ -153,6 +153,7 @@ Plan planSQL(db::Connection& herd, const User& user, const Hooks& hooks)
         return outcome;
     });
     plan.tables = tables;
+    plan.changesLinks = true;
     return plan;
 }
 
@@ -230,7 +231,7 @@ Plan planParentIds(db::Connection& herd, const User& settings, bool skipQuestion
         if (!hooks.confirmed(text, QStringLiteral("Find Parents"))) return endedWith(declined());
     }
     auto refused = std::make_shared<std::vector<convert::RefusedParent>>();
-    return planned(herd, settings, hooks.startCopy, [settings, refused](db::Connection& connection) -> std::optional<int> {
+    Plan plan = planned(herd, settings, hooks.startCopy, [settings, refused](db::Connection& connection) -> std::optional<int> {
         // Both parents in one pass: each animal's row is written once.
         const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},
                                              {QStringLiteral("pd"), QStringLiteral("motherId")}};
@@ -249,6 +250,8 @@ Plan planParentIds(db::Connection& herd, const User& settings, bool skipQuestion
             outcome.report += QStringLiteral("\n(The error log could not be written.)");
         return outcome;
     });
+    plan.changesLinks = true;
+    return plan;
 }
 
 Outcome getParentIds(db::Connection& connection, const User& settings, bool skipQuestion, const Hooks& hooks)

@@ -100,8 +100,10 @@ void moveFolders(const std::vector<Renamed>& renamed, const QString& documentFol
 {
     for (const Renamed& animal : renamed) {
         if (animal.oldPrefix == animal.newPrefix && animal.oldName == animal.newName) continue;
-        const QString oldFolder = documentFolders::animalFolder(documentFolder, validate::rpa(animal.oldPrefix), validate::rpa(animal.oldName));
-        const QString newFolder = documentFolders::animalFolder(documentFolder, validate::rpa(animal.newPrefix), validate::rpa(animal.newName));
+        const QString oldFolder = documentFolders::animalFolder(documentFolder, validate::rpa(animal.oldPrefix),
+                                                                validate::rpa(animal.oldName));
+        const QString newFolder = documentFolders::animalFolder(documentFolder, validate::rpa(animal.newPrefix),
+                                                                validate::rpa(animal.newName));
         (void)animalRecord::renameDocuments(oldFolder, newFolder);
     }
 }
@@ -129,7 +131,8 @@ struct FollowingFiles {
     bool picturesAsFiles = false;
 
     FollowingFiles(const animalRecord::AnimalFiles& files, const User& settings)
-        : pictures(std::make_shared<displayGraphics::DictionaryHolder>(files.pictures)), documentFolder(files.documentFolder), picturesAsFiles(picturesAreFiles(settings))
+        : pictures(std::make_shared<displayGraphics::DictionaryHolder>(files.pictures)),
+          documentFolder(files.documentFolder), picturesAsFiles(picturesAreFiles(settings))
     {
     }
     void moveFolders() const

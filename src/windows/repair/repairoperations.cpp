@@ -7,6 +7,7 @@
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/integritycheck.h"
+#include "data/pedigreegraph.h"
 #include "data/picturefiles.h"
 #include "widgets/publicvar.h"
 #include "data/salepurchase.h"
@@ -69,6 +70,8 @@ void runPlanned(const char* name, repair::Plan plan, QObject* owner, std::functi
         done(plan.ended ? *plan.ended : repair::failedWith(QStringLiteral("No database is open")));
         return;
     }
+    // Writes that leave ids and parent links alone keep the pedigree read before.
+    const pedigreeGraph::Hold pedigree = plan.changesLinks ? pedigreeGraph::Hold{} : pedigreeGraph::holdAcrossWorkerWrite(*herd);
     background::WaitWindow wait;
     wait.message = gl(name);
     background::runInBackground<Outcome>(
@@ -81,8 +84,9 @@ void runPlanned(const char* name, repair::Plan plan, QObject* owner, std::functi
             return repair::writePlan(connection, plan);
         },
         wait,
-        [plan, herd, done](background::Outcome<Outcome> outcome) {
+        [plan, herd, pedigree, done](background::Outcome<Outcome> outcome) {
             const Outcome written = outcome.failed() ? repair::failedWith(outcome.failure) : *outcome.result;
+            if (!plan.changesLinks) pedigreeGraph::keepAfterWorkerWrite(*herd, pedigree);
             // What the herd's connection read of these tables is older than the file.
             if (!written.failed())
                 for (const QString& table : plan.tables) herd->noteWrittenElsewhere(table);

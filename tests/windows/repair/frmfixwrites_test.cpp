@@ -3,6 +3,7 @@
 #include "windows/repair/frmfix.h"
 
 #include "data/database.h"
+#include "data/pedigreegraph.h"
 #include "widgets/frmwait.h"
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/mainwindowfixture.h"
@@ -207,6 +208,8 @@ TEST_F(RepairWrites, TheLongRepairsWriteOnAWorkerWhileTheWindowTurns)
         answers.push_back(messages::Answer::No);  // no backup
         Recorded recorded(answers);
         ScriptedInput input(c.typed);
+        (void)pedigreeGraph::current(*publicVar.db);
+        const quint64 pedigreeLoads = pedigreeGraph::loadCount();
         std::optional<RunWatch> watch;
         {
             HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
@@ -217,6 +220,14 @@ TEST_F(RepairWrites, TheLongRepairsWriteOnAWorkerWhileTheWindowTurns)
         EXPECT_TRUE(watch->sawWriter());
         EXPECT_EQ(watch->herdStatementsWhileWriting(), 0);
         EXPECT_EQ(one(QString::fromLatin1(c.check)), QString::fromLatin1(c.expected));
+        // The pedigree follows new parent links; other writes keep the one read before.
+        const std::shared_ptr<const PedigreeGraph> pedigree = pedigreeGraph::current(*publicVar.db);
+        const QString operation = QString::fromLatin1(c.operation);
+        if (operation == QLatin1String("Relink Parents"))
+            EXPECT_EQ(pedigree->parentId(one(QStringLiteral("SELECT id FROM tree WHERE name = 'ch max'")), QStringLiteral("Father")),
+                      one(QStringLiteral("SELECT id FROM tree WHERE name = 'rex'")));
+        else if (operation != QLatin1String("Enter SQL Statement"))
+            EXPECT_EQ(pedigreeGraph::loadCount(), pedigreeLoads);
         ASSERT_FALSE(recorded.shown.empty());
         EXPECT_TRUE(recorded.texts().back().startsWith(QStringLiteral("Operation - %1 completed.")
                                                            .arg(QString::fromLatin1(c.operation))))
