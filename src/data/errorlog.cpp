@@ -45,18 +45,21 @@ void clearLog()
         qWarning().noquote() << "The error log's header could not be written:" << path << file.errorString();
 }
 
-bool writeErrorLog(const QString& source, const QString& message)
+LogTarget logTarget() { return {logFilePath(), baseVar().languageEncoding.value_or(QStringConverter::Utf8)}; }
+
+bool writeErrorLog(const LogTarget& target, const QString& source, const QString& message)
 {
-    const QString path = logFilePath();
-    if (path.isEmpty()) return false;
-    QFile file(path);
+    if (target.path.isEmpty()) return false;
+    QFile file(target.path);
     if (!file.open(QIODevice::Append)) return false;
     const QString entry = (source.isEmpty() ? QString() : source + QStringLiteral(": ")) + message + QLatin1Char('\n');
-    QStringEncoder encode(baseVar().languageEncoding.value_or(QStringConverter::Utf8));
+    QStringEncoder encode(target.encoding);
     const QByteArray bytes = encode(entry);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     return written;
 }
+
+bool writeErrorLog(const QString& source, const QString& message) { return writeErrorLog(logTarget(), source, message); }
 
 } // namespace Error

@@ -3,6 +3,7 @@
 // start, one entry appended by each writer (the integrity check's report too).
 
 #include <QString>
+#include <QStringConverter>
 
 namespace Error {
 
@@ -13,6 +14,16 @@ void clearLog();
 // when the entry was written: a window that shows the log to the user then
 // hands logFilePath() to the desktop.
 bool writeErrorLog(const QString& source, const QString& message);
+
+// Where and how an entry is written, read on the GUI thread (from the
+// program's settings), so that another thread can write one.
+struct LogTarget {
+    QString path;  // empty: no data folder, nothing is written
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+};
+LogTarget logTarget();
+// writeErrorLog to that target; any thread.
+bool writeErrorLog(const LogTarget& target, const QString& source, const QString& message);
 
 // The log file's path; empty while no data folder is set.
 QString logFilePath();

@@ -7,6 +7,7 @@
 #include "base/mysystem_dates.h"
 #include "base/progress.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/namerelink.h"
 #include "data/user.h"
 
@@ -231,6 +232,11 @@ Plan planParentIds(db::Connection& herd, const User& settings, bool skipQuestion
         if (!hooks.confirmed(text, QStringLiteral("Find Parents"))) return endedWith(declined());
     }
     auto refused = std::make_shared<std::vector<convert::RefusedParent>>();
+    // The refused parents go to the error log where the rows were written.
+    const QString source = QStringLiteral("Relink Parents");
+    auto logged = std::make_shared<bool>(true);
+    const convert::RefusedWords words = convert::RefusedWords::translated();
+    const Error::LogTarget log = Error::logTarget();
     Plan plan = planned(herd, settings, hooks.startCopy, [settings, refused](db::Connection& connection) -> std::optional<int> {
         // Both parents in one pass: each animal's row is written once.
         const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},
@@ -240,16 +246,19 @@ Plan planParentIds(db::Connection& herd, const User& settings, bool skipQuestion
         if (!relinked.ok) return std::nullopt;
         *refused = std::move(relinked.refused);
         return relinked.linked;
-    }, [refused](Outcome outcome) {
+    }, [refused, logged](Outcome outcome) {
         progress::close();
         if (outcome.failed() || refused->empty()) return outcome;
         outcome.report = QString::number(outcome.changed) + QLatin1Char(' ')
             + language::gl(QStringLiteral("records changed")) + QLatin1Char('\n')
             + convert::refusedParentsSummary(*refused);
-        if (!convert::logRefusedParents(QStringLiteral("Relink Parents"), *refused))
+        if (!*logged)
             outcome.report += QStringLiteral("\n(The error log could not be written.)");
         return outcome;
     });
+    plan.committed = [source, refused, logged, words, log] {
+        if (!refused->empty()) *logged = Error::writeErrorLog(log, source, convert::refusedParentsLog(source, *refused, words));
+    };
     plan.changesLinks = true;
     return plan;
 }
