@@ -142,6 +142,8 @@ struct FollowingFiles {
             for (const Renamed& animal : *renamed)
                 if (hasPictures(pictures->get(), animal)) pictured->push_back(animal);
         pictures->reset();
+        // A studbook's renamed names are let go of here, not on the GUI thread.
+        std::vector<Renamed>().swap(*renamed);
     }
     void movePictures(displayGraphics::DictionaryHolder& shown) const
     {
