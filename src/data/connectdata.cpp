@@ -460,12 +460,11 @@ bool decryptDatabase(const db::Connection& connection)
     return false;
 }
 
-repair::Outcome convertDatabaseIds(db::Connection& connection, const User& user, const repair::CopyStarter& startCopy)
+repair::Plan planDatabaseIds(db::Connection& herd, const User& user, const repair::CopyStarter& startCopy)
 {
-    if (!connection.isOpen()) return repair::failedWith(QStringLiteral("No database is open"));
-    // On the open connection, as one action: a busy file or a refused row
-    // leaves every name as it was and says so.
-    const repair::Outcome outcome = repair::asOneRepair(connection, user, [&connection] () -> std::optional<int> {
+    // As one action: a busy file or a refused row leaves every name as it
+    // was and says so.
+    repair::Plan plan = repair::planned(herd, user, startCopy, [](db::Connection& connection) -> std::optional<int> {
         int changed = 0;
         for (const auto& [table, idColumn, nameColumn] :
              {std::tuple{"tree", "fatherId", "ps"}, std::tuple{"tree", "motherId", "pd"},
@@ -477,9 +476,18 @@ repair::Outcome convertDatabaseIds(db::Connection& connection, const User& user,
             changed += *written;
         }
         return changed;
-    }, startCopy);
-    progress::close();
-    return outcome;
+    }, [](repair::Outcome outcome) {
+        progress::close();
+        return outcome;
+    });
+    plan.tables = QStringList{QStringLiteral("tree"), QStringLiteral("shows")};
+    return plan;
+}
+
+repair::Outcome convertDatabaseIds(db::Connection& connection, const User& user, const repair::CopyStarter& startCopy)
+{
+    if (!connection.isOpen()) return repair::failedWith(QStringLiteral("No database is open"));
+    return repair::runPlan(connection, user, planDatabaseIds(connection, user, startCopy));
 }
 
 QString stageText(App::Stage stage)

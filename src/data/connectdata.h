@@ -95,6 +95,8 @@ bool decryptDatabase(const db::Connection& connection);
 // auto-save copy once, as `startCopy` or else `user`, the herd's settings
 // record, asks; one transaction): all of it or, on a refusal, none.
 repair::Outcome convertDatabaseIds(db::Connection& connection, const User& user, const repair::CopyStarter& startCopy = {});
+// The same as a plan (repair::Plan): its writes may run on another connection to the file.
+repair::Plan planDatabaseIds(db::Connection& herd, const User& user, const repair::CopyStarter& startCopy = {});
 
 // The program's version: dotted ("8.09.02 (beta)") or plain ("80902").
 QString getVersion(bool dotted);

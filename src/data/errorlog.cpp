@@ -45,34 +45,46 @@ void clearLog()
         qWarning().noquote() << "The error log's header could not be written:" << path << file.errorString();
 }
 
+LogTarget logTarget() { return {logFilePath(), baseVar().languageEncoding.value_or(QStringConverter::Utf8)}; }
+
 namespace {
 
-QByteArray entryBytes(const QString& source, const QString& message)
+QByteArray entryBytes(QStringConverter::Encoding encoding, const QString& source, const QString& message)
 {
     const QString entry = (source.isEmpty() ? QString() : source + QStringLiteral(": ")) + message + QLatin1Char('\n');
-    QStringEncoder encode(baseVar().languageEncoding.value_or(QStringConverter::Utf8));
+    QStringEncoder encode(encoding);
     return encode(entry);
+}
+
+// One opening of the log for all of `messages`.
+bool appendEntries(const LogTarget& target, const QString& source, const QStringList& messages)
+{
+    if (messages.isEmpty()) return true;
+    if (target.path.isEmpty()) return false;
+    QFile file(target.path);
+    if (!file.open(QIODevice::Append)) return false;
+    QByteArray bytes;
+    for (const QString& message : messages) bytes += entryBytes(target.encoding, source, message);
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written;
 }
 
 } // namespace
 
+bool writeErrorLog(const LogTarget& target, const QString& source, const QString& message)
+{
+    return appendEntries(target, source, QStringList{message});
+}
+
 bool writeErrorLog(const QString& source, const QString& message)
 {
-    return writeErrorLogLines(source, QStringList{message});
+    return appendEntries(logTarget(), source, QStringList{message});
 }
 
 bool writeErrorLogLines(const QString& source, const QStringList& messages)
 {
-    if (messages.isEmpty()) return true;
-    const QString path = logFilePath();
-    if (path.isEmpty()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::Append)) return false;
-    QByteArray bytes;
-    for (const QString& message : messages) bytes += entryBytes(source, message);
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written;
+    return appendEntries(logTarget(), source, messages);
 }
 
 } // namespace Error

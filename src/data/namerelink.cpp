@@ -399,14 +399,21 @@ RelinkResult convertNameRecordsInTurn(db::Connection& connection, const User& se
     return result;
 }
 
-QString refusedParentLine(const RefusedParent& refused)
+RefusedWords RefusedWords::translated()
+{
+    return {language::gl(QStringLiteral("sire")), language::gl(QStringLiteral("dam")),
+            language::gl(QStringLiteral("not linked (no male of that name born before)")),
+            language::gl(QStringLiteral("not linked (no female of that name born before)"))};
+}
+
+QString refusedParentLine(const RefusedParent& refused, const RefusedWords& words)
 {
     const bool sire = refused.as == parentLink::Parent::Father;
-    return refused.child + QStringLiteral(": ") + language::gl(sire ? QStringLiteral("sire") : QStringLiteral("dam"))
-        + QLatin1Char(' ') + refused.parent + QStringLiteral(" ")
-        + language::gl(sire ? QStringLiteral("not linked (no male of that name born before)")
-                            : QStringLiteral("not linked (no female of that name born before)"));
+    return refused.child + QStringLiteral(": ") + (sire ? words.sire : words.dam) + QLatin1Char(' ') + refused.parent
+        + QStringLiteral(" ") + (sire ? words.noMale : words.noFemale);
 }
+
+QString refusedParentLine(const RefusedParent& refused) { return refusedParentLine(refused, RefusedWords::translated()); }
 
 QString refusedParentsSummary(const std::vector<RefusedParent>& refused)
 {
@@ -420,10 +427,22 @@ QString refusedParentsSummary(const std::vector<RefusedParent>& refused)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& refused)
+QString refusedParentsLog(const QString& source, const std::vector<RefusedParent>& refused, const RefusedWords& words)
 {
     QStringList lines;
-    for (const RefusedParent& one : refused) lines << refusedParentLine(one);
+    lines.reserve(static_cast<qsizetype>(refused.size()));
+    for (const RefusedParent& one : refused) lines << refusedParentLine(one, words);
+    const QString between = source.isEmpty() ? QStringLiteral("\n") : QLatin1Char('\n') + source + QStringLiteral(": ");
+    return lines.join(between);
+}
+
+bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& refused)
+{
+    const RefusedWords words = RefusedWords::translated();
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(refused.size()));
+    for (const RefusedParent& one : refused) lines << refusedParentLine(one, words);
+    // One entry per parent, the log opened once for them all.
     return Error::writeErrorLogLines(source, lines);
 }
 

@@ -33,14 +33,26 @@ struct [[nodiscard]] RelinkResult {
     std::vector<RefusedParent> refused;
 };
 
+// The words of those lines in the user's language, looked up once on the
+// GUI thread (the language's dictionary is its own), so that the lines can
+// be made elsewhere.
+struct RefusedWords {
+    QString sire, dam, noMale, noFemale;
+    static RefusedWords translated();
+};
+
 // "Bella: sire Max not linked (no male of that name born before her)"
 QString refusedParentLine(const RefusedParent& refused);
+QString refusedParentLine(const RefusedParent& refused, const RefusedWords& words);
 // "3 parents not linked: ..." and a line for each of the first
 // `refusedShown`; empty for none.
 QString refusedParentsSummary(const std::vector<RefusedParent>& refused);
 inline constexpr size_t refusedShown = 20;
 // Each line in the error log under the source; false when one failed.
 bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& refused);
+// What logRefusedParents gives Error::writeErrorLog under the source: the
+// lines, each after the first under the source again. Any thread.
+QString refusedParentsLog(const QString& source, const std::vector<RefusedParent>& refused, const RefusedWords& words);
 
 // Exact: the name text equals `tree.name` (letter case counts). Otherwise,
 // case-blind and in stored form on both sides: the animal whose prefix, a

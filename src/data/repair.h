@@ -115,6 +115,11 @@ using OverwriteQuestion = std::function<bool(const Animal& animal)>;
 // Each runs on the whole open herd, asks and tells through messages:: and
 // shows its passes through progress::, and gives what it did (see
 // repairaction.h): every one that writes is one action, all or nothing.
+// The long ones come also as a plan (plan...): its questions asked and the
+// copy taken on the herd's connection, its writes for any connection to the
+// same file (repair::writePlan), its messages and files afterwards
+// (repair::finishPlan); the function of the same name runs all of it on the
+// connection given.
 
 // What a repair may be given instead of the program's own: the auto-save
 // copy (tests count it) and the clock that paces the wait window.
@@ -139,26 +144,33 @@ QString caseConverted(const QString& stored, bool upper);
 // "upper" (any letter case), else in proper case; tells how many animals
 // changed. Picture files (where `settings` keeps pictures as files) and
 // documents folders of `files` follow the new names.
+Plan planChangeCase(db::Connection& herd, const User& settings, const animalRecord::AnimalFiles& files,
+                    const QString& mode, const Hooks& hooks = {});
 [[nodiscard]] Outcome changeCase(db::Connection& connection, const User& settings,
                                  const animalRecord::AnimalFiles& files, const QString& mode,
                                  const Hooks& hooks = {});
 
 // Every apostrophe in names becomes a backtick; tells the count when `report`.
+Plan planRemoveBadCharacters(db::Connection& herd, const User& settings, bool report, const Hooks& hooks = {});
 [[nodiscard]] Outcome removeBadCharacters(db::Connection& connection, const User& settings, bool report,
                                           const Hooks& hooks = {});
 
 // A name that starts with the title and a blank loses both; the prefix
 // becomes the title as typed. Files follow as after changeCase.
+Plan planSeparateTitle(db::Connection& herd, const User& settings, const animalRecord::AnimalFiles& files,
+                       const QString& title, const Hooks& hooks = {});
 [[nodiscard]] Outcome separateTitle(db::Connection& connection, const User& settings,
                                     const animalRecord::AnimalFiles& files, const QString& title,
                                     const Hooks& hooks = {});
 
 // Status flags written "true" become "True"; "Status checked" when `report`.
+Plan planCheckStatus(db::Connection& herd, const User& user, bool report, const Hooks& hooks = {});
 [[nodiscard]] Outcome checkStatus(db::Connection& connection, const User& user, bool report, const Hooks& hooks = {});
 
 // Asks for one SQL statement, shows it and runs it on the user's Yes, as
 // one action; tells "N rows changed" or the database's words. More than one
 // statement, the key pragmas and attaching files are refused.
+Plan planSQL(db::Connection& herd, const User& user, const Hooks& hooks = {});
 [[nodiscard]] Outcome enterSQL(db::Connection& connection, const User& user, const Hooks& hooks = {});
 
 // Animals with the same name and registration number (letter case counts,
@@ -177,22 +189,27 @@ using DuplicateLister = std::function<void(const QStringList& ids, const QString
 [[nodiscard]] Outcome listDuplicates(db::Connection& connection, const DuplicateLister& show);
 
 // Treatments of no animal (an empty or NULL nameId) are deleted; tells the count.
+Plan planRemoveOrphan(db::Connection& herd, const User& user, const QString& table, const Hooks& hooks = {});
 [[nodiscard]] Outcome removeOrphan(db::Connection& connection, const User& user, const QString& table, const Hooks& hooks = {});
 
 // Fills the parents' ids from their names (exact names first), after the
 // question unless `skipQuestion`; a link to an existing animal is kept. A
 // parent's sex word is read with `settings`.
+Plan planParentIds(db::Connection& herd, const User& settings, bool skipQuestion, const Hooks& hooks = {});
 [[nodiscard]] Outcome getParentIds(db::Connection& connection, const User& settings, bool skipQuestion,
                                    const Hooks& hooks = {});
 
 // Registration numbers that are exactly "0" are emptied, after a question.
+Plan planClearZeroRegistrations(db::Connection& herd, const User& user, const Hooks& hooks = {});
 [[nodiscard]] Outcome clearZeroRegistrations(db::Connection& connection, const User& user, const Hooks& hooks = {});
 
 // A future date of birth whose year begins "20" gets "19" there (2055 ->
 // 1955); tells "N DOB fixed" when `id` is empty (all animals).
+Plan planFutureDOB(db::Connection& herd, const User& user, const QString& id, const Hooks& hooks = {});
 [[nodiscard]] Outcome checkFutureDOB(db::Connection& connection, const User& user, const QString& id, const Hooks& hooks = {});
 // The SQL date of a date of birth in another form ("yyyy-mm-dd hh:mm", the
 // display form); tells "N DOB formatting checked".
+Plan planDOBformat(db::Connection& herd, const User& user, const Hooks& hooks = {});
 [[nodiscard]] Outcome checkDOBformat(db::Connection& connection, const User& user, const Hooks& hooks = {});
 // The SQL date a stored date of birth reads as, or none; the same text for
 // one stored as an SQL date.
@@ -208,12 +225,14 @@ QString findCustomField(db::Connection& connection, const QString& name);
 QString getWeightField(const User& settings);
 // Every animal's weight field takes its latest weighing (in the unit of
 // `settings`), after a question.
+Plan planUpdateWeightInfo(db::Connection& herd, const User& settings, const Hooks& hooks = {});
 [[nodiscard]] Outcome updateWeightInfo(db::Connection& connection, const User& settings, const Hooks& hooks = {});
 // The weight field loses its name; its values stay. `settings`, the record of
 // the connection's file, is read again afterwards.
 [[nodiscard]] Outcome removeWeights(db::Connection& connection, User& settings, const Hooks& hooks = {});
 // Empties the custom field the user names (one of the names of `settings`,
 // the record of the connection's file), for every animal, after a question.
+Plan planClearCustomField(db::Connection& herd, const User& settings, const Hooks& hooks = {});
 [[nodiscard]] Outcome clearCustomField(db::Connection& connection, const User& settings, const Hooks& hooks = {});
 
 } // namespace repair

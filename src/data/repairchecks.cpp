@@ -7,10 +7,14 @@
 #include "base/mysystem_dates.h"
 #include "base/progress.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/namerelink.h"
+#include "data/user.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+
+#include <memory>
 
 #include <sqlite3.h>
 
@@ -52,9 +56,9 @@ int authorize(void*, int action, const char* first, const char*, const char*, co
 
 } // namespace
 
-Outcome checkStatus(db::Connection& connection, const User& user, bool report, const Hooks& hooks)
+Plan planCheckStatus(db::Connection& herd, const User& user, bool report, const Hooks& hooks)
 {
-    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
+    return planned(herd, user, hooks.startCopy, [](db::Connection& connection) -> std::optional<int> {
         int changed = 0;
         for (const char* column : {"sold", "breeder", "owner", "deceased", "leased", "retired"}) {
             // Only the all-lower-case form; "TRUE" and "tRUE" stay as they are.
@@ -63,62 +67,100 @@ Outcome checkStatus(db::Connection& connection, const User& user, bool report, c
             changed += changes(connection);
         }
         return changed;
-    }, hooks.startCopy);
-    if (!outcome.failed() && report) messages::msgBox(language::gl(QStringLiteral("Status checked")));
-    return outcome;
+    }, [report](Outcome outcome) {
+        if (!outcome.failed() && report) messages::msgBox(language::gl(QStringLiteral("Status checked")));
+        return outcome;
+    });
 }
 
-Outcome enterSQL(db::Connection& connection, const User& user, const Hooks& hooks)
+Outcome checkStatus(db::Connection& connection, const User& user, bool report, const Hooks& hooks)
+{
+    return runPlan(connection, user, planCheckStatus(connection, user, report, hooks));
+}
+
+namespace {
+
+// The statement compiled under the authorizer; `tail` gets what follows it.
+int compileRefusing(db::Connection& connection, const QByteArray& text, sqlite3_stmt** compiled, const char** tail)
+{
+    sqlite3_set_authorizer(connection.handle(), authorize, nullptr);
+    const int prepared = sqlite3_prepare_v2(connection.handle(), text.constData(), static_cast<int>(text.size()),
+                                            compiled, tail);
+    sqlite3_set_authorizer(connection.handle(), nullptr, nullptr);
+    connection.noteResult(prepared);
+    return prepared;
+}
+
+} // namespace
+
+Plan planSQL(db::Connection& herd, const User& user, const Hooks& hooks)
 {
     const QString sql = hooks.answer(language::gl(QStringLiteral("Enter or paste SQL Statement")));
-    if (sql.trimmed().isEmpty()) return declined();
+    if (sql.trimmed().isEmpty()) return endedWith(declined());
     const QString title = QStringLiteral("Enter SQL Statement");
     const auto refuse = [&](const QString& why) {
         messages::msgBox(why, title, messages::Icon::Warning);
-        return declined();
+        return endedWith(declined());
     };
     if (touchesKeyOrFiles(sql))
         return refuse(language::gl(QStringLiteral("This statement is not allowed here.")));
-    if (!connection.isOpen()) return failedWith(QStringLiteral("No database is open"));
+    if (!herd.isOpen()) return endedWith(failedWith(QStringLiteral("No database is open")));
 
     // Compiled first, so that a second statement is seen before anything runs.
     const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* compiled = nullptr;
-    const char* tail = nullptr;
-    sqlite3_set_authorizer(connection.handle(), authorize, nullptr);
-    const int prepared = sqlite3_prepare_v2(connection.handle(), text.constData(), static_cast<int>(text.size()),
-                                            &compiled, &tail);
-    sqlite3_set_authorizer(connection.handle(), nullptr, nullptr);
-    connection.noteResult(prepared);
-    db::Statement statement(connection, compiled);
-    if (prepared != SQLITE_OK || !compiled) {
-        if (prepared == SQLITE_AUTH) return refuse(language::gl(QStringLiteral("This statement is not allowed here.")));
-        const QString error = prepared == SQLITE_OK ? language::gl(QStringLiteral("No SQL statement was given."))
-                                                    : QString::fromUtf8(sqlite3_errmsg(connection.handle()));
-        messages::msgBox(error, title, messages::Icon::Warning);
-        return failedWith(error);
+    {
+        sqlite3_stmt* compiled = nullptr;
+        const char* tail = nullptr;
+        const int prepared = compileRefusing(herd, text, &compiled, &tail);
+        db::Statement statement(herd, compiled);
+        if (prepared != SQLITE_OK || !compiled) {
+            if (prepared == SQLITE_AUTH) return refuse(language::gl(QStringLiteral("This statement is not allowed here.")));
+            const QString error = prepared == SQLITE_OK ? language::gl(QStringLiteral("No SQL statement was given."))
+                                                        : QString::fromUtf8(sqlite3_errmsg(herd.handle()));
+            messages::msgBox(error, title, messages::Icon::Warning);
+            return endedWith(failedWith(error));
+        }
+        if (tail && !QString::fromUtf8(tail).trimmed().isEmpty())
+            return refuse(language::gl(QStringLiteral("Please enter one statement at a time.")));
     }
-    if (tail && !QString::fromUtf8(tail).trimmed().isEmpty())
-        return refuse(language::gl(QStringLiteral("Please enter one statement at a time.")));
     if (!hooks.confirmed(language::gl(QStringLiteral("Run this statement?")) + QLatin1Char('\n') + sql, title))
-        return declined();
+        return endedWith(declined());
 
-    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
+    // Any table may be written: the herd's connection learns of every one.
+    QStringList tables;
+    if (!readRows(herd, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"),
+                  [&](db::Statement& r) { tables << r.text(0); }))
+        return endedWith(failedWith(herd.lastError()));
+    Plan plan = planned(herd, user, hooks.startCopy, [text](db::Connection& connection) -> std::optional<int> {
+        sqlite3_stmt* compiled = nullptr;
+        const char* tail = nullptr;
+        const int prepared = compileRefusing(connection, text, &compiled, &tail);
+        db::Statement statement(connection, compiled);
+        if (prepared != SQLITE_OK || !compiled) return std::nullopt;
         const int before = sqlite3_total_changes(connection.handle());
         db::Statement::Step step;
         while ((step = statement.step()) == db::Statement::Step::Row) {
         }
         if (step == db::Statement::Step::Error) return std::nullopt;
         return sqlite3_total_changes(connection.handle()) - before;
-    }, hooks.startCopy);
-    if (outcome.failed()) {
-        messages::msgBox(outcome.error, title, messages::Icon::Warning);
+    }, [title](Outcome outcome) {
+        if (outcome.failed()) {
+            messages::msgBox(outcome.error, title, messages::Icon::Warning);
+            return outcome;
+        }
+        messages::msgBox(QString::number(outcome.changed) + QLatin1Char(' ') + language::gl(QStringLiteral("rows changed")),
+                         title);
+        outcome.countTold = true;
         return outcome;
-    }
-    messages::msgBox(QString::number(outcome.changed) + QLatin1Char(' ') + language::gl(QStringLiteral("rows changed")),
-                     title);
-    outcome.countTold = true;
-    return outcome;
+    });
+    plan.tables = tables;
+    plan.changesLinks = true;
+    return plan;
+}
+
+Outcome enterSQL(db::Connection& connection, const User& user, const Hooks& hooks)
+{
+    return runPlan(connection, user, planSQL(connection, user, hooks));
 }
 
 std::optional<std::vector<Duplicate>> findDuplicates(db::Connection& connection)
@@ -155,22 +197,30 @@ Outcome listDuplicates(db::Connection& connection, const DuplicateLister& show)
     return notWriting();
 }
 
-Outcome removeOrphan(db::Connection& connection, const User& user, const QString&, const Hooks& hooks)
+Plan planRemoveOrphan(db::Connection& herd, const User& user, const QString&, const Hooks& hooks)
 {
-    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
+    Plan plan = planned(herd, user, hooks.startCopy, [](db::Connection& connection) -> std::optional<int> {
         if (!connection.exec(QStringLiteral("DELETE FROM vaccinations WHERE nameId IS NULL OR nameId = ''")))
             return std::nullopt;
         return changes(connection);
-    }, hooks.startCopy);
-    if (outcome.failed()) return outcome;
-    messages::msgBox(outcome.changed > 0 ? QString::number(outcome.changed) + QLatin1Char(' ')
-                                               + language::gl(QStringLiteral("orphan records deleted"))
-                                         : language::gl(QStringLiteral("No orphan records found")));
-    outcome.countTold = true;
-    return outcome;
+    }, [](Outcome outcome) {
+        if (outcome.failed()) return outcome;
+        messages::msgBox(outcome.changed > 0 ? QString::number(outcome.changed) + QLatin1Char(' ')
+                                                   + language::gl(QStringLiteral("orphan records deleted"))
+                                             : language::gl(QStringLiteral("No orphan records found")));
+        outcome.countTold = true;
+        return outcome;
+    });
+    plan.tables = QStringList{QStringLiteral("vaccinations")};
+    return plan;
 }
 
-Outcome getParentIds(db::Connection& connection, const User& settings, bool skipQuestion, const Hooks& hooks)
+Outcome removeOrphan(db::Connection& connection, const User& user, const QString& table, const Hooks& hooks)
+{
+    return runPlan(connection, user, planRemoveOrphan(connection, user, table, hooks));
+}
+
+Plan planParentIds(db::Connection& herd, const User& settings, bool skipQuestion, const Hooks& hooks)
 {
     if (!skipQuestion) {
         const QString text = QStringList{
@@ -179,41 +229,63 @@ Outcome getParentIds(db::Connection& connection, const User& settings, bool skip
                            "for all records."),
             QStringLiteral("Only use it as a last resort. It is very advisable to make a backup when prompted."),
             QStringLiteral("Do you want to continue?")}.join(QLatin1Char('\n'));
-        if (!hooks.confirmed(text, QStringLiteral("Find Parents"))) return declined();
+        if (!hooks.confirmed(text, QStringLiteral("Find Parents"))) return endedWith(declined());
     }
-    std::vector<convert::RefusedParent> refused;
-    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
+    auto refused = std::make_shared<std::vector<convert::RefusedParent>>();
+    // The refused parents go to the error log where the rows were written.
+    const QString source = QStringLiteral("Relink Parents");
+    auto logged = std::make_shared<bool>(true);
+    const convert::RefusedWords words = convert::RefusedWords::translated();
+    const Error::LogTarget log = Error::logTarget();
+    Plan plan = planned(herd, settings, hooks.startCopy, [settings, refused](db::Connection& connection) -> std::optional<int> {
         // Both parents in one pass: each animal's row is written once.
         const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},
                                              {QStringLiteral("pd"), QStringLiteral("motherId")}};
         convert::RelinkResult relinked = convert::convertNameRecordsToNewIds(
             connection, settings, QStringLiteral("tree"), parents, false, 0, convert::Fill::Unlinked);
         if (!relinked.ok) return std::nullopt;
-        refused = std::move(relinked.refused);
+        *refused = std::move(relinked.refused);
         return relinked.linked;
-    }, hooks.startCopy);
-    progress::close();
-    if (outcome.failed() || refused.empty()) return outcome;
-    outcome.report = QString::number(outcome.changed) + QLatin1Char(' ')
-        + language::gl(QStringLiteral("records changed")) + QLatin1Char('\n')
-        + convert::refusedParentsSummary(refused);
-    if (!convert::logRefusedParents(QStringLiteral("Relink Parents"), refused))
-        outcome.report += QStringLiteral("\n(The error log could not be written.)");
-    return outcome;
+    }, [refused, logged](Outcome outcome) {
+        progress::close();
+        if (outcome.failed() || refused->empty()) return outcome;
+        outcome.report = QString::number(outcome.changed) + QLatin1Char(' ')
+            + language::gl(QStringLiteral("records changed")) + QLatin1Char('\n')
+            + convert::refusedParentsSummary(*refused);
+        if (!*logged)
+            outcome.report += QStringLiteral("\n(The error log could not be written.)");
+        return outcome;
+    });
+    plan.committed = [source, refused, logged, words, log] {
+        if (!refused->empty()) *logged = Error::writeErrorLog(log, source, convert::refusedParentsLog(source, *refused, words));
+    };
+    plan.changesLinks = true;
+    return plan;
 }
 
-Outcome clearZeroRegistrations(db::Connection& connection, const User& user, const Hooks& hooks)
+Outcome getParentIds(db::Connection& connection, const User& settings, bool skipQuestion, const Hooks& hooks)
+{
+    return runPlan(connection, settings, planParentIds(connection, settings, skipQuestion, hooks));
+}
+
+Plan planClearZeroRegistrations(db::Connection& herd, const User& user, const Hooks& hooks)
 {
     if (!hooks.confirmed(language::gl(QStringLiteral("Are you sure you want to clear all registration numbers that "
                                                      "appear as 0")),
                          QStringLiteral("Delete registration numbers")))
-        return declined();
-    Outcome outcome = asOneRepair(connection, user, [&]() -> std::optional<int> {
+        return endedWith(declined());
+    return planned(herd, user, hooks.startCopy, [](db::Connection& connection) -> std::optional<int> {
         if (!connection.exec(QStringLiteral("UPDATE tree SET tag = '' WHERE tag = '0'"))) return std::nullopt;
         return changes(connection);
-    }, hooks.startCopy);
-    if (!outcome.failed()) messages::msgBox(language::gl(QStringLiteral("Operation completed")));
-    return outcome;
+    }, [](Outcome outcome) {
+        if (!outcome.failed()) messages::msgBox(language::gl(QStringLiteral("Operation completed")));
+        return outcome;
+    });
+}
+
+Outcome clearZeroRegistrations(db::Connection& connection, const User& user, const Hooks& hooks)
+{
+    return runPlan(connection, user, planClearZeroRegistrations(connection, user, hooks));
 }
 
 std::optional<QString> sqlDob(const QString& stored)
@@ -236,20 +308,21 @@ std::optional<QString> centuryFixed(const QString& stored, const QDateTime& now)
 namespace {
 
 // Rewrites the dates of birth that `fixed` gives a new text, as one action.
-Outcome rewriteDobs(db::Connection& connection, const User& user, const QString& id, const Hooks& hooks,
-                    const std::function<std::optional<QString>(const QString&)>& fixed)
+Plan rewriteDobs(db::Connection& herd, const User& user, const QString& id, const Hooks& hooks,
+                 std::function<std::optional<QString>(const QString&)> fixed,
+                 std::function<Outcome(Outcome written)> after)
 {
-    std::vector<std::pair<qint64, QString>> rewrites;
-    const QString sql = id.isEmpty() ? QStringLiteral("SELECT id, dob FROM tree WHERE dob IS NOT NULL AND dob <> ''")
-                                     : QStringLiteral("SELECT id, dob FROM tree WHERE id = ?");
-    const QVariantList values = id.isEmpty() ? QVariantList{} : QVariantList{id};
-    if (!readRows(connection, sql, [&](db::Statement& r) {
-            const QString stored = r.text(1);
-            const std::optional<QString> dob = fixed(stored);
-            if (dob && *dob != stored) rewrites.emplace_back(r.integer(0), *dob);
-        }, values))
-        return failedWith(connection.lastError());
-    return asOneRepair(connection, user, [&]() -> std::optional<int> {
+    return planned(herd, user, hooks.startCopy, [id, fixed = std::move(fixed)](db::Connection& connection) -> std::optional<int> {
+        std::vector<std::pair<qint64, QString>> rewrites;
+        const QString sql = id.isEmpty() ? QStringLiteral("SELECT id, dob FROM tree WHERE dob IS NOT NULL AND dob <> ''")
+                                         : QStringLiteral("SELECT id, dob FROM tree WHERE id = ?");
+        const QVariantList values = id.isEmpty() ? QVariantList{} : QVariantList{id};
+        if (!readRows(connection, sql, [&](db::Statement& r) {
+                const QString stored = r.text(1);
+                const std::optional<QString> dob = fixed(stored);
+                if (dob && *dob != stored) rewrites.emplace_back(r.integer(0), *dob);
+            }, values))
+            return std::nullopt;
         db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET dob = ? WHERE id = ?"));
         if (!update.isValid()) return std::nullopt;
         for (const auto& [row, dob] : rewrites) {
@@ -257,37 +330,51 @@ Outcome rewriteDobs(db::Connection& connection, const User& user, const QString&
             if (!update.bindAll({dob, row}) || update.step() != db::Statement::Step::Done) return std::nullopt;
         }
         return static_cast<int>(rewrites.size());
-    }, hooks.startCopy);
+    }, std::move(after));
 }
 
 } // namespace
 
-Outcome checkFutureDOB(db::Connection& connection, const User& user, const QString& id, const Hooks& hooks)
+Plan planFutureDOB(db::Connection& herd, const User& user, const QString& id, const Hooks& hooks)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    Outcome outcome = rewriteDobs(connection, user, id, hooks, [&](const QString& stored) { return centuryFixed(stored, now); });
-    if (outcome.failed()) {
-        messages::msgBox(outcome.error);
-        return outcome;
-    }
-    if (id.isEmpty()) {
-        messages::msgBox(QString::number(outcome.changed) + QLatin1Char(' ') + language::gl(QStringLiteral("DOB fixed")));
+    return rewriteDobs(herd, user, id, hooks, [now](const QString& stored) { return centuryFixed(stored, now); },
+                       [all = id.isEmpty()](Outcome outcome) {
+                           if (outcome.failed()) {
+                               messages::msgBox(outcome.error);
+                               return outcome;
+                           }
+                           if (all) {
+                               messages::msgBox(QString::number(outcome.changed) + QLatin1Char(' ')
+                                                + language::gl(QStringLiteral("DOB fixed")));
+                               outcome.countTold = true;
+                           }
+                           return outcome;
+                       });
+}
+
+Outcome checkFutureDOB(db::Connection& connection, const User& user, const QString& id, const Hooks& hooks)
+{
+    return runPlan(connection, user, planFutureDOB(connection, user, id, hooks));
+}
+
+Plan planDOBformat(db::Connection& herd, const User& user, const Hooks& hooks)
+{
+    return rewriteDobs(herd, user, QString(), hooks, sqlDob, [](Outcome outcome) {
+        if (outcome.failed()) {
+            messages::msgBox(outcome.error);
+            return outcome;
+        }
+        messages::msgBox(QString::number(outcome.changed) + QLatin1Char(' ')
+                         + language::gl(QStringLiteral("DOB formatting checked")));
         outcome.countTold = true;
-    }
-    return outcome;
+        return outcome;
+    });
 }
 
 Outcome checkDOBformat(db::Connection& connection, const User& user, const Hooks& hooks)
 {
-    Outcome outcome = rewriteDobs(connection, user, QString(), hooks, sqlDob);
-    if (outcome.failed()) {
-        messages::msgBox(outcome.error);
-        return outcome;
-    }
-    messages::msgBox(QString::number(outcome.changed) + QLatin1Char(' ')
-                     + language::gl(QStringLiteral("DOB formatting checked")));
-    outcome.countTold = true;
-    return outcome;
+    return runPlan(connection, user, planDOBformat(connection, user, hooks));
 }
 
 } // namespace repair

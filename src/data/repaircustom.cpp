@@ -32,37 +32,37 @@ QString getWeightField(const User& settings)
     return field ? QStringLiteral("customField%1").arg(*field) : QString();
 }
 
-Outcome updateWeightInfo(db::Connection& connection, const User& settings, const Hooks& hooks)
+Plan planUpdateWeightInfo(db::Connection& herd, const User& settings, const Hooks& hooks)
 {
-    if (!connection.isOpen()) {
+    if (!herd.isOpen()) {
         messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
-        return declined();
+        return endedWith(declined());
     }
     const QString field = getWeightField(settings);
     if (field.isEmpty()) {
         messages::msgBox(language::gl(QStringLiteral("No custom field called")) + QLatin1Char(' ')
                          + language::gl(QStringLiteral("weight")) + QLatin1Char(' ') + language::gl(QStringLiteral("found"))
                          + QLatin1Char('.'));
-        return declined();
+        return endedWith(declined());
     }
     const QString question =
         language::gl(QStringLiteral("This process will copy the last weight from your weight table to your customfield "
                                     "called 'weight'."))
         + QLatin1Char('\n') + language::gl(QStringLiteral("Do you want to proceed")) + QStringLiteral(" ?");
-    if (!hooks.confirmed(question, QStringLiteral("Update Weight Information"))) return declined();
+    if (!hooks.confirmed(question, QStringLiteral("Update Weight Information"))) return endedWith(declined());
 
-    // Only animals with a weighing can change; their present value is read
-    // with them, so that an unchanged one is not counted.
-    std::vector<std::pair<QString, QString>> animals;
-    {
-        db::Statement rows = connection.prepare(
-            QStringLiteral("SELECT id, %1 FROM tree WHERE CAST(id AS TEXT) IN (SELECT nameId FROM weights)").arg(field));
-        if (!rows.isValid()) return failedWith(connection.lastError());
-        db::Statement::Step step;
-        while ((step = rows.step()) == db::Statement::Step::Row) animals.emplace_back(rows.text(0), rows.text(1));
-        if (step == db::Statement::Step::Error) return failedWith(connection.lastError());
-    }
-    return asOneRepair(connection, settings, [&]() -> std::optional<int> {
+    return planned(herd, settings, hooks.startCopy, [field, settings](db::Connection& connection) -> std::optional<int> {
+        // Only animals with a weighing can change; their present value is read
+        // with them, so that an unchanged one is not counted.
+        std::vector<std::pair<QString, QString>> animals;
+        {
+            db::Statement rows = connection.prepare(
+                QStringLiteral("SELECT id, %1 FROM tree WHERE CAST(id AS TEXT) IN (SELECT nameId FROM weights)").arg(field));
+            if (!rows.isValid()) return std::nullopt;
+            db::Statement::Step step;
+            while ((step = rows.step()) == db::Statement::Step::Row) animals.emplace_back(rows.text(0), rows.text(1));
+            if (step == db::Statement::Step::Error) return std::nullopt;
+        }
         int changed = 0;
         for (const auto& [id, present] : animals) {
             const QString weight = mysystem::GetWeight(connection, settings, id);
@@ -71,7 +71,12 @@ Outcome updateWeightInfo(db::Connection& connection, const User& settings, const
             changed += sqlite3_changes(connection.handle()) > 0 && weight != present ? 1 : 0;
         }
         return changed;
-    }, hooks.startCopy);
+    });
+}
+
+Outcome updateWeightInfo(db::Connection& connection, const User& settings, const Hooks& hooks)
+{
+    return runPlan(connection, settings, planUpdateWeightInfo(connection, settings, hooks));
 }
 
 Outcome removeWeights(db::Connection& connection, User& settings, const Hooks& hooks)
@@ -88,7 +93,7 @@ Outcome removeWeights(db::Connection& connection, User& settings, const Hooks& h
     return outcome;
 }
 
-Outcome clearCustomField(db::Connection& connection, const User& settings, const Hooks& hooks)
+Plan planClearCustomField(db::Connection& herd, const User& settings, const Hooks& hooks)
 {
     const QString answer =
         hooks.answer(language::gl(QStringLiteral("Enter the name of the custom field you wish to clear of data")));
@@ -99,22 +104,28 @@ Outcome clearCustomField(db::Connection& connection, const User& settings, const
         if (language::gl(names.at(n)).toLower() == typed.toLower()) field = n;
     if (field == 0) {
         messages::msgBox(language::gl(QStringLiteral("That doesn't match any custom field name you have in your Settings.")));
-        return declined();
+        return endedWith(declined());
     }
-    if (typed.isEmpty()) return declined();
+    if (typed.isEmpty()) return endedWith(declined());
     const QString question =
         language::gl(QStringLiteral("Are you sure you want to PERMANENTLY DELETE all data from your custom field"))
         + QStringLiteral(" - ") + typed + QLatin1Char('?');
-    if (!hooks.confirmed(question, QStringLiteral("Delete Custom Field"))) return declined();
-    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
+    if (!hooks.confirmed(question, QStringLiteral("Delete Custom Field"))) return endedWith(declined());
+    return planned(herd, settings, hooks.startCopy, [field](db::Connection& connection) -> std::optional<int> {
         if (!connection.exec(QStringLiteral("UPDATE tree SET customField%1 = '' WHERE customField%1 IS NULL OR "
                                             "customField%1 <> ''")
                                  .arg(field)))
             return std::nullopt;
         return sqlite3_changes(connection.handle());
-    }, hooks.startCopy);
-    if (!outcome.failed()) messages::msgBox(language::gl(QStringLiteral("Operation completed")));
-    return outcome;
+    }, [](Outcome outcome) {
+        if (!outcome.failed()) messages::msgBox(language::gl(QStringLiteral("Operation completed")));
+        return outcome;
+    });
+}
+
+Outcome clearCustomField(db::Connection& connection, const User& settings, const Hooks& hooks)
+{
+    return runPlan(connection, settings, planClearCustomField(connection, settings, hooks));
 }
 
 } // namespace repair

@@ -6,6 +6,8 @@
 #include "base/progress.h"
 #include "base/renamejournal.h"
 #include "base/validate.h"
+#include "data/animal.h"
+#include "data/animalpictures.h"
 #include "data/animalsave.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -78,24 +81,75 @@ bool picturesAreFiles(const User& settings)
 
 // After the commit the animals' picture files and documents folders take the
 // new names; a file that cannot follow keeps its name and the rest go on.
-void moveFiles(const std::vector<Renamed>& renamed, const User& settings, const animalRecord::AnimalFiles& files)
+// The pictures follow on the GUI thread, which keeps their dictionary and
+// tells a rename that failed.
+void movePictures(const std::vector<Renamed>& renamed, displayGraphics::DictionaryHolder& pictures)
 {
-    const bool picturesAsFiles = picturesAreFiles(settings);
     for (const Renamed& animal : renamed) {
         if (animal.oldPrefix == animal.newPrefix && animal.oldName == animal.newName) continue;
-        const QString newPrefix = validate::rpa(animal.newPrefix);
-        const QString newName = validate::rpa(animal.newName);
-        if (picturesAsFiles) {
-            RenameJournal journal;
-            if (displayGraphics::renamePictures(files.pictures, animal.oldPrefix, animal.oldName, newPrefix + QLatin1Char('_') + newName,
-                                                journal, {}))
-                (void)journal.keep();
-        }
-        const QString oldFolder = documentFolders::animalFolder(files.documentFolder, validate::rpa(animal.oldPrefix), validate::rpa(animal.oldName));
-        const QString newFolder = documentFolders::animalFolder(files.documentFolder, newPrefix, newName);
+        RenameJournal journal;
+        if (displayGraphics::renamePictures(pictures, animal.oldPrefix, animal.oldName,
+                                            validate::rpa(animal.newPrefix) + QLatin1Char('_') + validate::rpa(animal.newName),
+                                            journal, {}))
+            (void)journal.keep();
+    }
+}
+
+// The folders follow on the thread that wrote the rows: nothing is shown.
+void moveFolders(const std::vector<Renamed>& renamed, const QString& documentFolder)
+{
+    for (const Renamed& animal : renamed) {
+        if (animal.oldPrefix == animal.newPrefix && animal.oldName == animal.newName) continue;
+        const QString oldFolder = documentFolders::animalFolder(documentFolder, validate::rpa(animal.oldPrefix),
+                                                                validate::rpa(animal.oldName));
+        const QString newFolder = documentFolders::animalFolder(documentFolder, validate::rpa(animal.newPrefix),
+                                                                validate::rpa(animal.newName));
         (void)animalRecord::renameDocuments(oldFolder, newFolder);
     }
 }
+
+// Whether the dictionary names a picture file of the animal under its old name.
+bool hasPictures(const displayGraphics::PictureDictionary* pictures, const Renamed& animal)
+{
+    for (int slot = 0; slot < Animal::slotCount; ++slot)
+        if (!displayGraphics::pictureFileName(pictures, animal.oldPrefix, animal.oldName, animalPictures::slotText(slot))
+                 .isEmpty())
+            return true;
+    return false;
+}
+
+// The files of the animals a plan renames. The thread that wrote the rows
+// moves the folders and finds the animals with picture files in its own
+// reference to the dictionary (which no one changes while it is held:
+// a change makes a new one); the GUI thread renames those pictures.
+struct FollowingFiles {
+    std::shared_ptr<std::vector<Renamed>> renamed = std::make_shared<std::vector<Renamed>>();
+    std::shared_ptr<std::vector<Renamed>> pictured = std::make_shared<std::vector<Renamed>>();
+    // Let go of once read, so that the renames change the dictionary in place.
+    std::shared_ptr<displayGraphics::DictionaryHolder> pictures;
+    QString documentFolder;
+    bool picturesAsFiles = false;
+
+    FollowingFiles(const animalRecord::AnimalFiles& files, const User& settings)
+        : pictures(std::make_shared<displayGraphics::DictionaryHolder>(files.pictures)),
+          documentFolder(files.documentFolder), picturesAsFiles(picturesAreFiles(settings))
+    {
+    }
+    void moveFolders() const
+    {
+        repair::moveFolders(*renamed, documentFolder);
+        if (picturesAsFiles)
+            for (const Renamed& animal : *renamed)
+                if (hasPictures(pictures->get(), animal)) pictured->push_back(animal);
+        pictures->reset();
+        // A studbook's renamed names are let go of here, not on the GUI thread.
+        std::vector<Renamed>().swap(*renamed);
+    }
+    void movePictures(displayGraphics::DictionaryHolder& shown) const
+    {
+        if (picturesAsFiles) repair::movePictures(*pictured, shown);
+    }
+};
 
 QString recordsChanged(int count)
 {
@@ -124,28 +178,33 @@ QString caseConverted(const QString& text, bool upper)
     return out;
 }
 
-Outcome changeCase(db::Connection& connection, const User& settings, const animalRecord::AnimalFiles& files,
-                   const QString& mode, const Hooks& hooks)
+Plan planChangeCase(db::Connection& herd, const User& settings, const animalRecord::AnimalFiles& files,
+                    const QString& mode, const Hooks& hooks)
 {
     const bool upper = mode.compare(QLatin1String("upper"), Qt::CaseInsensitive) == 0;
-    struct Row {
-        qint64 id;
-        QString prefix, name, ps, pd;
-        int nulls; // the columns (bits as below) that hold NULL, which becomes empty text
-    };
-    std::vector<Row> rows;
-    if (!readTree(connection, QStringLiteral("SELECT id, prefix, name, ps, pd FROM tree"), [&](db::Statement& r) {
-            const int nulls = (r.isNull(2) ? 1 : 0) | (r.isNull(3) ? 2 : 0) | (r.isNull(4) ? 4 : 0);
-            rows.push_back({r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4), nulls});
-        }))
-        return failedWith(connection.lastError());
-    if (rows.empty()) return notWriting();
-
-    std::vector<Renamed> renamed;
-    const int total = static_cast<int>(rows.size());
-    progress::showMessage(QStringLiteral("Changing case of all names"));
-    progress::Pace pace(hooks.clock);
-    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
+    // A herd without animals ends without a count, and without the copy.
+    bool any = false;
+    if (!readTree(herd, QStringLiteral("SELECT 1 FROM tree LIMIT 1"), [&](db::Statement&) { any = true; }))
+        return endedWith(failedWith(herd.lastError()));
+    if (!any) return endedWith(notWriting());
+    const FollowingFiles following(files, settings);
+    const std::shared_ptr<std::vector<Renamed>> renamed = following.renamed;
+    const progress::Pace::Clock clock = hooks.clock;
+    Plan plan = planned(herd, settings, hooks.startCopy, [upper, renamed, clock](db::Connection& connection) -> std::optional<int> {
+        struct Row {
+            qint64 id;
+            QString prefix, name, ps, pd;
+            int nulls; // the columns (bits as below) that hold NULL, which becomes empty text
+        };
+        std::vector<Row> rows;
+        if (!readTree(connection, QStringLiteral("SELECT id, prefix, name, ps, pd FROM tree"), [&](db::Statement& r) {
+                const int nulls = (r.isNull(2) ? 1 : 0) | (r.isNull(3) ? 2 : 0) | (r.isNull(4) ? 4 : 0);
+                rows.push_back({r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4), nulls});
+            }))
+            return std::nullopt;
+        const int total = static_cast<int>(rows.size());
+        progress::showMessage(QStringLiteral("Changing case of all names"));
+        progress::Pace pace(clock);
         // Only the columns that change are set, so that the other columns'
         // indexes are left alone: one statement per set of columns.
         std::array<db::Statement, 8> updates;
@@ -180,25 +239,34 @@ Outcome changeCase(db::Connection& connection, const User& settings, const anima
             if (!update.isValid() || !update.bindAll(values) || update.step() != db::Statement::Step::Done)
                 return std::nullopt;
             ++changed;
-            if (name != row.name) renamed.push_back({row.id, row.prefix, row.name, row.prefix, name});
+            if (name != row.name) renamed->push_back({row.id, row.prefix, row.name, row.prefix, name});
         }
         return changed;
-    }, hooks.startCopy);
-    progress::close();
-    if (outcome.failed()) return outcome;
-    moveFiles(renamed, settings, files);
-    messages::msgBox(recordsChanged(outcome.changed));
-    outcome.countTold = true;
-    return outcome;
+    }, [following, files](Outcome outcome) {
+        progress::close();
+        if (outcome.failed()) return outcome;
+        following.movePictures(files.pictures);
+        messages::msgBox(recordsChanged(outcome.changed));
+        outcome.countTold = true;
+        return outcome;
+    });
+    plan.committed = [following] { following.moveFolders(); };
+    return plan;
 }
 
-Outcome removeBadCharacters(db::Connection& connection, const User& settings, bool report, const Hooks& hooks)
+Outcome changeCase(db::Connection& connection, const User& settings, const animalRecord::AnimalFiles& files,
+                   const QString& mode, const Hooks& hooks)
 {
-    std::vector<std::pair<qint64, QString>> names;
-    if (!readTree(connection, QStringLiteral("SELECT id, name FROM tree WHERE instr(name, '''') > 0"),
-                  [&](db::Statement& r) { names.emplace_back(r.integer(0), r.text(1)); }))
-        return failedWith(connection.lastError());
-    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
+    return runPlan(connection, settings, planChangeCase(connection, settings, files, mode, hooks));
+}
+
+Plan planRemoveBadCharacters(db::Connection& herd, const User& settings, bool report, const Hooks& hooks)
+{
+    return planned(herd, settings, hooks.startCopy, [](db::Connection& connection) -> std::optional<int> {
+        std::vector<std::pair<qint64, QString>> names;
+        if (!readTree(connection, QStringLiteral("SELECT id, name FROM tree WHERE instr(name, '''') > 0"),
+                      [&](db::Statement& r) { names.emplace_back(r.integer(0), r.text(1)); }))
+            return std::nullopt;
         db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET name = ? WHERE id = ?"));
         if (!update.isValid()) return std::nullopt;
         int changed = 0;
@@ -210,43 +278,59 @@ Outcome removeBadCharacters(db::Connection& connection, const User& settings, bo
             ++changed;
         }
         return changed;
-    }, hooks.startCopy);
-    if (outcome.failed() || !report) return outcome;
-    messages::msgBox(outcome.changed > 0 ? QString::number(outcome.changed) + QLatin1Char(' ')
-                                               + language::gl(QStringLiteral("names with illegal characters changed"))
-                                         : language::gl(QStringLiteral("No names with illegal characters found")));
-    outcome.countTold = true;
-    return outcome;
+    }, [report](Outcome outcome) {
+        if (outcome.failed() || !report) return outcome;
+        messages::msgBox(outcome.changed > 0 ? QString::number(outcome.changed) + QLatin1Char(' ')
+                                                   + language::gl(QStringLiteral("names with illegal characters changed"))
+                                             : language::gl(QStringLiteral("No names with illegal characters found")));
+        outcome.countTold = true;
+        return outcome;
+    });
+}
+
+Outcome removeBadCharacters(db::Connection& connection, const User& settings, bool report, const Hooks& hooks)
+{
+    return runPlan(connection, settings, planRemoveBadCharacters(connection, settings, report, hooks));
+}
+
+Plan planSeparateTitle(db::Connection& herd, const User& settings, const animalRecord::AnimalFiles& files,
+                       const QString& title, const Hooks& hooks)
+{
+    if (title.isEmpty()) return endedWith(declined());
+    const FollowingFiles following(files, settings);
+    const std::shared_ptr<std::vector<Renamed>> renamed = following.renamed;
+    Plan plan = planned(herd, settings, hooks.startCopy, [title, renamed](db::Connection& connection) -> std::optional<int> {
+        const QString start = title.toLower() + QLatin1Char(' ');
+        const QString prefix = validate::rma(title);
+        if (!readTree(connection, QStringLiteral("SELECT id, prefix, name FROM tree ORDER BY prefix"), [&](db::Statement& r) {
+                const QString name = r.text(2);
+                if (name.left(start.size()).toLower() != start) return;
+                renamed->push_back({r.integer(0), r.text(1), name, prefix, name.mid(start.size()).trimmed()});
+            }))
+            return std::nullopt;
+        db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET prefix = ?, name = ? WHERE id = ?"));
+        if (!update.isValid()) return std::nullopt;
+        for (const Renamed& animal : *renamed) {
+            update.reset();
+            if (!update.bindAll({animal.newPrefix, animal.newName, animal.id}) || update.step() != db::Statement::Step::Done)
+                return std::nullopt;
+        }
+        return static_cast<int>(renamed->size());
+    }, [following, files](Outcome outcome) {
+        if (outcome.failed()) return outcome;
+        following.movePictures(files.pictures);
+        messages::msgBox(recordsChanged(outcome.changed));
+        outcome.countTold = true;
+        return outcome;
+    });
+    plan.committed = [following] { following.moveFolders(); };
+    return plan;
 }
 
 Outcome separateTitle(db::Connection& connection, const User& settings, const animalRecord::AnimalFiles& files,
                       const QString& title, const Hooks& hooks)
 {
-    if (title.isEmpty()) return declined();
-    const QString start = title.toLower() + QLatin1Char(' ');
-    const QString prefix = validate::rma(title);
-    std::vector<Renamed> renamed;
-    if (!readTree(connection, QStringLiteral("SELECT id, prefix, name FROM tree ORDER BY prefix"), [&](db::Statement& r) {
-            const QString name = r.text(2);
-            if (name.left(start.size()).toLower() != start) return;
-            renamed.push_back({r.integer(0), r.text(1), name, prefix, name.mid(start.size()).trimmed()});
-        }))
-        return failedWith(connection.lastError());
-    Outcome outcome = asOneRepair(connection, settings, [&]() -> std::optional<int> {
-        db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET prefix = ?, name = ? WHERE id = ?"));
-        if (!update.isValid()) return std::nullopt;
-        for (const Renamed& animal : renamed) {
-            update.reset();
-            if (!update.bindAll({animal.newPrefix, animal.newName, animal.id}) || update.step() != db::Statement::Step::Done)
-                return std::nullopt;
-        }
-        return static_cast<int>(renamed.size());
-    }, hooks.startCopy);
-    if (outcome.failed()) return outcome;
-    moveFiles(renamed, settings, files);
-    messages::msgBox(recordsChanged(outcome.changed));
-    outcome.countTold = true;
-    return outcome;
+    return runPlan(connection, settings, planSeparateTitle(connection, settings, files, title, hooks));
 }
 
 } // namespace repair

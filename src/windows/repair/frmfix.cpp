@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/database.h"
+#include "data/databaseevents.h"
 #include "data/dataconnect.h"
 #include "widgets/publicvar.h"
 #include "data/user.h"
@@ -64,6 +65,11 @@ frmFix::frmFix() : QMainWindow(mysystem::mainWindow())
     services.listInSearch = duplicateListing::showInSearchList;
     services.hooks = repairWindow::askingUser();
     connect(cmdFix, &QPushButton::clicked, this, &frmFix::cmdFix_Action);
+    // A run ends without a hand-back when the file closes: Start is free again.
+    connect(&DatabaseEvents::instance(), &DatabaseEvents::databaseClosed, this, [this] {
+        running_ = false;
+        cmdFix->setEnabled(true);
+    });
     language::setLanguageAndFontSize(this);
     fillRepairList();
 }

@@ -7,11 +7,15 @@
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/integritycheck.h"
+#include "data/pedigreegraph.h"
 #include "data/picturefiles.h"
 #include "widgets/publicvar.h"
 #include "data/salepurchase.h"
 #include "data/schema.h"
+#include "widgets/runinbackground.h"
 #include "windows/repair/picturepasses.h"
+#include "base/programsettings.h"
+#include "base/progress.h"
 
 namespace repairWindow {
 namespace {
@@ -37,7 +41,7 @@ Outcome fromBool(bool done, const char* failure)
     return repair::failedWith(gl(failure));
 }
 
-// The picture commands run in the background; `run` is never called for them.
+// The commands that run on in the background; `run` is never called for them.
 Outcome startedOnly(const Services&) { return repair::notWriting(); }
 
 picturePasses::Options passOptions(const Services& services)
@@ -49,6 +53,58 @@ template <void (*pass)(QObject*, const picturePasses::Options&, picturePasses::D
 void startPass(const Services& services, QObject* owner, std::function<void(repair::Outcome)> done)
 {
     pass(owner, passOptions(services), std::move(done));
+}
+
+// A repair whose writes can take long on a large herd: its questions and
+// the auto-save copy come here, on the GUI thread, before anything is
+// written; the writes then run on the worker's own writing connection, which
+// asks nothing, while the herd's connection waits under the modal wait
+// window; its messages and file renames follow here once it has handed back.
+// Stop closes the wait window only: the repair runs to its end.
+using Planner = std::function<repair::Plan(const Services& services)>;
+
+void runPlanned(const char* name, repair::Plan plan, QObject* owner, std::function<void(Outcome)> done)
+{
+    const std::shared_ptr<db::Connection> herd = publicVar.db;
+    if (plan.ended || !herd) {
+        done(plan.ended ? *plan.ended : repair::failedWith(QStringLiteral("No database is open")));
+        return;
+    }
+    // Writes that leave ids and parent links alone keep the pedigree read before.
+    const pedigreeGraph::Hold pedigree = plan.changesLinks ? pedigreeGraph::Hold{} : pedigreeGraph::holdAcrossWorkerWrite(*herd);
+    background::WaitWindow wait;
+    wait.message = gl(name);
+    background::runInBackground<Outcome>(
+        owner, background::OnFile{herd, programSettings::databaseKey(), true},
+        [plan](db::Connection& connection, const std::atomic<bool>&, const background::Report& report) {
+            // The herd's page cache, so that a pass over a large file reads it no more often.
+            (void)dataConnect::useHerdCache(connection);
+            const progress::Forward forward(
+                [&report](const QString& message, int maximum, int value) { report({message, maximum, value}); });
+            return repair::writePlan(connection, plan);
+        },
+        wait,
+        [plan, herd, pedigree, done](background::Outcome<Outcome> outcome) {
+            const Outcome written = outcome.failed() ? repair::failedWith(outcome.failure) : *outcome.result;
+            if (!plan.changesLinks) pedigreeGraph::keepAfterWorkerWrite(*herd, pedigree);
+            // What the herd's connection read of these tables is older than the file.
+            if (!written.failed())
+                for (const QString& table : plan.tables) herd->noteWrittenElsewhere(table);
+            done(repair::finishPlan(*herd, publicVar.settings(), plan, written));
+        });
+}
+
+Started planned(const char* name, Planner planner)
+{
+    return [name, planner = std::move(planner)](const Services& services, QObject* owner,
+                                                 std::function<void(Outcome)> done) {
+        // Nothing is asked while another long write holds the file.
+        if (publicVar.db && publicVar.db->writerElsewhere()) {
+            done(repair::failedWith(QStringLiteral("Another long write to this file is running.")));
+            return;
+        }
+        runPlanned(name, planner(services), owner, std::move(done));
+    };
 }
 
 Outcome decrypt(const Services&)
@@ -69,14 +125,15 @@ Outcome makeLanguage(const Services&)
     return repair::notWriting();
 }
 
-Outcome storeParentNames(const Services& services)
+repair::Plan storeParentNames(const Services& services)
 {
     if (!confirmed(gl("The names of every animal's parents and of the animals of show results will be written from "
                       "their links. Do you want to continue?"),
                    QStringLiteral("Store parent names")))
-        return repair::declined();
-    if (publicVar.DataPath.isEmpty() || !publicVar.db) return repair::failedWith(QStringLiteral("No database is open"));
-    return dataConnect::convertDatabaseIds(*publicVar.db, publicVar.settings(), services.hooks.startCopy);
+        return repair::endedWith(repair::declined());
+    if (publicVar.DataPath.isEmpty() || !publicVar.db || !publicVar.db->isOpen())
+        return repair::endedWith(repair::failedWith(QStringLiteral("No database is open")));
+    return dataConnect::planDatabaseIds(*publicVar.db, publicVar.settings(), services.hooks.startCopy);
 }
 
 Outcome errorCheck(const Services& services)
@@ -92,11 +149,11 @@ Outcome makeMissingFields(const Services&)
     return repair::notWriting();
 }
 
-Outcome separateTitles(const Services& services)
+repair::Plan separateTitles(const Services& services)
 {
     const QString title = messages::askText(gl("Enter the title you want to seperate"), QString());
-    if (title.isEmpty()) return repair::declined();
-    return repair::separateTitle(open(), *publicVar.U, animalFiles(), title, services.hooks);
+    if (title.isEmpty()) return repair::endedWith(repair::declined());
+    return repair::planSeparateTitle(open(), *publicVar.U, animalFiles(), title, services.hooks);
 }
 
 Outcome removeWeightsField(const Services& services)
@@ -137,31 +194,46 @@ const std::vector<Operation>& operations()
     static const std::vector<Operation> table = {
         {"Decrypt database", false, true, decrypt},
         {"Make language file", false, false, makeLanguage},
-        {"Store parent names", false, true, storeParentNames},
-        {"Enter SQL Statement", false, true, [](S s) { return repair::enterSQL(open(), publicVar.settings(), s.hooks); }},
+        {"Store parent names", false, true, startedOnly, planned("Store parent names", storeParentNames)},
+        {"Enter SQL Statement", false, true, startedOnly,
+         planned("Enter SQL Statement", [](S s) { return repair::planSQL(open(), publicVar.settings(), s.hooks); })},
         {"Error Check", true, true, errorCheck},
         {"Fix - Field not found", true, true, makeMissingFields, {}, true},
-        {"Relink Parents", true, true, [](S s) { return repair::getParentIds(open(), publicVar.settings(), false, s.hooks); }},
+        {"Relink Parents", true, true, startedOnly,
+         planned("Relink Parents", [](S s) { return repair::planParentIds(open(), publicVar.settings(), false, s.hooks); })},
         {"List Duplicates", true, true, [](S s) { return repair::listDuplicates(open(), s.listInSearch); }},
         {"Copy all database pictures to file", true, true, startedOnly, startPass<picturePasses::copyStoredToFiles>},
         {"Copy all picture files to database", true, true, startedOnly, startPass<picturePasses::copyFilesToStored>},
         {"Delete stored pictures", true, true, startedOnly, startPass<picturePasses::deleteStored>},
-        {"Separate Titles", true, true, separateTitles},
-        {"Clear A Custom Field", true, true, [](S s) { return repair::clearCustomField(open(), publicVar.settings(), s.hooks); }},
-        {"Convert All Names To Upper Case", true, true,
-         [](S s) { return repair::changeCase(open(), *publicVar.U, animalFiles(), QStringLiteral("upper"), s.hooks); }},
-        {"Convert All Names To Proper Case", true, true,
-         [](S s) { return repair::changeCase(open(), *publicVar.U, animalFiles(), QStringLiteral("proper"), s.hooks); }},
-        {"Fix - DOB wrong format", true, true, [](S s) { return repair::checkDOBformat(open(), publicVar.settings(), s.hooks); }},
-        {"Fix DOB wrong century", true, true, [](S s) { return repair::checkFutureDOB(open(), publicVar.settings(), QString(), s.hooks); }},
+        {"Separate Titles", true, true, startedOnly, planned("Separate Titles", separateTitles)},
+        {"Clear A Custom Field", true, true, startedOnly,
+         planned("Clear A Custom Field", [](S s) { return repair::planClearCustomField(open(), publicVar.settings(), s.hooks); })},
+        {"Convert All Names To Upper Case", true, true, startedOnly,
+         planned("Convert All Names To Upper Case", [](S s) {
+             return repair::planChangeCase(open(), *publicVar.U, animalFiles(), QStringLiteral("upper"), s.hooks);
+         })},
+        {"Convert All Names To Proper Case", true, true, startedOnly,
+         planned("Convert All Names To Proper Case", [](S s) {
+             return repair::planChangeCase(open(), *publicVar.U, animalFiles(), QStringLiteral("proper"), s.hooks);
+         })},
+        {"Fix - DOB wrong format", true, true, startedOnly,
+         planned("Fix - DOB wrong format", [](S s) { return repair::planDOBformat(open(), publicVar.settings(), s.hooks); })},
+        {"Fix DOB wrong century", true, true, startedOnly,
+         planned("Fix DOB wrong century",
+                 [](S s) { return repair::planFutureDOB(open(), publicVar.settings(), QString(), s.hooks); })},
         {"Remove old Weights field", true, true, removeWeightsField},
-        {"Update Weight information", true, true, [](S s) { return repair::updateWeightInfo(open(), *publicVar.U, s.hooks); }},
+        {"Update Weight information", true, true, startedOnly,
+         planned("Update Weight information", [](S s) { return repair::planUpdateWeightInfo(open(), *publicVar.U, s.hooks); })},
         {"Rename Document Folder", true, true, renameFolders},
-        {"Remove Illegal Characters", true, true,
-         [](S s) { return repair::removeBadCharacters(open(), publicVar.settings(), true, s.hooks); }},
-        {"Remove Orphan Treatments", true, true,
-         [](S s) { return repair::removeOrphan(open(), publicVar.settings(), QStringLiteral("vaccinations"), s.hooks); }},
-        {"Check Status", true, true, [](S s) { return repair::checkStatus(open(), publicVar.settings(), true, s.hooks); }},
+        {"Remove Illegal Characters", true, true, startedOnly,
+         planned("Remove Illegal Characters",
+                 [](S s) { return repair::planRemoveBadCharacters(open(), publicVar.settings(), true, s.hooks); })},
+        {"Remove Orphan Treatments", true, true, startedOnly,
+         planned("Remove Orphan Treatments", [](S s) {
+             return repair::planRemoveOrphan(open(), publicVar.settings(), QStringLiteral("vaccinations"), s.hooks);
+         })},
+        {"Check Status", true, true, startedOnly,
+         planned("Check Status", [](S s) { return repair::planCheckStatus(open(), publicVar.settings(), true, s.hooks); })},
         {"Add prefixes to picture names", true, true, startedOnly, startPass<picturePasses::addPrefixes>},
         {"Remove prefixes from picture names", true, true, removePrefixes},
         {"Create missing finance records for sales", true, true,
@@ -171,8 +243,9 @@ const std::vector<Operation>& operations()
          [](S) { return fromBool(dataConnect::copyPurchasesToFinance(open(), publicVar.settings()), "The finance records could not be created."); },
          {}, true},
         {"Rename Document folders", true, true, renameFolders},
-        {"Clear registrations that are 0", true, true,
-         [](S s) { return repair::clearZeroRegistrations(open(), publicVar.settings(), s.hooks); }},
+        {"Clear registrations that are 0", true, true, startedOnly,
+         planned("Clear registrations that are 0",
+                 [](S s) { return repair::planClearZeroRegistrations(open(), publicVar.settings(), s.hooks); })},
     };
     return table;
 }

@@ -59,12 +59,14 @@ protected:
         return frmFix::existing();
     }
 
-    // Types the text into the operation box and presses Start.
+    // Types the text into the operation box and presses Start; a command
+    // that runs on in the background is waited for.
     static void start(frmFix* fix, const QString& text)
     {
         fix->cboRepair->setEditText(QString());
         if (!text.isEmpty()) QTest::keyClicks(fix->cboRepair, text);
         QTest::mouseClick(fix->cmdFix, Qt::LeftButton);
+        EXPECT_TRUE(testwait::until([fix] { return !fix->isRunning(); }, "the command's end"));
     }
 
     ScriptedMessages msgs;

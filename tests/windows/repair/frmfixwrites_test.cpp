@@ -1,0 +1,360 @@
+// The repair window's long repairs: asked on the GUI thread, written on a
+// worker's own connection while the window turns, told afterwards.
+#include "windows/repair/frmfix.h"
+
+#include "data/database.h"
+#include "data/pedigreegraph.h"
+#include "widgets/frmwait.h"
+#include "windows/mainwindow/maintoolbar.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "support/heldfile.h"
+#include "support/scriptedinput.h"
+#include "support/statementlog.h"
+#include "support/waitfor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString backupQuestion = QStringLiteral("Do you want to backup before making changes to your database ?");
+const QString nothingChanged = QStringLiteral("Nothing was changed");
+
+// Records every message with where it came from, and answers from a script
+// (No when it is empty).
+class Recorded {
+public:
+    struct Shown {
+        QString text;
+        bool question = false;
+        bool onGuiThread = false;
+        bool herdInTransaction = false;
+        bool writerRunning = false;
+    };
+
+    explicit Recorded(std::deque<messages::Answer> answers) : answers_(std::move(answers))
+    {
+        previous_ = messages::setHandler(std::make_unique<Handler>(*this));
+    }
+    ~Recorded() { messages::setHandler(std::move(previous_)); }
+    Recorded(const Recorded&) = delete;
+    Recorded& operator=(const Recorded&) = delete;
+
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const Shown& s : shown) list << s.text;
+        return list;
+    }
+
+    std::vector<Shown> shown;
+
+private:
+    class Handler final : public messages::Handler {
+    public:
+        explicit Handler(Recorded& owner) : owner_(owner) {}
+        void show(const QString& text, const QString&, messages::Icon) override { owner_.note(text, false); }
+        messages::Answer askYesNo(const QString& text, const QString&, messages::Icon) override
+        {
+            owner_.note(text, true);
+            if (owner_.answers_.empty()) return messages::Answer::No;
+            const messages::Answer answer = owner_.answers_.front();
+            owner_.answers_.pop_front();
+            return answer;
+        }
+
+    private:
+        Recorded& owner_;
+    };
+
+    void note(const QString& text, bool question)
+    {
+        const bool gui = QThread::currentThread() == QCoreApplication::instance()->thread();
+        shown.push_back({text, question, gui, gui && publicVar.db && publicVar.db->inTransaction(),
+                         gui && publicVar.db && publicVar.db->writerElsewhere()});
+    }
+
+    std::deque<messages::Answer> answers_;
+    std::unique_ptr<messages::Handler> previous_;
+};
+
+QString one(const QString& sql)
+{
+    db::Statement statement = publicVar.db->prepare(sql);
+    if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
+    return statement.text(0);
+}
+
+// What a timer on the GUI thread sees while a command runs: whether a
+// writer held the file, and whether the herd's connection ran a statement
+// meanwhile.
+class RunWatch {
+public:
+    explicit RunWatch(std::function<void()> whileWriting = {}) : log_(*publicVar.db), whileWriting_(std::move(whileWriting))
+    {
+        QObject::connect(&beat_, &QTimer::timeout, [this] { look(); });
+        beat_.start(1);
+    }
+
+    bool sawWriter() const { return first_.has_value(); }
+    int herdStatementsWhileWriting() const { return first_ ? last_ - *first_ : 0; }
+
+private:
+    void look()
+    {
+        if (!publicVar.db || !publicVar.db->writerElsewhere()) return;
+        if (!first_) first_ = log_.count();
+        last_ = log_.count();
+        if (whileWriting_) whileWriting_();
+    }
+
+    StatementLog log_;
+    std::function<void()> whileWriting_;
+    QTimer beat_;
+    std::optional<int> first_;
+    int last_ = 0;
+};
+
+class RepairWrites : public MainWindowFixture {
+protected:
+    void TearDown() override
+    {
+        if (frmFix* open = frmFix::existing()) open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowFixture::TearDown();
+    }
+
+    frmFix* openFromToolbar()
+    {
+        QAction entry(QStringLiteral("Repair"));
+        Q_EMIT window->mainToolbar().Toolbar11->dropDownMenuAction(nullptr, &entry);
+        return frmFix::existing();
+    }
+
+    // Types the name, presses Start and waits for the command's end.
+    static void start(frmFix* fix, const QString& text)
+    {
+        fix->cboRepair->setEditText(QString());
+        QTest::keyClicks(fix->cboRepair, text);
+        QTest::mouseClick(fix->cmdFix, Qt::LeftButton);
+        EXPECT_TRUE(testwait::until([fix] { return !fix->isRunning(); }, "the command's end"));
+    }
+
+    // Animals every repair below has something to mend in: an older sire
+    // and two of his offspring by his name.
+    void addHerd()
+    {
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+            "INSERT INTO tree (name, sex, dob, sold, tag) VALUES ('rex', 'male', '2000-01-01', 'true', '0')")));
+        for (const char* name : {"ch o'bella", "ch max"})
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, dob, ps, sold, tag) VALUES "
+                                                          "(?, '2055-03-01', 'rex', 'true', '0')"),
+                                           {QString::fromLatin1(name)}));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO vaccinations (nameId) VALUES ('')")));
+    }
+};
+
+// Each long repair: its writes wait for a reader that only a turning GUI
+// thread lets go, and the herd's connection runs nothing while they run.
+TEST_F(RepairWrites, TheLongRepairsWriteOnAWorkerWhileTheWindowTurns)
+{
+    const struct {
+        const char* operation;
+        std::deque<messages::Answer> answers;  // the warning's, then the backup question's
+        QString typed;                          // the input box's answer, if it asks
+        const char* check;                      // SQL over the herd after the run
+        const char* expected;
+        const char* before = nullptr;           // SQL over the herd before it
+    } cases[] = {
+        {"Relink Parents", {messages::Answer::Yes}, {}, "SELECT count(*) FROM tree WHERE fatherId <> ''", "2"},
+        {"Convert All Names To Upper Case", {}, {}, "SELECT group_concat(v, '|') FROM (SELECT name AS v FROM tree ORDER BY id)",
+         "REX|CH O'BELLA|CH MAX"},
+        {"Convert All Names To Proper Case", {}, {}, "SELECT group_concat(v, '|') FROM (SELECT name AS v FROM tree ORDER BY id)",
+         "Rex|Ch O'Bella|Ch Max"},
+        {"Separate Titles", {}, QStringLiteral("Ch"), "SELECT group_concat(v, '|') FROM (SELECT coalesce(prefix, '') || '/' || name AS v FROM tree ORDER BY id)",
+         "/rex|Ch/o'bella|Ch/max"},
+        {"Remove Illegal Characters", {}, {}, "SELECT group_concat(v, '|') FROM (SELECT name AS v FROM tree ORDER BY id)", "rex|ch o`bella|ch max"},
+        {"Check Status", {}, {}, "SELECT group_concat(v, '|') FROM (SELECT sold AS v FROM tree ORDER BY id)", "True|True|True"},
+        {"Clear registrations that are 0", {messages::Answer::Yes}, {}, "SELECT group_concat(v, '|') FROM (SELECT tag AS v FROM tree ORDER BY id)",
+         "||"},
+        {"Fix DOB wrong century", {}, {}, "SELECT group_concat(v, '|') FROM (SELECT dob AS v FROM tree ORDER BY id)",
+         "2000-01-01|1955-03-01|1955-03-01"},
+        {"Remove Orphan Treatments", {}, {}, "SELECT count(*) FROM vaccinations", "0"},
+        {"Store parent names", {messages::Answer::Yes}, {},
+         "SELECT group_concat(v, '|') FROM (SELECT ps AS v FROM tree WHERE name <> 'rex' ORDER BY id)", "rex|rex",
+         "UPDATE tree SET fatherId = (SELECT id FROM tree WHERE name = 'rex'), ps = 'x' WHERE name <> 'rex'"},
+        {"Enter SQL Statement", {messages::Answer::Yes}, QStringLiteral("UPDATE tree SET colour = 'Red'"),
+         "SELECT count(*) FROM tree WHERE colour = 'Red'", "3"},
+    };
+    openDatabase();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
+        addHerd();
+        if (c.before) ASSERT_TRUE(publicVar.db->exec(QString::fromLatin1(c.before)));
+        frmFix* fix = openFromToolbar();
+        ASSERT_NE(fix, nullptr);
+        std::deque<messages::Answer> answers = c.answers;
+        answers.push_back(messages::Answer::No);  // no backup
+        Recorded recorded(answers);
+        ScriptedInput input(c.typed);
+        (void)pedigreeGraph::current(*publicVar.db);
+        const quint64 pedigreeLoads = pedigreeGraph::loadCount();
+        std::optional<RunWatch> watch;
+        {
+            HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
+            watch.emplace();
+            start(fix, QString::fromLatin1(c.operation));
+            EXPECT_TRUE(held.aWaitingCommitWasLetGo());
+        }
+        EXPECT_TRUE(watch->sawWriter());
+        EXPECT_EQ(watch->herdStatementsWhileWriting(), 0);
+        EXPECT_EQ(one(QString::fromLatin1(c.check)), QString::fromLatin1(c.expected));
+        // The pedigree follows new parent links; other writes keep the one read before.
+        const std::shared_ptr<const PedigreeGraph> pedigree = pedigreeGraph::current(*publicVar.db);
+        const QString operation = QString::fromLatin1(c.operation);
+        if (operation == QLatin1String("Relink Parents"))
+            EXPECT_EQ(pedigree->parentId(one(QStringLiteral("SELECT id FROM tree WHERE name = 'ch max'")), QStringLiteral("Father")),
+                      one(QStringLiteral("SELECT id FROM tree WHERE name = 'rex'")));
+        else if (operation != QLatin1String("Enter SQL Statement"))
+            EXPECT_EQ(pedigreeGraph::loadCount(), pedigreeLoads);
+        ASSERT_FALSE(recorded.shown.empty());
+        EXPECT_TRUE(recorded.texts().back().startsWith(QStringLiteral("Operation - %1 completed.")
+                                                           .arg(QString::fromLatin1(c.operation))))
+            << recorded.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// The questions, the backup question among them, come on the GUI thread
+// before anything is written and while the herd holds no transaction; a No
+// to the repair's own question starts no write.
+TEST_F(RepairWrites, TheQuestionsComeOnTheGuiThreadBeforeTheWriteAndTheirNoChangesNothing)
+{
+    openDatabase();
+    addHerd();
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    const QString relinkWarning =
+        QStringLiteral("This process will attempt to link parents to child records.\n"
+                       "This is a risky process as your database may not have enough information to find a match "
+                       "for all records.\n"
+                       "Only use it as a last resort. It is very advisable to make a backup when prompted.\n"
+                       "Do you want to continue?");
+    int copies = 0;
+    bool copyOutsideTransaction = true;
+    fix->services.hooks.startCopy = [&] {
+        ++copies;
+        copyOutsideTransaction = copyOutsideTransaction && !publicVar.db->inTransaction();
+        return false;
+    };
+    const struct {
+        const char* operation;
+        std::deque<messages::Answer> answers;
+        QStringList questions;  // asked, in order
+        bool writes;
+    } cases[] = {
+        {"Relink Parents", {messages::Answer::Yes, messages::Answer::No},
+         {relinkWarning, backupQuestion},
+         true},
+        {"Relink Parents", {messages::Answer::No}, {relinkWarning}, false},
+        {"Clear registrations that are 0", {messages::Answer::No},
+         {QStringLiteral("Are you sure you want to clear all registration numbers that appear as 0")}, false},
+        {"Check Status", {messages::Answer::No}, {backupQuestion}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const QString before = one(QStringLiteral("SELECT group_concat(v, '|') FROM (SELECT coalesce(fatherId, '') || tag || sold AS v FROM tree ORDER BY id)"));
+        Recorded recorded(c.answers);
+        RunWatch watch;
+        const int copiesBefore = copies;
+        start(fix, QString::fromLatin1(c.operation));
+        QStringList asked;
+        for (const Recorded::Shown& shown : recorded.shown) {
+            if (!shown.question) continue;
+            asked << shown.text;
+            EXPECT_TRUE(shown.onGuiThread) << shown.text.toStdString();
+            EXPECT_FALSE(shown.herdInTransaction) << shown.text.toStdString();
+            EXPECT_FALSE(shown.writerRunning) << shown.text.toStdString();
+        }
+        EXPECT_EQ(asked, c.questions);
+        EXPECT_EQ(watch.sawWriter(), c.writes);
+        EXPECT_EQ(copies - copiesBefore, c.writes ? 1 : 0);
+        if (!c.writes) {
+            EXPECT_EQ(recorded.texts().back(), nothingChanged);
+            EXPECT_EQ(one(QStringLiteral("SELECT group_concat(v, '|') FROM (SELECT coalesce(fatherId, '') || tag || sold AS v FROM tree ORDER BY id)")),
+                      before);
+        }
+    }
+    EXPECT_TRUE(copyOutsideTransaction);
+}
+
+// Stop closes the wait window only: the repair runs to its end. A row the
+// database refuses rolls every row back, and a file another long write
+// holds is refused before anything is asked.
+TEST_F(RepairWrites, StopLetsTheRepairEndAndAFailureKeepsTheNamesAsTheyWere)
+{
+    const QString upper = QStringLiteral("Convert All Names To Upper Case");
+    const QString asStored = QStringLiteral("rex|ch o'bella|ch max");
+    enum class Kind { Stop, RefusedRow, WriterRunning };
+    const struct {
+        Kind kind;
+        QString names;   // after the run
+        QString ending;  // the last message
+        bool writes;
+    } cases[] = {
+        {Kind::Stop, QStringLiteral("REX|CH O'BELLA|CH MAX"), QStringLiteral("Operation - %1 completed.").arg(upper), true},
+        {Kind::RefusedRow, asStored, QStringLiteral("Operation - %1 failed\n").arg(upper), true},
+        {Kind::WriterRunning, asStored,
+         QStringLiteral("Operation - %1 failed\nAnother long write to this file is running.").arg(upper), false},
+    };
+    openDatabase();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse")));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        addHerd();
+        if (c.kind == Kind::RefusedRow)
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+                "CREATE TRIGGER refuse BEFORE UPDATE ON tree WHEN OLD.name = 'ch max' "
+                "BEGIN SELECT RAISE(ABORT, 'this row is locked'); END")));
+        std::shared_ptr<db::WriterHold> otherWriter;
+        if (c.kind == Kind::WriterRunning) otherWriter = db::WriterHold::take(publicVar.db);
+        frmFix* fix = openFromToolbar();
+        ASSERT_NE(fix, nullptr);
+        Recorded recorded({messages::Answer::No});  // no backup
+        bool stopped = false;
+        {
+            HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
+            RunWatch watch([&] {
+                if (c.kind != Kind::Stop || stopped || !frmWait::isOpen() || !frmWait::instance()->isVisible()) return;
+                stopped = true;
+                QTest::mouseClick(frmWait::instance()->btnStop, Qt::LeftButton);
+            });
+            start(fix, upper);
+            EXPECT_EQ(watch.sawWriter(), c.writes);
+        }
+        otherWriter.reset();
+        EXPECT_EQ(stopped, c.kind == Kind::Stop);
+        EXPECT_EQ(one(QStringLiteral("SELECT group_concat(v, '|') FROM (SELECT name AS v FROM tree ORDER BY id)")), c.names);
+        ASSERT_FALSE(recorded.shown.empty());
+        EXPECT_TRUE(recorded.texts().back().startsWith(c.ending)) << recorded.texts().back().toStdString();
+        if (c.kind == Kind::RefusedRow)
+            EXPECT_TRUE(recorded.texts().back().contains(QLatin1String("this row is locked")));
+        if (c.kind == Kind::WriterRunning) EXPECT_EQ(recorded.shown.size(), 1u) << "nothing asked";
+        if (c.kind == Kind::Stop)
+            EXPECT_TRUE(recorded.texts().contains(QStringLiteral("3 records have been changed")));
+        EXPECT_FALSE(frmWait::isOpen());
+    }
+}
+
+} // namespace
