@@ -52,6 +52,7 @@ void setProgress(int maximum, int value)
 void attachStop(const StopToken& token) { report([&](Reporter& r) { r.attachStop(token); }); }
 void close() { report([](Reporter& r) { r.close(); }); }
 void setModal(bool modal) { report([modal](Reporter& r) { r.setModal(modal); }); }
+void offerNoStop() { report([](Reporter& r) { r.offerNoStop(); }); }
 
 void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
                          const StopToken& token)

@@ -39,6 +39,9 @@ public:
     // window of the program from taking input (a long write runs); a close
     // ends it.
     virtual void setModal(bool modal) { static_cast<void>(modal); }
+    // The window offers no Stop for this wait sequence: the work runs to its
+    // end whatever is pressed (one statement, or a pass that cannot stop).
+    virtual void offerNoStop() {}
     // See progress::showProgressMessage.
     virtual void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
                                      const StopToken& token) = 0;
@@ -50,6 +53,7 @@ void setProgress(int maximum, int value);
 void attachStop(const StopToken& token);
 void close();
 void setModal(bool modal);
+void offerNoStop();
 
 // One call from a counted loop: when `value` equals `maximum`, or `maximum`
 // is 0, the window closes; otherwise message, bar and icon are set (the

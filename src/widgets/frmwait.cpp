@@ -199,6 +199,8 @@ public:
 
     void setIcon(const QPixmap& icon) override { frmWait::instance()->setIcon(icon); }
 
+    void offerNoStop() override { frmWait::instance()->btnStop->setVisible(false); }
+
     void setProgress(int maximum, int value) override
     {
         QProgressBar* bar = frmWait::instance()->ProgressBar1;

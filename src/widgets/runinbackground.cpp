@@ -42,7 +42,10 @@ void WaitRun::begin(const StopToken& stop, std::function<void()> cancel, bool qu
     if (!window_.icon.isNull()) progress::setIcon(window_.icon);
     progress::showMessage(window_.message);
     if (window_.maximum > 0) progress::setProgress(window_.maximum, 0);
-    if (window_.stoppable) progress::attachStop(stop_);
+    if (window_.stoppable)
+        progress::attachStop(stop_);
+    else
+        progress::offerNoStop();
 }
 
 void WaitRun::show(const Progress& progress)

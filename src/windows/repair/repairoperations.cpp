@@ -60,7 +60,7 @@ void startPass(const Services& services, QObject* owner, std::function<void(repa
 // written; the writes then run on the worker's own writing connection, which
 // asks nothing, while the herd's connection waits under the modal wait
 // window; its messages and file renames follow here once it has handed back.
-// Stop closes the wait window only: the repair runs to its end.
+// A repair pass does not stop once begun: the wait offers no Stop.
 using Planner = std::function<repair::Plan(const Services& services)>;
 
 void runPlanned(const char* name, repair::Plan plan, QObject* owner, std::function<void(Outcome)> done)
@@ -74,6 +74,7 @@ void runPlanned(const char* name, repair::Plan plan, QObject* owner, std::functi
     const pedigreeGraph::Hold pedigree = plan.changesLinks ? pedigreeGraph::Hold{} : pedigreeGraph::holdAcrossWorkerWrite(*herd);
     background::WaitWindow wait;
     wait.message = gl(name);
+    wait.stoppable = false;
     background::runInBackground<Outcome>(
         owner, background::OnFile{herd, programSettings::databaseKey(), true},
         [plan](db::Connection& connection, const std::atomic<bool>&, const background::Report& report) {

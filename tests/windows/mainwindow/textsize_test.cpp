@@ -119,7 +119,9 @@ protected:
         std::map<const QWidget*, int> earlier;
         for (const auto& [control, size] : before) earlier[control] = size;
         QStringList differences;
-        if (byPlace) EXPECT_EQ(before.size(), after.size());
+        if (byPlace) {
+            EXPECT_EQ(before.size(), after.size());
+        }
         for (size_t i = 0; i < after.size(); ++i) {
             const QWidget* control = after[i].first;
             int was = 0;
@@ -195,7 +197,9 @@ TEST_F(TextSizeRoundTrip, RecordBarButtonsReadWholeAndKeepApartAtTheLargestSize)
         ASSERT_NE(button, nullptr);
         SCOPED_TRACE(describe(button).toStdString());
         EXPECT_TRUE(textFit::textFits(button));
-        if (previous) EXPECT_GT(button->x(), previous->geometry().right() + 1);
+        if (previous) {
+            EXPECT_GT(button->x(), previous->geometry().right() + 1);
+        }
         previous = button;
     }
 }
@@ -336,7 +340,9 @@ TEST_F(TextSizeRoundTrip, RecordWindowCaptionsKeepToTheirBoxesAtTheLargestSize)
         for (QWidget* caption : captions) {
             SCOPED_TRACE(describe(caption).toStdString());
             EXPECT_LE(caption->font().pointSize(), largestBox);
-            if (!qobject_cast<QGroupBox*>(caption)) EXPECT_TRUE(textFit::textFits(caption));
+            if (!qobject_cast<QGroupBox*>(caption)) {
+                EXPECT_TRUE(textFit::textFits(caption));
+            }
         }
         closeWindow(record);
     }

@@ -201,7 +201,9 @@ TEST_F(RepairWrites, TheLongRepairsWriteOnAWorkerWhileTheWindowTurns)
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
         addHerd();
-        if (c.before) ASSERT_TRUE(publicVar.db->exec(QString::fromLatin1(c.before)));
+        if (c.before) {
+            ASSERT_TRUE(publicVar.db->exec(QString::fromLatin1(c.before)));
+        }
         frmFix* fix = openFromToolbar();
         ASSERT_NE(fix, nullptr);
         std::deque<messages::Answer> answers = c.answers;
@@ -223,11 +225,12 @@ TEST_F(RepairWrites, TheLongRepairsWriteOnAWorkerWhileTheWindowTurns)
         // The pedigree follows new parent links; other writes keep the one read before.
         const std::shared_ptr<const PedigreeGraph> pedigree = pedigreeGraph::current(*publicVar.db);
         const QString operation = QString::fromLatin1(c.operation);
-        if (operation == QLatin1String("Relink Parents"))
+        if (operation == QLatin1String("Relink Parents")) {
             EXPECT_EQ(pedigree->parentId(one(QStringLiteral("SELECT id FROM tree WHERE name = 'ch max'")), QStringLiteral("Father")),
                       one(QStringLiteral("SELECT id FROM tree WHERE name = 'rex'")));
-        else if (operation != QLatin1String("Enter SQL Statement"))
+        } else if (operation != QLatin1String("Enter SQL Statement")) {
             EXPECT_EQ(pedigreeGraph::loadCount(), pedigreeLoads);
+        }
         ASSERT_FALSE(recorded.shown.empty());
         EXPECT_TRUE(recorded.texts().back().startsWith(QStringLiteral("Operation - %1 completed.")
                                                            .arg(QString::fromLatin1(c.operation))))
@@ -298,21 +301,22 @@ TEST_F(RepairWrites, TheQuestionsComeOnTheGuiThreadBeforeTheWriteAndTheirNoChang
     EXPECT_TRUE(copyOutsideTransaction);
 }
 
-// Stop closes the wait window only: the repair runs to its end. A row the
+// The wait window offers no Stop: the repair runs to its end. A row the
 // database refuses rolls every row back, and a file another long write
 // holds is refused before anything is asked.
-TEST_F(RepairWrites, StopLetsTheRepairEndAndAFailureKeepsTheNamesAsTheyWere)
+TEST_F(RepairWrites, TheWaitOffersNoStopAndAFailureKeepsTheNamesAsTheyWere)
 {
     const QString upper = QStringLiteral("Convert All Names To Upper Case");
     const QString asStored = QStringLiteral("rex|ch o'bella|ch max");
-    enum class Kind { Stop, RefusedRow, WriterRunning };
+    enum class Kind { RunsToItsEnd, RefusedRow, WriterRunning };
     const struct {
         Kind kind;
         QString names;   // after the run
         QString ending;  // the last message
         bool writes;
     } cases[] = {
-        {Kind::Stop, QStringLiteral("REX|CH O'BELLA|CH MAX"), QStringLiteral("Operation - %1 completed.").arg(upper), true},
+        {Kind::RunsToItsEnd, QStringLiteral("REX|CH O'BELLA|CH MAX"), QStringLiteral("Operation - %1 completed.").arg(upper),
+         true},
         {Kind::RefusedRow, asStored, QStringLiteral("Operation - %1 failed\n").arg(upper), true},
         {Kind::WriterRunning, asStored,
          QStringLiteral("Operation - %1 failed\nAnother long write to this file is running.").arg(upper), false},
@@ -323,36 +327,43 @@ TEST_F(RepairWrites, StopLetsTheRepairEndAndAFailureKeepsTheNamesAsTheyWere)
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse")));
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
         addHerd();
-        if (c.kind == Kind::RefusedRow)
+        if (c.kind == Kind::RefusedRow) {
             ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
                 "CREATE TRIGGER refuse BEFORE UPDATE ON tree WHEN OLD.name = 'ch max' "
                 "BEGIN SELECT RAISE(ABORT, 'this row is locked'); END")));
+        }
         std::shared_ptr<db::WriterHold> otherWriter;
         if (c.kind == Kind::WriterRunning) otherWriter = db::WriterHold::take(publicVar.db);
         frmFix* fix = openFromToolbar();
         ASSERT_NE(fix, nullptr);
         Recorded recorded({messages::Answer::No});  // no backup
-        bool stopped = false;
+        bool waitSeen = false;
+        bool stopOffered = false;
         {
             HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
             RunWatch watch([&] {
-                if (c.kind != Kind::Stop || stopped || !frmWait::isOpen() || !frmWait::instance()->isVisible()) return;
-                stopped = true;
-                QTest::mouseClick(frmWait::instance()->btnStop, Qt::LeftButton);
+                if (!frmWait::isOpen() || !frmWait::instance()->isVisible()) return;
+                waitSeen = true;
+                stopOffered = stopOffered || frmWait::instance()->btnStop->isVisible();
             });
             start(fix, upper);
             EXPECT_EQ(watch.sawWriter(), c.writes);
         }
         otherWriter.reset();
-        EXPECT_EQ(stopped, c.kind == Kind::Stop);
+        EXPECT_EQ(waitSeen, c.writes);
+        EXPECT_FALSE(stopOffered) << "a repair cannot be stopped once begun";
         EXPECT_EQ(one(QStringLiteral("SELECT group_concat(v, '|') FROM (SELECT name AS v FROM tree ORDER BY id)")), c.names);
         ASSERT_FALSE(recorded.shown.empty());
         EXPECT_TRUE(recorded.texts().back().startsWith(c.ending)) << recorded.texts().back().toStdString();
-        if (c.kind == Kind::RefusedRow)
+        if (c.kind == Kind::RefusedRow) {
             EXPECT_TRUE(recorded.texts().back().contains(QLatin1String("this row is locked")));
-        if (c.kind == Kind::WriterRunning) EXPECT_EQ(recorded.shown.size(), 1u) << "nothing asked";
-        if (c.kind == Kind::Stop)
+        }
+        if (c.kind == Kind::WriterRunning) {
+            EXPECT_EQ(recorded.shown.size(), 1u) << "nothing asked";
+        }
+        if (c.kind == Kind::RunsToItsEnd) {
             EXPECT_TRUE(recorded.texts().contains(QStringLiteral("3 records have been changed")));
+        }
         EXPECT_FALSE(frmWait::isOpen());
     }
 }
