@@ -156,6 +156,23 @@ QString recordsChanged(int count)
     return QString::number(count) + QLatin1Char(' ') + language::gl(QStringLiteral("records have been changed"));
 }
 
+// Once the renames are written: on the GUI thread the pictures follow and
+// the count is told (after the wait window has closed, when `closesWait`);
+// the folders follow on the thread that wrote.
+void followRenames(Plan& plan, const FollowingFiles& following, const animalRecord::AnimalFiles& files,
+                   bool closesWait)
+{
+    plan.after = [following, files, closesWait](Outcome outcome) {
+        if (closesWait) progress::close();
+        if (outcome.failed()) return outcome;
+        following.movePictures(files.pictures);
+        messages::msgBox(recordsChanged(outcome.changed));
+        outcome.countTold = true;
+        return outcome;
+    };
+    plan.committed = [following] { following.moveFolders(); };
+}
+
 } // namespace
 
 QString caseConverted(const QString& text, bool upper)
@@ -242,15 +259,8 @@ Plan planChangeCase(db::Connection& herd, const User& settings, const animalReco
             if (name != row.name) renamed->push_back({row.id, row.prefix, row.name, row.prefix, name});
         }
         return changed;
-    }, [following, files](Outcome outcome) {
-        progress::close();
-        if (outcome.failed()) return outcome;
-        following.movePictures(files.pictures);
-        messages::msgBox(recordsChanged(outcome.changed));
-        outcome.countTold = true;
-        return outcome;
     });
-    plan.committed = [following] { following.moveFolders(); };
+    followRenames(plan, following, files, true);
     return plan;
 }
 
@@ -316,14 +326,8 @@ Plan planSeparateTitle(db::Connection& herd, const User& settings, const animalR
                 return std::nullopt;
         }
         return static_cast<int>(renamed->size());
-    }, [following, files](Outcome outcome) {
-        if (outcome.failed()) return outcome;
-        following.movePictures(files.pictures);
-        messages::msgBox(recordsChanged(outcome.changed));
-        outcome.countTold = true;
-        return outcome;
     });
-    plan.committed = [following] { following.moveFolders(); };
+    followRenames(plan, following, files, false);
     return plan;
 }
 
