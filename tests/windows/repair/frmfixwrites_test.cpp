@@ -1,6 +1,6 @@
 // The repair window's long repairs: asked on the GUI thread, written on a
 // worker's own connection while the window turns, told afterwards.
-#include "windows/repair/frmfix.h"
+#include "windows/repair/repairwindowfixture.h"
 
 #include "data/database.h"
 #include "data/pedigreegraph.h"
@@ -124,31 +124,8 @@ private:
     int last_ = 0;
 };
 
-class RepairWrites : public MainWindowFixture {
+class RepairWrites : public RepairWindowFixture {
 protected:
-    void TearDown() override
-    {
-        if (frmFix* open = frmFix::existing()) open->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowFixture::TearDown();
-    }
-
-    frmFix* openFromToolbar()
-    {
-        QAction entry(QStringLiteral("Repair"));
-        Q_EMIT window->mainToolbar().Toolbar11->dropDownMenuAction(nullptr, &entry);
-        return frmFix::existing();
-    }
-
-    // Types the name, presses Start and waits for the command's end.
-    static void start(frmFix* fix, const QString& text)
-    {
-        fix->cboRepair->setEditText(QString());
-        QTest::keyClicks(fix->cboRepair, text);
-        QTest::mouseClick(fix->cmdFix, Qt::LeftButton);
-        EXPECT_TRUE(testwait::until([fix] { return !fix->isRunning(); }, "the command's end"));
-    }
-
     // Animals every repair below has something to mend in: an older sire
     // and two of his offspring by his name.
     void addHerd()
