@@ -84,7 +84,7 @@ protected:
         const QString path = QDir(publicVar.VelmoranFolder).filePath(name);
         db::Connection connection;
         EXPECT_TRUE(connection.open(path, programSettings::databaseKey(), true));
-        EXPECT_TRUE(dataConnect::makeFields(connection));
+        EXPECT_TRUE(dataConnect::makeFields(connection)) << connection.lastError().toStdString();
         EXPECT_EQ(testSettings::writeCompleteSettings(connection), QString());
         return path;
     }

@@ -128,7 +128,9 @@ TEST_F(RepairPictureCommands, DeleteStoredPicturesYesExportsFirstNoDeletesCancel
         EXPECT_EQ(shown[0].title, QStringLiteral("Delete Photos"));
         EXPECT_EQ(shown[0].icon, messages::Icon::Question);
         const std::size_t asked = changes ? 2 : 1;
-        if (changes) EXPECT_EQ(shown[1].text, backupQuestion);
+        if (changes) {
+            EXPECT_EQ(shown[1].text, backupQuestion);
+        }
         QStringList later;
         for (std::size_t i = asked; i < shown.size(); ++i) later << shown[i].text;
         EXPECT_FALSE(later.contains(backupQuestion)) << "asked once";
