@@ -68,15 +68,24 @@ double listAllRecords(frmExport* exporter)
     return longest;
 }
 
-void BM_ExportListAllRecords(benchmark::State& state)
+// The export window shown over the bench herd open in the main window;
+// none (the benchmark skipped) when the herd did not open.
+frmExport* shownOnHerd(benchherd::MainWindowHerd& herd, benchmark::State& state)
 {
-    benchherd::MainWindowHerd herd;
     if (!herd.open(benchherd::herdFile())) {
         state.SkipWithError("the herd did not open");
-        return;
+        return nullptr;
     }
     frmExport* exporter = frmExport::shared();
     exporter->show();
+    return exporter;
+}
+
+void BM_ExportListAllRecords(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    frmExport* exporter = shownOnHerd(herd, state);
+    if (!exporter) return;
     double longest = 0;
     for (auto _ : state) longest = std::max(longest, listAllRecords(exporter));
     state.counters["rows"] = exporter->lstExport->rowCount();
@@ -88,12 +97,8 @@ BENCHMARK(BM_ExportListAllRecords)->Iterations(2)->Unit(benchmark::kMillisecond)
 void BM_ExportAllRecordsCsv(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
-    if (!herd.open(benchherd::herdFile())) {
-        state.SkipWithError("the herd did not open");
-        return;
-    }
-    frmExport* exporter = frmExport::shared();
-    exporter->show();
+    frmExport* exporter = shownOnHerd(herd, state);
+    if (!exporter) return;
     listAllRecords(exporter);
     QAbstractItemModel* model = exporter->lstExport->model();
     exporter->lstExport->selectionModel()->select(
@@ -117,12 +122,8 @@ BENCHMARK(BM_ExportAllRecordsCsv)->Iterations(3)->Unit(benchmark::kMillisecond);
 void BM_ExportListRepaintFiveThousandChosen(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
-    if (!herd.open(benchherd::herdFile())) {
-        state.SkipWithError("the herd did not open");
-        return;
-    }
-    frmExport* exporter = frmExport::shared();
-    exporter->show();
+    frmExport* exporter = shownOnHerd(herd, state);
+    if (!exporter) return;
     listAllRecords(exporter);
     RecordList& list = *exporter->lstExport;
     QAbstractItemModel* model = list.model();
@@ -151,12 +152,8 @@ BENCHMARK(BM_ExportListRepaintFiveThousandChosen)->Arg(0)->Arg(1)->Iterations(5)
 void BM_ExportAllRecordsCsvParts(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
-    if (!herd.open(benchherd::herdFile())) {
-        state.SkipWithError("the herd did not open");
-        return;
-    }
-    frmExport* exporter = frmExport::shared();
-    exporter->show();
+    frmExport* exporter = shownOnHerd(herd, state);
+    if (!exporter) return;
     listAllRecords(exporter);
     double reading = 0;
     double text = 0;

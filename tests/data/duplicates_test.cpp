@@ -40,6 +40,31 @@ protected:
         return question && !confirmThroughMessages(*question);
     }
 
+    // Adds the stored names, then checks each asked name as a new animal's:
+    // the question lists every stored name equal to it in any case, in the
+    // order they were added, and only such a name asks. Gives the questions.
+    int askEachAfterAdding(const QStringList& stored, const QStringList& asked)
+    {
+        for (const QString& name : stored) add({.name = name});
+        int questions = 0;
+        for (const QString& name : asked) {
+            SCOPED_TRACE(name.toStdString());
+            QString listed;
+            for (const QString& other : stored)
+                if (other.toLower() == name.toLower()) listed += other + QLatin1Char('\n');
+            if (!listed.isEmpty()) msgs.answer(Answer::No);
+            EXPECT_EQ(stops(lists::similarNameQuestion(db.connection(), QString(), name, QStringLiteral("tree"), QString())),
+                      !listed.isEmpty());
+            if (listed.isEmpty()) continue;
+            ++questions;
+            EXPECT_FALSE(msgs.shown().empty());
+            if (msgs.shown().empty()) continue;
+            EXPECT_EQ(msgs.shown().back().text, QStringLiteral("Did you know there is already a similar record:\n'") +
+                                                    listed + QStringLiteral("'Do you want to add this record anyway?"));
+        }
+        return questions;
+    }
+
     BaseVarGuard guard;
     TestDatabase db;
     ScriptedMessages msgs;
@@ -102,22 +127,10 @@ TEST_F(DuplicatesTest, SimilarNamesAreFoundWhateverTheirFirstLetterAndListedByRe
                              QString::fromUtf8("\u212Aate"), QStringLiteral("Zed"), QString::fromUtf8("\u0130ris"),
                              QStringLiteral("KATE"), QString::fromUtf8("İRİS"), QStringLiteral("7.5"),
                              QStringLiteral("Kate"), QString::fromUtf8("Éa"), QString::fromUtf8("éA")};
-    for (const QString& name : stored) add({.name = name});
     const QStringList asked{QStringLiteral("KaTe"), QStringLiteral("iris"), QString::fromUtf8("\u0130RIS"),
                             QStringLiteral("7"), QStringLiteral("7.50"), QStringLiteral("zED"),
                             QString::fromUtf8("ÉA"), QStringLiteral("Kat")};
-    for (const QString& name : asked) {
-        SCOPED_TRACE(name.toStdString());
-        QString listed;
-        for (const QString& other : stored)
-            if (other.toLower() == name.toLower()) listed += other + QLatin1Char('\n');
-        if (!listed.isEmpty()) msgs.answer(Answer::No);
-        EXPECT_EQ(stops(lists::similarNameQuestion(db.connection(), QString(), name, QStringLiteral("tree"), QString())), !listed.isEmpty());
-        if (listed.isEmpty()) continue;
-        ASSERT_FALSE(msgs.shown().empty());
-        EXPECT_EQ(msgs.shown().back().text, QStringLiteral("Did you know there is already a similar record:\n'") +
-                                                listed + QStringLiteral("'Do you want to add this record anyway?"));
-    }
+    askEachAfterAdding(stored, asked);
     EXPECT_EQ(msgs.shown().size(), 6u) << "every name asked but 7.50 and Kat has a match";
 }
 
@@ -130,24 +143,10 @@ TEST_F(DuplicatesTest, SimilarNamesAreFoundWhateverTheirSecondLetter)
                              QStringLiteral("SKIP"), QString::fromUtf8("a\u0130x"), QStringLiteral("AIX"),
                              QStringLiteral("sk"), QString::fromUtf8("S\u212A"), QStringLiteral("Sl"),
                              QStringLiteral("s"), QString::fromUtf8("k\u212A"), QString::fromUtf8("\u212AK")};
-    for (const QString& name : stored) add({.name = name});
     const QStringList asked{QStringLiteral("skip"), QString::fromUtf8("A\u0130X"), QStringLiteral("aix"),
                             QStringLiteral("SK"),   QStringLiteral("s"),            QStringLiteral("sL"),
                             QStringLiteral("KK"),   QStringLiteral("sm")};
-    int questions = 0;
-    for (const QString& name : asked) {
-        SCOPED_TRACE(name.toStdString());
-        QString listed;
-        for (const QString& other : stored)
-            if (other.toLower() == name.toLower()) listed += other + QLatin1Char('\n');
-        if (!listed.isEmpty()) msgs.answer(Answer::No);
-        EXPECT_EQ(stops(lists::similarNameQuestion(db.connection(), QString(), name, QStringLiteral("tree"), QString())), !listed.isEmpty());
-        if (listed.isEmpty()) continue;
-        ++questions;
-        ASSERT_FALSE(msgs.shown().empty());
-        EXPECT_EQ(msgs.shown().back().text, QStringLiteral("Did you know there is already a similar record:\n'") +
-                                                listed + QStringLiteral("'Do you want to add this record anyway?"));
-    }
+    const int questions = askEachAfterAdding(stored, asked);
     EXPECT_EQ(questions, 7) << "every name asked but sm has a match";
     EXPECT_EQ(msgs.shown().size(), 7u);
 }
