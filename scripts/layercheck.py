@@ -17,7 +17,10 @@
 - no question, file chooser or desktop hand-off (QDesktopServices) started
   under data/ or engine/: that code returns what happened, the windows ask;
 - no part of the main window includes the window's own header (frmtree.h):
-  the parts reach it through the small interfaces it hands them.
+  the parts reach it through the small interfaces it hands them;
+- no table of the herd file named by a string literal, and no row read by
+  table and column names (StoredRow), under widgets/ or windows/: they name
+  records through the data layer's typed modules (data/recordtables.h).
 
 Prints each fault; exits 1 when there is any."""
 import argparse
@@ -51,6 +54,16 @@ HAND_OFF = re.compile(r'\bQDesktopServices\b|\bmessages::ask\w*\s*\(|\bchoosers:
                       r'\bdesktop::(?:showWrittenFile|openAddress)\b')
 PROGRAM_WIDE = re.compile(r'\bpublicVar\b')
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
+
+# The herd file's tables, as the schema names them.
+SCHEMA_TABLE = re.compile(r'\bTable\{"(\w+)"')
+TABLE_LITERAL = r'\b(?:QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8)\(\s*"({})"\s*\)'
+STORED_ROW = re.compile(r'\bStoredRow\b')
+# Words that are a table's name but mean something else where they stand.
+NOT_TABLES = {
+    ('windows/mainwindow/helptexts.cpp', 'journal'),      # the Journal tab's help key
+    ('windows/mainwindow/financesection.cpp', 'produce'),  # the chart's mode word
+}
 
 
 def without_comments(text):
@@ -119,8 +132,36 @@ def failure_faults(shown, here, name, text, code):
     return faults
 
 
+def schema_tables(root):
+    """The table names of the schema under the root's data/ folder."""
+    names = set()
+    for folder, _, files in os.walk(os.path.join(root, 'data')):
+        if 'schema.cpp' in files:
+            with open(os.path.join(folder, 'schema.cpp'), encoding='utf-8') as schema:
+                names.update(SCHEMA_TABLE.findall(schema.read()))
+    return sorted(names)
+
+
+def table_faults(shown, here, code, table_literal):
+    """The rule on tables named as text above the data layer."""
+    faults = []
+    folder = here.replace(os.sep, '/')
+    if folder.split('/')[0] not in ('widgets', 'windows'):
+        return faults
+    for match in STORED_ROW.finditer(without_literals(code)):
+        faults.append(f'{shown}:{line_of(code, match.start())}: a row read by table and column names: StoredRow')
+    if table_literal:
+        for match in table_literal.finditer(code):
+            if (shown.replace(os.sep, '/'), match.group(1)) not in NOT_TABLES:
+                faults.append(f'{shown}:{line_of(code, match.start())}: a table named by a string literal: '
+                              f'"{match.group(1)}"')
+    return faults
+
+
 def check(root, window_rules=True):
     faults = []
+    tables = schema_tables(root)
+    table_literal = re.compile(TABLE_LITERAL.format('|'.join(tables))) if tables else None
     edges = collections.defaultdict(set)
     for folder, _, files in os.walk(root):
         here = os.path.relpath(folder, root)
@@ -148,6 +189,7 @@ def check(root, window_rules=True):
                                       f'"{literal.group(1)[:60]}"')
             if window_rules:
                 faults.extend(failure_faults(shown, here, name, text, code))
+                faults.extend(table_faults(shown, here, code, table_literal))
             if window_rules and not here.replace(os.sep, '/').startswith('windows/layout'):
                 for lookup in LOOKUP.finditer(code):
                     faults.append(f'{shown}:{line_of(code, lookup.start())}: a control reached by a string literal: '

@@ -9,6 +9,12 @@
 
 namespace recordMarks {
 
+Result markRows(db::Connection& connection, const User& user, records::Table table, const QString& column,
+                const QString& value, const QStringList& ids)
+{
+    return markRows(connection, user, records::tableName(table), column, value, ids);
+}
+
 Result markRows(db::Connection& connection, const User& user, const QString& table, const QString& column,
                 const QString& value, const QStringList& ids)
 {

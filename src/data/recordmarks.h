@@ -3,6 +3,8 @@
 // done, a waiting-list entry received): one user action, so one transaction
 // with one auto-save copy; either every row is marked or none is.
 
+#include "data/recordtables.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,8 @@ struct [[nodiscard]] Result {
 // in bound. The auto-save copy is taken as `user`, the herd's settings
 // record, asks. A failing statement rolls everything back.
 Result markRows(db::Connection& connection, const User& user, const QString& table, const QString& column,
+                const QString& value, const QStringList& ids);
+Result markRows(db::Connection& connection, const User& user, records::Table table, const QString& column,
                 const QString& value, const QStringList& ids);
 
 } // namespace recordMarks

@@ -21,6 +21,11 @@ Outcome failed(const QString& error)
 
 } // namespace
 
+Outcome deleteByIds(db::Connection& connection, const User& user, records::Table table, const QStringList& ids)
+{
+    return deleteByIds(connection, user, records::tableName(table), ids);
+}
+
 Outcome deleteByIds(db::Connection& connection, const User& user, const QString& table, const QStringList& ids)
 {
     if (!connection.isOpen()) return failed(QStringLiteral("No database is open"));

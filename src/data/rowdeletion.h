@@ -2,6 +2,8 @@
 // Deleting many records of one table by id as one user action: every row goes
 // or none does, so a failure never leaves a press half done.
 
+#include "data/recordtables.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +26,7 @@ struct [[nodiscard]] Outcome {
 // `error` says why. A table the connection lacks is a failure; an empty list
 // is a success that deletes nothing.
 Outcome deleteByIds(db::Connection& connection, const User& user, const QString& table, const QStringList& ids);
+// The same for one of the program's record tables.
+Outcome deleteByIds(db::Connection& connection, const User& user, records::Table table, const QStringList& ids);
 
 } // namespace rowDeletion

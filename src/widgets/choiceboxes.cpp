@@ -63,6 +63,17 @@ void GetList(const QString& table, const QString& column, QComboBox* box, bool m
         box->addItem(choice.text, choice.value);
 }
 
+void GetList(records::Table table, const QString& column, QComboBox* box, bool myStockOnly,
+             const std::optional<Condition>& extraCondition)
+{
+    GetList(records::tableName(table), column, box, myStockOnly, extraCondition);
+}
+
+void fillSingleChoiceCombo(records::Table table, const QString& column, QComboBox* box)
+{
+    fillSingleChoiceCombo(records::tableName(table), column, box);
+}
+
 void fillSingleChoiceCombo(const QString& table, const QString& column, QComboBox* box)
 {
     if (!box) return;
@@ -162,7 +173,7 @@ void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOn
     const std::optional<QString> column = publicVar.U ? fieldValueColumn(*herdConnection(), *publicVar.U, fieldName)
                                                       : fixedFieldValueColumn(fieldName);
     if (!column) return;
-    GetList(QStringLiteral("tree"), *column, box, myStockOnly);
+    GetList(records::Table::Animals, *column, box, myStockOnly);
 }
 
 void FillSearchTitles(QComboBox* cboBreed)

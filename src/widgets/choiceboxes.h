@@ -3,6 +3,7 @@
 // routine fills the box it is given, so it works on any window's controls.
 
 #include "data/choicelists.h"
+#include "data/recordtables.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,10 +28,13 @@ class SearchListModel;
 // when that does; otherwise the box is left without rows.
 void GetList(const QString& table, const QString& column, QComboBox* box, bool myStockOnly = false,
              const std::optional<Condition>& extraCondition = std::nullopt);
+void GetList(records::Table table, const QString& column, QComboBox* box, bool myStockOnly = false,
+             const std::optional<Condition>& extraCondition = std::nullopt);
 
 // Sets the box's text to the column of the table's first row (empty for no
 // row); the rows of the box stay as they are.
 void fillSingleChoiceCombo(const QString& table, const QString& column, QComboBox* box);
+void fillSingleChoiceCombo(records::Table table, const QString& column, QComboBox* box);
 
 // Fills the box with the lines of the named file of the data folder, sorted
 // (an empty line is an entry too). False when the name is no plain file name

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/mysystem_text.h"
 #include "base/validate.h"
+#include "data/recordtables.h"
 #include "data/duplicates.h"
 #include "widgets/publicvar.h"
 #include "widgets/inputbox.h"
@@ -118,7 +119,7 @@ QList<breedingRecords::Young> BreedingWindow::withoutDeclinedNames(const QList<b
     for (const breedingRecords::Young& one : young) {
         const QString shown = validate::rpa(one.name);
         if (taken.contains(one.name)
-            && !userQuestions::goesOn(lists::similarNameQuestion(*publicVar.db, QString(), shown, QStringLiteral("tree"), QString()))) {
+            && !userQuestions::goesOn(lists::similarNameQuestion(*publicVar.db, QString(), shown, records::tableName(records::Table::Animals), QString()))) {
             messages::msgBox(QStringLiteral("A record exists for ") + shown);
             continue;
         }

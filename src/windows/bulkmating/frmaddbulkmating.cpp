@@ -238,7 +238,7 @@ void frmAddBulkMating::saveClicked()
 
 void frmAddBulkMating::cboBreed_MouseDown()
 {
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("Breed"), cboBreed, false);
+    lists::GetList(records::Table::Animals, QStringLiteral("Breed"), cboBreed, false);
 }
 
 void frmAddBulkMating::cboGroup_MouseDown()

@@ -182,7 +182,7 @@ contactRecord::ContactForm frmAddContact::form() const
 
 void frmAddContact::refillCategories()
 {
-    lists::GetList(QStringLiteral("contacts"), QStringLiteral("category"), cboCategory);
+    lists::GetList(records::Table::Contacts, QStringLiteral("category"), cboCategory);
 }
 
 void frmAddContact::clearForm()

@@ -168,7 +168,7 @@ frmDeleteProduct* frmDeleteProduct::openOne()
 
 void frmDeleteProduct::fillProducts()
 {
-    lists::GetList(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
+    lists::GetList(records::Table::Products, QStringLiteral("productName"), cboProduce);
 }
 
 void frmDeleteProduct::cmdDelete_Action()

@@ -56,23 +56,6 @@ frmImport::LogOpener& logOpener()
     return opener;
 }
 
-// The tables an import counts, under the chooser's group that brings them.
-constexpr std::pair<const char*, exchange::TableGroup> countedTables[] = {
-    {"tree", exchange::TableGroup::Animal},         {"weights", exchange::TableGroup::Weights},
-    {"vaccinations", exchange::TableGroup::Treatments}, {"breeding", exchange::TableGroup::Matings},
-    {"shows", exchange::TableGroup::Shows},         {"journal", exchange::TableGroup::Journal},
-    {"expenditure", exchange::TableGroup::Finance}, {"pictures", exchange::TableGroup::Pictures},
-    {"print", exchange::TableGroup::Templates},     {"contacts", exchange::TableGroup::Contacts},
-};
-
-std::optional<exchange::TableGroup> groupOf(const QString& table)
-{
-    for (const auto& [name, group] : countedTables) {
-        if (table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return group;
-    }
-    return std::nullopt;
-}
-
 // The closing words of an import: its summary, the rows it added under the
 // names the user chose them by (the chooser's groups in its order, then the
 // sale rows under the window's own box), and where its log is.
@@ -85,12 +68,12 @@ QString importedText(const exchange::ImportOutcome& outcome, const QString& sale
     for (int index = 0; index < exchange::tableGroupCount; ++index) {
         const auto group = static_cast<exchange::TableGroup>(index);
         for (const auto& [table, added] : outcome.added) {
-            if (groupOf(table) == group) line(gl(frmTableChoices::caption(group)), added);
+            if (exchange::countedGroupOf(table) == group) line(gl(frmTableChoices::caption(group)), added);
         }
     }
     for (const auto& [table, added] : outcome.added) {
-        if (groupOf(table)) continue;
-        line(table.compare(QLatin1String("soldStock"), Qt::CaseInsensitive) == 0 ? saleBox : table, added);
+        if (exchange::countedGroupOf(table)) continue;
+        line(exchange::isSaleTable(table) ? saleBox : table, added);
     }
     if (!log.isEmpty()) lines << gl(QStringLiteral("Log file:")) + QLatin1Char(' ') + QDir::toNativeSeparators(log);
     return lines.join(QLatin1Char('\n'));

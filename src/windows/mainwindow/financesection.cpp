@@ -256,7 +256,7 @@ void FinanceSection::LoadFinanceProduce()
             const QSignalBlocker quietOptions(cboProduceOptions);
             produceChart->setMode(QStringLiteral("produce"));
             produceChart->setSubjectAnimalId(currentAnimalId());
-            lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
+            lists::fillSingleChoiceCombo(records::Table::Products, QStringLiteral("productName"), cboProduce);
             produceChart->setProduct(cboProduce->currentText());
             optionCombos_.cboLoadOptions(cboProduceOptions);
             cboProduceOptions->setCurrentIndex(currentAnimalNamed() ? 2 : 0);

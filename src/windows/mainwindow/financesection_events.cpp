@@ -117,12 +117,12 @@ void FinanceSection::connectComboEvents()
     // Choices refilled as their lists open, keeping what was chosen.
     connect(cboProduce, &ComboBox::mouseDown, this, [this](int, int) {
         const QSignalBlocker quiet(cboProduce);
-        lists::GetList(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
+        lists::GetList(records::Table::Products, QStringLiteral("productName"), cboProduce);
     });
     connect(cboCategory, &ComboBox::mouseDown, this, [this](int, int) {
         const QSignalBlocker quiet(cboCategory);
         const QString chosen = cboCategory->currentText();
-        lists::GetList(QStringLiteral("expenditure"), QStringLiteral("category"), cboCategory);
+        lists::GetList(records::Table::Expenditure, QStringLiteral("category"), cboCategory);
         cboCategory->addItem(QString());
         cboCategory->setCurrentText(chosen);
     });

@@ -1,6 +1,7 @@
 // Deleting one animal: the one way the search list, the menu and the charts
 // remove an animal from the open database.
 #include "windows/mainwindow/frmtree.h"
+#include "data/recordtables.h"
 #include "data/guarded.h"
 
 #include "base/language.h"
@@ -38,12 +39,12 @@ void deleteRows(db::Connection& connection, const Animal& animal, const QString&
     db::Transaction transaction(connection);
     const bool copied = transaction.isActive() && dataConnect::startAutoSave(connection, publicVar.settings(), false);
     bool done = transaction.isActive() &&
-                dataConnect::DeleteRecord(connection, QStringLiteral("tree"), sql::Condition::equals("id", id));
+                dataConnect::DeleteRecord(connection, records::tableName(records::Table::Animals), sql::Condition::equals("id", id));
     // An id that matches no animal has no links or pictures to remove, and
     // pictures stored without an owner must not go in its place.
     if (done && !animal.id.isEmpty()) {
         done = animalLinks::clearParentLinks(connection, {id}) &&
-               dataConnect::DeleteRecord(connection, QStringLiteral("pictures"), sql::Condition::equals("nameId", id));
+               dataConnect::DeleteRecord(connection, records::tableName(records::Table::Pictures), sql::Condition::equals("nameId", id));
     }
     if (!done || !transaction.commit()) {
         const QString reason = connection.lastError();

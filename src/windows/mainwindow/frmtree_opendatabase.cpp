@@ -2,6 +2,7 @@
 // folders, the data folder controls, the configuration file and the backup on
 // close.
 #include "windows/mainwindow/frmtree.h"
+#include "data/recordtables.h"
 #include "data/guarded.h"
 #include "base/choosers.h"
 #include "base/atomicfile.h"
@@ -400,11 +401,11 @@ bool frmTree::applyFixes(const Herd& herd)
             applyStoredColumnWidths();
         }
         if (due(100603)) {
-            if (!repair::replaceCharacterInField(connection, QStringLiteral("tree"), QStringLiteral("colour"),
+            if (!repair::replaceCharacterInField(connection, records::tableName(records::Table::Animals), QStringLiteral("colour"),
                                                  QStringLiteral("/"), QStringLiteral("-chr47-"))
                 && failed("replaceCharacterInField"))
                 return;
-            const QString vaccinations = QStringLiteral("vaccinations");
+            const QString vaccinations = records::tableName(records::Table::Treatments);
             const QString done = QStringLiteral("done");
             if (!repair::replaceFieldData(connection, vaccinations, done, QStringLiteral("y"), QStringLiteral("yes"))
                 && failed("replaceFieldData"))
@@ -416,7 +417,7 @@ bool frmTree::applyFixes(const Herd& herd)
         if (due(100909)) {
             const QStringList flags{QStringLiteral("sold"), QStringLiteral("deceased"), QStringLiteral("forSale"),
                                     QStringLiteral("retired"), QStringLiteral("leased")};
-            if (!repair::replaceFieldData(connection, QStringLiteral("tree"), flags, QStringLiteral("false"), QString())
+            if (!repair::replaceFieldData(connection, records::tableName(records::Table::Animals), flags, QStringLiteral("false"), QString())
                 && failed("replaceFieldData"))
                 return;
         }

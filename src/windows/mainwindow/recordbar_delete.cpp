@@ -36,29 +36,29 @@ using T = Target;
 
 const DeleteRow table[] = {
     {nullptr, T::Animals},
-    {"Journal", T::Rows, listOf<TabList::Journal>, "journal", "journal records", TabList::Journal,
+    {"Journal", T::Rows, listOf<TabList::Journal>, records::Table::Journal, "journal records", TabList::Journal,
      optionOf<TabList::Journal>},
-    {"Shows", T::Rows, listOf<TabList::Shows>, "shows", "Show records", TabList::Shows, optionOf<TabList::Shows>},
+    {"Shows", T::Rows, listOf<TabList::Shows>, records::Table::Shows, "Show records", TabList::Shows, optionOf<TabList::Shows>},
     {"Documents", T::Document},
-    {"Treatments", T::Rows, listOf<TabList::Treatments>, "vaccinations", "Treatment records", TabList::Treatments,
+    {"Treatments", T::Rows, listOf<TabList::Treatments>, records::Table::Treatments, "Treatment records", TabList::Treatments,
      optionOf<TabList::Treatments>},
-    {"Diet", T::Rows, listOf<TabList::Diet>, "diet", "Diet records", TabList::Diet, optionOf<TabList::Diet>},
-    {"Weights", T::Rows, listOf<TabList::Weights>, "weights", "Weight records", TabList::Weights,
+    {"Diet", T::Rows, listOf<TabList::Diet>, records::Table::Diet, "Diet records", TabList::Diet, optionOf<TabList::Diet>},
+    {"Weights", T::Rows, listOf<TabList::Weights>, records::Table::Weights, "Weight records", TabList::Weights,
      optionOf<TabList::Weights>},
-    {"Heat", T::Rows, listOf<TabList::Heat>, "heat", "Heat records", TabList::Heat, optionOf<TabList::Heat>},
-    {"Mating", T::Rows, listOf<TabList::Matings>, "breeding", "Mating records", TabList::Matings,
+    {"Heat", T::Rows, listOf<TabList::Heat>, records::Table::Heats, "Heat records", TabList::Heat, optionOf<TabList::Heat>},
+    {"Mating", T::Rows, listOf<TabList::Matings>, records::Table::Matings, "Mating records", TabList::Matings,
      optionOf<TabList::Matings>},
-    {"Purchases", T::Rows, listOf<TabList::Purchases>, "purchases", "Purchase records", TabList::Purchases,
+    {"Purchases", T::Rows, listOf<TabList::Purchases>, records::Table::Purchases, "Purchase records", TabList::Purchases,
      optionOf<TabList::Purchases>},
-    {"Sold", T::Rows, listOf<TabList::Sold>, "soldStock", "Sale records", TabList::Sold, optionOf<TabList::Sold>},
+    {"Sold", T::Rows, listOf<TabList::Sold>, records::Table::Sales, "Sale records", TabList::Sold, optionOf<TabList::Sold>},
     // Refilled with the animals marked for sale, whatever the combo shows.
-    {"For Sale", T::Rows, listOf<TabList::ForSale>, "soldStock", "Sale records", TabList::ForSale, nullptr, true},
-    {"Produce", T::Rows, listOf<TabList::Produce>, "produce", "Produce records", TabList::Produce,
+    {"For Sale", T::Rows, listOf<TabList::ForSale>, records::Table::Sales, "Sale records", TabList::ForSale, nullptr, true},
+    {"Produce", T::Rows, listOf<TabList::Produce>, records::Table::Produce, "Produce records", TabList::Produce,
      optionOf<TabList::Produce>},
     // The Expenditure tab offers Delete too; it works as on its neighbours.
-    {"Expenditure", T::Rows, listOf<TabList::Expenditure>, "expenditure", "Expenditure records", TabList::Expenditure,
+    {"Expenditure", T::Rows, listOf<TabList::Expenditure>, records::Table::Expenditure, "Expenditure records", TabList::Expenditure,
      optionOf<TabList::Expenditure>},
-    {"Waiting", T::Rows, listOf<TabList::Waiting>, "waiting", "records from Waiting list", TabList::Waiting,
+    {"Waiting", T::Rows, listOf<TabList::Waiting>, records::Table::Waiting, "records from Waiting list", TabList::Waiting,
      optionOf<TabList::Waiting>},
 };
 
@@ -124,7 +124,7 @@ Chosen chosenIds(const RecordList& list, bool emptyIdStops)
     return chosen;
 }
 
-rowDeletion::Outcome deleteIds(const QString& table, const QStringList& ids)
+rowDeletion::Outcome deleteIds(records::Table table, const QStringList& ids)
 {
     if (!publicVar.db) return {false, 0, QStringLiteral("No database is open")};
     return rowDeletion::deleteByIds(*publicVar.db, publicVar.settings(), table, ids);
@@ -151,7 +151,7 @@ void deleteSelectedRows(mainwindow::RecordBarHost& host, const DeleteRow& row)
 {
     if (listsAverages(host, row)) return;
     const Chosen chosen = chosenIds(*row.list(host), row.emptyIdStops);
-    const rowDeletion::Outcome outcome = deleteIds(QString::fromLatin1(row.table), chosen.ids);
+    const rowDeletion::Outcome outcome = deleteIds(row.table, chosen.ids);
     if (!outcome.ok) {
         messages::msgBox(language::gl(QStringLiteral("Failed to delete record")) + QStringLiteral(" - ") +
                          outcome.error);

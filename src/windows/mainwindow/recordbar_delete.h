@@ -5,6 +5,7 @@
 // animal type word, so that word wins over a fixed key of the same spelling.
 // A key without a row does nothing.
 
+#include "data/recordtables.h"
 #include "windows/editwindows/windowspec.h"
 #include "windows/mainwindow/recordbarhost.h"
 
@@ -27,7 +28,7 @@ struct DeleteRow {
     const char* key; // nullptr: the settings' animal type word
     Target target;
     RecordList* (*list)(const mainwindow::RecordBarHost& host) = nullptr;
-    const char* table = "";
+    records::Table table = records::Table::Animals;
     const char* kindText = ""; // translated; ends the count message
     editwindows::TabList refill = editwindows::TabList::None;
     // The combo whose row the refill repeats; nullptr: always option 0.

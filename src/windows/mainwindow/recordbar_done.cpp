@@ -22,10 +22,10 @@ using mainwindow::listOf;
 using mainwindow::optionOf;
 
 const DoneRow doneTable[] = {
-    {"Treatments", listOf<TabList::Treatments>, "vaccinations",
+    {"Treatments", listOf<TabList::Treatments>, records::Table::Treatments,
      "done", "Treatment records", TabList::Treatments,
      optionOf<TabList::Treatments>},
-    {"Waiting", listOf<TabList::Waiting>, "waiting", "received",
+    {"Waiting", listOf<TabList::Waiting>, records::Table::Waiting, "received",
      "Waiting List records", TabList::Waiting,
      optionOf<TabList::Waiting>},
 };
@@ -68,7 +68,7 @@ void RecordBar::markSelectedRows(bool done)
         const RecordList* list = row->list(host_);
         const QStringList ids = list ? selectedIds(*list) : QStringList();
         const recordMarks::Result marked =
-            recordMarks::markRows(*connection, publicVar.settings(), QString::fromLatin1(row->table), QString::fromLatin1(row->column),
+            recordMarks::markRows(*connection, publicVar.settings(), row->table, QString::fromLatin1(row->column),
                                   done ? QStringLiteral("yes") : QStringLiteral("no"), ids);
         if (marked.committed)
             messages::msgBox(language::gl(QStringLiteral("Updated")) + QLatin1Char(' ') +

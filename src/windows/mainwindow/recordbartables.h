@@ -5,6 +5,7 @@
 // settings' animal type word, tried first so that it wins over a fixed key
 // of the same spelling.
 
+#include "data/recordtables.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/recordbarhost.h"
 
@@ -51,7 +52,7 @@ QString exportTitle(const ExportRow& row, const Host& host);
 struct DoneRow {
     const char* key;
     RecordList* (*list)(const Host&);
-    const char* table;
+    records::Table table;
     const char* column;
     const char* kind; // the records' name in the message, translated
     editwindows::TabList refill;

@@ -24,7 +24,7 @@ void refillKeepingText(QComboBox* box, Refill refill)
 
 void refillFromStoredValues(QComboBox* box, const QString& column)
 {
-    refillKeepingText(box, [&] { lists::GetList(QStringLiteral("tree"), column, box); });
+    refillKeepingText(box, [&] { lists::GetList(records::Table::Animals, column, box); });
 }
 
 bool listFilesChosen()

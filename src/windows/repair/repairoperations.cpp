@@ -3,6 +3,7 @@
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/recordtables.h"
 #include "data/animalsave.h"
 #include "data/connectdata.h"
 #include "data/database.h"
@@ -231,7 +232,7 @@ const std::vector<Operation>& operations()
                  [](S s) { return repair::planRemoveBadCharacters(open(), publicVar.settings(), true, s.hooks); })},
         {"Remove Orphan Treatments", true, true, startedOnly,
          planned("Remove Orphan Treatments", [](S s) {
-             return repair::planRemoveOrphan(open(), publicVar.settings(), QStringLiteral("vaccinations"), s.hooks);
+             return repair::planRemoveOrphan(open(), publicVar.settings(), records::tableName(records::Table::Treatments), s.hooks);
          })},
         {"Check Status", true, true, startedOnly,
          planned("Check Status", [](S s) { return repair::planCheckStatus(open(), publicVar.settings(), true, s.hooks); })},

@@ -75,9 +75,9 @@ void frmAddShow::connectHandlers()
     // The stored shows and classes are offered when a list opens; the text
     // typed stays.
     connect(cboShow, &ComboBox::mouseDown, this,
-            [this] { lists::GetList(QStringLiteral("shows"), QStringLiteral("show"), cboShow); });
+            [this] { lists::GetList(records::Table::Shows, QStringLiteral("show"), cboShow); });
     connect(cboClass, &ComboBox::mouseDown, this,
-            [this] { lists::GetList(QStringLiteral("shows"), QStringLiteral("class"), cboClass); });
+            [this] { lists::GetList(records::Table::Shows, QStringLiteral("class"), cboClass); });
     offerEditItems(txtAwards);
 }
 

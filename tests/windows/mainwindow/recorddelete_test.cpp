@@ -105,7 +105,7 @@ TEST_F(RecordDelete, EveryListRowDeletesTheSelectedRowsFromItsTableAndCountsThem
         if (row.target != Target::Rows) continue;
         SCOPED_TRACE(row.key);
         ++walked;
-        const QString table = QString::fromLatin1(row.table);
+        const QString table = records::tableName(row.table);
         const QStringList ids = {blankRecord(table), blankRecord(table), blankRecord(table)};
         RecordList* list = row.list(*window);
         showRows(list, ids);
@@ -132,8 +132,8 @@ TEST_F(RecordDelete, TheDispatchFollowsTheTabKeyWithTheAnimalTypeWordFirst)
         {"shows", Target::Animals, ""},     // the type word wins over the fixed key
         {"JOURNAL", Target::Rows, "journal"},
         {"documents", Target::Document, ""},
-        {"for sale", Target::Rows, "soldStock"},
-        {"Sold", Target::Rows, "soldStock"},
+        {"for sale", Target::Rows, "soldstock"},
+        {"Sold", Target::Rows, "soldstock"},
         {"Expenditure", Target::Rows, "expenditure"},
     };
     for (const auto& c : cases) {
@@ -141,7 +141,7 @@ TEST_F(RecordDelete, TheDispatchFollowsTheTabKeyWithTheAnimalTypeWordFirst)
         const recorddelete::DeleteRow* row = recorddelete::deleteRowFor(QString::fromLatin1(c.key), publicVar.U->animalType);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->target, c.target);
-        EXPECT_STREQ(row->table, c.table);
+        EXPECT_EQ(row->target == Target::Rows ? records::tableName(row->table) : QString(), QString::fromLatin1(c.table));
     }
     for (const char* key : {"Tree", "Descendants", "Pairs", "Health Notes", ""})
         EXPECT_EQ(recorddelete::deleteRowFor(QString::fromLatin1(key), QStringLiteral("Dog")), nullptr) << key;

@@ -6,5 +6,8 @@
 QString caption()
 {
     window.field(sampleControls("txtName"))->setText(QStringLiteral("Select the animals from the list"));
+    // Words that hold a table's name without being one, and the typed table.
+    rowDeletion::deleteByIds(connection, user, records::Table::Journal, ids);
+    showTab(QStringLiteral("journals"), "journal");
     return QStringLiteral("Update the records");
 }
