@@ -1,0 +1,107 @@
+#include "windows/toolwindow/toolwindow.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "widgets/menuaddedit.h"
+#include "widgets/publicvar.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "windows/layout/layoutbuilder.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace toolwindow {
+
+namespace {
+
+QString text(const char* value)
+{
+    return QString::fromUtf8(value);
+}
+
+// The area the layout's coordinates start from: the central widget of a
+// main window.
+QWidget* makeContent(QWidget& window, const Spec& spec)
+{
+    auto* content = new QWidget(&window);
+    content->setObjectName(QStringLiteral("content"));
+    if (auto* main = qobject_cast<QMainWindow*>(&window)) main->setCentralWidget(content);
+    if (spec.content == Content::Fixed) {
+        content->setFixedSize(spec.designWidth, spec.designHeight);
+        if (QLayout* frame = window.layout()) frame->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        // Placed at the design size; the lists follow the window from there,
+        // so a smaller screen takes shorter lists rather than a scrolled window.
+        content->resize(spec.designWidth, spec.designHeight);
+        content->setMinimumSize(spec.leastContent);
+    }
+    return content;
+}
+
+} // namespace
+
+Frame::Frame(QWidget& window, const Spec& spec) : window_(window), spec_(spec)
+{
+    window.setObjectName(text(spec.name));
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    window.setWindowFlags(spec.flags);
+    if (spec.menuBar) menu_ = MenuAddEdit::attachTo(&window);
+    window.setWindowTitle(text(spec.title));
+    content_ = makeContent(window, spec);
+    builder_ = std::make_unique<layout::Builder>(&window, content_);
+    for (const CustomClass& custom : spec.customClasses) builder_->addCustomClass(text(custom.name), custom.make);
+    static const std::vector<layout::ListSpec> noLists;
+    builder_->build(spec.layout(), spec.lists ? spec.lists() : noLists);
+    builder_->applyTabOrder();
+}
+
+Frame::~Frame() = default;
+
+const layout::ControlRegistry& Frame::registry() const
+{
+    return builder_->registry();
+}
+
+void Frame::finish()
+{
+    applyTexts();
+    sizeToDesign();
+}
+
+void Frame::applyTexts()
+{
+    if (spec_.texts == Texts::AsLaidOut) return;
+    language::setLanguageAndFontSize(&window_);
+    for (QObject* object : registry().inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+}
+
+// A growing area starts at the design size, below the window's own bars.
+void Frame::sizeToDesign()
+{
+    if (spec_.content != Content::Growing) return;
+    int bars = 0;
+    if (auto* main = qobject_cast<QMainWindow*>(&window_); main && spec_.menuBar) bars += main->menuBar()->sizeHint().height();
+    for (QObject* object : registry().inCreationOrder())
+        if (auto* toolbar = qobject_cast<QToolBar*>(object)) bars += toolbar->sizeHint().height();
+    window_.resize(spec_.designWidth, spec_.designHeight + bars);
+}
+
+void Frame::showCentred(QWidget& window)
+{
+    mysystem::centreMe(&window, false);
+    window.raise();
+    window.activateWindow();
+}
+
+bool databaseOpenOrSay()
+{
+    if (!publicVar.DataPath.isEmpty()) return true;
+    messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
+    return false;
+}
+
+} // namespace toolwindow
