@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace toolwindow {
 
@@ -22,10 +23,25 @@ QString text(const char* value)
     return QString::fromUtf8(value);
 }
 
-// The area the layout's coordinates start from: the central widget of a
-// main window.
-QWidget* makeContent(QWidget& window, const Spec& spec)
+// A plain window holds its menu bar and fixed area in a column that keeps
+// their size.
+QVBoxLayout* makeColumn(QWidget& window, const Spec& spec)
 {
+    if (qobject_cast<QMainWindow*>(&window) || spec.content != Content::Fixed) return nullptr;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    return column;
+}
+
+// The area the layout's coordinates start from: the central widget of a
+// main window, the column's area, or the window itself.
+QWidget* makeContent(QWidget& window, const Spec& spec, QVBoxLayout* column)
+{
+    if (spec.content == Content::OnWindow) {
+        window.setFixedSize(spec.designWidth, spec.designHeight);
+        return &window;
+    }
     auto* content = new QWidget(&window);
     content->setObjectName(QStringLiteral("content"));
     if (auto* main = qobject_cast<QMainWindow*>(&window)) main->setCentralWidget(content);
@@ -38,6 +54,7 @@ QWidget* makeContent(QWidget& window, const Spec& spec)
         content->resize(spec.designWidth, spec.designHeight);
         content->setMinimumSize(spec.leastContent);
     }
+    if (column) column->addWidget(content);
     return content;
 }
 
@@ -46,11 +63,12 @@ QWidget* makeContent(QWidget& window, const Spec& spec)
 Frame::Frame(QWidget& window, const Spec& spec) : window_(window), spec_(spec)
 {
     window.setObjectName(text(spec.name));
-    window.setAttribute(Qt::WA_DeleteOnClose);
+    if (spec.deleteOnClose) window.setAttribute(Qt::WA_DeleteOnClose);
     window.setWindowFlags(spec.flags);
+    QVBoxLayout* column = makeColumn(window, spec);
     if (spec.menuBar) menu_ = MenuAddEdit::attachTo(&window);
     window.setWindowTitle(text(spec.title));
-    content_ = makeContent(window, spec);
+    content_ = makeContent(window, spec, column);
     builder_ = std::make_unique<layout::Builder>(&window, content_);
     for (const CustomClass& custom : spec.customClasses) builder_->addCustomClass(text(custom.name), custom.make);
     static const std::vector<layout::ListSpec> noLists;
@@ -75,6 +93,7 @@ void Frame::applyTexts()
 {
     if (spec_.texts == Texts::AsLaidOut) return;
     language::setLanguageAndFontSize(&window_);
+    if (spec_.texts == Texts::LanguageOnly) return;
     for (QObject* object : registry().inCreationOrder())
         if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
 }

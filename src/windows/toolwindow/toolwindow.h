@@ -40,8 +40,11 @@ enum class Content {
     // An area under the menu bar (and toolbar) that starts at the design
     // size and follows the window, down to Spec::leastContent.
     Growing,
-    // An area of the design size; the window keeps the size of it and its bars.
+    // An area of the design size; the window keeps the size of it and its
+    // bars (a plain window holds the menu bar and area in a column).
     Fixed,
+    // The controls on the window itself, which keeps the design size.
+    OnWindow,
 };
 
 // What the user's language and text size do to the window.
@@ -51,6 +54,8 @@ enum class Texts {
     // The language pass (the title among the texts), then every made control
     // whose text outgrows its box at that size shrinks until it fits.
     Translated,
+    // The language pass alone: the window fits its texts its own way.
+    LanguageOnly,
 };
 
 // When the shared window is let go of.
@@ -83,6 +88,7 @@ struct Spec {
     Texts texts = Texts::Translated;
     Release release = Release::OnClose;
     Qt::WindowFlags flags = toolWindowFlags;
+    bool deleteOnClose = true;
     std::span<const CustomClass> customClasses = {};
 };
 
