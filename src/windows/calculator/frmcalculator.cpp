@@ -55,6 +55,7 @@ const toolwindow::Spec calculatorSpec{
     .texts = toolwindow::Texts::LanguageOnly,
     // Let go of when it is deleted: a window closing in a run stays until the run hands back.
     .release = toolwindow::Release::OnDelete,
+    .fixedFrame = false,
 };
 
 bool databaseOpen()

@@ -47,7 +47,7 @@ QWidget* makeContent(QWidget& window, const Spec& spec, QVBoxLayout* column)
     if (auto* main = qobject_cast<QMainWindow*>(&window)) main->setCentralWidget(content);
     if (spec.content == Content::Fixed) {
         content->setFixedSize(spec.designWidth, spec.designHeight);
-        if (QLayout* frame = window.layout()) frame->setSizeConstraint(QLayout::SetFixedSize);
+        if (QLayout* frame = window.layout(); frame && spec.fixedFrame) frame->setSizeConstraint(QLayout::SetFixedSize);
     } else {
         // Placed at the design size; the lists follow the window from there,
         // so a smaller screen takes shorter lists rather than a scrolled window.

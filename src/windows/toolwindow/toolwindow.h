@@ -90,6 +90,9 @@ struct Spec {
     Qt::WindowFlags flags = toolWindowFlags;
     bool deleteOnClose = true;
     std::span<const CustomClass> customClasses = {};
+    // Content::Fixed: the window's frame is fixed to its bars and area too;
+    // otherwise only the area is, and the frame takes the size Qt gives it.
+    bool fixedFrame = true;
 };
 
 // The part of the base that does not depend on the window's class.
