@@ -11,11 +11,8 @@
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
-#include "windows/layout/layoutbuilder.h"
 
-#include <QCloseEvent>
 #include <QFont>
-#include <QLayout>
 #include <QMenu>
 
 #include <algorithm>
@@ -24,52 +21,46 @@ namespace {
 
 QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
 
-} // namespace
+const toolwindow::Spec emailSpec{
+    .name = toolwindow::toolWindows("frmEmail"),
+    .title = "Email request for help", // translated with the controls' texts
+    .layout = emailwindow::controls,
+    .designWidth = emailwindow::designWidth,
+    .designHeight = emailwindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    // The window fits every text of its own after the language pass.
+    .texts = toolwindow::Texts::LanguageOnly,
+    // The next use builds a fresh window, also while this one awaits deletion.
+    .release = toolwindow::Release::OnClose,
+};
 
-QPointer<frmEmail>& frmEmail::current()
-{
-    static QPointer<frmEmail> window;
-    return window;
-}
+} // namespace
 
 frmEmail* frmEmail::instance()
 {
-    if (!current()) {
-        current() = new frmEmail();  // deletes itself when closed
-        mysystem::centreMe(current());
-    }
-    return current();
+    return sharedWindow([] {
+        auto* window = new frmEmail(); // deletes itself when closed
+        mysystem::centreMe(window);
+        return window;
+    });
 }
 
-frmEmail* frmEmail::existing() { return current(); }
+frmEmail* frmEmail::existing() { return windowIfOpen(); }
 
 QString frmEmail::prompt() { return gl("Enter your message here >>>"); }
 
-frmEmail::frmEmail() : QMainWindow(mysystem::mainWindow())
+frmEmail::frmEmail() : ToolWindow(emailSpec, mysystem::mainWindow())
 {
-    setObjectName(QStringLiteral("frmEmail"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Email request for help"));  // translated with the controls' texts
-    buildControls();
+    bindControls();
     Event_Open();
 }
 
 frmEmail::~frmEmail() = default;
 
-void frmEmail::buildControls()
+void frmEmail::bindControls()
 {
-    menu_ = MenuAddEdit::attachTo(this);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
-    content->setFixedSize(emailwindow::designWidth, emailwindow::designHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(emailwindow::controls(), {});
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_EMAIL_CONTROLS(OSTREVANE_BIND_CONTROL)
-    builder_->applyTabOrder();
 
     cmdSend->setAutoDefault(false);
     cmdSend->setDefault(false);
@@ -87,7 +78,7 @@ void frmEmail::buildControls()
 // the message and the address stay empty.
 void frmEmail::Event_Open()
 {
-    language::setLanguageAndFontSize(this);
+    finishFrame();
     // The captions' boxes are narrow for this platform's fonts even at the
     // standard size: a slightly smaller caption reads better than a cut one.
     textFit::fitTexts(this, textFit::smallestTextSize);
@@ -141,13 +132,6 @@ void frmEmail::emailContents_ConstructContextualMenu(const QPoint& at)
     emailContents->setFocus(Qt::PopupFocusReason);
     auto* menu = new QMenu(emailContents);  // the area owns it until it closes
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions({menu_->EditCut, menu_->EditCopy, menu_->EditPaste, menu_->EditSelectAll});
+    menu->addActions({this->menu()->EditCut, this->menu()->EditCopy, this->menu()->EditPaste, this->menu()->EditSelectAll});
     menu->popup(emailContents->viewport()->mapToGlobal(at));
-}
-
-void frmEmail::closeEvent(QCloseEvent* event)
-{
-    // The next use builds a fresh window, also while this one awaits deletion.
-    if (current() == this) current() = nullptr;
-    QMainWindow::closeEvent(event);
 }

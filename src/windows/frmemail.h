@@ -11,17 +11,12 @@
 #include "widgets/controls/basiccontrols.h"
 #include "windows/emaillayout.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
-#include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <memory>
-
-class MenuAddEdit;
-
-class frmEmail : public QMainWindow {
+class frmEmail : public toolwindow::ToolWindow<frmEmail> {
     Q_OBJECT
 public:
     // The open window, or a new one when none is open; either way shown,
@@ -45,15 +40,8 @@ public:
     // The prompt line of the message, in the user's language.
     static QString prompt();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     frmEmail();
-    void buildControls();
+    void bindControls();
     void sendAnswered(bool sent);
-    static QPointer<frmEmail>& current();
-
-    MenuAddEdit* menu_ = nullptr;
-    std::unique_ptr<layout::Builder> builder_;
 };

@@ -23,7 +23,6 @@
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "windows/frmmulticoi.h"
-#include "windows/layout/layoutbuilder.h"
 
 #include <QCloseEvent>
 #include <QHash>
@@ -44,11 +43,20 @@ QString gl(const char* text)
     return language::gl(QString::fromUtf8(text));
 }
 
-QPointer<frmCalculator>& instance()
-{
-    static QPointer<frmCalculator> window;
-    return window;
-}
+const toolwindow::Spec calculatorSpec{
+    .name = toolwindow::toolWindows("frmCalculator"),
+    .title = "Inbreeding Calculator",
+    .layout = calculatorwindow::controls,
+    .lists = calculatorwindow::lists,
+    .designWidth = calculatorwindow::designWidth,
+    .designHeight = calculatorwindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    // The captions are fitted by the window itself, with the species' words in them.
+    .texts = toolwindow::Texts::LanguageOnly,
+    // Let go of when it is deleted: a window closing in a run stays until the run hands back.
+    .release = toolwindow::Release::OnDelete,
+    .fixedFrame = false,
+};
 
 bool databaseOpen()
 {
@@ -82,20 +90,20 @@ constexpr int contributionColumn = 4;
 
 frmCalculator* frmCalculator::shared()
 {
-    QPointer<frmCalculator>& window = instance();
+    QPointer<frmCalculator>& window = slot();
     if (!window || window->closeAfterRun_) window = new frmCalculator(mysystem::mainWindow());
     return window;
 }
 
 frmCalculator* frmCalculator::existing()
 {
-    frmCalculator* window = instance();
+    frmCalculator* window = slot();
     return window && !window->closeAfterRun_ ? window : nullptr;
 }
 
 frmCalculator* frmCalculator::showFresh()
 {
-    QPointer<frmCalculator>& window = instance();
+    QPointer<frmCalculator>& window = slot();
     if (window) {
         // A window in a run goes by itself once the run returns.
         if (window->inbreeding1.isRunning()) {
@@ -119,14 +127,9 @@ frmCalculator* frmCalculator::showShared()
     return window;
 }
 
-frmCalculator::frmCalculator(QWidget* parent) : QMainWindow(parent, Qt::Window), outputs(programOutputs())
+frmCalculator::frmCalculator(QWidget* parent) : ToolWindow(calculatorSpec, parent), outputs(programOutputs())
 {
-    setObjectName(QStringLiteral("frmCalculator"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Inbreeding Calculator"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    menu_ = MenuAddEdit::attachTo(this);
-    buildControls();
+    bindControls();
     connectHandlers();
     Event_Open();
 }
@@ -142,18 +145,10 @@ frmCalculator::~frmCalculator()
     frmMultiCOI::closeWindow();
 }
 
-void frmCalculator::buildControls()
+void frmCalculator::bindControls()
 {
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(calculatorwindow::designWidth, calculatorwindow::designHeight);
-    setCentralWidget(content);
-
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(calculatorwindow::controls(), calculatorwindow::lists());
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_CALCULATOR_CONTROLS(OSTREVANE_BIND_CONTROL)
-    builder_->applyTabOrder();
 
     Toolbar11->setMovable(false);
     Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -189,7 +184,7 @@ void frmCalculator::connectHandlers()
 void frmCalculator::Event_Open()
 {
     showopenToolbar();
-    language::setLanguageAndFontSize(this);
+    finishFrame();
     descriptionTextSize_ = lblDescription->font().pointSize();
     fillGenerationChoices();
     formatInbreedingStart();
@@ -234,7 +229,7 @@ void frmCalculator::closeEvent(QCloseEvent* event)
         return;
     }
     frmMultiCOI::closeWindow();
-    QMainWindow::closeEvent(event);
+    ToolWindow::closeEvent(event);
 }
 
 bool frmCalculator::quietly(const char* source, const std::function<void()>& work)

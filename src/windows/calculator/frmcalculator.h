@@ -22,21 +22,16 @@
 #include "widgets/toolbar1.h"
 #include "windows/calculator/calculatorlayout.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
-#include <QMainWindow>
 #include <QPushButton>
 
 #include <functional>
 #include <memory>
 
-class MenuAddEdit;
 class QAction;
 
-namespace layout {
-class Builder;
-}
-
-class frmCalculator : public QMainWindow {
+class frmCalculator : public toolwindow::ToolWindow<frmCalculator> {
     Q_OBJECT
 public:
     // Where the outputs go; tests put recorders in.
@@ -117,7 +112,7 @@ protected:
 private:
     explicit frmCalculator(QWidget* parent);
     static Outputs programOutputs();
-    void buildControls();
+    void bindControls();
     void connectHandlers();
     void Event_Open();
     void fitCaptions();
@@ -138,8 +133,6 @@ private:
     // Runs `work`, logging an error it raises; true when it ran to its end.
     bool quietly(const char* source, const std::function<void()>& work);
 
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
     bool closeAfterRun_ = false;
     background::Run<CoiRunResult> coiRun_;  // the last run over all records
     // The description's size at the user's text size, before any fitting.

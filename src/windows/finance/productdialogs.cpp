@@ -6,15 +6,12 @@
 #include "data/produceentries.h"
 #include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
-#include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/unsavedinput.h"
 #include "windows/finance/frmaddproduce.h"
-#include "windows/layout/layoutbuilder.h"
 #include "windows/records/recordevents.h"
 
-#include <QVBoxLayout>
 
 namespace {
 
@@ -23,17 +20,29 @@ QString gl(const char* text)
     return language::gl(QString::fromUtf8(text));
 }
 
-QPointer<frmAddProduct>& addInstance()
-{
-    static QPointer<frmAddProduct> instance;
-    return instance;
-}
+// Both dialogs: made from their layout table without a menu bar, in the
+// user's text size, released when deleted after their close.
+const toolwindow::Spec addProductSpec{
+    .name = toolwindow::toolWindows("frmAddProduct"),
+    .title = "Add Product",
+    .layout = productdialogs::addControls,
+    .designWidth = productdialogs::width,
+    .designHeight = productdialogs::addHeight,
+    .content = toolwindow::Content::Fixed,
+    .menuBar = false,
+    .release = toolwindow::Release::OnDelete,
+};
 
-QPointer<frmDeleteProduct>& deleteInstance()
-{
-    static QPointer<frmDeleteProduct> instance;
-    return instance;
-}
+const toolwindow::Spec deleteProductSpec{
+    .name = toolwindow::toolWindows("frmDeleteProduct"),
+    .title = "Delete Product",
+    .layout = productdialogs::deleteControls,
+    .designWidth = productdialogs::width,
+    .designHeight = productdialogs::deleteHeight,
+    .content = toolwindow::Content::Fixed,
+    .menuBar = false,
+    .release = toolwindow::Release::OnDelete,
+};
 
 // Over the main window the produce window stands on.
 QWidget* ownerOf(frmAddProduce* produce)
@@ -53,51 +62,22 @@ bool produceInputMayGo(frmAddProduce* window, const QString& product)
 
 } // namespace
 
-// ---- ProductDialog ----
+// ---- ServedProduce ----
 
-ProductDialog::ProductDialog(const char* name, const char* title,
-                             const std::vector<layout::ControlSpec>& (*controls)(), int height, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
-{
-    setObjectName(QString::fromLatin1(name));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(title));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(productdialogs::width, height);
-    column->addWidget(content);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(controls(), {});
-    builder_->applyTabOrder();
-    language::setLanguageAndFontSize(this);
-    for (QObject* object : builder_->registry().inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
-}
-
-ProductDialog::~ProductDialog() = default;
-
-const layout::ControlRegistry& ProductDialog::registry() const
-{
-    return builder_->registry();
-}
-
-void ProductDialog::showFor(frmAddProduce* produce)
+void ServedProduce::serve(QWidget& dialog, frmAddProduce* produce)
 {
     produce_ = produce;
-    adjustSize();
-    mysystem::centreMe(this, false);
-    raise();
-    activateWindow();
+    dialog.adjustSize();
+    mysystem::centreMe(&dialog, false);
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 // ---- frmAddProduct ----
 
-frmAddProduct::frmAddProduct(QWidget* parent)
-    : ProductDialog("frmAddProduct", "Add Product", productdialogs::addControls, productdialogs::addHeight, parent)
+frmAddProduct::frmAddProduct(QWidget* parent) : ToolWindow(addProductSpec, parent)
 {
+    finishFrame();
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_ADDPRODUCT_CONTROLS(OSTREVANE_BIND_CONTROL)
     connect(cmdSave, &QPushButton::clicked, this, &frmAddProduct::cmdSave_Action);
@@ -105,15 +85,14 @@ frmAddProduct::frmAddProduct(QWidget* parent)
 
 frmAddProduct* frmAddProduct::reach(frmAddProduce* produce)
 {
-    QPointer<frmAddProduct>& instance = addInstance();
-    if (!instance) instance = new frmAddProduct(ownerOf(produce)); // released when closed
-    instance->showFor(produce);
-    return instance;
+    frmAddProduct* dialog = sharedWindow([produce] { return new frmAddProduct(ownerOf(produce)); });
+    dialog->served_.serve(*dialog, produce);
+    return dialog;
 }
 
 frmAddProduct* frmAddProduct::openOne()
 {
-    return addInstance();
+    return windowIfOpen();
 }
 
 bool frmAddProduct::Validate() const
@@ -141,10 +120,9 @@ void frmAddProduct::cmdSave_Action()
 
 // ---- frmDeleteProduct ----
 
-frmDeleteProduct::frmDeleteProduct(QWidget* parent)
-    : ProductDialog("frmDeleteProduct", "Delete Product", productdialogs::deleteControls,
-                    productdialogs::deleteHeight, parent)
+frmDeleteProduct::frmDeleteProduct(QWidget* parent) : ToolWindow(deleteProductSpec, parent)
 {
+    finishFrame();
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_DELETEPRODUCT_CONTROLS(OSTREVANE_BIND_CONTROL)
     cboProduce->setInsertPolicy(QComboBox::NoInsert);
@@ -155,15 +133,14 @@ frmDeleteProduct::frmDeleteProduct(QWidget* parent)
 
 frmDeleteProduct* frmDeleteProduct::reach(frmAddProduce* produce)
 {
-    QPointer<frmDeleteProduct>& instance = deleteInstance();
-    if (!instance) instance = new frmDeleteProduct(ownerOf(produce)); // released when closed
-    instance->showFor(produce);
-    return instance;
+    frmDeleteProduct* dialog = sharedWindow([produce] { return new frmDeleteProduct(ownerOf(produce)); });
+    dialog->served_.serve(*dialog, produce);
+    return dialog;
 }
 
 frmDeleteProduct* frmDeleteProduct::openOne()
 {
-    return deleteInstance();
+    return windowIfOpen();
 }
 
 void frmDeleteProduct::fillProducts()

@@ -8,40 +8,26 @@
 #include "widgets/controls/basiccontrols.h"
 #include "windows/finance/producelayout.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
-#include <memory>
-
 class frmAddProduce;
 
-namespace layout {
-class Builder;
-}
-
-// What both dialogs share: made from their layout table without a menu bar,
-// in the user's text size, released when closed.
-class ProductDialog : public QWidget {
-    Q_OBJECT
+// The produce window a product dialog serves: the one that reached it last.
+class ServedProduce {
 public:
-    ~ProductDialog() override;
-
-protected:
-    ProductDialog(const char* name, const char* title, const std::vector<layout::ControlSpec>& (*controls)(),
-                  int height, QWidget* parent);
-    const layout::ControlRegistry& registry() const;
-    // Shown centred over the main window, serving `produce`.
-    void showFor(frmAddProduce* produce);
-    frmAddProduce* produce() const { return produce_; }
+    // Serves `produce` from now on; the dialog shown centred over the main window.
+    void serve(QWidget& dialog, frmAddProduce* produce);
+    frmAddProduce* window() const { return produce_; }
 
 private:
-    std::unique_ptr<layout::Builder> builder_;
     QPointer<frmAddProduce> produce_;
 };
 
-class frmAddProduct : public ProductDialog {
+class frmAddProduct : public toolwindow::ToolWindow<frmAddProduct, QWidget> {
     Q_OBJECT
 public:
     // The open dialog, or a new one, shown for `produce`.
@@ -58,9 +44,12 @@ public:
 
 private:
     explicit frmAddProduct(QWidget* parent);
+    frmAddProduce* produce() const { return served_.window(); }
+
+    ServedProduce served_;
 };
 
-class frmDeleteProduct : public ProductDialog {
+class frmDeleteProduct : public toolwindow::ToolWindow<frmDeleteProduct, QWidget> {
     Q_OBJECT
 public:
     static frmDeleteProduct* reach(frmAddProduce* produce);
@@ -79,4 +68,7 @@ public:
 
 private:
     explicit frmDeleteProduct(QWidget* parent);
+    frmAddProduce* produce() const { return served_.window(); }
+
+    ServedProduce served_;
 };

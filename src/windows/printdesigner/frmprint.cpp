@@ -18,7 +18,6 @@
 #include "windows/printdesigner/layout/tables.h"
 
 #include <QCloseEvent>
-#include <QLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -30,13 +29,46 @@ QString gl(const char* text)
     return language::gl(QString::fromLatin1(text));
 }
 
+// The pages' tables in one, made once.
+const std::vector<layout::ControlSpec>& printControls()
+{
+    static const std::vector<layout::ControlSpec> controls = printdesigner::layout::allControls();
+    return controls;
+}
+
+QWidget* makePreviewCanvas(QWidget* parent)
+{
+    auto* canvas = new PreviewCanvas(parent);
+    canvas->setBackdrop(pictures::blank());
+    return canvas;
+}
+
+constexpr toolwindow::CustomClass printClasses[] = {{"PreviewCanvas", makePreviewCanvas}};
+
+const toolwindow::Spec printSpec{
+    // Named first: the controls that serve the designer find it by this name.
+    .name = toolwindow::toolWindows("frmPrint"),
+    .title = "Print Preview",
+    .layout = printControls,
+    .lists = printdesigner::layout::lists,
+    .designWidth = printdesigner::layout::designWidth,
+    .designHeight = printdesigner::layout::designHeight,
+    // A document window with a close box only; the user cannot resize it.
+    .content = toolwindow::Content::Fixed,
+    // The designer fits its texts to their boxes itself.
+    .texts = toolwindow::Texts::LanguageOnly,
+    // A closed designer is no longer the designer, though it waits for its release.
+    .release = toolwindow::Release::OnDelete,
+    .customClasses = printClasses,
+};
+
 } // namespace
 
 // ------------------------------------------------------------ the one designer
 
 frmPrint* designerInstance(bool create)
 {
-    static QPointer<frmPrint> window;
+    QPointer<frmPrint>& window = frmPrint::slot();
     // A closed designer waits for its release; it is no longer the designer.
     if (window && window->closed_) window = nullptr;
     if (!window && create) {
@@ -81,46 +113,21 @@ namespace designer {
 
 // ------------------------------------------------------------ making
 
-frmPrint::frmPrint() : QMainWindow(mysystem::mainWindow())
+frmPrint::frmPrint() : ToolWindow(printSpec, mysystem::mainWindow())
 {
-    // Named first: the controls that serve the designer find it by this name.
-    setObjectName(QStringLiteral("frmPrint"));
-    setAttribute(Qt::WA_DeleteOnClose);
     renderTimer_.setSingleShot(true);
     renderTimer_.setInterval(0);
     connect(&renderTimer_, &QTimer::timeout, this, [this] { renderPreview(); });
-    buildControls();
+    bindControls();
     connectHandlers();
 }
 
 frmPrint::~frmPrint() = default;
 
-const layout::ControlRegistry& frmPrint::controls() const
+void frmPrint::bindControls()
 {
-    return builder_->registry();
-}
-
-void frmPrint::buildControls()
-{
-    menu_ = MenuAddEdit::attachTo(this);
     addHtmlMenuItems();
-    setWindowTitle(QStringLiteral("Print Preview"));
-    // A document window with a close box only; the user cannot resize it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* content = new QWidget(this);
-    content->setObjectName(QLatin1String(mysystem::designAreaName));
-    setCentralWidget(content);
-    content->setFixedSize(printdesigner::layout::designWidth, printdesigner::layout::designHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->addCustomClass(QStringLiteral("PreviewCanvas"), [](QWidget* parent) -> QWidget* {
-        auto* canvas = new PreviewCanvas(parent);
-        canvas->setBackdrop(pictures::blank());
-        return canvas;
-    });
-    builder_->build(printdesigner::layout::allControls(), printdesigner::layout::lists());
-    builder_->applyTabOrder();
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_PRINT_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_PRINT_CONTROL_SETS(OSTREVANE_BIND_SET)
     // The field list opens over the left part of the preview.
@@ -137,7 +144,7 @@ void frmPrint::buildControls()
 void frmPrint::Event_Open()
 {
     try {
-        language::setLanguageAndFontSize(this);
+        finishFrame();
         ResizeLblPrintOption();
         fitTextsToBoxes();
         publicVar.P = std::make_shared<PrintSettings>();
@@ -179,7 +186,7 @@ void frmPrint::standInForMainWindow()
 void frmPrint::closeEvent(QCloseEvent* event)
 {
     Event_Close();
-    QMainWindow::closeEvent(event);
+    ToolWindow::closeEvent(event);
 }
 
 void frmPrint::Event_Close()

@@ -34,11 +34,10 @@
 #include "windows/layout/controlbinding.h"
 #include "windows/printdesigner/previewcanvas.h"
 #include "windows/printdesigner/printcontrols.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QCheckBox>
 #include <QImage>
-#include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -49,7 +48,6 @@
 #include <memory>
 #include <optional>
 
-class MenuAddEdit;
 class QAction;
 class QMenu;
 class ccPedigree;
@@ -59,7 +57,7 @@ namespace certificate {
 struct Certificate;
 }
 
-class frmPrint : public QMainWindow {
+class frmPrint : public toolwindow::ToolWindow<frmPrint> {
     Q_OBJECT
     Q_PROPERTY(QImage picLogo MEMBER picLogo)
     Q_PROPERTY(bool changedText MEMBER changedText)
@@ -83,8 +81,7 @@ public:
     // ---- the controls, by name ----
     OSTREVANE_PRINT_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_PRINT_CONTROL_SETS(OSTREVANE_DECLARE_SET)
-    const layout::ControlRegistry& controls() const;
-    MenuAddEdit* menu() const { return menu_; }
+    const layout::ControlRegistry& controls() const { return registry(); }
 
     // ---- opening, closing, the left column ----
     void HideFrames();
@@ -193,7 +190,7 @@ private:
     friend frmPrint* designerInstance(bool create);
     frmPrint();
 
-    void buildControls();
+    void bindControls();
     void connectHandlers();
     void addHtmlMenuItems();
     // The details text the page shows: the layout surface's label while the
@@ -217,8 +214,6 @@ private:
     // Runs a handler's work; a failure is logged under the handler's name.
     void guarded(const char* source, const std::function<void()>& work);
 
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
     QTimer renderTimer_;
     int renderCount_ = 0;
     bool refillPending_ = false;

@@ -57,14 +57,14 @@ std::optional<int> generationsFromAnswer(const QString& answer)
 
 void frmPrint::addHtmlMenuItems()
 {
-    QMenu* file = menu_->FileMenu;
+    QMenu* file = menu()->FileMenu;
     mnuSaveHtmlPedigree = new QAction(gl(QStringLiteral("Save as HTML Pedigree…")), file);
     mnuSaveHtmlPedigree->setObjectName(QStringLiteral("mnuSaveHtmlPedigree"));
     mnuImportHtmlPedigree = new QAction(gl(QStringLiteral("Import HTML Pedigree…")), file);
     mnuImportHtmlPedigree->setObjectName(QStringLiteral("mnuImportHtmlPedigree"));
-    file->insertAction(menu_->FileQuit, mnuSaveHtmlPedigree);
-    file->insertAction(menu_->FileQuit, mnuImportHtmlPedigree);
-    file->insertSeparator(menu_->FileQuit);
+    file->insertAction(menu()->FileQuit, mnuSaveHtmlPedigree);
+    file->insertAction(menu()->FileQuit, mnuImportHtmlPedigree);
+    file->insertSeparator(menu()->FileQuit);
     connect(mnuSaveHtmlPedigree, &QAction::triggered, this, [this] { guarded("startHTML", [this] { startHTML(); }); });
     connect(mnuImportHtmlPedigree, &QAction::triggered, this,
             [this] { guarded("importHTML", [this] { importHTML(); }); });

@@ -7,14 +7,41 @@
 #include "widgets/ccpedigree.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/windowplacement.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/printdesigner/layout/tables.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPointer>
+
+namespace {
+
+QWidget* makeLayoutSurface(QWidget* parent)
+{
+    return new ccPedigree(ccPedigree::Surface::CertificateLayout, parent);
+}
+
+constexpr toolwindow::CustomClass repositionClasses[] = {{"ccPedigreeLayout", makeLayoutSurface}};
+
+const toolwindow::Spec repositionSpec{
+    .name = toolwindow::toolWindows("frmReposition"),
+    .title = "Arrange",
+    .layout = printdesigner::layout::repositionControls,
+    .designWidth = frmReposition::designWidth,
+    .designHeight = frmReposition::designHeight,
+    // Its own small menu bar: Quit and the edit commands; no other command
+    // of the main window is answered here.
+    .menuBar = true,
+    .texts = toolwindow::Texts::AsLaidOut,
+    // It lives on hidden between arrangings.
+    .release = toolwindow::Release::OnDelete,
+    .customClasses = repositionClasses,
+};
+
+} // namespace
 
 frmReposition* repositionInstance(bool create)
 {
-    static QPointer<frmReposition> window;
+    QPointer<frmReposition>& window = frmReposition::slot();
     if (!window && create) window = new frmReposition(mysystem::mainWindow());
     return window;
 }
@@ -33,27 +60,13 @@ namespace designer {
 
 } // namespace designer
 
-frmReposition::frmReposition(QWidget* owner) : QMainWindow(owner)
+frmReposition::frmReposition(QWidget* owner) : ToolWindow(repositionSpec, owner)
 {
-    setObjectName(QStringLiteral("frmReposition"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    // Its own small menu bar: Quit and the edit commands; no other command
-    // of the main window is answered here.
-    menu_ = MenuAddEdit::attachTo(this);
-    setWindowTitle(QStringLiteral("Arrange"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    auto* content = new QWidget(this);
-    content->setObjectName(QLatin1String(mysystem::designAreaName));
-    setCentralWidget(content);
-    // The surface keeps its size and place when the window is resized.
-    repositionTree_ = new ccPedigree(ccPedigree::Surface::CertificateLayout, content);
-    repositionTree_->setObjectName(QStringLiteral("repositionTree"));
-    repositionTree_->setGeometry(0, 0, 955, 669);
+    layout::bindControl(registry(), repositionTree_, "repositionTree");
     repositionTree_->generations = 4;
-    repositionTree_->setFocusPolicy(Qt::NoFocus);
-    resize(designWidth, designHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    finishFrame();
     // A quit ends the arranging: the positions go back and the window closes.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         quitting_ = true;
@@ -96,5 +109,5 @@ void frmReposition::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QMainWindow::closeEvent(event);
+    ToolWindow::closeEvent(event);
 }

@@ -9,12 +9,11 @@
 // positions back to the designer. When the program quits it hands them back
 // too and then closes, so it never stops a quit.
 
-#include <QMainWindow>
+#include "windows/toolwindow/toolwindow.h"
 
-class MenuAddEdit;
 class ccPedigree;
 
-class frmReposition : public QMainWindow {
+class frmReposition : public toolwindow::ToolWindow<frmReposition> {
     Q_OBJECT
 public:
     ~frmReposition() override;
@@ -25,7 +24,6 @@ public:
     // The layout surface: 955 x 669 at the top left, keeping its size when
     // the window is resized.
     ccPedigree* repositionTree() const { return repositionTree_; }
-    MenuAddEdit* menu() const { return menu_; }
 
     // The close protocol: true refuses the close (the window hid itself and
     // handed the positions back); false lets it close.
@@ -42,7 +40,6 @@ private:
     void handPositionsBack();
 
     ccPedigree* repositionTree_ = nullptr;
-    MenuAddEdit* menu_ = nullptr;
     bool quitting_ = false;
 };
 

@@ -10,56 +10,49 @@
 #include "widgets/backupdialogs.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
-#include "windows/layout/layoutbuilder.h"
 #include "windows/records/recordevents.h"
 #include "windows/repair/duplicatelisting.h"
 
 #include <QCloseEvent>
-#include <QLayout>
 
 namespace {
 
 QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
 
-} // namespace
 
-QPointer<frmFix>& frmFix::current()
-{
-    static QPointer<frmFix> window;
-    return window;
-}
+const toolwindow::Spec fixSpec{
+    .name = toolwindow::toolWindows("frmFix"),
+    .title = "Fix Data",
+    .layout = fixwindow::controls,
+    .designWidth = fixwindow::designWidth,
+    .designHeight = fixwindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    .menuBar = false,
+    .texts = toolwindow::Texts::LanguageOnly,
+};
+
+} // namespace
 
 frmFix* frmFix::showWindow()
 {
-    if (!current()) {
-        current() = new frmFix();  // deletes itself when closed
-        mysystem::centreMe(current());
-    }
-    current()->show();
-    current()->raise();
-    current()->activateWindow();
-    return current();
+    frmFix* window = sharedWindow([] {
+        auto* made = new frmFix(); // deletes itself when closed
+        mysystem::centreMe(made);
+        return made;
+    });
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
-frmFix* frmFix::existing() { return current(); }
+frmFix* frmFix::existing() { return windowIfOpen(); }
 
-frmFix::frmFix() : QMainWindow(mysystem::mainWindow())
+frmFix::frmFix() : ToolWindow(fixSpec, mysystem::mainWindow())
 {
-    setObjectName(QStringLiteral("frmFix"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Fix Data"));
     setMinimumSize(64, 64);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
-    content->setFixedSize(fixwindow::designWidth, fixwindow::designHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(fixwindow::controls(), {});
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_FIX_CONTROLS(OSTREVANE_BIND_CONTROL)
-    builder_->applyTabOrder();
     cmdFix->setAutoDefault(false);
     cmdFix->setDefault(false);
     services.listInSearch = duplicateListing::showInSearchList;
@@ -70,7 +63,7 @@ frmFix::frmFix() : QMainWindow(mysystem::mainWindow())
         running_ = false;
         cmdFix->setEnabled(true);
     });
-    language::setLanguageAndFontSize(this);
+    finishFrame();
     fillRepairList();
 }
 
@@ -160,8 +153,7 @@ void frmFix::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QMainWindow::closeEvent(event);
+    ToolWindow::closeEvent(event);
     if (!event->isAccepted()) return;
-    if (current() == this) current() = nullptr;
     Q_EMIT RecordEvents::instance().refreshTabRequested();
 }

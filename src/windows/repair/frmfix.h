@@ -8,18 +8,11 @@
 #include "windows/layout/controlbinding.h"
 #include "windows/repair/fixlayout.h"
 #include "windows/repair/repairoperations.h"
+#include "windows/toolwindow/toolwindow.h"
 
-#include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 
-#include <memory>
-
-namespace layout {
-class Builder;
-}
-
-class frmFix : public QMainWindow {
+class frmFix : public toolwindow::ToolWindow<frmFix> {
     Q_OBJECT
 public:
     // The open window, or a new one when none is open, shown and centred
@@ -49,11 +42,9 @@ protected:
 
 private:
     frmFix();
-    static QPointer<frmFix>& current();
 
     repairWindow::Services askingBackupFirst(const repairWindow::Operation& operation, bool databaseOpen) const;
     void ended(const QString& typed, const repair::Outcome& outcome);
 
-    std::unique_ptr<layout::Builder> builder_;
     bool running_ = false;
 };

@@ -7,11 +7,8 @@
 #include "widgets/publicvar.h"
 #include "engine/certificate/mastertemplates.h"
 #include "widgets/windowplacement.h"
-#include "windows/layout/layoutbuilder.h"
 
 #include <QButtonGroup>
-#include <QPointer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -20,11 +17,18 @@ QString gl(const char* text)
     return language::gl(QString::fromLatin1(text));
 }
 
-QPointer<frmReports>& instance()
-{
-    static QPointer<frmReports> window;
-    return window;
-}
+const toolwindow::Spec reportsSpec{
+    .name = toolwindow::toolWindows("frmReports"),
+    .title = "Reports",
+    .layout = reportswindow::controls,
+    .designWidth = reportswindow::designWidth,
+    .designHeight = reportswindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    .menuBar = false,
+    // The window keeps its designed captions: no language pass, no font size.
+    .texts = toolwindow::Texts::AsLaidOut,
+    .release = toolwindow::Release::OnDelete,
+};
 
 std::function<void()> notAvailable(const char* what)
 {
@@ -46,23 +50,18 @@ frmReports::Outputs programOutputs()
 
 frmReports* frmReports::shared()
 {
-    QPointer<frmReports>& window = instance();
-    if (!window) window = new frmReports(mysystem::mainWindow());
-    return window;
+    return sharedWindow([] { return new frmReports(mysystem::mainWindow()); });
 }
 
 frmReports* frmReports::existing()
 {
-    return instance();
+    return windowIfOpen();
 }
 
 void frmReports::showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings,
                              const HtmlReport& htmlReport)
 {
-    if (publicVar.DataPath.isEmpty()) {
-        messages::msgBox(gl("Please open a database first"));
-        return;
-    }
+    if (!toolwindow::databaseOpenOrSay()) return;
     if (!publicVar.A || publicVar.A->name.isEmpty()) {
         messages::msgBox(gl("Please choose a name from the Search list first"));
         return;
@@ -71,40 +70,22 @@ void frmReports::showReports(const PdfReport& pdfReport, const std::function<voi
     window->outputs.pdfReport = pdfReport;
     if (webPedigreeSettings) window->outputs.webPedigreeSettings = webPedigreeSettings;
     if (htmlReport) window->outputs.htmlReport = htmlReport;
-    mysystem::centreMe(window, false);
-    window->raise();
-    window->activateWindow();
+    window->showCentred();
 }
 
-frmReports::frmReports(QWidget* parent) : QWidget(parent, Qt::Window), outputs(programOutputs())
+frmReports::frmReports(QWidget* parent) : ToolWindow(reportsSpec, parent), outputs(programOutputs())
 {
-    setObjectName(QStringLiteral("frmReports"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    // The window keeps its designed captions: no language pass, no font size.
-    setWindowTitle(QStringLiteral("Reports"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    buildControls();
+    bindControls();
     connectHandlers();
 }
 
 frmReports::~frmReports() = default;
 
-void frmReports::buildControls()
+void frmReports::bindControls()
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(reportswindow::designWidth, reportswindow::designHeight);
-    column->addWidget(content);
-
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(reportswindow::controls(), {});
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_REPORTS_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_REPORTS_SETS(OSTREVANE_BIND_SET)
-    builder_->applyTabOrder();
 }
 
 // Wired after the design values, so the ticked "Animal Details" and the chosen

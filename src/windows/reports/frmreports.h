@@ -9,6 +9,7 @@
 #include "widgets/controls/picturebutton.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/reports/reportslayout.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QCheckBox>
 #include <QList>
@@ -17,13 +18,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
-namespace layout {
-class Builder;
-}
-
-class frmReports : public QWidget {
+class frmReports : public toolwindow::ToolWindow<frmReports, QWidget> {
     Q_OBJECT
 public:
     // Where Create and Settings hand their work: the PDF report is the one
@@ -78,8 +74,6 @@ public:
 private:
     explicit frmReports(QWidget* parent);
     ~frmReports() override;
-    void buildControls();
+    void bindControls();
     void connectHandlers();
-
-    std::unique_ptr<layout::Builder> builder_;
 };

@@ -9,61 +9,58 @@
 
 #include <QCloseEvent>
 #include <QHash>
-#include <QLayout>
 #include <QMenu>
 
-QPointer<frmSettings>& frmSettings::slot()
+namespace {
+
+// The pages' tables in one, made once.
+const std::vector<layout::ControlSpec>& settingsControls()
 {
-    static QPointer<frmSettings> window;
-    return window;
+    static const std::vector<layout::ControlSpec> controls = settings::layout::allControls();
+    return controls;
 }
+
+const toolwindow::Spec settingsSpec{
+    .name = toolwindow::toolWindows("frmSettings"),
+    .title = "Settings",
+    .layout = settingsControls,
+    .designWidth = settings::layout::designWidth,
+    .designHeight = settings::layout::designHeight,
+    // The window takes the size of its menu bar and content and keeps it.
+    .content = toolwindow::Content::Fixed,
+    // Let go of when it is deleted, after its close.
+    .release = toolwindow::Release::OnDelete,
+    // A dialog of its own: the other windows stay usable, the close box is
+    // its only title-bar button.
+    .flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+};
+
+} // namespace
 
 frmSettings* frmSettings::instance()
 {
     // Owned by the main window when there is one, so it goes when that closes.
-    if (!slot()) slot() = new frmSettings(mysystem::mainWindow());
-    return slot();
+    return sharedWindow([] { return new frmSettings(mysystem::mainWindow()); });
 }
 
 frmSettings* frmSettings::existing()
 {
-    return slot();
+    return windowIfOpen();
 }
 
-frmSettings::frmSettings(QWidget* parent) : QMainWindow(parent)
+frmSettings::frmSettings(QWidget* parent) : ToolWindow(settingsSpec, parent)
 {
-    setObjectName(QStringLiteral("frmSettings"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    buildControls();
+    bindControls();
     connectHandlers();
     Event_Open();
 }
 
 frmSettings::~frmSettings() = default;
 
-const layout::ControlRegistry& frmSettings::controls() const
+// The controls of the layout tables.
+void frmSettings::bindControls()
 {
-    return builder_->registry();
-}
-
-// The frame, the menu bar and the controls of the layout tables.
-void frmSettings::buildControls()
-{
-    menu_ = MenuAddEdit::attachTo(this);
-    setWindowTitle(QStringLiteral("Settings"));
-    // A dialog of its own: the other windows stay usable, the close box is
-    // its only title-bar button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* content = new QWidget(this);
-    content->setObjectName(QLatin1String(mysystem::designAreaName));
-    setCentralWidget(content);
-    content->setFixedSize(settings::layout::designWidth, settings::layout::designHeight);
-    // The window takes the size of its menu bar and content and keeps it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(settings::layout::allControls(), {});
-    builder_->applyTabOrder();
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_SETTINGS_CONTROLS(OSTREVANE_BIND_CONTROL)
     // The titles the hover help writes are longer than the design's title
     // box: the title spans the help panel's width, as the text below does.
@@ -160,5 +157,5 @@ void frmSettings::connectHoverHelp()
 void frmSettings::closeEvent(QCloseEvent* event)
 {
     Event_Close();
-    QMainWindow::closeEvent(event);
+    ToolWindow::closeEvent(event);
 }

@@ -13,19 +13,15 @@
 #include "widgets/logochooser.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/settings/settingscontrols.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QCheckBox>
-#include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <memory>
-
-class MenuAddEdit;
 class QMenu;
 
-class frmSettings : public QMainWindow {
+class frmSettings : public toolwindow::ToolWindow<frmSettings> {
     Q_OBJECT
 public:
     ~frmSettings() override;
@@ -42,8 +38,7 @@ public:
 
     // ---- the controls, by name ----
     OSTREVANE_SETTINGS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    const layout::ControlRegistry& controls() const;
-    MenuAddEdit* menu() const { return menu_; }
+    const layout::ControlRegistry& controls() const { return registry(); }
 
     // ---- public methods ----
     void Open_LoadWeightMeasures();
@@ -86,9 +81,8 @@ protected:
 
 private:
     explicit frmSettings(QWidget* parent);
-    static QPointer<frmSettings>& slot();
 
-    void buildControls();
+    void bindControls();
     void connectHandlers();
     void connectHoverHelp();
     void Event_Open();
@@ -107,7 +101,5 @@ private:
     void openListFile(const char* suffix, const char* createdLine, const char* enterLine);
     void deleteListFile(const char* suffix, const char* question, const char* title);
 
-    std::unique_ptr<layout::Builder> builder_;
     int helpTitleSize_ = 11; // the help title's text size before any fitting
-    MenuAddEdit* menu_ = nullptr;
 };

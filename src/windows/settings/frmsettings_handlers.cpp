@@ -119,10 +119,10 @@ void frmSettings::cmdUseDefault_Action()
 // The window's own edit items, without the separator of its Edit menu.
 bool frmSettings::txtCustomDetails_ConstructContextualMenu(QMenu* menu, int, int)
 {
-    menu->addAction(menu_->EditCut);
-    menu->addAction(menu_->EditCopy);
-    menu->addAction(menu_->EditPaste);
-    menu->addAction(menu_->EditSelectAll);
+    menu->addAction(this->menu()->EditCut);
+    menu->addAction(this->menu()->EditCopy);
+    menu->addAction(this->menu()->EditPaste);
+    menu->addAction(this->menu()->EditSelectAll);
     return true;
 }
 

@@ -92,11 +92,9 @@ void frmSettings::Event_Open()
         btnColors->setEnabled(true);
         btnBreedList->setEnabled(true);
     }
-    language::setLanguageAndFontSize(this);
     // The design boxes are small for the standard size in this platform's
     // fonts: a text that outgrows its box shrinks until it fits.
-    for (QObject* object : controls().inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    finishFrame();
     evenLabelColumns(controls());
     helpTitleSize_ = lblHelpTitle->font().pointSize();
     const std::shared_ptr<User> user = publicVar.U;

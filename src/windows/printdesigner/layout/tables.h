@@ -43,6 +43,9 @@ const std::vector<ControlSpec>& backgroundFrame();
 const std::vector<ControlSpec>& fieldsFrame();
 const std::vector<ControlSpec>& customTextFrame();
 
+// The arrange window's layout surface.
+const std::vector<ControlSpec>& repositionControls();
+
 // Every control of the window in creation order.
 std::vector<ControlSpec> allControls();
 // The columns of the window's three lists.
