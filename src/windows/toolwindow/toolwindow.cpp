@@ -73,7 +73,7 @@ Frame::Frame(QWidget& window, const Spec& spec) : window_(window), spec_(spec)
     for (const CustomClass& custom : spec.customClasses) builder_->addCustomClass(text(custom.name), custom.make);
     static const std::vector<layout::ListSpec> noLists;
     builder_->build(spec.layout(), spec.lists ? spec.lists() : noLists);
-    builder_->applyTabOrder();
+    if (spec.tabOrder) builder_->applyTabOrder();
 }
 
 Frame::~Frame() = default;

@@ -89,6 +89,8 @@ struct Spec {
     Release release = Release::OnClose;
     Qt::WindowFlags flags = toolWindowFlags;
     bool deleteOnClose = true;
+    // The focus follows the table's tab numbers; else the order the controls were made.
+    bool tabOrder = true;
     std::span<const CustomClass> customClasses = {};
 };
 
