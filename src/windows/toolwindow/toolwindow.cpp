@@ -52,7 +52,7 @@ QWidget* makeContent(QWidget& window, const Spec& spec, QVBoxLayout* column)
         // Placed at the design size; the lists follow the window from there,
         // so a smaller screen takes shorter lists rather than a scrolled window.
         content->resize(spec.designWidth, spec.designHeight);
-        content->setMinimumSize(spec.leastContent);
+        if (spec.leastContent.isValid()) content->setMinimumSize(spec.leastContent);
     }
     if (column) column->addWidget(content);
     return content;
