@@ -20,7 +20,14 @@
   the parts reach it through the small interfaces it hands them;
 - no table of the herd file named by a string literal, and no row read by
   table and column names (StoredRow), under widgets/ or windows/: they name
-  records through the data layer's typed modules (data/recordtables.h).
+  records through the data layer's typed modules (data/recordtables.h);
+- every tool or list window stands on the one tool-window base
+  (windows/toolwindow/): a window named in toolwindownames.h is declared on
+  toolwindow::ToolWindow (or on a class that is), and no file under windows/
+  makes a window frame of its own (a static QPointer to a shared window, a
+  menu bar attached by hand, the window's own WA_DeleteOnClose or flags, a
+  layout builder made by hand), but for the bases themselves and the few
+  windows that are no tool windows (FRAMES_OF_THEIR_OWN).
 
 Prints each fault; exits 1 when there is any."""
 import argparse
@@ -64,6 +71,18 @@ NOT_TABLES = {
     ('windows/mainwindow/helptexts.cpp', 'journal'),      # the Journal tab's help key
     ('windows/mainwindow/financesection.cpp', 'produce'),  # the chart's mode word
 }
+# What each tool window used to copy: the base makes it once.
+FRAME_COPY = re.compile(r'\bstatic\s+QPointer\s*<|\bMenuAddEdit::attachTo\s*\(|(?<![\w.>])setAttribute\s*\(\s*Qt::WA_DeleteOnClose\b|'
+                        r'(?<![\w.>])setWindowFlags\s*\(|\blayout::Builder\s*>\s*\(|\bnew\s+layout::Builder\b')
+TOOL_WINDOW_NAME = re.compile(r'\bX\((\w+)\)')
+CLASS_BASES = re.compile(r'\bclass\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{')
+TOOL_BASES = ('windows/toolwindow/', 'windows/editwindows/', 'windows/layout/')
+# Windows that are no tool windows and make their frame as they must: the
+# main window, the animal record window, the weight chart (a panel built from
+# its table), and record windows on the record-window base.
+FRAMES_OF_THEIR_OWN = ('windows/mainwindow/', 'windows/records/frmaddrecord', 'windows/weightchart/')
+# Tool windows still making their own frame, each to be put on the base.
+NOT_YET_ON_THE_BASE = ('windows/splash', 'windows/frmlanguage', 'windows/frmswappics', 'windows/frmmulticoi')
 
 
 def without_comments(text):
@@ -158,11 +177,54 @@ def table_faults(shown, here, code, table_literal):
     return faults
 
 
+def tool_window_faults(root, sources):
+    """The rules of the tool-window base over the windows' files, given as
+    (shown path, code without comments)."""
+    faults = []
+    windows = [(shown.replace(os.sep, '/'), code) for shown, code in sources if shown.startswith('windows' + os.sep)]
+    bases = {}
+    declared_in = {}
+    for shown, code in windows:
+        for match in CLASS_BASES.finditer(code):
+            bases[match.group(1)] = match.group(2)
+            declared_in[match.group(1)] = shown
+
+    def on_base(name, seen):
+        listed = bases.get(name, '')
+        if re.search(r'\btoolwindow::ToolWindow\s*<', listed):
+            return True
+        return any(other not in seen and (seen.add(other) or on_base(other, seen))
+                   for other in re.findall(r'\b(?:public|protected|private)\s+([\w:]+)', listed))
+
+    def exempt(shown, extra=()):
+        return shown.startswith(TOOL_BASES + FRAMES_OF_THEIR_OWN + NOT_YET_ON_THE_BASE + tuple(extra))
+
+    names_file = os.path.join(root, 'windows', 'toolwindow', 'toolwindownames.h')
+    if os.path.exists(names_file):
+        with open(names_file, encoding='utf-8') as listed:
+            names = TOOL_WINDOW_NAME.findall(without_comments(listed.read()))
+        for name in names:
+            if name not in declared_in:
+                faults.append(f'windows/toolwindow/toolwindownames.h: the tool window {name} is declared nowhere')
+            elif not exempt(declared_in[name]) and not on_base(name, set()):
+                faults.append(f'{declared_in[name]}: the tool window {name} does not stand on the tool-window base')
+    record_windows = [shown.rsplit('.', 1)[0] for name, shown in declared_in.items()
+                      if re.search(r'\beditwindows::EditWindow\b', bases[name])]
+    for shown, code in windows:
+        if exempt(shown, record_windows):
+            continue
+        for match in FRAME_COPY.finditer(code):
+            faults.append(f'{shown}:{line_of(code, match.start())}: a window frame made by hand, not by the '
+                          f'tool-window base: {match.group(0).rstrip("( ")}')
+    return faults
+
+
 def check(root, window_rules=True):
     faults = []
     tables = schema_tables(root)
     table_literal = re.compile(TABLE_LITERAL.format('|'.join(tables))) if tables else None
     edges = collections.defaultdict(set)
+    window_sources = []
     for folder, _, files in os.walk(root):
         here = os.path.relpath(folder, root)
         layer = here.split(os.sep)[0]
@@ -182,6 +244,8 @@ def check(root, window_rules=True):
                 if match.group(1) != here:
                     edges[here].add(match.group(1))
             code = without_comments(text)
+            if layer == 'windows':
+                window_sources.append((shown, without_literals(code)))
             if window_rules and layer == 'windows':
                 for literal in LITERAL.finditer(code):
                     if SQL.search(literal.group(1)) or SQL_START.match(literal.group(1)):
@@ -194,6 +258,9 @@ def check(root, window_rules=True):
                 for lookup in LOOKUP.finditer(code):
                     faults.append(f'{shown}:{line_of(code, lookup.start())}: a control reached by a string literal: '
                                   f'{code[lookup.start():lookup.end() + 30].splitlines()[0]}')
+
+    if window_rules:
+        faults.extend(tool_window_faults(root, window_sources))
 
     def reaches(start, goal, seen):
         for nxt in edges.get(start, ()):

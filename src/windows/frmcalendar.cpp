@@ -33,7 +33,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLayout>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QWebEngineView>
@@ -50,11 +49,28 @@ bool sameText(const QString& a, const char* b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-QPointer<frmCalendar>& theWindow()
-{
-    static QPointer<frmCalendar> window;
-    return window;
-}
+const toolwindow::CustomClass calendarClasses[] = {
+    {calendarwindow::pageViewClass, [](QWidget* parent) -> QWidget* {
+         auto* view = new QWebEngineView(parent);
+         // The page is the program's own, but its texts come from the records.
+         view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+         return view;
+     }},
+};
+
+// Its texts stay as laid out: only what the code sets is translated.
+const toolwindow::Spec calendarSpec{
+    .name = toolwindow::toolWindows("frmCalendar"),
+    .title = "Calendar - All Events",
+    .layout = calendarwindow::controls,
+    .lists = calendarwindow::lists,
+    .designWidth = calendarwindow::designWidth,
+    .designHeight = calendarwindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    .texts = toolwindow::Texts::AsLaidOut,
+    .tabOrder = false,
+    .customClasses = calendarClasses,
+};
 
 QString sqlText(const QDate& day)
 {
@@ -90,16 +106,16 @@ frmCalendar* shownCentred()
 
 frmCalendar* frmCalendar::instance()
 {
-    if (!theWindow()) {
-        theWindow() = new frmCalendar;
-        theWindow()->Event_Open();
-    }
-    return theWindow();
+    return sharedWindow([] {
+        auto* window = new frmCalendar;
+        window->Event_Open();
+        return window;
+    });
 }
 
 frmCalendar* frmCalendar::existing()
 {
-    return theWindow();
+    return windowIfOpen();
 }
 
 void frmCalendar::showForMenu()
@@ -138,41 +154,22 @@ QString frmCalendar::pdfPath()
 
 // ---- building
 
-frmCalendar::frmCalendar(QWidget* parent) : QMainWindow(parent)
+frmCalendar::frmCalendar(QWidget* parent) : ToolWindow(calendarSpec, parent)
 {
-    setObjectName(QStringLiteral("frmCalendar"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     outputs.writePage = [this](const RecordList& list) { return writeAndOpenPage(list); };
     outputs.exportGoogle = [](const RecordList& events) {
         static_cast<void>(Export::exportGoogleCalendar(gl("Google Calendar import file"), RecordListSource(events),
                                                          publicVar.VelmoranFolder));
     };
-    buildControls();
+    bindControls();
     connectHandlers();
 }
 
 frmCalendar::~frmCalendar() { cancelCombinedRun(); }
 
-void frmCalendar::buildControls()
+void frmCalendar::bindControls()
 {
-    menu_ = MenuAddEdit::attachTo(this);
-    // Its texts stay as laid out: only what the code sets is translated.
-    setWindowTitle(QStringLiteral("Calendar - All Events"));
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
-    content->setFixedSize(calendarwindow::designWidth, calendarwindow::designHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->addCustomClass(QLatin1String(calendarwindow::pageViewClass), [](QWidget* parent) -> QWidget* {
-        auto* view = new QWebEngineView(parent);
-        // The page is the program's own, but its texts come from the records.
-        view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        return view;
-    });
-    builder_->build(calendarwindow::controls(), calendarwindow::lists());
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_CALENDAR_CONTROLS(OSTREVANE_BIND_CONTROL)
     Toolbar11->setMovable(false);
     Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -184,6 +181,7 @@ void frmCalendar::buildControls()
     lstCalendar->setRowBackgrounds(&displayGraphics::paintRows);
     // A long date form would be cut at the laid-out width.
     lstCalendar->widenColumnToFit(calendarwindow::DateColumn, mysystem::cShortDate(QDateTime(QDate(2024, 12, 28), QTime(0, 0))));
+    finishFrame();
 }
 
 void frmCalendar::connectHandlers()
@@ -203,10 +201,10 @@ void frmCalendar::connectHandlers()
     });
     // The edit menu acts on the page while it has the focus.
     const std::pair<QAction*, QWebEnginePage::WebAction> pageActions[] = {
-        {menu_->EditCut, QWebEnginePage::Cut},
-        {menu_->EditCopy, QWebEnginePage::Copy},
-        {menu_->EditPaste, QWebEnginePage::Paste},
-        {menu_->EditSelectAll, QWebEnginePage::SelectAll}};
+        {menu()->EditCut, QWebEnginePage::Cut},
+        {menu()->EditCopy, QWebEnginePage::Copy},
+        {menu()->EditPaste, QWebEnginePage::Paste},
+        {menu()->EditSelectAll, QWebEnginePage::SelectAll}};
     for (const auto& [item, pageAction] : pageActions) {
         connect(item, &QAction::triggered, this, [this, action = pageAction] {
             if (htmlCalendar->isVisible() && htmlCalendar->isAncestorOf(QApplication::focusWidget()))
@@ -224,8 +222,7 @@ void frmCalendar::Event_Open()
 void frmCalendar::closeEvent(QCloseEvent* event)
 {
     publicVar.showCalendarOnStartup = chkShowOnStartup->isChecked();
-    if (theWindow() == this) theWindow() = nullptr;
-    QMainWindow::closeEvent(event);
+    ToolWindow::closeEvent(event);
 }
 
 // ---- loading

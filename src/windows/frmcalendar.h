@@ -16,9 +16,9 @@
 #include "widgets/toolbar1.h"
 #include "windows/calendar/calendarlayout.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QCheckBox>
-#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 
@@ -26,15 +26,10 @@
 #include <memory>
 #include <vector>
 
-class MenuAddEdit;
 class QAction;
 class QWebEngineView;
 
-namespace layout {
-class Builder;
-}
-
-class frmCalendar : public QMainWindow {
+class frmCalendar : public toolwindow::ToolWindow<frmCalendar> {
     Q_OBJECT
 public:
     // The window, made hidden when there is none; its opener shows it.
@@ -54,7 +49,6 @@ public:
     bool combinedDb = false;
 
     OSTREVANE_CALENDAR_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    MenuAddEdit* menu() const { return menu_; }
 
     // The open database's calendar for the filter: the list with the row of
     // today and the events, sorted by day in the direction last chosen; the
@@ -120,7 +114,7 @@ public:
 
 private:
     explicit frmCalendar(QWidget* parent = nullptr);
-    void buildControls();
+    void bindControls();
     void connectHandlers();
     void Event_Open();
     void fillList(std::vector<calendarEvents::Event> events);
@@ -137,8 +131,6 @@ private:
     void cancelCombinedRun();
     void setControlsWaiting(bool waiting);
 
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
     Qt::SortOrder dateOrder_ = Qt::AscendingOrder;
     bool toolbarCombined_ = false;
     bool pdfWanted_ = false;

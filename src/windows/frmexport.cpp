@@ -96,6 +96,31 @@ constexpr int idsPerSlice = 400;
 // How long a fill waits before it looks again whether a long write has ended.
 constexpr int writerWaitMs = 50;
 
+const toolwindow::CustomClass exportClasses[] = {
+    {"QProgressBar", [](QWidget* owner) -> QWidget* {
+         auto* bar = new QProgressBar(owner);
+         bar->setRange(0, 100);
+         bar->setValue(0);
+         bar->setTextVisible(false);
+         return bar;
+     }},
+};
+
+// The window's one instance stays reachable until it is deleted.
+const toolwindow::Spec exportSpec{
+    .name = toolwindow::toolWindows("frmExport"),
+    .title = "Export",
+    .layout = exportwindow::controls,
+    .lists = exportwindow::lists,
+    .designWidth = exportwindow::designWidth,
+    .designHeight = exportwindow::designHeight,
+    .content = toolwindow::Content::OnWindow,
+    .menuBar = false,
+    .texts = toolwindow::Texts::LanguageOnly,
+    .release = toolwindow::Release::OnDelete,
+    .customClasses = exportClasses,
+};
+
 } // namespace
 
 // A fill of the list in progress: the animals still to read, in slices.
@@ -113,47 +138,25 @@ struct frmExport::Fill {
     lists::ExportTable staged;
 };
 
-QPointer<frmExport>& frmExport::current()
-{
-    static QPointer<frmExport> instance;
-    return instance;
-}
-
 frmExport* frmExport::shared()
 {
-    if (!current()) current() = new frmExport(mysystem::mainWindow());
-    return current();
+    return sharedWindow([] { return new frmExport(mysystem::mainWindow()); });
 }
 
 frmExport* frmExport::openWindow()
 {
-    return current();
+    return windowIfOpen();
 }
 
-frmExport::frmExport(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmExport::frmExport(QWidget* parent) : ToolWindow(exportSpec, parent)
 {
-    setObjectName(QStringLiteral("frmExport"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Export"));
-    builder_ = std::make_unique<layout::Builder>(this, this);
-    builder_->addCustomClass(QStringLiteral("QProgressBar"), [](QWidget* owner) -> QWidget* {
-        auto* bar = new QProgressBar(owner);
-        bar->setRange(0, 100);
-        bar->setValue(0);
-        bar->setTextVisible(false);
-        return bar;
-    });
-    builder_->build(exportwindow::controls(), exportwindow::lists());
-    builder_->applyTabOrder();
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_EXPORT_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_EXPORT_SETS(OSTREVANE_BIND_SET)
     optExportGroup = controls.buttonGroup(QLatin1String(exportwindow::exportControls("optExport")));
     // Callers outside the window tell the members apart by this property.
     for (size_t member = 0; member < optExport.size(); ++member)
         optExport.at(member)->setProperty("index", static_cast<int>(member));
-    setFixedSize(exportwindow::designWidth, exportwindow::designHeight);
     listModel = new ExportListModel(this);
     lpListboxPrinter1 = new lpListboxPrinter(this);
     printList = [this](const RecordList& list, const QString& title, bool selectedOnly) {
@@ -176,7 +179,7 @@ frmExport::~frmExport() = default;
 
 void frmExport::openWindowState()
 {
-    language::setLanguageAndFontSize(this);
+    finishFrame();
     textFit::fitTexts(this);
     lists::fillDelimiterList(cboDelimiter);
     fillWrapList();
@@ -362,7 +365,7 @@ void frmExport::cmdExportSplit_Action()
 
 void frmExport::openTableChooser()
 {
-    frmTableChoices::showFor(QStringLiteral("frmExport"));
+    frmTableChoices::showFor(QLatin1String(toolwindow::toolWindows("frmExport")));
 }
 
 void frmExport::runTableChoices()
@@ -560,5 +563,5 @@ bool frmExport::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter) lblInfo->setText(helpFor(watched->objectName()));
     else if (event->type() == QEvent::Leave) lblInfo->setText(generalHelp());
-    return QWidget::eventFilter(watched, event);
+    return ToolWindow::eventFilter(watched, event);
 }

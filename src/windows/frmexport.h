@@ -11,6 +11,7 @@
 #include "windows/export/exportlayout.h"
 #include "windows/import/tablechoicecaller.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -29,11 +30,7 @@ class lpListboxPrinter;
 namespace db {
 class Connection;
 }
-namespace layout {
-class Builder;
-}
-
-class frmExport : public QWidget, public TableChoiceCaller {
+class frmExport : public toolwindow::ToolWindow<frmExport, QWidget>, public TableChoiceCaller {
     Q_OBJECT
 public:
     enum Records { CurrentRecord = 0, CurrentAndAncestors = 1, SearchList = 2, AllRecords = 3 };
@@ -107,11 +104,9 @@ private:
     void makeHeaders();
     void runFillSlice();
     void openTableChooser();
-    static QPointer<frmExport>& current();
     void endExport(const ExportEnd& end);
     void setButtonsEnabled(bool enabled);
 
-    std::unique_ptr<layout::Builder> builder_;
     lpListboxPrinter* lpListboxPrinter1 = nullptr;
     std::unique_ptr<Fill> fill_;
     quint64 fillRun_ = 0;

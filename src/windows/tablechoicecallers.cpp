@@ -5,6 +5,6 @@
 
 TableChoiceCaller* openTableChoiceCaller(const QString& frmCaller)
 {
-    if (frmCaller.compare(QLatin1String("frmExport"), Qt::CaseInsensitive) == 0) return frmExport::openWindow();
+    if (frmCaller.compare(QLatin1String(toolwindow::toolWindows("frmExport")), Qt::CaseInsensitive) == 0) return frmExport::openWindow();
     return frmImport::openWindow();
 }

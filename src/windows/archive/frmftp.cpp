@@ -35,11 +35,19 @@ QString gl(const char* text)
     return language::gl(QString::fromUtf8(text));
 }
 
-QPointer<frmFtp>& sharedWindow()
-{
-    static QPointer<frmFtp> instance;
-    return instance;
-}
+// Its texts are translated as it opens.
+const toolwindow::Spec ftpSpec{
+    .name = toolwindow::toolWindows("frmFtp"),
+    .title = "Online Archive",
+    .layout = ftpwindow::controls,
+    .lists = ftpwindow::lists,
+    .designWidth = ftpwindow::designWidth,
+    .designHeight = ftpwindow::designHeight,
+    .content = toolwindow::Content::OnWindow,
+    .menuBar = false,
+    .texts = toolwindow::Texts::LanguageOnly,
+    .release = toolwindow::Release::OnDelete,
+};
 
 std::unique_ptr<archive::SecretStore>& secretStore()
 {
@@ -122,7 +130,7 @@ PartFile freshPartFile(const QString& folder, const QString& targetName)
 
 frmFtp* frmFtp::instance()
 {
-    QPointer<frmFtp>& current = sharedWindow();
+    QPointer<frmFtp>& current = slot();
     if (current && !current->isVisible() && current->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
         // Closed a moment ago and waiting for deletion: a new one takes its place.
         delete current.data();
@@ -137,7 +145,7 @@ frmFtp* frmFtp::instance()
 
 frmFtp* frmFtp::existing()
 {
-    return sharedWindow();
+    return windowIfOpen();
 }
 
 void frmFtp::showRestore()
@@ -183,11 +191,8 @@ frmFtp::AccountAsker frmFtp::setAccountAsker(AccountAsker asker)
     return asker;
 }
 
-frmFtp::frmFtp() : QWidget(mysystem::mainWindow())
+frmFtp::frmFtp() : ToolWindow(ftpSpec, mysystem::mainWindow())
 {
-    setObjectName(QStringLiteral("frmFtp"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     worker_ = new archive::Worker(this);
     buildControls();
     connectHandlers();
@@ -198,13 +203,8 @@ frmFtp::~frmFtp() = default;
 
 void frmFtp::buildControls()
 {
-    setWindowTitle(QStringLiteral("Online Archive")); // translated with the controls' texts
-    setFixedSize(ftpwindow::designWidth, ftpwindow::designHeight);
-    builder_ = std::make_unique<layout::Builder>(this, this);
-    builder_->build(ftpwindow::controls(), ftpwindow::lists());
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_FTP_CONTROLS(OSTREVANE_BIND_CONTROL)
-    builder_->applyTabOrder();
     lstRestore->setMultiSelect(true);
     lstRestore->setHeadingSorts(false);
     lstRestore->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -227,13 +227,13 @@ void frmFtp::connectHandlers()
 
 void frmFtp::Event_Open()
 {
-    language::setLanguageAndFontSize(this);
+    finishFrame();
     lblHelp->setText(gl("Closing the program before uploads and downloads are completed will result in corrupted files.")
                      + QLatin1Char('\n')
                      + gl("Check archive file sizes are consistent with previous upload file sizes to determine "
                           "whether files are complete."));
     // A caption or help text too long at the user's size shrinks until it fits.
-    for (QObject* object : builder_->registry().inCreationOrder())
+    for (QObject* object : registry().inCreationOrder())
         if (auto* control = qobject_cast<QWidget*>(object); control && control != lstRestore && control != txtMessage)
             textFit::fitText(control, textFit::smallestTextSize);
     for (int column : {1, 2}) lstRestore->widenColumnToFit(column, lstRestore->headings().value(column) + QStringLiteral("   "));
@@ -251,7 +251,7 @@ void frmFtp::closeEvent(QCloseEvent* event)
         }
         worker_->stopAndWait();
     }
-    event->accept();
+    ToolWindow::closeEvent(event);
 }
 
 void frmFtp::updateButtons()

@@ -13,6 +13,7 @@
 #include "widgets/controls/recordlist.h"
 #include "windows/archive/ftplayout.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QHash>
 #include <QPushButton>
@@ -25,11 +26,7 @@
 #include <optional>
 #include <vector>
 
-namespace layout {
-class Builder;
-}
-
-class frmFtp : public QWidget {
+class frmFtp : public toolwindow::ToolWindow<frmFtp, QWidget> {
     Q_OBJECT
 public:
     // The window, made, opened and shown when none is open.
@@ -116,7 +113,6 @@ private:
     static archive::Outcome restore(const archive::Client& client, const QString& address, const QString& folder,
                                     const RestorePlan& plan);
 
-    std::unique_ptr<layout::Builder> builder_;
     archive::Worker* worker_ = nullptr;
     QString server_;
     bool settled_ = false;

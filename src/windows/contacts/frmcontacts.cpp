@@ -25,16 +25,24 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QLayout>
-#include <QMenuBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
 namespace {
 
-// The filter and search fields and a few rows of the list.
-constexpr QSize leastContentSize(640, 240);
+// Its texts stay as laid out: only what the code sets is translated.
+const toolwindow::Spec contactsSpec{
+    .name = toolwindow::toolWindows("frmContacts"),
+    .title = "Contacts",
+    .layout = contactswindow::controls,
+    .lists = contactswindow::lists,
+    .designWidth = contactswindow::designWidth,
+    .designHeight = contactswindow::designHeight,
+    // The filter and search fields and a few rows of the list.
+    .leastContent = QSize(640, 240),
+    .texts = toolwindow::Texts::AsLaidOut,
+};
 
 QString gl(const char* text)
 {
@@ -42,12 +50,6 @@ QString gl(const char* text)
 }
 
 const QString allContacts = QStringLiteral("All Contacts");
-
-QPointer<frmContacts>& instance()
-{
-    static QPointer<frmContacts> window;
-    return window;
-}
 
 bool sameText(const QString& a, const char* b)
 {
@@ -82,20 +84,19 @@ QStringList ContactRows::cells(int row) const
 
 frmContacts* frmContacts::shared()
 {
-    QPointer<frmContacts>& window = instance();
-    if (!window) {
+    return sharedWindow([] {
         // Shown as it is made, where the system places a new window; the
         // main window's command centres it.
-        window = new frmContacts;
+        auto* window = new frmContacts;
         window->show();
         window->Event_Open();
-    }
-    return window;
+        return window;
+    });
 }
 
 frmContacts* frmContacts::sharedIfOpen()
 {
-    return instance();
+    return windowIfOpen();
 }
 
 void frmContacts::installPickerOpener()
@@ -105,44 +106,23 @@ void frmContacts::installPickerOpener()
 
 void frmContacts::showAddressBook()
 {
-    if (publicVar.DataPath.isEmpty()) {
-        messages::msgBox(gl("Please open a database first"));
-        return;
-    }
-    frmContacts* window = shared();
-    mysystem::centreMe(window, false);
-    window->raise();
-    window->activateWindow();
+    if (toolwindow::databaseOpenOrSay()) shared()->showCentred();
 }
 
-frmContacts::frmContacts() : QMainWindow(mysystem::mainWindow())
+frmContacts::frmContacts() : ToolWindow(contactsSpec, mysystem::mainWindow())
 {
-    setObjectName(QStringLiteral("frmContacts"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     outputs.importContacts = [] { ImportData::importContacts(); };
-    buildControls();
+    bindControls();
     connectHandlers();
 }
 
 frmContacts::~frmContacts() = default;
 
-void frmContacts::buildControls()
+void frmContacts::bindControls()
 {
-    menu_ = MenuAddEdit::attachTo(this);
     setWindowTitle(gl("Contacts"));
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
-    // Placed at the design size; the list follows the window from there, so
-    // a smaller screen takes a shorter list rather than a scrolled window.
-    content->resize(contactswindow::designWidth, contactswindow::designHeight);
-    content->setMinimumSize(leastContentSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(contactswindow::controls(), contactswindow::lists());
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_CONTACTS_CONTROLS(OSTREVANE_BIND_CONTROL)
-    builder_->applyTabOrder();
     Toolbar11->setMovable(false);
     Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     lpListboxPrinter1 = new lpListboxPrinter(this);
@@ -153,8 +133,7 @@ void frmContacts::buildControls()
     cmdOk->setText(gl("Ok"));
     cmdCancel->setText(gl("Cancel"));
     for (QPushButton* button : {cmdOk, cmdCancel}) button->setAutoDefault(false);
-    resize(contactswindow::designWidth,
-           contactswindow::designHeight + menuBar()->sizeHint().height() + Toolbar11->sizeHint().height());
+    finishFrame();
 }
 
 void frmContacts::connectHandlers()
@@ -303,6 +282,5 @@ void frmContacts::closeEvent(QCloseEvent* event)
 {
     if (!contactPicker) publicVar.editmode = false;
     // Released at once: the next request makes a fresh window.
-    if (instance() == this) instance() = nullptr;
-    QMainWindow::closeEvent(event);
+    ToolWindow::closeEvent(event);
 }

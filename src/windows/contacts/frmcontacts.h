@@ -13,8 +13,8 @@
 #include "widgets/toolbar1.h"
 #include "windows/contacts/contactslayout.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
-#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 
@@ -22,13 +22,8 @@
 #include <memory>
 
 class lpListboxPrinter;
-class MenuAddEdit;
 
-namespace layout {
-class Builder;
-}
-
-class frmContacts : public QMainWindow {
+class frmContacts : public toolwindow::ToolWindow<frmContacts> {
     Q_OBJECT
 public:
     // The window, made and shown when none is open.
@@ -63,7 +58,6 @@ public:
     const QString& currentRowTag() const { return currentRowTag_; }
     // The chooser a pick writes into; null once its window has gone.
     contactChooser* target() const { return target_; }
-    MenuAddEdit* menu() const { return menu_; }
 
     // Refills the list for the search text and the category filter.
     void searchContacts();
@@ -83,7 +77,7 @@ protected:
 private:
     frmContacts();
     ~frmContacts() override;
-    void buildControls();
+    void bindControls();
     void connectHandlers();
     void Event_Open();
     void refillCategories();
@@ -91,8 +85,6 @@ private:
     // Whether the filter's text stands for every category.
     bool allContactsChosen() const;
 
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
     lpListboxPrinter* lpListboxPrinter1 = nullptr;
     QPointer<contactChooser> target_;
     QString currentRowTag_;

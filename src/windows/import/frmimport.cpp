@@ -31,6 +31,30 @@
 
 namespace {
 
+const toolwindow::CustomClass importClasses[] = {
+    {"QProgressBar", [](QWidget* parent) -> QWidget* {
+         auto* bar = new QProgressBar(parent);
+         bar->setRange(0, 100);
+         bar->setValue(0);
+         return bar;
+     }},
+};
+
+// The window's one instance stays reachable until it is deleted.
+const toolwindow::Spec importSpec{
+    .name = toolwindow::toolWindows("frmImport"),
+    .title = "Import",
+    .layout = importwindow::controls,
+    .lists = importwindow::lists,
+    .designWidth = importwindow::designWidth,
+    .designHeight = importwindow::designHeight,
+    .content = toolwindow::Content::OnWindow,
+    .menuBar = false,
+    .texts = toolwindow::Texts::LanguageOnly,
+    .release = toolwindow::Release::OnDelete,
+    .customClasses = importClasses,
+};
+
 using language::gl;
 
 // Records copied between two looks at Stop.
@@ -81,24 +105,16 @@ QString importedText(const exchange::ImportOutcome& outcome, const QString& sale
 
 } // namespace
 
-QPointer<frmImport>& frmImport::current()
-{
-    static QPointer<frmImport> window;
-    return window;
-}
-
 frmImport* frmImport::showWindow()
 {
-    if (!current()) current() = new frmImport;
-    mysystem::centreMe(current(), false);
-    current()->raise();
-    current()->activateWindow();
-    return current();
+    frmImport* window = sharedWindow([] { return new frmImport; });
+    window->showCentred();
+    return window;
 }
 
 frmImport* frmImport::openWindow()
 {
-    return current();
+    return windowIfOpen();
 }
 
 void frmImport::setOnClosed(std::function<void()> action)
@@ -116,24 +132,10 @@ frmImport::LogOpener frmImport::setLogOpener(LogOpener opener)
     return std::exchange(logOpener(), std::move(opener));
 }
 
-frmImport::frmImport()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmImport::frmImport() : ToolWindow(importSpec, nullptr)
 {
-    setObjectName(QStringLiteral("frmImport"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Import"));
-    builder_ = std::make_unique<layout::Builder>(this, this);
-    builder_->addCustomClass(QStringLiteral("QProgressBar"), [](QWidget* parent) -> QWidget* {
-        auto* bar = new QProgressBar(parent);
-        bar->setRange(0, 100);
-        bar->setValue(0);
-        return bar;
-    });
-    builder_->build(importwindow::controls(), importwindow::lists());
-    builder_->applyTabOrder();
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_IMPORT_CONTROLS(OSTREVANE_BIND_CONTROL)
-    setContentHeight(importwindow::designHeight);
     connectHandlers();
     openWindowState();
 }
@@ -171,7 +173,7 @@ void frmImport::connectHandlers()
 
 void frmImport::openWindowState()
 {
-    language::setLanguageAndFontSize(this);
+    finishFrame();
     // The design boxes are narrow for this platform's fonts: a slightly
     // smaller text reads better than a clipped one.
     textFit::fitTexts(this, 8);
@@ -285,7 +287,7 @@ void frmImport::cmdImport_Action()
             != messages::Answer::Yes)
             return;
     }
-    frmTableChoices::showFor(QStringLiteral("frmImport"));
+    frmTableChoices::showFor(QLatin1String(toolwindow::toolWindows("frmImport")));
 }
 
 // Produce and the settings are never read by an import.
@@ -481,6 +483,6 @@ void frmImport::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QWidget::closeEvent(event);
+    ToolWindow::closeEvent(event);
     if (onClosed()) onClosed()();
 }

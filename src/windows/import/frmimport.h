@@ -13,6 +13,7 @@
 #include "windows/import/importlayout.h"
 #include "windows/import/tablechoicecaller.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -23,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-class frmImport : public QWidget, public TableChoiceCaller {
+class frmImport : public toolwindow::ToolWindow<frmImport, QWidget>, public TableChoiceCaller {
     Q_OBJECT
 public:
     // The window's one instance, made on first use, shown centred over the
@@ -83,9 +84,7 @@ private:
     void closeTableChooser();
     std::vector<ImportRecord> selectedRecords() const;
     exchange::ImportOptions options(const exchange::TableChoices& choices) const;
-    static QPointer<frmImport>& current();
 
-    std::unique_ptr<layout::Builder> builder_;
     QString sourcePath_; // the copy in the Import folder, once listed
     bool running_ = false;
 };

@@ -45,7 +45,7 @@ const Box boxes[exchange::tableGroupCount] = {
     {"Contacts", "GroupBox2", 246, 111, false, 2},
 };
 
-std::vector<ControlSpec> controls()
+std::vector<ControlSpec> makeControls()
 {
     std::vector<ControlSpec> rows = {
         {.order = 1, .name = "GroupBox1", .kind = Kind::GroupBox, .left = 13, .top = 20, .width = 211, .height = 376,
@@ -68,6 +68,25 @@ std::vector<ControlSpec> controls()
     return rows;
 }
 
+const std::vector<ControlSpec>& controls()
+{
+    static const std::vector<ControlSpec> rows = makeControls();
+    return rows;
+}
+
+// Its texts stay as laid out.
+const toolwindow::Spec tableChoicesSpec{
+    .name = toolwindow::toolWindows("frmTableChoices"),
+    .title = "Select tables",
+    .layout = controls,
+    .designWidth = designWidth,
+    .designHeight = designHeight,
+    .content = toolwindow::Content::OnWindow,
+    .menuBar = false,
+    .texts = toolwindow::Texts::AsLaidOut,
+    .release = toolwindow::Release::OnDelete,
+};
+
 frmTableChoices::CallerLookup& callerLookup()
 {
     static frmTableChoices::CallerLookup lookup = openTableChoiceCaller;
@@ -76,18 +95,12 @@ frmTableChoices::CallerLookup& callerLookup()
 
 } // namespace
 
-QPointer<frmTableChoices>& frmTableChoices::current()
-{
-    static QPointer<frmTableChoices> window;
-    return window;
-}
-
 frmTableChoices* frmTableChoices::showFor(const QString& caller)
 {
-    if (!current()) current() = new frmTableChoices;
-    mysystem::centreMe(current(), false);
-    current()->holdFor(caller);
-    return current();
+    frmTableChoices* window = sharedWindow([] { return new frmTableChoices; });
+    mysystem::centreMe(window, false);
+    window->holdFor(caller);
+    return window;
 }
 
 QString frmTableChoices::caption(exchange::TableGroup group)
@@ -97,7 +110,7 @@ QString frmTableChoices::caption(exchange::TableGroup group)
 
 frmTableChoices* frmTableChoices::openWindow()
 {
-    return current();
+    return windowIfOpen();
 }
 
 frmTableChoices::CallerLookup frmTableChoices::setCallerLookup(CallerLookup lookup)
@@ -105,17 +118,9 @@ frmTableChoices::CallerLookup frmTableChoices::setCallerLookup(CallerLookup look
     return std::exchange(callerLookup(), std::move(lookup));
 }
 
-frmTableChoices::frmTableChoices()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmTableChoices::frmTableChoices() : ToolWindow(tableChoicesSpec, nullptr)
 {
-    setObjectName(QStringLiteral("frmTableChoices"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Select tables"));
-    setFixedSize(designWidth, designHeight);
-    builder_ = std::make_unique<layout::Builder>(this, this);
-    builder_->build(controls(), {});
-    builder_->applyTabOrder();
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     layout::bindControl(controls, GroupBox1, "GroupBox1");
     layout::bindControl(controls, GroupBox2, "GroupBox2");
     layout::bindControl(controls, cmdOK, "cmdOK");
@@ -137,6 +142,7 @@ frmTableChoices::frmTableChoices()
         connect(chkChoice[static_cast<size_t>(index)], &QCheckBox::toggled, this,
                 [this, index](bool on) { chkChoice_Action(index, on); });
     }
+    finishFrame();
 }
 
 frmTableChoices::~frmTableChoices() = default;
@@ -149,7 +155,7 @@ TableChoiceCaller* frmTableChoices::caller() const
 
 bool frmTableChoices::forExport() const
 {
-    return frmCaller.compare(QLatin1String("frmExport"), Qt::CaseInsensitive) == 0;
+    return frmCaller.compare(QLatin1String(toolwindow::toolWindows("frmExport")), Qt::CaseInsensitive) == 0;
 }
 
 bool frmTableChoices::offered(int index) const

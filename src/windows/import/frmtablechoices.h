@@ -7,10 +7,10 @@
 // while it is open. One instance, not modal, released when closed; its texts
 // stay as laid out.
 #include "engine/exchange/tablechoices.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -20,11 +20,7 @@
 
 class TableChoiceCaller;
 
-namespace layout {
-class Builder;
-}
-
-class frmTableChoices : public QWidget {
+class frmTableChoices : public toolwindow::ToolWindow<frmTableChoices, QWidget> {
     Q_OBJECT
 public:
     // Shows the one chooser (made with its layout's ticks on first use)
@@ -62,8 +58,6 @@ private:
     bool forExport() const;
     bool offered(int index) const;
     void selectanimalTables(bool on);
-    static QPointer<frmTableChoices>& current();
 
-    std::unique_ptr<layout::Builder> builder_;
     QMetaObject::Connection runEnded_;
 };

@@ -12,7 +12,6 @@
 #include "widgets/lplistboxprinter.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/recordlistsource.h"
-#include "widgets/textfit.h"
 #include "widgets/toolitems.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
@@ -25,28 +24,27 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLayout>
-#include <QMenuBar>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 
 using namespace reminderswindow;
 
 namespace {
 
-// The choice of reminders and a few rows of the list.
-constexpr QSize leastContentSize(640, 240);
+const toolwindow::Spec remindersSpec{
+    .name = toolwindow::toolWindows("frmReminders"),
+    .title = "Reminders",
+    .layout = controls,
+    .lists = lists,
+    .designWidth = designWidth,
+    .designHeight = designHeight,
+    // The choice of reminders and a few rows of the list.
+    .leastContent = QSize(640, 240),
+};
 
 QString gl(const char* text)
 {
     return language::gl(QString::fromUtf8(text));
-}
-
-QPointer<frmReminders>& instance()
-{
-    static QPointer<frmReminders> window;
-    return window;
 }
 
 bool sameText(const QString& a, const QString& b)
@@ -85,74 +83,47 @@ bool databaseOpen()
 
 frmReminders* frmReminders::shared()
 {
-    QPointer<frmReminders>& window = instance();
-    if (!window) {
-        window = new frmReminders;
+    return sharedWindow([] {
+        auto* window = new frmReminders;
         window->show();
         window->Event_Open();
-    }
-    return window;
+        return window;
+    });
 }
 
 frmReminders* frmReminders::sharedIfOpen()
 {
-    return instance();
+    return windowIfOpen();
 }
 
 void frmReminders::showReminders()
 {
-    if (publicVar.DataPath.isEmpty()) {
-        messages::msgBox(gl("Please open a database first"));
-        return;
-    }
-    frmReminders* window = shared();
-    mysystem::centreMe(window, false);
-    window->raise();
-    window->activateWindow();
+    if (toolwindow::databaseOpenOrSay()) shared()->showCentred();
 }
 
-frmReminders::frmReminders() : QMainWindow(mysystem::mainWindow())
+frmReminders::frmReminders() : ToolWindow(remindersSpec, mysystem::mainWindow())
 {
-    setObjectName(QStringLiteral("frmReminders"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    buildControls();
+    bindControls();
     connectHandlers();
 }
 
 frmReminders::~frmReminders() = default;
 
-void frmReminders::buildControls()
+void frmReminders::bindControls()
 {
-    menu_ = MenuAddEdit::attachTo(this);
-    setWindowTitle(QStringLiteral("Reminders")); // translated with the controls' texts
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
-    // Placed at the design size; the list follows the window from there, so
-    // a smaller screen takes a shorter list rather than a scrolled window.
-    content->resize(designWidth, designHeight);
-    content->setMinimumSize(leastContentSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(controls(), lists());
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_REMINDERS_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_REMINDERS_SETS(OSTREVANE_BIND_SET)
-    builder_->applyTabOrder();
     Toolbar11->setMovable(false);
     Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     lpListboxPrinter1 = new lpListboxPrinter(this);
-    // The user's language and text size; a caption too long at that size shrinks until it fits.
-    language::setLanguageAndFontSize(this);
-    for (QObject* object : controls.inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    finishFrame();
     lstReminders->setToolTip(gl("Click on a record to view details or edit."));
     lstReminders->setColumnMarks(DoneColumn, {{QStringLiteral("yes"), QStringLiteral("\u2713"), QColor(50, 200, 50)},
                                               {QStringLiteral("no"), QStringLiteral("X"), QColor(255, 0, 0)}});
     lstReminders->setAlternateRows(true);
     // A contextual press keeps the selection the menu acts on.
     lstReminders->viewport()->installEventFilter(this);
-    resize(designWidth, designHeight + menuBar()->sizeHint().height() + Toolbar11->sizeHint().height());
 }
 
 void frmReminders::connectHandlers()
@@ -331,12 +302,11 @@ bool frmReminders::eventFilter(QObject* watched, QEvent* event)
     if (watched == lstReminders->viewport() && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
         return true;
-    return QMainWindow::eventFilter(watched, event);
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void frmReminders::closeEvent(QCloseEvent* event)
 {
     publicVar.editmode = false;
-    if (instance() == this) instance() = nullptr;
-    QMainWindow::closeEvent(event);
+    ToolWindow::closeEvent(event);
 }

@@ -13,21 +13,16 @@
 #include "widgets/toolbar1.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/reminders/reminderslayout.h"
+#include "windows/toolwindow/toolwindow.h"
 
-#include <QMainWindow>
 #include <QPoint>
 #include <QRadioButton>
 
 #include <memory>
 
 class lpListboxPrinter;
-class MenuAddEdit;
 
-namespace layout {
-class Builder;
-}
-
-class frmReminders : public QMainWindow {
+class frmReminders : public toolwindow::ToolWindow<frmReminders> {
     Q_OBJECT
 public:
     // The window, made and shown (filled, on Not Done) when none is open.
@@ -39,8 +34,6 @@ public:
 
     OSTREVANE_REMINDERS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_REMINDERS_SETS(OSTREVANE_DECLARE_SET)
-
-    MenuAddEdit* menu() const { return menu_; }
 
     void FillReminderList();
     void LoadReminders();
@@ -62,7 +55,7 @@ protected:
 private:
     frmReminders();
     ~frmReminders() override;
-    void buildControls();
+    void bindControls();
     void connectHandlers();
     void Event_Open();
     reminders::View view() const;
@@ -73,8 +66,6 @@ private:
     void removeDone();
     void showCalendar();
 
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
     lpListboxPrinter* lpListboxPrinter1 = nullptr;
     QPoint lastPress_;
 };

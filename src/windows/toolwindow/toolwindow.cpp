@@ -52,7 +52,7 @@ QWidget* makeContent(QWidget& window, const Spec& spec, QVBoxLayout* column)
         // Placed at the design size; the lists follow the window from there,
         // so a smaller screen takes shorter lists rather than a scrolled window.
         content->resize(spec.designWidth, spec.designHeight);
-        content->setMinimumSize(spec.leastContent);
+        if (spec.leastContent.isValid()) content->setMinimumSize(spec.leastContent);
     }
     if (column) column->addWidget(content);
     return content;
@@ -73,7 +73,7 @@ Frame::Frame(QWidget& window, const Spec& spec) : window_(window), spec_(spec)
     for (const CustomClass& custom : spec.customClasses) builder_->addCustomClass(text(custom.name), custom.make);
     static const std::vector<layout::ListSpec> noLists;
     builder_->build(spec.layout(), spec.lists ? spec.lists() : noLists);
-    builder_->applyTabOrder();
+    if (spec.tabOrder) builder_->applyTabOrder();
 }
 
 Frame::~Frame() = default;

@@ -89,6 +89,8 @@ struct Spec {
     Release release = Release::OnClose;
     Qt::WindowFlags flags = toolWindowFlags;
     bool deleteOnClose = true;
+    // The focus follows the table's tab numbers; else the order the controls were made.
+    bool tabOrder = true;
     std::span<const CustomClass> customClasses = {};
     // Content::Fixed: the window's frame is fixed to its bars and area too;
     // otherwise only the area is, and the frame takes the size Qt gives it.

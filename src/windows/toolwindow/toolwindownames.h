@@ -28,7 +28,6 @@
     X(frmReposition) \
     X(frmAddProduct) \
     X(frmDeleteProduct) \
-    X(frmAbout) \
     X(frmSplash) \
     X(frmLanguage) \
     X(frmSwapPics) \

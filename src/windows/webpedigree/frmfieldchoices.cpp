@@ -65,7 +65,7 @@ constexpr int boxTabOrder[frmFieldChoices::fieldCount] = {
     0, 1, 2, 4, 5, 6, 7, 8, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 9, 11, 12, 13, 10, 14, 15, 3, 16,
 };
 
-std::vector<ControlSpec> controls()
+std::vector<ControlSpec> makeControls()
 {
     std::vector<ControlSpec> rows = {
         {.order = 1, .name = "btnSelectAll", .kind = Kind::PushButton, .left = 408, .top = 368, .width = 173,
@@ -88,6 +88,27 @@ std::vector<ControlSpec> controls()
     return rows;
 }
 
+const std::vector<ControlSpec>& controls()
+{
+    static const std::vector<ControlSpec> rows = makeControls();
+    return rows;
+}
+
+// Its texts stay as laid out; its owner (or its close box) deletes it.
+const toolwindow::Spec fieldChoicesSpec{
+    .name = toolwindow::toolWindows("frmFieldChoices"),
+    .title = "Select Fields",
+    .layout = controls,
+    .designWidth = designWidth,
+    .designHeight = designHeight,
+    .content = toolwindow::Content::OnWindow,
+    .menuBar = false,
+    .texts = toolwindow::Texts::AsLaidOut,
+    .release = toolwindow::Release::OnDelete,
+    .flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint,
+    .deleteOnClose = false,
+};
+
 // Box 16 + n is custom field n.
 constexpr int firstCustomBox = 17;
 
@@ -103,38 +124,27 @@ const QStringList& frmFieldChoices::keys()
     return all;
 }
 
-QPointer<frmFieldChoices>& frmFieldChoices::current()
-{
-    static QPointer<frmFieldChoices> window;
-    return window;
-}
-
 frmFieldChoices* frmFieldChoices::instance()
 {
     // A chooser closed but not yet deleted is not found again: the next use
     // reads the custom field names afresh.
-    if (!current() || current()->closed_) {
-        current() = new frmFieldChoices(mysystem::mainWindow());
-        current()->shared_ = true;
+    QPointer<frmFieldChoices>& window = slot();
+    if (!window || window->closed_) {
+        window = new frmFieldChoices(mysystem::mainWindow());
+        window->shared_ = true;
     }
-    return current();
+    return window;
 }
 
 frmFieldChoices* frmFieldChoices::existing()
 {
-    return current() && !current()->closed_ ? current().data() : nullptr;
+    frmFieldChoices* window = windowIfOpen();
+    return window && !window->closed_ ? window : nullptr;
 }
 
-frmFieldChoices::frmFieldChoices(QWidget* parent) : QDialog(parent)
+frmFieldChoices::frmFieldChoices(QWidget* parent) : ToolWindow(fieldChoicesSpec, parent)
 {
-    setObjectName(QStringLiteral("frmFieldChoices"));
-    setWindowTitle(QStringLiteral("Select Fields"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(designWidth, designHeight);
-    builder_ = std::make_unique<layout::Builder>(this, this);
-    builder_->build(controls(), {});
-    builder_->applyTabOrder();
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     layout::bindControl(controls, btnSelectAll, "btnSelectAll");
     layout::bindControl(controls, btnDeselectAll, "btnDeselectAll");
     layout::bindControl(controls, btnDone, "btnDone");
@@ -144,6 +154,7 @@ frmFieldChoices::frmFieldChoices(QWidget* parent) : QDialog(parent)
     connect(btnSelectAll, &QPushButton::clicked, this, &frmFieldChoices::btnSelectAll_Action);
     connect(btnDeselectAll, &QPushButton::clicked, this, &frmFieldChoices::btnDeselectAll_Action);
     showCustomFieldCheckboxes();
+    finishFrame();
 }
 
 frmFieldChoices::~frmFieldChoices() = default;
@@ -223,7 +234,7 @@ void frmFieldChoices::selectBoxes(bool ticked)
 
 void frmFieldChoices::closeEvent(QCloseEvent* event)
 {
-    QDialog::closeEvent(event);
+    ToolWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     closed_ = true;
     // While getfields waits it releases the chooser itself, once it has read it.

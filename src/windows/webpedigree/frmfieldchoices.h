@@ -5,9 +5,10 @@
 // boxes show the names the settings gave them when the chooser was made and
 // are hidden for fields without a name. Its texts stay as laid out.
 
+#include "windows/toolwindow/toolwindow.h"
+
 #include <QCheckBox>
 #include <QDialog>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -15,11 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace layout {
-class Builder;
-}
-
-class frmFieldChoices : public QDialog {
+class frmFieldChoices : public toolwindow::ToolWindow<frmFieldChoices, QDialog> {
     Q_OBJECT
 public:
     // The one chooser the web pedigree window uses: made over the main
@@ -62,9 +59,7 @@ private:
     void showCustomFieldCheckboxes();
     void selectBoxes(bool ticked);
     static int customBox(int customField);
-    static QPointer<frmFieldChoices>& current();
 
-    std::unique_ptr<layout::Builder> builder_;
     bool shared_ = false;  // the instance() one, released when closed
     bool waiting_ = false; // getfields shows it
     bool closed_ = false;

@@ -54,32 +54,42 @@ const ToolRow toolRows[] = {
 
 constexpr double zoomStep = 1.5;
 
-} // namespace
+const toolwindow::CustomClass htmlViewerClasses[] = {
+    {htmlviewerwindow::pageAreaClass, [](QWidget* parent) -> QWidget* { return new ZoomedPage(parent); }},
+};
 
-QPointer<frmHTMLviewer>& frmHTMLviewer::current()
-{
-    static QPointer<frmHTMLviewer> window;
-    return window;
-}
+// As written: the viewer runs no language pass over its own texts.
+const toolwindow::Spec htmlViewerSpec{
+    .name = toolwindow::toolWindows("frmHTMLviewer"),
+    .title = "Velmoran",
+    .layout = htmlviewerwindow::controls,
+    .designWidth = htmlviewerwindow::designWidth,
+    .designHeight = htmlviewerwindow::designHeight,
+    .texts = toolwindow::Texts::AsLaidOut,
+    .release = toolwindow::Release::OnDelete,
+    .flags = Qt::Window,
+    .customClasses = htmlViewerClasses,
+};
+
+} // namespace
 
 frmHTMLviewer* frmHTMLviewer::instance()
 {
-    QPointer<frmHTMLviewer>& window = current();
-    if (!window) {
-        window = new frmHTMLviewer();
+    return sharedWindow([] {
+        auto* window = new frmHTMLviewer();
         // The screen's free area with the frame, should the desktop not
         // maximise it (or once it is restored).
         const QWidget* main = mysystem::mainWindow();
         window->setGeometry(mysystem::availableArea(main).marginsRemoved(mysystem::frameMarginsOf(window, main)));
         window->showMaximized();
         window->Event_Open();
-    }
-    return window;
+        return window;
+    });
 }
 
 frmHTMLviewer* frmHTMLviewer::existing()
 {
-    return current();
+    return windowIfOpen();
 }
 
 frmHTMLviewer* frmHTMLviewer::launch(const QString& address)
@@ -97,16 +107,14 @@ QString frmHTMLviewer::pdfPath()
     return QDir(publicVar.htmlFolder).filePath(QStringLiteral("pedigree.pdf"));
 }
 
-frmHTMLviewer::frmHTMLviewer() : QMainWindow(mysystem::mainWindow(), Qt::Window)
+frmHTMLviewer::frmHTMLviewer() : ToolWindow(htmlViewerSpec, mysystem::mainWindow())
 {
-    setObjectName(QStringLiteral("frmHTMLviewer"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    // As written: the viewer runs no language pass over its own texts.
-    setWindowTitle(QStringLiteral("Velmoran"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     buildControls();
     connectHandlers();
+    finishFrame();
+    // The page takes the window: the design size is the whole window's.
     resize(htmlviewerwindow::designWidth, htmlviewerwindow::designHeight);
 }
 
@@ -114,18 +122,8 @@ frmHTMLviewer::~frmHTMLviewer() = default;
 
 void frmHTMLviewer::buildControls()
 {
-    menu_ = MenuAddEdit::attachTo(this);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->resize(htmlviewerwindow::designWidth, htmlviewerwindow::designHeight);
-    setCentralWidget(content);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->addCustomClass(QLatin1String(htmlviewerwindow::pageAreaClass),
-                             [](QWidget* parent) -> QWidget* { return new ZoomedPage(parent); });
-    builder_->build(htmlviewerwindow::controls(), {});
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_HTMLVIEWER_CONTROLS(OSTREVANE_BIND_CONTROL)
-    builder_->applyTabOrder();
     Toolbar11->setMovable(false);
     Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     htmlPage = pageArea->view();
@@ -150,10 +148,10 @@ void frmHTMLviewer::connectHandlers()
     });
     // The edit menu acts on the page while it has the focus.
     const std::pair<QAction*, QWebEnginePage::WebAction> pageActions[] = {
-        {menu_->EditCut, QWebEnginePage::Cut},
-        {menu_->EditCopy, QWebEnginePage::Copy},
-        {menu_->EditPaste, QWebEnginePage::Paste},
-        {menu_->EditSelectAll, QWebEnginePage::SelectAll}};
+        {menu()->EditCut, QWebEnginePage::Cut},
+        {menu()->EditCopy, QWebEnginePage::Copy},
+        {menu()->EditPaste, QWebEnginePage::Paste},
+        {menu()->EditSelectAll, QWebEnginePage::SelectAll}};
     for (const auto& [item, pageAction] : pageActions) {
         connect(item, &QAction::triggered, this, [this, action = pageAction] {
             if (htmlPage->isAncestorOf(QApplication::focusWidget()) || htmlPage->hasFocus())

@@ -10,26 +10,20 @@
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/toolbar1.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 #include "windows/webpedigree/htmlviewerlayout.h"
 #include "windows/webpedigree/zoomedpage.h"
 
-#include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <memory>
 
-class MenuAddEdit;
 class QPrinter;
 class QTemporaryFile;
 class QWebEngineView;
 
-namespace layout {
-class Builder;
-}
-
-class frmHTMLviewer : public QMainWindow {
+class frmHTMLviewer : public toolwindow::ToolWindow<frmHTMLviewer> {
     Q_OBJECT
 public:
     // The viewer, made, shown and opened when none is open.
@@ -61,7 +55,6 @@ Q_SIGNALS:
 private:
     frmHTMLviewer();
     ~frmHTMLviewer() override;
-    static QPointer<frmHTMLviewer>& current();
     void buildControls();
     void connectHandlers();
     void zoom(double factor);
@@ -69,8 +62,6 @@ private:
     void makePdf();
     void pdfPrinted(const QString& path, bool success);
 
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
     // Lives until the view's asynchronous printing ends.
     std::unique_ptr<QPrinter> printer_;
     // The page's PDF while it is written; renamed over the target when whole.

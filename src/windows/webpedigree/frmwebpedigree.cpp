@@ -29,11 +29,29 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
-#include <QVBoxLayout>
 
 using language::gl;
 
 namespace {
+
+const toolwindow::CustomClass webPedigreeClasses[] = {
+    {webpedigreewindow::progressClass, [](QWidget* parent) -> QWidget* { return new QProgressBar(parent); }},
+};
+
+// The window keeps its designed captions: no language pass, no font size.
+const toolwindow::Spec webPedigreeSpec{
+    .name = toolwindow::toolWindows("frmWebPedigree"),
+    .title = "Web Pedigree",
+    .layout = webpedigreewindow::controls,
+    .designWidth = webpedigreewindow::designWidth,
+    .designHeight = webpedigreewindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    .menuBar = false,
+    .texts = toolwindow::Texts::AsLaidOut,
+    .release = toolwindow::Release::OnDelete,
+    .flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint,
+    .customClasses = webPedigreeClasses,
+};
 
 // The count the list offers unless another is chosen; every style has it.
 constexpr QLatin1String defaultGenerations("5");
@@ -66,32 +84,20 @@ int chosenIndex(const QButtonGroup* group)
 
 } // namespace
 
-QPointer<frmWebPedigree>& frmWebPedigree::current()
-{
-    static QPointer<frmWebPedigree> window;
-    return window;
-}
-
 frmWebPedigree* frmWebPedigree::open()
 {
-    QPointer<frmWebPedigree>& window = current();
-    if (!window) window = new frmWebPedigree();
+    frmWebPedigree* window = sharedWindow([] { return new frmWebPedigree(); });
     mysystem::centreMe(window, false);
     return window;
 }
 
 frmWebPedigree* frmWebPedigree::existing()
 {
-    return current();
+    return windowIfOpen();
 }
 
-frmWebPedigree::frmWebPedigree() : QWidget(mysystem::mainWindow(), Qt::Window)
+frmWebPedigree::frmWebPedigree() : ToolWindow(webPedigreeSpec, mysystem::mainWindow())
 {
-    setObjectName(QStringLiteral("frmWebPedigree"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    // The window keeps its designed captions: no language pass, no font size.
-    setWindowTitle(QStringLiteral("Web Pedigree"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildControls();
     connectHandlers();
     Event_Open();
@@ -101,22 +107,9 @@ frmWebPedigree::~frmWebPedigree() = default;
 
 void frmWebPedigree::buildControls()
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(webpedigreewindow::designWidth, webpedigreewindow::designHeight);
-    column->addWidget(content);
-
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->addCustomClass(QLatin1String(webpedigreewindow::progressClass),
-                             [](QWidget* parent) -> QWidget* { return new QProgressBar(parent); });
-    builder_->build(webpedigreewindow::controls(), {});
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_WEBPEDIGREE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_WEBPEDIGREE_SETS(OSTREVANE_BIND_SET)
-    builder_->applyTabOrder();
 
     cmdCreate->setDefault(true);
     cmdCreate->setAutoDefault(false);
@@ -132,6 +125,7 @@ void frmWebPedigree::buildControls()
     cboGenerations->setInsertPolicy(QComboBox::NoInsert);
     slice_.setSingleShot(false);
     slice_.setInterval(0);
+    finishFrame();
 }
 
 void frmWebPedigree::connectHandlers()
@@ -152,22 +146,22 @@ void frmWebPedigree::connectHandlers()
 
 QButtonGroup* frmWebPedigree::layoutGroup() const
 {
-    return builder_->registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optLayout")));
+    return registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optLayout")));
 }
 
 QButtonGroup* frmWebPedigree::detailsGroup() const
 {
-    return builder_->registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optDetails")));
+    return registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optDetails")));
 }
 
 QButtonGroup* frmWebPedigree::familyGroup() const
 {
-    return builder_->registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optFamily")));
+    return registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optFamily")));
 }
 
 QButtonGroup* frmWebPedigree::includeGroup() const
 {
-    return builder_->registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optInclude")));
+    return registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optInclude")));
 }
 
 void frmWebPedigree::setSaveOnly()
@@ -203,7 +197,7 @@ void frmWebPedigree::closeEvent(QCloseEvent* event)
         site_.reset();
     }
     saveWebOptions();
-    event->accept();
+    ToolWindow::closeEvent(event);
 }
 
 // ---- Handlers ----

@@ -12,6 +12,7 @@
 #include "engine/web/pagegenerator.h"
 #include "widgets/controls/basiccontrols.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 #include "windows/webpedigree/webpedigreelayout.h"
 
 #include <QCheckBox>
@@ -34,14 +35,11 @@ class QCloseEvent;
 namespace describe {
 class Render;
 }
-namespace layout {
-class Builder;
-}
 namespace web {
 class SiteBuild;
 }
 
-class frmWebPedigree : public QWidget {
+class frmWebPedigree : public toolwindow::ToolWindow<frmWebPedigree, QWidget> {
     Q_OBJECT
 public:
     // The open window, or a new one (its open event run), centred over the
@@ -107,7 +105,6 @@ protected:
 private:
     frmWebPedigree();
     ~frmWebPedigree() override;
-    static QPointer<frmWebPedigree>& current();
     void buildControls();
     void connectHandlers();
     void Event_Open();
@@ -115,7 +112,6 @@ private:
     void finishSite();
     void chooseFields(QStringList& list);
 
-    std::unique_ptr<layout::Builder> builder_;
     std::unique_ptr<describe::Render> render_;
     std::unique_ptr<web::SiteBuild> site_;
     QString detailLevel_;

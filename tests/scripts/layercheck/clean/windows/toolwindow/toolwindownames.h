@@ -1,0 +1,4 @@
+// The tool windows' names.
+#define OSTREVANE_TOOL_WINDOWS(X) \
+    X(frmSample) \
+    X(frmSampleChoice)
