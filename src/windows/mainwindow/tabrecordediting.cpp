@@ -17,8 +17,6 @@
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/editwindows/fillforms.h"
-#include "windows/finance/frmaddproduce.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
@@ -307,19 +305,19 @@ void pairs(Host&, const QString& id)
 
 void purchase(Host& host, const QString& id)
 {
-    editwindows::fillPurchaseForm(host.recordWindows(), id);
+    tabrecordfills::editPurchase(host, id);
 }
 
 void sold(Host& host, const QString& id)
 {
-    editwindows::fillSaleForm(host.recordWindows(), id);
+    tabrecordfills::editSale(host, id);
 }
 
 void forSale(Host& host, const QString& id)
 {
     if (EditWindow* sale = EditWindowRegistry::asEditWindow(host.recordWindows().reused(QStringLiteral("frmAddSold"))))
         sale->forSaleOnly = true;
-    editwindows::fillSaleForm(host.recordWindows(), id);
+    tabrecordfills::editSale(host, id);
 }
 
 void produce(Host& host, const QString& id)
@@ -329,7 +327,7 @@ void produce(Host& host, const QString& id)
     constexpr int monthlyForAll = 5;
     const int option = host.tabOption(TabList::Produce)->currentIndex();
     if (option == monthlyForAnimal || option == monthlyForAll) return;
-    editwindows::fillProduceForm(host.recordWindows(), id);
+    tabrecordfills::editProduce(host, id);
 }
 
 } // namespace tabrecord::branches
