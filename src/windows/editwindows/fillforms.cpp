@@ -9,7 +9,6 @@
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/editwindows/standincontrols.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/trade/layout/purchaselayout.h"
 #include "windows/trade/layout/salelayout.h"
