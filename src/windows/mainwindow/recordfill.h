@@ -1,8 +1,7 @@
 #pragma once
 // What every Edit fill of a sub-tab's record window shares: the window
 // reached for editing the row and, for a window whose form is not built yet,
-// the stored row read by its id and written into its controls by the names
-// its table checks (windowspec.h, standincontrols.h).
+// the stored row read by its id.
 
 #include "data/storedrow.h"
 #include "windows/editwindows/editwindow.h"
@@ -41,41 +40,5 @@ Window* reachForEdit(mainwindow::RecordBarHost& host, const QString& rowId)
 {
     return qobject_cast<Window*>(reachForEdit(host, Window::windowName, rowId));
 }
-
-// Writes into the window's controls by name, as the program: none of it
-// counts as the user's change, and the window forgets changes the user made
-// before the fill, which it replaces. Names are the checked names of the
-// window's table (standins::purchaseControls("txtPrice")); a name the window
-// lacks is skipped.
-class WindowFill {
-public:
-    explicit WindowFill(editwindows::EditWindow& window);
-    ~WindowFill();
-    WindowFill(const WindowFill&) = delete;
-    WindowFill& operator=(const WindowFill&) = delete;
-
-    editwindows::EditWindow& window() const { return edit_; }
-
-    void field(const char* name, const QString& text) const;
-    void member(const char* setName, int index, const QString& text) const; // of a set of fields
-    void area(const char* name, const QString& text) const;
-    void comboText(const char* name, const QString& text) const;
-    void check(const char* name, bool ticked) const;
-    void label(const char* name, const QString& text) const;
-    void radio(const char* name, int index) const;
-    // An animal chooser: the name first, then the id, whose change makes the
-    // chooser show that animal's title name. Without an id the chooser ends
-    // with the name given, also when an earlier id was emptied.
-    void chooser(const char* name, const QString& shownName, const QString& id) const;
-    // An animal chooser: the id first (the chooser shows its title name), then the name given.
-    void chooserIdFirst(const char* name, const QString& id, const QString& shownName) const;
-    // A contact chooser's name field or id field alone.
-    void contactName(const char* name, const QString& text) const;
-    void contactId(const char* name, const QString& id) const;
-
-private:
-    editwindows::EditWindow& edit_;
-    editwindows::EditWindow::ProgramWrite writing_;
-};
 
 } // namespace recordfill

@@ -7,16 +7,21 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/errorlog.h"
+#include "data/financerecords.h"
 #include "data/guarded.h"
 #include "data/lookups.h"
 #include "widgets/publicvar.h"
 #include "data/user.h"
+#include "data/waitinglist.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/finance/frmaddexpenditure.h"
+#include "windows/finance/frmaddwaiting.h"
+#include "windows/mainwindow/recordfill.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
@@ -331,3 +336,33 @@ void produce(Host& host, const QString& id)
 }
 
 } // namespace tabrecord::branches
+
+// Edit on the Finance pages' waiting list and income and expenses: the
+// stored row, read before its window is reached, in that window's form.
+namespace tabrecordfills {
+
+void editWaitingRecord(RecordBarHost& host)
+{
+    const QString id = host.tabRowId(TabList::Waiting);
+    if (id.isEmpty()) return;
+    const std::optional<waitingList::StoredEntry> stored =
+        publicVar.db ? waitingList::read(*publicVar.db, id) : std::nullopt;
+    frmAddWaiting* waiting = recordfill::reachForEdit<frmAddWaiting>(host, id);
+    if (!waiting) return;
+    mysystem::centreMe(waiting);
+    waiting->showForEdit(stored);
+}
+
+void editExpenditureRecord(RecordBarHost& host)
+{
+    const QString id = host.tabRowId(TabList::Expenditure);
+    if (id.isEmpty()) return;
+    const std::optional<financeRecords::StoredRecord> stored =
+        publicVar.db ? financeRecords::read(*publicVar.db, id) : std::nullopt;
+    frmAddExpenditure* expenditure = recordfill::reachForEdit<frmAddExpenditure>(host, id);
+    if (!expenditure) return;
+    mysystem::centreMe(expenditure);
+    expenditure->showForEdit(stored);
+}
+
+} // namespace tabrecordfills
