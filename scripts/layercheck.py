@@ -17,7 +17,9 @@
 - no question, file chooser or desktop hand-off (QDesktopServices) started
   under data/ or engine/: that code returns what happened, the windows ask;
 - no part of the main window includes the window's own header (frmtree.h):
-  the parts reach it through the small interfaces it hands them.
+  the parts reach it through the small interfaces it hands them;
+- no record read as a row of columns named by text (StoredRow) anywhere: a
+  record window is filled from its records' typed read.
 
 Prints each fault; exits 1 when there is any."""
 import argparse
@@ -51,6 +53,7 @@ HAND_OFF = re.compile(r'\bQDesktopServices\b|\bmessages::ask\w*\s*\(|\bchoosers:
                       r'\bdesktop::(?:showWrittenFile|openAddress)\b')
 PROGRAM_WIDE = re.compile(r'\bpublicVar\b')
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
+STORED_ROW = re.compile(r'\bStoredRow\b')
 
 
 def without_comments(text):
@@ -113,6 +116,9 @@ def failure_faults(shown, here, name, text, code):
         for match in PROGRAM_WIDE.finditer(without_literals(code)):
             faults.append(f'{shown}:{line_of(code, match.start())}: the program-wide object under '
                           f'{folder.split("/")[0]}/: the open herd is handed down as an argument')
+    for match in STORED_ROW.finditer(without_literals(code)):
+        faults.append(f'{shown}:{line_of(code, match.start())}: a record read by column names: StoredRow; '
+                      f'read it through its records\' typed read')
     if folder == 'windows/mainwindow' and not name.startswith('frmtree'):
         for match in MAIN_WINDOW_HEADER.finditer(text):
             faults.append(f'{shown}:{line_of(text, match.start())}: a part of the main window includes frmtree.h')
