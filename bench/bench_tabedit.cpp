@@ -1,5 +1,7 @@
-// Edit on the Matings and Weights pages of the 50,000-animal herd: the chosen
-// row's record window reached and filled, opened anew each time or reused.
+// Edit on the Matings and Weights pages of the 50,000-animal herd, and on the
+// Journal, Waiting and Expenditure pages of a copy with 5,000 rows on each:
+// the chosen row's record window reached and filled, opened anew each time or
+// reused.
 
 #include "benchherd.h"
 
@@ -7,7 +9,9 @@
 #include "widgets/publicvar.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/tabrecordfills.h"
@@ -42,6 +46,7 @@ struct TabEdit {
     const char* idField;
     std::function<QString&(frmTree&)> rowId;
     void (*edit)(frmTree&);
+    QString rowsBefore = {}; // run on a copy of the herd first, when given
 };
 
 void closeOpenWindow(frmTree& window, const char* name)
@@ -53,7 +58,9 @@ void closeOpenWindow(frmTree& window, const char* name)
 void runTabEdit(benchmark::State& state, const TabEdit& tab)
 {
     benchherd::MainWindowHerd herd;
-    if (!herd.open(benchherd::herdFile())) {
+    const bool opened =
+        tab.rowsBefore.isEmpty() ? herd.open(benchherd::herdFile()) : herd.openCopy("TabEditHerd.qbx", tab.rowsBefore);
+    if (!opened) {
         state.SkipWithError("the herd did not open");
         return;
     }
@@ -96,5 +103,53 @@ void BM_EditWeighingRow(benchmark::State& state)
                        [](frmTree& w) { tabrecordfills::editWeightRecord(w); }});
 }
 BENCHMARK(BM_EditWeighingRow)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
+
+// 5,000 rows added by `insert`, which selects from the numbers i of n.
+QString fiveThousand(const QString& insert)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) ") + insert;
+}
+
+// An animal id spread over the herd by `step`; none for one row in ten.
+QString animalOf(int step)
+{
+    return QStringLiteral("CASE WHEN i % 10 = 0 THEN '' ELSE (i * %1) % 50000 + 1 END").arg(step);
+}
+
+void BM_EditJournalRow(benchmark::State& state)
+{
+    runTabEdit(state, {"journal", "frmJournal", "txtJournalID",
+                       [](frmTree& w) -> QString& { return w.animalSection().currentJournalId; },
+                       [](frmTree& w) { tabrecordfills::editJournalRecord(w); },
+                       fiveThousand(QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) "
+                                                   "SELECT %1, '2024-03-05', '9:15', 'Weighed and checked over' FROM n")
+                                        .arg(animalOf(7919)))});
+}
+BENCHMARK(BM_EditJournalRow)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
+
+void BM_EditWaitingRow(benchmark::State& state)
+{
+    runTabEdit(state, {"waiting", "frmAddWaiting", "txtID",
+                       [](frmTree& w) -> QString& { return w.financeSection().currentWaitId; },
+                       [](frmTree& w) { tabrecordfills::editWaitingRecord(w); },
+                       fiveThousand(QStringLiteral("INSERT INTO waiting (contactId, appliedDate, agreedPrice, father, "
+                                                   "mother, offSpringName, status, depositPaid, due, received, notes) "
+                                                   "SELECT i % 50 + 1, '2024-01-05', '250', %1, %2, 'Pip', "
+                                                   "'Deposit paid', '50', '2024-06-01', '', 'Wants a doe`s kit' FROM n")
+                                        .arg(animalOf(7919), animalOf(104729)))});
+}
+BENCHMARK(BM_EditWaitingRow)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
+
+void BM_EditExpenditureRow(benchmark::State& state)
+{
+    runTabEdit(state, {"expenditure", "frmAddExpenditure", "txtID",
+                       [](frmTree& w) -> QString& { return w.financeSection().currentExpenditureId; },
+                       [](frmTree& w) { tabrecordfills::editExpenditureRecord(w); },
+                       fiveThousand(QStringLiteral("INSERT INTO expenditure (nameId, expense_date, details, category, "
+                                                   "expense) SELECT %1, '2024-04-02', 'Hay`s bale', 'Feed', '12.50' "
+                                                   "FROM n")
+                                        .arg(animalOf(7919)))});
+}
+BENCHMARK(BM_EditExpenditureRow)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
 
 } // namespace

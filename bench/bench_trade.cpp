@@ -6,13 +6,12 @@
 #include "benchherd.h"
 
 #include "data/database.h"
-#include "data/dataconnect.h"
 #include "widgets/publicvar.h"
 #include "data/traderecords.h"
 #include "data/user.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/editwindows/fillforms.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/tabrecordfills.h"
 #include "windows/trade/frmaddpurchase.h"
 #include "windows/trade/frmaddsold.h"
 
@@ -46,7 +45,7 @@ void closeWindow(frmTree& window, const char* name)
 struct Edit {
     const char* table;
     const char* window;
-    editwindows::EditWindow* (*fill)(editwindows::EditWindowRegistry&, const QString&);
+    std::function<void(mainwindow::RecordBarHost&, const QString&)> fill;
 };
 
 void runEdit(benchmark::State& state, const Edit& edit)
@@ -72,7 +71,7 @@ void runEdit(benchmark::State& state, const Edit& edit)
         if (!reuse) closeWindow(window, edit.window);
         last = rows.at(next++ % rows.size());
         state.ResumeTiming();
-        edit.fill(window.editWindows(), last);
+        edit.fill(window, last);
     }
     const auto* filled =
         editwindows::EditWindowRegistry::asEditWindow(window.editWindows().find(QString::fromLatin1(edit.window)));
@@ -82,13 +81,13 @@ void runEdit(benchmark::State& state, const Edit& edit)
 
 void BM_EditPurchase(benchmark::State& state)
 {
-    runEdit(state, {"purchases", frmAddPurchase::windowName, editwindows::fillPurchaseForm});
+    runEdit(state, {"purchases", frmAddPurchase::windowName, tabrecordfills::editPurchase});
 }
 BENCHMARK(BM_EditPurchase)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
 
 void BM_EditSale(benchmark::State& state)
 {
-    runEdit(state, {"soldstock", frmAddSold::windowName, editwindows::fillSaleForm});
+    runEdit(state, {"soldstock", frmAddSold::windowName, tabrecordfills::editSale});
 }
 BENCHMARK(BM_EditSale)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
 
@@ -136,7 +135,7 @@ Trade sales()
             [](const QString& animal, const QString& party) {
                 const traderecords::Sale sale = saleOf(animal, party);
                 if (!traderecords::problems(sale, QStringLiteral("Dog")).isEmpty()) return qint64(0);
-                if (dataConnect::checkForIdRecord(*publicVar.db, QStringLiteral("soldstock"), animal)) return qint64(0);
+                if (traderecords::hasSale(*publicVar.db, animal)) return qint64(0);
                 return traderecords::insertSale(*publicVar.db, publicVar.settings(), sale, pattern).id;
             },
             [](const QString& row) { return traderecords::deleteSale(*publicVar.db, publicVar.settings(), row).written(); }};
@@ -148,7 +147,7 @@ Trade purchases()
             [](const QString& animal, const QString& party) {
                 const traderecords::Purchase purchase = purchaseOf(animal, party);
                 if (!traderecords::problems(purchase, QStringLiteral("Dog")).isEmpty()) return qint64(0);
-                if (dataConnect::checkForIdRecord(*publicVar.db, QStringLiteral("purchases"), animal)) return qint64(0);
+                if (traderecords::hasPurchase(*publicVar.db, animal)) return qint64(0);
                 return traderecords::insertPurchase(*publicVar.db, publicVar.settings(), purchase, pattern).id;
             },
             [](const QString& row) { return traderecords::deletePurchase(*publicVar.db, publicVar.settings(), row).written(); }};

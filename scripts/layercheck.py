@@ -18,16 +18,18 @@
   under data/ or engine/: that code returns what happened, the windows ask;
 - no part of the main window includes the window's own header (frmtree.h):
   the parts reach it through the small interfaces it hands them;
-- no table of the herd file named by a string literal, and no row read by
-  table and column names (StoredRow), under widgets/ or windows/: they name
-  records through the data layer's typed modules (data/recordtables.h);
+- no table of the herd file named by a string literal under widgets/ or
+  windows/: they name records through the data layer's typed modules
+  (data/recordtables.h);
 - every tool or list window stands on the one tool-window base
   (windows/toolwindow/): a window named in toolwindownames.h is declared on
   toolwindow::ToolWindow (or on a class that is), and no file under windows/
   makes a window frame of its own (a static QPointer to a shared window, a
   menu bar attached by hand, the window's own WA_DeleteOnClose or flags, a
   layout builder made by hand), but for the bases themselves and the few
-  windows that are no tool windows (FRAMES_OF_THEIR_OWN).
+  windows that are no tool windows (FRAMES_OF_THEIR_OWN);
+- no record read as a row of columns named by text (StoredRow) anywhere: a
+  record window is filled from its records' typed read.
 
 Prints each fault; exits 1 when there is any."""
 import argparse
@@ -61,11 +63,11 @@ HAND_OFF = re.compile(r'\bQDesktopServices\b|\bmessages::ask\w*\s*\(|\bchoosers:
                       r'\bdesktop::(?:showWrittenFile|openAddress)\b')
 PROGRAM_WIDE = re.compile(r'\bpublicVar\b')
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
+STORED_ROW = re.compile(r'\bStoredRow\b')
 
 # The herd file's tables, as the schema names them.
 SCHEMA_TABLE = re.compile(r'\bTable\{"(\w+)"')
 TABLE_LITERAL = r'\b(?:QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8)\(\s*"({})"\s*\)'
-STORED_ROW = re.compile(r'\bStoredRow\b')
 # Words that are a table's name but mean something else where they stand.
 NOT_TABLES = {
     ('windows/mainwindow/helptexts.cpp', 'journal'),      # the Journal tab's help key
@@ -145,6 +147,9 @@ def failure_faults(shown, here, name, text, code):
         for match in PROGRAM_WIDE.finditer(without_literals(code)):
             faults.append(f'{shown}:{line_of(code, match.start())}: the program-wide object under '
                           f'{folder.split("/")[0]}/: the open herd is handed down as an argument')
+    for match in STORED_ROW.finditer(without_literals(code)):
+        faults.append(f'{shown}:{line_of(code, match.start())}: a record read by column names: StoredRow; '
+                      f'read it through its records\' typed read')
     if folder == 'windows/mainwindow' and not name.startswith('frmtree'):
         for match in MAIN_WINDOW_HEADER.finditer(text):
             faults.append(f'{shown}:{line_of(text, match.start())}: a part of the main window includes frmtree.h')
@@ -167,8 +172,6 @@ def table_faults(shown, here, code, table_literal):
     folder = here.replace(os.sep, '/')
     if folder.split('/')[0] not in ('widgets', 'windows'):
         return faults
-    for match in STORED_ROW.finditer(without_literals(code)):
-        faults.append(f'{shown}:{line_of(code, match.start())}: a row read by table and column names: StoredRow')
     if table_literal:
         for match in table_literal.finditer(code):
             if (shown.replace(os.sep, '/'), match.group(1)) not in NOT_TABLES:

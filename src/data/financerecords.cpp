@@ -5,7 +5,10 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/rowread.h"
 #include "data/salepurchase.h"
+
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -49,7 +52,36 @@ bool carryOver(db::Connection& connection, const User& user, const TypedRecord& 
     return true;
 }
 
+Outcome noSuchRow(const QString& id)
+{
+    return {Result::NoSuchRow, 0, QStringLiteral("no finance record has the id ") + id};
+}
+
 } // namespace
+
+std::optional<StoredRecord> read(db::Connection& connection, const QString& id)
+{
+    // The animal is the one its id text names under SQLite's comparison, as a
+    // look-up of that id finds it.
+    const std::optional<db::Statement> found = rowRead::byId(
+        connection,
+        QStringLiteral("SELECT e.nameId, e.expense_date, e.details, e.category, e.expense, e.income, t.prefix, t.name "
+                       "FROM expenditure e LEFT JOIN tree t ON t.id = e.nameId WHERE e.id = ?"),
+        id, QStringLiteral("financeRecords.read"));
+    if (!found) return std::nullopt;
+    const auto text = [&row = *found](int column) { return validate::rpa(row.text(column)); };
+    StoredRecord record{.animalId = text(0),
+                        .date = text(1),
+                        .details = text(2),
+                        .category = text(3),
+                        .expense = text(4),
+                        .income = text(5)};
+    if (!record.animalId.isEmpty()) {
+        const QString prefix = text(6);
+        record.animalName = prefix.isEmpty() ? text(7) : text(7) + QStringLiteral(" (") + prefix + QLatin1Char(')');
+    }
+    return record;
+}
 
 QString withoutDollar(const QString& amount)
 {
@@ -90,7 +122,7 @@ Outcome updateRecord(db::Connection& connection, const User& user, const QString
     return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("expenditure"), id);
         if (!exists) return std::nullopt;
-        if (!*exists) return Outcome{Result::NoSuchRow, 0, QStringLiteral("no finance record has the id ") + id};
+        if (!*exists) return noSuchRow(id);
         if (!connection.exec(QStringLiteral("UPDATE expenditure SET nameId = ?, expense_date = ?, category = ?, "
                                             "details = ?, income = ?, expense = ? WHERE id = ?"),
                              {storedAnimal(record), sqlDate, validate::rma(record.category),
@@ -100,6 +132,15 @@ Outcome updateRecord(db::Connection& connection, const User& user, const QString
         // Not written: the transaction rolls the finance row back with it.
         if (!carryOver(connection, user, record, sqlDate))
             return Outcome{Result::Failed, 0, QStringLiteral("the animal's sale or purchase record was not written")};
+        return rowWrite::written();
+    });
+}
+
+Outcome deleteRecord(db::Connection& connection, const User& user, const QString& id)
+{
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
+        if (!connection.exec(QStringLiteral("DELETE FROM expenditure WHERE id = ?"), {id})) return std::nullopt;
+        if (sqlite3_changes(connection.handle()) == 0) return noSuchRow(id);
         return rowWrite::written();
     });
 }

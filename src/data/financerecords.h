@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class User;
 
 namespace db {
@@ -30,6 +32,24 @@ struct TypedRecord {
     bool income = false;     // else an expense
 };
 
+// A record as stored, for the window's Edit: texts as the user wrote them,
+// the date as stored, and the animal's name as the window shows it beside its
+// id, "name (prefix)" (none for a general record or an id no animal has).
+struct StoredRecord {
+    QString animalId{}; // empty for a general record
+    QString animalName{};
+    QString date{};
+    QString details{};
+    QString category{};
+    QString expense{}; // empty unless the record is an expense
+    QString income{};
+};
+
+// The stored record of that id with its animal's name, in one query; none
+// when no row has it (a refused read is written to the error log and counts
+// as none).
+std::optional<StoredRecord> read(db::Connection& connection, const QString& id);
+
 // The amount without its first "$", as the window writes it back.
 QString withoutDollar(const QString& amount);
 
@@ -49,5 +69,6 @@ Outcome addRecord(db::Connection& connection, const User& user, const TypedRecor
 // or an initial purchase of an animal over to its record; a carry-over that
 // fails leaves everything as it was.
 Outcome updateRecord(db::Connection& connection, const User& user, const QString& id, const TypedRecord& record);
+Outcome deleteRecord(db::Connection& connection, const User& user, const QString& id);
 
 } // namespace financeRecords

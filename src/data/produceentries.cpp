@@ -5,6 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 
 #include <sqlite3.h>
 
@@ -42,6 +43,22 @@ QString problems(const TypedEntry& entry, const QString& animalWord)
     return found;
 }
 
+std::optional<TypedEntry> read(db::Connection& connection, const QString& id)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    db::Statement row =
+        connection.prepare(QStringLiteral("SELECT nameId, produceDate, product, amount, notes FROM produce WHERE id = ?"));
+    const db::Statement::Step step = row.isValid() && row.bind(1, id) ? row.step() : db::Statement::Step::Error;
+    if (step == db::Statement::Step::Error)
+        Error::writeErrorLog(QStringLiteral("produceEntries.read"), connection.lastError());
+    if (step != db::Statement::Step::Row) return std::nullopt;
+    return TypedEntry{.animalId = row.text(0),
+                      .date = row.text(1),
+                      .product = validate::rpa(row.text(2)),
+                      .amount = validate::rpa(row.text(3)),
+                      .notes = validate::rpa(row.text(4))};
+}
+
 Outcome addEntry(db::Connection& connection, const User& user, const TypedEntry& entry)
 {
     return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
@@ -63,6 +80,14 @@ Outcome updateEntry(db::Connection& connection, const User& user, const QString&
                                             "notes = ? WHERE id = ?"),
                              storedValues(entry) << id))
             return std::nullopt;
+        return rowWrite::written();
+    });
+}
+
+Outcome deleteEntry(db::Connection& connection, const User& user, const QString& id)
+{
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
+        if (!connection.exec(QStringLiteral("DELETE FROM produce WHERE id = ?"), {id})) return std::nullopt;
         return rowWrite::written();
     });
 }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class User;
 
 namespace db {
@@ -35,8 +37,17 @@ QString problems(const TypedEntry& entry, const QString& animalWord);
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;
 
+// The entry `id` as its Edit form shows it: the animal's id and the date as
+// stored (an SQL date, or whatever text an older file holds), the product,
+// amount and notes with the stored text form undone; no animal name (the
+// window shows the animal's own). None when no row has the id (a refused read
+// is written to the error log and counts as none).
+std::optional<TypedEntry> read(db::Connection& connection, const QString& id);
+
 Outcome addEntry(db::Connection& connection, const User& user, const TypedEntry& entry);
 Outcome updateEntry(db::Connection& connection, const User& user, const QString& id, const TypedEntry& entry);
+// The entry gone; an id no entry has deletes nothing and counts as done.
+Outcome deleteEntry(db::Connection& connection, const User& user, const QString& id);
 
 } // namespace produceEntries
 

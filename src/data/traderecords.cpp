@@ -5,6 +5,8 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/errorlog.h"
 #include "data/salepurchase.h"
 
 #include <QStringList>
@@ -145,7 +147,61 @@ Outcome deleteRow(db::Connection& connection, const User& user, const char* tabl
     });
 }
 
+// The one row of `sql` (bound to the id), or none after writing a refusal
+// to the error log under `source`.
+template <typename Form>
+std::optional<Form> readRow(db::Connection& connection, const QString& sql, const QString& id, const char* source,
+                            const std::function<Form(const db::Statement&)>& form)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    db::Statement row = connection.prepare(sql);
+    const db::Statement::Step step = row.isValid() && row.bind(1, id) ? row.step() : db::Statement::Step::Error;
+    if (step == db::Statement::Step::Error) Error::writeErrorLog(QString::fromLatin1(source), connection.lastError());
+    if (step != db::Statement::Step::Row) return std::nullopt;
+    return form(row);
+}
+
 } // namespace
+
+std::optional<Purchase> readPurchase(db::Connection& connection, const QString& id)
+{
+    return readRow<Purchase>(
+        connection, QStringLiteral("SELECT nameId, DatePurchased, Price, purchasedFrom, Notes FROM purchases WHERE id = ?"),
+        id, "traderecords.readPurchase", [](const db::Statement& row) {
+            return Purchase{.animalId = row.text(0),
+                            .date = row.text(1),
+                            .price = row.text(2),
+                            .seller = {.id = QString(), .name = validate::rpa(row.text(3))},
+                            .notes = validate::rpa(row.text(4))};
+        });
+}
+
+std::optional<Sale> readSale(db::Connection& connection, const QString& id)
+{
+    return readRow<Sale>(connection,
+                         QStringLiteral("SELECT nameId, DateForSale, DateSold, Collected, Price, Deposit, SoldTo, Notes "
+                                        "FROM soldstock WHERE id = ?"),
+                         id, "traderecords.readSale", [](const db::Statement& row) {
+                             return Sale{.animalId = row.text(0),
+                                         .dateForSale = row.text(1),
+                                         .dateSold = row.text(2),
+                                         .dateCollected = validate::rpa(row.text(3)),
+                                         .price = row.text(4),
+                                         .deposit = validate::rpa(row.text(5)),
+                                         .buyer = {.id = QString(), .name = validate::rpa(row.text(6))},
+                                         .notes = validate::rpa(row.text(7))};
+                         });
+}
+
+bool hasPurchase(db::Connection& connection, const QString& animalId)
+{
+    return dataConnect::checkForIdRecord(connection, QStringLiteral("purchases"), animalId);
+}
+
+bool hasSale(db::Connection& connection, const QString& animalId)
+{
+    return dataConnect::checkForIdRecord(connection, QStringLiteral("soldstock"), animalId);
+}
 
 bool paidInFull(const Sale& sale)
 {

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class User;
 
 namespace db {
@@ -47,6 +49,20 @@ struct Sale {
     Party buyer{};
     QString notes{};
 };
+
+// The row `id` as its Edit form shows it: the animal's id, the dates and
+// price as stored (SQL dates, or whatever text an older file holds), the
+// other party's name, the deposit, the date collected and the notes with the
+// stored text form undone. A stored trade names its party by name alone: the
+// party's id stays empty, and so does the animal's name (the window shows the
+// animal's own). None when no row has the id (a refused read is written to
+// the error log and counts as none).
+std::optional<Purchase> readPurchase(db::Connection& connection, const QString& id);
+std::optional<Sale> readSale(db::Connection& connection, const QString& id);
+
+// Whether the animal has a purchase (a sale) row: a Save then rewrites it.
+bool hasPurchase(db::Connection& connection, const QString& animalId);
+bool hasSale(db::Connection& connection, const QString& animalId);
 
 // A sale with a date paid in full counts as Sold, else as For Sale.
 bool paidInFull(const Sale& sale);

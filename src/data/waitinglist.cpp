@@ -4,7 +4,11 @@
 #include "base/money.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
+#include "data/animalsdictionary.h"
 #include "data/database.h"
+#include "data/rowread.h"
+
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -71,7 +75,82 @@ bool noteOnContact(db::Connection& connection, const TypedEntry& entry)
                            {validate::rma(noted), *id});
 }
 
+// The columns titleOf reads for the animal joined as `alias`.
+QString nameColumns(const char* alias)
+{
+    return QStringLiteral("%1.prefix, %1.name, %1.suffix").arg(QLatin1String(alias));
+}
+
+// The title name of the animal whose stored prefix, name and suffix start at `first`.
+QString titleOf(const db::Statement& row, int first)
+{
+    return animalsDictionary::titleName(row.text(first), row.text(first + 1), row.text(first + 2));
+}
+
+QString textOf(const db::Statement& row, int column)
+{
+    return validate::rpa(row.text(column));
+}
+
+Outcome noSuchRow(const QString& id)
+{
+    return {Result::NoSuchRow, 0, QStringLiteral("no waiting entry has the id ") + id};
+}
+
 } // namespace
+
+std::optional<StoredEntry> read(db::Connection& connection, const QString& id)
+{
+    // A parent is the animal its id text names under SQLite's comparison, as
+    // a look-up of that id finds it.
+    const QString sql = QStringLiteral(
+                            "SELECT w.contactId, c.name, w.appliedDate, w.agreedPrice, w.father, w.mother, "
+                            "w.offSpringName, w.status, w.depositPaid, w.due, w.received, w.notes, %1, %2 "
+                            "FROM waiting w LEFT JOIN contacts c ON c.id = w.contactId "
+                            "LEFT JOIN tree f ON f.id = w.father LEFT JOIN tree m ON m.id = w.mother WHERE w.id = ?")
+                            .arg(nameColumns("f"), nameColumns("m"));
+    const std::optional<db::Statement> found = rowRead::byId(connection, sql, id, QStringLiteral("waitingList.read"));
+    if (!found) return std::nullopt;
+    const db::Statement& row = *found;
+    StoredEntry entry{.contactId = textOf(row, 0),
+                      .applied = textOf(row, 2),
+                      .price = textOf(row, 3),
+                      .father = textOf(row, 4),
+                      .mother = textOf(row, 5),
+                      .offspringName = textOf(row, 6),
+                      .status = textOf(row, 7),
+                      .deposit = textOf(row, 8),
+                      .due = textOf(row, 9),
+                      .received = textOf(row, 10),
+                      .notes = textOf(row, 11)};
+    if (!entry.contactId.isEmpty()) entry.buyerName = textOf(row, 1);
+    if (!entry.father.isEmpty()) entry.fatherName = titleOf(row, 12);
+    if (!entry.mother.isEmpty()) entry.motherName = titleOf(row, 15);
+    return entry;
+}
+
+ModelAnimal readModel(db::Connection& connection, const QString& animalId)
+{
+    if (animalId.isEmpty()) return {};
+    // Each parent is the animal of its recorded id without the blanks around it.
+    const QString blanks = QStringLiteral("' ' || char(9, 10, 11, 12, 13)");
+    const QString sql = QStringLiteral(
+                            "SELECT %1, a.fatherId, a.motherId, a.dob, %2, %3 FROM tree a "
+                            "LEFT JOIN tree f ON f.id = trim(a.fatherId, %4) "
+                            "LEFT JOIN tree m ON m.id = trim(a.motherId, %4) WHERE a.id = ?")
+                            .arg(nameColumns("a"), nameColumns("f"), nameColumns("m"), blanks);
+    const std::optional<db::Statement> found =
+        rowRead::byId(connection, sql, animalId, QStringLiteral("waitingList.readModel"));
+    if (!found) return {};
+    const db::Statement& row = *found;
+    ModelAnimal model{.titleName = titleOf(row, 0),
+                      .father = row.text(3).trimmed(),
+                      .mother = row.text(4).trimmed(),
+                      .born = mysystem::convSqlToDate(row.text(5))};
+    if (!model.father.isEmpty()) model.fatherName = titleOf(row, 6);
+    if (!model.mother.isEmpty()) model.motherName = titleOf(row, 9);
+    return model;
+}
 
 QString problems(const TypedEntry& entry, const QString& fatherWord, const QString& motherWord)
 {
@@ -125,12 +204,21 @@ Outcome updateEntry(db::Connection& connection, const User& user, const QString&
     return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("waiting"), id);
         if (!exists) return std::nullopt;
-        if (!*exists) return Outcome{Result::NoSuchRow, 0, QStringLiteral("no waiting entry has the id ") + id};
+        if (!*exists) return noSuchRow(id);
         if (!connection.exec(QStringLiteral("UPDATE waiting SET contactId = ?, appliedDate = ?, agreedPrice = ?, "
                                             "father = ?, mother = ?, offSpringName = ?, status = ?, depositPaid = ?, "
                                             "due = ?, received = ?, notes = ? WHERE id = ?"),
                              storedValues(entry) << id))
             return std::nullopt;
+        return rowWrite::written();
+    });
+}
+
+Outcome deleteEntry(db::Connection& connection, const User& user, const QString& id)
+{
+    return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
+        if (!connection.exec(QStringLiteral("DELETE FROM waiting WHERE id = ?"), {id})) return std::nullopt;
+        if (sqlite3_changes(connection.handle()) == 0) return noSuchRow(id);
         return rowWrite::written();
     });
 }

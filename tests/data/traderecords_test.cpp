@@ -2,12 +2,17 @@
 // contact note, and each write as all or nothing.
 #include "data/traderecords.h"
 
+#include "base/basevar.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "support/locale_guard.h"
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
+#include "support/testfiles.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +264,127 @@ TEST_F(TradeRecords, DeletingTheRowsEmptiesTheAnimalsDatesAndKeepsFinanceAndNote
               QStringLiteral("|||True"));
     EXPECT_EQ(count("expenditure"), 2);
     EXPECT_EQ(notesOf(ann), notes);
+}
+
+} // namespace
+
+namespace {
+
+// What Edit shows of a stored purchase: the dates and price as stored, the
+// texts in the user's words, nothing of a party's id or the animal's name.
+TEST_F(TradeRecords, AStoredPurchaseIsReadWithItsDatesAsStoredAndItsTextsInTheUsersWords)
+{
+    const struct {
+        const char* what;
+        QVariantList stored; // nameId, DatePurchased, Price, purchasedFrom, Notes
+        traderecords::Purchase expected;
+    } cases[] = {
+        {"a whole purchase", {"4", "2024-03-05", "120", "O`Hara -chr38- Sons", "Vet`s check-chr47-wormed\nTwice"},
+         {.animalId = "4", .date = "2024-03-05", .price = "120", .seller = {"", "O'Hara & Sons"},
+          .notes = "Vet's check/wormed\nTwice"}},
+        {"every column NULL", {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}, {}},
+        {"dates an older file wrote", {"5", "last spring", "007", "", ""},
+         {.animalId = "5", .date = "last spring", .price = "007"}},
+        {"a date stored as digits reads as its number", {"6", "20240305", "12.50", "Ann", "-chr64-"},
+         {.animalId = "6", .date = "20240305", .price = "12.50", .seller = {"", "Ann"}, .notes = "@"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec(QStringLiteral("INSERT INTO purchases (nameId, DatePurchased, Price, purchasedFrom, Notes) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                c.stored);
+        const std::optional<traderecords::Purchase> read =
+            traderecords::readPurchase(db.connection(), QString::number(db.connection().lastInsertId()));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->animalId, c.expected.animalId);
+        EXPECT_EQ(read->animalName, QString());
+        EXPECT_EQ(read->date, c.expected.date);
+        EXPECT_EQ(read->price, c.expected.price);
+        EXPECT_EQ(read->seller.id, QString());
+        EXPECT_EQ(read->seller.name, c.expected.seller.name);
+        EXPECT_EQ(read->notes, c.expected.notes);
+    }
+    EXPECT_FALSE(traderecords::readPurchase(db.connection(), QStringLiteral("999")).has_value()) << "no such row";
+    EXPECT_FALSE(traderecords::readPurchase(db.connection(), QString()).has_value()) << "no id";
+}
+
+TEST_F(TradeRecords, AStoredSaleIsReadWithItsDatesAndPriceAsStoredAndItsTextsInTheUsersWords)
+{
+    const struct {
+        const char* what;
+        QVariantList stored; // nameId, DateForSale, DateSold, Collected, Price, Deposit, SoldTo, Notes
+        traderecords::Sale expected;
+    } cases[] = {
+        {"a sale paid in full",
+         {"4", "2024-02-01", "2024-03-05", "2024-03-09", "250", "40", "O`Brien", "Paid in Bella`s name"},
+         {.animalId = "4", .dateForSale = "2024-02-01", .dateSold = "2024-03-05", .dateCollected = "2024-03-09",
+          .price = "250", .deposit = "40", .buyer = {"", "O'Brien"}, .notes = "Paid in Bella's name"}},
+        {"every column NULL",
+         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}, {}},
+        {"texts where dates belong", {"5", "soon", "", "at Ann`s show", "90", "", "", ""},
+         {.animalId = "5", .dateForSale = "soon", .dateCollected = "at Ann's show", .price = "90"}},
+        {"a date sold stored as digits, a deposit in its stored form",
+         {"6", "2024-3-1", "20240305", "", "007", "5`0 -chr36-", "Ann -chr124- Bo", "-chr126-"},
+         {.animalId = "6", .dateForSale = "2024-3-1", .dateSold = "20240305", .price = "007", .deposit = "5'0 $",
+          .buyer = {"", "Ann | Bo"}, .notes = "~"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec(QStringLiteral("INSERT INTO soldstock (nameId, DateForSale, DateSold, Collected, Price, Deposit, SoldTo, "
+                               "Notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                c.stored);
+        const std::optional<traderecords::Sale> read =
+            traderecords::readSale(db.connection(), QString::number(db.connection().lastInsertId()));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->animalId, c.expected.animalId);
+        EXPECT_EQ(read->animalName, QString());
+        EXPECT_EQ(read->dateForSale, c.expected.dateForSale);
+        EXPECT_EQ(read->dateSold, c.expected.dateSold);
+        EXPECT_EQ(read->dateCollected, c.expected.dateCollected);
+        EXPECT_EQ(read->price, c.expected.price);
+        EXPECT_EQ(read->deposit, c.expected.deposit);
+        EXPECT_EQ(read->buyer.id, QString());
+        EXPECT_EQ(read->buyer.name, c.expected.buyer.name);
+        EXPECT_EQ(read->notes, c.expected.notes);
+    }
+    EXPECT_FALSE(traderecords::readSale(db.connection(), QStringLiteral("999")).has_value()) << "no such row";
+}
+
+// A refused read (a table an older file lacks) is none, and written to the error log.
+TEST_F(TradeRecords, AReadTheDatabaseRefusesIsNone)
+{
+    const QString purchase = add("INSERT INTO purchases (nameId) VALUES ('4')");
+    const QString sale = add("INSERT INTO soldstock (nameId) VALUES ('4')");
+    db.exec(QStringLiteral("DROP TABLE purchases"));
+    db.exec(QStringLiteral("DROP TABLE soldstock"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    baseVar().VelmoranFolder = folder.path(); // the error log lies here
+    const auto log = [] { return QString::fromUtf8(testfiles::readFile(Error::logFilePath())); };
+    Error::clearLog();
+    EXPECT_FALSE(traderecords::readPurchase(db.connection(), purchase).has_value());
+    EXPECT_TRUE(log().contains(QLatin1String("traderecords.readPurchase"))) << log().toStdString();
+    Error::clearLog();
+    EXPECT_FALSE(traderecords::readSale(db.connection(), sale).has_value());
+    EXPECT_TRUE(log().contains(QLatin1String("traderecords.readSale"))) << log().toStdString();
+}
+
+// Save rewrites the animal's record when it has one: looked for by the
+// animal's id, whatever row a window shows.
+TEST_F(TradeRecords, AnAnimalHasATradeRecordWhenARowNamesItsId)
+{
+    add("INSERT INTO purchases (nameId) VALUES ('4')");
+    add("INSERT INTO soldstock (nameId) VALUES ('5')");
+    const struct {
+        const char* animal;
+        bool purchase;
+        bool sale;
+    } cases[] = {{"4", true, false}, {"5", false, true}, {"6", false, false}, {"", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.animal);
+        EXPECT_EQ(traderecords::hasPurchase(db.connection(), QString::fromLatin1(c.animal)), c.purchase);
+        EXPECT_EQ(traderecords::hasSale(db.connection(), QString::fromLatin1(c.animal)), c.sale);
+    }
 }
 
 } // namespace

@@ -82,7 +82,7 @@ std::span<const int> DescendantTable::childrenInIdOrder(int node)
 std::size_t DescendantTable::countChildRows(int generation, bool viewSiblings) const
 {
     std::size_t rows = 0;
-    for (const StoredRow& parent : lists_[static_cast<std::size_t>(generation - 1)]) {
+    for (const KeptRow& parent : lists_[static_cast<std::size_t>(generation - 1)]) {
         if (parent.kind == DescendantRow::Kind::Separator || parent.kind == DescendantRow::Kind::Heading
             || parent.node < 0)
             continue;
@@ -95,14 +95,14 @@ std::size_t DescendantTable::countChildRows(int generation, bool viewSiblings) c
 void DescendantTable::findDescendants(int generation, const Options& options)
 {
     const auto list = static_cast<std::size_t>(generation);
-    std::vector<StoredRow>& parents = lists_[list - 1];
-    std::vector<StoredRow>* children = generation < descendantLists ? &lists_[list] : nullptr;
+    std::vector<KeptRow>& parents = lists_[list - 1];
+    std::vector<KeptRow>* children = generation < descendantLists ? &lists_[list] : nullptr;
     if (children) {
         // A list of millions of rows is made once, at its size.
         children->reserve(countChildRows(generation, options.viewSiblings));
         firstFamily_[list] = static_cast<int>(families_.size());
     }
-    for (StoredRow& parent : parents) {
+    for (KeptRow& parent : parents) {
         if (parent.kind == DescendantRow::Kind::Separator || parent.kind == DescendantRow::Kind::Heading) continue;
         const bool hasChildren = parent.node >= 0 && !graph_->children(parent.node).empty();
         parent.bloodline = hasChildren ? Bloodline::Continues : Bloodline::Ends;
@@ -178,13 +178,13 @@ int DescendantTable::rowCount(int list) const
 
 DescendantRow DescendantTable::row(int list, int row) const
 {
-    const StoredRow& kept = stored(list, row);
+    const KeptRow& kept = stored(list, row);
     return {.node = kept.node, .family = familyOf(list, row), .kind = kept.kind, .bloodline = kept.bloodline};
 }
 
 QString DescendantTable::text(int list, int index) const
 {
-    const StoredRow& shown = stored(list, index);
+    const KeptRow& shown = stored(list, index);
     switch (shown.kind) {
     case DescendantRow::Kind::Subject:
         return subjectIndent + subject_.titleName + markOf(shown.bloodline);
@@ -208,7 +208,7 @@ QString DescendantTable::text(int list, int index) const
 
 QString DescendantTable::tag(int list, int index) const
 {
-    const StoredRow& shown = stored(list, index);
+    const KeptRow& shown = stored(list, index);
     switch (shown.kind) {
     case DescendantRow::Kind::Subject:
         return subject_.id;
@@ -223,7 +223,7 @@ QString DescendantTable::tag(int list, int index) const
 
 RowSex DescendantTable::sex(int list, int index) const
 {
-    const StoredRow& shown = stored(list, index);
+    const KeptRow& shown = stored(list, index);
     switch (shown.kind) {
     case DescendantRow::Kind::Subject:
         return subjectSex_;
@@ -258,9 +258,9 @@ int DescendantTable::firstRowOf(int list, const QString& fatherId, const QString
     const auto nodeOf = [this](const QString& id) { return id.isEmpty() ? -1 : graph_->indexOf(id); };
     const int father = nodeOf(fatherId);
     const int mother = nodeOf(motherId);
-    const std::vector<StoredRow>& rows = lists_[static_cast<std::size_t>(list)];
+    const std::vector<KeptRow>& rows = lists_[static_cast<std::size_t>(list)];
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        const StoredRow& candidate = rows[index];
+        const KeptRow& candidate = rows[index];
         if (candidate.kind == DescendantRow::Kind::Subject && candidate.node < 0) {
             // A subject the graph does not know is matched by its id alone.
             const QString id = subject_.id;

@@ -107,7 +107,7 @@ public:
 
 private:
     // A row as kept: eight bytes.
-    struct StoredRow {
+    struct KeptRow {
         int node = -1;
         DescendantRow::Kind kind = DescendantRow::Kind::Animal;
         Bloodline bloodline = Bloodline::Unmarked;
@@ -125,7 +125,7 @@ private:
     void readNamesAndSexes(db::Connection& connection);
     QStringView titleNameOf(int node) const;
     int familyOf(int list, int row) const;
-    const StoredRow& stored(int list, int row) const
+    const KeptRow& stored(int list, int row) const
     {
         return lists_[static_cast<std::size_t>(list)][static_cast<std::size_t>(row)];
     }
@@ -135,7 +135,7 @@ private:
     int subjectNode_ = -1;
     RowSex subjectSex_ = RowSex::Other;
     bool viewSiblings_ = false;
-    std::array<std::vector<StoredRow>, descendantLists> lists_;
+    std::array<std::vector<KeptRow>, descendantLists> lists_;
     // View siblings: each list's heading rows, and the family of its first.
     std::array<std::vector<int>, descendantLists> headingRows_;
     std::array<int, descendantLists> firstFamily_{};

@@ -288,7 +288,7 @@ void CoiResultsModel::showStoredCoefficients(db::Connection& connection, const U
     showRows(nullptr, std::move(rows));
 }
 
-struct CoiResultsModel::StoredRows {
+struct CoiResultsModel::StoredList {
     db::Connection::ChangeStamp stamp;
     quint64 pedigree = 0;
     QStringList sexWords;
@@ -325,7 +325,7 @@ void CoiResultsModel::showStoredList(db::Connection& connection, const User& set
 std::optional<double> CoiResultsModel::showStoredList(db::Connection& connection, const User& settings,
                                                       bool myStockOnly, lists::storedCoefficients::Order order)
 {
-    auto built = std::make_shared<StoredRows>();
+    auto built = std::make_shared<StoredList>();
     built->stamp = connection.changeStamp();
     built->pedigree = kinship::engine(connection)->graph().serial();
     built->sexWords = {sexWord(settings, QStringLiteral("male")), sexWord(settings, QStringLiteral("female")),

@@ -102,7 +102,7 @@ private:
     // The records of a listing with what their rows show beside the read.
     struct Listed;
     // The rows of the last stored list built, and what they were built from.
-    struct StoredRows;
+    struct StoredList;
     // A shown row: a record of the listing shown, or a plain row.
     struct Shown {
         quint32 at = 0;
@@ -125,7 +125,7 @@ private:
     // The texts made from stored dates and coefficients, each once while the rows stand.
     mutable QHash<QString, QString> shortDates_;
     mutable QHash<QString, QString> coefficientTexts_;
-    std::shared_ptr<StoredRows> stored_;
+    std::shared_ptr<StoredList> stored_;
     int sortColumn_ = Coefficient;
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
 };

@@ -12,7 +12,6 @@
 #include "widgets/translation.h"
 #include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
-#include "windows/editwindows/standinlayout.h"
 #include "windows/layout/layoutbuilder.h"
 
 #include <QCheckBox>
@@ -57,20 +56,19 @@ EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* pa
     setObjectName(text(table.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(language::gl(text(table.defaultTitle)));
-    if (!table.layout) standIn_ = std::make_unique<StandInLayout>(table.controls);
     buildFromLayout();
     connectCommands();
 }
 
 EditWindow::~EditWindow() = default;
 
-// The controls at their design places in a content area of the design size
-// (a stand-in's as its rows lay them out), under the window's own menu bar;
-// the window keeps the size of both. A window with a compact arrangement
-// takes it where the screen is too low for its design.
+// The controls at their design places in a content area of the design size,
+// under the window's own menu bar; the window keeps the size of both. A
+// window with a compact arrangement takes it where the screen is too low for
+// its design.
 void EditWindow::buildFromLayout()
 {
-    const QSize size = standIn_ ? standIn_->size() : QSize(table_.designWidth, table_.designHeight);
+    const QSize size(table_.designWidth, table_.designHeight);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -81,19 +79,13 @@ void EditWindow::buildFromLayout()
     column->addWidget(content);
 
     builder_ = std::make_unique<layout::Builder>(this, content);
-    if (!standIn_ && table_.compact) builder_->fitToScreen(size, table_.compact());
+    if (table_.compact) builder_->fitToScreen(size, table_.compact());
     else content->setFixedSize(size);
     for (const CustomClass& custom : table_.customClasses) builder_->addCustomClass(text(custom.name), custom.make);
-    if (standIn_)
-        for (const CustomClass& custom : StandInLayout::customClasses())
-            builder_->addCustomClass(text(custom.name), custom.make);
     static const std::vector<layout::ListSpec> noLists;
-    builder_->build(standIn_ ? standIn_->controls() : table_.layout(), table_.lists ? table_.lists() : noLists);
+    builder_->build(table_.layout(), table_.lists ? table_.lists() : noLists);
     builder_->applyTabOrder();
     adoptMadeControls();
-    if (standIn_)
-        for (const StandInLayout::Caption& beside : standIn_->captions())
-            captions_.insert(beside.control, builder_->registry().get<QLabel>(beside.label));
     applyTextSize();
 }
 
@@ -161,27 +153,20 @@ void EditWindow::connectCommands()
 {
     // With incremental undo on, a copy that could not be made is said before
     // the record is written or deleted, and the user may stop there.
-    if (QPushButton* save = button(text(table_.saveButton)))
+    if (QPushButton* save = specButton(table_.saveButton))
         connect(save, &QPushButton::clicked, this, [this] {
             if (startUndoCopy()) saveClicked();
         });
-    if (QPushButton* remove = button(text(table_.deleteButton)))
+    if (QPushButton* remove = specButton(table_.deleteButton))
         connect(remove, &QPushButton::clicked, this, [this] {
             if (startUndoCopy()) deleteClicked();
         });
 }
 
-// A stand-in holds what is typed but stores and deletes nothing yet: Save
-// and Delete say so and the window stays as it is.
-void EditWindow::saveClicked()
+// The button a spec names for Save or Delete; none for "".
+QPushButton* EditWindow::specButton(const char* name) const
 {
-    messages::msgBox(language::gl(QStringLiteral("Saving these records is not available in this version of the program.")));
-}
-
-void EditWindow::deleteClicked()
-{
-    messages::msgBox(
-        language::gl(QStringLiteral("Deleting these records is not available in this version of the program.")));
+    return *name ? qobject_cast<QPushButton*>(control(text(name))) : nullptr;
 }
 
 void EditWindow::open()
@@ -296,9 +281,9 @@ void EditWindow::setCaptionsByMode()
     const bool editing = mode_ == Mode::Edit;
     const char* title = editing ? table_.editTitle : table_.addTitle;
     if (*title) setWindowTitle(language::gl(text(title)));
-    if (QPushButton* save = button(text(table_.saveButton)))
+    if (QPushButton* save = specButton(table_.saveButton))
         save->setText(language::gl(editing ? QStringLiteral("Update") : QStringLiteral("Save")));
-    if (QPushButton* remove = button(text(table_.deleteButton))) remove->setVisible(editing);
+    if (QPushButton* remove = specButton(table_.deleteButton)) remove->setVisible(editing);
 }
 
 void EditWindow::runCloseStep()
@@ -342,26 +327,12 @@ nameChooser* EditWindow::chooser(const QString& name) const { return qobject_cas
 contactChooser* EditWindow::contact(const QString& name) const { return qobject_cast<contactChooser*>(control(name)); }
 QPushButton* EditWindow::button(const QString& name) const { return qobject_cast<QPushButton*>(control(name)); }
 QGroupBox* EditWindow::group(const QString& name) const { return qobject_cast<QGroupBox*>(control(name)); }
-QListWidget* EditWindow::list(const QString& name) const { return qobject_cast<QListWidget*>(control(name)); }
 
 QLineEdit* EditWindow::field(const QString& name, int index) const
 {
     const auto found = fieldSets_.constFind(name);
     if (found == fieldSets_.cend() || index < 0 || index >= static_cast<int>(found->size())) return nullptr;
     return (*found)[static_cast<size_t>(index)];
-}
-
-QLabel* EditWindow::caption(const QString& name) const
-{
-    return captions_.value(name);
-}
-
-void EditWindow::showControl(const QString& name, bool shown)
-{
-    if (QWidget* shownControl = control(name)) shownControl->setVisible(shown);
-    for (QRadioButton* member : radios_.value(name)) member->setVisible(shown);
-    for (QLineEdit* member : fieldSets_.value(name)) member->setVisible(shown);
-    if (QLabel* beside = caption(name)) beside->setVisible(shown);
 }
 
 QRadioButton* EditWindow::radio(const QString& name, int index) const

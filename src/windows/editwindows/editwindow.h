@@ -1,8 +1,7 @@
 #pragma once
 // The one base of the program's record windows, run from a WindowSpec: it
 // makes the controls under the window's own menu bar with the one layout
-// builder (from the window's layout table, or from the table a stand-in's
-// labelled rows lay out, standinlayout.h), keeps the window's own mode and row
+// builder from the window's layout table, keeps the window's own mode and row
 // id and the option it keeps, runs the open and close steps (refilling the
 // owning tab list, or going back to the calendar the window was opened
 // from), shows a write's failure in the window's own words, asks before a delete,
@@ -30,7 +29,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -46,17 +44,13 @@ class ControlRegistry;
 
 namespace editwindows {
 
-class StandInLayout;
-
 enum class Mode { Add, Edit };
 
 class EditWindow : public QWidget {
     Q_OBJECT
 public:
     // A top-level window over `parent` (the main window), its controls made
-    // from its WindowSpec: its layout table when it has one, else the layout of its
-    // labelled rows. Until a window of its own overrides them, Save and
-    // Delete tell the user that these records cannot be stored yet.
+    // from its WindowSpec's layout table.
     EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent);
     ~EditWindow() override;
 
@@ -125,17 +119,11 @@ public:
     contactChooser* contact(const QString& name) const;
     QPushButton* button(const QString& name) const;
     QGroupBox* group(const QString& name) const;
-    QListWidget* list(const QString& name) const;
     QRadioButton* radio(const QString& name, int index) const;
     QLineEdit* field(const QString& name, int index) const; // a member of a TextFieldSet
     // The text size changed while the window is open: its controls take it
     // as in a window opened at that size, their texts as they stand.
     void followTextSize();
-
-    // The caption a stand-in shows beside a control; nullptr for a control without one.
-    QLabel* caption(const QString& name) const;
-    // Shows or hides a control (every member of a set) together with its caption.
-    void showControl(const QString& name, bool shown);
 
 Q_SIGNALS:
     void closed();
@@ -151,9 +139,11 @@ protected:
     // any date, say), after the common ones: run where the window makes its
     // controls, and again when the text size changes while it is open.
     virtual void fitOwnTexts() {}
-    // The commands of the table's Save and Delete buttons.
-    virtual void saveClicked();
-    virtual void deleteClicked();
+    // The commands of the table's Save and Delete buttons. Only a window
+    // whose spec names a Delete button is asked to delete: it overrides
+    // deleteClicked.
+    virtual void saveClicked() = 0;
+    virtual void deleteClicked() {}
 
     // Whether the write went through; a failure is shown in the table's
     // words (by the window's mode) with the database's own.
@@ -186,20 +176,19 @@ private:
     void fitTextsToBoxes();
     void keepCaptionsToBoxes();
     void connectCommands();
+    QPushButton* specButton(const char* name) const;
     void watch(QWidget* control);
     void noteChange();
     void setCaptionsByMode();
 
     const WindowSpec& table_;
     TabListOwner& lists_;
-    std::unique_ptr<StandInLayout> standIn_; // the rows' layout the builder's specs point into
     std::unique_ptr<layout::Builder> builder_;
     MenuAddEdit* menus_ = nullptr;
     std::function<void()> calendarReturn_;
     QHash<QString, QWidget*> controls_;
     QHash<QString, std::vector<QRadioButton*>> radios_;
     QHash<QString, std::vector<QLineEdit*>> fieldSets_;
-    QHash<QString, QLabel*> captions_;
     Mode mode_ = Mode::Add;
     QString rowId_;
     bool changed_ = false;

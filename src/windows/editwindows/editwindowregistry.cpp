@@ -94,13 +94,7 @@ EditWindow* EditWindowRegistry::asEditWindow(QWidget* window)
 QWidget* EditWindowRegistry::create(const QString& name)
 {
     QWidget* window = nullptr;
-    if (const auto factory = factories_.constFind(key(name)); factory != factories_.cend()) {
-        window = (*factory)();
-    } else if (const WindowSpec* table = standInSpec(name)) {
-        auto* standIn = new EditWindow(*table, lists_, parent_);
-        standIn->runOpenStep();
-        window = standIn;
-    }
+    if (const auto factory = factories_.constFind(key(name)); factory != factories_.cend()) window = (*factory)();
     if (!window) return nullptr;
     open_.insert(key(name), window);
     // A closed window waits for its deletion; it is no longer the open one.

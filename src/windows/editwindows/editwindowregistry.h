@@ -1,7 +1,6 @@
 #pragma once
 // The shared record windows of the main window, by name: one instance of
-// each, made on first use from its factory (a stand-in made from its table
-// until the window's own subsystem registers the finished window).
+// each, made on first use from the factory registered under its name.
 
 #include "windows/editwindows/windowspec.h"
 
@@ -23,7 +22,8 @@ public:
     // Makes a window; the registry runs nothing else on it.
     using Factory = std::function<QWidget*()>;
 
-    // Stand-ins open over `parent` and work on the lists of `lists`.
+    // The registry of the windows over `parent`, whose close steps work on
+    // the lists of `lists`.
     EditWindowRegistry(QWidget* parent, TabListOwner& lists);
     ~EditWindowRegistry();
     EditWindowRegistry(const EditWindowRegistry&) = delete;
@@ -34,7 +34,7 @@ public:
     // (the calendar).
     static EditWindowRegistry* of(const QWidget* parent);
 
-    // Replaces the window made under the name (a finished window for a stand-in).
+    // Registers (or replaces) the window made under the name.
     void setFactory(const QString& name, Factory factory);
 
     // The open window of that name; nullptr when none is open.
@@ -72,7 +72,7 @@ public:
     // step runs either way. The next reach of the name makes a new window.
     void closeAnyOpen(const QString& name, const WindowSpec& spec, const std::function<void()>& ownStep = {});
 
-    // The stand-in or finished window as an EditWindow, when it is one.
+    // The window as an EditWindow, when it is one.
     static EditWindow* asEditWindow(QWidget* window);
 
 private:

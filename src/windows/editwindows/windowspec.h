@@ -1,9 +1,8 @@
 #pragma once
 // The record windows of the program as data: each window's controls (a
-// layout table at its design size, or the labelled rows of a stand-in), the
-// option combo whose choice it keeps, the list it refills when it closes,
-// its titles by mode, its Save and Delete buttons and the texts their
-// failures show. One base (EditWindow) runs every record window from its
+// layout table at its design size), the option combo whose choice it keeps,
+// the list it refills when it closes, its titles by mode, its Save and
+// Delete buttons and the texts their failures show. One base (EditWindow) runs every record window from its
 // spec; a window of its own adds its form and handlers.
 
 #include "windows/layout/controlspec.h"
@@ -11,40 +10,9 @@
 #include <span>
 #include <vector>
 
-class QString;
 class QWidget;
 
 namespace editwindows {
-
-enum class ControlKind {
-    TextField,      // QLineEdit
-    TextArea,       // QPlainTextEdit
-    Combo,          // editable QComboBox
-    Check,          // QCheckBox (caption)
-    Label,          // QLabel
-    NameChooser,    // nameChooser: txtName and the hidden txtId
-    ContactChooser, // contactChooser: txtName and the hidden txtId
-    Radio,          // a set of `count` radio buttons in one group (captions separated by '\n')
-    TextFieldSet,   // a set of `count` QLineEdits under one name (captions separated by '\n')
-    Button,         // QPushButton (caption)
-    Group,          // QGroupBox holding the following rows whose parent names it
-    List,           // QListWidget
-};
-
-// Where a row stands: on a line of its own (its caption beside it), or on
-// the line of the row before it (a money or unit label right of its field; a
-// control right of a label that captions it).
-enum class Place { Line, Beside };
-
-struct ControlRow {
-    const char* name;
-    ControlKind kind;
-    const char* caption = "";  // label beside the control, or its own caption
-    const char* parent = "";   // a Group's name, "" = the window
-    int count = 1;             // Radio, TextFieldSet: members
-    bool visible = true;
-    Place place = Place::Line;
-};
 
 // The lists of the main window a record window refills when it closes.
 enum class TabList {
@@ -71,11 +39,7 @@ struct WriteTexts {
 struct WindowSpec {
     const char* name;          // the window's name, its objectName
     const char* defaultTitle;  // until its open step titles it
-    // A stand-in's labelled rows, which the base lays out as a form of
-    // captions and fields (standinlayout.h); empty for a window made from
-    // its layout.
-    std::span<const ControlRow> controls = {};
-    // A finished window's layout table and design size: the base makes the
+    // The window's layout table and design size: the base makes the
     // controls under the window's own menu bar, in the user's text size.
     const std::vector<layout::ControlSpec>& (*layout)() = nullptr;
     int designWidth = 0;
@@ -101,8 +65,5 @@ struct WindowSpec {
     // The window's own part of its close step; runs after the list refill.
     void (*closing)(EditWindow& window) = nullptr;
 };
-
-// The table of a stand-in window; nullptr for a name without one.
-const WindowSpec* standInSpec(const QString& name);
 
 } // namespace editwindows

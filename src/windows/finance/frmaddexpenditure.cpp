@@ -6,7 +6,6 @@
 #include "data/database.h"
 #include "data/financerecords.h"
 #include "widgets/publicvar.h"
-#include "data/rowdeletion.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/formhelpers.h"
@@ -97,7 +96,7 @@ void frmAddExpenditure::prepareOpen()
 void frmAddExpenditure::fillCategories()
 {
     const ProgramWrite refilling(*this);
-    lists::GetList(QStringLiteral("expenditure"), QStringLiteral("Category"), cboCategory);
+    lists::GetList(records::Table::Expenditure, QStringLiteral("Category"), cboCategory);
     const QString shown = cboCategory->currentText();
     cboCategory->addItem(gl("General Expenses"));
     cboCategory->setEditText(shown);
@@ -107,6 +106,36 @@ void frmAddExpenditure::chkGeneralExpense_Action(bool ticked)
 {
     picName->setVisible(!ticked);
     lblName->setVisible(!ticked);
+}
+
+// ---- Filled by the program ----
+
+void frmAddExpenditure::showForEdit(const std::optional<financeRecords::StoredRecord>& stored)
+{
+    const financeRecords::StoredRecord shown = stored.value_or(financeRecords::StoredRecord{});
+    {
+        const ProgramWrite writing(*this);
+        txtID->setText(rowId());
+        // A general record names no animal: the box is ticked and the chooser
+        // hidden, and a record naming one unticks it and shows the chooser
+        // again, so Save keeps the animal whatever the window showed before.
+        const bool general = shown.animalId.isEmpty();
+        chkGeneralExpense->setChecked(general);
+        picName->setVisible(!general);
+        lblName->setVisible(!general);
+        // The name first, then the id, whose change shows that animal's title name.
+        picName->txtName->setText(shown.animalName);
+        picName->txtId->setText(shown.animalId);
+        if (general) picName->txtName->setText(shown.animalName);
+        txtExpendDate->setText(mysystem::convSqlToShortDate(shown.date));
+        cboCategory->setCurrentText(shown.category);
+        txtExpenditure->setText(shown.details);
+        // One amount box shows the record's amount: an expense's, else the income's.
+        const bool isExpense = !shown.expense.isEmpty();
+        txtAmount->setText(isExpense ? shown.expense : shown.income);
+        optFinance[isExpense ? 1 : 0]->setChecked(true);
+    }
+    forgetChanges();
 }
 
 // ---- Checking and storing ----
@@ -189,10 +218,10 @@ void frmAddExpenditure::offerAnother()
 void frmAddExpenditure::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
-    const bool open = publicVar.db && publicVar.db->isOpen();
-    const rowDeletion::Outcome outcome =
-        open ? rowDeletion::deleteByIds(*publicVar.db, publicVar.settings(), QStringLiteral("expenditure"), {rowId()})
-             : rowDeletion::Outcome{};
-    if (!outcome.ok) messages::msgBox(gl("Failed to delete record"));
+    const financeRecords::Outcome outcome =
+        onDatabase([&](db::Connection& connection) { return financeRecords::deleteRecord(connection, publicVar.settings(), rowId()); });
+    // A row another action removed meanwhile is gone all the same.
+    if (!outcome.written() && outcome.result != financeRecords::Result::NoSuchRow)
+        messages::msgBox(gl("Failed to delete record"));
     close();
 }

@@ -19,7 +19,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+
 namespace financeRecords {
+struct StoredRecord;
 struct TypedRecord;
 }
 
@@ -52,6 +55,10 @@ public:
     void saveClicked() override;
     // Asks, deletes the record and closes.
     void deleteClicked() override;
+
+    // Edit: the stored record in the form, as the program's writes; a row
+    // gone meanwhile shows as general income with nothing else.
+    void showForEdit(const std::optional<financeRecords::StoredRecord>& stored);
 
 protected:
     void prepareOpen() override;

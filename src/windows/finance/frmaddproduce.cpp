@@ -8,21 +8,16 @@
 #include "data/lookups.h"
 #include "data/produceentries.h"
 #include "widgets/publicvar.h"
-#include "data/rowdeletion.h"
-#include "data/storedrow.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/formhelpers.h"
 #include "widgets/textfit.h"
-#include "windows/editwindows/editwindowregistry.h"
 #include "windows/finance/financeparts.h"
 #include "windows/finance/productdialogs.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
-
-#include <optional>
 
 using editwindows::Mode;
 
@@ -105,17 +100,36 @@ void frmAddProduce::prepareOpen()
     txtDate->setToolTip(gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
                         + gl("for example - ") + today);
     lblInfo->setText(gl("Enter Produce details"));
-    lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
+    lists::fillSingleChoiceCombo(records::Table::Products, QStringLiteral("productName"), cboProduce);
     lblProductMeasure->setText(publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, cboProduce->currentText())
                                             : QString());
     const char* title = mode() == Mode::Edit ? "Edit Produce" : "New Produce Entry";
     setWindowTitle(gl(title) + QStringLiteral(" - ") + currentAnimalName());
 }
 
+void frmAddProduce::showForEdit(const std::optional<produceEntries::TypedEntry>& stored)
+{
+    const produceEntries::TypedEntry shown = stored.value_or(produceEntries::TypedEntry{});
+    {
+        const ProgramWrite writing(*this);
+        txtID->setText(stored ? rowId() : QString());
+        // The id first: the chooser shows that animal's name, then the title name.
+        picName->txtId->setText(shown.animalId);
+        picName->txtName->setText(dataConnect::getName(*publicVar.db, shown.animalId, QStringLiteral("titleName")));
+        txtDate->setText(mysystem::convSqlToShortDate(shown.date));
+        cboProduce->setEditText(shown.product);
+        txtAmount->setText(shown.amount);
+        txtNotes->setPlainText(shown.notes);
+        lblProductMeasure->setText(
+            publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, cboProduce->currentText()) : QString());
+    }
+    forgetChanges();
+}
+
 void frmAddProduce::fillProducts()
 {
     const ProgramWrite refilling(*this);
-    lists::GetList(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
+    lists::GetList(records::Table::Products, QStringLiteral("productName"), cboProduce);
 }
 
 // Products are chosen or made with New: a typed key empties the box after
@@ -216,47 +230,11 @@ void frmAddProduce::offerAnother()
 void frmAddProduce::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
-    const bool open = publicVar.db && publicVar.db->isOpen();
-    const rowDeletion::Outcome outcome =
-        open ? rowDeletion::deleteByIds(*publicVar.db, publicVar.settings(), QStringLiteral("produce"), {rowId()}) : rowDeletion::Outcome{};
-    if (!outcome.ok) {
+    const rowWrite::Outcome outcome = onDatabase(
+        [&](db::Connection& connection) { return produceEntries::deleteEntry(connection, publicVar.settings(), rowId()); });
+    if (!outcome.written()) {
         messages::msgBox(gl("Failed to delete record"));
         return;
     }
     close();
 }
-
-// ---- Edit on the Produce page ----
-
-namespace editwindows {
-
-EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id)
-{
-    publicVar.editmode = true;
-    auto* window = qobject_cast<frmAddProduce*>(
-        EditWindowRegistry::asEditWindow(windows.reused(QLatin1String(frmAddProduce::windowName))));
-    if (!window) return nullptr;
-    window->setMode(Mode::Edit);
-    window->setRowId(id);
-    std::optional<records::StoredRow> row;
-    if (publicVar.db) row.emplace(*publicVar.db, QStringLiteral("produce"), id);
-    const auto raw = [&row](const char* column) { return row ? row->stored(QLatin1String(column)) : QString(); };
-    const auto shown = [&row](const char* column) { return row ? row->text(QLatin1String(column)) : QString(); };
-    {
-        const EditWindow::ProgramWrite writing(*window);
-        window->txtID->setText(raw("id"));
-        const QString animal = raw("nameId");
-        window->picName->txtId->setText(animal);
-        window->picName->txtName->setText(dataConnect::getName(*publicVar.db, animal, QStringLiteral("titleName")));
-        window->txtDate->setText(mysystem::convSqlToShortDate(raw("produceDate")));
-        window->cboProduce->setEditText(shown("product"));
-        window->txtAmount->setText(shown("amount"));
-        window->txtNotes->setPlainText(shown("notes"));
-        window->lblProductMeasure->setText(
-            publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, window->cboProduce->currentText()) : QString());
-    }
-    window->forgetChanges();
-    return window;
-}
-
-} // namespace editwindows

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace produceEntries {
 struct TypedEntry;
 }
@@ -32,6 +34,10 @@ public:
     static const char* const windowName;
 
     OSTREVANE_PRODUCE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+
+    // Edit: the stored entry in every field (all empty for an entry that is
+    // gone) and the unit of its product.
+    void showForEdit(const std::optional<produceEntries::TypedEntry>& stored);
 
     // ---- Handlers ----
     // The defined products in ascending order; the text shown stays.
@@ -63,14 +69,3 @@ private:
     bool updateRecord();
     void offerAnother();
 };
-
-namespace editwindows {
-
-class EditWindowRegistry;
-
-// Edit on the Produce page: the window reached (the open one, or a new one)
-// turned to updating the entry `id`, every field written from it (all empty
-// for an id no entry has).
-EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id);
-
-} // namespace editwindows

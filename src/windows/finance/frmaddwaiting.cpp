@@ -5,11 +5,8 @@
 #include "base/money.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
-#include "data/animalrelations.h"
 #include "data/database.h"
-#include "data/lookups.h"
 #include "widgets/publicvar.h"
-#include "data/rowdeletion.h"
 #include "data/user.h"
 #include "data/waitinglist.h"
 #include "widgets/formhelpers.h"
@@ -231,41 +228,54 @@ void frmAddWaiting::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     if (!publicVar.db || !publicVar.db->isOpen()) return;
-    const rowDeletion::Outcome outcome =
-        rowDeletion::deleteByIds(*publicVar.db, publicVar.settings(), QStringLiteral("waiting"), {rowId()});
-    if (!outcome.ok) {
+    const waitingList::Outcome outcome = waitingList::deleteEntry(*publicVar.db, publicVar.settings(), rowId());
+    // A row another action removed meanwhile is gone all the same, without a word.
+    if (!outcome.written() && outcome.result != waitingList::Result::NoSuchRow) {
         messages::msgBox(gl("Failed to delete record"));
         return;
     }
-    if (outcome.deleted == 1) messages::msgBox(gl("Deleted") + QStringLiteral(" 1 ") + gl("Waiting entry"));
+    if (outcome.written()) messages::msgBox(gl("Deleted") + QStringLiteral(" 1 ") + gl("Waiting entry"));
     close();
 }
 
-// ---- The search list's command ----
+// ---- Filled by the program ----
 
-namespace editwindows {
-
-namespace {
-
-// Setting a chooser's id shows that animal's title name beside it.
-void chooseParent(nameChooser* chooser, const QString& id)
+void frmAddWaiting::showForEdit(const std::optional<waitingList::StoredEntry>& stored)
 {
-    chooser->setChosen(id.isEmpty() ? QString() : dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName")), id);
+    const waitingList::StoredEntry shown = stored.value_or(waitingList::StoredEntry{});
+    {
+        const ProgramWrite writing(*this);
+        txtID->setText(rowId());
+        // Without a buyer the name goes too, so Save cannot keep an earlier entry's buyer.
+        picBuyer->txtName->setText(shown.buyerName);
+        picBuyer->txtId->setText(shown.contactId);
+        txtDateApplied->setText(mysystem::convSqlToShortDate(shown.applied));
+        // The price before the deposit: what is owing follows them as they are written.
+        txtPrice->setText(shown.price);
+        // The id first: the chooser shows that animal's name, then the name given.
+        picFather->txtId->setText(shown.father);
+        picFather->txtName->setText(shown.fatherName);
+        picMother->txtId->setText(shown.mother);
+        picMother->txtName->setText(shown.motherName);
+        txtOffpringName->setText(shown.offspringName);
+        cboStatus->setCurrentText(shown.status);
+        txtDeposit->setText(shown.deposit);
+        txtDateDue->setText(mysystem::convSqlToShortDate(shown.due));
+        txtDateReceived->setText(mysystem::convSqlToShortDate(shown.received));
+        txtNotes->setPlainText(shown.notes);
+    }
+    forgetChanges();
 }
 
-} // namespace
-
-void fillWaitingFromModel(EditWindow& window, const QString& modelId)
+void frmAddWaiting::showModel(const QString& modelId)
 {
-    auto* waiting = qobject_cast<frmAddWaiting*>(&window);
-    if (!waiting) return;
-    const EditWindow::ProgramWrite writing(window);
-    window.setMode(Mode::Add);
-    window.setRowId(QString());
-    waiting->txtOffpringName->setText(dataConnect::getName(*publicVar.db, modelId, QStringLiteral("titleName")));
-    chooseParent(waiting->picFather, animalrelations::parentId(*publicVar.db, modelId, QStringLiteral("father")));
-    chooseParent(waiting->picMother, animalrelations::parentId(*publicVar.db, modelId, QStringLiteral("mother")));
-    waiting->txtDateDue->setText(mysystem::cShortDate(dataConnect::GetDob(*publicVar.db, modelId)));
+    const waitingList::ModelAnimal model =
+        publicVar.db ? waitingList::readModel(*publicVar.db, modelId) : waitingList::ModelAnimal{};
+    const ProgramWrite writing(*this);
+    setMode(Mode::Add);
+    setRowId(QString());
+    txtOffpringName->setText(model.titleName);
+    picFather->setChosen(model.fatherName, model.father);
+    picMother->setChosen(model.motherName, model.mother);
+    txtDateDue->setText(mysystem::cShortDate(model.born));
 }
-
-} // namespace editwindows

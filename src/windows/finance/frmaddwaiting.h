@@ -20,7 +20,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace waitingList {
+struct StoredEntry;
 struct TypedEntry;
 }
 
@@ -52,6 +55,14 @@ public:
     // Asks, deletes the entry shown and closes.
     void deleteClicked() override;
 
+    // Edit: the stored entry in the form, as the program's writes; a row
+    // gone meanwhile shows as an empty one.
+    void showForEdit(const std::optional<waitingList::StoredEntry>& stored);
+    // The search list's "Add To Waiting List": the window turned to adding
+    // an entry, its offspring name, parents and due date taken from the model
+    // animal `modelId` (its title name, its father and mother, its birth date).
+    void showModel(const QString& modelId);
+
 protected:
     void prepareOpen() override;
     void fitOwnTexts() override;
@@ -69,12 +80,3 @@ private:
 
     QString moneyFormat_;
 };
-
-namespace editwindows {
-
-// The search list's "Add To Waiting List": the window turned to adding an
-// entry, its offspring name, parents and due date taken from the model
-// animal `modelId` (its title name, its father and mother, its birth date).
-void fillWaitingFromModel(EditWindow& window, const QString& modelId);
-
-} // namespace editwindows

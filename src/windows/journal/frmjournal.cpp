@@ -90,6 +90,26 @@ void frmJournal::prepareOpen()
     txtJournalTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
+void frmJournal::showForEdit(const std::optional<journalEntries::StoredEntry>& stored)
+{
+    const journalEntries::StoredEntry shown = stored.value_or(journalEntries::StoredEntry{});
+    const bool general = shown.entry.nameId.isEmpty() && shown.animalName.isEmpty();
+    const QString name = general ? QStringLiteral("* ") + gl("General Entry") : shown.animalName;
+    {
+        const ProgramWrite writing(*this);
+        // The name first, then the id, whose change shows that animal's title
+        // name; emptying an earlier id empties the name, which comes back.
+        picName->txtName->setText(name);
+        picName->txtId->setText(shown.entry.nameId);
+        if (shown.entry.nameId.isEmpty()) picName->txtName->setText(name);
+        txtJournalDate->setText(mysystem::convSqlToShortDate(shown.entry.date));
+        txtJournalTime->setText(shown.entry.time);
+        txtNote->setPlainText(shown.entry.note);
+        txtJournalID->setText(shown.id);
+    }
+    forgetChanges();
+}
+
 void frmJournal::btnDatePicker_MouseUp()
 {
     mysystem::setDatePicker(txtJournalDate);

@@ -19,9 +19,11 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 namespace journalEntries {
 struct Entry;
+struct StoredEntry;
 }
 
 class frmJournal : public editwindows::EditWindow {
@@ -45,6 +47,10 @@ public:
     void saveClicked() override;
     void deleteClicked() override;
     void btnDatePicker_MouseUp();
+
+    // Edit: the stored entry in the form, as the program's writes; a row
+    // gone meanwhile shows as a general entry with nothing else.
+    void showForEdit(const std::optional<journalEntries::StoredEntry>& stored);
 
 protected:
     void prepareOpen() override;

@@ -352,27 +352,11 @@ bool animalChosen(QString Animal::*field)
     return false;
 }
 
-std::function<void()> notAvailable(const char* what)
-{
-    return [what] { messages::msgBox(gl(what)); };
-}
-
 } // namespace
 
-RecordOutputs RecordOutputs::standIns()
+RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* dialogParent)
 {
-    // One text per output, so the user learns what is missing.
-    const auto pdf = notAvailable("PDF files are not available in this version of the program.");
-    const auto paper = notAvailable("Printing is not available in this version of the program.");
     RecordOutputs outputs;
-    outputs.pdfReport = [pdf](const QList<qint64>&, bool, const QString&) { pdf(); };
-    outputs.pdfList = [pdf](QWidget*, const QString&) { pdf(); };
-    outputs.pdfChart = [pdf](weightChart*, const QString&) { pdf(); };
-    outputs.printText = [paper](const QString&, const QString&) { paper(); };
-    outputs.printList = [paper](RecordList*, const QString&, bool, bool) { paper(); };
-    outputs.webPedigree = notAvailable("Web pedigrees are not available in this version of the program.");
-    outputs.importShows = notAvailable("Importing show results is not available in this version of the program.");
-    // The CSV export and the export window are built.
     outputs.exportCsv = [](const QString& title, RecordList* list, const QString& delimiter, const QString& quotes) {
         Export::exportCSV(title, list, delimiter, quotes);
     };
@@ -381,12 +365,6 @@ RecordOutputs RecordOutputs::standIns()
         mysystem::centreMe(window, false);
         window->chooseRecords(choice);
     };
-    return outputs;
-}
-
-RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* dialogParent)
-{
-    RecordOutputs outputs = standIns();
     outputs.pdfReport = [&host](const QList<qint64>& sections, bool fromTab, const QString& title) {
         animalReport::createPdf(host, sections, fromTab, title);
     };

@@ -1,9 +1,7 @@
 #pragma once
 // Where the record bar's list-making buttons hand their work: PDF files,
 // paper, an HTML page, the web pedigree window, the show results import, the CSV export and
-// the export window. Each is replaceable (tests record what reaches it); the
-// outputs that are not part of this build yet stand in with a message saying
-// so.
+// the export window. Each is replaceable (tests record what reaches it).
 
 #include <QList>
 #include <QString>
@@ -57,10 +55,7 @@ struct RecordOutputs {
     ExportCsv exportCsv;
     ExportWindow exportWindow;
 
-    // Every output as the message that it is not available in this build.
-    static RecordOutputs standIns();
     // The program's outputs for the main window: its reports, PDF files and
-    // paper (the printer dialog over dialogParent); the stand-ins where an
-    // output is not built yet.
+    // paper (the printer dialog over dialogParent).
     static RecordOutputs program(mainwindow::RecordBarHost& host, QWidget* dialogParent);
 };

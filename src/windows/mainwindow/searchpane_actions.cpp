@@ -90,10 +90,10 @@ void addToWaitingList(editwindows::EditWindowRegistry& windows, const RecordList
     const QStringList ids = selectedIds(list);
     if (ids.isEmpty()) return;
     publicVar.editmode = false;
-    auto* window = editwindows::EditWindowRegistry::asEditWindow(windows.reused(QStringLiteral("frmAddWaiting")));
+    frmAddWaiting* window = windows.reused<frmAddWaiting>();
     if (!window) return;
     mysystem::centreMe(window, false);
-    editwindows::fillWaitingFromModel(*window, ids.first());
+    window->showModel(ids.first());
 }
 
 void addBulkMatings(editwindows::EditWindowRegistry& windows, const RecordList& list)

@@ -7,18 +7,21 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/errorlog.h"
+#include "data/financerecords.h"
 #include "data/guarded.h"
 #include "data/lookups.h"
 #include "widgets/publicvar.h"
 #include "data/user.h"
+#include "data/waitinglist.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/editwindows/fillforms.h"
-#include "windows/finance/frmaddproduce.h"
+#include "windows/finance/frmaddexpenditure.h"
+#include "windows/finance/frmaddwaiting.h"
+#include "windows/mainwindow/recordfill.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
@@ -307,19 +310,19 @@ void pairs(Host&, const QString& id)
 
 void purchase(Host& host, const QString& id)
 {
-    editwindows::fillPurchaseForm(host.recordWindows(), id);
+    tabrecordfills::editPurchase(host, id);
 }
 
 void sold(Host& host, const QString& id)
 {
-    editwindows::fillSaleForm(host.recordWindows(), id);
+    tabrecordfills::editSale(host, id);
 }
 
 void forSale(Host& host, const QString& id)
 {
     if (EditWindow* sale = EditWindowRegistry::asEditWindow(host.recordWindows().reused(QStringLiteral("frmAddSold"))))
         sale->forSaleOnly = true;
-    editwindows::fillSaleForm(host.recordWindows(), id);
+    tabrecordfills::editSale(host, id);
 }
 
 void produce(Host& host, const QString& id)
@@ -329,7 +332,37 @@ void produce(Host& host, const QString& id)
     constexpr int monthlyForAll = 5;
     const int option = host.tabOption(TabList::Produce)->currentIndex();
     if (option == monthlyForAnimal || option == monthlyForAll) return;
-    editwindows::fillProduceForm(host.recordWindows(), id);
+    tabrecordfills::editProduce(host, id);
 }
 
 } // namespace tabrecord::branches
+
+// Edit on the Finance pages' waiting list and income and expenses: the
+// stored row, read before its window is reached, in that window's form.
+namespace tabrecordfills {
+
+void editWaitingRecord(RecordBarHost& host)
+{
+    const QString id = host.tabRowId(TabList::Waiting);
+    if (id.isEmpty()) return;
+    const std::optional<waitingList::StoredEntry> stored =
+        publicVar.db ? waitingList::read(*publicVar.db, id) : std::nullopt;
+    frmAddWaiting* waiting = recordfill::reachForEdit<frmAddWaiting>(host, id);
+    if (!waiting) return;
+    mysystem::centreMe(waiting);
+    waiting->showForEdit(stored);
+}
+
+void editExpenditureRecord(RecordBarHost& host)
+{
+    const QString id = host.tabRowId(TabList::Expenditure);
+    if (id.isEmpty()) return;
+    const std::optional<financeRecords::StoredRecord> stored =
+        publicVar.db ? financeRecords::read(*publicVar.db, id) : std::nullopt;
+    frmAddExpenditure* expenditure = recordfill::reachForEdit<frmAddExpenditure>(host, id);
+    if (!expenditure) return;
+    mysystem::centreMe(expenditure);
+    expenditure->showForEdit(stored);
+}
+
+} // namespace tabrecordfills

@@ -7,6 +7,9 @@
 
 class QString;
 class frmAddDiet;
+class frmAddProduce;
+class frmAddPurchase;
+class frmAddSold;
 class frmAddVaccination;
 namespace mainwindow {
 class RecordBarHost;
@@ -28,5 +31,9 @@ void editExpenditureRecord(mainwindow::RecordBarHost& host); // Expenditure
 // chosen in.
 frmAddVaccination* editTreatment(mainwindow::RecordBarHost& host, const QString& id);
 frmAddDiet* editFeeding(mainwindow::RecordBarHost& host, const QString& id, int option);
+// A purchase, a sale (For Sale and Sold alike) and a produce entry.
+frmAddPurchase* editPurchase(mainwindow::RecordBarHost& host, const QString& id);
+frmAddSold* editSale(mainwindow::RecordBarHost& host, const QString& id);
+frmAddProduce* editProduce(mainwindow::RecordBarHost& host, const QString& id);
 
 } // namespace tabrecordfills

@@ -1,15 +1,13 @@
 // Edit on the Animal section's pages: a journal entry and a show result.
 #include "windows/mainwindow/tabrecordfills.h"
 
-#include "base/language.h"
-#include "base/mysystem_dates.h"
-#include "data/lookups.h"
-#include "widgets/publicvar.h"
+#include "data/journalentries.h"
 #include "data/showresults.h"
+#include "widgets/publicvar.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/journal/journallayout.h"
+#include "windows/journal/frmjournal.h"
 #include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordfill.h"
 #include "windows/shows/frmaddshow.h"
@@ -18,49 +16,18 @@
 
 namespace tabrecordfills {
 
-namespace {
-
-using journalwindow::journalControls;
-using recordfill::StoredRow;
-using recordfill::WindowFill;
-
-// The entry's animal: by its id; in files that linked entries by name, the
-// animal of that name; none for a general entry.
-void fillJournalAnimal(const WindowFill& fill, const StoredRow& row)
-{
-    const QString animal = row.raw("nameId");
-    if (!animal.isEmpty()) {
-        fill.chooser(journalControls("picName"), dataConnect::getName(*publicVar.db, animal, QStringLiteral("titleName")), animal);
-        return;
-    }
-    const QString storedName = row.text("name");
-    if (!storedName.isEmpty()) {
-        fill.chooser(journalControls("picName"), storedName,
-                     dataConnect::getIdFromName(*publicVar.db, storedName, QString(), QString()));
-        return;
-    }
-    fill.chooser(journalControls("picName"), QStringLiteral("* ") + language::gl(QStringLiteral("General Entry")),
-                 QString());
-}
-
-} // namespace
-
 void editJournalRecord(mainwindow::RecordBarHost& host)
 {
     const QString id = host.tabRowId(editwindows::TabList::Journal);
     if (id.isEmpty()) return;
-    const StoredRow row("journal", id);
-    editwindows::EditWindow* edit = recordfill::reachForEdit(host, "frmJournal", id);
-    if (!edit) return;
-    mysystem::centreMe(edit);
-    const WindowFill fill(*edit);
-    fillJournalAnimal(fill, row);
-    fill.field(journalControls("txtJournalDate"), mysystem::convSqlToShortDate(row.text("journalDate")));
-    fill.field(journalControls("txtJournalTime"), row.text("journalTime"));
-    fill.area(journalControls("txtNote"), row.text("note"));
-    fill.field(journalControls("txtJournalID"), row.raw("id"));
+    const std::optional<journalEntries::StoredEntry> stored =
+        publicVar.db ? journalEntries::read(*publicVar.db, id) : std::nullopt;
+    frmJournal* journal = recordfill::reachForEdit<frmJournal>(host, id);
+    if (!journal) return;
+    mysystem::centreMe(journal);
+    journal->showForEdit(stored);
     // Its close refills the list for the option chosen now.
-    edit->retainCboIndex = std::max(host.tabOption(editwindows::TabList::Journal)->currentIndex(), 0);
+    journal->retainCboIndex = std::max(host.tabOption(editwindows::TabList::Journal)->currentIndex(), 0);
 }
 
 // A new show window in edit mode (the open one closes first, and its close

@@ -3,7 +3,6 @@
 
 #include "windows/breeding/clutchlayout.h"
 #include "windows/breeding/matinglayout.h"
-#include "windows/editwindows/standincontrols.h"
 #include "windows/finance/expenditurelayout.h"
 #include "windows/finance/producelayout.h"
 #include "windows/heat/heatlayout.h"
@@ -19,7 +18,6 @@ namespace tabrecord {
 namespace {
 
 using A = AddAction;
-namespace standins = editwindows::standins;
 
 // The mating and clutch windows share their parents' choosers' names.
 constexpr const char* fatherChooser = matingwindow::matingControls("picFather");

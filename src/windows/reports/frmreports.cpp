@@ -30,22 +30,6 @@ const toolwindow::Spec reportsSpec{
     .release = toolwindow::Release::OnDelete,
 };
 
-std::function<void()> notAvailable(const char* what)
-{
-    return [what] { messages::msgBox(gl(what)); };
-}
-
-frmReports::Outputs programOutputs()
-{
-    const auto pdf = notAvailable("PDF files are not available in this version of the program.");
-    const auto html = notAvailable("HTML reports are not available in this version of the program.");
-    return {
-        .pdfReport = [pdf](const QList<qint64>&, bool, const QString&) { pdf(); },
-        .htmlReport = [html](const QList<qint64>&) { html(); },
-        .webPedigreeSettings = notAvailable("Web pedigrees are not available in this version of the program."),
-    };
-}
-
 } // namespace
 
 frmReports* frmReports::shared()
@@ -73,7 +57,7 @@ void frmReports::showReports(const PdfReport& pdfReport, const std::function<voi
     window->showCentred();
 }
 
-frmReports::frmReports(QWidget* parent) : ToolWindow(reportsSpec, parent), outputs(programOutputs())
+frmReports::frmReports(QWidget* parent) : ToolWindow(reportsSpec, parent), outputs()
 {
     bindControls();
     connectHandlers();
@@ -132,15 +116,16 @@ void frmReports::cmdCreate_Action()
     information.clear();
     for (int code = 0; code < static_cast<int>(chkReportOption.size()); ++code)
         if (chkReportOption[static_cast<size_t>(code)]->isChecked()) information.append(code);
-    if (reportPdf)
-        outputs.pdfReport(information, false, QString());
-    else
+    if (reportPdf) {
+        if (outputs.pdfReport) outputs.pdfReport(information, false, QString());
+    } else if (outputs.htmlReport) {
         outputs.htmlReport(information);
+    }
 }
 
 void frmReports::btnHtmlSettings_Action()
 {
-    outputs.webPedigreeSettings();
+    if (outputs.webPedigreeSettings) outputs.webPedigreeSettings();
 }
 
 // The master templates by the designer's own composer, so that every name

@@ -22,10 +22,9 @@
 class frmReports : public toolwindow::ToolWindow<frmReports, QWidget> {
     Q_OBJECT
 public:
-    // Where Create and Settings hand their work: the PDF report is the one
-    // the main window hands over as it opens the window; the HTML report and
-    // the web pedigree settings say that they are not in this build. Tests
-    // put recorders in.
+    // Where Create and Settings hand their work: the reports and the web
+    // pedigree settings the main window hands over as it opens the window.
+    // Tests put recorders in.
     using PdfReport = std::function<void(const QList<qint64>& sections, bool fromTab, const QString& title)>;
     using HtmlReport = std::function<void(const QList<qint64>& sections)>;
     struct Outputs {

@@ -85,6 +85,19 @@ void frmAddPurchase::cmdAddContact_Action()
     frmAddContact::shared()->addFor(picSeller, QStringLiteral("Add New Contact"), QString());
 }
 
+void frmAddPurchase::showForEdit(const std::optional<traderecords::Purchase>& stored)
+{
+    const traderecords::Purchase shown = stored.value_or(traderecords::Purchase{});
+    const ProgramWrite writing(*this);
+    retainCboIndex = lists().optionIndex(QLatin1String(mainwindow::mainWindowControls("cboPurchaseOptions")));
+    txtID->setText(stored ? rowId() : QString());
+    tradeforms::showAnimal(*picName, shown.animalId);
+    picSeller->txtName->setText(shown.seller.name);
+    txtPurchaseNotes->setPlainText(shown.notes);
+    txtDatePurchased->setText(tradeforms::shortDateOrNothing(shown.date));
+    txtPrice->setText(shown.price);
+}
+
 traderecords::Purchase frmAddPurchase::shownPurchase() const
 {
     return {.animalId = picName->txtId->text().trimmed(),
@@ -109,7 +122,7 @@ bool frmAddPurchase::findValidateBoxErrors()
 void frmAddPurchase::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    switch (tradeforms::saveByAnimal(QStringLiteral("purchases"), picName->txtId->text().trimmed(),
+    switch (tradeforms::saveByAnimal(traderecords::hasPurchase, picName->txtId->text().trimmed(),
                                      [this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) {
     case tradeforms::SaveResult::Updated: closeSaved(); return;
     case tradeforms::SaveResult::Failed: return;

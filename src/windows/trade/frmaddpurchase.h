@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace traderecords {
 struct Purchase;
 }
@@ -34,6 +36,12 @@ public:
     static const char* const windowName;
 
     OSTREVANE_PURCHASE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+
+    // Edit: the stored purchase in every field it owns, empty ones too (all
+    // empty for a row that is gone), so nothing of a record shown before
+    // stays; the seller's id stays as it was. Changes the user made before
+    // still count as unsaved.
+    void showForEdit(const std::optional<traderecords::Purchase>& stored);
 
     // Shows every problem of the form in one message; true when it found
     // any. An empty seller becomes "Unknown", a seller's line ends go.

@@ -101,6 +101,28 @@ void frmAddSold::prepareOpen()
     txtDateForSale->setFocus();
 }
 
+// In this order: the amount owing and the money labels follow the deposit
+// and the owing as they are written.
+void frmAddSold::showForEdit(const std::optional<traderecords::Sale>& stored)
+{
+    const traderecords::Sale shown = stored.value_or(traderecords::Sale{});
+    const ProgramWrite writing(*this);
+    retainCboIndex = lists().optionIndex(QLatin1String(mainwindow::mainWindowControls("cboSaleOptions")));
+    txtID->setText(stored ? rowId() : QString());
+    tradeforms::showAnimal(*picName, shown.animalId);
+    picBuyer->txtName->setText(shown.buyer.name);
+    txtPrice->setText(shown.price);
+    txtDateForSale->setText(tradeforms::shortDateOrNothing(shown.dateForSale));
+    txtDeposit->setText(shown.deposit);
+    txtOwing->setText((Money::read(shown.price) - Money::read(shown.deposit)).plainText());
+    // A collected text that is no date is shown as the breeder wrote it.
+    txtDateCollected->setText(shown.dateCollected);
+    txtDateSold->setText(tradeforms::shortDateOrNothing(shown.dateSold));
+    if (mysystem::IsDate(shown.dateCollected))
+        txtDateCollected->setText(mysystem::convSqlToShortDate(shown.dateCollected));
+    txtPurchaseNotes->setPlainText(shown.notes);
+}
+
 // ---- the money fields ----
 
 void frmAddSold::showOwing()
@@ -161,7 +183,7 @@ bool frmAddSold::findValidateBoxErrors()
 void frmAddSold::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    switch (tradeforms::saveByAnimal(QStringLiteral("soldstock"), picName->txtId->text().trimmed(),
+    switch (tradeforms::saveByAnimal(traderecords::hasSale, picName->txtId->text().trimmed(),
                                      [this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) {
     case tradeforms::SaveResult::Updated: closeSaved(); return;
     case tradeforms::SaveResult::Failed: return;

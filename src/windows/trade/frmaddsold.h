@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace traderecords {
 struct Sale;
 }
@@ -39,6 +41,12 @@ public:
 
     // The money pattern of the breeder's country as the window opened.
     const QString& moneyFormat() const { return moneyFormat_; }
+
+    // Edit: the stored sale in every field it owns, empty ones too (all
+    // empty for a row that is gone), so nothing of a record shown before
+    // stays; the buyer's id stays as it was. Changes the user made before
+    // still count as unsaved.
+    void showForEdit(const std::optional<traderecords::Sale>& stored);
 
     // ---- the money fields ----
     // The amount owing follows the price and the deposit, and each money

@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
-#include "data/dataconnect.h"
+#include "data/lookups.h"
 #include "widgets/publicvar.h"
 #include "data/user.h"
 #include "data/words.h"
@@ -91,6 +91,17 @@ bool reported(const rowWrite::Outcome& outcome, const char* prefix)
     return false;
 }
 
+QString shortDateOrNothing(const QString& stored)
+{
+    return mysystem::IsDate(stored) ? mysystem::convSqlToShortDate(stored) : QString();
+}
+
+void showAnimal(nameChooser& chooser, const QString& animalId)
+{
+    chooser.txtId->setText(animalId);
+    chooser.txtName->setText(dataConnect::getName(*publicVar.db, animalId, QStringLiteral("titleName")));
+}
+
 void clearForNext(editwindows::EditWindow& window)
 {
     {
@@ -100,10 +111,10 @@ void clearForNext(editwindows::EditWindow& window)
     window.forgetChanges();
 }
 
-SaveResult saveByAnimal(const QString& table, const QString& animalId, const std::function<bool()>& update,
+SaveResult saveByAnimal(RecordCheck hasRecord, const QString& animalId, const std::function<bool()>& update,
                         const std::function<bool()>& insert)
 {
-    if (dataConnect::checkForIdRecord(*publicVar.db, table, animalId)) {
+    if (hasRecord(*publicVar.db, animalId)) {
         if (update()) return SaveResult::Updated;
         messages::msgBox(language::gl(QStringLiteral("Record failed to update")));
         return SaveResult::Failed;

@@ -16,6 +16,9 @@ class QTextEdit;
 class contactChooser;
 class nameChooser;
 
+namespace db {
+class Connection;
+}
 namespace editwindows {
 class EditWindow;
 }
@@ -53,9 +56,11 @@ bool reported(const rowWrite::Outcome& outcome, const char* prefix);
 // nothing stored (already said).
 enum class SaveResult { Updated, Inserted, Failed };
 
-// The animal is the key: its record in `table` is updated whatever row the
-// window shows, else a new one is inserted; a failure of either is told.
-SaveResult saveByAnimal(const QString& table, const QString& animalId, const std::function<bool()>& update,
+// The animal is the key: its record (which `hasRecord` looks for) is
+// updated whatever row the window shows, else a new one is inserted; a
+// failure of either is told.
+using RecordCheck = bool (*)(db::Connection&, const QString& animalId);
+SaveResult saveByAnimal(RecordCheck hasRecord, const QString& animalId, const std::function<bool()>& update,
                         const std::function<bool()>& insert);
 
 // Delete's question under `title`; true for Yes.
@@ -63,6 +68,12 @@ bool deleteConfirmed(const char* title);
 // Whether the delete went through; a failure is shown with the database's
 // words and the window stays, to try again or close.
 bool deleted(const rowWrite::Outcome& outcome);
+
+// A stored date as the short date; empty for a text that is no date, so a
+// window reused for another record keeps nothing of the one before.
+QString shortDateOrNothing(const QString& stored);
+// The chooser showing the animal: its id first, then its title name.
+void showAnimal(nameChooser& chooser, const QString& animalId);
 
 // After Yes to another record: every field and both choosers empty, the
 // notes kept; nothing the window holds counts as unsaved.

@@ -19,8 +19,6 @@
 #include "windows/contacts/contactlayout.h"
 #include "windows/contacts/contactslayout.h"
 #include "windows/emaillayout.h"
-#include "windows/editwindows/standincontrols.h"
-#include "windows/editwindows/standinlayout.h"
 #include "windows/finance/frmaddexpenditure.h"
 #include "windows/finance/frmaddproduce.h"
 #include "windows/finance/frmaddwaiting.h"
@@ -64,7 +62,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -200,32 +197,13 @@ std::function<Names()> madeSpecNames(Arguments... arguments)
     };
 }
 
-// A stand-in's rows as the base lays them out; kept while the tests run,
-// since the laid-out rows name their captions from it.
-Table laidOut(std::span<const editwindows::ControlRow> rows)
-{
-    return [rows] {
-        static std::map<const void*, std::unique_ptr<editwindows::StandInLayout>> made;
-        auto& layout = made[rows.data()];
-        if (!layout) layout = std::make_unique<editwindows::StandInLayout>(rows);
-        return layout->controls();
-    };
-}
-
-std::function<Names()> standInSpecNames(const char* window)
-{
-    return [window] { return recordSpecNames(*editwindows::standInSpec(QString::fromLatin1(window))); };
-}
-
 // The option combos of the main window the record windows keep.
 Names keptOptions()
 {
     Names names;
     std::vector<const editwindows::WindowSpec*> specs;
-    for (const char* window :
-         {"frmJournal"})
-        specs.push_back(editwindows::standInSpec(QString::fromLatin1(window)));
     RecordingLists lists;
+    const frmJournal journal(lists, nullptr);
     const frmAddHeat heat(lists, nullptr);
     const frmAddWeight weight(lists, nullptr);
     const frmAddBulkMating bulk(lists, [] { return false; }, nullptr);
@@ -235,7 +213,7 @@ Names keptOptions()
     const frmAddExpenditure expenditure(lists, nullptr);
     const frmAddProduce produce(lists, nullptr);
     for (const editwindows::EditWindow* window : std::initializer_list<const editwindows::EditWindow*>{
-             &heat, &weight, &bulk, &purchase, &sale, &waiting, &expenditure, &produce})
+             &journal, &heat, &weight, &bulk, &purchase, &sale, &waiting, &expenditure, &produce})
         specs.push_back(&window->table());
     for (const editwindows::WindowSpec* spec : specs)
         if (*spec->optionCombo) names.emplace_back(spec->optionCombo);
@@ -286,8 +264,6 @@ std::vector<NamesCase> cases()
     const Table email = [] { return emailwindow::controls(); };
     const Table webPedigree = [] { return webpedigreewindow::controls(); };
     const Table htmlViewer = [] { return htmlviewerwindow::controls(); };
-    namespace standins = editwindows::standins;
-    const Table journal = laidOut(standins::journalRows);
     const Table purchase = [] { return purchasewindow::controls(); };
     const Table sold = [] { return salewindow::controls(); };
     const Table produce = [] { return producewindow::controls(); };
@@ -335,9 +311,6 @@ std::vector<NamesCase> cases()
         typedMembers("frmHTMLviewer", htmlviewerwindow::htmlViewerControls, htmlViewer, true),
         heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
                    bulk),
-        // The stand-ins' tables laid out add a caption label beside a captioned row.
-        typedMembers("frmJournal", standins::journalControls, journal, false),
-        heldAsData("frmJournal_Spec", standInSpecNames("frmJournal"), journal),
         typedMembers("frmAddProduce", producewindow::produceControls, produce, true),
         heldAsData("frmAddProduce_Spec", madeSpecNames<frmAddProduce>(), produce),
         typedMembers("frmAddProduct", productdialogs::addProductControls, addProduct, true),
@@ -357,7 +330,6 @@ std::vector<NamesCase> cases()
         typedMembers("frmExport", exportwindow::exportControls, exportWindow, true),
         typedMembers("frmFtp", ftpwindow::ftpControls, ftpWindow, true),
         // Add on a sub-tab presets the chooser its row names.
-        heldAsData("frmTree_AddJournal", addRowChoosers("frmJournal"), journal),
         heldAsData("frmTree_AddShow", addRowChoosers("frmAddShow"), show),
         heldAsData("frmTree_AddWeight", addRowChoosers("frmAddWeight"), weight),
         heldAsData("frmTree_AddHeat", addRowChoosers("frmAddHeat"), heat),

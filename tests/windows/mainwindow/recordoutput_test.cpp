@@ -8,6 +8,7 @@
 #include "data/animal.h"
 #include "data/user.h"
 #include "support/scriptedmessages.h"
+#include "support/testdefaultoutputs.h"
 #include "support/urlcatcher.h"
 #include "windows/weightchart/weightchart.h"
 #include "windows/frmcalendar.h"
@@ -343,7 +344,8 @@ TEST_F(RecordOutput, ViewOpensTheChosenDocumentAndFolderTheDocumentsFolder)
 
 TEST_F(RecordOutput, OutputsNotYetBuiltSayWhatIsMissing)
 {
-    window->recordBar().outputs() = RecordOutputs::standIns();
+    RecordOutputs& outputs = window->recordBar().outputs();
+    outputs = testdefaults::messageOutputs(outputs);
     choose(bella);
     const struct {
         QPushButton* button;

@@ -107,7 +107,7 @@ TEST_F(DesignerTemplates, AMasterTemplateInTheControlsGivesTheSettingsItGivesWit
     }
 }
 
-TEST_F(DesignerTemplates, AStoredRowLoadsIntoTheControlsAndCopiesBack)
+TEST_F(DesignerTemplates, AStoredTemplateLoadsIntoTheControlsAndCopiesBack)
 {
     PrintSettings stored = basicSettings();
     stored.picsize = QStringLiteral("120-80");

@@ -46,7 +46,7 @@ protected:
     const QString another = QStringLiteral("Do you want to add another sale?");
 };
 
-TEST_F(SaleWindow, AddingShowsTodayReadyForSaleWithTheFocusAndEditingTheStoredRow)
+TEST_F(SaleWindow, AddingShowsTodayReadyForSaleWithTheFocusAndEditingTheStoredSale)
 {
     frmAddSold* sale = add();
     ASSERT_NE(sale, nullptr);

@@ -166,7 +166,7 @@ protected:
     UrlCatcher desktop;
 };
 
-TEST_F(WebPedigreeWindow, WithNoStoredRowItShowsTheBuiltInChoices)
+TEST_F(WebPedigreeWindow, WithNoStoredSettingsItShowsTheBuiltInChoices)
 {
     frmWebPedigree* web = openSite();
     ASSERT_NE(web, nullptr);
