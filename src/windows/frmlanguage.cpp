@@ -12,6 +12,7 @@
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "data/errorlog.h"
+#include "windows/layout/layoutbuilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,11 +98,6 @@ std::vector<std::pair<QString, QString>> dictionaryEntries()
     return entries;
 }
 
-struct Placement {
-    QWidget* control;
-    QRect geometry;
-};
-
 } // namespace
 
 frmLanguage::frmLanguage()
@@ -127,65 +123,19 @@ frmLanguage::frmLanguage()
 void frmLanguage::buildControls()
 {
     auto* page = new QWidget(this);
-    page->setFixedSize(834, 515);
+    page->setFixedSize(languagewindow::designWidth, languagewindow::designHeight);
     setCentralWidget(page);
-
-    Canvas1 = new QLabel(page);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setScaledContents(true);
-    Canvas1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Canvas1->setPixmap(pictures::translate());
-
-    lblLanguageDirections = new QLabel(page);
-    lblLanguageDirections->setObjectName(QStringLiteral("lblLanguageDirections"));
-    lblLanguageDirections->setWordWrap(true);
-    lblLanguageDirections->setTextFormat(Qt::PlainText);
-    lblLanguageDirections->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    cmdSave = new QPushButton(QStringLiteral("Save"), page);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClear = new QPushButton(QStringLiteral("Clear"), page);
-    cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdClear->setFocusPolicy(Qt::ClickFocus);
-    cmdAdd = new QPushButton(QStringLiteral("Add"), page);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdAdd->setFocusPolicy(Qt::ClickFocus);
-
-    model = new QStandardItemModel(0, 2, this);
-    model->setItemPrototype(new TextItem());
-    lstLanguage = new QTableView(page);
-    lstLanguage->setObjectName(QStringLiteral("lstLanguage"));
-    lstLanguage->setModel(model);
-    lstLanguage->setItemDelegate(new RowDelegate(lstLanguage));
-    lstLanguage->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstLanguage->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstLanguage->setEditTriggers(QAbstractItemView::NoEditTriggers);  // a click starts editing
-    lstLanguage->setShowGrid(false);
-    lstLanguage->verticalHeader()->hide();
-    lstLanguage->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // Clicking a heading sorts; the view's own sorting is not used because it
-    // would sort rows in as they are added.
-    QHeaderView* header = lstLanguage->horizontalHeader();
-    header->setSectionsClickable(true);
-    header->setSortIndicatorShown(true);
-    header->setSortIndicator(1, Qt::AscendingOrder);
-    connect(header, &QHeaderView::sortIndicatorChanged, model,
-            [this](int column, Qt::SortOrder order) { model->sort(column, order); });
-
-    const Placement placements[] = {
-        {Canvas1, {10, 8, 33, 35}},
-        {lblLanguageDirections, {48, 9, 492, 44}},
-        {cmdSave, {743, 8, 78, 22}},
-        {cmdClear, {743, 36, 78, 22}},
-        {cmdAdd, {743, 65, 78, 22}},
-        {lstLanguage, {10, 95, 811, 402}},
-    };
-    for (const Placement& p : placements) p.control->setGeometry(p.geometry);
+    layout::Builder builder(this, page);
+    builder.addCustomClass(QLatin1String(languagewindow::listClass),
+                           [this](QWidget* parent) -> QWidget* { return makeList(parent); });
+    builder.build(languagewindow::controls(), {});
+    const layout::ControlRegistry& controls = builder.registry();
+    OSTREVANE_LANGUAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    builder.applyTabOrder();
     // Equal halves of the list's inside; the viewport has no size before the window shows.
     const int columnWidth = (lstLanguage->width() - 2 * lstLanguage->frameWidth()) / 2;
     lstLanguage->setColumnWidth(0, columnWidth);
     lstLanguage->setColumnWidth(1, columnWidth);
-    setTabOrder(cmdSave, lstLanguage);
 
     connect(lstLanguage, &QTableView::clicked, this, &frmLanguage::lstLanguage_CellClick);
     connect(cmdSave, &QPushButton::clicked, this, &frmLanguage::cmdSave_Action);
@@ -193,10 +143,36 @@ void frmLanguage::buildControls()
     connect(cmdAdd, &QPushButton::clicked, this, &frmLanguage::cmdAdd_Action);
 }
 
+// The list with its rows, before the builder places it: a heading row laid
+// out before the view has its rows would not take the heading font.
+QTableView* frmLanguage::makeList(QWidget* parent)
+{
+    model = new QStandardItemModel(0, 2, this);
+    model->setItemPrototype(new TextItem());
+    auto* list = new QTableView(parent);
+    list->setModel(model);
+    list->setItemDelegate(new RowDelegate(list));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);  // a click starts editing
+    list->setShowGrid(false);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Clicking a heading sorts; the view's own sorting is not used because it
+    // would sort rows in as they are added.
+    QHeaderView* header = list->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(1, Qt::AscendingOrder);
+    connect(header, &QHeaderView::sortIndicatorChanged, model,
+            [this](int column, Qt::SortOrder order) { model->sort(column, order); });
+    return list;
+}
+
 void frmLanguage::buildMenus()
 {
     const MenuAddEdit* menus = MenuAddEdit::attachTo(this);
-    setFixedSize(834, 515 + menus->sizeHint().height());
+    setFixedSize(languagewindow::designWidth, languagewindow::designHeight + menus->sizeHint().height());
 }
 
 QPointer<frmLanguage>& frmLanguage::current()

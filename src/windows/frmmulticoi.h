@@ -14,8 +14,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <functional>
+#include <vector>
 
 class CoiResultsModel;
 class inbreedingold;
@@ -87,8 +87,8 @@ private:
     void colourRows(RecordList* list);
 
     MultiCoiCalculator calculator_;
-    std::array<QCheckBox*, 2> optCStock_{};
-    std::array<QLabel*, 2> lblFilter_{};
+    std::vector<QCheckBox*> optCStock_;
+    std::vector<QLabel*> lblFilter_;
     QLabel* imgHeart_ = nullptr;
     QLabel* imgHeart1_ = nullptr;
     QPushButton* cmdClear_ = nullptr;

@@ -14,73 +14,13 @@
 #include "widgets/picturequestions.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
+#include "windows/layout/layoutbuilder.h"
 #include "windows/swapchoices.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-namespace {
-
-constexpr QSize pageSize{325, 182};
-
-enum class Kind { Line, Note, Choice, Preview, Button };
-
-// One control of the window, in tab order; set members carry their index.
-struct SwapControl {
-    const char* name;
-    Kind kind;
-    int index;
-    QRect geometry;
-    const char* text;
-};
-
-constexpr SwapControl swapLayout[] = {
-    {"lblSwapDirections", Kind::Line, 0, {19, 10, 286, 19}, "Choose pictures to move"},
-    {"cboPicChoice", Kind::Choice, 1, {19, 45, 117, 26}, ""},
-    {"cboPicChoice", Kind::Choice, 2, {188, 45, 117, 26}, ""},
-    {"thumb", Kind::Preview, 1, {19, 77, 64, 48}, ""},
-    {"thumb", Kind::Preview, 2, {179, 77, 64, 48}, ""},
-    {"lblProgress", Kind::Note, 0, {20, 142, 169, 47}, ""},
-    {"cmdSwap", Kind::Button, 0, {225, 142, 80, 20}, "Move"},
-};
-
-QWidget* makeControl(const SwapControl& spec, QWidget* page)
-{
-    QWidget* control = nullptr;
-    switch (spec.kind) {
-    case Kind::Line:
-    case Kind::Note: {
-        auto* label = new QLabel(QString::fromLatin1(spec.text), page);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(spec.kind == Kind::Note);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        control = label;
-        break;
-    }
-    case Kind::Choice: {
-        auto* combo = new QComboBox(page);
-        combo->setEditable(true);
-        // Typed text chooses a row; it never becomes one.
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        control = combo;
-        break;
-    }
-    case Kind::Preview:
-        control = new ImageWell(page);
-        break;
-    case Kind::Button:
-        control = new QPushButton(QString::fromLatin1(spec.text), page);
-        break;
-    }
-    control->setObjectName(QLatin1String(spec.name));
-    if (spec.index > 0) language::setControlIndex(control, spec.index);
-    control->setGeometry(spec.geometry);
-    return control;
-}
-
-} // namespace
 
 frmSwapPics::frmSwapPics()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -90,44 +30,43 @@ frmSwapPics::frmSwapPics()
     setWindowTitle(QStringLiteral("Move Picture"));
     buildControls();
     const MenuAddEdit* menus = MenuAddEdit::attachTo(this);
-    setFixedSize(pageSize.width(), pageSize.height() + menus->sizeHint().height());
+    setFixedSize(swappicswindow::designWidth, swappicswindow::designHeight + menus->sizeHint().height());
 
     language::setLanguageAndFontSize(this);
     textFit::fitTexts(this);  // a large text size must not run captions out of their boxes
-    for (QComboBox* combo : choices_) FillCombo(combo);
+    for (int index = 1; index <= 2; ++index) FillCombo(cboPicChoice(index));
 }
 
 void frmSwapPics::buildControls()
 {
     auto* page = new QWidget(this);
-    page->setFixedSize(pageSize);
+    page->setFixedSize(swappicswindow::designWidth, swappicswindow::designHeight);
     setCentralWidget(page);
-    QWidget* previous = nullptr;
-    for (const SwapControl& spec : swapLayout) {
-        QWidget* control = makeControl(spec, page);
-        if (previous) setTabOrder(previous, control);
-        previous = control;
-        switch (spec.kind) {
-        case Kind::Line: lblSwapDirections = qobject_cast<QLabel*>(control); break;
-        case Kind::Note: lblProgress = qobject_cast<QLabel*>(control); break;
-        case Kind::Choice: choices_.at(spec.index - 1) = qobject_cast<QComboBox*>(control); break;
-        case Kind::Preview: previews_.at(spec.index - 1) = qobject_cast<ImageWell*>(control); break;
-        case Kind::Button: cmdSwap = qobject_cast<QPushButton*>(control); break;
-        }
-    }
-    for (int index = 1; index <= 2; ++index)
+    layout::Builder builder(this, page);
+    builder.addCustomClass(QLatin1String(swappicswindow::previewClass),
+                           [](QWidget* parent) -> QWidget* { return new ImageWell(parent); });
+    builder.build(swappicswindow::controls(), {});
+    const layout::ControlRegistry& controls = builder.registry();
+    OSTREVANE_SWAPPICS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    layout::bindSet(controls, choices_, swappicswindow::swapControls("cboPicChoice"));
+    layout::bindSet(controls, previews_, swappicswindow::swapControls("thumb"));
+    builder.applyTabOrder();
+    for (int index = 1; index <= 2; ++index) {
+        // Typed text chooses a row; it never becomes one.
+        cboPicChoice(index)->setInsertPolicy(QComboBox::NoInsert);
         connect(cboPicChoice(index), &QComboBox::currentTextChanged, this, [this, index] { cboPicChoice_Change(index); });
+    }
     connect(cmdSwap, &QPushButton::clicked, this, &frmSwapPics::cmdSwap_Action);
 }
 
 QComboBox* frmSwapPics::cboPicChoice(int index) const
 {
-    return choices_.at(index - 1);
+    return choices_.at(index);
 }
 
 ImageWell* frmSwapPics::thumb(int index) const
 {
-    return previews_.at(index - 1);
+    return previews_.at(index);
 }
 
 void frmSwapPics::FillCombo(QComboBox* combo)

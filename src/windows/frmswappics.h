@@ -5,17 +5,19 @@
 // record window's own), else the current animal. One instance at a time, not
 // modal, released when closed.
 
+#include "widgets/controls/basiccontrols.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/swappicslayout.h"
+
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 
-#include <array>
 #include <memory>
+#include <vector>
 
 class Animal;
 class ImageWell;
-class QComboBox;
-class QLabel;
-class QPushButton;
 
 class frmSwapPics : public QMainWindow {
     Q_OBJECT
@@ -32,9 +34,7 @@ public:
     // previewed in thumb(k).
     QComboBox* cboPicChoice(int index) const;
     ImageWell* thumb(int index) const;
-    QLabel* lblSwapDirections = nullptr;
-    QLabel* lblProgress = nullptr;
-    QPushButton* cmdSwap = nullptr;
+    OSTREVANE_SWAPPICS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
 
     // Fills a choice box with the 18 rows, choosing none.
     static void FillCombo(QComboBox* combo);
@@ -59,6 +59,7 @@ private:
 
     std::shared_ptr<Animal> animal_;  // null: the current animal
 
-    std::array<QComboBox*, 2> choices_{};
-    std::array<ImageWell*, 2> previews_{};
+    // By their index; 0 is no member.
+    std::vector<ComboBox*> choices_;
+    std::vector<ImageWell*> previews_;
 };
