@@ -20,11 +20,7 @@
 
 #include <algorithm>
 
-namespace {
-
-QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
-
-} // namespace
+using language::gl;
 
 QPointer<frmEmail>& frmEmail::current()
 {

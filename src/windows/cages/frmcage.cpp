@@ -38,10 +38,7 @@ using lists::cages::View;
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 QPointer<frmCage>& instance()
 {

@@ -39,10 +39,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 QPointer<frmCalculator>& instance()
 {

@@ -36,10 +36,7 @@ namespace {
 // The filter and search fields and a few rows of the list.
 constexpr QSize leastContentSize(640, 240);
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 const QString allContacts = QStringLiteral("All Contacts");
 

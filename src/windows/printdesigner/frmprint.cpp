@@ -23,14 +23,7 @@
 
 #include <algorithm>
 
-namespace {
-
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
-
-} // namespace
+using language::gl;
 
 // ------------------------------------------------------------ the one designer
 

@@ -38,10 +38,7 @@ namespace {
 // The choice of reminders and a few rows of the list.
 constexpr QSize leastContentSize(640, 240);
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 QPointer<frmReminders>& instance()
 {

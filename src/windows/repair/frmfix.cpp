@@ -17,11 +17,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 
-namespace {
-
-QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
-
-} // namespace
+using language::gl;
 
 QPointer<frmFix>& frmFix::current()
 {
