@@ -1,7 +1,6 @@
 #include "windows/cages/frmcage.h"
 
 #include "base/language.h"
-#include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/programsettings.h"
 #include "data/database.h"
@@ -16,7 +15,6 @@
 #include "widgets/controls/recordrowsource.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/menuaddedit.h"
-#include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
@@ -26,11 +24,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
 #include <QSignalBlocker>
 
 using lists::cages::Order;
@@ -40,16 +35,18 @@ namespace {
 
 using language::gl;
 
-QPointer<frmCage>& instance()
-{
-    static QPointer<frmCage> window;
-    return window;
-}
-
 const QString createGroupItem = QStringLiteral("Create Group");
 
-// The whole width of the header and filter box, and a few rows of the list.
-constexpr QSize leastContentSize(cagewindow::designWidth, 260);
+const toolwindow::Spec cageSpec{
+    .name = toolwindow::toolWindows("frmCage"),
+    .title = "Cage / Tag Numbers",
+    .layout = cagewindow::controls,
+    .lists = cagewindow::lists,
+    .designWidth = cagewindow::designWidth,
+    .designHeight = cagewindow::designHeight,
+    // The whole width of the header and filter box, and a few rows of the list.
+    .leastContent = QSize(cagewindow::designWidth, 260),
+};
 
 // The animals of one view; a row's cells are written when the list first
 // needs them.
@@ -77,30 +74,22 @@ bool databaseOpen()
 
 frmCage* frmCage::shared()
 {
-    QPointer<frmCage>& window = instance();
-    if (!window) {
-        window = new frmCage;
+    return sharedWindow([] {
+        auto* window = new frmCage;
         window->show();
         window->Event_Open();
-    }
-    return window;
+        return window;
+    });
 }
 
 frmCage* frmCage::sharedIfOpen()
 {
-    return instance();
+    return windowIfOpen();
 }
 
 void frmCage::showCages()
 {
-    if (publicVar.DataPath.isEmpty()) {
-        messages::msgBox(gl("Please open a database first"));
-        return;
-    }
-    frmCage* window = shared();
-    mysystem::centreMe(window, false);
-    window->raise();
-    window->activateWindow();
+    if (toolwindow::databaseOpenOrSay()) shared()->showCentred();
 }
 
 void frmCage::showForOrder(int order)
@@ -111,11 +100,8 @@ void frmCage::showForOrder(int order)
     window->checkSortOption();
 }
 
-frmCage::frmCage() : QMainWindow(mysystem::mainWindow())
+frmCage::frmCage() : ToolWindow(cageSpec, mysystem::mainWindow())
 {
-    setObjectName(QStringLiteral("frmCage"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     outputs.editAnimal = [](const QString& id, int order) {
         publicVar.editmode = true;
         frmAddRecord* record = frmAddRecord::openForEdit(id);
@@ -124,40 +110,24 @@ frmCage::frmCage() : QMainWindow(mysystem::mainWindow())
         record->cageSortBy = order;
     };
     outputs.askGroupName = [] { return userQuestions::askText(lists::newGroupPrompt()); };
-    buildControls();
+    bindControls();
     connectHandlers();
 }
 
 frmCage::~frmCage() = default;
 
-void frmCage::buildControls()
+void frmCage::bindControls()
 {
-    menu_ = MenuAddEdit::attachTo(this);
-    setWindowTitle(QStringLiteral("Cage / Tag Numbers")); // translated with the controls' texts
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
-    // Placed at the design size; the list follows the window from there, so
-    // a lower screen takes a shorter list rather than a scrolled window.
-    content->resize(cagewindow::designWidth, cagewindow::designHeight);
-    content->setMinimumSize(leastContentSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(cagewindow::controls(), cagewindow::lists());
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_CAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_CAGE_SETS(OSTREVANE_BIND_SET)
-    builder_->applyTabOrder();
     orders_ = controls.buttonGroup(QLatin1String(cagewindow::cageControls("optOrder")));
     lpListboxPrinter1 = new lpListboxPrinter(this);
-    // The user's language and text size; a caption too long at that size shrinks until it fits.
-    language::setLanguageAndFontSize(this);
-    for (QObject* object : controls.inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    finishFrame();
     cmdExportCage->setToolTip(gl("Export to CSV"));
     cmdPrintCage->setToolTip(gl("Print table"));
     for (QWidget* stock : {static_cast<QWidget*>(picHeart), static_cast<QWidget*>(chkMyStock)})
         stock->setToolTip(gl("Display only my stock when checked"));
-    resize(cagewindow::designWidth, cagewindow::designHeight + menuBar()->sizeHint().height());
 }
 
 void frmCage::connectHandlers()
@@ -299,10 +269,4 @@ void frmCage::printList()
 void frmCage::exportList()
 {
     (void)Export::exportCSV(gl("Cage Records"), lstCage, QString(), QString()); // it says its own outcome
-}
-
-void frmCage::closeEvent(QCloseEvent* event)
-{
-    if (instance() == this) instance() = nullptr;
-    QMainWindow::closeEvent(event);
 }

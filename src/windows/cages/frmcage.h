@@ -16,9 +16,9 @@
 #include "widgets/controls/recordlist.h"
 #include "windows/cages/cagelayout.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QCheckBox>
-#include <QMainWindow>
 #include <QPoint>
 #include <QRadioButton>
 
@@ -27,14 +27,9 @@
 #include <optional>
 
 class lpListboxPrinter;
-class MenuAddEdit;
 class QButtonGroup;
 
-namespace layout {
-class Builder;
-}
-
-class frmCage : public QMainWindow {
+class frmCage : public toolwindow::ToolWindow<frmCage> {
     Q_OBJECT
 public:
     static frmCage* shared();
@@ -51,7 +46,6 @@ public:
     OSTREVANE_CAGE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_CAGE_SETS(OSTREVANE_DECLARE_SET)
 
-    MenuAddEdit* menu() const { return menu_; }
     // The tree id of the row clicked last; empty before.
     const QString& currentCageId() const { return currentCageId_; }
 
@@ -76,13 +70,10 @@ public:
     void printList();
     void exportList();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     frmCage();
     ~frmCage() override;
-    void buildControls();
+    void bindControls();
     void connectHandlers();
     void Event_Open();
     std::optional<int> orderOn() const;
@@ -90,8 +81,6 @@ private:
     void showRows(const lists::cages::Request& request, const std::shared_ptr<const lists::cages::View>& animals);
     void showView(const lists::cages::Request& request, std::shared_ptr<const lists::cages::View> animals);
 
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
     lpListboxPrinter* lpListboxPrinter1 = nullptr;
     QButtonGroup* orders_ = nullptr;
     QString currentCageId_;
