@@ -1,7 +1,6 @@
 #include "windows/frmlanguage.h"
 
 #include "base/atomicfile.h"
-#include "widgets/menuaddedit.h"
 #include "base/pictures.h"
 #include "widgets/publicvar.h"
 #include "widgets/rowpainting.h"
@@ -13,6 +12,7 @@
 #include "widgets/windowplacement.h"
 #include "data/errorlog.h"
 #include "windows/layout/layoutbuilder.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,58 +98,13 @@ std::vector<std::pair<QString, QString>> dictionaryEntries()
     return entries;
 }
 
-} // namespace
-
-frmLanguage::frmLanguage()
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+// The list with its rows, made before the builder places it: a heading row
+// laid out before the view has its rows would not take the heading font.
+QWidget* makeList(QWidget* parent)
 {
-    setObjectName(QStringLiteral("frmLanguage"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Edit Language File"));
-    buildControls();
-    buildMenus();
-
-    // Open steps: translate, then the texts set by code, then the list.
-    language::setLanguageAndFontSize(this);
-    lblLanguageDirections->setText(
-        language::gl(QStringLiteral("Change any words or phrases in the program to another language or to words of "
-                                    "your choice by entering text in the SUBSTITUTE column."))
-        + QLatin1Char('\n') + language::gl(QStringLiteral("Click column headers to sort.")));
-    model->setHorizontalHeaderLabels(
-        {language::gl(QStringLiteral("English")), language::gl(QStringLiteral("Substitute"))});
-    FillLanguageList();
-}
-
-void frmLanguage::buildControls()
-{
-    auto* page = new QWidget(this);
-    page->setFixedSize(languagewindow::designWidth, languagewindow::designHeight);
-    setCentralWidget(page);
-    layout::Builder builder(this, page);
-    builder.addCustomClass(QLatin1String(languagewindow::listClass),
-                           [this](QWidget* parent) -> QWidget* { return makeList(parent); });
-    builder.build(languagewindow::controls(), {});
-    const layout::ControlRegistry& controls = builder.registry();
-    OSTREVANE_LANGUAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
-    builder.applyTabOrder();
-    // Equal halves of the list's inside; the viewport has no size before the window shows.
-    const int columnWidth = (lstLanguage->width() - 2 * lstLanguage->frameWidth()) / 2;
-    lstLanguage->setColumnWidth(0, columnWidth);
-    lstLanguage->setColumnWidth(1, columnWidth);
-
-    connect(lstLanguage, &QTableView::clicked, this, &frmLanguage::lstLanguage_CellClick);
-    connect(cmdSave, &QPushButton::clicked, this, &frmLanguage::cmdSave_Action);
-    connect(cmdClear, &QPushButton::clicked, this, &frmLanguage::cmdClear_Action);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmLanguage::cmdAdd_Action);
-}
-
-// The list with its rows, before the builder places it: a heading row laid
-// out before the view has its rows would not take the heading font.
-QTableView* frmLanguage::makeList(QWidget* parent)
-{
-    model = new QStandardItemModel(0, 2, this);
-    model->setItemPrototype(new TextItem());
     auto* list = new QTableView(parent);
+    auto* model = new QStandardItemModel(0, 2, list);
+    model->setItemPrototype(new TextItem());
     list->setModel(model);
     list->setItemDelegate(new RowDelegate(list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -164,34 +119,69 @@ QTableView* frmLanguage::makeList(QWidget* parent)
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(1, Qt::AscendingOrder);
-    connect(header, &QHeaderView::sortIndicatorChanged, model,
-            [this](int column, Qt::SortOrder order) { model->sort(column, order); });
+    QObject::connect(header, &QHeaderView::sortIndicatorChanged, model,
+                     [model](int column, Qt::SortOrder order) { model->sort(column, order); });
     return list;
 }
 
-void frmLanguage::buildMenus()
+constexpr toolwindow::CustomClass languageClasses[] = {{languagewindow::listClass, makeList}};
+
+// Not parented to the main window; the user's language alone (its boxes
+// hold their texts at any size).
+const toolwindow::Spec languageSpec{
+    .name = toolwindow::toolWindows("frmLanguage"),
+    .title = "Edit Language File",
+    .layout = languagewindow::controls,
+    .designWidth = languagewindow::designWidth,
+    .designHeight = languagewindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    .texts = toolwindow::Texts::LanguageOnly,
+    .release = toolwindow::Release::OnDelete,
+    .customClasses = languageClasses,
+};
+
+} // namespace
+
+frmLanguage::frmLanguage() : ToolWindow(languageSpec, nullptr)
 {
-    const MenuAddEdit* menus = MenuAddEdit::attachTo(this);
-    setFixedSize(languagewindow::designWidth, languagewindow::designHeight + menus->sizeHint().height());
+    bindControls();
+    // Open steps: translate, then the texts set by code, then the list.
+    finishFrame();
+    lblLanguageDirections->setText(
+        language::gl(QStringLiteral("Change any words or phrases in the program to another language or to words of "
+                                    "your choice by entering text in the SUBSTITUTE column."))
+        + QLatin1Char('\n') + language::gl(QStringLiteral("Click column headers to sort.")));
+    model->setHorizontalHeaderLabels(
+        {language::gl(QStringLiteral("English")), language::gl(QStringLiteral("Substitute"))});
+    FillLanguageList();
 }
 
-QPointer<frmLanguage>& frmLanguage::current()
+void frmLanguage::bindControls()
 {
-    static QPointer<frmLanguage> window;
-    return window;
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_LANGUAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    model = qobject_cast<QStandardItemModel*>(lstLanguage->model());
+    // Equal halves of the list's inside; the viewport has no size before the window shows.
+    const int columnWidth = (lstLanguage->width() - 2 * lstLanguage->frameWidth()) / 2;
+    lstLanguage->setColumnWidth(0, columnWidth);
+    lstLanguage->setColumnWidth(1, columnWidth);
+
+    connect(lstLanguage, &QTableView::clicked, this, &frmLanguage::lstLanguage_CellClick);
+    connect(cmdSave, &QPushButton::clicked, this, &frmLanguage::cmdSave_Action);
+    connect(cmdClear, &QPushButton::clicked, this, &frmLanguage::cmdClear_Action);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmLanguage::cmdAdd_Action);
 }
 
 frmLanguage* frmLanguage::showEditor()
 {
-    QPointer<frmLanguage>& window = current();
-    if (!window) window = new frmLanguage();
+    frmLanguage* window = sharedWindow([] { return new frmLanguage(); });
     mysystem::centreMe(window);
     return window;
 }
 
 bool frmLanguage::isOpen()
 {
-    return !current().isNull();
+    return windowIfOpen() != nullptr;
 }
 
 void frmLanguage::FillLanguageList()
@@ -289,5 +279,5 @@ void frmLanguage::closeEvent(QCloseEvent* event)
             }
         }
     }
-    event->accept();
+    ToolWindow::closeEvent(event);
 }

@@ -8,16 +8,16 @@
 #include "widgets/controls/basiccontrols.h"
 #include "windows/languagelayout.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
 class QModelIndex;
 class QStandardItemModel;
 
-class frmLanguage : public QMainWindow {
+class frmLanguage : public toolwindow::ToolWindow<frmLanguage> {
     Q_OBJECT
 public:
     // Opens the editor centred over the main window, or brings the open one
@@ -43,12 +43,9 @@ protected:
 
 private:
     frmLanguage();
-    void buildControls();
-    QTableView* makeList(QWidget* parent);
-    void buildMenus();
+    void bindControls();
     void lstLanguage_CellClick(const QModelIndex& index);
     void cmdSave_Action();
     void cmdClear_Action();
     void cmdAdd_Action();
-    static QPointer<frmLanguage>& current();
 };

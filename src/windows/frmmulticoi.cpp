@@ -33,12 +33,25 @@
 #include <exception>
 #include <optional>
 
-QPointer<frmMultiCOI> frmMultiCOI::instance_;
-
 namespace {
 
 constexpr int subjectList = 0;
 constexpr int partnerList = 1;
+
+// A window of the calculator's own, without a menu bar; kept while hidden,
+// let go of when deleted after its close.
+const toolwindow::Spec multiCoiSpec{
+    .name = toolwindow::toolWindows("frmMultiCOI"),
+    .title = "Choose subject animal and partners",
+    .layout = multicoiwindow::controls,
+    .lists = multicoiwindow::lists,
+    .designWidth = multicoiwindow::designWidth,
+    .designHeight = multicoiwindow::designHeight,
+    .content = toolwindow::Content::OnWindow,
+    .menuBar = false,
+    .texts = toolwindow::Texts::LanguageOnly,
+    .release = toolwindow::Release::OnDelete,
+};
 
 QString myStockText()
 {
@@ -50,39 +63,32 @@ QString myStockText()
 
 frmMultiCOI* frmMultiCOI::showWindow(const MultiCoiCalculator& calculator, QWidget* parent)
 {
-    if (!instance_) instance_ = new frmMultiCOI(calculator, parent);
-    instance_->show();
-    instance_->raise();
-    instance_->activateWindow();
-    return instance_;
+    frmMultiCOI* window = sharedWindow([&] { return new frmMultiCOI(calculator, parent); });
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 void frmMultiCOI::closeWindow()
 {
-    if (instance_) instance_->close();
+    if (frmMultiCOI* window = windowIfOpen()) window->close();
 }
 
-frmMultiCOI* frmMultiCOI::instance() { return instance_; }
+frmMultiCOI* frmMultiCOI::instance() { return windowIfOpen(); }
 
 frmMultiCOI::frmMultiCOI(const MultiCoiCalculator& calculator, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      calculator_(calculator)
+    : ToolWindow(multiCoiSpec, parent), calculator_(calculator)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmMultiCOI"));
-    setWindowTitle(QStringLiteral("Choose subject animal and partners"));
-    setFixedSize(multicoiwindow::designWidth, multicoiwindow::designHeight);
-    buildControls();
+    bindControls();
     Event_Open();
 }
 
 frmMultiCOI::~frmMultiCOI() = default;
 
-void frmMultiCOI::buildControls()
+void frmMultiCOI::bindControls()
 {
-    layout::Builder builder(this, this);
-    builder.build(multicoiwindow::controls(), multicoiwindow::lists());
-    const layout::ControlRegistry& controls = builder.registry();
+    const layout::ControlRegistry& controls = registry();
     using multicoiwindow::multiCoiControls;
     layout::bindSet(controls, optCStock_, multiCoiControls("optCStock"));
     layout::bindSet(controls, lblFilter_, multiCoiControls("lblFilter"));
@@ -95,7 +101,6 @@ void frmMultiCOI::buildControls()
     layout::bindControl(controls, lblTip_, multiCoiControls("lblTip"));
     layout::bindControl(controls, label1_, multiCoiControls("Label1"));
     layout::bindControl(controls, cboGroup_, multiCoiControls("cboGroup"));
-    builder.applyTabOrder();
 
     for (RecordList* list : {searchListIndividual_, searchListMulti_}) {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -123,7 +128,7 @@ void frmMultiCOI::Event_Open()
 {
     try {
         if (calculator_.formatListAll) calculator_.formatListAll();
-        language::setLanguageAndFontSize(this);
+        finishFrame();
         lblFilter_[0]->setText(language::gl(QStringLiteral("Subject Animal")));
         lblFilter_[1]->setText(myStockText());
         const std::shared_ptr<Animal> current = publicVar.A;
@@ -303,5 +308,5 @@ void frmMultiCOI::cmdDone_Action()
 void frmMultiCOI::closeEvent(QCloseEvent* event)
 {
     publicVar.editmode = false;
-    QWidget::closeEvent(event);
+    ToolWindow::closeEvent(event);
 }

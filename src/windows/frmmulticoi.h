@@ -10,7 +10,8 @@
 // it to the front afterwards; Calculate only hides it, so the next
 // showWindow finds it as it was left.
 
-#include <QPointer>
+#include "windows/toolwindow/toolwindow.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -37,7 +38,7 @@ struct MultiCoiCalculator {
     std::function<qint64()> generations;  // the generations box
 };
 
-class frmMultiCOI : public QWidget {
+class frmMultiCOI : public toolwindow::ToolWindow<frmMultiCOI, QWidget> {
     Q_OBJECT
 public:
     // Shows the single window (created on first use) in front.
@@ -82,7 +83,7 @@ protected:
 
 private:
     explicit frmMultiCOI(const MultiCoiCalculator& calculator, QWidget* parent);
-    void buildControls();
+    void bindControls();
     void Event_Open();
     void colourRows(RecordList* list);
 
@@ -98,6 +99,4 @@ private:
     QLabel* lblTip_ = nullptr;
     QLabel* label1_ = nullptr;
     QComboBox* cboGroup_ = nullptr;
-
-    static QPointer<frmMultiCOI> instance_;
 };

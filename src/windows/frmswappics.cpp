@@ -9,7 +9,6 @@
 #include "data/pictureswap.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/imagewell.h"
-#include "widgets/menuaddedit.h"
 #include "widgets/picturedisplay.h"
 #include "widgets/picturequestions.h"
 #include "widgets/translation.h"
@@ -22,35 +21,45 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-frmSwapPics::frmSwapPics()
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-{
-    setObjectName(QStringLiteral("frmSwapPics"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Move Picture"));
-    buildControls();
-    const MenuAddEdit* menus = MenuAddEdit::attachTo(this);
-    setFixedSize(swappicswindow::designWidth, swappicswindow::designHeight + menus->sizeHint().height());
+namespace {
 
-    language::setLanguageAndFontSize(this);
+QWidget* makePreview(QWidget* parent)
+{
+    return new ImageWell(parent);
+}
+
+constexpr toolwindow::CustomClass swapClasses[] = {{swappicswindow::previewClass, makePreview}};
+
+// Not parented to the main window; its captions fit their boxes by the
+// window's own rule (never below the standard size).
+const toolwindow::Spec swapSpec{
+    .name = toolwindow::toolWindows("frmSwapPics"),
+    .title = "Move Picture",
+    .layout = swappicswindow::controls,
+    .designWidth = swappicswindow::designWidth,
+    .designHeight = swappicswindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    .texts = toolwindow::Texts::LanguageOnly,
+    .release = toolwindow::Release::OnDelete,
+    .customClasses = swapClasses,
+};
+
+} // namespace
+
+frmSwapPics::frmSwapPics() : ToolWindow(swapSpec, nullptr)
+{
+    bindControls();
+    finishFrame();
     textFit::fitTexts(this);  // a large text size must not run captions out of their boxes
     for (int index = 1; index <= 2; ++index) FillCombo(cboPicChoice(index));
 }
 
-void frmSwapPics::buildControls()
+void frmSwapPics::bindControls()
 {
-    auto* page = new QWidget(this);
-    page->setFixedSize(swappicswindow::designWidth, swappicswindow::designHeight);
-    setCentralWidget(page);
-    layout::Builder builder(this, page);
-    builder.addCustomClass(QLatin1String(swappicswindow::previewClass),
-                           [](QWidget* parent) -> QWidget* { return new ImageWell(parent); });
-    builder.build(swappicswindow::controls(), {});
-    const layout::ControlRegistry& controls = builder.registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_SWAPPICS_CONTROLS(OSTREVANE_BIND_CONTROL)
     layout::bindSet(controls, choices_, swappicswindow::swapControls("cboPicChoice"));
     layout::bindSet(controls, previews_, swappicswindow::swapControls("thumb"));
-    builder.applyTabOrder();
     for (int index = 1; index <= 2; ++index) {
         // Typed text chooses a row; it never becomes one.
         cboPicChoice(index)->setInsertPolicy(QComboBox::NoInsert);
@@ -142,8 +151,7 @@ void frmSwapPics::serve(std::shared_ptr<Animal> animal)
 
 frmSwapPics* frmSwapPics::showWindow(std::shared_ptr<Animal> animal)
 {
-    QPointer<frmSwapPics>& window = current();
-    if (!window) window = new frmSwapPics();
+    frmSwapPics* window = sharedWindow([] { return new frmSwapPics(); });
     window->serve(std::move(animal));
     mysystem::centreMe(window);
     return window;
@@ -151,11 +159,5 @@ frmSwapPics* frmSwapPics::showWindow(std::shared_ptr<Animal> animal)
 
 frmSwapPics* frmSwapPics::openWindow()
 {
-    return current().data();
-}
-
-QPointer<frmSwapPics>& frmSwapPics::current()
-{
-    static QPointer<frmSwapPics> window;
-    return window;
+    return windowIfOpen();
 }

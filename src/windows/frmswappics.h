@@ -8,9 +8,9 @@
 #include "widgets/controls/basiccontrols.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/swappicslayout.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
@@ -19,7 +19,7 @@
 class Animal;
 class ImageWell;
 
-class frmSwapPics : public QMainWindow {
+class frmSwapPics : public toolwindow::ToolWindow<frmSwapPics> {
     Q_OBJECT
 public:
     // Opens the window for `animal` (none: the current animal) centred over
@@ -47,7 +47,7 @@ public:
 
 private:
     frmSwapPics();
-    void buildControls();
+    void bindControls();
     // Serves this animal (none: the current one); another animal than before
     // empties the choices and previews.
     void serve(std::shared_ptr<Animal> animal);
@@ -55,7 +55,6 @@ private:
     // replaces a picture file; true when they were exchanged.
     static bool swap(Animal& animal, int first, int second);
     static QString idOf(const std::shared_ptr<Animal>& animal);
-    static QPointer<frmSwapPics>& current();
 
     std::shared_ptr<Animal> animal_;  // null: the current animal
 
