@@ -81,10 +81,9 @@ CLASS_BASES = re.compile(r'\bclass\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{')
 TOOL_BASES = ('windows/toolwindow/', 'windows/editwindows/', 'windows/layout/')
 # Windows that are no tool windows and make their frame as they must: the
 # main window, the animal record window, the weight chart (a panel built from
-# its table), and record windows on the record-window base.
-FRAMES_OF_THEIR_OWN = ('windows/mainwindow/', 'windows/records/frmaddrecord', 'windows/weightchart/')
-# Tool windows still making their own frame, each to be put on the base.
-NOT_YET_ON_THE_BASE = ('windows/splash', 'windows/frmlanguage', 'windows/frmswappics', 'windows/frmmulticoi')
+# its table), the splash screen (frameless, shown once at the start), and
+# record windows on the record-window base.
+FRAMES_OF_THEIR_OWN = ('windows/mainwindow/', 'windows/records/frmaddrecord', 'windows/weightchart/', 'windows/splash')
 
 
 def without_comments(text):
@@ -200,7 +199,7 @@ def tool_window_faults(root, sources):
                    for other in re.findall(r'\b(?:public|protected|private)\s+([\w:]+)', listed))
 
     def exempt(shown, extra=()):
-        return shown.startswith(TOOL_BASES + FRAMES_OF_THEIR_OWN + NOT_YET_ON_THE_BASE + tuple(extra))
+        return shown.startswith(TOOL_BASES + FRAMES_OF_THEIR_OWN + tuple(extra))
 
     names_file = os.path.join(root, 'windows', 'toolwindow', 'toolwindownames.h')
     if os.path.exists(names_file):

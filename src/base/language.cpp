@@ -69,6 +69,11 @@ QString gl(const QString& text)
     return text;
 }
 
+QString gl(const char* text)
+{
+    return gl(QString::fromUtf8(text));
+}
+
 QString ge(const QString& text)
 {
     if (text.isEmpty()) return {};

@@ -10,6 +10,8 @@
 namespace language {
 
 QString gl(const QString& text);
+// The same for a text written in the code (UTF-8).
+QString gl(const char* text);
 QString ge(const QString& text);
 
 void loadLanguageFile();

@@ -28,7 +28,7 @@ bool isWord(const QString& text, const char* word)
     return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-QString gl(const char* text) { return language::gl(QString::fromLatin1(text)); }
+using language::gl;
 
 using animalRow::QueryRow;
 using animalRow::parentTitleName;

@@ -22,7 +22,7 @@ namespace {
 
 const QString lineEnd = QStringLiteral("\n");
 
-QString gl(const char* text) { return language::gl(QString::fromLatin1(text)); }
+using language::gl;
 
 bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 

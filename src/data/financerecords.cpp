@@ -16,10 +16,7 @@ namespace financeRecords {
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 QString storedAnimal(const TypedRecord& record)
 {

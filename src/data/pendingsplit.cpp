@@ -105,10 +105,7 @@ void report(const QString& text)
     messages::msgBox(text);
 }
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 } // namespace
 

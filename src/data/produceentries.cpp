@@ -11,14 +11,7 @@
 
 #include <optional>
 
-namespace {
-
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
-
-} // namespace
+using language::gl;
 
 namespace produceEntries {
 

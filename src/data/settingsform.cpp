@@ -10,10 +10,7 @@
 namespace settingsForm {
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 // The species words and the life expectancy need two characters at least.
 bool tooShort(const QString& text)

@@ -41,10 +41,7 @@ Outcome onExistingRow(db::Connection& connection, const User& user, const QStrin
     });
 }
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // The columns of the one row of `sql` (the id bound) as stored; none when no
 // row has the id or the database refused, which the error log holds under

@@ -21,10 +21,7 @@ namespace {
 
 using rowWrite::Outcome;
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // A date field that holds something the reader cannot take for a date.
 bool badDate(const QString& typed)

@@ -16,10 +16,7 @@ namespace waitingList {
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // An amount passes when the one money reader reads all of it, so what is
 // stored reads back as typed; none typed passes too.

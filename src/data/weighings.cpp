@@ -74,10 +74,7 @@ Outcome asOneAction(db::Connection& connection, const User& user, const std::fun
     });
 }
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // The weight as one box holds it: typed, and a number.
 QStringList weightProblems(const QString& weight)

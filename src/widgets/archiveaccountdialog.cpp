@@ -10,14 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
-
-} // namespace
+using language::gl;
 
 ArchiveAccountDialog::ArchiveAccountDialog(const archive::Account& prefill, bool refused, QWidget* parent)
     : QDialog(parent)

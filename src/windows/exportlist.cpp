@@ -17,10 +17,7 @@
 namespace Export {
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 bool exportWholeList()
 {

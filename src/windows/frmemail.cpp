@@ -17,9 +17,9 @@
 
 #include <algorithm>
 
-namespace {
+using language::gl;
 
-QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
+namespace {
 
 const toolwindow::Spec emailSpec{
     .name = toolwindow::toolWindows("frmEmail"),

@@ -41,10 +41,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 bool sameWord(const QString& a, const char* b)
 {

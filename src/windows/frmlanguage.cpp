@@ -1,7 +1,6 @@
 #include "windows/frmlanguage.h"
 
 #include "base/atomicfile.h"
-#include "widgets/menuaddedit.h"
 #include "base/pictures.h"
 #include "widgets/publicvar.h"
 #include "widgets/rowpainting.h"
@@ -12,6 +11,8 @@
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "data/errorlog.h"
+#include "windows/layout/layoutbuilder.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,24 +98,55 @@ std::vector<std::pair<QString, QString>> dictionaryEntries()
     return entries;
 }
 
-struct Placement {
-    QWidget* control;
-    QRect geometry;
+// The list with its rows, made before the builder places it: a heading row
+// laid out before the view has its rows would not take the heading font.
+QWidget* makeList(QWidget* parent)
+{
+    auto* list = new QTableView(parent);
+    auto* model = new QStandardItemModel(0, 2, list);
+    model->setItemPrototype(new TextItem());
+    list->setModel(model);
+    list->setItemDelegate(new RowDelegate(list));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);  // a click starts editing
+    list->setShowGrid(false);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Clicking a heading sorts; the view's own sorting is not used because it
+    // would sort rows in as they are added.
+    QHeaderView* header = list->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(1, Qt::AscendingOrder);
+    QObject::connect(header, &QHeaderView::sortIndicatorChanged, model,
+                     [model](int column, Qt::SortOrder order) { model->sort(column, order); });
+    return list;
+}
+
+constexpr toolwindow::CustomClass languageClasses[] = {{languagewindow::listClass, makeList}};
+
+// Not parented to the main window; the user's language alone (its boxes
+// hold their texts at any size).
+const toolwindow::Spec languageSpec{
+    .name = toolwindow::toolWindows("frmLanguage"),
+    .title = "Edit Language File",
+    .layout = languagewindow::controls,
+    .designWidth = languagewindow::designWidth,
+    .designHeight = languagewindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    .texts = toolwindow::Texts::LanguageOnly,
+    .release = toolwindow::Release::OnDelete,
+    .customClasses = languageClasses,
 };
 
 } // namespace
 
-frmLanguage::frmLanguage()
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmLanguage::frmLanguage() : ToolWindow(languageSpec, nullptr)
 {
-    setObjectName(QStringLiteral("frmLanguage"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Edit Language File"));
-    buildControls();
-    buildMenus();
-
+    bindControls();
     // Open steps: translate, then the texts set by code, then the list.
-    language::setLanguageAndFontSize(this);
+    finishFrame();
     lblLanguageDirections->setText(
         language::gl(QStringLiteral("Change any words or phrases in the program to another language or to words of "
                                     "your choice by entering text in the SUBSTITUTE column."))
@@ -124,68 +156,15 @@ frmLanguage::frmLanguage()
     FillLanguageList();
 }
 
-void frmLanguage::buildControls()
+void frmLanguage::bindControls()
 {
-    auto* page = new QWidget(this);
-    page->setFixedSize(834, 515);
-    setCentralWidget(page);
-
-    Canvas1 = new QLabel(page);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setScaledContents(true);
-    Canvas1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Canvas1->setPixmap(pictures::translate());
-
-    lblLanguageDirections = new QLabel(page);
-    lblLanguageDirections->setObjectName(QStringLiteral("lblLanguageDirections"));
-    lblLanguageDirections->setWordWrap(true);
-    lblLanguageDirections->setTextFormat(Qt::PlainText);
-    lblLanguageDirections->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    cmdSave = new QPushButton(QStringLiteral("Save"), page);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClear = new QPushButton(QStringLiteral("Clear"), page);
-    cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdClear->setFocusPolicy(Qt::ClickFocus);
-    cmdAdd = new QPushButton(QStringLiteral("Add"), page);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdAdd->setFocusPolicy(Qt::ClickFocus);
-
-    model = new QStandardItemModel(0, 2, this);
-    model->setItemPrototype(new TextItem());
-    lstLanguage = new QTableView(page);
-    lstLanguage->setObjectName(QStringLiteral("lstLanguage"));
-    lstLanguage->setModel(model);
-    lstLanguage->setItemDelegate(new RowDelegate(lstLanguage));
-    lstLanguage->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstLanguage->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstLanguage->setEditTriggers(QAbstractItemView::NoEditTriggers);  // a click starts editing
-    lstLanguage->setShowGrid(false);
-    lstLanguage->verticalHeader()->hide();
-    lstLanguage->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // Clicking a heading sorts; the view's own sorting is not used because it
-    // would sort rows in as they are added.
-    QHeaderView* header = lstLanguage->horizontalHeader();
-    header->setSectionsClickable(true);
-    header->setSortIndicatorShown(true);
-    header->setSortIndicator(1, Qt::AscendingOrder);
-    connect(header, &QHeaderView::sortIndicatorChanged, model,
-            [this](int column, Qt::SortOrder order) { model->sort(column, order); });
-
-    const Placement placements[] = {
-        {Canvas1, {10, 8, 33, 35}},
-        {lblLanguageDirections, {48, 9, 492, 44}},
-        {cmdSave, {743, 8, 78, 22}},
-        {cmdClear, {743, 36, 78, 22}},
-        {cmdAdd, {743, 65, 78, 22}},
-        {lstLanguage, {10, 95, 811, 402}},
-    };
-    for (const Placement& p : placements) p.control->setGeometry(p.geometry);
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_LANGUAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    model = qobject_cast<QStandardItemModel*>(lstLanguage->model());
     // Equal halves of the list's inside; the viewport has no size before the window shows.
     const int columnWidth = (lstLanguage->width() - 2 * lstLanguage->frameWidth()) / 2;
     lstLanguage->setColumnWidth(0, columnWidth);
     lstLanguage->setColumnWidth(1, columnWidth);
-    setTabOrder(cmdSave, lstLanguage);
 
     connect(lstLanguage, &QTableView::clicked, this, &frmLanguage::lstLanguage_CellClick);
     connect(cmdSave, &QPushButton::clicked, this, &frmLanguage::cmdSave_Action);
@@ -193,29 +172,16 @@ void frmLanguage::buildControls()
     connect(cmdAdd, &QPushButton::clicked, this, &frmLanguage::cmdAdd_Action);
 }
 
-void frmLanguage::buildMenus()
-{
-    const MenuAddEdit* menus = MenuAddEdit::attachTo(this);
-    setFixedSize(834, 515 + menus->sizeHint().height());
-}
-
-QPointer<frmLanguage>& frmLanguage::current()
-{
-    static QPointer<frmLanguage> window;
-    return window;
-}
-
 frmLanguage* frmLanguage::showEditor()
 {
-    QPointer<frmLanguage>& window = current();
-    if (!window) window = new frmLanguage();
+    frmLanguage* window = sharedWindow([] { return new frmLanguage(); });
     mysystem::centreMe(window);
     return window;
 }
 
 bool frmLanguage::isOpen()
 {
-    return !current().isNull();
+    return windowIfOpen() != nullptr;
 }
 
 void frmLanguage::FillLanguageList()
@@ -313,5 +279,5 @@ void frmLanguage::closeEvent(QCloseEvent* event)
             }
         }
     }
-    event->accept();
+    ToolWindow::closeEvent(event);
 }

@@ -5,16 +5,19 @@
 // it again at once; closing after an edit offers to save and then translates
 // the main window anew. One instance at a time, released when closed.
 
+#include "widgets/controls/basiccontrols.h"
+#include "windows/languagelayout.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/toolwindow/toolwindow.h"
+
 #include <QMainWindow>
-#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
 
-class QLabel;
 class QModelIndex;
-class QPushButton;
 class QStandardItemModel;
-class QTableView;
 
-class frmLanguage : public QMainWindow {
+class frmLanguage : public toolwindow::ToolWindow<frmLanguage> {
     Q_OBJECT
 public:
     // Opens the editor centred over the main window, or brings the open one
@@ -31,12 +34,7 @@ public:
     // True once a cell has been clicked for editing; cleared by a save.
     bool promptSave = false;
 
-    QLabel* Canvas1 = nullptr;
-    QLabel* lblLanguageDirections = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QTableView* lstLanguage = nullptr;
+    OSTREVANE_LANGUAGE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     // The list's rows: column 0 the program text, column 1 its substitute.
     QStandardItemModel* model = nullptr;
 
@@ -45,11 +43,9 @@ protected:
 
 private:
     frmLanguage();
-    void buildControls();
-    void buildMenus();
+    void bindControls();
     void lstLanguage_CellClick(const QModelIndex& index);
     void cmdSave_Action();
     void cmdClear_Action();
     void cmdAdd_Action();
-    static QPointer<frmLanguage>& current();
 };

@@ -17,6 +17,8 @@
 #include "data/user.h"
 #include "engine/pedigree/coiresultslist.h"
 #include "engine/pedigree/inbreedingengine.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/multicoilayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,12 +33,25 @@
 #include <exception>
 #include <optional>
 
-QPointer<frmMultiCOI> frmMultiCOI::instance_;
-
 namespace {
 
 constexpr int subjectList = 0;
 constexpr int partnerList = 1;
+
+// A window of the calculator's own, without a menu bar; kept while hidden,
+// let go of when deleted after its close.
+const toolwindow::Spec multiCoiSpec{
+    .name = toolwindow::toolWindows("frmMultiCOI"),
+    .title = "Choose subject animal and partners",
+    .layout = multicoiwindow::controls,
+    .lists = multicoiwindow::lists,
+    .designWidth = multicoiwindow::designWidth,
+    .designHeight = multicoiwindow::designHeight,
+    .content = toolwindow::Content::OnWindow,
+    .menuBar = false,
+    .texts = toolwindow::Texts::LanguageOnly,
+    .release = toolwindow::Release::OnDelete,
+};
 
 QString myStockText()
 {
@@ -44,157 +59,61 @@ QString myStockText()
            + (publicVar.U ? publicVar.U->animalType : QString());
 }
 
-void setPointFont(QWidget* widget, int points)
-{
-    QFont font = widget->font();
-    font.setPointSize(points);
-    widget->setFont(font);
-}
-
-QLabel* heartCanvas(QWidget* parent, const QString& name, const QRect& geometry)
-{
-    auto* canvas = new QLabel(parent);
-    canvas->setObjectName(name);
-    canvas->setGeometry(geometry);
-    canvas->setPixmap(pictures::heart_16());
-    canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
-    canvas->setFocusPolicy(Qt::NoFocus);
-    return canvas;
-}
-
-QLabel* filterLabel(QWidget* parent, int index, const QString& text, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("lblFilter"));
-    language::setControlIndex(label, index);
-    label->setGeometry(geometry);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
-QCheckBox* stockBox(QWidget* parent, int index, const QRect& geometry)
-{
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QStringLiteral("optCStock"));
-    language::setControlIndex(box, index);
-    box->setGeometry(geometry);
-    box->setChecked(true);
-    box->setFocusPolicy(Qt::ClickFocus);
-    return box;
-}
-
-RecordList* animalList(QWidget* parent, const QString& name, const QString& heading, const QRect& geometry)
-{
-    auto* list = new RecordList(parent);
-    list->setObjectName(name);
-    list->setGeometry(geometry);
-    list->setColumnCount(2);
-    list->setHeadings({QStringLiteral("Id"), heading});
-    list->setHeadingVisible(true);
-    list->setColumnWidthsText(QStringLiteral("0,300"));
-    setPointFont(list, 11);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Names on selected rows are white, whatever their sex colour.
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    list->setPalette(palette);
-    return list;
-}
-
 } // namespace
 
 frmMultiCOI* frmMultiCOI::showWindow(const MultiCoiCalculator& calculator, QWidget* parent)
 {
-    if (!instance_) instance_ = new frmMultiCOI(calculator, parent);
-    instance_->show();
-    instance_->raise();
-    instance_->activateWindow();
-    return instance_;
+    frmMultiCOI* window = sharedWindow([&] { return new frmMultiCOI(calculator, parent); });
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 void frmMultiCOI::closeWindow()
 {
-    if (instance_) instance_->close();
+    if (frmMultiCOI* window = windowIfOpen()) window->close();
 }
 
-frmMultiCOI* frmMultiCOI::instance() { return instance_; }
+frmMultiCOI* frmMultiCOI::instance() { return windowIfOpen(); }
 
 frmMultiCOI::frmMultiCOI(const MultiCoiCalculator& calculator, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      calculator_(calculator)
+    : ToolWindow(multiCoiSpec, parent), calculator_(calculator)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmMultiCOI"));
-    setWindowTitle(QStringLiteral("Choose subject animal and partners"));
-    setFixedSize(804, 569);
-    buildControls();
+    bindControls();
     Event_Open();
 }
 
 frmMultiCOI::~frmMultiCOI() = default;
 
-void frmMultiCOI::buildControls()
+void frmMultiCOI::bindControls()
 {
-    optCStock_[0] = stockBox(this, 0, {0, 10, 36, 21});
-    imgHeart_ = heartCanvas(this, QStringLiteral("imgHeart"), {36, 10, 19, 19});
-    lblFilter_[0] = filterLabel(this, 0, QStringLiteral("Subject Animal"), {79, 10, 129, 21});
+    const layout::ControlRegistry& controls = registry();
+    using multicoiwindow::multiCoiControls;
+    layout::bindSet(controls, optCStock_, multiCoiControls("optCStock"));
+    layout::bindSet(controls, lblFilter_, multiCoiControls("lblFilter"));
+    layout::bindControl(controls, imgHeart_, multiCoiControls("imgHeart"));
+    layout::bindControl(controls, imgHeart1_, multiCoiControls("imgHeart1"));
+    layout::bindControl(controls, cmdClear_, multiCoiControls("cmdClear"));
+    layout::bindControl(controls, searchListIndividual_, multiCoiControls("SearchListIndividual"));
+    layout::bindControl(controls, searchListMulti_, multiCoiControls("SearchListMulti"));
+    layout::bindControl(controls, cmdDone_, multiCoiControls("cmdDone"));
+    layout::bindControl(controls, lblTip_, multiCoiControls("lblTip"));
+    layout::bindControl(controls, label1_, multiCoiControls("Label1"));
+    layout::bindControl(controls, cboGroup_, multiCoiControls("cboGroup"));
 
-    cmdClear_ = new QPushButton(QStringLiteral("Clear Selections"), this);
-    cmdClear_->setObjectName(QStringLiteral("cmdClear"));
-    cmdClear_->setGeometry(7, 536, 137, 23);
-    cmdClear_->setToolTip(QStringLiteral("Clear all selections"));
-    cmdClear_->setAutoDefault(false);
-
-    searchListIndividual_ =
-        animalList(this, QStringLiteral("SearchListIndividual"), QStringLiteral("Subject Animal"), {7, 43, 386, 479});
-    searchListIndividual_->setMultiSelect(false);
-    searchListMulti_ = animalList(this, QStringLiteral("SearchListMulti"), QStringLiteral("Partners"), {398, 44, 386, 479});
-    searchListMulti_->setMultiSelect(true);
+    for (RecordList* list : {searchListIndividual_, searchListMulti_}) {
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // Names on selected rows are white, whatever their sex colour.
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+        list->setPalette(palette);
+    }
     searchListMulti_->viewport()->installEventFilter(this);
-
-    cmdDone_ = new QPushButton(QStringLiteral("Calculate"), this);
-    cmdDone_->setObjectName(QStringLiteral("cmdDone"));
-    cmdDone_->setGeometry(678, 534, 106, 22);
-    setPointFont(cmdDone_, 11);
-    cmdDone_->setFocusPolicy(Qt::ClickFocus);
-    cmdDone_->setAutoDefault(false);
-
-    lblTip_ = new QLabel(QStringLiteral("Hold down the Ctrl key to select mulitple partners"), this);
-    lblTip_->setObjectName(QStringLiteral("lblTip"));
-    lblTip_->setGeometry(133, 536, 450, 20);
-    lblTip_->setAlignment(Qt::AlignCenter);
-    lblTip_->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    optCStock_[1] = stockBox(this, 1, {385, 12, 33, 21});
-    imgHeart1_ = heartCanvas(this, QStringLiteral("imgHeart1"), {422, 12, 23, 19});
-    lblFilter_[1] = filterLabel(this, 1, QStringLiteral("My Stock"), {466, 10, 72, 21});
-
-    label1_ = new QLabel(QStringLiteral("Group"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(503, 10, 80, 20);
-    label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    cboGroup_ = new QComboBox(this);
-    cboGroup_->setObjectName(QStringLiteral("cboGroup"));
-    cboGroup_->setGeometry(595, 8, 189, 20);
-    cboGroup_->setEditable(true);
-    cboGroup_->setCompleter(nullptr);
     cboGroup_->setInsertPolicy(QComboBox::NoInsert);
     cboGroup_->installEventFilter(this);
     if (cboGroup_->lineEdit()) cboGroup_->lineEdit()->installEventFilter(this);
-
-    setTabOrder(searchListIndividual_, searchListMulti_);
-    setTabOrder(searchListMulti_, cmdClear_);
-    setTabOrder(cmdClear_, cboGroup_);
 
     for (QCheckBox* box : optCStock_)
         connect(box, &QCheckBox::clicked, this, [this, box] { optCStock_Action(box); });
@@ -209,7 +128,7 @@ void frmMultiCOI::Event_Open()
 {
     try {
         if (calculator_.formatListAll) calculator_.formatListAll();
-        language::setLanguageAndFontSize(this);
+        finishFrame();
         lblFilter_[0]->setText(language::gl(QStringLiteral("Subject Animal")));
         lblFilter_[1]->setText(myStockText());
         const std::shared_ptr<Animal> current = publicVar.A;
@@ -389,5 +308,5 @@ void frmMultiCOI::cmdDone_Action()
 void frmMultiCOI::closeEvent(QCloseEvent* event)
 {
     publicVar.editmode = false;
-    QWidget::closeEvent(event);
+    ToolWindow::closeEvent(event);
 }

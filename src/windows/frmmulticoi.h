@@ -10,12 +10,13 @@
 // it to the front afterwards; Calculate only hides it, so the next
 // showWindow finds it as it was left.
 
-#include <QPointer>
+#include "windows/toolwindow/toolwindow.h"
+
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <functional>
+#include <vector>
 
 class CoiResultsModel;
 class inbreedingold;
@@ -37,7 +38,7 @@ struct MultiCoiCalculator {
     std::function<qint64()> generations;  // the generations box
 };
 
-class frmMultiCOI : public QWidget {
+class frmMultiCOI : public toolwindow::ToolWindow<frmMultiCOI, QWidget> {
     Q_OBJECT
 public:
     // Shows the single window (created on first use) in front.
@@ -82,13 +83,13 @@ protected:
 
 private:
     explicit frmMultiCOI(const MultiCoiCalculator& calculator, QWidget* parent);
-    void buildControls();
+    void bindControls();
     void Event_Open();
     void colourRows(RecordList* list);
 
     MultiCoiCalculator calculator_;
-    std::array<QCheckBox*, 2> optCStock_{};
-    std::array<QLabel*, 2> lblFilter_{};
+    std::vector<QCheckBox*> optCStock_;
+    std::vector<QLabel*> lblFilter_;
     QLabel* imgHeart_ = nullptr;
     QLabel* imgHeart1_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
@@ -98,6 +99,4 @@ private:
     QLabel* lblTip_ = nullptr;
     QLabel* label1_ = nullptr;
     QComboBox* cboGroup_ = nullptr;
-
-    static QPointer<frmMultiCOI> instance_;
 };

@@ -9,11 +9,11 @@
 #include "data/pictureswap.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/imagewell.h"
-#include "widgets/menuaddedit.h"
 #include "widgets/picturedisplay.h"
 #include "widgets/picturequestions.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
+#include "windows/layout/layoutbuilder.h"
 #include "windows/swapchoices.h"
 
 #include <QComboBox>
@@ -23,111 +23,59 @@
 
 namespace {
 
-constexpr QSize pageSize{325, 182};
-
-enum class Kind { Line, Note, Choice, Preview, Button };
-
-// One control of the window, in tab order; set members carry their index.
-struct SwapControl {
-    const char* name;
-    Kind kind;
-    int index;
-    QRect geometry;
-    const char* text;
-};
-
-constexpr SwapControl swapLayout[] = {
-    {"lblSwapDirections", Kind::Line, 0, {19, 10, 286, 19}, "Choose pictures to move"},
-    {"cboPicChoice", Kind::Choice, 1, {19, 45, 117, 26}, ""},
-    {"cboPicChoice", Kind::Choice, 2, {188, 45, 117, 26}, ""},
-    {"thumb", Kind::Preview, 1, {19, 77, 64, 48}, ""},
-    {"thumb", Kind::Preview, 2, {179, 77, 64, 48}, ""},
-    {"lblProgress", Kind::Note, 0, {20, 142, 169, 47}, ""},
-    {"cmdSwap", Kind::Button, 0, {225, 142, 80, 20}, "Move"},
-};
-
-QWidget* makeControl(const SwapControl& spec, QWidget* page)
+QWidget* makePreview(QWidget* parent)
 {
-    QWidget* control = nullptr;
-    switch (spec.kind) {
-    case Kind::Line:
-    case Kind::Note: {
-        auto* label = new QLabel(QString::fromLatin1(spec.text), page);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(spec.kind == Kind::Note);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        control = label;
-        break;
-    }
-    case Kind::Choice: {
-        auto* combo = new QComboBox(page);
-        combo->setEditable(true);
-        // Typed text chooses a row; it never becomes one.
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        control = combo;
-        break;
-    }
-    case Kind::Preview:
-        control = new ImageWell(page);
-        break;
-    case Kind::Button:
-        control = new QPushButton(QString::fromLatin1(spec.text), page);
-        break;
-    }
-    control->setObjectName(QLatin1String(spec.name));
-    if (spec.index > 0) language::setControlIndex(control, spec.index);
-    control->setGeometry(spec.geometry);
-    return control;
+    return new ImageWell(parent);
 }
+
+constexpr toolwindow::CustomClass swapClasses[] = {{swappicswindow::previewClass, makePreview}};
+
+// Not parented to the main window; its captions fit their boxes by the
+// window's own rule (never below the standard size).
+const toolwindow::Spec swapSpec{
+    .name = toolwindow::toolWindows("frmSwapPics"),
+    .title = "Move Picture",
+    .layout = swappicswindow::controls,
+    .designWidth = swappicswindow::designWidth,
+    .designHeight = swappicswindow::designHeight,
+    .content = toolwindow::Content::Fixed,
+    .texts = toolwindow::Texts::LanguageOnly,
+    .release = toolwindow::Release::OnDelete,
+    .customClasses = swapClasses,
+};
 
 } // namespace
 
-frmSwapPics::frmSwapPics()
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmSwapPics::frmSwapPics() : ToolWindow(swapSpec, nullptr)
 {
-    setObjectName(QStringLiteral("frmSwapPics"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Move Picture"));
-    buildControls();
-    const MenuAddEdit* menus = MenuAddEdit::attachTo(this);
-    setFixedSize(pageSize.width(), pageSize.height() + menus->sizeHint().height());
-
-    language::setLanguageAndFontSize(this);
+    bindControls();
+    finishFrame();
     textFit::fitTexts(this);  // a large text size must not run captions out of their boxes
-    for (QComboBox* combo : choices_) FillCombo(combo);
+    for (int index = 1; index <= 2; ++index) FillCombo(cboPicChoice(index));
 }
 
-void frmSwapPics::buildControls()
+void frmSwapPics::bindControls()
 {
-    auto* page = new QWidget(this);
-    page->setFixedSize(pageSize);
-    setCentralWidget(page);
-    QWidget* previous = nullptr;
-    for (const SwapControl& spec : swapLayout) {
-        QWidget* control = makeControl(spec, page);
-        if (previous) setTabOrder(previous, control);
-        previous = control;
-        switch (spec.kind) {
-        case Kind::Line: lblSwapDirections = qobject_cast<QLabel*>(control); break;
-        case Kind::Note: lblProgress = qobject_cast<QLabel*>(control); break;
-        case Kind::Choice: choices_.at(spec.index - 1) = qobject_cast<QComboBox*>(control); break;
-        case Kind::Preview: previews_.at(spec.index - 1) = qobject_cast<ImageWell*>(control); break;
-        case Kind::Button: cmdSwap = qobject_cast<QPushButton*>(control); break;
-        }
-    }
-    for (int index = 1; index <= 2; ++index)
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_SWAPPICS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    layout::bindSet(controls, choices_, swappicswindow::swapControls("cboPicChoice"));
+    layout::bindSet(controls, previews_, swappicswindow::swapControls("thumb"));
+    for (int index = 1; index <= 2; ++index) {
+        // Typed text chooses a row; it never becomes one.
+        cboPicChoice(index)->setInsertPolicy(QComboBox::NoInsert);
         connect(cboPicChoice(index), &QComboBox::currentTextChanged, this, [this, index] { cboPicChoice_Change(index); });
+    }
     connect(cmdSwap, &QPushButton::clicked, this, &frmSwapPics::cmdSwap_Action);
 }
 
 QComboBox* frmSwapPics::cboPicChoice(int index) const
 {
-    return choices_.at(index - 1);
+    return choices_.at(index);
 }
 
 ImageWell* frmSwapPics::thumb(int index) const
 {
-    return previews_.at(index - 1);
+    return previews_.at(index);
 }
 
 void frmSwapPics::FillCombo(QComboBox* combo)
@@ -203,8 +151,7 @@ void frmSwapPics::serve(std::shared_ptr<Animal> animal)
 
 frmSwapPics* frmSwapPics::showWindow(std::shared_ptr<Animal> animal)
 {
-    QPointer<frmSwapPics>& window = current();
-    if (!window) window = new frmSwapPics();
+    frmSwapPics* window = sharedWindow([] { return new frmSwapPics(); });
     window->serve(std::move(animal));
     mysystem::centreMe(window);
     return window;
@@ -212,11 +159,5 @@ frmSwapPics* frmSwapPics::showWindow(std::shared_ptr<Animal> animal)
 
 frmSwapPics* frmSwapPics::openWindow()
 {
-    return current().data();
-}
-
-QPointer<frmSwapPics>& frmSwapPics::current()
-{
-    static QPointer<frmSwapPics> window;
-    return window;
+    return windowIfOpen();
 }

@@ -5,19 +5,21 @@
 // record window's own), else the current animal. One instance at a time, not
 // modal, released when closed.
 
-#include <QMainWindow>
-#include <QPointer>
+#include "widgets/controls/basiccontrols.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/swappicslayout.h"
+#include "windows/toolwindow/toolwindow.h"
 
-#include <array>
+#include <QMainWindow>
+#include <QPushButton>
+
 #include <memory>
+#include <vector>
 
 class Animal;
 class ImageWell;
-class QComboBox;
-class QLabel;
-class QPushButton;
 
-class frmSwapPics : public QMainWindow {
+class frmSwapPics : public toolwindow::ToolWindow<frmSwapPics> {
     Q_OBJECT
 public:
     // Opens the window for `animal` (none: the current animal) centred over
@@ -32,9 +34,7 @@ public:
     // previewed in thumb(k).
     QComboBox* cboPicChoice(int index) const;
     ImageWell* thumb(int index) const;
-    QLabel* lblSwapDirections = nullptr;
-    QLabel* lblProgress = nullptr;
-    QPushButton* cmdSwap = nullptr;
+    OSTREVANE_SWAPPICS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
 
     // Fills a choice box with the 18 rows, choosing none.
     static void FillCombo(QComboBox* combo);
@@ -47,7 +47,7 @@ public:
 
 private:
     frmSwapPics();
-    void buildControls();
+    void bindControls();
     // Serves this animal (none: the current one); another animal than before
     // empties the choices and previews.
     void serve(std::shared_ptr<Animal> animal);
@@ -55,10 +55,10 @@ private:
     // replaces a picture file; true when they were exchanged.
     static bool swap(Animal& animal, int first, int second);
     static QString idOf(const std::shared_ptr<Animal>& animal);
-    static QPointer<frmSwapPics>& current();
 
     std::shared_ptr<Animal> animal_;  // null: the current animal
 
-    std::array<QComboBox*, 2> choices_{};
-    std::array<ImageWell*, 2> previews_{};
+    // By their index; 0 is no member.
+    std::vector<ComboBox*> choices_;
+    std::vector<ImageWell*> previews_;
 };

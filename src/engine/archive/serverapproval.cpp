@@ -8,10 +8,7 @@ namespace archive {
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 bool askedYes(const userAnswers::Confirm& confirm, const QString& question)
 {

@@ -22,10 +22,7 @@ namespace calendarEvents {
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 QString sqlText(const QDate& day)
 {

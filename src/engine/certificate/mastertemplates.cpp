@@ -9,10 +9,7 @@
 namespace certificate {
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 bool sameName(const QString& a, const QString& b)
 {

@@ -21,10 +21,7 @@ namespace exchange {
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 bool yes(const ExportAsks& asks, const QString& text, const QString& title)
 {

@@ -20,10 +20,7 @@ namespace pdfs {
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 // Sections 2 to 6: the main window's list and its title.
 const char* listTitle(qint64 code)

@@ -14,10 +14,7 @@ namespace reports {
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 // The calculator's listing widths "0,*,100,100,200,100"; the shared column
 // counts as the room a calculator list of its design width leaves.

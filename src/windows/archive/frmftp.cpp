@@ -30,10 +30,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // Its texts are translated as it opens.
 const toolwindow::Spec ftpSpec{

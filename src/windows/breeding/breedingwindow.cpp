@@ -42,10 +42,7 @@ QString latin(const char* text)
     return QString::fromLatin1(text);
 }
 
-QString gl(const char* text)
-{
-    return language::gl(latin(text));
-}
+using language::gl;
 
 QString today()
 {

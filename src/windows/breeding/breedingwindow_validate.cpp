@@ -22,10 +22,7 @@ namespace {
 
 const QString lineBreak = QStringLiteral("\n");
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 // The platform's number test: the user's locale first, then the plain form.
 bool isNumber(const QString& text)

@@ -45,10 +45,7 @@ const editwindows::WindowSpec bulkSpec{
     .rereadOptionOnClose = true,
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // The context menu's items; their texts are what the action recognises.
 const QString addItem = QStringLiteral("Add");

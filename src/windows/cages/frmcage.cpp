@@ -33,10 +33,7 @@ using lists::cages::View;
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 const QString createGroupItem = QStringLiteral("Create Group");
 

@@ -38,10 +38,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 const toolwindow::Spec calculatorSpec{
     .name = toolwindow::toolWindows("frmCalculator"),

@@ -16,10 +16,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // The window works on no list of the main window.
 class NoLists : public editwindows::TabListOwner {

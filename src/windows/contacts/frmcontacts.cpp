@@ -44,10 +44,7 @@ const toolwindow::Spec contactsSpec{
     .texts = toolwindow::Texts::AsLaidOut,
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 const QString allContacts = QStringLiteral("All Contacts");
 

@@ -35,10 +35,7 @@ const editwindows::WindowSpec expenditureSpec{
                    .rowGone = "Error Updating record - "},
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 } // namespace
 

@@ -41,10 +41,7 @@ const editwindows::WindowSpec produceSpec{
                    .rowGone = "Error saving record - "},
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 QString currentAnimalName()
 {

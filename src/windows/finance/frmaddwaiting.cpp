@@ -45,10 +45,7 @@ const editwindows::WindowSpec waitingSpec{
     .rereadOptionOnClose = true,
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 QString settingsWord(QString User::*word)
 {

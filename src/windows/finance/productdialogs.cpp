@@ -15,10 +15,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // Both dialogs: made from their layout table without a menu bar, in the
 // user's text size, released when deleted after their close.

@@ -40,10 +40,7 @@ const editwindows::WindowSpec heatSpec{
                    .rowGone = "Error updating record - "},
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // A stage's text as a date: the user's short form or an SQL date.
 std::optional<QDate> stageDate(const QString& text)

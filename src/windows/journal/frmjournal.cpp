@@ -47,10 +47,7 @@ const editwindows::WindowSpec journalSpec{
                    .rowGone = "Error saving record - "},
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 } // namespace
 

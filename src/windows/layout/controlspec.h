@@ -110,7 +110,7 @@ struct Props {
     std::optional<int> cornerRadius = std::nullopt; // a RoundRectangle has 8 when unset
     bool transparent = false;
     bool opaque = false; // paints its background in the window colour, hiding what lies beneath
-    // pictures
+    // pictures (a Canvas's, or a Label's in place of its text)
     Picture picture = nullptr;
     bool pressedLook = false;
     bool fingerCursor = false;
@@ -136,6 +136,14 @@ struct Props {
     std::optional<int> tabIndex = std::nullopt;
     // on record; the builder does not apply it
     bool scrollBars = false;
+    // Label: its picture fills the box (else drawn at its own size)
+    bool stretched = false;
+    // Label: one line, from the top
+    bool fromTop = false;
+    // taken by a click only, never by Tab
+    bool clickFocus = false;
+    // the pointer passes through to what lies beneath
+    bool passesPointer = false;
 };
 
 struct ControlSpec {

@@ -152,9 +152,13 @@ void applyLabel(QLabel* label, const QString& text, const Props& props)
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     const Qt::Alignment align = alignmentOf(props.align);
-    label->setAlignment(props.multiline ? (align & ~Qt::AlignVCenter) | Qt::AlignTop : align);
+    label->setAlignment(props.multiline || props.fromTop ? (align & ~Qt::AlignVCenter) | Qt::AlignTop : align);
     label->setWordWrap(props.multiline);
     if (props.selectable) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (props.picture) {
+        label->setPixmap(props.picture());
+        label->setScaledContents(props.stretched);
+    }
 }
 
 void applyComboBox(ComboBox* combo, const QString& text, const Props& props)
@@ -482,6 +486,8 @@ void Builder::apply(QWidget* control, const ControlSpec& spec)
     control->setEnabled(spec.enabled);
     if (spec.props.noFocus) control->setFocusPolicy(Qt::NoFocus);
     if (spec.props.takesFocus) control->setFocusPolicy(Qt::StrongFocus);
+    if (spec.props.clickFocus) control->setFocusPolicy(Qt::ClickFocus);
+    if (spec.props.passesPointer) control->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (spec.props.opaque) control->setAutoFillBackground(true);
     if (spec.index >= 0) language::setControlIndex(control, spec.index);
     applyFont(control, spec.props);

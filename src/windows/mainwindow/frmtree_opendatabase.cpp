@@ -55,10 +55,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 frmTree::FolderOpener& folderOpener()
 {

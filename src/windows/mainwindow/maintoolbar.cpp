@@ -45,10 +45,7 @@ namespace {
 // Up to this window width the database toolbar shows its icons alone.
 constexpr int captionsFromWidth = 1500;
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 bool sameText(const QString& a, const QString& b)
 {

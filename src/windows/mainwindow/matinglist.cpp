@@ -74,10 +74,7 @@ QString summary(const std::vector<std::pair<QString, QString>>& counts)
     return parts.join(QStringLiteral(", "));
 }
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 class BreedingRows : public RecordRowSource {
 public:

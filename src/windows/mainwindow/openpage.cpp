@@ -38,10 +38,7 @@ constexpr int hintTopWithFiles = 560;
 constexpr int hintTopWithoutFiles = 360;
 const QLatin1String sqlDateTimeForm("yyyy-MM-dd HH:mm:ss");
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 void setTextColour(QWidget* control, const QColor& colour)
 {

@@ -31,10 +31,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 // ---- Addresses handed to the browser ----
 

@@ -11,10 +11,7 @@
 namespace optionrows {
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 // The chosen animal's title name; none while no animal is chosen.
 using Title = std::optional<QString>;

@@ -48,10 +48,7 @@ using mainwindow::listOf;
 using mainwindow::optionOf;
 using mainwindow::yearOf;
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 QString animalTypeWord()
 {

@@ -27,7 +27,7 @@ namespace {
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QString gl(const char* text) { return language::gl(QLatin1String(text)); }
+using language::gl;
 
 // The first status row: the user's own living, unsold stock.
 QString myStockChoice()

@@ -22,12 +22,9 @@
 
 #include <algorithm>
 
-namespace {
+using language::gl;
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+namespace {
 
 // The pages' tables in one, made once.
 const std::vector<layout::ControlSpec>& printControls()

@@ -18,10 +18,7 @@
 namespace printFrames {
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 const char* const fieldListTip =
     "Drag fields into the generation box on the left.\n"

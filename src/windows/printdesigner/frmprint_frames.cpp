@@ -28,10 +28,7 @@
 namespace printFrames {
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 // Puts the default back into an emptied box when the focus leaves it (not
 // when its own list opens).

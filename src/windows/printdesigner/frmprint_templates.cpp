@@ -19,10 +19,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 QString selectedText(const RecordList* list)
 {

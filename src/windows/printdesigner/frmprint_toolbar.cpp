@@ -20,10 +20,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 struct ToolItem {
     const char* name; // null for a separator

@@ -31,10 +31,7 @@ const editwindows::WindowSpec reminderSpec{
     .deleteButton = reminderwindow::reminderControls("cmdDelete"),
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 bool isCommand(const QString& text, const char* command)
 {

@@ -42,10 +42,7 @@ const toolwindow::Spec remindersSpec{
     .leastContent = QSize(640, 240),
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 bool sameText(const QString& a, const QString& b)
 {

@@ -15,10 +15,9 @@
 
 #include <QCloseEvent>
 
+using language::gl;
+
 namespace {
-
-QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
-
 
 const toolwindow::Spec fixSpec{
     .name = toolwindow::toolWindows("frmFix"),

@@ -28,7 +28,7 @@ namespace {
 
 namespace rp = repair::pictures;
 
-QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
+using language::gl;
 
 QString counted(int count, const char* text) { return QString::number(count) + QLatin1Char(' ') + gl(text); }
 

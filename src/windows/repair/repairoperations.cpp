@@ -23,7 +23,7 @@ namespace {
 
 using repair::Outcome;
 
-QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
+using language::gl;
 
 db::Connection& open() { return *publicVar.db; }
 

@@ -12,10 +12,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 const toolwindow::Spec reportsSpec{
     .name = toolwindow::toolWindows("frmReports"),

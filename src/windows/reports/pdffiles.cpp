@@ -9,14 +9,7 @@
 
 namespace pdfFiles {
 
-namespace {
-
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
-
-} // namespace
+using language::gl;
 
 bool replaceAsked(const QString& existing, const QString& instead)
 {

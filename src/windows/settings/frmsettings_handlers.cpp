@@ -24,10 +24,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 QString listFileName(const QString& species, const char* suffix)
 {

@@ -25,10 +25,7 @@
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 void setTextColour(QWidget* control, const QColor& colour)
 {

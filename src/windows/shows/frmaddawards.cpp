@@ -27,10 +27,7 @@ const editwindows::WindowSpec awardsSpec{
     .saveButton = awardswindow::awardsControls("cmdSave"),
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 } // namespace
 

@@ -32,10 +32,7 @@ const editwindows::WindowSpec showSpec{
                    .rowGone = "Error Updating record - "},
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 } // namespace
 

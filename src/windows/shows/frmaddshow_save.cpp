@@ -10,14 +10,7 @@
 #include "widgets/formhelpers.h"
 #include "windows/contacts/frmaddcontact.h"
 
-namespace {
-
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
-
-} // namespace
+using language::gl;
 
 bool frmAddShow::findValidateBoxErrors() const
 {

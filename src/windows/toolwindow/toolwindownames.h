@@ -28,7 +28,6 @@
     X(frmReposition) \
     X(frmAddProduct) \
     X(frmDeleteProduct) \
-    X(frmSplash) \
     X(frmLanguage) \
     X(frmSwapPics) \
     X(frmMultiCOI)

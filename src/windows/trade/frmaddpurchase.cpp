@@ -31,10 +31,7 @@ const editwindows::WindowSpec purchaseSpec{
     .deleteButton = purchasewindow::purchaseControls("cmdDelete"),
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 } // namespace
 

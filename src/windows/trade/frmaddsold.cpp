@@ -34,10 +34,7 @@ const editwindows::WindowSpec saleSpec{
     .deleteButton = salewindow::saleControls("cmdDelete"),
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 bool activeTabIs(const char* key)
 {

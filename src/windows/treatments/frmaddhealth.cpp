@@ -27,10 +27,7 @@ const editwindows::WindowSpec healthNotesSpec{
     .clearsRowId = false,
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 } // namespace
 

@@ -23,10 +23,7 @@ using editwindows::TabList;
 
 namespace {
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 void say(const char* text)
 {

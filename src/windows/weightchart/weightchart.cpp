@@ -31,10 +31,7 @@ constexpr int compareCount = 5;
 // Captions too long for their boxes shrink down to this size.
 constexpr int smallestCaptionSize = 8;
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
+using language::gl;
 
 // The font at that size in the standard family, whatever family it held.
 QFont standardFont(QFont font, int size)

@@ -50,10 +50,7 @@ const editwindows::WindowSpec weightSpec{
     .rereadOptionOnClose = true,
 };
 
-QString gl(const char* text)
-{
-    return language::gl(QString::fromUtf8(text));
-}
+using language::gl;
 
 QString currentAnimalName()
 {

@@ -29,6 +29,8 @@
 #include "windows/export/exportlayout.h"
 #include "windows/archive/ftplayout.h"
 #include "windows/journal/frmjournal.h"
+#include "windows/languagelayout.h"
+#include "windows/multicoilayout.h"
 #include "windows/reminders/frmaddreminder.h"
 #include "windows/reminders/reminderslayout.h"
 #include "windows/layout/controlnames.h"
@@ -49,6 +51,7 @@
 #include "windows/settings/settingscontrols.h"
 #include "windows/shows/awardslayout.h"
 #include "windows/shows/showlayout.h"
+#include "windows/swappicslayout.h"
 #include "windows/treatments/dietlayout.h"
 #include "windows/treatments/healthnoteslayout.h"
 #include "windows/treatments/treatmentlayout.h"
@@ -262,6 +265,9 @@ std::vector<NamesCase> cases()
     const Table ftpWindow = [] { return ftpwindow::controls(); };
     const Table calendar = [] { return calendarwindow::controls(); };
     const Table email = [] { return emailwindow::controls(); };
+    const Table language = [] { return languagewindow::controls(); };
+    const Table swapPics = [] { return swappicswindow::controls(); };
+    const Table multiCoi = [] { return multicoiwindow::controls(); };
     const Table webPedigree = [] { return webpedigreewindow::controls(); };
     const Table htmlViewer = [] { return htmlviewerwindow::controls(); };
     const Table purchase = [] { return purchasewindow::controls(); };
@@ -307,6 +313,9 @@ std::vector<NamesCase> cases()
         typedMembers("frmCalculator", calculatorwindow::calculatorControls, calculator, true),
         typedMembers("frmCalendar", calendarwindow::calendarControls, calendar, true),
         typedMembers("frmEmail", emailwindow::emailControls, email, true),
+        typedMembers("frmLanguage", languagewindow::languageControls, language, true),
+        typedMembers("frmSwapPics", swappicswindow::swapControls, swapPics, true),
+        typedMembers("frmMultiCOI", multicoiwindow::multiCoiControls, multiCoi, true),
         typedMembers("frmWebPedigree", webpedigreewindow::webPedigreeControls, webPedigree, true),
         typedMembers("frmHTMLviewer", htmlviewerwindow::htmlViewerControls, htmlViewer, true),
         heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
