@@ -26,11 +26,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace dataConnect {
 namespace {
@@ -190,16 +193,19 @@ ConnectFailure openUnderKey(db::Connection& connection, const QString& path)
     return failure;
 }
 
-// The connection's page cache: 20000 pages, and no less than 32 MiB. Files
-// of this SQLCipher have pages of 1 KiB, where 20000 pages hold little more
-// than the index by name of a 500,000-animal studbook: every pass over it
-// then pushed its own first pages out, and each fill read it again from disk.
-// A connection that has it already keeps its cached pages: setting another
+// The machine's memory, 0 when it cannot be told.
+qint64 physicalMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageBytes = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageBytes > 0 ? qint64(pages) * pageBytes : 0;
+}
+
+// Gives the connection the page cache its file's size calls for. A
+// connection that has it already keeps its cached pages: setting another
 // size on the way would drop some.
 bool setCacheSize(db::Connection& connection)
 {
-    constexpr qint64 pages = 20000;
-    constexpr qint64 leastKiB = 32 * 1024;
     const auto pragma = [&connection](const QString& name, qint64& value) {
         db::Statement statement = connection.prepare(QStringLiteral("PRAGMA ") + name);
         if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return false;
@@ -207,10 +213,12 @@ bool setCacheSize(db::Connection& connection)
         return true;
     };
     qint64 pageSize = 0;
+    qint64 filePages = 0;
     qint64 current = 0;
-    if (!pragma(QStringLiteral("page_size"), pageSize) || !pragma(QStringLiteral("cache_size"), current)) return false;
-    // A negative size counts KiB instead of pages.
-    const qint64 wanted = pages * pageSize >= leastKiB * 1024 ? pages : -leastKiB;
+    if (!pragma(QStringLiteral("page_size"), pageSize) || !pragma(QStringLiteral("page_count"), filePages)
+        || !pragma(QStringLiteral("cache_size"), current))
+        return false;
+    const qint64 wanted = cacheSizeFor(filePages, pageSize, physicalMemory());
     return current == wanted || connection.exec(QStringLiteral("PRAGMA cache_size = %1").arg(wanted));
 }
 
@@ -260,6 +268,27 @@ void showConversionProgress(int maximum, int value, const QString& message)
 }
 
 } // namespace
+
+// At least 20000 pages and 32 MiB, which hold the whole of a herd's file and
+// the index by name of a 500,000-animal studbook (files of this SQLCipher
+// have pages of 1 KiB). A larger file gets an eighth of its pages, which
+// holds the indexes the big lists walk (by name, by sire, by dam): a pass
+// over an index larger than the cache pushes its own first pages out and
+// reads and decrypts every page again at the next pass. The cache fills
+// only as pages are read, so a small file never costs more than its own
+// size; a sixteenth of the machine's memory bounds it.
+qint64 cacheSizeFor(qint64 filePages, qint64 pageSize, qint64 memoryBytes)
+{
+    constexpr qint64 leastPages = 20000;
+    constexpr qint64 leastBytes = 32 * 1024 * 1024;
+    if (pageSize <= 0) return -leastBytes / 1024;
+    const qint64 floorPages = std::max(leastPages, (leastBytes + pageSize - 1) / pageSize);
+    const qint64 capPages = memoryBytes / 16 / pageSize;
+    const qint64 wanted = std::min((std::max<qint64>(filePages, 0) + 7) / 8, capPages);
+    if (wanted > floorPages) return wanted;
+    // A negative size counts KiB instead of pages.
+    return leastPages * pageSize >= leastBytes ? leastPages : -leastBytes / 1024;
+}
 
 bool useHerdCache(db::Connection& connection) { return setCacheSize(connection); }
 

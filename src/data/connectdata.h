@@ -45,6 +45,10 @@ std::shared_ptr<Herd> connectData(const QString& path, const HerdFolders& folder
 // page cache of the herd's own connection, so that passes over a large file
 // read it no more often; false when the setting failed.
 bool useHerdCache(db::Connection& connection);
+// The page cache a connection to a file of `filePages` pages of `pageSize`
+// bytes gets on a machine of `memoryBytes` (0: not known), as the value of
+// PRAGMA cache_size: pages, or KiB when negative.
+qint64 cacheSizeFor(qint64 filePages, qint64 pageSize, qint64 memoryBytes);
 // The same, telling why a file was not connected, and in `reason` (when
 // given) the database's last message; nothing is shown for a refused file,
 // the caller reports it (see connectFailureText).

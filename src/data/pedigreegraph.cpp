@@ -129,6 +129,31 @@ void sortById(std::vector<Link>& links)
     }
     links = std::move(sorted);
 }
+
+// The first column of the statement's first row as a number; -1 without one.
+qint64 pragmaNumber(sqlite3* handle, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    qint64 value = -1;
+    if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// Room to make for the links of the tree's rows before reading them: its
+// largest row id (the row count where ids run on, found without a pass),
+// bounded by the rows the file's pages could hold, so that sparse ids do
+// not claim memory the read never uses. Growing by doubling instead would
+// copy every link several times and leave up to half of the room unused.
+std::size_t rowsToExpect(sqlite3* handle)
+{
+    const qint64 highest = pragmaNumber(handle, "SELECT max(rowid) FROM tree");
+    const qint64 fileBytes = pragmaNumber(handle, "PRAGMA page_count") * pragmaNumber(handle, "PRAGMA page_size");
+    constexpr qint64 leastRowBytes = 64;  // a row of `tree` holds at least a byte for each of its columns
+    return static_cast<std::size_t>(std::clamp<qint64>(std::min(highest, fileBytes / leastRowBytes), 0, 1 << 28));
+}
+
 QString fromUtf16(const char16_t* text, qsizetype size) { return QString::fromUtf16(text, size); }
 const char16_t* unitsOf(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }
 
@@ -319,6 +344,11 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connect
     // far less to read (and decrypt) than the rows of the table.
     using Link = std::pair<Key, Build::Parent>;
     std::vector<Link> links[2];
+    if (connection.isOpen()) {
+        const std::size_t expected = rowsToExpect(connection.handle());
+        links[0].reserve(expected);
+        links[1].reserve(expected);
+    }
     sqlite3_stmt* statement = nullptr;
     if (connection.isOpen()
         && sqlite3_prepare_v2(connection.handle(),
@@ -518,16 +548,6 @@ void watchConnection(db::Connection& connection)
     if (rc != SQLITE_OK) return;  // SQLite has run the destructor; the graph loads at every call
     s.watch = watch;
     sqlite3_rollback_hook(connection.handle(), rolledBack, watch);
-}
-
-qint64 pragmaNumber(sqlite3* handle, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    qint64 value = -1;
-    if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return value;
 }
 
 const std::shared_ptr<const PedigreeGraph>& emptyGraph()

@@ -260,6 +260,32 @@ TEST(StoredVersion, SettingsRowVersionAndCompleteness)
     EXPECT_FALSE(dataConnect::SettingsEntered(closed));
 }
 
+// The page cache by the file's size, bounded by the machine's memory.
+TEST(PageCache, ChosenFromTheFilesSizeWithinASixteenthOfTheMemory)
+{
+    constexpr qint64 KiB = 1024, MiB = 1024 * KiB, GiB = 1024 * MiB;
+    struct Case {
+        const char* file;
+        qint64 pages, pageSize, memory, cacheSize;
+    };
+    // A negative size counts KiB: today's least cache, 32 MiB of 1 KiB pages.
+    const Case cases[] = {
+        {"a new file", 0, KiB, 16 * GiB, -32768},
+        {"a herd of 50,000 (45 MB)", 44356, KiB, 16 * GiB, -32768},
+        {"a herd whose eighth just fills the least cache", 262144, KiB, 16 * GiB, -32768},
+        {"a studbook of 500,000 (467 MB)", 456294, KiB, 16 * GiB, 57037},
+        {"a registry of 2,000,000 (1.88 GB)", 1835938, KiB, 16 * GiB, 229493},
+        {"the registry on a machine of 2 GiB", 1835938, KiB, 2 * GiB, 131072},
+        {"the registry on a machine of 512 MiB", 1835938, KiB, 512 * MiB, -32768},
+        {"the registry where the memory is not known", 1835938, KiB, 0, -32768},
+        {"a small file of 4 KiB pages", 1000, 4 * KiB, 16 * GiB, 20000},
+        {"a large file of 4 KiB pages", 2000000, 4 * KiB, 16 * GiB, 250000},
+        {"a large file of 4 KiB pages on a machine of 8 GiB", 2000000, 4 * KiB, 8 * GiB, 131072},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dataConnect::cacheSizeFor(c.pages, c.pageSize, c.memory), c.cacheSize) << c.file;
+}
+
 TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
 {
     if (python().isEmpty()) GTEST_SKIP() << "python3 is not installed";

@@ -118,6 +118,23 @@ TEST(PedigreeGraph, LogsADroppedLinkWhenLoading)
         ADD_FAILURE() << "no error log at " << Error::logFilePath().toStdString();
 }
 
+// Room for the links is made from the largest id, bounded by the file: ids
+// far apart claim no memory for the ids between them.
+TEST(PedigreeGraph, LoadsAFileWhoseIdsLieFarApart)
+{
+    TestDatabase database;
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (1, 'Sire', '', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (2, 'Dam', '', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (4000000000000000, 'Pup', '1', '2')");
+    bool ok = false;
+    const auto graph = PedigreeGraph::read(database.connection(), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(graph->size(), 3);
+    EXPECT_EQ(graph->parentId("4000000000000000", "Father"), QStringLiteral("1"));
+    EXPECT_EQ(graph->parentId("4000000000000000", "Mother"), QStringLiteral("2"));
+    expectPedigreeOrder(*graph);
+}
+
 class PedigreeGraphService : public ::testing::Test {
 protected:
     quint64 loadsAfter(const std::function<void()>& change)

@@ -1,6 +1,7 @@
 #include "data/lists/cages.h"
 
 #include "base/validate.h"
+#include "data/connectdata.h"
 #include "data/groups.h"
 #include "data/database.h"
 #include "data/lists/rowreader.h"
@@ -244,7 +245,7 @@ View Reader::animals(const Request& request, const std::atomic<bool>& stop)
         (void)opened->exec(QStringLiteral("PRAGMA query_only = 1"));  // a safeguard: it only reads
         // As large a page cache as the herd's own: a studbook's stock index
         // stays in it from one view to the next.
-        (void)opened->exec(QStringLiteral("PRAGMA cache_size = -32768"));
+        (void)dataConnect::useHerdCache(*opened);
         connection_ = std::move(opened);
     }
     return cages::animals(*connection_, request, &stop);
