@@ -27,11 +27,11 @@ constexpr std::size_t matingsPerThread = 4000;
 // ancestors, whose parent links are then still in that core's cache.
 constexpr std::size_t siresPerTake = 16;
 
-// The scratch of one sire's pass in the run over all records: the sire's
-// ancestors and those of his mates on small local indices, found through an
-// open hash table that stays in the cache however large the pedigree. Its
-// size follows the ancestors met, so a thread's scratch is small and many
-// threads may run on a large studbook.
+// The scratch of the passes of a few sires in the run over all records: the
+// sires' ancestors and those of their mates on small local indices, found
+// through an open hash table that stays in the cache however large the
+// pedigree. Its size follows the ancestors met, so a thread's scratch is
+// small and every core may take part on a large studbook.
 class SirePass {
 public:
     SirePass(const std::vector<std::array<int, 2>>& parents, std::vector<double>& coefficient)
@@ -40,26 +40,40 @@ public:
         resizeTable(minimumBits);
     }
 
-    // The coefficient of each offspring, all of `sire`, from one spread of
-    // the sire's genes back to his ancestors and one carry forward through
-    // the mates' ancestors. Reads the coefficients of the sire and his
-    // ancestors only, and writes those of the offspring.
-    void run(int sire, std::span<const int> offspring)
+    // The most sires whose passes go through one walk together, and the
+    // offspring above which a sire goes alone (his mates' ancestors would
+    // make the walk of the others long).
+    static constexpr std::size_t siresTogether = 8;
+    static constexpr std::size_t offspringAlone = 64;
+
+    // The coefficient of each offspring of the sires (`offspringOf(sire)`),
+    // from one spread of each sire's genes back to his ancestors and one
+    // carry forward through his mates' ancestors. The sires share one walk
+    // over their ancestors and their mates' (related sires share most of
+    // them), and their passes run side by side over it. Reads the
+    // coefficients of the sires and their ancestors only, and writes those
+    // of the offspring.
+    template <typename OffspringOf>
+    void run(std::span<const int> sires, const OffspringOf& offspringOf)
     {
         clear();
-        gather(sire, true);
+        for (const int sire : sires) gather(sire, true);
         const std::size_t sireSide = node_.size();
-        for (const int child : offspring) gather(parents_[std::size_t(child)][1], false);
+        for (const int sire : sires) {
+            for (const int child : offspringOf(sire)) gather(parents_[std::size_t(child)][1], false);
+        }
         const std::size_t all = node_.size();
+        const std::size_t width = sires.size();
+        const auto lane = [width](std::size_t k) { return k * width; };
 
-        // The share of the sire's genes that comes from each of his
-        // ancestors (the last of his side is the sire himself), weighted by
-        // the ancestor's Mendelian sampling variance.
-        share_.assign(all, 0.0);
-        share_[sireSide - 1] = 1.0;
+        // The share of each sire's genes that comes from each of the
+        // ancestors, weighted by the ancestor's Mendelian sampling variance.
+        share_.assign(lane(sireSide), 0.0);
+        for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(localOf(sires[s]))) + s] = 1.0;
         for (std::size_t k = sireSide; k-- > 0;) {
             for (const int parent : parent_[k]) {
-                if (parent >= 0) share_[std::size_t(parent)] += 0.5 * share_[k];
+                if (parent < 0) continue;
+                for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(parent)) + s] += 0.5 * share_[lane(k) + s];
             }
         }
         for (std::size_t k = 0; k < sireSide; ++k) {
@@ -67,21 +81,24 @@ public:
             for (const int parent : parent_[k]) {
                 if (parent >= 0) variance -= 0.25 * (1.0 + coefficientOf_[std::size_t(parent)]);
             }
-            share_[k] *= variance;
+            for (std::size_t s = 0; s < width; ++s) share_[lane(k) + s] *= variance;
         }
         // Carried forward: an animal gets its own weight and half of each
         // parent's; each stands after its parents in the local order.
-        forward_.resize(all);
+        forward_.resize(lane(all));
         for (std::size_t k = 0; k < all; ++k) {
-            double value = share_[k];
+            for (std::size_t s = 0; s < width; ++s) forward_[lane(k) + s] = k < sireSide ? share_[lane(k) + s] : 0.0;
             for (const int parent : parent_[k]) {
-                if (parent >= 0) value += 0.5 * forward_[std::size_t(parent)];
+                if (parent < 0) continue;
+                for (std::size_t s = 0; s < width; ++s)
+                    forward_[lane(k) + s] += 0.5 * forward_[lane(std::size_t(parent)) + s];
             }
-            forward_[k] = value;
         }
-        for (const int child : offspring) {
-            const int dam = parents_[std::size_t(child)][1];
-            coefficient_[std::size_t(child)] = 0.5 * forward_[std::size_t(localOf(dam))];
+        for (std::size_t s = 0; s < width; ++s) {
+            for (const int child : offspringOf(sires[s])) {
+                const int dam = parents_[std::size_t(child)][1];
+                coefficient_[std::size_t(child)] = 0.5 * forward_[lane(std::size_t(localOf(dam))) + s];
+            }
         }
     }
 
@@ -470,9 +487,23 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
         if (first == end) continue;
         std::atomic<std::size_t> next{first};
         const auto worker = [&](std::size_t index) {
+            SirePass& pass = passes[index];
             for (std::size_t take; !stopped() && (take = next.fetch_add(siresPerTake)) < end;) {
-                for (const std::size_t last = std::min(end, take + siresPerTake); take < last; ++take)
-                    passes[index].run(sires[take], offspringOf(sires[take]));
+                std::array<int, SirePass::siresTogether> together{};
+                std::size_t held = 0;
+                for (const std::size_t last = std::min(end, take + siresPerTake); take < last; ++take) {
+                    const int sire = sires[take];
+                    if (offspringOf(sire).size() > SirePass::offspringAlone) {
+                        pass.run(std::span<const int>(&sires[take], 1), offspringOf);
+                        continue;
+                    }
+                    together[held++] = sire;
+                    if (held == together.size()) {
+                        pass.run(std::span<const int>(together.data(), held), offspringOf);
+                        held = 0;
+                    }
+                }
+                if (held > 0) pass.run(std::span<const int>(together.data(), held), offspringOf);
             }
         };
         const std::size_t helpers = std::min(passes.size() - 1, (end - first - 1) / siresPerTake);
