@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace pedigree {
 namespace {
@@ -21,14 +22,195 @@ quint64 pairKey(int a, int b)
 }
 
 // Below this many matings to compute, sharing them out costs more than it saves.
-constexpr std::size_t matingsPerThread = 20000;
-// The most the threads of a run over all records hold in scratch together.
-constexpr std::size_t scratchBudget = std::size_t(64) << 20;
+constexpr std::size_t matingsPerThread = 4000;
+// Sires handed to a thread at a time: neighbours in the pedigree often share
+// ancestors, whose parent links are then still in that core's cache.
+constexpr std::size_t siresPerTake = 16;
+
+// The scratch of the passes of a few sires in the run over all records: the
+// sires' ancestors and those of their mates on small local indices, found
+// through an open hash table that stays in the cache however large the
+// pedigree. Its size follows the ancestors met, so a thread's scratch is
+// small and every core may take part on a large studbook.
+class SirePass {
+public:
+    SirePass(const std::vector<std::array<int, 2>>& parents, std::vector<double>& coefficient)
+        : parents_(parents), coefficient_(coefficient)
+    {
+        resizeTable(minimumBits);
+    }
+
+    // The most sires whose passes go through one walk together, and the
+    // offspring above which a sire goes alone (his mates' ancestors would
+    // make the walk of the others long).
+    static constexpr std::size_t siresTogether = 8;
+    static constexpr std::size_t offspringAlone = 64;
+
+    // The coefficient of each offspring of the sires (`offspringOf(sire)`),
+    // from one spread of each sire's genes back to his ancestors and one
+    // carry forward through his mates' ancestors. The sires share one walk
+    // over their ancestors and their mates' (related sires share most of
+    // them), and their passes run side by side over it. Reads the
+    // coefficients of the sires and their ancestors only, and writes those
+    // of the offspring.
+    template <typename OffspringOf>
+    void run(std::span<const int> sires, const OffspringOf& offspringOf)
+    {
+        clear();
+        for (const int sire : sires) gather(sire, true);
+        const std::size_t sireSide = node_.size();
+        for (const int sire : sires) {
+            for (const int child : offspringOf(sire)) gather(parents_[std::size_t(child)][1], false);
+        }
+        const std::size_t all = node_.size();
+        const std::size_t width = sires.size();
+        const auto lane = [width](std::size_t k) { return k * width; };
+
+        // The share of each sire's genes that comes from each of the
+        // ancestors, weighted by the ancestor's Mendelian sampling variance.
+        share_.assign(lane(sireSide), 0.0);
+        for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(localOf(sires[s]))) + s] = 1.0;
+        for (std::size_t k = sireSide; k-- > 0;) {
+            for (const int parent : parent_[k]) {
+                if (parent < 0) continue;
+                for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(parent)) + s] += 0.5 * share_[lane(k) + s];
+            }
+        }
+        for (std::size_t k = 0; k < sireSide; ++k) {
+            double variance = 1.0;
+            for (const int parent : parent_[k]) {
+                if (parent >= 0) variance -= 0.25 * (1.0 + coefficientOf_[std::size_t(parent)]);
+            }
+            for (std::size_t s = 0; s < width; ++s) share_[lane(k) + s] *= variance;
+        }
+        // Carried forward: an animal gets its own weight and half of each
+        // parent's; each stands after its parents in the local order.
+        forward_.resize(lane(all));
+        for (std::size_t k = 0; k < all; ++k) {
+            for (std::size_t s = 0; s < width; ++s) forward_[lane(k) + s] = k < sireSide ? share_[lane(k) + s] : 0.0;
+            for (const int parent : parent_[k]) {
+                if (parent < 0) continue;
+                for (std::size_t s = 0; s < width; ++s)
+                    forward_[lane(k) + s] += 0.5 * forward_[lane(std::size_t(parent)) + s];
+            }
+        }
+        for (std::size_t s = 0; s < width; ++s) {
+            for (const int child : offspringOf(sires[s])) {
+                const int dam = parents_[std::size_t(child)][1];
+                coefficient_[std::size_t(child)] = 0.5 * forward_[lane(std::size_t(localOf(dam))) + s];
+            }
+        }
+    }
+
+private:
+    static constexpr unsigned minimumBits = 10;
+    struct Slot {
+        int node = -1;   // -1: free
+        int local = -1;  // -1 while its ancestors are still being walked
+    };
+    struct Step {
+        int node;
+        int edge;
+    };
+
+    void resizeTable(unsigned bits)
+    {
+        table_.assign(std::size_t(1) << bits, Slot{});
+        mask_ = (std::size_t(1) << bits) - 1;
+        shift_ = 32 - bits;
+        used_.clear();
+    }
+    std::size_t home(int node) const { return std::size_t((quint32(node) * 0x9E3779B1u) >> shift_); }
+    // The slot of the node, or the free slot where it would go.
+    std::size_t slotOf(int node) const
+    {
+        std::size_t i = home(node);
+        while (table_[i].node != node && table_[i].node >= 0) i = (i + 1) & mask_;
+        return i;
+    }
+    int localOf(int node) const { return node < 0 ? -1 : table_[slotOf(node)].local; }
+    // False when the node was met before in this pass.
+    bool insert(int node)
+    {
+        if (2 * (used_.size() + 1) > table_.size()) grow();
+        const std::size_t i = slotOf(node);
+        if (table_[i].node == node) return false;
+        table_[i].node = node;
+        used_.push_back(i);
+        return true;
+    }
+    void grow()
+    {
+        std::vector<Slot> old;
+        old.swap(table_);
+        resizeTable(33 - shift_);
+        for (const Slot& slot : old) {
+            if (slot.node < 0) continue;
+            const std::size_t i = slotOf(slot.node);
+            table_[i] = slot;
+            used_.push_back(i);
+        }
+    }
+    // A table grown for a sire of many mates is shrunk again for the next,
+    // so that it stays in the cache.
+    void clear()
+    {
+        if (table_.size() > (std::size_t(1) << minimumBits) && 16 * used_.size() < table_.size()) {
+            unsigned bits = minimumBits;
+            while ((std::size_t(1) << bits) < 4 * used_.size()) ++bits;
+            resizeTable(bits);
+        } else {
+            for (const std::size_t i : used_) table_[i] = Slot{};
+            used_.clear();
+        }
+        node_.clear();
+        parent_.clear();
+        coefficientOf_.clear();
+    }
+
+    // Depth first over the parent links from the node, giving each node its
+    // local index once both its parents have theirs: every animal after its
+    // ancestors. The sire's side keeps the coefficients it reads.
+    void gather(int root, bool sireSide)
+    {
+        if (root < 0 || !insert(root)) return;
+        walk_.clear();
+        walk_.push_back({root, 0});
+        while (!walk_.empty()) {
+            Step& top = walk_.back();
+            const std::array<int, 2> parents = parents_[std::size_t(top.node)];
+            if (top.edge == 2) {
+                const int node = top.node;
+                table_[slotOf(node)].local = int(node_.size());
+                node_.push_back(node);
+                parent_.push_back({localOf(parents[0]), localOf(parents[1])});
+                coefficientOf_.push_back(sireSide ? coefficient_[std::size_t(node)] : 0.0);
+                walk_.pop_back();
+                continue;
+            }
+            const int parent = parents[std::size_t(top.edge++)];
+            if (parent >= 0 && insert(parent)) walk_.push_back({parent, 0});  // `top` is not used after this
+        }
+    }
+
+    const std::vector<std::array<int, 2>>& parents_;
+    std::vector<double>& coefficient_;
+    std::vector<Slot> table_;
+    std::size_t mask_ = 0;
+    unsigned shift_ = 0;
+    std::vector<std::size_t> used_;
+    std::vector<Step> walk_;
+    // By local index:
+    std::vector<int> node_;
+    std::vector<std::array<int, 2>> parent_;
+    std::vector<double> coefficientOf_;
+    std::vector<double> share_;
+    std::vector<double> forward_;
+};
 
 } // namespace
 
 struct ExactInbreeding::Workspace {
-    static constexpr std::size_t bytesPerNode = 2 * sizeof(double) + sizeof(int);
     explicit Workspace(std::size_t nodes) : back(nodes, 0.0), forward(nodes, 0.0), stamp(nodes, 0) {}
 
     void nextStamp()
@@ -63,10 +245,15 @@ ExactInbreeding::ExactInbreeding(std::shared_ptr<const PedigreeGraph> graph)
     parents_.resize(n);
     for (std::size_t node = 0; node < n; ++node) parents_[node] = {graph_->sire(int(node)), graph_->dam(int(node))};
     coefficient_.assign(n, notComputed);
-    work_ = std::make_unique<Workspace>(n);
 }
 
 ExactInbreeding::~ExactInbreeding() = default;
+
+ExactInbreeding::Workspace& ExactInbreeding::workspace()
+{
+    if (!work_) work_ = std::make_unique<Workspace>(static_cast<std::size_t>(graph_->size()));
+    return *work_;
+}
 
 // The part of an animal's genes not explained by its parents' average:
 // 1 for a founder, 0.75 - F/4 with one known parent, 0.5 - (Fs + Fd)/4 with
@@ -165,12 +352,28 @@ double ExactInbreeding::kinshipOfKnown(int a, int b)
     const auto found = kinships_.find(key);
     if (found != kinships_.end()) return found->second;
     std::vector<int> above;
-    ancestors(*work_, a, above);
+    ancestors(workspace(), a, above);
     std::vector<double> relationship;
-    relationships(*work_, a, above, {b}, relationship);
+    relationships(workspace(), a, above, {b}, relationship);
     const double value = 0.5 * relationship.front();
     kinships_.emplace(key, value);
     return value;
+}
+
+// The pair's kinship is the coefficient of any offspring they have: after a
+// run over all records, the mates of the herd are answered from it. The
+// parent of fewer offspring is searched.
+double ExactInbreeding::offspringCoefficient(int a, int b) const
+{
+    const bool aFewer = graph_->children(a).size() <= graph_->children(b).size();
+    const int fewer = aFewer ? a : b;
+    const int other = aFewer ? b : a;
+    for (const int child : graph_->children(fewer)) {
+        const auto [sire, dam] = parents(child);
+        if ((sire == fewer && dam == other) || (sire == other && dam == fewer))
+            return coefficient_[static_cast<std::size_t>(child)];
+    }
+    return notComputed;
 }
 
 double ExactInbreeding::inbreeding(int node)
@@ -179,7 +382,7 @@ double ExactInbreeding::inbreeding(int node)
     const auto i = static_cast<std::size_t>(node);
     if (std::isnan(coefficient_[i])) {
         std::vector<int> above;
-        ancestors(*work_, node, above);
+        ancestors(workspace(), node, above);
         ensureCoefficients(above);
     }
     return coefficient_[i];
@@ -190,8 +393,10 @@ double ExactInbreeding::kinship(int a, int b)
     if (a < 0 || b < 0 || a >= graph_->size() || b >= graph_->size()) return 0.0;
     const auto found = kinships_.find(pairKey(a, b));
     if (found != kinships_.end()) return found->second;
+    const double ofOffspring = offspringCoefficient(a, b);
+    if (!std::isnan(ofOffspring)) return ofOffspring;
     std::vector<int> above;
-    ancestors(*work_, a, above);
+    ancestors(workspace(), a, above);
     ensureCoefficients(above);
     return kinshipOfKnown(a, b);
 }
@@ -219,97 +424,96 @@ int ExactInbreeding::depth(int node)
 // their own sires give; those stand at least two generations above him. So
 // the sires go by generation, and the sires of one generation, whose passes
 // only read what the generations before wrote, are shared out over threads.
+// A pass touches the ancestors of the sire and his mates and nothing else:
+// the cost grows with the sires and the depth of their pedigrees, not with
+// the size of the herd.
 bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
 {
     const int n = graph_->size();
-    std::vector<int> offspring;  // the nodes to compute, grouped by sire
-    offspring.reserve(static_cast<std::size_t>(n));
+    const auto at = [](int node) { return static_cast<std::size_t>(node); };
+    // The nodes to compute, grouped by sire (in node order within a sire).
+    std::vector<int> sireStart(at(n) + 1, 0);
+    std::size_t count = 0;
     for (int node = 0; node < n; ++node) {
-        double& value = coefficient_[static_cast<std::size_t>(node)];
+        double& value = coefficient_[at(node)];
         if (!std::isnan(value)) continue;
         const auto [sire, dam] = parents(node);
         if (sire < 0 || dam < 0) {
             value = 0.0;
         } else {
-            offspring.push_back(node);
+            ++sireStart[at(sire) + 1];
+            ++count;
         }
     }
-    if (offspring.empty()) return true;
+    if (count == 0) return true;
+    for (std::size_t i = 0; i < at(n); ++i) sireStart[i + 1] += sireStart[i];
+    std::vector<int> offspring(count);
+    {
+        std::vector<int> next(sireStart.begin(), sireStart.end() - 1);
+        for (int node = 0; node < n; ++node) {
+            if (std::isnan(coefficient_[at(node)])) offspring[at(next[at(parents(node)[0])]++)] = node;
+        }
+    }
+    const auto offspringOf = [&](int sire) {
+        return std::span<const int>(offspring).subspan(at(sireStart[at(sire)]),
+                                                       at(sireStart[at(sire) + 1] - sireStart[at(sire)]));
+    };
+
+    // The sires by generation (their own depth), in node order within one.
     depth(0);
-    const auto generation = [this](int node) { return depth_[static_cast<std::size_t>(parents(node)[0])]; };
-    std::stable_sort(offspring.begin(), offspring.end(), [&](int a, int b) {
-        const int ga = generation(a), gb = generation(b);
-        if (ga != gb) return ga < gb;
-        return parents(a)[0] < parents(b)[0];
-    });
-
-    // The sires' groups of offspring, and where each generation's groups begin.
-    struct Group {
-        std::size_t first;
-        std::size_t last;
-    };
-    std::vector<Group> groups;
-    std::vector<std::size_t> generationStart;
-    for (std::size_t first = 0; first < offspring.size();) {
-        const int sire = parents(offspring[first])[0];
-        std::size_t last = first;
-        while (last < offspring.size() && parents(offspring[last])[0] == sire) ++last;
-        if (groups.empty() || generation(offspring[first]) != generation(offspring[groups.back().first]))
-            generationStart.push_back(groups.size());
-        groups.push_back({first, last});
-        first = last;
+    const int deepest = *std::max_element(depth_.begin(), depth_.end());
+    std::vector<std::size_t> generationStart(at(deepest) + 2, 0);
+    for (int sire = 0; sire < n; ++sire) {
+        if (!offspringOf(sire).empty()) ++generationStart[at(depth_[at(sire)]) + 1];
     }
-    generationStart.push_back(groups.size());
-
-    if (threads <= 0) {
-        // Each thread has a scratch of the whole pedigree's size: on a large
-        // studbook their memory, not the cores, sets how many run.
-        const std::size_t byMemory =
-            std::max<std::size_t>(1, scratchBudget / (std::size_t(std::max(n, 1)) * Workspace::bytesPerNode));
-        threads = int(std::min({std::size_t(std::max(1, QThread::idealThreadCount())),
-                                1 + offspring.size() / matingsPerThread, byMemory}));
-    }
-    std::vector<std::unique_ptr<Workspace>> spaces;
-    spaces.push_back(std::move(work_));
-    while (int(spaces.size()) < threads) spaces.push_back(std::make_unique<Workspace>(std::size_t(n)));
-    // Each thread's pairs of mates and their kinship, added to the shared
-    // table after each generation.
-    std::vector<std::vector<std::pair<quint64, double>>> found(spaces.size());
-
-    const auto pass = [&](Workspace& work, std::vector<std::pair<quint64, double>>& pairs, const Group& group) {
-        const int sire = parents(offspring[group.first])[0];
-        work.targets.clear();
-        for (std::size_t i = group.first; i < group.last; ++i) work.targets.push_back(parents(offspring[i])[1]);
-        ancestors(work, sire, work.above);
-        relationships(work, sire, work.above, work.targets, work.relationship);
-        for (std::size_t i = group.first; i < group.last; ++i) {
-            const double value = 0.5 * work.relationship[i - group.first];
-            coefficient_[static_cast<std::size_t>(offspring[i])] = value;
-            pairs.emplace_back(pairKey(sire, work.targets[i - group.first]), value);
+    for (std::size_t g = 0; g + 1 < generationStart.size(); ++g) generationStart[g + 1] += generationStart[g];
+    std::vector<int> sires(generationStart.back());
+    {
+        std::vector<std::size_t> next(generationStart.begin(), generationStart.end() - 1);
+        for (int sire = 0; sire < n; ++sire) {
+            if (!offspringOf(sire).empty()) sires[next[at(depth_[at(sire)])]++] = sire;
         }
-    };
+    }
+
+    if (threads <= 0)
+        threads = int(std::min(std::size_t(std::max(1, QThread::idealThreadCount())), 1 + count / matingsPerThread));
+    std::vector<SirePass> passes(at(threads), SirePass(parents_, coefficient_));
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
 
     bool complete = true;
     for (std::size_t g = 0; g + 1 < generationStart.size() && complete; ++g) {
-        std::atomic<std::size_t> next{generationStart[g]};
+        const std::size_t first = generationStart[g];
         const std::size_t end = generationStart[g + 1];
+        if (first == end) continue;
+        std::atomic<std::size_t> next{first};
         const auto worker = [&](std::size_t index) {
-            for (std::size_t at; !stopped() && (at = next.fetch_add(1)) < end;) pass(*spaces[index], found[index], groups[at]);
+            SirePass& pass = passes[index];
+            for (std::size_t take; !stopped() && (take = next.fetch_add(siresPerTake)) < end;) {
+                std::array<int, SirePass::siresTogether> together{};
+                std::size_t held = 0;
+                for (const std::size_t last = std::min(end, take + siresPerTake); take < last; ++take) {
+                    const int sire = sires[take];
+                    if (offspringOf(sire).size() > SirePass::offspringAlone) {
+                        pass.run(std::span<const int>(&sires[take], 1), offspringOf);
+                        continue;
+                    }
+                    together[held++] = sire;
+                    if (held == together.size()) {
+                        pass.run(std::span<const int>(together.data(), held), offspringOf);
+                        held = 0;
+                    }
+                }
+                if (held > 0) pass.run(std::span<const int>(together.data(), held), offspringOf);
+            }
         };
-        const std::size_t helpers = std::min<std::size_t>(spaces.size() - 1, end - generationStart[g] - 1);
+        const std::size_t helpers = std::min(passes.size() - 1, (end - first - 1) / siresPerTake);
         std::vector<QFuture<void>> running;
         for (std::size_t index = 1; index <= helpers; ++index)
             running.push_back(QtConcurrent::run([&worker, index] { worker(index); }));
         worker(0);
         for (QFuture<void>& future : running) future.waitForFinished();
-        for (auto& pairs : found) {
-            for (const auto& [key, value] : pairs) kinships_.emplace(key, value);
-            pairs.clear();
-        }
         complete = !stopped();
     }
-    work_ = std::move(spaces.front());
     return complete;
 }
 

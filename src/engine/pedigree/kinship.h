@@ -14,8 +14,11 @@
 // generation), weighting each ancestor by its Mendelian sampling variance,
 // and carrying the weights forward again down to b. Every term is positive,
 // so unrelated animals give exactly 0 and nothing cancels. For all records,
-// one such pass serves all the matings of one sire. Memory is linear in the
-// herd; each animal's own coefficient is computed once per graph and kept.
+// one such pass serves all the matings of one sire and touches only the
+// ancestors of the sire and his mates, so the run costs with the sires and
+// the depth of their pedigrees, not with the herd, and its passes spread
+// over the cores. Memory is linear in the herd; each animal's own
+// coefficient is computed once per graph and kept.
 //
 // The `kinship` functions answer for the connection they are given: they use
 // its current pedigree graph (see data/pedigreegraph.h), so a value never
@@ -57,8 +60,10 @@ public:
     bool computeAll(const std::atomic<bool>* stop = nullptr, int threads = 0);
 
 private:
-    // The scratch of one pass: all zero between passes, one per thread.
+    // The scratch of one question's pass: all zero between passes; made on
+    // the first question (a run over all records needs none).
     struct Workspace;
+    Workspace& workspace();
 
     // The sire and dam of every node side by side: a walk reads both at once.
     std::array<int, 2> parents(int node) const { return parents_[static_cast<std::size_t>(node)]; }
@@ -79,6 +84,9 @@ private:
     void relationships(Workspace& work, int from, const std::vector<int>& fromAncestors,
                        const std::vector<int>& targets, std::vector<double>& out) const;
     double kinshipOfKnown(int a, int b);
+    // The coefficient of an offspring of the two nodes, NaN when none has
+    // one computed.
+    double offspringCoefficient(int a, int b) const;
 
     std::shared_ptr<const PedigreeGraph> graph_;
     std::vector<std::array<int, 2>> parents_;

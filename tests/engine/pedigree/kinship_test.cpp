@@ -4,11 +4,13 @@
 #include "engine/pedigree/kinshiporacle.h"
 #include "engine/pedigree/pedigreefixture.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -229,3 +231,169 @@ TEST(Kinship, TheOpenDatabaseGivesTheRecursionsValues)
 }
 
 } // namespace
+
+// A studbook in the rows' form, bred over overlapping generations as
+// breeders do: a few popular sires used on many dams for years, matings of a
+// sire with his daughter, of a son with his dam and of full and half
+// siblings, animals with one parent or none recorded and parent ids that
+// name no row, and the rows listed in shuffled order, so that most animals
+// come before some of their parents.
+std::vector<PedigreeGraph::Row> studbookPedigree(QRandomGenerator& random, int animals)
+{
+    struct Animal {
+        int sire = -1;
+        int dam = -1;
+        bool male = false;
+    };
+    std::vector<Animal> herd;
+    std::vector<PedigreeGraph::Row> rows;
+    const auto id = [](int index) { return QStringLiteral("s%1").arg(index); };
+    const int perGeneration = std::max(40, animals / 25);
+    std::vector<int> popular;
+    // An animal of the sex from the last three generations.
+    const auto pickOf = [&](bool male, int generation) {
+        for (int attempt = 0; attempt < 24; ++attempt) {
+            const int back = 1 + int(random.bounded(3));
+            const int from = std::max(0, (generation - back) * perGeneration);
+            const int to = std::min(int(herd.size()), from + perGeneration);
+            if (to <= from) continue;
+            const int index = from + int(random.bounded(to - from));
+            if (herd[std::size_t(index)].male == male) return index;
+        }
+        return -1;
+    };
+    // The recent sons of a sire or of a dam.
+    const auto sonsOf = [&](int parent, bool ofSire, int notThis) {
+        std::vector<int> sons;
+        for (int i = std::max(0, int(herd.size()) - 3 * perGeneration); i < int(herd.size()); ++i) {
+            const Animal& son = herd[std::size_t(i)];
+            if (i != notThis && son.male && (ofSire ? son.sire : son.dam) == parent) sons.push_back(i);
+        }
+        return sons;
+    };
+    while (int(herd.size()) < animals) {
+        const int generation = int(herd.size()) / perGeneration;
+        if (generation > 0 && int(herd.size()) % perGeneration == 0) {
+            popular.clear();
+            for (int i = 0; i < 3; ++i) {
+                const int sire = pickOf(true, generation);
+                if (sire >= 0) popular.push_back(sire);
+            }
+        }
+        int sire = -1;
+        int dam = generation == 0 ? -1 : pickOf(false, generation);
+        const double roll = random.generateDouble();
+        if (dam >= 0) {
+            const Animal& mother = herd[std::size_t(dam)];
+            if (roll < 0.05 && mother.sire >= 0) {
+                sire = mother.sire;  // her own sire
+            } else if (roll < 0.10 && mother.sire >= 0) {
+                const auto brothers = sonsOf(mother.sire, true, dam);  // a full or half brother
+                if (!brothers.empty()) sire = brothers[std::size_t(random.bounded(int(brothers.size())))];
+            } else if (roll < 0.12 && mother.dam >= 0) {
+                const auto sons = sonsOf(mother.dam, false, dam);  // her dam by a son of hers
+                if (!sons.empty()) {
+                    dam = mother.dam;
+                    sire = sons[std::size_t(random.bounded(int(sons.size())))];
+                }
+            } else if (roll < 0.55 && !popular.empty()) {
+                sire = popular[std::size_t(random.bounded(int(popular.size())))];
+            }
+            if (sire < 0) sire = pickOf(true, generation);
+        }
+        const int litter = dam < 0 || sire < 0 ? 1 : 1 + int(random.bounded(4));
+        for (int pup = 0; pup < litter && int(herd.size()) < animals; ++pup) {
+            Animal animal;
+            animal.male = random.generateDouble() < 0.5;
+            animal.sire = sire;
+            animal.dam = dam;
+            QString father = sire >= 0 ? id(sire) : QString();
+            QString mother = dam >= 0 ? id(dam) : QString();
+            const double unknown = random.generateDouble();
+            if (unknown < 0.02) {
+                father.clear();  // one parent recorded
+                animal.sire = -1;
+            } else if (unknown < 0.03) {
+                mother = QStringLiteral("elsewhere%1").arg(random.bounded(40));  // a dam not in this file
+                animal.dam = -1;
+            }
+            rows.push_back({id(int(herd.size())), father, mother});
+            herd.push_back(animal);
+        }
+    }
+    for (int i = int(rows.size()) - 1; i > 0; --i) std::swap(rows[std::size_t(i)], rows[random.bounded(i + 1)]);
+    return rows;
+}
+
+// The run over all records gives every animal of a studbook the value of the
+// plain recursion, whichever thread count shares it out.
+TEST(Kinship, EveryCoefficientOfASmallStudbookIsTheRecursions)
+{
+    QRandomGenerator random(95);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const auto rows = studbookPedigree(random, 500 + 250 * round);
+        std::vector<KinshipOracle::Row> oracleRows;
+        for (const auto& row : rows) oracleRows.push_back({row.id, row.fatherId, row.motherId});
+        KinshipOracle oracle(oracleRows);
+        const auto graph = PedigreeGraph::fromRows(rows);
+        for (const int threads : {1, 3}) {
+            pedigree::ExactInbreeding exact(graph);
+            ASSERT_TRUE(exact.computeAll(nullptr, threads));
+            int closelyBred = 0;
+            for (const auto& row : rows) {
+                const double expected = oracle.inbreeding(row.id);
+                const double value = exact.inbreeding(graph->indexOf(row.id));
+                EXPECT_NEAR(value, expected, 1e-12) << row.id.toStdString();
+                if (expected == 0.0) {
+                    EXPECT_EQ(value, 0.0) << row.id.toStdString();
+                }
+                closelyBred += expected >= 0.25 ? 1 : 0;
+            }
+            EXPECT_GT(closelyBred, 5);
+        }
+    }
+}
+
+// On a studbook of 20,000 the run over all records agrees with the
+// coefficients asked animal by animal, each from its parents' kinship.
+TEST(Kinship, EveryCoefficientOfALargeStudbookIsTheOneAskedAlone)
+{
+    QRandomGenerator random(2005);
+    const auto rows = studbookPedigree(random, 20000);
+    const auto graph = PedigreeGraph::fromRows(rows);
+    ASSERT_EQ(graph->cutLinks().size(), 0u);
+    int beforeAParent = 0;
+    {
+        QHash<QString, int> position;
+        for (std::size_t i = 0; i < rows.size(); ++i) position.insert(rows[i].id, int(i));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (position.value(rows[i].fatherId, -1) > int(i) || position.value(rows[i].motherId, -1) > int(i))
+                ++beforeAParent;
+        }
+    }
+    EXPECT_GT(beforeAParent, 5000);
+
+    pedigree::ExactInbreeding asked(graph);
+    pedigree::ExactInbreeding all(graph);
+    ASSERT_TRUE(all.computeAll());
+    pedigree::ExactInbreeding shared(graph);
+    ASSERT_TRUE(shared.computeAll(nullptr, 5));
+    int differing = 0;
+    int inbred = 0;
+    int closelyBred = 0;
+    for (const auto& row : rows) {
+        const int node = graph->indexOf(row.id);
+        const double expected = asked.inbreeding(node);
+        if (std::abs(all.inbreeding(node) - expected) > 1e-12 || shared.inbreeding(node) != all.inbreeding(node)) {
+            ++differing;
+            ADD_FAILURE() << row.id.toStdString() << ": " << all.inbreeding(node) << " against " << expected;
+        }
+        inbred += expected > 0 ? 1 : 0;
+        closelyBred += expected >= 0.25 ? 1 : 0;
+        if (differing > 10) break;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inbred, 10000);
+    EXPECT_GT(closelyBred, 100);
+}
