@@ -263,7 +263,6 @@ void EditWindow::runOpenStep()
     mode_ = publicVar.editmode ? Mode::Edit : Mode::Add;
     if (*table_.optionCombo) retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
     setCaptionsByMode();
-    if (table_.prepare) table_.prepare(*this);
     prepareOpen();
     keepCaptionsToBoxes();
     changed_ = false;
@@ -297,7 +296,6 @@ void EditWindow::runCloseStep()
         retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
     if (table_.list != TabList::None) lists_.refillTabList(table_.list, retainCboIndex);
     if (table_.clearsRowId) lists_.clearTabRowId(table_.list);
-    if (table_.closing) table_.closing(*this);
 }
 
 void EditWindow::runCloseStepWithoutWindow(const WindowSpec& table, TabListOwner& lists)

@@ -57,12 +57,6 @@ public:
     const WindowSpec& table() const { return table_; }
     TabListOwner& lists() const { return lists_; }
 
-    // The open step: the mode from the program's edit flag, the option
-    // kept, titles and buttons by mode, then the window's own preparations
-    // (the table's prepare step, then prepareOpen). The program's writes meanwhile are not
-    // the user's changes.
-    void runOpenStep();
-
     // What the close step of a window never made does to the main window's
     // lists: the edit flag cleared, the list refilled with the option its
     // combo shows and its chosen row forgotten.
@@ -163,13 +157,18 @@ protected:
     bool isProgramWriting() const { return programWrites_ > 0; }
 
     // The close step: the edit flag cleared, the list refilled with the kept
-    // option and its chosen row forgotten, then the table's own part. Runs
-    // once, whatever closes the window.
+    // option and its chosen row forgotten. Runs once, whatever closes the
+    // window.
     virtual void runCloseStep();
 
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The open step: the mode from the program's edit flag, the option
+    // kept, titles and buttons by mode, then the window's own preparations
+    // (prepareOpen). The program's writes meanwhile are not the user's
+    // changes.
+    void runOpenStep();
     void buildFromLayout();
     void adoptMadeControls();
     void applyTextSize();

@@ -2,8 +2,9 @@
 // The record windows of the program as data: each window's controls (a
 // layout table at its design size), the option combo whose choice it keeps,
 // the list it refills when it closes, its titles by mode, its Save and
-// Delete buttons and the texts their failures show. One base (EditWindow) runs every record window from its
-// spec; a window of its own adds its form and handlers.
+// Delete buttons and the texts their failures show. One base (EditWindow)
+// runs every record window from its spec; a window of its own adds its form
+// and handlers.
 
 #include "windows/layout/controlspec.h"
 
@@ -20,8 +21,6 @@ enum class TabList {
     Purchases, ForSale, Sold, Produce, Expenditure, Waiting, Individual,
     ActiveSaleList, // For Sale or Sold, whichever sub-tab is active
 };
-
-class EditWindow;
 
 // A container control of a window's own kind, made for its Custom rows.
 struct CustomClass {
@@ -58,12 +57,6 @@ struct WindowSpec {
     const char* deleteButton = ""; // shown only in edit mode
     bool rereadOptionOnClose = false; // takes the combo's index again as it closes
     WriteTexts writeTexts = {};
-    // The window's own part of its open step (texts, presets, reactions
-    // between its controls); runs after the common part. A window of its
-    // own overrides EditWindow::prepareOpen instead.
-    void (*prepare)(EditWindow& window) = nullptr;
-    // The window's own part of its close step; runs after the list refill.
-    void (*closing)(EditWindow& window) = nullptr;
 };
 
 } // namespace editwindows

@@ -271,13 +271,16 @@ TEST_F(ExpenditureWindow, DeleteAsksAndClosesAfterRemovingTheRecord)
         messages::Answer answer;
         int left;
         bool open;
+        bool goneMeanwhile = false; // another action removed the record shown: closed without a word
     };
-    for (const Case& c : {Case{messages::Answer::No, 1, true}, Case{messages::Answer::Yes, 0, false}}) {
+    for (const Case& c : {Case{messages::Answer::No, 1, true}, Case{messages::Answer::Yes, 0, false},
+                          Case{messages::Answer::Yes, 0, false, true}}) {
         database.exec(QStringLiteral("DELETE FROM expenditure"));
         const QString id = insert(QStringLiteral("INSERT INTO expenditure (category) VALUES ('Feed')"));
         lists.options[QStringLiteral("cboFinanceOptions")] = 3;
         frmAddExpenditure* window = openFinance(true, id);
         window->show();
+        if (c.goneMeanwhile) database.exec(QStringLiteral("DELETE FROM expenditure WHERE id = ?"), {id});
         lists.refills.clear();
         lists.cleared.clear();
         ScriptedMessages shown;

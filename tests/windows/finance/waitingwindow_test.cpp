@@ -194,11 +194,13 @@ TEST_F(WaitingWindow, DeleteAsksAndRemovesOnlyTheEntryShown)
         QStringList said;
         int left;
         bool open;
+        bool goneMeanwhile = false; // another action removed the entry shown
     };
     const QString question = QStringLiteral("Are you sure you want to permanently delete this record?");
     const Case cases[] = {
         {messages::Answer::No, {question}, 2, true},
         {messages::Answer::Yes, {question, "Deleted 1 Waiting entry"}, 1, false},
+        {messages::Answer::Yes, {question}, 1, false, true},
     };
     for (const Case& c : cases) {
         database.exec(QStringLiteral("DELETE FROM waiting"));
@@ -206,6 +208,7 @@ TEST_F(WaitingWindow, DeleteAsksAndRemovesOnlyTheEntryShown)
         const QString other = insert(QStringLiteral("INSERT INTO waiting (status) VALUES ('Paid in full')"));
         frmAddWaiting* window = openWaiting(true, shownEntry);
         window->show();
+        if (c.goneMeanwhile) database.exec(QStringLiteral("DELETE FROM waiting WHERE id = ?"), {shownEntry});
         ASSERT_TRUE(window->cmdDelete->isVisible());
         lists.refills.clear();
         ScriptedMessages shown;
