@@ -26,25 +26,47 @@ QString treeColumn(db::Connection& connection, const QString& id, const char* co
 
 }  // namespace
 
+QString AnimalSummary::titleName() const
+{
+    return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
+}
+
+QString AnimalSummary::prefixName() const { return (prefix + QLatin1Char(' ') + name).trimmed(); }
+
+QString AnimalSummary::bracketTitleName() const
+{
+    return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
+}
+
+AnimalSummary readAnimal(db::Connection& connection, const QString& id)
+{
+    if (id.isEmpty() || !connection.isOpen()) return {};
+    const QString sql =
+        QStringLiteral("SELECT prefix, name, suffix, sex, dob, breed, fatherId, motherId FROM tree WHERE id = ?");
+    db::Statement row = connection.prepare(sql);
+    const db::Statement::Step step =
+        row.isValid() && row.bindAll({id}) ? row.step() : db::Statement::Step::Error;
+    if (step == db::Statement::Step::Error) {
+        Error::writeErrorLog(QStringLiteral("dataConnect.GetRecordset"),
+                             connection.lastError() + QStringLiteral(" - ") + sql);
+    }
+    if (step != db::Statement::Step::Row) return {};
+    // Each column's text as GetFieldString reads it.
+    const auto stored = [&row](int column) { return row.isNull(column) ? QString() : row.value(column).toString(); };
+    const auto shown = [&stored](int column) { return validate::rpa(stored(column), false); };
+    return {shown(0), shown(1),  shown(2),  stored(1), stored(3), mysystem::convSqlToDate(stored(4)),
+            shown(4), shown(5),  stored(6), stored(7), true};
+}
+
 QString getName(db::Connection& connection, const QString& id, const QString& format, bool /*unused*/)
 {
-    if (id.isEmpty()) return {};
-    const auto rs =
-        GetRecordset(connection, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
-    if (!rs) return {};
-    if (sameWord(format, "dbName")) return GetFieldString(rs.get(), QStringLiteral("name"), true);
-
-    const QString name = GetFieldString(rs.get(), QStringLiteral("name"));
-    const QString prefix = GetFieldString(rs.get(), QStringLiteral("prefix"));
-    if (sameWord(format, "name")) return name;
-    if (sameWord(format, "titleName")) {
-        const QString suffix = GetFieldString(rs.get(), QStringLiteral("suffix"));
-        return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
-    }
-    if (sameWord(format, "prefixName")) return (prefix + QLatin1Char(' ') + name).trimmed();
-    if (sameWord(format, "bracketTitleName")) {
-        return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
-    }
+    const AnimalSummary animal = readAnimal(connection, id);
+    if (!animal.found) return {};
+    if (sameWord(format, "dbName")) return animal.storedName;
+    if (sameWord(format, "name")) return animal.name;
+    if (sameWord(format, "titleName")) return animal.titleName();
+    if (sameWord(format, "prefixName")) return animal.prefixName();
+    if (sameWord(format, "bracketTitleName")) return animal.bracketTitleName();
     return {};
 }
 

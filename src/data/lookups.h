@@ -17,6 +17,34 @@ class Connection;
 
 namespace dataConnect {
 
+// What a window shows of an animal it was handed by id, read from its `tree`
+// row at once: its names, sex, date of birth, breed and parents.
+struct AnimalSummary {
+    QString prefix; // display form
+    QString name;   // display form
+    QString suffix; // display form
+    QString storedName;
+    QString sex; // as stored
+    mysystem::Date dob;
+    QString dobText; // display form
+    QString breed;   // display form
+    QString fatherId; // as stored; empty for none
+    QString motherId;
+    bool found = false; // an animal has the id; every value is empty otherwise
+
+    // Prefix, name and suffix joined by blanks, trimmed (getName's "titleName").
+    QString titleName() const;
+    // Prefix and name, trimmed ("prefixName").
+    QString prefixName() const;
+    // "name (prefix)", or the name alone without a prefix ("bracketTitleName").
+    QString bracketTitleName() const;
+};
+
+// The animal's row; not found for an empty id, an id no animal has, a closed
+// connection or a refused read (written to the error log as GetRecordset
+// writes it).
+AnimalSummary readAnimal(db::Connection& connection, const QString& id);
+
 // The animal's name built from its prefix, name and suffix. Format words,
 // matched without regard to case: "dbName" (the name as stored), "name",
 // "titleName" (prefix name suffix, trimmed), "prefixName" (prefix name,

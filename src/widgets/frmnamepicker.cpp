@@ -406,7 +406,7 @@ void frmNamePicker::writeChoice(const QStringList& ids)
     }
     formTxtId_->setText(ids.first());
     if (formTxtName_)
-        formTxtName_->setText(dataConnect::getName(*publicVar.db, ids.first(), QStringLiteral("titleName")));
+        formTxtName_->setText(dataConnect::readAnimal(*publicVar.db, ids.first()).titleName());
 }
 
 void frmNamePicker::showPreview(const QString& id)

@@ -24,14 +24,18 @@ protected:
         QString deceased{};
         QString cage{};
         QString coi{};
+        QString breed{};
+        QString fatherId{};
+        QString motherId{};
     };
 
     QString add(const Row& a)
     {
         db.exec(
-            QStringLiteral("INSERT INTO tree (prefix, name, suffix, sex, dob, dateDeceased, sold, deceased, cage, coi) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {a.prefix, a.name, a.suffix, a.sex, a.dob, a.dateDeceased, a.sold, a.deceased, a.cage, a.coi});
+            QStringLiteral("INSERT INTO tree (prefix, name, suffix, sex, dob, dateDeceased, sold, deceased, cage, coi, "
+                           "breed, fatherId, motherId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {a.prefix, a.name, a.suffix, a.sex, a.dob, a.dateDeceased, a.sold, a.deceased, a.cage, a.coi, a.breed,
+             a.fatherId, a.motherId});
         return QString::number(db.connection().lastInsertId());
     }
 
@@ -213,6 +217,85 @@ TEST_F(LookupsTest, SingleValuesOfTheAnimalsRow)
     }
 }
 
+// One read of the animal's row gives each value as its own look-up did:
+// names in display form, sex and parents as stored, the date of birth read
+// from its stored text.
+TEST_F(LookupsTest, ReadAnimalGivesWhatEachLookUpGave)
+{
+    const QString full = add({.prefix = QStringLiteral("O`Neill"),
+                              .name = QStringLiteral("Rosie`s -chr38- Co"),
+                              .suffix = QStringLiteral("-chr47-2"),
+                              .sex = QStringLiteral("Fe`male"),
+                              .dob = QStringLiteral("2020-05-17"),
+                              .breed = QStringLiteral("Rex -chr47- Satin"),
+                              .fatherId = QStringLiteral("12"),
+                              .motherId = QStringLiteral(" 13")});
+    const QString noPrefix = add({.name = QStringLiteral("Max"), .suffix = QStringLiteral("JW"),
+                                  .dob = QStringLiteral("17/05/2020")});
+    const QString noName = add({.prefix = QStringLiteral("Ch"), .suffix = QStringLiteral("JW")});
+    // A date column reads a number in: it comes back as the number's text.
+    const QString numberDob = add({.name = QStringLiteral("Kit"), .dob = QStringLiteral("20200517")});
+    db.exec(QStringLiteral("INSERT INTO tree (id) VALUES (99)"));  // every column NULL
+    const QString nulls = QStringLiteral("99");
+
+    struct Case {
+        QString id;
+        bool found;
+        QString prefix, name, suffix, storedName, title, prefixName, bracketed, sex, dobText, breed, father, mother;
+    };
+    const std::vector<Case> cases{
+        {full, true, QStringLiteral("O'Neill"), QStringLiteral("Rosie's & Co"), QStringLiteral("/2"),
+         QStringLiteral("Rosie`s -chr38- Co"), QStringLiteral("O'Neill Rosie's & Co /2"),
+         QStringLiteral("O'Neill Rosie's & Co"), QStringLiteral("Rosie's & Co (O'Neill)"), QStringLiteral("Fe`male"),
+         QStringLiteral("2020-05-17"), QStringLiteral("Rex / Satin"), QStringLiteral("12"), QStringLiteral(" 13")},
+        {noPrefix, true, QString(), QStringLiteral("Max"), QStringLiteral("JW"), QStringLiteral("Max"),
+         QStringLiteral("Max JW"), QStringLiteral("Max"), QStringLiteral("Max"), QString(),
+         QStringLiteral("17/05/2020"), QString(), QString(), QString()},
+        {noName, true, QStringLiteral("Ch"), QString(), QStringLiteral("JW"), QString(), QStringLiteral("Ch  JW"),
+         QStringLiteral("Ch"), QStringLiteral(" (Ch)"), QString(), QString(), QString(), QString(), QString()},
+        {numberDob, true, QString(), QStringLiteral("Kit"), QString(), QStringLiteral("Kit"), QStringLiteral("Kit"),
+         QStringLiteral("Kit"), QStringLiteral("Kit"), QString(), QStringLiteral("20200517"), QString(), QString(),
+         QString()},
+        {nulls, true, QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+         QString(), QString(), QString(), QString()},
+        {QStringLiteral("12345"), false, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+         QString(), QString(), QString(), QString(), QString()},
+        {QStringLiteral("abc"), false, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+         QString(), QString(), QString(), QString(), QString()},
+        {QString(), false, QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+         QString(), QString(), QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        const dataConnect::AnimalSummary animal = dataConnect::readAnimal(db.connection(), c.id);
+        EXPECT_EQ(animal.found, c.found);
+        EXPECT_EQ(animal.prefix, c.prefix);
+        EXPECT_EQ(animal.name, c.name);
+        EXPECT_EQ(animal.suffix, c.suffix);
+        EXPECT_EQ(animal.storedName, c.storedName);
+        EXPECT_EQ(animal.titleName(), c.title);
+        EXPECT_EQ(animal.prefixName(), c.prefixName);
+        EXPECT_EQ(animal.bracketTitleName(), c.bracketed);
+        EXPECT_EQ(animal.sex, c.sex);
+        EXPECT_EQ(animal.dobText, c.dobText);
+        EXPECT_EQ(animal.breed, c.breed);
+        EXPECT_EQ(animal.fatherId, c.father);
+        EXPECT_EQ(animal.motherId, c.mother);
+
+        // The same as the look-ups of one value each.
+        EXPECT_EQ(animal.titleName(), dataConnect::getName(db.connection(), c.id, QStringLiteral("titleName")));
+        EXPECT_EQ(animal.bracketTitleName(),
+                  dataConnect::getName(db.connection(), c.id, QStringLiteral("bracketTitleName")));
+        EXPECT_EQ(animal.name, dataConnect::getName(db.connection(), c.id, QStringLiteral("name")));
+        EXPECT_EQ(animal.storedName, dataConnect::getName(db.connection(), c.id, QStringLiteral("dbName")));
+        EXPECT_EQ(animal.sex, dataConnect::getSex(db.connection(), c.id));
+        EXPECT_EQ(animal.dob, dataConnect::GetDob(db.connection(), c.id));
+    }
+    EXPECT_EQ(dataConnect::readAnimal(db.connection(), full).dob, QDateTime(QDate(2020, 5, 17), QTime(0, 0)));
+    EXPECT_EQ(dataConnect::readAnimal(db.connection(), nulls).dob, std::nullopt);
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
 TEST_F(LookupsTest, TheSavedCoefficientIsReadWithAFullStopInEveryLocale)
 {
     struct Case {
@@ -266,6 +349,7 @@ TEST_F(LookupsTest, WithoutAnOpenDatabaseEveryLookUpGivesItsEmptyValue)
     EXPECT_FALSE(dataConnect::getSoldStatus(closed, id));
     EXPECT_EQ(dataConnect::getSavedCOI(closed, id), 0);
     EXPECT_EQ(dataConnect::GetDob(closed, id), std::nullopt);
+    EXPECT_FALSE(dataConnect::readAnimal(closed, id).found);
     EXPECT_EQ(dataConnect::getProductMeasure(closed, QStringLiteral("Milk")), QString());
     EXPECT_TRUE(msgs.texts().isEmpty());
 }

@@ -2,6 +2,7 @@
 #include "data/errorlog.h"
 
 #include "base/language.h"
+#include "base/validate.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "data/database.h"
@@ -387,21 +388,18 @@ std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& li
     // A Stop left from an earlier run must not end this one.
     stop = false;
     try {
-        const QString subjectName = dataConnect::getName(connection, subjectId, QStringLiteral("titleName"));
-        const bool subjectIsSire =
-            dataConnect::getSex(connection, subjectId).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
+        const dataConnect::AnimalSummary subject = dataConnect::readAnimal(connection, subjectId);
+        const QString subjectName = subject.titleName();
+        const bool subjectIsSire = subject.sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
         double sum = 0;
         for (const QString& partner : partners) {
             if (stop) continue;
             CoiResultsModel::Row row;
-            QString breed, sex, dob;
-            if (auto rs = dataConnect::GetRecordset(connection,
-                    QStringLiteral("SELECT id, name, breed, sex, DOB FROM tree WHERE id = ?"), {partner})) {
-                breed = dataConnect::GetFieldString(rs.get(), QStringLiteral("breed"));
-                sex = dataConnect::GetFieldString(rs.get(), QStringLiteral("sex"));
-                dob = dataConnect::GetFieldString(rs.get(), QStringLiteral("DOB"));
-            }
-            const QString partnerName = dataConnect::getName(connection, partner, QStringLiteral("titleName"));
+            const dataConnect::AnimalSummary mate = dataConnect::readAnimal(connection, partner);
+            const QString breed = mate.breed;
+            const QString sex = validate::rpa(mate.sex, false);
+            const QString dob = mate.dobText;
+            const QString partnerName = mate.titleName();
             const QString sire = subjectIsSire ? subjectId : partner;
             const QString dam = subjectIsSire ? partner : subjectId;
             // Listing off: the exact kinship of sire and dam, no generation limit.

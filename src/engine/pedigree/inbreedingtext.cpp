@@ -26,7 +26,7 @@ QString listCommonAncestors(db::Connection& connection, const QString& id)
         lines.append(QStringLiteral("%1 / %2 - %3")
                          .arg(record.gen1 + 1)
                          .arg(record.gen2 + 1)
-                         .arg(dataConnect::getName(connection, record.nameId, QStringLiteral("titlename"))));
+                         .arg(dataConnect::readAnimal(connection, record.nameId).titleName()));
     }
     mysystem::removeArrayDuplicates(lines);
     QString text;
