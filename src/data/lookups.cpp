@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/errorlog.h"
+#include "data/sqlcondition.h"
 
 #include <algorithm>
 
@@ -38,24 +39,60 @@ QString AnimalSummary::bracketTitleName() const
     return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
 }
 
+namespace {
+
+// The columns summaryOf reads, from `first` on.
+const QString summaryColumns = QStringLiteral("prefix, name, suffix, sex, dob, breed, fatherId, motherId");
+
+AnimalSummary summaryOf(const db::Statement& row, int first)
+{
+    // Each column's text as GetFieldString reads it.
+    const auto stored = [&row, first](int column) {
+        return row.isNull(first + column) ? QString() : row.value(first + column).toString();
+    };
+    const auto shown = [&stored](int column) { return validate::rpa(stored(column), false); };
+    return {shown(0),  shown(1),  shown(2),  stored(0), stored(1), stored(3), mysystem::convSqlToDate(stored(4)),
+            shown(4),  shown(5),  stored(6), stored(7), true};
+}
+
+void logRefusal(db::Connection& connection, const QString& sql)
+{
+    Error::writeErrorLog(QStringLiteral("dataConnect.GetRecordset"), connection.lastError() + QStringLiteral(" - ") + sql);
+}
+
+}  // namespace
+
 AnimalSummary readAnimal(db::Connection& connection, const QString& id)
 {
     if (id.isEmpty() || !connection.isOpen()) return {};
-    const QString sql =
-        QStringLiteral("SELECT prefix, name, suffix, sex, dob, breed, fatherId, motherId FROM tree WHERE id = ?");
+    const QString sql = QStringLiteral("SELECT ") + summaryColumns + QStringLiteral(" FROM tree WHERE id = ?");
     db::Statement row = connection.prepare(sql);
     const db::Statement::Step step =
         row.isValid() && row.bindAll({id}) ? row.step() : db::Statement::Step::Error;
-    if (step == db::Statement::Step::Error) {
-        Error::writeErrorLog(QStringLiteral("dataConnect.GetRecordset"),
-                             connection.lastError() + QStringLiteral(" - ") + sql);
-    }
+    if (step == db::Statement::Step::Error) logRefusal(connection, sql);
     if (step != db::Statement::Step::Row) return {};
-    // Each column's text as GetFieldString reads it.
-    const auto stored = [&row](int column) { return row.isNull(column) ? QString() : row.value(column).toString(); };
-    const auto shown = [&stored](int column) { return validate::rpa(stored(column), false); };
-    return {shown(0), shown(1),  shown(2),  stored(1), stored(3), mysystem::convSqlToDate(stored(4)),
-            shown(4), shown(5),  stored(6), stored(7), true};
+    return summaryOf(row, 0);
+}
+
+std::optional<QHash<QString, AnimalSummary>> readAnimals(db::Connection& connection, const QVariantList& ids)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    QHash<QString, AnimalSummary> animals;
+    // The most values one statement may bind.
+    constexpr qsizetype perQuery = 999;
+    for (qsizetype first = 0; first < ids.size(); first += perQuery) {
+        const sql::Condition listed = sql::Condition::in("id", ids.mid(first, perQuery));
+        const QString sql = QStringLiteral("SELECT id, ") + summaryColumns + QStringLiteral(" FROM tree") + listed.where();
+        db::Statement rows = connection.prepare(sql);
+        db::Statement::Step step = rows.isValid() && listed.bindTo(rows) ? rows.step() : db::Statement::Step::Error;
+        for (; step == db::Statement::Step::Row; step = rows.step())
+            animals.insert(rows.isNull(0) ? QString() : rows.value(0).toString(), summaryOf(rows, 1));
+        if (step == db::Statement::Step::Error) {
+            logRefusal(connection, sql);
+            return std::nullopt;
+        }
+    }
+    return animals;
 }
 
 QString getName(db::Connection& connection, const QString& id, const QString& format, bool /*unused*/)

@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include <optional>
 
 namespace db {
 class Connection;
@@ -23,6 +26,7 @@ struct AnimalSummary {
     QString prefix; // display form
     QString name;   // display form
     QString suffix; // display form
+    QString storedPrefix;
     QString storedName;
     QString sex; // as stored
     mysystem::Date dob;
@@ -38,12 +42,18 @@ struct AnimalSummary {
     QString prefixName() const;
     // "name (prefix)", or the name alone without a prefix ("bracketTitleName").
     QString bracketTitleName() const;
+
+    friend bool operator==(const AnimalSummary&, const AnimalSummary&) = default;
 };
 
 // The animal's row; not found for an empty id, an id no animal has, a closed
 // connection or a refused read (written to the error log as GetRecordset
 // writes it).
 AnimalSummary readAnimal(db::Connection& connection, const QString& id);
+// The rows of many animals at once, by their id as `tree` gives it back; an
+// id no animal has is left out. One query per 999 ids. None when a read was
+// refused (written to the error log as GetRecordset writes it).
+std::optional<QHash<QString, AnimalSummary>> readAnimals(db::Connection& connection, const QVariantList& ids);
 
 // The animal's name built from its prefix, name and suffix. Format words,
 // matched without regard to case: "dbName" (the name as stored), "name",

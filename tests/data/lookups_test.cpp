@@ -241,29 +241,31 @@ TEST_F(LookupsTest, ReadAnimalGivesWhatEachLookUpGave)
     struct Case {
         QString id;
         bool found;
-        QString prefix, name, suffix, storedName, title, prefixName, bracketed, sex, dobText, breed, father, mother;
+        QString prefix, name, suffix, storedPrefix, storedName, title, prefixName, bracketed, sex, dobText, breed, father, mother;
     };
     const std::vector<Case> cases{
         {full, true, QStringLiteral("O'Neill"), QStringLiteral("Rosie's & Co"), QStringLiteral("/2"),
-         QStringLiteral("Rosie`s -chr38- Co"), QStringLiteral("O'Neill Rosie's & Co /2"),
+         QStringLiteral("O`Neill"), QStringLiteral("Rosie`s -chr38- Co"), QStringLiteral("O'Neill Rosie's & Co /2"),
          QStringLiteral("O'Neill Rosie's & Co"), QStringLiteral("Rosie's & Co (O'Neill)"), QStringLiteral("Fe`male"),
          QStringLiteral("2020-05-17"), QStringLiteral("Rex / Satin"), QStringLiteral("12"), QStringLiteral(" 13")},
-        {noPrefix, true, QString(), QStringLiteral("Max"), QStringLiteral("JW"), QStringLiteral("Max"),
+        {noPrefix, true, QString(), QStringLiteral("Max"), QStringLiteral("JW"), QString(), QStringLiteral("Max"),
          QStringLiteral("Max JW"), QStringLiteral("Max"), QStringLiteral("Max"), QString(),
          QStringLiteral("17/05/2020"), QString(), QString(), QString()},
-        {noName, true, QStringLiteral("Ch"), QString(), QStringLiteral("JW"), QString(), QStringLiteral("Ch  JW"),
+        {noName, true, QStringLiteral("Ch"), QString(), QStringLiteral("JW"), QStringLiteral("Ch"), QString(),
+         QStringLiteral("Ch  JW"),
          QStringLiteral("Ch"), QStringLiteral(" (Ch)"), QString(), QString(), QString(), QString(), QString()},
-        {numberDob, true, QString(), QStringLiteral("Kit"), QString(), QStringLiteral("Kit"), QStringLiteral("Kit"),
+        {numberDob, true, QString(), QStringLiteral("Kit"), QString(), QString(), QStringLiteral("Kit"),
+         QStringLiteral("Kit"),
          QStringLiteral("Kit"), QStringLiteral("Kit"), QString(), QStringLiteral("20200517"), QString(), QString(),
          QString()},
         {nulls, true, QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-         QString(), QString(), QString(), QString()},
+         QString(), QString(), QString(), QString(), QString()},
         {QStringLiteral("12345"), false, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-         QString(), QString(), QString(), QString(), QString()},
+         QString(), QString(), QString(), QString(), QString(), QString()},
         {QStringLiteral("abc"), false, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-         QString(), QString(), QString(), QString(), QString()},
+         QString(), QString(), QString(), QString(), QString(), QString()},
         {QString(), false, QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-         QString(), QString(), QString(), QString()},
+         QString(), QString(), QString(), QString(), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id.toStdString());
@@ -272,6 +274,7 @@ TEST_F(LookupsTest, ReadAnimalGivesWhatEachLookUpGave)
         EXPECT_EQ(animal.prefix, c.prefix);
         EXPECT_EQ(animal.name, c.name);
         EXPECT_EQ(animal.suffix, c.suffix);
+        EXPECT_EQ(animal.storedPrefix, c.storedPrefix);
         EXPECT_EQ(animal.storedName, c.storedName);
         EXPECT_EQ(animal.titleName(), c.title);
         EXPECT_EQ(animal.prefixName(), c.prefixName);
@@ -293,6 +296,47 @@ TEST_F(LookupsTest, ReadAnimalGivesWhatEachLookUpGave)
     }
     EXPECT_EQ(dataConnect::readAnimal(db.connection(), full).dob, QDateTime(QDate(2020, 5, 17), QTime(0, 0)));
     EXPECT_EQ(dataConnect::readAnimal(db.connection(), nulls).dob, std::nullopt);
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+// Many animals in one read give each as the read of one does, across more
+// ids than one statement binds; ids without a row are left out.
+TEST_F(LookupsTest, ReadAnimalsGivesEachAsReadAnimal)
+{
+    QVariantList ids{
+        add({.prefix = QStringLiteral("O`Neill"), .name = QStringLiteral("Rosie`s -chr38- Co"),
+             .suffix = QStringLiteral("-chr47-2"), .sex = QStringLiteral("female"), .dob = QStringLiteral("2020-05-17"),
+             .breed = QStringLiteral("Rex"), .fatherId = QStringLiteral("12"), .motherId = QStringLiteral("13")}),
+        add({.name = QStringLiteral("Max"), .dob = QStringLiteral("20200517")}),
+    };
+    db.exec(QStringLiteral("INSERT INTO tree (id) VALUES (99)"));  // every column NULL
+    ids << QStringLiteral("99");
+    constexpr int kits = 1200;
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO tree (name) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL "
+                                       "SELECT i + 1 FROM n WHERE i < ?) SELECT 'Kit ' || i FROM n"),
+                        {kits - 1}));
+    const qint64 lastKit = db.connection().lastInsertId();
+    for (qint64 kit = lastKit - kits + 1; kit <= lastKit; ++kit) ids << QString::number(kit);
+    const QVariantList missing{QStringLiteral("12345"), QStringLiteral("abc")};
+
+    const std::optional<QHash<QString, dataConnect::AnimalSummary>> animals =
+        dataConnect::readAnimals(db.connection(), ids + missing);
+    ASSERT_TRUE(animals);
+    EXPECT_EQ(animals->size(), ids.size());
+    for (const QVariant& id : ids) {
+        SCOPED_TRACE(id.toString().toStdString());
+        ASSERT_TRUE(animals->contains(id.toString()));
+        EXPECT_EQ(animals->value(id.toString()), dataConnect::readAnimal(db.connection(), id.toString()));
+    }
+    EXPECT_EQ(animals->value(ids.at(0).toString()).titleName(), QStringLiteral("O'Neill Rosie's & Co /2"));
+    EXPECT_EQ(animals->value(ids.last().toString()).name, QStringLiteral("Kit 1199"));
+    for (const QVariant& id : missing) EXPECT_FALSE(animals->contains(id.toString())) << id.toString().toStdString();
+
+    const std::optional<QHash<QString, dataConnect::AnimalSummary>> none = dataConnect::readAnimals(db.connection(), {});
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->isEmpty());
+    db::Connection closed;
+    EXPECT_FALSE(dataConnect::readAnimals(closed, ids));
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 

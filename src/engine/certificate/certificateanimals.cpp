@@ -2,6 +2,7 @@
 
 #include "base/textnumbers.h"
 #include "data/dataconnect.h"
+#include "data/lookups.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
 #include "data/sqlcondition.h"
@@ -54,20 +55,13 @@ void CertificateAnimals::readNames(db::Connection& connection, const QStringList
 {
     const QVariantList values = idValues(ids);
     if (values.isEmpty()) return;
-    const sql::Condition condition = sql::Condition::in("id", values);
-    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id, prefix, name, suffix FROM tree") +
-                                                              condition.where(),
-                                              condition.values());
-    if (!rs) return;
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        Entry& e = entries_[canonicalId(id)];
-        e.animal = {dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix")),
-                    dataConnect::GetFieldString(rs.get(), QStringLiteral("name")),
-                    dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"))};
-        rawNames_.insert(canonicalId(id), dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true) +
-                                 QLatin1Char('\n') +
-                                 dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true));
+    const std::optional<QHash<QString, dataConnect::AnimalSummary>> animals = dataConnect::readAnimals(connection, values);
+    if (!animals) return;
+    for (auto it = animals->cbegin(); it != animals->cend(); ++it) {
+        const dataConnect::AnimalSummary& animal = it.value();
+        Entry& e = entries_[canonicalId(it.key())];
+        e.animal = {animal.prefix, animal.name, animal.suffix};
+        rawNames_.insert(canonicalId(it.key()), animal.storedPrefix + QLatin1Char('\n') + animal.storedName);
     }
 }
 
