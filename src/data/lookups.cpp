@@ -42,7 +42,7 @@ QString AnimalSummary::bracketTitleName() const
 namespace {
 
 // The columns summaryOf reads, from `first` on.
-const QString summaryColumns = QStringLiteral("prefix, name, suffix, sex, dob, breed, fatherId, motherId");
+const QString summaryColumns = QStringLiteral("prefix, name, suffix, sex, dob, breed, coi, fatherId, motherId");
 
 AnimalSummary summaryOf(const db::Statement& row, int first)
 {
@@ -52,7 +52,7 @@ AnimalSummary summaryOf(const db::Statement& row, int first)
     };
     const auto shown = [&stored](int column) { return validate::rpa(stored(column), false); };
     return {shown(0),  shown(1),  shown(2),  stored(0), stored(1), stored(3), mysystem::convSqlToDate(stored(4)),
-            shown(4),  shown(5),  stored(6), stored(7), true};
+            shown(4),  shown(5),  shown(6),  stored(7), stored(8), true};
 }
 
 void logRefusal(db::Connection& connection, const QString& sql)
@@ -74,6 +74,27 @@ AnimalSummary readAnimal(db::Connection& connection, const QString& id)
     return summaryOf(row, 0);
 }
 
+namespace {
+
+// Adds the animals the condition selects to `animals`; false when the read
+// was refused.
+bool readInto(db::Connection& connection, const std::optional<sql::Condition>& condition,
+              QHash<QString, AnimalSummary>& animals)
+{
+    const QString sql = QStringLiteral("SELECT id, ") + summaryColumns + QStringLiteral(" FROM tree") +
+                        (condition ? condition->where() : QString());
+    db::Statement rows = connection.prepare(sql);
+    const bool bound = rows.isValid() && (!condition || condition->bindTo(rows));
+    db::Statement::Step step = bound ? rows.step() : db::Statement::Step::Error;
+    for (; step == db::Statement::Step::Row; step = rows.step())
+        animals.insert(rows.isNull(0) ? QString() : rows.value(0).toString(), summaryOf(rows, 1));
+    if (step == db::Statement::Step::Done) return true;
+    logRefusal(connection, sql);
+    return false;
+}
+
+}  // namespace
+
 std::optional<QHash<QString, AnimalSummary>> readAnimals(db::Connection& connection, const QVariantList& ids)
 {
     if (!connection.isOpen()) return std::nullopt;
@@ -81,16 +102,39 @@ std::optional<QHash<QString, AnimalSummary>> readAnimals(db::Connection& connect
     // The most values one statement may bind.
     constexpr qsizetype perQuery = 999;
     for (qsizetype first = 0; first < ids.size(); first += perQuery) {
-        const sql::Condition listed = sql::Condition::in("id", ids.mid(first, perQuery));
-        const QString sql = QStringLiteral("SELECT id, ") + summaryColumns + QStringLiteral(" FROM tree") + listed.where();
-        db::Statement rows = connection.prepare(sql);
-        db::Statement::Step step = rows.isValid() && listed.bindTo(rows) ? rows.step() : db::Statement::Step::Error;
-        for (; step == db::Statement::Step::Row; step = rows.step())
-            animals.insert(rows.isNull(0) ? QString() : rows.value(0).toString(), summaryOf(rows, 1));
-        if (step == db::Statement::Step::Error) {
-            logRefusal(connection, sql);
-            return std::nullopt;
-        }
+        if (!readInto(connection, sql::Condition::in("id", ids.mid(first, perQuery)), animals)) return std::nullopt;
+    }
+    return animals;
+}
+
+std::optional<QHash<QString, AnimalSummary>> readEveryAnimal(db::Connection& connection)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    QHash<QString, AnimalSummary> animals;
+    if (!readInto(connection, std::nullopt, animals)) return std::nullopt;
+    return animals;
+}
+
+QHash<QString, StoredAnimalTexts> readStoredTexts(db::Connection& connection, const QVariantList& ids)
+{
+    QHash<QString, StoredAnimalTexts> animals;
+    if (ids.isEmpty() || !connection.isOpen()) return animals;
+    const sql::Condition listed = sql::Condition::in("id", ids);
+    const QString sql =
+        QStringLiteral("SELECT id, name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix FROM tree") +
+        listed.where();
+    db::Statement rows = connection.prepare(sql);
+    db::Statement::Step step = rows.isValid() && listed.bindTo(rows) ? rows.step() : db::Statement::Step::Error;
+    for (; step == db::Statement::Step::Row; step = rows.step()) {
+        const auto stored = [&rows](int column) {
+            return rows.isNull(column) ? QString() : rows.value(column).toString();
+        };
+        animals.insert(stored(0), {stored(1), stored(2), stored(3), stored(4), stored(5), stored(6), stored(7),
+                                   stored(8), stored(9), stored(10), stored(11)});
+    }
+    if (step == db::Statement::Step::Error) {
+        logRefusal(connection, sql);
+        animals.clear();
     }
     return animals;
 }

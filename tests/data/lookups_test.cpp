@@ -1,5 +1,6 @@
 #include "data/lookups.h"
 
+#include "base/textnumbers.h"
 #include "base/validate.h"
 
 #include "support/basevarguard.h"
@@ -227,6 +228,7 @@ TEST_F(LookupsTest, ReadAnimalGivesWhatEachLookUpGave)
                               .suffix = QStringLiteral("-chr47-2"),
                               .sex = QStringLiteral("Fe`male"),
                               .dob = QStringLiteral("2020-05-17"),
+                              .coi = QStringLiteral("12.5 -chr47-"),
                               .breed = QStringLiteral("Rex -chr47- Satin"),
                               .fatherId = QStringLiteral("12"),
                               .motherId = QStringLiteral(" 13")});
@@ -292,9 +294,11 @@ TEST_F(LookupsTest, ReadAnimalGivesWhatEachLookUpGave)
         EXPECT_EQ(animal.name, dataConnect::getName(db.connection(), c.id, QStringLiteral("name")));
         EXPECT_EQ(animal.storedName, dataConnect::getName(db.connection(), c.id, QStringLiteral("dbName")));
         EXPECT_EQ(animal.sex, dataConnect::getSex(db.connection(), c.id));
+        EXPECT_DOUBLE_EQ(textnumbers::plainReading(animal.coi), dataConnect::getSavedCOI(db.connection(), c.id));
         EXPECT_EQ(animal.dob, dataConnect::GetDob(db.connection(), c.id));
     }
     EXPECT_EQ(dataConnect::readAnimal(db.connection(), full).dob, QDateTime(QDate(2020, 5, 17), QTime(0, 0)));
+    EXPECT_EQ(dataConnect::readAnimal(db.connection(), full).coi, QStringLiteral("12.5 /"));
     EXPECT_EQ(dataConnect::readAnimal(db.connection(), nulls).dob, std::nullopt);
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
@@ -331,13 +335,50 @@ TEST_F(LookupsTest, ReadAnimalsGivesEachAsReadAnimal)
     EXPECT_EQ(animals->value(ids.at(0).toString()).titleName(), QStringLiteral("O'Neill Rosie's & Co /2"));
     EXPECT_EQ(animals->value(ids.last().toString()).name, QStringLiteral("Kit 1199"));
     for (const QVariant& id : missing) EXPECT_FALSE(animals->contains(id.toString())) << id.toString().toStdString();
+    EXPECT_EQ(dataConnect::readEveryAnimal(db.connection()), animals);
 
     const std::optional<QHash<QString, dataConnect::AnimalSummary>> none = dataConnect::readAnimals(db.connection(), {});
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->isEmpty());
     db::Connection closed;
     EXPECT_FALSE(dataConnect::readAnimals(closed, ids));
+    EXPECT_FALSE(dataConnect::readEveryAnimal(closed));
     EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+// The texts a web page's data block carries come as stored, escapes and all.
+TEST_F(LookupsTest, StoredTextsOfManyAnimalsAsStored)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral(
+        "INSERT INTO tree (id, name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix) VALUES "
+        "(5, 'Rosie`s -chr38- Co', 'Ro', 'female', '2020-05-17', 'Rex', 'p`s', 'pd', 'Blue -chr47- Tan', 'T1', "
+        "'O`Neill', 'JW'), (6, 'Max', NULL, NULL, 20200517, NULL, NULL, NULL, NULL, NULL, NULL, NULL), (7, NULL, "
+        "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)")));
+    struct Case {
+        QString id;
+        bool found;
+        dataConnect::StoredAnimalTexts texts;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("5"), true,
+         {QStringLiteral("Rosie`s -chr38- Co"), QStringLiteral("Ro"), QStringLiteral("female"),
+          QStringLiteral("2020-05-17"), QStringLiteral("Rex"), QStringLiteral("p`s"), QStringLiteral("pd"),
+          QStringLiteral("Blue -chr47- Tan"), QStringLiteral("T1"), QStringLiteral("O`Neill"), QStringLiteral("JW")}},
+        {QStringLiteral("6"), true, {.name = QStringLiteral("Max"), .dob = QStringLiteral("20200517")}},
+        {QStringLiteral("7"), true, {}},
+        {QStringLiteral("8"), false, {}},
+    };
+    QVariantList ids;
+    for (const Case& c : cases) ids << c.id;
+    const QHash<QString, dataConnect::StoredAnimalTexts> read = dataConnect::readStoredTexts(db.connection(), ids);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        EXPECT_EQ(read.contains(c.id), c.found);
+        EXPECT_EQ(read.value(c.id), c.texts);
+    }
+    EXPECT_TRUE(dataConnect::readStoredTexts(db.connection(), {}).isEmpty());
+    db::Connection closed;
+    EXPECT_TRUE(dataConnect::readStoredTexts(closed, ids).isEmpty());
 }
 
 TEST_F(LookupsTest, TheSavedCoefficientIsReadWithAFullStopInEveryLocale)

@@ -242,39 +242,26 @@ QString CoiResultsModel::cell(int row, int column) const
 
 void CoiResultsModel::showStoredCoefficients(db::Connection& connection, const User& settings, const QStringList& ids)
 {
-    struct Record {
-        QString name, breed, sex, dob, coi;
-    };
-    QHash<QString, Record> records;
-    if (auto rs = dataConnect::GetRecordset(connection,
-            QStringLiteral("SELECT id, prefix, name, suffix, breed, sex, DOB, coi FROM tree"))) {
-        for (; !rs->eof(); rs->moveNext()) {
-            const auto field = [&rs](const char* column) {
-                return dataConnect::GetFieldString(rs.get(), QString::fromLatin1(column));
-            };
-            const QString titleName =
-                (field("prefix") + QLatin1Char(' ') + field("name") + QLatin1Char(' ') + field("suffix"))
-                    .simplified();
-            records.insert(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true),
-                           {titleName, field("breed"), field("sex"), field("DOB"), field("coi")});
-        }
-    }
+    const QHash<QString, dataConnect::AnimalSummary> records =
+        dataConnect::readEveryAnimal(connection).value_or(QHash<QString, dataConnect::AnimalSummary>());
 
     std::vector<Row> rows;
     rows.reserve(std::size_t(ids.size()));
     for (const QString& id : ids) {
-        const Record record = records.value(id);
+        const dataConnect::AnimalSummary record = records.value(id);
+        const QString name =
+            (record.prefix + QLatin1Char(' ') + record.name + QLatin1Char(' ') + record.suffix).simplified();
         Row row;
         row.tag = id;
         row.coefficient = storedCoefficient(record.coi);
         qint64 generations = 0;
         kinship::InbreedingWithGens(connection, id, generations);
         row.cells = {id,
-                     record.name,
+                     name,
                      record.breed,
-                     sexWord(settings, record.sex),
-                     record.dob,
-                     shortDate(record.dob),
+                     sexWord(settings, validate::rpa(record.sex, false)),
+                     record.dobText,
+                     shortDate(record.dobText),
                      row.coefficient ? mysystem::formatCoiAsPercentage(*row.coefficient, QString()) : QString(),
                      QString::number(generations)};
         rows.push_back(std::move(row));
