@@ -274,7 +274,7 @@ pickerQuery::Subject frmNamePicker::subject() const
     }
     if (known->isEmpty()) return {};
     const auto graph = pedigreeGraph::current(publicVar.db.get());
-    return {*known, graph->parentId(*known, QStringLiteral("father")), graph->parentId(*known, QStringLiteral("mother"))};
+    return {*known, graph->fatherId(*known), graph->motherId(*known)};
 }
 
 QSet<QString> frmNamePicker::leftOut() const

@@ -13,8 +13,8 @@ QString listCommonAncestors(db::Connection& connection, const QString& id)
 {
     if (id.isEmpty()) return {};
     const auto graph = pedigreeGraph::current(connection);
-    const QString sire = graph->parentId(id, QStringLiteral("Father"));
-    const QString dam = graph->parentId(id, QStringLiteral("Mother"));
+    const QString sire = graph->fatherId(id);
+    const QString dam = graph->motherId(id);
     if (sire.isEmpty() || dam.isEmpty()) return {};
 
     inbreedingold engine;
