@@ -32,6 +32,8 @@ QString AnimalSummary::titleName() const
     return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
 }
 
+mysystem::Date AnimalSummary::dob() const { return mysystem::convSqlToDate(storedDob); }
+
 QString AnimalSummary::prefixName() const { return (prefix + QLatin1Char(' ') + name).trimmed(); }
 
 QString AnimalSummary::bracketTitleName() const
@@ -51,8 +53,8 @@ AnimalSummary summaryOf(const db::Statement& row, int first)
         return row.isNull(first + column) ? QString() : row.value(first + column).toString();
     };
     const auto shown = [&stored](int column) { return validate::rpa(stored(column), false); };
-    return {shown(0),  shown(1),  shown(2),  stored(0), stored(1), stored(3), mysystem::convSqlToDate(stored(4)),
-            shown(4),  shown(5),  shown(6),  stored(7), stored(8), true};
+    return {shown(0), shown(1), shown(2), stored(0), stored(1), stored(3), stored(4),
+            shown(4), shown(5), shown(6), stored(7), stored(8), true};
 }
 
 void logRefusal(db::Connection& connection, const QString& sql)

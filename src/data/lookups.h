@@ -28,15 +28,17 @@ struct AnimalSummary {
     QString suffix; // display form
     QString storedPrefix;
     QString storedName;
-    QString sex; // as stored
-    mysystem::Date dob;
-    QString dobText; // display form
+    QString sex;       // as stored
+    QString storedDob; // the date of birth as stored
+    QString dobText;   // the same in display form
     QString breed;   // display form
     QString coi;     // the stored inbreeding coefficient, display form
     QString fatherId; // as stored; empty for none
     QString motherId;
     bool found = false; // an animal has the id; every value is empty otherwise
 
+    // The date of birth read from its stored text, as GetDob reads it.
+    mysystem::Date dob() const;
     // Prefix, name and suffix joined by blanks, trimmed (getName's "titleName").
     QString titleName() const;
     // Prefix and name, trimmed ("prefixName").

@@ -8,7 +8,6 @@
 #include "data/animal.h"
 #include "data/animalnames.h"
 #include "data/database.h"
-#include "data/dataconnect.h"
 #include "data/errorlog.h"
 #include "data/lineage/descendanttable.h"
 #include "data/lineage/generationlistmodel.h"

@@ -295,11 +295,11 @@ TEST_F(LookupsTest, ReadAnimalGivesWhatEachLookUpGave)
         EXPECT_EQ(animal.storedName, dataConnect::getName(db.connection(), c.id, QStringLiteral("dbName")));
         EXPECT_EQ(animal.sex, dataConnect::getSex(db.connection(), c.id));
         EXPECT_DOUBLE_EQ(textnumbers::plainReading(animal.coi), dataConnect::getSavedCOI(db.connection(), c.id));
-        EXPECT_EQ(animal.dob, dataConnect::GetDob(db.connection(), c.id));
+        EXPECT_EQ(animal.dob(), dataConnect::GetDob(db.connection(), c.id));
     }
-    EXPECT_EQ(dataConnect::readAnimal(db.connection(), full).dob, QDateTime(QDate(2020, 5, 17), QTime(0, 0)));
+    EXPECT_EQ(dataConnect::readAnimal(db.connection(), full).dob(), QDateTime(QDate(2020, 5, 17), QTime(0, 0)));
     EXPECT_EQ(dataConnect::readAnimal(db.connection(), full).coi, QStringLiteral("12.5 /"));
-    EXPECT_EQ(dataConnect::readAnimal(db.connection(), nulls).dob, std::nullopt);
+    EXPECT_EQ(dataConnect::readAnimal(db.connection(), nulls).dob(), std::nullopt);
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 

@@ -6,7 +6,6 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "data/database.h"
-#include "data/dataconnect.h"
 #include "data/lookups.h"
 #include "data/user.h"
 #include "engine/pedigree/kinship.h"

@@ -58,7 +58,7 @@ QString withDateHint(const char* request)
 
 QString birthDate(const QString& id)
 {
-    const mysystem::Date born = dataConnect::readAnimal(*publicVar.db, id).dob;
+    const mysystem::Date born = dataConnect::readAnimal(*publicVar.db, id).dob();
     return born ? born->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 

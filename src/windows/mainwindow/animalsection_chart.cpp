@@ -92,7 +92,7 @@ void AnimalSection::chartChooseParent(const ccPedigree& chart, const QString& ki
     picker->child_id = id;
     picker->linkchildwithParent = true;
     picker->strSex = isFather(kind) ? QStringLiteral("male") : QStringLiteral("female");
-    picker->subjectDOB = dataConnect::readAnimal(herd->connection(), id).dob;
+    picker->subjectDOB = dataConnect::readAnimal(herd->connection(), id).dob();
     picker->frmName = chart.objectName();
     picker->chooseParent(id);
     connect(picker, &frmNamePicker::picked, this, &AnimalSection::chartParentPicked, Qt::UniqueConnection);
