@@ -183,7 +183,7 @@ std::optional<qint64> KeyReader::askSqlite(const QVariant& value)
     return query.integer(0);
 }
 
-QString idTextCandidates(const QString& column, qint64 id, QVariantList& values)
+sql::Condition idTextCandidates(const IdTextColumn& column, qint64 id)
 {
     // A text that writes a positive number starts with a blank, a sign, a
     // zero or a point, which all sort before "1", or with the number's own
@@ -191,12 +191,11 @@ QString idTextCandidates(const QString& column, qint64 id, QVariantList& values)
     // point within them ("1.23e2"), or by an exponent where only zeros
     // follow ("1e2" for 100). Each of these is one range of the index.
     const QString text = QString::number(id);
-    QStringList ranges{QStringLiteral("%1 < '1'").arg(column)};
+    sql::Condition ranges = sql::Condition::expression(column.belowOne);
     const auto startingWith = [&](const QString& prefix) {
         QString end = prefix;
         end.back() = QChar(end.back().unicode() + 1);
-        ranges << QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
-        values << prefix << end;
+        ranges = ranges.or_(sql::Condition::expression(column.range, {prefix, end}));
     };
     startingWith(text);
     for (qsizetype digits = 1; digits < text.size(); ++digits) {
@@ -206,7 +205,7 @@ QString idTextCandidates(const QString& column, qint64 id, QVariantList& values)
         startingWith(first + QLatin1Char('e'));
         startingWith(first + QLatin1Char('E'));
     }
-    return ranges.join(QStringLiteral(" OR "));
+    return ranges;
 }
 
 Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)

@@ -9,6 +9,7 @@
 // id as a number, or NULL when the text can name no animal.
 
 #include "data/sameopening.h"
+#include "data/sqlcondition.h"
 
 #include <QHash>
 #include <QSet>
@@ -23,6 +24,10 @@ namespace db {
 class Connection;
 class Statement;
 }
+
+// The IdTextColumn of `column`, a column the program names, written as a literal.
+#define OSTREVANE_ID_TEXT_COLUMN(column)                                                                               \
+    ::animalNames::IdTextColumn { column " < '1'", column " >= ? AND " column " < ?" }
 
 namespace animalNames {
 
@@ -47,12 +52,19 @@ private:
     QHash<QByteArray, std::optional<qint64>> others_;
 };
 
+// The two tests idTextCandidates makes of a stored id text column, written
+// for the column by OSTREVANE_ID_TEXT_COLUMN so that each is program SQL.
+struct IdTextColumn {
+    sql::ProgramSql belowOne; // the text sorts before "1"
+    sql::ProgramSql range;    // the text lies from the first bound text up to the second
+};
+
 // A condition on the stored id text `column` that an index on it serves,
 // true for every text that `tree.id = column` reads as `id` ("123", "0123",
 // " 123", "123.0", "1.23e2") and for few others; with `keyColumn(column) = id`
-// beside it, it finds an animal's rows without reading the whole table. Its
-// values are appended to `values`. `id` is positive.
-QString idTextCandidates(const QString& column, qint64 id, QVariantList& values);
+// beside it, it finds an animal's rows without reading the whole table.
+// `id` is positive.
+sql::Condition idTextCandidates(const IdTextColumn& column, qint64 id);
 
 // How a list writes an animal's name, in display form.
 enum class Form {

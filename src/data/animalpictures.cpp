@@ -115,7 +115,7 @@ void Animal::refreshdbPictures(db::Connection& connection)
     }
     for (int slot = 0; slot < slotCount; ++slot) {
         const QString column = QStringLiteral("pic%1caption").arg(slot);
-        if (rs->columnIndex(column) < 0) return;
+        if (!rs->value(column)) return;
         storedCaption(slot) = dataConnect::GetFieldString(rs.get(), column, true);
     }
 }

@@ -73,7 +73,7 @@ std::vector<Listed> groupMembers(db::Connection& connection, const QString& grou
 std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(db::Connection& connection, const QString& fatherId)
 {
     if (fatherId.isEmpty() || !dataConnect::getDeceasedStatus(connection, fatherId)) return std::nullopt;
-    const QString text = dataConnect::getName(connection, fatherId, QStringLiteral("titleName")) + QLatin1Char(' ')
+    const QString text = dataConnect::readAnimal(connection, fatherId).titleName() + QLatin1Char(' ')
                          + language::gl(QStringLiteral("is recorded as deceased. Use him as the sire?"));
     return userAnswers::YesNoQuestion{text.trimmed(), language::gl(QStringLiteral("Add Bulk Mating"))};
 }

@@ -6,6 +6,9 @@
 #include "base/messages.h"
 #include "base/mysystem_files.h"
 #include "data/animal.h"
+#include "data/database.h"
+#include "data/errorlog.h"
+#include "data/sqlcondition.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
 #include "data/storedphotos.h"
@@ -122,6 +125,34 @@ std::optional<Background> customBackground(const User& settings, const QString& 
     const QSize size = displayGraphics::scaledSize(picture->size(), backgroundLimit);
     if (size == picture->size()) return Background{{}, *picture};
     return Background{{}, picture->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+}
+
+std::vector<StoredMainPicture> storedMainPictures(db::Connection& connection, const QVariantList& animalIds,
+                                                  bool withBytes)
+{
+    std::vector<StoredMainPicture> pictures;
+    if (animalIds.isEmpty() || !connection.isOpen()) return pictures;
+    const sql::Condition condition = sql::Condition::in("nameId", animalIds);
+    const QString sql = (withBytes ? QStringLiteral("SELECT nameId, pic0") : QStringLiteral("SELECT nameId, pic0 IS NOT NULL"))
+                        + QStringLiteral(" FROM pictures") + condition.where() + QStringLiteral(" ORDER BY id DESC");
+    db::Statement rows = connection.prepare(sql);
+    db::Statement::Step step = rows.isValid() && condition.bindTo(rows) ? rows.step() : db::Statement::Step::Error;
+    for (; step == db::Statement::Step::Row; step = rows.step()) {
+        StoredMainPicture picture{rows.isNull(0) ? QString() : rows.value(0).toString(), {}, false};
+        if (withBytes) {
+            if (!rows.isNull(1)) picture.bytes = rows.value(1).toByteArray();
+            picture.present = !picture.bytes.isEmpty();
+        } else {
+            picture.present = !rows.isNull(1) && rows.value(1).toLongLong() != 0;
+        }
+        pictures.push_back(std::move(picture));
+    }
+    if (step == db::Statement::Step::Error) {
+        // As a refused record set: nothing was read.
+        Error::writeErrorLog(QStringLiteral("dataConnect.GetRecordset"), connection.lastError() + QStringLiteral(" - ") + sql);
+        pictures.clear();
+    }
+    return pictures;
 }
 
 } // namespace certificatePictures

@@ -8,13 +8,19 @@
 
 #include "data/displaygraphics.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
+#include <vector>
 
 class Animal;
 class User;
+namespace db {
+class Connection;
+}
 
 namespace certificatePictures {
 
@@ -68,5 +74,18 @@ QString backgroundTitle();
 // Database: the picture, shrunk to backgroundLimit. Nothing when it failed
 // (reported to the user; the folder keeps its old file).
 std::optional<Background> customBackground(const User& settings, const QString& pictureFolder, const QString& source);
+
+// The main picture (slot 0) of a `pictures` row kept in the database.
+struct StoredMainPicture {
+    QString animalId;   // the row's nameId as stored
+    QByteArray bytes;   // the picture's bytes, when they were asked for
+    bool present = false;
+};
+// The `pictures` rows of the animals (by nameId), the highest row id first,
+// so that an animal's first row comes last; with `withBytes` each row's
+// picture bytes, otherwise only whether it holds one. Nothing when the read
+// is refused (written to the error log as GetRecordset writes it).
+std::vector<StoredMainPicture> storedMainPictures(db::Connection& connection, const QVariantList& animalIds,
+                                                  bool withBytes);
 
 } // namespace certificatePictures

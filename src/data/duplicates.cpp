@@ -83,7 +83,7 @@ std::optional<userAnswers::YesNoQuestion> duplicateNumberQuestion(db::Connection
         {number, id});
     if (!rs) return std::nullopt;
     const QString otherId = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-    const QString otherName = dataConnect::getName(connection, otherId, QStringLiteral("titlename"));
+    const QString otherName = dataConnect::readAnimal(connection, otherId).titleName();
     const QString text = check.firstLine(otherName, number) + lineEnd +
                          QStringLiteral("Do you want to continue anyway?");
     return userAnswers::YesNoQuestion{text, language::gl(QLatin1String(check.title))};

@@ -489,7 +489,7 @@ QStringList FindDuplicateNames(db::Connection& connection, bool warnings)
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
         QString text = QLatin1Char('#') + id + QLatin1Char(' ')
-                       + dataConnect::getName(connection, id, QStringLiteral("titleName"));
+                       + dataConnect::readAnimal(connection, id).titleName();
         if (warnings) {
             text += QStringLiteral(" has the same name as another record but a different prefix or registration");
             text += QStringLiteral("\n\n");

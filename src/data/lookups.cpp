@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/errorlog.h"
+#include "data/sqlcondition.h"
 
 #include <algorithm>
 
@@ -26,25 +27,129 @@ QString treeColumn(db::Connection& connection, const QString& id, const char* co
 
 }  // namespace
 
+QString AnimalSummary::titleName() const
+{
+    return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
+}
+
+mysystem::Date AnimalSummary::dob() const { return mysystem::convSqlToDate(storedDob); }
+
+QString AnimalSummary::prefixName() const { return (prefix + QLatin1Char(' ') + name).trimmed(); }
+
+QString AnimalSummary::bracketTitleName() const
+{
+    return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
+}
+
+namespace {
+
+// The columns summaryOf reads, from `first` on.
+const QString summaryColumns = QStringLiteral("prefix, name, suffix, sex, dob, breed, coi, fatherId, motherId");
+
+AnimalSummary summaryOf(const db::Statement& row, int first)
+{
+    // Each column's text as GetFieldString reads it.
+    const auto stored = [&row, first](int column) {
+        return row.isNull(first + column) ? QString() : row.value(first + column).toString();
+    };
+    const auto shown = [&stored](int column) { return validate::rpa(stored(column), false); };
+    return {shown(0), shown(1), shown(2), stored(0), stored(1), stored(3), stored(4),
+            shown(4), shown(5), shown(6), stored(7), stored(8), true};
+}
+
+void logRefusal(db::Connection& connection, const QString& sql)
+{
+    Error::writeErrorLog(QStringLiteral("dataConnect.GetRecordset"), connection.lastError() + QStringLiteral(" - ") + sql);
+}
+
+}  // namespace
+
+AnimalSummary readAnimal(db::Connection& connection, const QString& id)
+{
+    if (id.isEmpty() || !connection.isOpen()) return {};
+    const QString sql = QStringLiteral("SELECT ") + summaryColumns + QStringLiteral(" FROM tree WHERE id = ?");
+    db::Statement row = connection.prepare(sql);
+    const db::Statement::Step step =
+        row.isValid() && row.bindAll({id}) ? row.step() : db::Statement::Step::Error;
+    if (step == db::Statement::Step::Error) logRefusal(connection, sql);
+    if (step != db::Statement::Step::Row) return {};
+    return summaryOf(row, 0);
+}
+
+namespace {
+
+// Adds the animals the condition selects to `animals`; false when the read
+// was refused.
+bool readInto(db::Connection& connection, const std::optional<sql::Condition>& condition,
+              QHash<QString, AnimalSummary>& animals)
+{
+    const QString sql = QStringLiteral("SELECT id, ") + summaryColumns + QStringLiteral(" FROM tree") +
+                        (condition ? condition->where() : QString());
+    db::Statement rows = connection.prepare(sql);
+    const bool bound = rows.isValid() && (!condition || condition->bindTo(rows));
+    db::Statement::Step step = bound ? rows.step() : db::Statement::Step::Error;
+    for (; step == db::Statement::Step::Row; step = rows.step())
+        animals.insert(rows.isNull(0) ? QString() : rows.value(0).toString(), summaryOf(rows, 1));
+    if (step == db::Statement::Step::Done) return true;
+    logRefusal(connection, sql);
+    return false;
+}
+
+}  // namespace
+
+std::optional<QHash<QString, AnimalSummary>> readAnimals(db::Connection& connection, const QVariantList& ids)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    QHash<QString, AnimalSummary> animals;
+    // The most values one statement may bind.
+    constexpr qsizetype perQuery = 999;
+    for (qsizetype first = 0; first < ids.size(); first += perQuery) {
+        if (!readInto(connection, sql::Condition::in("id", ids.mid(first, perQuery)), animals)) return std::nullopt;
+    }
+    return animals;
+}
+
+std::optional<QHash<QString, AnimalSummary>> readEveryAnimal(db::Connection& connection)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    QHash<QString, AnimalSummary> animals;
+    if (!readInto(connection, std::nullopt, animals)) return std::nullopt;
+    return animals;
+}
+
+QHash<QString, StoredAnimalTexts> readStoredTexts(db::Connection& connection, const QVariantList& ids)
+{
+    QHash<QString, StoredAnimalTexts> animals;
+    if (ids.isEmpty() || !connection.isOpen()) return animals;
+    const sql::Condition listed = sql::Condition::in("id", ids);
+    const QString sql =
+        QStringLiteral("SELECT id, name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix FROM tree") +
+        listed.where();
+    db::Statement rows = connection.prepare(sql);
+    db::Statement::Step step = rows.isValid() && listed.bindTo(rows) ? rows.step() : db::Statement::Step::Error;
+    for (; step == db::Statement::Step::Row; step = rows.step()) {
+        const auto stored = [&rows](int column) {
+            return rows.isNull(column) ? QString() : rows.value(column).toString();
+        };
+        animals.insert(stored(0), {stored(1), stored(2), stored(3), stored(4), stored(5), stored(6), stored(7),
+                                   stored(8), stored(9), stored(10), stored(11)});
+    }
+    if (step == db::Statement::Step::Error) {
+        logRefusal(connection, sql);
+        animals.clear();
+    }
+    return animals;
+}
+
 QString getName(db::Connection& connection, const QString& id, const QString& format, bool /*unused*/)
 {
-    if (id.isEmpty()) return {};
-    const auto rs =
-        GetRecordset(connection, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
-    if (!rs) return {};
-    if (sameWord(format, "dbName")) return GetFieldString(rs.get(), QStringLiteral("name"), true);
-
-    const QString name = GetFieldString(rs.get(), QStringLiteral("name"));
-    const QString prefix = GetFieldString(rs.get(), QStringLiteral("prefix"));
-    if (sameWord(format, "name")) return name;
-    if (sameWord(format, "titleName")) {
-        const QString suffix = GetFieldString(rs.get(), QStringLiteral("suffix"));
-        return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
-    }
-    if (sameWord(format, "prefixName")) return (prefix + QLatin1Char(' ') + name).trimmed();
-    if (sameWord(format, "bracketTitleName")) {
-        return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
-    }
+    const AnimalSummary animal = readAnimal(connection, id);
+    if (!animal.found) return {};
+    if (sameWord(format, "dbName")) return animal.storedName;
+    if (sameWord(format, "name")) return animal.name;
+    if (sameWord(format, "titleName")) return animal.titleName();
+    if (sameWord(format, "prefixName")) return animal.prefixName();
+    if (sameWord(format, "bracketTitleName")) return animal.bracketTitleName();
     return {};
 }
 

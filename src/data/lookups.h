@@ -10,12 +10,77 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include <optional>
 
 namespace db {
 class Connection;
 }
 
 namespace dataConnect {
+
+// What a window shows of an animal it was handed by id, read from its `tree`
+// row at once: its names, sex, date of birth, breed, coefficient and parents.
+struct AnimalSummary {
+    QString prefix; // display form
+    QString name;   // display form
+    QString suffix; // display form
+    QString storedPrefix;
+    QString storedName;
+    QString sex;       // as stored
+    QString storedDob; // the date of birth as stored
+    QString dobText;   // the same in display form
+    QString breed;   // display form
+    QString coi;     // the stored inbreeding coefficient, display form
+    QString fatherId; // as stored; empty for none
+    QString motherId;
+    bool found = false; // an animal has the id; every value is empty otherwise
+
+    // The date of birth read from its stored text, as GetDob reads it.
+    mysystem::Date dob() const;
+    // Prefix, name and suffix joined by blanks, trimmed (getName's "titleName").
+    QString titleName() const;
+    // Prefix and name, trimmed ("prefixName").
+    QString prefixName() const;
+    // "name (prefix)", or the name alone without a prefix ("bracketTitleName").
+    QString bracketTitleName() const;
+
+    friend bool operator==(const AnimalSummary&, const AnimalSummary&) = default;
+};
+
+// The animal's row; not found for an empty id, an id no animal has, a closed
+// connection or a refused read (written to the error log as GetRecordset
+// writes it).
+AnimalSummary readAnimal(db::Connection& connection, const QString& id);
+// The rows of many animals at once, by their id as `tree` gives it back; an
+// id no animal has is left out. One query per 999 ids. None when a read was
+// refused (written to the error log as GetRecordset writes it).
+std::optional<QHash<QString, AnimalSummary>> readAnimals(db::Connection& connection, const QVariantList& ids);
+// The same of every animal, in one pass over `tree`.
+std::optional<QHash<QString, AnimalSummary>> readEveryAnimal(db::Connection& connection);
+
+// The texts of an animal's row that a web page's hidden data block carries,
+// each as stored.
+struct StoredAnimalTexts {
+    QString name;
+    QString callname;
+    QString sex;
+    QString dob;
+    QString breed;
+    QString ps;
+    QString pd;
+    QString colour;
+    QString tag;
+    QString prefix;
+    QString suffix;
+
+    friend bool operator==(const StoredAnimalTexts&, const StoredAnimalTexts&) = default;
+};
+// Those of the animals (at most 999 ids), by id as `tree` gives it back; an
+// id no animal has is left out. Nothing when the read is refused (written to
+// the error log as GetRecordset writes it).
+QHash<QString, StoredAnimalTexts> readStoredTexts(db::Connection& connection, const QVariantList& ids);
 
 // The animal's name built from its prefix, name and suffix. Format words,
 // matched without regard to case: "dbName" (the name as stored), "name",

@@ -61,11 +61,12 @@ std::optional<Parent> fitsAs(const User& settings, const QString& storedSex)
 QString sexQuestion(db::Connection& connection, const User& settings, Parent parent, const QString& animalId)
 {
     if (animalId.isEmpty()) return {};
-    const std::optional<Parent> fits = fitsAs(settings, dataConnect::getSex(connection, animalId));
+    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(connection, animalId);
+    const std::optional<Parent> fits = fitsAs(settings, animal.sex);
     if (!fits || *fits == parent) return {};
     const char* question = parent == Parent::Father ? "is recorded as female. Link her as the sire?"
                                                     : "is recorded as male. Link him as the dam?";
-    return (dataConnect::getName(connection, animalId, QStringLiteral("titleName")) + QLatin1Char(' ')
+    return (animal.titleName() + QLatin1Char(' ')
             + language::gl(QString::fromLatin1(question)))
         .trimmed();
 }

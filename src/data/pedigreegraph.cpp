@@ -421,10 +421,20 @@ std::span<const int> PedigreeGraph::children(int node) const
 
 QString PedigreeGraph::parentId(const QString& id, const QString& which) const
 {
+    return which.compare(QLatin1String("Father"), Qt::CaseInsensitive) == 0 ? fatherId(id) : motherId(id);
+}
+
+QString PedigreeGraph::fatherId(const QString& id) const
+{
     const int node = indexOf(id);
-    if (node < 0) return {};
-    const bool father = which.compare(QLatin1String("Father"), Qt::CaseInsensitive) == 0;
-    const int parent = father ? sire(node) : dam(node);
+    const int parent = node < 0 ? -1 : sire(node);
+    return parent < 0 ? QString() : this->id(parent);
+}
+
+QString PedigreeGraph::motherId(const QString& id) const
+{
+    const int node = indexOf(id);
+    const int parent = node < 0 ? -1 : dam(node);
     return parent < 0 ? QString() : this->id(parent);
 }
 

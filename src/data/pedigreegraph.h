@@ -93,6 +93,8 @@ public:
     // text when it is not recorded or its link closed a cycle. "Father"
     // (in any letter case) asks for the sire, anything else for the dam.
     QString parentId(const QString& id, const QString& which) const;
+    QString fatherId(const QString& id) const;
+    QString motherId(const QString& id) const;
 
     // Whether `node` is `ancestor` or descends from it; the pickers use it to
     // refuse a parent that would close a cycle.

@@ -23,7 +23,6 @@ public:
     // The query text the rows came from. Only rows whose query is known can
     // be written back: the database tells which table each column came from.
     void setSource(const QString& sql) { sql_ = sql; }
-    const QString& source() const { return sql_; }
 
     int recordCount() const { return static_cast<int>(rows_.size()); }
     bool eof() const { return cursor_ >= rows_.size(); }
@@ -32,16 +31,12 @@ public:
     void moveLast();
     void moveNext();
 
-    const QStringList& columns() const { return columns_; }
-    // The index of a column, compared without regard to letter case; -1 when absent.
-    int columnIndex(const QString& name) const;
     // The named column of the current row: nothing when there is no such column
     // or no current row; a null value for SQL NULL; text or a byte array otherwise.
     std::optional<QVariant> value(const QString& name) const;
 
     // Puts the current row into editing; false when there is no current row.
     bool edit();
-    bool isEditing() const { return editing_; }
     // Changes a column of the row being edited; false when no row is being
     // edited or the record set has no such column.
     bool setValue(const QString& column, const QVariant& value);
@@ -56,6 +51,9 @@ public:
     [[nodiscard]] bool update(db::Connection& connection, QString* error = nullptr);
 
 private:
+    // The index of a column, compared without regard to letter case; -1 when absent.
+    int columnIndex(const QString& name) const;
+
     struct Origin {
         QString table;        // the one table every column came from
         QStringList columns;  // per result column: its column in that table, or empty

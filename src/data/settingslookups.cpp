@@ -52,10 +52,9 @@ QString GetAnyField(db::Connection& connection, const QString& id, const QString
     const std::optional<QString> quotedTable = identifiers::quotedTable(connection, table);
     const std::optional<QString> quotedColumn = identifiers::quotedColumn(connection, table, column);
     if (!quotedTable || !quotedColumn) return {};
-    const auto rs = GetRecordset(connection, QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(*quotedColumn, *quotedTable),
-                                 {id});
-    if (!rs || rs->columns().isEmpty()) return {};
-    return GetFieldString(rs.get(), rs->columns().first(), asStored);
+    const auto rs = GetRecordset(
+        connection, QStringLiteral("SELECT %1 AS value FROM %2 WHERE id = ?").arg(*quotedColumn, *quotedTable), {id});
+    return GetFieldString(rs.get(), QStringLiteral("value"), asStored);
 }
 
 bool GetStatusMyStock(db::Connection& connection, const QString& id)

@@ -4,10 +4,10 @@
 #include "base/darkmode.h"
 #include "base/language.h"
 #include "base/namecolours.h"
+#include "base/validate.h"
 #include "data/animal.h"
 #include "data/animalnames.h"
 #include "data/database.h"
-#include "data/dataconnect.h"
 #include "data/errorlog.h"
 #include "data/lineage/descendanttable.h"
 #include "data/lineage/generationlistmodel.h"
@@ -308,16 +308,15 @@ QString DescendantsTable::tagOf(int list, int row) const
 DescendantsTable::Parents DescendantsTable::parentsOf(const QString& id) const
 {
     if (id.isEmpty()) return {};
-    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id, fatherId, motherId FROM tree WHERE id = ?"), {id}) : nullptr;
-    if (!rs) return {};
-    return {dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId")),
-            dataConnect::GetFieldString(rs.get(), QStringLiteral("motherId"))};
+    if (!publicVar.db) return {};
+    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(*publicVar.db, id);
+    return {validate::rpa(animal.fatherId, false), validate::rpa(animal.motherId, false)};
 }
 
 void DescendantsTable::showLineInfo(const QString& id, const Parents& parents)
 {
     const auto titleName = [](const QString& animal) {
-        return publicVar.db ? dataConnect::getName(*publicVar.db, animal, QStringLiteral("titleName")) : QString();
+        return publicVar.db ? dataConnect::readAnimal(*publicVar.db, animal).titleName() : QString();
     };
     const QString father = publicVar.U ? publicVar.U->father : QString();
     const QString mother = publicVar.U ? publicVar.U->mother : QString();

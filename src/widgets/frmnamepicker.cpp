@@ -274,7 +274,7 @@ pickerQuery::Subject frmNamePicker::subject() const
     }
     if (known->isEmpty()) return {};
     const auto graph = pedigreeGraph::current(publicVar.db.get());
-    return {*known, graph->parentId(*known, QStringLiteral("father")), graph->parentId(*known, QStringLiteral("mother"))};
+    return {*known, graph->fatherId(*known), graph->motherId(*known)};
 }
 
 QSet<QString> frmNamePicker::leftOut() const
@@ -406,7 +406,7 @@ void frmNamePicker::writeChoice(const QStringList& ids)
     }
     formTxtId_->setText(ids.first());
     if (formTxtName_)
-        formTxtName_->setText(dataConnect::getName(*publicVar.db, ids.first(), QStringLiteral("titleName")));
+        formTxtName_->setText(dataConnect::readAnimal(*publicVar.db, ids.first()).titleName());
 }
 
 void frmNamePicker::showPreview(const QString& id)

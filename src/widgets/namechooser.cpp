@@ -69,7 +69,7 @@ void nameChooser::idChanged()
     {
         // The id and the name it brings are one change.
         const QSignalBlocker nameBlocker(txtName);
-        txtName->setText(publicVar.db ? dataConnect::getName(*publicVar.db, txtId->text(), QStringLiteral("titleName"))
+        txtName->setText(publicVar.db ? dataConnect::readAnimal(*publicVar.db, txtId->text()).titleName()
                                       : QString());
     }
     Q_EMIT nameChanged();

@@ -23,7 +23,7 @@ QString line(const QString& label, const QString& separator, const QString& valu
 QString parentName(const QString& id)
 {
     if (id.isEmpty() || !publicVar.db) return QString();
-    return dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName"));
+    return dataConnect::readAnimal(*publicVar.db, id).titleName();
 }
 
 bool picturesInDatabase()

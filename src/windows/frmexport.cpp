@@ -182,7 +182,7 @@ void frmExport::openWindowState()
     fillWrapList();
     const QString id = currentAnimalId();
     if (id.isEmpty()) return;
-    const QString name = dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName"), false);
+    const QString name = dataConnect::readAnimal(*publicVar.db, id).titleName();
     optExport.at(CurrentRecord)->setText(name);
     optExport.at(CurrentAndAncestors)->setText(name + QStringLiteral(" and ancestors"));
 }

@@ -139,7 +139,7 @@ void frmMultiCOI::Event_Open()
             colourRows(searchListIndividual_);
             searchListIndividual_->setListIndex(row);
             subjectId = current->id;
-            subjectSex = dataConnect::getSex(*publicVar.db, current->id);
+            subjectSex = dataConnect::readAnimal(*publicVar.db, current->id).sex;
             fillSearchlist(searchListMulti_, optCStock_[1]->isChecked(), partnerList);
         } else {
             fillSearchlist(searchListIndividual_, optCStock_[0]->isChecked(), subjectList);
@@ -169,7 +169,7 @@ void frmMultiCOI::fillSearchlist(RecordList* list, bool myStock, int listNumber)
     try {
         if (publicVar.db) {
             for (const QString& id : lists::coiCandidates(*publicVar.db, filter)) {
-                const int row = list->addRow({id, dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName"))});
+                const int row = list->addRow({id, dataConnect::readAnimal(*publicVar.db, id).titleName()});
                 list->setRowTag(row, id);
             }
         }
@@ -187,7 +187,7 @@ void frmMultiCOI::colourRows(RecordList* list)
     // selection's text colour.
     const bool dark = darkmode::isDark();
     for (int row = 0; row < list->rowCount(); ++row) {
-        const QString sex = dataConnect::getSex(*publicVar.db, list->rowTag(row).toString());
+        const QString sex = dataConnect::readAnimal(*publicVar.db, list->rowTag(row).toString()).sex;
         std::optional<QColor> colour;
         if (sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0)
             colour = dark ? publicVar.FontM : QColor(0, 0, 255);
@@ -226,7 +226,7 @@ void frmMultiCOI::SearchListIndividual_CellClick(int row)
 {
     if (row < 0 || row >= searchListIndividual_->rowCount()) return;
     subjectId = searchListIndividual_->cell(row, 0);
-    subjectSex = dataConnect::getSex(*publicVar.db, subjectId);
+    subjectSex = dataConnect::readAnimal(*publicVar.db, subjectId).sex;
     fillSearchlist(searchListMulti_, optCStock_[1]->isChecked(), partnerList);
 }
 

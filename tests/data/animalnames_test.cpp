@@ -194,10 +194,11 @@ TEST_P(AnimalNamesTest, IdTextCandidatesFindTheRowsTheJoinFinds)
         const std::vector<qint64> joined = rowsOf(
             QStringLiteral("SELECT j.id FROM journal j JOIN tree t ON t.id = j.nameId WHERE t.id = ?"),
             {animal.id});
-        QVariantList values;
-        const QString candidates = animalNames::idTextCandidates(QStringLiteral("j.nameId"), animal.id, values);
+        const sql::Condition candidates =
+            animalNames::idTextCandidates(OSTREVANE_ID_TEXT_COLUMN("j.nameId"), animal.id);
+        const QVariantList values = candidates.values();
         const QString sql = QStringLiteral("SELECT j.id FROM journal j WHERE (%1) AND %2 = ?")
-                                .arg(candidates, animalNames::keyColumn(QStringLiteral("j.nameId")));
+                                .arg(candidates.sqlText(), animalNames::keyColumn(QStringLiteral("j.nameId")));
         EXPECT_EQ(rowsOf(sql, values + QVariantList{animal.id}), joined);
         EXPECT_FALSE(joined.empty());
 

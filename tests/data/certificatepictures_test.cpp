@@ -1,6 +1,7 @@
 #include "data/certificatepictures.h"
 
 #include "data/animal.h"
+#include "data/database.h"
 #include "data/displaygraphics.h"
 
 #include "support/basevarguard.h"
@@ -175,6 +176,57 @@ TEST_F(CertificatePictures, ABackgroundAlreadyInThePictureFolderIsUsedInPlace)
     ASSERT_TRUE(background);
     EXPECT_EQ(background->name, QStringLiteral("Roses.jpg"));
     EXPECT_EQ(testfiles::readFile(own), QByteArray("roses"));
+}
+
+
+// The stored main pictures of the asked animals: every row of theirs, the
+// highest row id first, with the bytes or only whether a picture is there.
+TEST_F(CertificatePictures, StoredMainPicturesOfTheAskedAnimalsHighestRowFirst)
+{
+    const QByteArray jpeg = QByteArrayLiteral("\xff\xd8 picture");
+    const QVariant null;
+    struct Row {
+        int id;
+        QVariant nameId;
+        QVariant pic0;
+    };
+    const std::vector<Row> rows{
+        {1, "5", jpeg}, {2, "5", null}, {3, "07", QByteArray()}, {4, "8", jpeg}, {5, "9", jpeg}, {6, null, jpeg},
+    };
+    for (const Row& row : rows)
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO pictures (id, nameId, pic0) VALUES (?, ?, ?)"),
+                            {row.id, row.nameId, row.pic0}));
+    const QVariantList asked{QStringLiteral("5"), QStringLiteral("07"), QStringLiteral("8"), QStringLiteral("404")};
+
+    struct Expected {
+        QString animalId;
+        QByteArray bytes;
+        bool present;
+    };
+    struct Case {
+        bool withBytes;
+        std::vector<Expected> expected;
+    };
+    const std::vector<Case> cases{
+        {true, {{"8", jpeg, true}, {"07", {}, false}, {"5", {}, false}, {"5", jpeg, true}}},
+        // An empty picture is still a stored value.
+        {false, {{"8", {}, true}, {"07", {}, true}, {"5", {}, false}, {"5", {}, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.withBytes);
+        const std::vector<certificatePictures::StoredMainPicture> read =
+            certificatePictures::storedMainPictures(db.connection(), asked, c.withBytes);
+        ASSERT_EQ(read.size(), c.expected.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(read[i].animalId, c.expected[i].animalId);
+            EXPECT_EQ(read[i].bytes, c.expected[i].bytes);
+            EXPECT_EQ(read[i].present, c.expected[i].present);
+        }
+        EXPECT_TRUE(certificatePictures::storedMainPictures(db.connection(), {}, c.withBytes).empty());
+        db::Connection closed;
+        EXPECT_TRUE(certificatePictures::storedMainPictures(closed, asked, c.withBytes).empty());
+    }
 }
 
 } // namespace

@@ -364,7 +364,7 @@ TEST_F(DataConnectTest, UpdateEditsWritesOnlyTheChangedColumnsOfTheRow)
     EXPECT_TRUE(rs->setValue(QStringLiteral("TITLE"), QStringLiteral("Bella`s")));
     EXPECT_FALSE(rs->setValue(QStringLiteral("nosuchcolumn"), QStringLiteral("x")));
     ASSERT_TRUE(dataConnect::UpdateEdits(db.connection(), rs.get()));
-    EXPECT_FALSE(rs->isEditing());
+    EXPECT_FALSE(rs->setValue(QStringLiteral("title"), QStringLiteral("x")));  // the edit ended
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("title")), QStringLiteral("Bella's"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT name || '/' || sex FROM tree WHERE id = ?"), {bella}),
               QStringLiteral("Bella`s/female"));
@@ -439,7 +439,7 @@ TEST_F(DataConnectTest, MovingTheCursorAbandonsAnEditAndNothingIsWrittenWithoutO
     rs->moveNext();
     rs->moveFirst();
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("name")), QStringLiteral("Bella"));
-    EXPECT_FALSE(rs->isEditing());
+    EXPECT_FALSE(rs->setValue(QStringLiteral("name"), QStringLiteral("x")));  // the move ended the edit
     EXPECT_FALSE(dataConnect::UpdateEdits(db.connection(), rs.get()));
     EXPECT_EQ(msgs.texts().last(), QStringLiteral("Error Updating record - No record is being edited"));
 }

@@ -45,6 +45,8 @@ TEST(PedigreeGraph, PutsParentsBeforeOffspringAndKeepsTheStoredLinks)
         const QString mother = row.motherId.compare("unknown", Qt::CaseInsensitive) == 0 ? QString() : row.motherId;
         EXPECT_EQ(idOfParent(*graph, node, true), father) << row.id.toStdString();
         EXPECT_EQ(idOfParent(*graph, node, false), mother) << row.id.toStdString();
+        EXPECT_EQ(graph->fatherId(row.id), father) << row.id.toStdString();
+        EXPECT_EQ(graph->motherId(row.id), mother) << row.id.toStdString();
     }
     const auto children = graph->children(graph->indexOf("1"));
     ASSERT_EQ(children.size(), 2u);
@@ -53,6 +55,8 @@ TEST(PedigreeGraph, PutsParentsBeforeOffspringAndKeepsTheStoredLinks)
     EXPECT_EQ(graph->parentId("5", "mother"), QStringLiteral("4"));
     EXPECT_EQ(graph->parentId("5", ""), QStringLiteral("4"));
     EXPECT_EQ(graph->parentId("99", "Father"), QString());
+    EXPECT_EQ(graph->fatherId("99"), QString());
+    EXPECT_EQ(graph->motherId(""), QString());
     EXPECT_TRUE(graph->cutLinks().empty());
 }
 

@@ -2,7 +2,9 @@
 
 #include "base/validate.h"
 #include "data/animalnames.h"
+#include "data/lists/breedinglists.h"
 #include "data/lists/rowreader.h"
+#include "data/sqlcondition.h"
 
 #include <QSet>
 #include <QVariantList>
@@ -16,45 +18,56 @@ namespace {
 
 const QString dayFormat = QStringLiteral("yyyy-MM-dd");
 
-// A stored date that is a real day: "+0 days" carries an impossible day
-// ("2024-02-30") into the next month, so it no longer reads back unchanged.
-QString realDay(const QString& column)
-{
-    return QStringLiteral("coalesce(date(substr(%1, 1, 10), '+0 days') = substr(%1, 1, 10)"
-                          " AND substr(%1, 1, 4) <> '0000', 0)")
-        .arg(column);
-}
+// A list's stored date and the tests its windows make of it.
+struct DatedColumn {
+    sql::ProgramSql realDay; // OSTREVANE_DATED_DAY of the column
+    sql::ProgramSql after;   // its day is later than the bound "yyyy-mm-dd"
+    sql::ProgramSql ofYear;  // its first four characters are the bound year
+    sql::ProgramSql between; // its day is from the first bound day up to the second
+};
 
-// The window as a condition on the stored date text of `column`; empty for
-// no condition. Its values are appended to `values`.
-QString windowTest(const QString& column, const DateWindow& window, QVariantList& values)
-{
-    const QString day = QStringLiteral("substr(%1, 1, 10)").arg(column);
-    switch (window.kind) {
-    case DateWindow::Kind::All: return {};
-    case DateWindow::Kind::Nothing: return QStringLiteral("0");
-    case DateWindow::Kind::After:
-        values << window.from;
-        return realDay(column) + QStringLiteral(" AND ") + day + QStringLiteral(" > ?");
-    case DateWindow::Kind::Year:
-        values << window.year;
-        return realDay(column) + QStringLiteral(" AND substr(%1, 1, 4) = ?").arg(column);
-    case DateWindow::Kind::Between:
-        values << window.from << window.to;
-        return realDay(column) + QStringLiteral(" AND ") + day + QStringLiteral(" >= ? AND ") + day +
-               QStringLiteral(" < ?");
+#define OSTREVANE_FINANCE_DATE(column)                                                                                 \
+    DatedColumn                                                                                                        \
+    {                                                                                                                  \
+        OSTREVANE_DATED_DAY(column), "substr(" column ", 1, 10) > ?", "substr(" column ", 1, 4) = ?",                 \
+            "substr(" column ", 1, 10) >= ? AND substr(" column ", 1, 10) < ?"                                         \
     }
-    return {};
+constexpr DatedColumn purchaseDate = OSTREVANE_FINANCE_DATE("p.DatePurchased");
+constexpr DatedColumn saleDate = OSTREVANE_FINANCE_DATE("s.DateSold");
+constexpr DatedColumn produceDate = OSTREVANE_FINANCE_DATE("p.produceDate");
+constexpr DatedColumn expenseDate = OSTREVANE_FINANCE_DATE("e.expense_date");
+constexpr DatedColumn appliedDate = OSTREVANE_FINANCE_DATE("w.appliedDate");
+#undef OSTREVANE_FINANCE_DATE
+
+// The window as a condition on the stored date text of `column`; none for
+// no condition. Only a real day passes a window.
+std::optional<sql::Condition> windowTest(const DatedColumn& column, const DateWindow& window)
+{
+    const sql::Condition realDay = sql::Condition::expression(column.realDay);
+    switch (window.kind) {
+    case DateWindow::Kind::All: return std::nullopt;
+    case DateWindow::Kind::Nothing: return sql::Condition::expression("0");
+    case DateWindow::Kind::After: return realDay.and_(sql::Condition::expression(column.after, {window.from}));
+    case DateWindow::Kind::Year: return realDay.and_(sql::Condition::expression(column.ofYear, {window.year}));
+    case DateWindow::Kind::Between:
+        return realDay.and_(sql::Condition::expression(column.between, {window.from, window.to}));
+    }
+    return std::nullopt;
 }
 
-// Joins the parts with " AND "; none gives no WHERE.
-QString whereOf(const QStringList& parts)
-{
-    QStringList kept;
-    for (const QString& part : parts)
-        if (!part.isEmpty()) kept << QLatin1Char('(') + part + QLatin1Char(')');
-    return kept.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kept.join(QStringLiteral(" AND "));
-}
+// The parts of a list's condition, each in force; none gives no WHERE.
+class Tests {
+public:
+    void add(const std::optional<sql::Condition>& part)
+    {
+        if (part) all_ = all_ ? all_->and_(*part) : *part;
+    }
+    QString where() const { return all_ ? all_->where() : QString(); }
+    QVariantList values() const { return all_ ? all_->values() : QVariantList(); }
+
+private:
+    std::optional<sql::Condition> all_;
+};
 
 // The name columns of the tree row joined as `alias`, read back from `first`.
 QString nameColumns(const char* alias)
@@ -181,22 +194,18 @@ QString bracketTitleName(const StoredName& animal)
 std::vector<Purchase> purchases(db::Connection& connection, PurchaseFilter filter, const DateWindow& window,
                                 const QString& animalId)
 {
-    QVariantList values;
-    QStringList tests;
-    if (filter == PurchaseFilter::Animal) {
-        tests << QStringLiteral("p.nameId = ?");
-        values << animalId;
-    }
+    Tests tests;
+    if (filter == PurchaseFilter::Animal) tests.add(sql::Condition::equals("p.nameId", animalId));
     if (filter == PurchaseFilter::LastTwelveMonths || filter == PurchaseFilter::Year)
-        tests << windowTest(QStringLiteral("p.DatePurchased"), window, values);
+        tests.add(windowTest(purchaseDate, window));
     const QString sql =
         QStringLiteral("SELECT p.id, p.nameId, p.Offspring, p.DatePurchased, p.Price, p.purchasedFrom, p.Notes,"
                        " t.dob, t.breed, t.colour, ") +
         nameColumns("t") + QStringLiteral(", ") + nameColumns("m") + QStringLiteral(", ") + nameColumns("f") +
         QStringLiteral(" FROM purchases p") + joinTree("t", QStringLiteral("p.nameId")) +
-        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) + whereOf(tests);
+        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) + tests.where();
     constexpr int names = 10;
-    return newestFirst(readDated<Purchase>(connection, sql, values, "frmTree.FillPurchaseList", 3, [](const Row& row) {
+    return newestFirst(readDated<Purchase>(connection, sql, tests.values(), "frmTree.FillPurchaseList", 3, [](const Row& row) {
         return Purchase{row.stored(0),     row.stored(1),      row.stored(2), row.stored(3),
                         row.stored(4),     row.stored(5),      row.stored(6), nameAt(row, names),
                         nameAt(row, names + nameColumnCount), nameAt(row, names + 2 * nameColumnCount),
@@ -208,25 +217,26 @@ std::vector<ForSale> forSale(db::Connection& connection, ForSaleFilter filter, c
 {
     const QString saleColumns = QStringLiteral("s.id, s.DateForSale, s.Price, s.SoldTo, s.Deposit, s.DateSold, s.Notes, ");
     QString sql;
-    QVariantList values;
+    Tests tests;
     switch (filter) {
     case ForSaleFilter::MarkedForSale:
         // The animal's first sale record, found through the index on nameId;
         // the animals through the index on the flag, in the table's order.
+        tests.add(sql::Condition::expression("t.forSale = 'True' AND ifnull(t.Sold, '') <> 'True'"));
         sql = QStringLiteral("SELECT ") + saleColumns + nameColumns("t") +
               QStringLiteral(" FROM tree t LEFT JOIN soldstock s ON s.id = (SELECT s2.id FROM soldstock s2"
-                             " WHERE s2.nameId = CAST(t.id AS TEXT) ORDER BY s2.id LIMIT 1)"
-                             " WHERE t.forSale = 'True' AND ifnull(t.Sold, '') <> 'True' ORDER BY t.id");
+                             " WHERE s2.nameId = CAST(t.id AS TEXT) ORDER BY s2.id LIMIT 1)") +
+              tests.where() + QStringLiteral(" ORDER BY t.id");
         break;
     case ForSaleFilter::FutureAvailable:
+        tests.add(sql::Condition::expression("s.DateForSale > ?", {today.toString(dayFormat)}));
         sql = QStringLiteral("SELECT ") + saleColumns + nameColumns("t") +
-              QStringLiteral(" FROM soldstock s JOIN tree t ON t.id = s.nameId WHERE s.DateForSale > ?");
-        values << today.toString(dayFormat);
+              QStringLiteral(" FROM soldstock s JOIN tree t ON t.id = s.nameId") + tests.where();
         break;
     case ForSaleFilter::Nothing: return {};
     }
     constexpr int names = 7;
-    return readAll<ForSale>(connection, sql, values, "frmTree.FillForSaleList", [](const Row& row) {
+    return readAll<ForSale>(connection, sql, tests.values(), "frmTree.FillForSaleList", [](const Row& row) {
         const StoredName animal = nameAt(row, names);
         return ForSale{row.stored(0), row.stored(names), animal,        row.stored(1), row.stored(2),
                        row.stored(3), row.stored(4),     row.stored(5), row.stored(6)};
@@ -407,40 +417,37 @@ Sales sales(const std::shared_ptr<db::Connection>& source, SoldFilter filter, co
 {
     if (!source) return {};
     db::Connection& connection = *source;
-    QVariantList values;
-    QStringList tests;
+    Tests tests;
     // The sales of an animal or of its offspring are found through the tree;
     // those of the whole herd are read from the sale records alone.
     QString animalColumn = QStringLiteral("t.id");
     QString from = QStringLiteral(" FROM soldstock s CROSS JOIN tree t ON t.id = s.nameId");
     switch (filter) {
     case SoldFilter::Sales:
-        tests << QStringLiteral("s.DateSold <> ''") << windowTest(QStringLiteral("s.DateSold"), window, values);
+        tests.add(sql::Condition::expression("s.DateSold <> ''"));
+        tests.add(windowTest(saleDate, window));
         animalColumn = QStringLiteral("s.nameId");
         from = QStringLiteral(" FROM soldstock s");
         break;
     case SoldFilter::Animal:
         if (animalId.isEmpty()) return {};
-        tests << QStringLiteral("s.DateSold <> '' AND t.id = ?");
-        values << animalId;
+        tests.add(sql::Condition::expression("s.DateSold <> ''").and_(sql::Condition::equals("t.id", animalId)));
         // Through the index of the stored id texts rather than past every sale.
-        if (const std::optional<qint64> id = positiveId(animalId)) {
-            tests << animalNames::idTextCandidates(QStringLiteral("s.nameId"), *id, values);
-        }
+        if (const std::optional<qint64> id = positiveId(animalId))
+            tests.add(animalNames::idTextCandidates(OSTREVANE_ID_TEXT_COLUMN("s.nameId"), *id));
         break;
     case SoldFilter::Offspring:
         if (animalId.isEmpty()) return {};
-        tests << QStringLiteral("t.fatherId = ? OR t.motherId = ?");
-        values << animalId << animalId;
+        tests.add(sql::Condition::equals("t.fatherId", animalId).or_(sql::Condition::equals("t.motherId", animalId)));
         break;
     case SoldFilter::Nothing: return {};
     }
     const QString sql =
-        QStringLiteral("SELECT s.id, s.DateSold, s.Price, s.SoldTo, s.Notes, ") + animalColumn + from + whereOf(tests);
+        QStringLiteral("SELECT s.id, s.DateSold, s.Price, s.SoldTo, s.Notes, ") + animalColumn + from + tests.where();
     animalNames::KeyReader keys(connection);
     std::vector<std::optional<qint64>> animals;
     Sales sales;
-    DatedRows<Sale> rows = readDated<Sale>(connection, sql, values, "frmTree.FillSoldList", 1, [&](const Row& row) {
+    DatedRows<Sale> rows = readDated<Sale>(connection, sql, tests.values(), "frmTree.FillSoldList", 1, [&](const Row& row) {
         animals.push_back(keys.keyOf(row.statement(), 5));
         return Sale{sales.texts.append(row, {0, 1, 2, 3, 4}), animals.back().value_or(0)};
     });
@@ -468,19 +475,16 @@ ProduceEntries produce(db::Connection& connection, const QString& product, const
     // Every row's product is the one asked for: the column compares as text.
     ProduceEntries produce;
     produce.product = validate::rma(product);
-    QVariantList values{produce.product};
-    QStringList tests{QStringLiteral("p.product = ?")};
-    if (animalOnly) {
-        tests << QStringLiteral("p.nameId = ?");
-        values << animalId;
-    }
-    tests << windowTest(QStringLiteral("p.produceDate"), window, values);
+    Tests tests;
+    tests.add(sql::Condition::equals("p.product", produce.product));
+    if (animalOnly) tests.add(sql::Condition::equals("p.nameId", animalId));
+    tests.add(windowTest(produceDate, window));
     // A herd's produce comes from few animals: their names are read once.
     const QString sql =
-        QStringLiteral("SELECT p.id, p.produceDate, p.amount, p.notes, p.nameId FROM produce p") + whereOf(tests);
+        QStringLiteral("SELECT p.id, p.produceDate, p.amount, p.notes, p.nameId FROM produce p") + tests.where();
     animalNames::KeyReader keys(connection);
     DatedRows<ProduceEntry> rows =
-        readDated<ProduceEntry>(connection, sql, values, "frmTree.FillProduceList", 1, [&](const Row& row) {
+        readDated<ProduceEntry>(connection, sql, tests.values(), "frmTree.FillProduceList", 1, [&](const Row& row) {
             return ProduceEntry{produce.texts.append(row, {0, 1, 2, 3}), keys.keyOf(row.statement(), 4)};
         });
     produce.names = namesOfAnimals(connection, rows.entries);
@@ -491,27 +495,23 @@ ProduceEntries produce(db::Connection& connection, const QString& product, const
 Expenditures expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,
                          const QString& animalId, const QString& category)
 {
-    QVariantList values;
-    QStringList tests{QStringLiteral("ifnull(e.expense_date, '') <> ''")};
-    if (!category.isEmpty()) {
-        tests << QStringLiteral("e.category = ?");
-        values << validate::rma(category);
-    }
+    Tests tests;
+    tests.add(sql::Condition::expression("ifnull(e.expense_date, '') <> ''"));
+    if (!category.isEmpty()) tests.add(sql::Condition::equals("e.category", validate::rma(category)));
     if (filter == ExpenditureFilter::Animal) {
-        tests << QStringLiteral("e.nameId = ?");
-        values << animalId;
+        tests.add(sql::Condition::equals("e.nameId", animalId));
     } else if (filter == ExpenditureFilter::General) {
-        tests << QStringLiteral("ifnull(e.nameId, '') = '' OR e.nameId = 'General Expenses'");
+        tests.add(sql::Condition::expression("ifnull(e.nameId, '') = '' OR e.nameId = 'General Expenses'"));
     }
-    tests << windowTest(QStringLiteral("e.expense_date"), window, values);
+    tests.add(windowTest(expenseDate, window));
     const QString sql =
         QStringLiteral("SELECT e.id, e.expense_date, e.nameId, e.category, e.details, e.expense, e.income"
                        " FROM expenditure e") +
-        whereOf(tests);
+        tests.where();
     Expenditures listed;
     animalNames::KeyReader keys(connection);
     DatedRows<Expenditure> rows =
-        readDated<Expenditure>(connection, sql, values, "frmTree.FillExpenditureList", 1, [&](const Row& row) {
+        readDated<Expenditure>(connection, sql, tests.values(), "frmTree.FillExpenditureList", 1, [&](const Row& row) {
             return Expenditure{listed.texts.append(row, {0, 1, 2, 3, 4, 5, 6}), keys.keyOf(row.statement(), 2)};
         });
     listed.names = namesOfAnimals(connection, rows.entries);
@@ -528,29 +528,27 @@ bool isReceived(const QString& received)
 std::vector<Waiting> waiting(db::Connection& connection, WaitingFilter filter, const DateWindow& window,
                              const QString& animalId)
 {
-    const QString received = QStringLiteral("lower(trim(ifnull(w.received, ''))) NOT IN ('', 'no')");
-    QVariantList values;
-    QStringList tests;
+    const sql::Condition received = sql::Condition::expression("lower(trim(ifnull(w.received, ''))) NOT IN ('', 'no')");
+    Tests tests;
     switch (filter) {
     case WaitingFilter::All: break;
     case WaitingFilter::Parent:
         if (animalId.isEmpty()) return {};
-        tests << QStringLiteral("w.mother = ? OR w.father = ?");
-        values << animalId << animalId;
+        tests.add(sql::Condition::equals("w.mother", animalId).or_(sql::Condition::equals("w.father", animalId)));
         break;
-    case WaitingFilter::Received: tests << received; break;
-    case WaitingFilter::NotReceived: tests << QStringLiteral("NOT (") + received + QLatin1Char(')'); break;
+    case WaitingFilter::Received: tests.add(received); break;
+    case WaitingFilter::NotReceived: tests.add(received.not_()); break;
     case WaitingFilter::Nothing: return {};
     }
-    tests << windowTest(QStringLiteral("w.appliedDate"), window, values);
+    tests.add(windowTest(appliedDate, window));
     const QString sql =
         QStringLiteral("SELECT w.id, w.appliedDate, c.name, w.due, w.offSpringName, w.agreedPrice, w.status,"
                        " w.depositPaid, w.received, w.notes, ") +
         nameColumns("f") + QStringLiteral(", ") + nameColumns("m") +
         QStringLiteral(" FROM waiting w LEFT JOIN contacts c ON c.id = w.contactId") +
-        joinTree("f", QStringLiteral("w.father")) + joinTree("m", QStringLiteral("w.mother")) + whereOf(tests);
+        joinTree("f", QStringLiteral("w.father")) + joinTree("m", QStringLiteral("w.mother")) + tests.where();
     constexpr int names = 10;
-    return newestFirst(readDated<Waiting>(connection, sql, values, "frmTree.FillWaitingList", 1, [](const Row& row) {
+    return newestFirst(readDated<Waiting>(connection, sql, tests.values(), "frmTree.FillWaitingList", 1, [](const Row& row) {
         return Waiting{row.stored(0), row.stored(1),      row.stored(2), nameAt(row, names),
                        nameAt(row, names + nameColumnCount), row.stored(3), row.stored(4),
                        row.stored(5), row.stored(6),      row.stored(7), row.stored(8),

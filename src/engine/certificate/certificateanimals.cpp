@@ -1,10 +1,10 @@
 #include "engine/certificate/certificateanimals.h"
 
 #include "base/textnumbers.h"
-#include "data/dataconnect.h"
+#include "data/certificatepictures.h"
 #include "data/displaygraphics.h"
+#include "data/lookups.h"
 #include "data/picturefiles.h"
-#include "data/sqlcondition.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -54,20 +54,13 @@ void CertificateAnimals::readNames(db::Connection& connection, const QStringList
 {
     const QVariantList values = idValues(ids);
     if (values.isEmpty()) return;
-    const sql::Condition condition = sql::Condition::in("id", values);
-    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id, prefix, name, suffix FROM tree") +
-                                                              condition.where(),
-                                              condition.values());
-    if (!rs) return;
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        Entry& e = entries_[canonicalId(id)];
-        e.animal = {dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix")),
-                    dataConnect::GetFieldString(rs.get(), QStringLiteral("name")),
-                    dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"))};
-        rawNames_.insert(canonicalId(id), dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true) +
-                                 QLatin1Char('\n') +
-                                 dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true));
+    const std::optional<QHash<QString, dataConnect::AnimalSummary>> animals = dataConnect::readAnimals(connection, values);
+    if (!animals) return;
+    for (auto it = animals->cbegin(); it != animals->cend(); ++it) {
+        const dataConnect::AnimalSummary& animal = it.value();
+        Entry& e = entries_[canonicalId(it.key())];
+        e.animal = {animal.prefix, animal.name, animal.suffix};
+        rawNames_.insert(canonicalId(it.key()), animal.storedPrefix + QLatin1Char('\n') + animal.storedName);
     }
 }
 
@@ -79,21 +72,12 @@ void CertificateAnimals::readStoredPictures(db::Connection& connection, const QS
     for (const QString& id : ids) (drawn.contains(id) ? whole : present) << id;
     // An animal's first row holds its pictures.
     const auto read = [this, &connection](const QStringList& wanted, bool bytes) {
-        const QVariantList values = idValues(wanted);
-        if (values.isEmpty()) return;
-        const sql::Condition condition = sql::Condition::in("nameId", values);
-        const QString columns = bytes ? QStringLiteral("nameId, pic0") : QStringLiteral("nameId, pic0 IS NOT NULL AS pic0");
-        const auto rs = dataConnect::GetRecordset(connection,
-                                                  QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM pictures") +
-                                                      condition.where() + QStringLiteral(" ORDER BY id DESC"),
-                                                  condition.values());
-        if (!rs) return;
         // The last row read for an animal is its first by id.
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            Entry& e = entries_[canonicalId(dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true))];
-            const QVariant value = rs->value(QStringLiteral("pic0")).value_or(QVariant());
-            e.bytes = bytes && !value.isNull() ? value.toByteArray() : QByteArray();
-            e.hasPicture = bytes ? !e.bytes.isEmpty() : (!value.isNull() && value.toLongLong() != 0);
+        for (certificatePictures::StoredMainPicture& stored :
+             certificatePictures::storedMainPictures(connection, idValues(wanted), bytes)) {
+            Entry& e = entries_[canonicalId(stored.animalId)];
+            e.bytes = std::move(stored.bytes);
+            e.hasPicture = stored.present;
             e.decoded = false;
         }
     };

@@ -2,7 +2,7 @@
 
 #include "base/graphics.h"
 #include "base/wordwrap.h"
-#include "data/dataconnect.h"
+#include "data/lookups.h"
 
 #include <QPainter>
 
@@ -80,12 +80,11 @@ QImage makePrintTitleName(db::Connection& connection, const QString& line, const
                           const TitleNameColours& colours, int wrapLength, QImage picture)
 {
     if (picture.isNull()) return picture;
-    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
-    QString prefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"));
-    QString name = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
-    const QString suffix = line.contains(QLatin1String("[name] [suffix]"), Qt::CaseInsensitive)
-                               ? QLatin1Char(' ') + dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"))
-                               : QString();
+    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(connection, id);
+    QString prefix = animal.prefix;
+    QString name = animal.name;
+    const QString suffix =
+        line.contains(QLatin1String("[name] [suffix]"), Qt::CaseInsensitive) ? QLatin1Char(' ') + animal.suffix : QString();
     const QString wrapped = validate::WordWrap(name, wrapLength);
     if (name.size() + 1 < wrapped.size()) name = wrapped;
     if (!prefix.isEmpty()) prefix += QLatin1Char(' ');

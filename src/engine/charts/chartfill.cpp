@@ -1,11 +1,10 @@
 #include "engine/charts/chartfill.h"
 
 #include "base/textnumbers.h"
-#include "data/dataconnect.h"
+#include "data/lookups.h"
 #include "data/database.h"
 #include "data/guarded.h"
 #include "data/pedigreegraph.h"
-#include "data/sqlcondition.h"
 #include "engine/describe/templatevariables.h"
 #include "engine/pedigree/familytree.h"
 #include "engine/pedigree/inbreedingengine.h"
@@ -88,8 +87,6 @@ void fillLabel(ChartModel& model, std::optional<describe::Render>& render, int b
 
 std::optional<QHash<QString, BoxName>> readChartNames(db::Connection& connection, const QStringList& ids)
 {
-    // Well within the 999 values a statement may bind.
-    constexpr qsizetype idsPerQuery = 900;
     QVariantList wanted;
     QSet<QString> seen;
     for (const QString& id : ids) {
@@ -102,24 +99,12 @@ std::optional<QHash<QString, BoxName>> readChartNames(db::Connection& connection
 
     if (!connection.isOpen()) return std::nullopt;
     QHash<QString, BoxName> byRowId;
-    for (qsizetype first = 0; first < wanted.size(); first += idsPerQuery) {
-        const sql::Condition condition = sql::Condition::in("id", wanted.mid(first, idsPerQuery));
-        const auto rs = dataConnect::GetRecordset(
-            connection, QStringLiteral("SELECT id, prefix, name, suffix FROM tree") + condition.where(),
-            condition.values());
-        // No rows give no record set too: only the connection tells a failure.
-        if (!rs) {
-            if (connection.errorFlag()) return std::nullopt;
-            continue;
-        }
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const QString prefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"));
-            const QString suffix = dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"));
-            const QString name = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
-            byRowId.insert(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true),
-                           {(prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed(), !prefix.isEmpty(),
-                            !suffix.isEmpty(), prefix, name, suffix});
-        }
+    const std::optional<QHash<QString, dataConnect::AnimalSummary>> animals = dataConnect::readAnimals(connection, wanted);
+    if (!animals) return std::nullopt;
+    for (auto it = animals->cbegin(); it != animals->cend(); ++it) {
+        const dataConnect::AnimalSummary& animal = it.value();
+        byRowId.insert(it.key(), {animal.titleName(), !animal.prefix.isEmpty(), !animal.suffix.isEmpty(), animal.prefix,
+                                  animal.name, animal.suffix});
     }
     for (const QString& id : seen) {
         const auto found = byRowId.constFind(canonicalId(id));

@@ -2,10 +2,10 @@
 #include "data/errorlog.h"
 
 #include "base/language.h"
+#include "base/validate.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "data/database.h"
-#include "data/dataconnect.h"
 #include "data/lookups.h"
 #include "data/user.h"
 #include "engine/pedigree/kinship.h"
@@ -241,39 +241,26 @@ QString CoiResultsModel::cell(int row, int column) const
 
 void CoiResultsModel::showStoredCoefficients(db::Connection& connection, const User& settings, const QStringList& ids)
 {
-    struct Record {
-        QString name, breed, sex, dob, coi;
-    };
-    QHash<QString, Record> records;
-    if (auto rs = dataConnect::GetRecordset(connection,
-            QStringLiteral("SELECT id, prefix, name, suffix, breed, sex, DOB, coi FROM tree"))) {
-        for (; !rs->eof(); rs->moveNext()) {
-            const auto field = [&rs](const char* column) {
-                return dataConnect::GetFieldString(rs.get(), QString::fromLatin1(column));
-            };
-            const QString titleName =
-                (field("prefix") + QLatin1Char(' ') + field("name") + QLatin1Char(' ') + field("suffix"))
-                    .simplified();
-            records.insert(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true),
-                           {titleName, field("breed"), field("sex"), field("DOB"), field("coi")});
-        }
-    }
+    const QHash<QString, dataConnect::AnimalSummary> records =
+        dataConnect::readEveryAnimal(connection).value_or(QHash<QString, dataConnect::AnimalSummary>());
 
     std::vector<Row> rows;
     rows.reserve(std::size_t(ids.size()));
     for (const QString& id : ids) {
-        const Record record = records.value(id);
+        const dataConnect::AnimalSummary record = records.value(id);
+        const QString name =
+            (record.prefix + QLatin1Char(' ') + record.name + QLatin1Char(' ') + record.suffix).simplified();
         Row row;
         row.tag = id;
         row.coefficient = storedCoefficient(record.coi);
         qint64 generations = 0;
         kinship::InbreedingWithGens(connection, id, generations);
         row.cells = {id,
-                     record.name,
+                     name,
                      record.breed,
-                     sexWord(settings, record.sex),
-                     record.dob,
-                     shortDate(record.dob),
+                     sexWord(settings, validate::rpa(record.sex, false)),
+                     record.dobText,
+                     shortDate(record.dobText),
                      row.coefficient ? mysystem::formatCoiAsPercentage(*row.coefficient, QString()) : QString(),
                      QString::number(generations)};
         rows.push_back(std::move(row));
@@ -387,21 +374,18 @@ std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& li
     // A Stop left from an earlier run must not end this one.
     stop = false;
     try {
-        const QString subjectName = dataConnect::getName(connection, subjectId, QStringLiteral("titleName"));
-        const bool subjectIsSire =
-            dataConnect::getSex(connection, subjectId).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
+        const dataConnect::AnimalSummary subject = dataConnect::readAnimal(connection, subjectId);
+        const QString subjectName = subject.titleName();
+        const bool subjectIsSire = subject.sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
         double sum = 0;
         for (const QString& partner : partners) {
             if (stop) continue;
             CoiResultsModel::Row row;
-            QString breed, sex, dob;
-            if (auto rs = dataConnect::GetRecordset(connection,
-                    QStringLiteral("SELECT id, name, breed, sex, DOB FROM tree WHERE id = ?"), {partner})) {
-                breed = dataConnect::GetFieldString(rs.get(), QStringLiteral("breed"));
-                sex = dataConnect::GetFieldString(rs.get(), QStringLiteral("sex"));
-                dob = dataConnect::GetFieldString(rs.get(), QStringLiteral("DOB"));
-            }
-            const QString partnerName = dataConnect::getName(connection, partner, QStringLiteral("titleName"));
+            const dataConnect::AnimalSummary mate = dataConnect::readAnimal(connection, partner);
+            const QString breed = mate.breed;
+            const QString sex = validate::rpa(mate.sex, false);
+            const QString dob = mate.dobText;
+            const QString partnerName = mate.titleName();
             const QString sire = subjectIsSire ? subjectId : partner;
             const QString dam = subjectIsSire ? partner : subjectId;
             // Listing off: the exact kinship of sire and dam, no generation limit.

@@ -25,16 +25,14 @@ QString FindParentId(const PedigreeGraph& graph, const QString& id, const QStrin
 void FillFamilyArray(const PedigreeGraph& graph, const QString& subjectId, QStringList& array, qint64 lastIndex,
                      const QString& father, const QString& mother, bool noDuplicates, bool damOnTop)
 {
-    const QString upper = damOnTop ? QStringLiteral("Mother") : QStringLiteral("Father");
-    const QString lower = damOnTop ? QStringLiteral("Father") : QStringLiteral("Mother");
 
     array.resize(3);
     array[0] = subjectId;
     QString sire = father;
     QString dam = mother;
     if (!subjectId.isEmpty()) {
-        sire = graph.parentId(subjectId, QStringLiteral("Father"));
-        dam = graph.parentId(subjectId, QStringLiteral("Mother"));
+        sire = graph.fatherId(subjectId);
+        dam = graph.motherId(subjectId);
     }
     array[1] = damOnTop ? dam : sire;
     array[2] = damOnTop ? sire : dam;
@@ -46,8 +44,8 @@ void FillFamilyArray(const PedigreeGraph& graph, const QString& subjectId, QStri
         if (i >= array.size()) break;
         const QString id = array.at(i);
         if (id.isEmpty()) continue;
-        const QString up = graph.parentId(id, upper);
-        const QString low = graph.parentId(id, lower);
+        const QString up = damOnTop ? graph.motherId(id) : graph.fatherId(id);
+        const QString low = damOnTop ? graph.fatherId(id) : graph.motherId(id);
         if (up.isEmpty() && low.isEmpty()) continue;
         if (!noDuplicates) {
             growTo(array, j + 1);

@@ -154,7 +154,7 @@ void nameAncestors(db::Connection& connection, const ancestorPairs::AncestorArra
         auto& ancestor = ancestors[place];
         ancestor.name = array.isNode(entry) && array.graph().hasRow(entry)
                             ? names.value(ancestor.id)
-                            : dataConnect::getName(connection, ancestor.id, QStringLiteral("titleName"));
+                            : dataConnect::readAnimal(connection, ancestor.id).titleName();
     }
 }
 

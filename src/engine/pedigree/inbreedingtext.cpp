@@ -13,8 +13,8 @@ QString listCommonAncestors(db::Connection& connection, const QString& id)
 {
     if (id.isEmpty()) return {};
     const auto graph = pedigreeGraph::current(connection);
-    const QString sire = graph->parentId(id, QStringLiteral("Father"));
-    const QString dam = graph->parentId(id, QStringLiteral("Mother"));
+    const QString sire = graph->fatherId(id);
+    const QString dam = graph->motherId(id);
     if (sire.isEmpty() || dam.isEmpty()) return {};
 
     inbreedingold engine;
@@ -26,7 +26,7 @@ QString listCommonAncestors(db::Connection& connection, const QString& id)
         lines.append(QStringLiteral("%1 / %2 - %3")
                          .arg(record.gen1 + 1)
                          .arg(record.gen2 + 1)
-                         .arg(dataConnect::getName(connection, record.nameId, QStringLiteral("titlename"))));
+                         .arg(dataConnect::readAnimal(connection, record.nameId).titleName()));
     }
     mysystem::removeArrayDuplicates(lines);
     QString text;

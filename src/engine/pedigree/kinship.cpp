@@ -595,9 +595,9 @@ qint64 PedDepth(pedigree::ExactInbreeding& exact, const QString& id)
     return node < 0 ? 0 : exact.depth(node);
 }
 
-QString Father(const PedigreeGraph& graph, const QString& id) { return graph.parentId(id, QStringLiteral("Father")); }
+QString Father(const PedigreeGraph& graph, const QString& id) { return graph.fatherId(id); }
 
-QString Mother(const PedigreeGraph& graph, const QString& id) { return graph.parentId(id, QStringLiteral("Mother")); }
+QString Mother(const PedigreeGraph& graph, const QString& id) { return graph.motherId(id); }
 
 void fillKinshipRecordset(db::Connection& connection)
 {

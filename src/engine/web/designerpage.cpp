@@ -4,10 +4,9 @@
 #include "base/htmlwriter.h"
 #include "base/mysystem_files.h"
 #include "base/textnumbers.h"
-#include "data/dataconnect.h"
+#include "data/lookups.h"
 #include "data/mysystem_weights.h"
 #include "data/herd.h"
-#include "data/sqlcondition.h"
 #include "engine/charts/chartmodel.h"
 #include "engine/charts/fivegenerationchart.h"
 #include "engine/describe/render.h"
@@ -406,20 +405,15 @@ QString getHtmlMetaData(db::Connection& connection, const QString& id, QStringLi
     for (qsizetype index = 0; index < blockEntries && index < tree.size(); ++index)
         if (!tree.at(index).isEmpty()) ids << tree.at(index);
     if (ids.isEmpty()) return {};
-    const sql::Condition condition = sql::Condition::in("id", ids);
-    const auto rs = dataConnect::GetRecordset(connection,
-        QStringLiteral("SELECT id, name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix FROM tree") +
-            condition.where(),
-        condition.values());
-    if (!rs) return {};
-    static const char* const fields[] = {"name", "callname", "sex", "dob", "breed", "ps",
-                                         "pd",   "colour",   "tag", "prefix", "suffix"};
+    const QHash<QString, dataConnect::StoredAnimalTexts> animals = dataConnect::readStoredTexts(connection, ids);
+    if (animals.isEmpty()) return {};
     QHash<QString, QString> lineOf;
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        if (dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true).isEmpty()) continue;
-        QStringList values;
-        for (const char* field : fields) values << dataConnect::GetFieldString(rs.get(), QLatin1String(field), true);
-        lineOf.insert(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true), values.join(QLatin1Char(',')));
+    for (auto it = animals.cbegin(); it != animals.cend(); ++it) {
+        const dataConnect::StoredAnimalTexts& a = it.value();
+        if (a.name.isEmpty()) continue;
+        const QStringList values{a.name, a.callname, a.sex, a.dob,    a.breed, a.ps,
+                                 a.pd,   a.colour,   a.tag, a.prefix, a.suffix};
+        lineOf.insert(it.key(), values.join(QLatin1Char(',')));
     }
     // In the array's order, each animal where it stands; the readers stop at 63.
     QStringList lines;

@@ -55,7 +55,7 @@ QString withDateHint(const char* request)
 
 QString birthDate(const QString& id)
 {
-    const mysystem::Date born = dataConnect::GetDob(*publicVar.db, id);
+    const mysystem::Date born = dataConnect::readAnimal(*publicVar.db, id).dob();
     return born ? born->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 

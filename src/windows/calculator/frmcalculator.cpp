@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -411,20 +413,18 @@ void frmCalculator::calculateInbreeding()
         // One pedigree for the parents, the depths and the figure.
         const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine(*publicVar.db);
         const PedigreeGraph& graph = exact->graph();
-        const auto parent = [&graph](const QString& id, const QString& which) {
-            return id.isEmpty() ? QString() : graph.parentId(id, which);
+        const auto parentsOf = [&graph](const QString& id) {
+            return id.isEmpty() ? std::pair<QString, QString>() : std::pair(graph.fatherId(id), graph.motherId(id));
         };
         QString subject, sire, dam;
         qint64 depth = -1;
         if (!chosen(picName_1)) {
             subject = second;
-            sire = parent(second, QStringLiteral("Father"));
-            dam = parent(second, QStringLiteral("Mother"));
+            std::tie(sire, dam) = parentsOf(second);
             depth = kinship::PedDepth(*exact, second);
         } else if (!chosen(picName_2)) {
             subject = first;
-            sire = parent(first, QStringLiteral("Father"));
-            dam = parent(first, QStringLiteral("Mother"));
+            std::tie(sire, dam) = parentsOf(first);
             depth = kinship::PedDepth(*exact, first);
         } else {
             sire = first;

@@ -243,8 +243,9 @@ void frmCalculator::lstCoefficient_CellClick(int row)
     savedScrollPosition = lstCoefficient->verticalScrollBar()->value();
     const QString id = lstCoefficient->rowTag(row).toString();
     if (id.isEmpty()) return;
-    const bool male = dataConnect::getSex(*publicVar.db, id).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
-    (male ? picName_1 : picName_2)->setChosen(dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName")), id);
+    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(*publicVar.db, id);
+    const bool male = animal.sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
+    (male ? picName_1 : picName_2)->setChosen(animal.titleName(), id);
     cvsBack->show();
     calculateInbreeding();
 }

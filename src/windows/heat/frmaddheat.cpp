@@ -134,7 +134,7 @@ void frmAddHeat::showForEdit(const std::optional<heatCycles::Cycle>& stored)
         txtID->setText(rowId());
         // The id first: the chooser shows that animal's name, then the name given.
         picName->txtId->setText(shown.femaleId);
-        picName->txtName->setText(dataConnect::getName(*publicVar.db, shown.femaleId, QStringLiteral("titleName")));
+        picName->txtName->setText(dataConnect::readAnimal(*publicVar.db, shown.femaleId).titleName());
         for (size_t index = 0; index < shown.startDates.size(); ++index) {
             const QSignalBlocker quiet(txtHeatDate[index]);
             txtHeatDate[index]->setText(mysystem::convSqlToShortDate(shown.startDates[index]));

@@ -79,7 +79,7 @@ void AnimalSection::chartCreateParent(const QString& kind, const QString& id)
     frmAddRecord* record = frmAddRecord::openForMissingParent(kind, id);
     // " for " is not translated.
     record->setWindowTitle(language::gl(QStringLiteral("Create new")) + QLatin1Char(' ') + parentWord(kind) +
-                           QStringLiteral(" for ") + dataConnect::getName(herd->connection(), id, QStringLiteral("titlename")));
+                           QStringLiteral(" for ") + dataConnect::readAnimal(herd->connection(), id).titleName());
 }
 
 // The picker lists likely parents; the row chosen at OK becomes the parent.
@@ -92,7 +92,7 @@ void AnimalSection::chartChooseParent(const ccPedigree& chart, const QString& ki
     picker->child_id = id;
     picker->linkchildwithParent = true;
     picker->strSex = isFather(kind) ? QStringLiteral("male") : QStringLiteral("female");
-    picker->subjectDOB = dataConnect::GetDob(herd->connection(), id);
+    picker->subjectDOB = dataConnect::readAnimal(herd->connection(), id).dob();
     picker->frmName = chart.objectName();
     picker->chooseParent(id);
     connect(picker, &frmNamePicker::picked, this, &AnimalSection::chartParentPicked, Qt::UniqueConnection);

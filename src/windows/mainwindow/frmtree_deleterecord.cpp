@@ -27,7 +27,7 @@ bool confirmed(const QString& id)
 {
     // The translated text keeps its closing blank: two blanks stand before the name.
     const QString question = language::gl(QStringLiteral("Are you sure you want to delete ")) + QLatin1Char(' ') +
-                             dataConnect::getName(*publicVar.db, id, QStringLiteral("titlename"));
+                             dataConnect::readAnimal(*publicVar.db, id).titleName();
     return messages::askYesNo(question, QStringLiteral("Delete Record?"), messages::Icon::Question) ==
            messages::Answer::Yes;
 }

@@ -296,7 +296,7 @@ void healthNotes(Host& host, const QString&)
 
 void pairs(Host&, const QString& id)
 {
-    const QString name = dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName"));
+    const QString name = dataConnect::readAnimal(*publicVar.db, id).titleName();
     if (name.isEmpty() || name.contains(QLatin1String("........."))) return;
     const QString question =
         language::gl(QStringLiteral("Do you want to edit the record for")) + QLatin1Char(' ') + name + QLatin1Char('?');

@@ -59,7 +59,7 @@ void frmAddRecord::prepareNewParent(const QString& kind, const QString& childRow
     linkRecordafterSave = kind;
     childId = childRowId;
     pageToRefresh = QStringLiteral("Tree");
-    setWindowTitle(parentTitle(kind, dataConnect::getName(*publicVar.db, childRowId, QStringLiteral("name"))));
+    setWindowTitle(parentTitle(kind, dataConnect::readAnimal(*publicVar.db, childRowId).name));
     lockSexFor(kind);
     // The new animal's own parents are not asked for here: none may stay
     // from an animal shown before.
@@ -102,5 +102,5 @@ void frmAddRecord::lockSexFor(const QString& kind)
 void frmAddRecord::takeNewParent(const QString& kind, const QString& id)
 {
     nameChooser* chooser = isKind(kind, "father") ? picFather : isKind(kind, "mother") ? picMother : nullptr;
-    if (chooser) chooser->setChosen(dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName")), id);
+    if (chooser) chooser->setChosen(dataConnect::readAnimal(*publicVar.db, id).titleName(), id);
 }

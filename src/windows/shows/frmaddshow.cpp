@@ -92,7 +92,7 @@ void frmAddShow::showForEdit(const QString& id, const showresults::ShowResult& s
         const ProgramWrite filling(*this);
         txtID->setText(id);
         picName->txtId->setText(stored.animalId);
-        picName->txtName->setText(dataConnect::getName(*publicVar.db, stored.animalId, QStringLiteral("bracketTitleName")));
+        picName->txtName->setText(dataConnect::readAnimal(*publicVar.db, stored.animalId).bracketTitleName());
         cboShow->setEditText(stored.show);
         cboClass->setEditText(stored.className);
         txtCompetitorNumber->setText(stored.entries);

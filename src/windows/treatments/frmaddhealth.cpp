@@ -68,7 +68,7 @@ void frmAddHealth::showForEdit(const healthNotes::NotesForm& notes)
     setWindowTitle(gl("Edit Health Notes"));
     publicVar.editmode = true;
     setMode(Mode::Edit);
-    picName->setChosen(dataConnect::getName(*publicVar.db, notes.animalId, QStringLiteral("titleName")), notes.animalId);
+    picName->setChosen(dataConnect::readAnimal(*publicVar.db, notes.animalId).titleName(), notes.animalId);
     txtHealth->setPlainText(notes.notes);
     forgetChanges();
 }

@@ -203,7 +203,7 @@ void frmAddVaccination::showForEdit(const treatments::StoredTreatment& treatment
     editedAnimalId_ = treatment.animalId;
     // The animal's name in these words, whatever the language.
     setWindowTitle(QStringLiteral("Edit treatment for ")
-                   + dataConnect::getName(*publicVar.db, editedAnimalId_, QStringLiteral("bracketTitleName")));
+                   + dataConnect::readAnimal(*publicVar.db, editedAnimalId_).bracketTitleName());
     txtID->setText(treatment.id);
     txtVacsDate->setText(mysystem::convSqlToShortDate(treatment.dueDate));
     cboVaccination->setEditText(treatment.form.vaccination);

@@ -142,7 +142,7 @@ void frmAddWeight::showForEdit(const std::optional<weighings::Weighing>& stored)
         txtWeightID->setText(stored ? rowId() : QString());
         // The id first: the chooser shows that animal's name, then the name given.
         picName->txtId->setText(shown.animalId);
-        picName->txtName->setText(dataConnect::getName(*publicVar.db, shown.animalId, QStringLiteral("TitleName")));
+        picName->txtName->setText(dataConnect::readAnimal(*publicVar.db, shown.animalId).titleName());
         txtWeightDate->setText(mysystem::convSqlToShortDate(shown.date));
         txtWeightTime->setText(shown.time);
         txtWeight->setText(shown.weight);
