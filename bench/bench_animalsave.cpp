@@ -5,9 +5,9 @@
 
 #include "benchherd.h"
 
-#include "data/animalsave.h"
-#include "data/connectdata.h"
-#include "data/pedigreegraph.h"
+#include "data/records/animalsave.h"
+#include "data/herd/connectdata.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 
 #include <benchmark/benchmark.h>

@@ -9,11 +9,11 @@
 
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
-#include "data/connectdata.h"
-#include "data/dataconnect.h"
-#include "data/recordset.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/herd/connectdata.h"
+#include "data/db/dataconnect.h"
+#include "data/db/recordset.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 
 #include "benchherd.h"
 
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/render.h"
 #include "engine/web/boxpedigree.h"

@@ -4,7 +4,7 @@
 
 #include "benchherd.h"
 
-#include "data/dataconnect.h"
+#include "data/db/dataconnect.h"
 #include "widgets/publicvar.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/frmtree.h"

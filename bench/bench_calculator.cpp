@@ -5,8 +5,8 @@
 
 #include "benchherd.h"
 
-#include "data/animal.h"
-#include "data/pedigreegraph.h"
+#include "data/animals/animal.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 #include "engine/pedigree/kinship.h"
 #include "windows/calculator/frmcalculator.h"

@@ -4,9 +4,9 @@
 
 #include "benchherd.h"
 
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/calendar/calendarwindow.h"
 #include "windows/frmcalendar.h"
 

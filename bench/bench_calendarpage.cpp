@@ -8,7 +8,7 @@
 #include "base/atomicfile.h"
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/calendar/calendarhtml.h"
 #include "engine/calendar/calendarwindow.h"
 #include "engine/calendar/combinedcalendar.h"

@@ -6,8 +6,8 @@
 
 #include "benchherd.h"
 
-#include "data/pedigreegraph.h"
-#include "data/printsettings.h"
+#include "data/lineage/pedigreegraph.h"
+#include "data/certificate/printsettings.h"
 #include "widgets/publicvar.h"
 #include "engine/charts/certificatelabels.h"
 #include "engine/charts/chartfill.h"

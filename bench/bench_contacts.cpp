@@ -4,9 +4,9 @@
 
 #include "benchherd.h"
 
-#include "data/contactlist.h"
-#include "data/contactsave.h"
-#include "data/database.h"
+#include "data/lists/contactlist.h"
+#include "data/records/contactsave.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "windows/contacts/frmcontacts.h"
 

@@ -3,7 +3,7 @@
 
 #include "benchherd.h"
 
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "engine/exchange/csvimport.h"
 

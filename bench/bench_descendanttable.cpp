@@ -16,9 +16,9 @@
 
 #include "benchherd.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "data/lineage/descendanttable.h"
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/descendantstable.h"

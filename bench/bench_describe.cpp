@@ -9,9 +9,9 @@
 
 #include "benchherd.h"
 
-#include "data/connectdata.h"
-#include "data/dataconnect.h"
-#include "data/pedigreegraph.h"
+#include "data/herd/connectdata.h"
+#include "data/db/dataconnect.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/details.h"
 #include "engine/describe/templatevariables.h"

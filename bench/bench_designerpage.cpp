@@ -4,8 +4,8 @@
 
 #include "benchherd.h"
 
-#include "data/database.h"
-#include "data/printsettings.h"
+#include "data/db/database.h"
+#include "data/certificate/printsettings.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/render.h"
 #include "engine/web/designerpage.h"

@@ -5,7 +5,7 @@
 #include "benchherd.h"
 
 #include "base/choosers.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "engine/exchange/ahnentafel.h"
 #include "windows/exportlist.h"

@@ -5,10 +5,10 @@
 #include "benchherd.h"
 
 #include "base/programsettings.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 #include "engine/finance/produceaverages.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/finance/frmaddexpenditure.h"

@@ -7,8 +7,8 @@
 #include "benchherd.h"
 
 #include "base/programsettings.h"
-#include "data/database.h"
-#include "data/dataconnect.h"
+#include "data/db/database.h"
+#include "data/db/dataconnect.h"
 #include "data/lists/finance.h"
 #include "widgets/publicvar.h"
 #include "windows/mainwindow/financesection.h"

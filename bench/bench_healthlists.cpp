@@ -5,7 +5,7 @@
 
 #include "benchherd.h"
 
-#include "data/dataconnect.h"
+#include "data/db/dataconnect.h"
 #include "data/lists/weights.h"
 #include "widgets/publicvar.h"
 #include "windows/mainwindow/frmtree.h"

@@ -6,10 +6,10 @@
 #include "benchherd.h"
 
 #include "base/programsettings.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
-#include "data/weighings.h"
+#include "data/db/user.h"
+#include "data/health/weighings.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/mainwindow/breedingsection.h"

@@ -9,14 +9,14 @@
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
 #include "base/messages.h"
-#include "data/searchlist.h"
-#include "data/simplesearch.h"
-#include "data/animal.h"
-#include "data/animalsdictionary.h"
-#include "data/connectdata.h"
-#include "data/database.h"
-#include "data/dataconnect.h"
-#include "data/lookups.h"
+#include "data/search/searchlist.h"
+#include "data/search/simplesearch.h"
+#include "data/animals/animal.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/herd/connectdata.h"
+#include "data/db/database.h"
+#include "data/db/dataconnect.h"
+#include "data/animals/lookups.h"
 
 #include <benchmark/benchmark.h>
 

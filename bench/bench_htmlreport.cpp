@@ -4,8 +4,8 @@
 
 #include "benchherd.h"
 
-#include "data/animal.h"
-#include "data/database.h"
+#include "data/animals/animal.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/render.h"
 #include "engine/reports/listsource.h"

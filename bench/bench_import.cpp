@@ -7,7 +7,7 @@
 #include "herdgenerator.h"
 
 #include "base/programsettings.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "engine/exchange/databaseimport.h"
 #include "engine/exchange/importsource.h"

@@ -7,10 +7,10 @@
 
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "base/messages.h"
-#include "data/connectdata.h"
-#include "data/integritycheck.h"
+#include "data/herd/connectdata.h"
+#include "data/herd/integritycheck.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 #include "benchherd.h"
 
 #include "base/programsettings.h"
-#include "data/animalsdictionary.h"
-#include "data/database.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"

@@ -11,11 +11,11 @@
 
 #include "benchherd.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "data/lineage/ancestorsmodel.h"
 #include "data/lineage/descendantsmodel.h"
 #include "data/lineage/lineagefacts.h"
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/basiccontrols.h"

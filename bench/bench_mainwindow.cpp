@@ -4,7 +4,7 @@
 #include "benchherd.h"
 
 #include "widgets/publicvar.h"
-#include "data/animalsdictionary.h"
+#include "data/lineage/animalsdictionary.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 

@@ -7,10 +7,10 @@
 #include "benchherd.h"
 
 #include "base/messages.h"
-#include "data/animalsdictionary.h"
-#include "data/pedigreegraph.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
-#include "data/undodata.h"
+#include "data/db/undodata.h"
 #include "widgets/namechooser.h"
 #include "windows/breeding/breedingwindow.h"
 #include "windows/editwindows/editwindowregistry.h"

@@ -7,12 +7,12 @@
 
 #include "base/mysystem_files.h"
 #include "base/validate.h"
-#include "data/animalsave.h"
-#include "data/database.h"
-#include "data/displaygraphics.h"
-#include "data/multieditsave.h"
+#include "data/records/animalsave.h"
+#include "data/db/database.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/records/multieditsave.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 
 #include <benchmark/benchmark.h>
 

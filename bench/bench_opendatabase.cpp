@@ -6,9 +6,9 @@
 #include "benchherd.h"
 
 #include "widgets/publicvar.h"
-#include "data/animalsdictionary.h"
-#include "data/database.h"
-#include "data/undodata.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/db/database.h"
+#include "data/db/undodata.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include <benchmark/benchmark.h>

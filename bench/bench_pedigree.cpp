@@ -8,9 +8,9 @@
 
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
-#include "data/connectdata.h"
-#include "data/database.h"
-#include "data/pedigreegraph.h"
+#include "data/herd/connectdata.h"
+#include "data/db/database.h"
+#include "data/lineage/pedigreegraph.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/pedigree/kinship.h"
 

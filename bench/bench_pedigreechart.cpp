@@ -5,7 +5,7 @@
 
 #include "benchherd.h"
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 #include "engine/charts/chartfill.h"
 #include "engine/charts/chartpainter.h"

@@ -6,12 +6,12 @@
 #include "benchherd.h"
 
 #include "base/programsettings.h"
-#include "data/animalsdictionary.h"
-#include "data/database.h"
-#include "data/displaygraphics.h"
-#include "data/storedphotos.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/db/database.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/pictures/storedphotos.h"
 #include "widgets/publicvar.h"
-#include "data/undodata.h"
+#include "data/db/undodata.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/repair/picturepasses.h"
 

@@ -7,13 +7,13 @@
 
 #include "benchherd.h"
 
-#include "data/displaygraphics.h"
-#include "data/picturefiles.h"
-#include "data/animal.h"
-#include "data/dataconnect.h"
-#include "data/pictureswap.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/pictures/picturefiles.h"
+#include "data/animals/animal.h"
+#include "data/db/dataconnect.h"
+#include "data/pictures/pictureswap.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/picturechooser.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 
 #include "benchherd.h"
 
-#include "data/animal.h"
-#include "data/pedigreegraph.h"
+#include "data/animals/animal.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 #include "windows/printdesigner/frmprint.h"
 #include "windows/printdesigner/frmreposition.h"

@@ -4,9 +4,9 @@
 #include "benchherd.h"
 
 #include "base/choosers.h"
-#include "data/dataconnect.h"
+#include "data/db/dataconnect.h"
 #include "widgets/publicvar.h"
-#include "data/recordset.h"
+#include "data/db/recordset.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"

@@ -5,8 +5,8 @@
 #include "benchherd.h"
 
 #include "windows/records/frmaddrecord.h"
-#include "data/animal.h"
-#include "data/dataconnect.h"
+#include "data/animals/animal.h"
+#include "data/db/dataconnect.h"
 #include "widgets/publicvar.h"
 
 #include <benchmark/benchmark.h>

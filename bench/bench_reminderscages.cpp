@@ -3,8 +3,8 @@
 
 #include "benchherd.h"
 
-#include "data/database.h"
-#include "data/journalentries.h"
+#include "data/db/database.h"
+#include "data/records/journalentries.h"
 #include "data/lists/cages.h"
 #include "widgets/publicvar.h"
 #include "windows/cages/frmcage.h"

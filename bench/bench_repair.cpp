@@ -5,11 +5,11 @@
 #include "benchherd.h"
 
 #include "base/messages.h"
-#include "data/connectdata.h"
-#include "data/database.h"
+#include "data/herd/connectdata.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/animalsave.h"
-#include "data/repair.h"
+#include "data/records/animalsave.h"
+#include "data/repair/repair.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 
 #include "benchherd.h"
 
-#include "data/animal.h"
-#include "data/dataconnect.h"
+#include "data/animals/animal.h"
+#include "data/db/dataconnect.h"
 #include "widgets/publicvar.h"
 #include "engine/reports/listpdf.h"
 #include "engine/reports/listsource.h"

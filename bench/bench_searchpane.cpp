@@ -3,8 +3,8 @@
 #include "benchherd.h"
 
 #include "widgets/publicvar.h"
-#include "data/animalsdictionary.h"
-#include "data/undodata.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/db/undodata.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"
 

@@ -7,11 +7,11 @@
 
 #include "benchherd.h"
 
-#include "data/animalsdictionary.h"
-#include "data/integritycheck.h"
-#include "data/pedigreegraph.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/herd/integritycheck.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
-#include "data/undodata.h"
+#include "data/db/undodata.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"

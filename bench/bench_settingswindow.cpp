@@ -5,9 +5,9 @@
 
 #include "benchherd.h"
 
-#include "data/logostore.h"
+#include "data/certificate/logostore.h"
 #include "widgets/publicvar.h"
-#include "data/speciespresets.h"
+#include "data/settings/speciespresets.h"
 #include "widgets/logochooser.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/settings/settingshelp.h"

@@ -3,8 +3,8 @@
 
 #include "benchherd.h"
 
-#include "data/animalsdictionary.h"
-#include "data/dataconnect.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/db/dataconnect.h"
 #include "widgets/publicvar.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"

@@ -5,7 +5,7 @@
 
 #include "benchherd.h"
 
-#include "data/dataconnect.h"
+#include "data/db/dataconnect.h"
 #include "widgets/publicvar.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"

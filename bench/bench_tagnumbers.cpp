@@ -5,10 +5,10 @@
 
 #include "benchherd.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
-#include "data/tagnumbers.h"
-#include "data/user.h"
+#include "data/animals/tagnumbers.h"
+#include "data/db/user.h"
 #include "windows/records/frmaddrecord.h"
 
 #include <benchmark/benchmark.h>

@@ -5,10 +5,10 @@
 
 #include "benchherd.h"
 
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/traderecords.h"
-#include "data/user.h"
+#include "data/records/traderecords.h"
+#include "data/db/user.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/tabrecordfills.h"

@@ -5,9 +5,9 @@
 #include "benchherd.h"
 
 #include "base/graphics.h"
-#include "data/dataconnect.h"
+#include "data/db/dataconnect.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/charts/chartdrawing.h"
 
 #include <benchmark/benchmark.h>

@@ -4,10 +4,10 @@
 
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
-#include "data/animal.h"
-#include "data/undodata.h"
-#include "data/animalsdictionary.h"
-#include "data/connectdata.h"
+#include "data/animals/animal.h"
+#include "data/db/undodata.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/herd/connectdata.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "certificatepages.h"
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/certificate/certificatepictures.h"
 #include "engine/certificate/storedtemplates.h"
 #include "engine/charts/certificatelabels.h"

@@ -1,9 +1,9 @@
 #include "herdgenerator.h"
 
 #include "base/validate.h"
-#include "data/connectdata.h"
-#include "data/database.h"
-#include "data/schema.h"
+#include "data/herd/connectdata.h"
+#include "data/db/database.h"
+#include "data/db/schema.h"
 
 #include <QDir>
 #include <QFile>

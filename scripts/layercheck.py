@@ -20,7 +20,7 @@
   the parts reach it through the small interfaces it hands them;
 - no table of the herd file named by a string literal under widgets/ or
   windows/: they name records through the data layer's typed modules
-  (data/recordtables.h);
+  (data/db/recordtables.h);
 - every tool or list window stands on the one tool-window base
   (windows/toolwindow/): a window named in toolwindownames.h is declared on
   toolwindow::ToolWindow (or on a class that is), and no file under windows/

@@ -3,8 +3,8 @@
 #include "widgets/publicvar.h"
 #include "base/version.h"
 #include "base/messages.h"
-#include "data/databaseevents.h"
-#include "data/errorlog.h"
+#include "data/db/databaseevents.h"
+#include "data/db/errorlog.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include <QDir>

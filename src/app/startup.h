@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/version.h"
-#include "data/programfolders.h"
+#include "data/herd/programfolders.h"
 #include "windows/closeallforms.h"
 
 namespace startup {

@@ -1,7 +1,7 @@
 #include "engine/heatstages.h"
 
 #include "base/textnumbers.h"
-#include "data/user.h"
+#include "data/db/user.h"
 
 #include <cmath>
 

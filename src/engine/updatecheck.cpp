@@ -4,7 +4,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
-#include "data/connectdata.h"
+#include "data/herd/connectdata.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "widgets/ancestorsview.h"
 
 #include "base/darkmode.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "data/lineage/ancestorsmodel.h"
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/recordlist.h"
 

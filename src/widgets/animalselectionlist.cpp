@@ -1,10 +1,10 @@
 #include "widgets/animalselectionlist.h"
 
 #include "base/language.h"
-#include "data/choicelists.h"
-#include "data/database.h"
+#include "data/lists/choicelists.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/controls/recordrowsource.h"
 
 #include <QHeaderView>

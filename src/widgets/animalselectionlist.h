@@ -4,7 +4,7 @@
 // are chosen by selecting them (several at once, or none); the animal's id
 // sits in a hidden first column.
 
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 #include "widgets/controls/recordlist.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "widgets/backgroundcompaction.h"
 
 #include "base/messages.h"
-#include "data/database.h"
-#include "data/pedigreegraph.h"
-#include "data/storedphotos.h"
+#include "data/db/database.h"
+#include "data/lineage/pedigreegraph.h"
+#include "data/pictures/storedphotos.h"
 #include "widgets/runinbackground.h"
 
 namespace backgroundCompaction {

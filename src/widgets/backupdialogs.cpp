@@ -1,9 +1,9 @@
 #include "widgets/backupdialogs.h"
 
 #include "base/choosers.h"
-#include "data/backup.h"
+#include "data/herd/backup.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/userquestions.h"
 
 namespace backupDialogs {

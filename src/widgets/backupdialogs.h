@@ -1,8 +1,8 @@
 #pragma once
 // The backups the user starts: the questions and the folder dialog around
-// the backups of data/backup.h.
+// the backups of data/herd/backup.h.
 
-#include "data/backup.h"
+#include "data/herd/backup.h"
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 #include "base/choosers.h"
 #include "base/filetypes.h"
 #include "base/messages.h"
-#include "data/animal.h"
-#include "data/storedphotos.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/pictures/storedphotos.h"
+#include "data/db/user.h"
 #include "widgets/picturequestions.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // what the store needs (a description for a file's name, a caption in the
 // database), and the picture takes its place.
 
-#include "data/certificatepictures.h"
+#include "data/certificate/certificatepictures.h"
 
 #include <memory>
 #include <optional>

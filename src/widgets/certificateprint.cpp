@@ -3,7 +3,7 @@
 #include "base/graphics.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "widgets/printdialogs.h"
 
 #include <QPainter>

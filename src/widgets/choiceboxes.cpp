@@ -1,15 +1,15 @@
 #include "widgets/choiceboxes.h"
 
-#include "data/choicelists.h"
-#include "data/customfields.h"
-#include "data/groups.h"
-#include "data/searchfields.h"
-#include "data/searchlist.h"
-#include "data/statuschoices.h"
+#include "data/lists/choicelists.h"
+#include "data/settings/customfields.h"
+#include "data/animals/groups.h"
+#include "data/search/searchfields.h"
+#include "data/search/searchlist.h"
+#include "data/search/statuschoices.h"
 #include "base/language.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 
 #include <QComboBox>
 #include <QLabel>

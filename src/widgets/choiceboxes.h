@@ -2,8 +2,8 @@
 // The choice lists of the data layer shown in combo boxes and labels: each
 // routine fills the box it is given, so it works on any window's controls.
 
-#include "data/choicelists.h"
-#include "data/recordtables.h"
+#include "data/lists/choicelists.h"
+#include "data/db/recordtables.h"
 
 #include <QString>
 #include <QStringList>

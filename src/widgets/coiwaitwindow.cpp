@@ -2,8 +2,8 @@
 
 #include "base/language.h"
 #include "base/pictures.h"
-#include "data/database.h"
-#include "data/databaseevents.h"
+#include "data/db/database.h"
+#include "data/db/databaseevents.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,7 +2,7 @@
 
 #include "base/colourchoice.h"
 #include "base/language.h"
-#include "data/mysystem_weights.h"
+#include "data/animals/mysystem_weights.h"
 #include "widgets/controls/picturebutton.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 #include "widgets/chooserparts.h"
 
 #include "base/language.h"
-#include "data/choicelists.h"
-#include "data/contactlist.h"
-#include "data/database.h"
+#include "data/lists/choicelists.h"
+#include "data/lists/contactlist.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 
 #include <QHBoxLayout>

@@ -9,8 +9,8 @@
 // descendants are never listed and are refused at OK.
 
 #include "base/mysystem_dates.h"
-#include "data/pickerquery.h"
-#include "data/pickersearch.h"
+#include "data/search/pickerquery.h"
+#include "data/search/pickersearch.h"
 
 #include <QPointer>
 #include <QSet>

@@ -3,7 +3,7 @@
 #include "widgets/chooserparts.h"
 
 #include "base/language.h"
-#include "data/lookups.h"
+#include "data/animals/lookups.h"
 #include "widgets/frmnamepicker.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "base/graphics.h"
 #include "base/mysystem_dates.h"
 #include "base/wordwrap.h"
-#include "data/animalrelations.h"
+#include "data/animals/animalrelations.h"
 #include "widgets/publicvar.h"
 #include "engine/reports/listsource.h"
 #include "widgets/paperjob.h"

@@ -1,7 +1,7 @@
 #include "widgets/pickerdelegate.h"
 
 #include "base/pictures.h"
-#include "data/pickerquery.h"
+#include "data/search/pickerquery.h"
 #include "widgets/publicvar.h"
 #include "widgets/pickerlistmodel.h"
 

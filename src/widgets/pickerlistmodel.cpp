@@ -3,10 +3,10 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
-#include "data/words.h"
+#include "data/db/user.h"
+#include "data/settings/words.h"
 
 namespace {
 

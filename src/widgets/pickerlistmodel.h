@@ -4,7 +4,7 @@
 // kept until the next fill, so a list of a whole studbook costs what the
 // screen shows, and painting reads no row twice.
 
-#include "data/pickerquery.h"
+#include "data/search/pickerquery.h"
 
 #include <QAbstractTableModel>
 #include <QSet>

@@ -1,11 +1,11 @@
 #include "widgets/pickerpreview.h"
 
 #include "base/language.h"
-#include "data/animal.h"
-#include "data/lookups.h"
+#include "data/animals/animal.h"
+#include "data/animals/lookups.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
-#include "data/words.h"
+#include "data/db/user.h"
+#include "data/settings/words.h"
 
 #include <QDir>
 #include <QFileInfo>

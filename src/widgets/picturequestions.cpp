@@ -2,7 +2,7 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 
 namespace pictureQuestions {
 namespace {

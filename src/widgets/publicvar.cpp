@@ -1,7 +1,7 @@
 #include "widgets/publicvar.h"
 
 #include "base/datesettings.h"
-#include "data/user.h"
+#include "data/db/user.h"
 
 
 void installProgramState(PublicVar& state)

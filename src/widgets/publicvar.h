@@ -5,7 +5,7 @@
 // open herd, or the part of it it needs.
 
 #include "base/basevar.h"
-#include "data/herd.h"
+#include "data/herd/herd.h"
 #include "engine/exchange/csvgrid.h"
 
 #include <QColor>

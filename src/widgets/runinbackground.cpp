@@ -1,7 +1,7 @@
 #include "widgets/runinbackground.h"
 
-#include "data/databaseevents.h"
-#include "data/sameopening.h"
+#include "data/db/databaseevents.h"
+#include "data/db/sameopening.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

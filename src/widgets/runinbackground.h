@@ -21,7 +21,7 @@
 //   closing with WA_DeleteOnClose) or the herd's file closes.
 
 #include "base/backgroundrun.h"
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QByteArray>
 #include <QObject>

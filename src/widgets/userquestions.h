@@ -1,7 +1,7 @@
 #pragma once
-// Asks the user the questions the data side words (data/useranswers.h).
+// Asks the user the questions the data side words (data/db/useranswers.h).
 
-#include "data/useranswers.h"
+#include "data/db/useranswers.h"
 
 #include <optional>
 

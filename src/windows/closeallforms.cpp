@@ -1,5 +1,5 @@
 #include "windows/closeallforms.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "windows/archive/frmftp.h"
 
 #include <QApplication>

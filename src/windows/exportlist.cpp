@@ -5,7 +5,7 @@
 #include "base/filetypes.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "engine/exchange/ahnentafel.h"
 #include "engine/exchange/calendarcsv.h"

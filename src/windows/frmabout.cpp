@@ -7,7 +7,7 @@
 #include "widgets/formhelpers.h"
 #include "base/language.h"
 #include "base/languagedictionary.h"
-#include "data/connectdata.h"
+#include "data/herd/connectdata.h"
 
 #include <QResizeEvent>
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "base/pictures.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "base/atomicfile.h"
 #include "base/programsettings.h"
 #include "engine/calendar/calendarhtml.h"
@@ -21,8 +21,8 @@
 #include "windows/exportlist.h"
 #include "windows/layout/layoutbuilder.h"
 
-#include "data/database.h"
-#include "data/errorlog.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
 
 #include <QAction>
 #include <QApplication>

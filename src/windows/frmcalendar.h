@@ -9,7 +9,7 @@
 #include "base/progress.h"
 #include "engine/calendar/calendarevents.h"
 #include "engine/calendar/combinedcalendar.h"
-#include "data/calendarevent.h"
+#include "data/lists/calendarevent.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/runinbackground.h"

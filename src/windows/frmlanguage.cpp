@@ -10,7 +10,7 @@
 #include "base/messages.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "windows/layout/layoutbuilder.h"
 #include "windows/toolwindow/toolwindow.h"
 

@@ -2,8 +2,8 @@
 // The program's folders and the main window's start values as start-up finds
 // them, held in the program-wide state that the windows read.
 
-#include "data/herd.h"
-#include "data/programfolders.h"
+#include "data/herd/herd.h"
+#include "data/herd/programfolders.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "windows/swapchoices.h"
 
 #include "base/language.h"
-#include "data/animal.h"
-#include "data/pictureswap.h"
+#include "data/animals/animal.h"
+#include "data/pictures/pictureswap.h"
 
 namespace swapChoices {
 

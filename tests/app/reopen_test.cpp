@@ -8,8 +8,8 @@
 
 #include "app/application.h"
 #include "app/singleinstance.h"
-#include "data/animal.h"
-#include "data/connectdata.h"
+#include "data/animals/animal.h"
+#include "data/herd/connectdata.h"
 #include "support/animalrow.h"
 #include "support/scriptedmessages.h"
 #include "support/waitfor.h"

@@ -2,7 +2,7 @@
 // web views refuses its sandbox and ends the whole program as the first web
 // view opens. The real program file is started, as root where the tests run
 // so, with the calendar shown at start: that window holds a web view.
-#include "data/configfile.h"
+#include "data/settings/configfile.h"
 #include "freshhome.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The four stage dates of a heat cycle from any one of them.
 #include "engine/heatstages.h"
 
-#include "data/user.h"
+#include "data/db/user.h"
 
 #include <gtest/gtest.h>
 

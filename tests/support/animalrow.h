@@ -3,7 +3,7 @@
 // animal that is neither the breeder's, nor deceased, nor sold; a QVariant
 // column may be null.
 
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QString>
 #include <QVariant>

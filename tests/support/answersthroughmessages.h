@@ -1,9 +1,9 @@
 #pragma once
-// The answers of data/useranswers.h taken from the message handler, as the
+// The answers of data/db/useranswers.h taken from the message handler, as the
 // window takes them from the user: a test scripts them with ScriptedMessages.
 
 #include "base/messages.h"
-#include "data/useranswers.h"
+#include "data/db/useranswers.h"
 
 inline bool confirmThroughMessages(const userAnswers::YesNoQuestion& question)
 {

@@ -4,7 +4,7 @@
 // database takes the everyday path. The other columns hold the values of a new
 // record, so loading it changes nothing else.
 
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QString>
 

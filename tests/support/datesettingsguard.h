@@ -4,7 +4,7 @@
 // program. Afterwards the source installed before it is back.
 
 #include "base/datesettings.h"
-#include "data/user.h"
+#include "data/db/user.h"
 
 #include <memory>
 #include <optional>

@@ -7,7 +7,7 @@
 // runs out. So a run whose commit succeeds under this hold committed while
 // the window's event loop went on turning.
 
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -4,7 +4,7 @@
 // finance row, show, a mating with Rex and a pictures row (a JPEG in slot 0,
 // a BMP in slot 3 captioned "Bo`s", a cut-off JPEG in slot 5); three
 // templates (one with a background picture) and two contacts.
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,7 +2,7 @@
 // One row of any table from (column, value) pairs, the values bound; a
 // failed insert fails the test with the database's words.
 
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QStringList>
 #include <QVariantList>

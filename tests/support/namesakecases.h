@@ -3,7 +3,7 @@
 // name (database import, CSV import, the Relink Parents repair) runs them.
 // The namesakes are stored in this order, so the first has the lowest id;
 // each is told apart by its colour.
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QString>
 

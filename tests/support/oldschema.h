@@ -2,7 +2,7 @@
 // Tables as files of the oldest version hold them: each creating statement
 // without the columns that the upgrade list adds since.
 
-#include "data/schema.h"
+#include "data/db/schema.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // test hands its database, folder and settings to the code under test.
 
 #include "base/basevar.h"
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"

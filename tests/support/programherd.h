@@ -2,8 +2,8 @@
 // Opening and closing a herd file as the main window does: the herd that
 // connecting gives is held in the program-wide state, where the windows read it.
 
-#include "data/connectdata.h"
-#include "data/herd.h"
+#include "data/herd/connectdata.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 
 #include <QString>

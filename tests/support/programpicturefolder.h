@@ -4,8 +4,8 @@
 // at quality 320) and the folder's picture dictionary are installed there, and
 // the state before comes back afterwards.
 
-#include "data/displaygraphics.h"
-#include "data/user.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/db/user.h"
 #include "widgets/publicvar.h"
 
 #include "support/picturefolder.h"

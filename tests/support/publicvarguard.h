@@ -3,11 +3,11 @@
 
 #include "widgets/publicvar.h"
 #include "base/languagedictionary.h"
-#include "data/animal.h"
-#include "data/animalsdictionary.h"
-#include "data/database.h"
-#include "data/user.h"
-#include "data/displaygraphics.h"
+#include "data/animals/animal.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/pictures/displaygraphics.h"
 
 class PublicVarGuard {
 public:

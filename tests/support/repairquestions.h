@@ -4,7 +4,7 @@
 // questions are answered.
 
 #include "base/messages.h"
-#include "data/repair.h"
+#include "data/repair/repair.h"
 
 namespace repairQuestions {
 

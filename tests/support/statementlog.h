@@ -3,7 +3,7 @@
 // those of triggers left out), for tests that show what code reads or
 // writes, or that it reads nothing.
 
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QStringList>
 

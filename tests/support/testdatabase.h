@@ -3,10 +3,10 @@
 // temporary folder, for the length of one test. Code under test is handed its
 // connection or its herd; nothing program-wide is set.
 
-#include "data/database.h"
-#include "data/herd.h"
-#include "data/user.h"
-#include "data/schema.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
+#include "data/db/user.h"
+#include "data/db/schema.h"
 #include "support/completesettings.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // One column of one animal's `tree` row as stored, read straight from a test
 // database: "<none>" when the animal has no row.
 
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QLatin1String>
 #include <QString>

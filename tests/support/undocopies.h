@@ -2,10 +2,10 @@
 // The undo copy of the open database in window tests: "Enable Incremental
 // Undo" as the settings window stores it, and a copy that cannot be made.
 
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "widgets/backupdialogs.h"
 
-#include "data/backup.h"
+#include "data/herd/backup.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedchooser.h"

@@ -3,10 +3,10 @@
 // texts of the sixth generation, the certificate's parts and scaling.
 #include "widgets/ccpedigree.h"
 
-#include "data/animal.h"
-#include "data/printsettings.h"
+#include "data/animals/animal.h"
+#include "data/certificate/printsettings.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/charts/chartfill.h"
 #include "engine/charts/chartpainter.h"
 #include "engine/pedigree/pedigreefixture.h"

@@ -4,10 +4,10 @@
 #include "widgets/ccpedigree.h"
 
 #include "base/languagedictionary.h"
-#include "data/animal.h"
-#include "data/printsettings.h"
+#include "data/animals/animal.h"
+#include "data/certificate/printsettings.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/charts/positionlist.h"
 #include "engine/pedigree/pedigreefixture.h"
 #include "support/publicvarguard.h"

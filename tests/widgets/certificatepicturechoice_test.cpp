@@ -1,8 +1,8 @@
 #include "widgets/certificatepicturechoice.h"
 
 #include "widgets/publicvar.h"
-#include "data/animal.h"
-#include "data/displaygraphics.h"
+#include "data/animals/animal.h"
+#include "data/pictures/displaygraphics.h"
 
 #include "support/programpicturefolder.h"
 #include "support/scriptedchooser.h"

@@ -2,9 +2,9 @@
 // opening lists, on a small herd.
 #include "widgets/descendantstreeview.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "data/lineage/descendantsmodel.h"
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "support/animalrow.h"
 #include "support/publicvarguard.h"
 #include "support/programtestdatabase.h"

@@ -6,8 +6,8 @@
 #include "widgets/logochooser.h"
 
 #include "base/pictures.h"
-#include "data/database.h"
-#include "data/logostore.h"
+#include "data/db/database.h"
+#include "data/certificate/logostore.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/imagewell.h"
 #include "support/publicvarguard.h"

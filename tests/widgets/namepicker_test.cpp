@@ -1,10 +1,10 @@
 // The name chooser and the animal picker, driven offscreen on small herds.
 
 #include "base/pictures.h"
-#include "data/animal.h"
-#include "data/database.h"
+#include "data/animals/animal.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

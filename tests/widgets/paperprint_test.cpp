@@ -1,6 +1,6 @@
 // Names and text blocks on paper, through the scripted printer dialog to a
 // PDF-format printer, read back with pdftotext.
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "engine/reports/listsource.h"
 #include "support/paperscript.h"
 #include "../engine/pdf/pdftools.h"

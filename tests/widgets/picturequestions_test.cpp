@@ -1,6 +1,6 @@
 #include "widgets/picturequestions.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"

@@ -2,7 +2,7 @@
 
 #include "base/mysystem_dates.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 

@@ -1,7 +1,7 @@
 #include "widgets/runinbackground.h"
 
-#include "data/connectdata.h"
-#include "data/searchlist.h"
+#include "data/herd/connectdata.h"
+#include "data/search/searchlist.h"
 #include "widgets/frmwait.h"
 
 #include "support/statementlog.h"

@@ -4,7 +4,7 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/csv.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/exchange/csvgrid.h"
 #include "engine/exchange/csvheadings.h"
 #include "support/insertrow.h"

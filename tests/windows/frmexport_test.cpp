@@ -4,8 +4,8 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/csv.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"

@@ -6,7 +6,7 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/programsettings.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "support/heldfile.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"

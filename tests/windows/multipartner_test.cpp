@@ -4,8 +4,8 @@
 
 #include "widgets/publicvar.h"
 #include "widgets/controls/recordlist.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/pedigree/pedigreefixture.h"
 #include "support/programtestdatabase.h"

@@ -5,7 +5,7 @@
 #include "windows/mainwindow/breedingfixture.h"
 
 #include "widgets/publicvar.h"
-#include "data/lookups.h"
+#include "data/animals/lookups.h"
 #include "support/scriptedmessages.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/frmnamepicker.h"

@@ -6,7 +6,7 @@
 #include "windows/frmmulticoi.h"
 #include "windows/frmswappics.h"
 
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/pedigree/coiresultslist.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/pedigree/pedigreefixture.h"

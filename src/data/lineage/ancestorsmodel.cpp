@@ -5,9 +5,9 @@
 #include "base/mysystem_text.h"
 #include "base/namecolours.h"
 #include "base/textnumbers.h"
-#include "data/pedigreegraph.h"
-#include "data/user.h"
-#include "data/words.h"
+#include "data/lineage/pedigreegraph.h"
+#include "data/db/user.h"
+#include "data/settings/words.h"
 
 #include <QFont>
 

@@ -6,7 +6,7 @@
 // the rows listed at once. Colour, bold and the my-stock mark are worked out
 // from a row's text when it is added, so painting only reads them.
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 
 #include <QAbstractItemModel>
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "data/lineage/descendanttable.h"
 
-#include "data/animalnames.h"
+#include "data/animals/animalnames.h"
 
 #include <QSet>
 

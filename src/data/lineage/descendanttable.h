@@ -14,7 +14,7 @@
 // is cut there, so the walk ends, and a child of one parent by both links is
 // listed once. Each parent's children stand in id order.
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 
 #include <QColor>
 #include <QString>

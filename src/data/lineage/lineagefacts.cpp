@@ -2,10 +2,10 @@
 
 #include "base/textnumbers.h"
 #include "base/validate.h"
-#include "data/animalsdictionary.h"
-#include "data/database.h"
-#include "data/errorlog.h"
-#include "data/sqlcondition.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "data/db/sqlcondition.h"
 
 #include <QSet>
 

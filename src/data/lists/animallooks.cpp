@@ -1,10 +1,10 @@
 #include "data/lists/animallooks.h"
 
-#include "data/choicelists.h"
-#include "data/database.h"
-#include "data/errorlog.h"
+#include "data/lists/choicelists.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
 #include "data/lists/rowreader.h"
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 
 #include <QVariantList>
 

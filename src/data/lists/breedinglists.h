@@ -4,7 +4,7 @@
 // on such a date, and the names of the parents a row carries.
 
 #include "base/mysystem_dates.h"
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "data/lists/cages.h"
 
 #include "base/validate.h"
-#include "data/connectdata.h"
-#include "data/groups.h"
-#include "data/database.h"
+#include "data/herd/connectdata.h"
+#include "data/animals/groups.h"
+#include "data/db/database.h"
 #include "data/lists/rowreader.h"
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 
 #include <QByteArrayView>
 

@@ -2,8 +2,8 @@
 
 #include "base/validate.h"
 #include "data/lists/rowreader.h"
-#include "data/schema.h"
-#include "data/sqlcondition.h"
+#include "data/db/schema.h"
+#include "data/db/sqlcondition.h"
 
 namespace lists {
 namespace {

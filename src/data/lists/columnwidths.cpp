@@ -1,10 +1,10 @@
 #include "data/lists/columnwidths.h"
 
-#include "data/database.h"
-#include "data/dataconnect.h"
+#include "data/db/database.h"
+#include "data/db/dataconnect.h"
 #include "data/lists/rowreader.h"
-#include "data/rowrecord.h"
-#include "data/sqlcondition.h"
+#include "data/db/rowrecord.h"
+#include "data/db/sqlcondition.h"
 
 #include <optional>
 

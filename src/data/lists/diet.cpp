@@ -1,8 +1,8 @@
 #include "data/lists/diet.h"
 
-#include "data/diet.h"
+#include "data/health/diet.h"
 #include "data/lists/rowreader.h"
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 
 #include <optional>
 

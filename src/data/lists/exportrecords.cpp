@@ -1,9 +1,9 @@
 #include "data/lists/exportrecords.h"
 
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/errorlog.h"
-#include "data/identifiers.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "data/db/identifiers.h"
 
 #include <cstring>
 #include <limits>

@@ -1,10 +1,10 @@
 #include "data/lists/finance.h"
 
 #include "base/validate.h"
-#include "data/animalnames.h"
+#include "data/animals/animalnames.h"
 #include "data/lists/breedinglists.h"
 #include "data/lists/rowreader.h"
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 
 #include <QSet>
 #include <QVariantList>

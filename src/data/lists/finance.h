@@ -7,7 +7,7 @@
 // for them.
 
 #include "data/lists/packedtexts.h"
-#include "data/sameopening.h"
+#include "data/db/sameopening.h"
 
 #include <QDate>
 #include <QHash>

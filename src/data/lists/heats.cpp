@@ -1,7 +1,7 @@
 #include "data/lists/heats.h"
 
 #include "base/mysystem_dates.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "data/lists/rowreader.h"
 
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/animalnames.h"
+#include "data/animals/animalnames.h"
 #include "data/lists/rowreader.h"
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // last twelve months, of a year or of a pair, with their parents' names,
 // newest birth first.
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "data/lists/breedinglists.h"
 
 #include <QDateTime>

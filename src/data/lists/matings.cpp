@@ -1,8 +1,8 @@
 #include "data/lists/matings.h"
 
 #include "base/mysystem_dates.h"
-#include "data/breedingrecords.h"
-#include "data/errorlog.h"
+#include "data/records/breedingrecords.h"
+#include "data/db/errorlog.h"
 #include "data/lists/rowreader.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 // they are read, and a failure written to the error log under the list's
 // name. The list's own function turns each row into its typed entry.
 
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QByteArray>
 #include <QString>

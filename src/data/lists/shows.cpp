@@ -1,9 +1,9 @@
 #include "data/lists/shows.h"
 
-#include "data/animalnames.h"
-#include "data/errorlog.h"
+#include "data/animals/animalnames.h"
+#include "data/db/errorlog.h"
 #include "data/lists/rowreader.h"
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 
 #include "base/validate.h"
 #include "data/lists/rowreader.h"
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 
 #include <QHash>
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/lists/rowreader.h"
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "engine/archive/archiveworker.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 
 #include <QMetaObject>
 

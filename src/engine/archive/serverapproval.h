@@ -5,7 +5,7 @@
 // it. The answer Yes is kept per server in the program settings (a
 // certificate by its key and fingerprint), never the password.
 
-#include "data/useranswers.h"
+#include "data/db/useranswers.h"
 #include "engine/archive/archiveclient.h"
 
 #include <QString>

@@ -3,12 +3,12 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
-#include "data/choicelists.h"
-#include "data/database.h"
-#include "data/doneflag.h"
+#include "data/lists/choicelists.h"
+#include "data/db/database.h"
+#include "data/records/doneflag.h"
 #include "data/lists/rowreader.h"
-#include "data/stockindex.h"
-#include "data/user.h"
+#include "data/animals/stockindex.h"
+#include "data/db/user.h"
 
 #include <QHash>
 

@@ -6,7 +6,7 @@
 // (title, month and weekday names) are fixed English. Today is an argument:
 // nothing here reads the clock.
 
-#include "data/calendarevent.h"
+#include "data/lists/calendarevent.h"
 
 #include <QDate>
 #include <QDateTime>

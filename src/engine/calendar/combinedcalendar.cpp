@@ -1,7 +1,7 @@
 #include "engine/calendar/combinedcalendar.h"
 
-#include "data/database.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
 #include "engine/calendar/calendarwindow.h"
 
 #include <QDir>

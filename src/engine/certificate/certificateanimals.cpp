@@ -1,10 +1,10 @@
 #include "engine/certificate/certificateanimals.h"
 
 #include "base/textnumbers.h"
-#include "data/certificatepictures.h"
-#include "data/displaygraphics.h"
-#include "data/lookups.h"
-#include "data/picturefiles.h"
+#include "data/certificate/certificatepictures.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/animals/lookups.h"
+#include "data/pictures/picturefiles.h"
 
 #include <QFileInfo>
 #include <QImageReader>

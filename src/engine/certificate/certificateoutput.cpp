@@ -3,8 +3,8 @@
 #include "base/childpath.h"
 #include "base/validate.h"
 #include "base/messages.h"
-#include "data/documentfolders.h"
-#include "data/errorlog.h"
+#include "data/animals/documentfolders.h"
+#include "data/db/errorlog.h"
 #include "engine/pdf/pdfdocument.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "base/builtinpictures.h"
 #include "base/childpath.h"
 #include "base/pictures.h"
-#include "data/picturefiles.h"
+#include "data/pictures/picturefiles.h"
 
 #include <QDir>
 #include <QFileInfo>

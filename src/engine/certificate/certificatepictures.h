@@ -2,7 +2,7 @@
 // The pictures behind and over the certificate: the background a template
 // names or holds, and the overlay.
 
-#include "data/printsettings.h"
+#include "data/certificate/printsettings.h"
 
 #include <QImage>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "engine/certificate/certificaterenderer.h"
 
 #include "base/graphics.h"
-#include "data/errorlog.h"
-#include "data/mysystem_weights.h"
+#include "data/db/errorlog.h"
+#include "data/animals/mysystem_weights.h"
 #include "engine/certificate/certificatepage.h"
 #include "engine/certificate/certificatepictures.h"
 #include "engine/describe/templatevariables.h"

@@ -6,8 +6,8 @@
 // query, each picture decoded once); it writes nothing and touches no
 // widget. Field templates are filled as in print mode, also headless.
 
-#include "data/displaygraphics.h"
-#include "data/printsettings.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/certificate/printsettings.h"
 #include "engine/certificate/certificatelayout.h"
 
 #include <QImage>

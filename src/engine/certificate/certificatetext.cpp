@@ -2,7 +2,7 @@
 
 #include "base/graphics.h"
 #include "base/wordwrap.h"
-#include "data/lookups.h"
+#include "data/animals/lookups.h"
 
 #include <QPainter>
 

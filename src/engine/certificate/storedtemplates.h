@@ -2,7 +2,7 @@
 // Templates between their two forms: the 62 values the designer applies and
 // the PrintSettings the designer's controls give and the store keeps.
 
-#include "data/printsettings.h"
+#include "data/certificate/printsettings.h"
 #include "engine/certificate/templatevalues.h"
 
 namespace certificate {

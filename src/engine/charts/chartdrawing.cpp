@@ -3,8 +3,8 @@
 #include "base/graphics.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
-#include "data/guarded.h"
-#include "data/mysystem_weights.h"
+#include "data/db/guarded.h"
+#include "data/animals/mysystem_weights.h"
 
 #include <QDateTime>
 

@@ -5,7 +5,7 @@
 // show an animal. The names of all shown animals come in one query; painting
 // reads only the model.
 
-#include "data/herd.h"
+#include "data/herd/herd.h"
 #include "engine/charts/chartmodel.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QByteArrayView>
 #include <QVariantList>

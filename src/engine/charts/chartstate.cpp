@@ -1,6 +1,6 @@
 #include "engine/charts/chartstate.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 
 namespace charts {
 

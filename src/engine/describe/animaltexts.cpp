@@ -7,8 +7,8 @@
 #include "engine/describe/singletexts.h"
 #include "engine/describe/story.h"
 
-#include "data/guarded.h"
-#include "data/herd.h"
+#include "data/db/guarded.h"
+#include "data/herd/herd.h"
 
 
 namespace animalText {

@@ -5,7 +5,7 @@
 // Any failure gives the empty text. Code that describes many animals at once
 // holds one describe::Render instead.
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 
 #include <QString>
 

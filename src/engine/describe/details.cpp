@@ -7,9 +7,9 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "base/numberformat.h"
-#include "data/database.h"
-#include "data/guarded.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/db/guarded.h"
+#include "data/db/user.h"
 #include "engine/describe/histories.h"
 
 #include <array>

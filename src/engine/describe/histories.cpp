@@ -7,10 +7,10 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
-#include "data/breedingrecords.h"
-#include "data/database.h"
-#include "data/guarded.h"
-#include "data/user.h"
+#include "data/records/breedingrecords.h"
+#include "data/db/database.h"
+#include "data/db/guarded.h"
+#include "data/db/user.h"
 
 #include <utility>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "engine/describe/singletexts.h"
 
 #include "base/htmlwriter.h"
-#include "data/database.h"
-#include "data/words.h"
+#include "data/db/database.h"
+#include "data/settings/words.h"
 
 #include <QStringList>
 

@@ -4,9 +4,9 @@
 
 #include "base/mysystem_numbers.h"
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/herd.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
+#include "data/db/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/pedigree/kinship.h"
 

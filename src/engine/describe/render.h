@@ -8,7 +8,7 @@
 // Every `describe::` text function returns plain text. The output kind is
 // applied once, at the outermost level, by `finish`.
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 
 #include <QChar>
 #include <QRandomGenerator>

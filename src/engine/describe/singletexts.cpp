@@ -4,8 +4,8 @@
 
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/words.h"
+#include "data/db/database.h"
+#include "data/settings/words.h"
 
 namespace describe {
 

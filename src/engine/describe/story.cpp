@@ -5,8 +5,8 @@
 #include "engine/describe/story.h"
 
 #include "base/textnumbers.h"
-#include "data/mysystem_weights.h"
-#include "data/user.h"
+#include "data/animals/mysystem_weights.h"
+#include "data/db/user.h"
 
 #include <QLocale>
 #include <QStringList>

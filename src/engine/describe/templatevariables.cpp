@@ -11,9 +11,9 @@
 
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/guarded.h"
-#include "data/words.h"
+#include "data/db/database.h"
+#include "data/db/guarded.h"
+#include "data/settings/words.h"
 #include "engine/describe/details.h"
 #include "engine/describe/singletexts.h"
 #include "engine/describe/story.h"

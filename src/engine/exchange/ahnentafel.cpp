@@ -2,7 +2,7 @@
 
 #include "base/csv.h"
 #include "base/mysystem_dates.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "data/lists/rowreader.h"
 #include "engine/exchange/listcsv.h"
 #include "engine/pedigree/familytree.h"

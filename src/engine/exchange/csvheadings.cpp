@@ -4,7 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "base/wordwrap.h"
-#include "data/mysystem_sex.h"
+#include "data/animals/mysystem_sex.h"
 #include "engine/exchange/csvgrid.h"
 
 #include <algorithm>

@@ -2,14 +2,14 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/database.h"
-#include "data/errorlog.h"
-#include "data/undodata.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "data/db/undodata.h"
 #include "engine/exchange/csvgrid.h"
 #include "engine/exchange/csvheadings.h"
 #include "engine/exchange/nameclashes.h"
-#include "data/namerelink.h"
-#include "data/user.h"
+#include "data/repair/namerelink.h"
+#include "data/db/user.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 // version go in as one transaction after one auto-save copy, and any
 // database error rolls it all back.
 #include <QChar>
-#include "data/namerelink.h"
-#include "data/useranswers.h"
+#include "data/repair/namerelink.h"
+#include "data/db/useranswers.h"
 
 #include <QString>
 #include <QStringList>

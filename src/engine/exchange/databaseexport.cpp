@@ -4,13 +4,13 @@
 #include "base/childpath.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/database.h"
-#include "data/encryption.h"
-#include "data/identifiers.h"
-#include "data/pendingsplit.h"
-#include "data/schema.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/herd/encryption.h"
+#include "data/db/identifiers.h"
+#include "data/herd/pendingsplit.h"
+#include "data/db/schema.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,10 +9,10 @@
 // named a moved animal. A failure or a stop before that leaves the herd and
 // any former target as they were. A split cut off between placing the file
 // and committing is finished or dropped at the herd's next opening, from the
-// note it leaves beside the herd (see data/pendingsplit.h).
-#include "data/pendingsplit.h"
-#include "data/user.h"
-#include "data/useranswers.h"
+// note it leaves beside the herd (see data/herd/pendingsplit.h).
+#include "data/herd/pendingsplit.h"
+#include "data/db/user.h"
+#include "data/db/useranswers.h"
 #include "engine/exchange/tablechoices.h"
 
 #include <QByteArray>

@@ -3,14 +3,14 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/errorlog.h"
-#include "data/identifiers.h"
-#include "data/undodata.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "data/db/identifiers.h"
+#include "data/db/undodata.h"
 #include "engine/exchange/duplicateremoval.h"
 #include "engine/exchange/importsource.h"
-#include "data/namerelink.h"
-#include "data/user.h"
+#include "data/repair/namerelink.h"
+#include "data/db/user.h"
 
 #include <functional>
 

@@ -4,10 +4,10 @@
 // transaction on the open database. The run works in slices (step()) so the
 // caller can keep the window alive and offer Stop; nothing is committed until
 // finish(), and a failure or a stop rolls everything back.
-#include "data/importrecord.h"
-#include "data/namerelink.h"
-#include "data/user.h"
-#include "data/useranswers.h"
+#include "data/animals/importrecord.h"
+#include "data/repair/namerelink.h"
+#include "data/db/user.h"
+#include "data/db/useranswers.h"
 #include "engine/exchange/relatedrecords.h"
 #include "engine/exchange/sourcetree.h"
 #include "engine/exchange/tablechoices.h"

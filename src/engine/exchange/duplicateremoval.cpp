@@ -1,7 +1,7 @@
 #include "engine/exchange/duplicateremoval.h"
 
-#include "data/database.h"
-#include "data/identifiers.h"
+#include "data/db/database.h"
+#include "data/db/identifiers.h"
 
 #include <vector>
 

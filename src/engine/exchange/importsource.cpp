@@ -3,9 +3,9 @@
 #include "base/atomicfile.h"
 #include "base/childpath.h"
 #include "base/validate.h"
-#include "data/customfields.h"
-#include "data/database.h"
-#include "data/encryption.h"
+#include "data/settings/customfields.h"
+#include "data/db/database.h"
+#include "data/herd/encryption.h"
 #include "engine/exchange/sourcetree.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "base/csv.h"
 #include "base/mysystem_files.h"
 #include "base/validate.h"
-#include "data/documentfolders.h"
+#include "data/animals/documentfolders.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "engine/exchange/nameclashes.h"
 
-#include "data/database.h"
-#include "data/duplicates.h"
+#include "data/db/database.h"
+#include "data/animals/duplicates.h"
 
 namespace exchange {
 

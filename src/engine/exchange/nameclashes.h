@@ -4,7 +4,7 @@
 // form) is added only when the user says Yes to the question that lists
 // them. The herd's names are read once, so a large file asks one query per
 // clash, not per row.
-#include "data/useranswers.h"
+#include "data/db/useranswers.h"
 
 #include <QHash>
 #include <QSet>

@@ -3,10 +3,10 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/errorlog.h"
-#include "data/identifiers.h"
-#include "data/printsettings.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "data/db/identifiers.h"
+#include "data/certificate/printsettings.h"
 
 #include <QImage>
 

@@ -4,9 +4,9 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 #include "engine/exchange/csvgrid.h"
 #include "engine/exchange/csvheadings.h"
 

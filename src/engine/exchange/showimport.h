@@ -2,7 +2,7 @@
 // Show results of one animal from a comma-separated file whose heading row
 // names the columns. The questions come first; the rows go in as one
 // transaction after one auto-save copy, and a refused row rolls them all back.
-#include "data/useranswers.h"
+#include "data/db/useranswers.h"
 
 #include <QString>
 

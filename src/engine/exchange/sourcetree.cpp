@@ -1,7 +1,7 @@
 #include "engine/exchange/sourcetree.h"
 
-#include "data/database.h"
-#include "data/identifiers.h"
+#include "data/db/database.h"
+#include "data/db/identifiers.h"
 
 #include <QStringList>
 

@@ -4,8 +4,8 @@
 // block unpacked in memory, one animal a line, the new animals' parents
 // linked by name among themselves and the herd, then the pictures of the
 // page's "_files" folder into the picture folder or the picture store.
-#include "data/displaygraphics.h"
-#include "data/useranswers.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/db/useranswers.h"
 
 #include <QString>
 

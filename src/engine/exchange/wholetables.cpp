@@ -1,13 +1,13 @@
 #include "engine/exchange/wholetables.h"
 
 #include "base/language.h"
-#include "data/contactsave.h"
-#include "data/database.h"
-#include "data/duplicates.h"
-#include "data/undodata.h"
-#include "data/identifiers.h"
-#include "data/printsettings.h"
-#include "data/user.h"
+#include "data/records/contactsave.h"
+#include "data/db/database.h"
+#include "data/animals/duplicates.h"
+#include "data/db/undodata.h"
+#include "data/db/identifiers.h"
+#include "data/certificate/printsettings.h"
+#include "data/db/user.h"
 #include "engine/exchange/relatedrecords.h"
 
 #include <QSet>

@@ -4,7 +4,7 @@
 // stored form (escaped text stays escaped, a column an older file lacks reads
 // as empty text) and written as new rows with new ids: a template's from the
 // database, a contact's one that no animal or waiting entry names.
-#include "data/useranswers.h"
+#include "data/db/useranswers.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/animalnames.h"
-#include "data/database.h"
+#include "data/animals/animalnames.h"
+#include "data/db/database.h"
 
 #include <QHash>
 #include <QSet>

@@ -9,7 +9,7 @@
 // 2p + 2. Position 0 and the first half of every generation are the sire's
 // side.
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 
 #include <QString>
 

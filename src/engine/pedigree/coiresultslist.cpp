@@ -1,13 +1,13 @@
 #include "engine/pedigree/coiresultslist.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 
 #include "base/language.h"
 #include "base/validate.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
-#include "data/database.h"
-#include "data/lookups.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/animals/lookups.h"
+#include "data/db/user.h"
 #include "engine/pedigree/kinship.h"
 
 #include <QHash>

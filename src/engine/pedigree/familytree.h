@@ -6,11 +6,11 @@
 // text, and the array ends at its last known position (never before 2).
 //
 // Parents come from the pedigree graph the caller hands in (the current one
-// of a connection, see data/pedigreegraph.h): ids exactly as stored, a parent
+// of a connection, see data/lineage/pedigreegraph.h): ids exactly as stored, a parent
 // link that closes a cycle counted as unknown. Nothing here raises or shows
 // anything.
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 
 #include <QString>
 #include <QStringList>

@@ -11,7 +11,7 @@
 // (0.25, not 25).
 
 #include "base/progress.h"
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "data/lists/storedcoefficients.h"
 #include "engine/pedigree/commonancestor.h"
 

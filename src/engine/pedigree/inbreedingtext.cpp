@@ -1,8 +1,8 @@
 #include "engine/pedigree/inbreedingtext.h"
 
 #include "base/mysystem_text.h"
-#include "data/lookups.h"
-#include "data/pedigreegraph.h"
+#include "data/animals/lookups.h"
+#include "data/lineage/pedigreegraph.h"
 #include "engine/pedigree/inbreedingengine.h"
 
 #include <QStringList>

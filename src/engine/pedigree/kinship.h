@@ -21,10 +21,10 @@
 // coefficient is computed once per graph and kept.
 //
 // The `kinship` functions answer for the connection they are given: they use
-// its current pedigree graph (see data/pedigreegraph.h), so a value never
+// its current pedigree graph (see data/lineage/pedigreegraph.h), so a value never
 // comes from parent links that have changed since.
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 
 #include <QString>
 

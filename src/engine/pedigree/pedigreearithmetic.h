@@ -11,9 +11,9 @@
 //   DisplayCOIResults);
 // - inbreeding::listCommonAncestors: the certificate text of common ancestors;
 // - coiWaitWindow: the run over all records in the wait window.
-// The pedigree itself is data/pedigreegraph.h.
+// The pedigree itself is data/lineage/pedigreegraph.h.
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "engine/pedigree/commonancestor.h"
 #include "engine/pedigree/familytree.h"
 #include "engine/pedigree/inbreedingengine.h"

@@ -1,8 +1,8 @@
 #include "engine/reports/inbreedingrows.h"
 
 #include "base/language.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "base/graphics.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "engine/charts/chartdrawing.h"
 #include "engine/pdf/pdftable.h"
 #include "engine/reports/animalpdf.h"

@@ -5,7 +5,7 @@
 // "*", or a master template), and the certificate renderer on the report's
 // page. No designer window is opened or touched.
 
-#include "data/printsettings.h"
+#include "data/certificate/printsettings.h"
 #include "engine/certificate/certificaterenderer.h"
 
 #include <QString>

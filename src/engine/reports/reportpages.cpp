@@ -1,6 +1,6 @@
 #include "engine/reports/reportpages.h"
 
-#include "data/user.h"
+#include "data/db/user.h"
 
 namespace pdfs {
 

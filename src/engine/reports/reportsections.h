@@ -5,7 +5,7 @@
 // document tells why. All positions are in points from the page's top left
 // corner.
 
-#include "data/database.h"
+#include "data/db/database.h"
 #include "engine/charts/chartstate.h"
 #include "engine/pdf/pdftable.h"
 #include "engine/reports/reportpages.h"

@@ -1,6 +1,6 @@
 #include "engine/web/buildcontext.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 
 #include <exception>
 

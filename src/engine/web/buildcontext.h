@@ -6,7 +6,7 @@
 // started for a report never takes a site's folders or links.
 
 #include "base/progress.h"
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QHash>
 #include <QSet>

@@ -7,7 +7,7 @@
 // and every link is percent-encoded per path segment. The page carries no
 // data block; the block's producer is here too, for pages that want one.
 
-#include "data/printsettings.h"
+#include "data/certificate/printsettings.h"
 #include "engine/charts/chartfill.h"
 #include "engine/web/buildcontext.h"
 

@@ -6,9 +6,9 @@
 #include "base/mysystem_numbers.h"
 #include "base/numberformat.h"
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/customfields.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/settings/customfields.h"
+#include "data/db/user.h"
 #include "engine/describe/render.h"
 #include "engine/describe/singletexts.h"
 

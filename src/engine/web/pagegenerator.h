@@ -4,7 +4,7 @@
 // the page options and keeps nothing between pages; the caller writes it.
 
 #include "base/progress.h"
-#include "data/displaygraphics.h"
+#include "data/pictures/displaygraphics.h"
 
 #include <QString>
 #include <QStringList>

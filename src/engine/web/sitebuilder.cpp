@@ -10,7 +10,7 @@
 #include "base/childpath.h"
 #include "base/language.h"
 #include "base/mysystem_files.h"
-#include "data/fileremoval.h"
+#include "data/db/fileremoval.h"
 
 #include <QDir>
 #include <QFile>

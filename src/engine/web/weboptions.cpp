@@ -2,11 +2,11 @@
 
 #include "base/mysystem_numbers.h"
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/dataconnect.h"
+#include "data/db/database.h"
+#include "data/db/dataconnect.h"
 #include "data/lists/rowreader.h"
-#include "data/rowrecord.h"
-#include "data/user.h"
+#include "data/db/rowrecord.h"
+#include "data/db/user.h"
 
 namespace web {
 

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include "data/documentfolders.h"
+#include "data/animals/documentfolders.h"
 
 #include <QFile>
 

@@ -6,7 +6,7 @@
 // (BreedingWindow) runs both from these tables. Every control is named
 // through its layout's checked list (matingControls, clutchControls).
 
-#include "data/breedingrecords.h"
+#include "data/records/breedingrecords.h"
 #include "windows/editwindows/windowspec.h"
 
 #include <span>

@@ -9,7 +9,7 @@
 #include "base/mysystem_numbers.h"
 #include "base/validate.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"

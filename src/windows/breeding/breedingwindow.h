@@ -8,7 +8,7 @@
 // updates the row it was filled from. Make Records stores the row first;
 // a new row turns the window to editing it, so nothing stores it twice.
 
-#include "data/breedingrecords.h"
+#include "data/records/breedingrecords.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/namechooser.h"
 #include "windows/breeding/breedingcontrols.h"

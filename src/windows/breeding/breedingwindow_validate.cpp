@@ -6,12 +6,12 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/lookups.h"
-#include "data/mysystem_sex.h"
-#include "data/parentlink.h"
+#include "data/animals/lookups.h"
+#include "data/animals/mysystem_sex.h"
+#include "data/records/parentlink.h"
 #include "widgets/userquestions.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 
 #include <QLineEdit>
 #include <QLocale>

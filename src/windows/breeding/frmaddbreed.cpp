@@ -3,7 +3,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "widgets/publicvar.h"
-#include "data/settingslookups.h"
+#include "data/animals/settingslookups.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/frmcalendar.h"
 

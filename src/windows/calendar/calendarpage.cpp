@@ -2,7 +2,7 @@
 
 #include "base/atomicfile.h"
 #include "base/desktop.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 
 namespace calendarPage {
 

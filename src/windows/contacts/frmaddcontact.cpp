@@ -2,10 +2,10 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/contactlist.h"
-#include "data/contactsave.h"
+#include "data/lists/contactlist.h"
+#include "data/records/contactsave.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/contactchooser.h"
 #include "widgets/windowplacement.h"

@@ -2,9 +2,9 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/undodata.h"
+#include "data/db/undodata.h"
 #include "widgets/contactchooser.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/namechooser.h"

@@ -12,7 +12,7 @@
 // registry(), overrides prepareOpen, saveClicked and deleteClicked, and
 // ends its constructor with open(). See src/windows/README.md.
 
-#include "data/rowwrite.h"
+#include "data/db/rowwrite.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/editwindows/windowspec.h"
 

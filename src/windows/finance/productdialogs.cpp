@@ -2,8 +2,8 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/database.h"
-#include "data/produceentries.h"
+#include "data/db/database.h"
+#include "data/records/produceentries.h"
 #include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/translation.h"

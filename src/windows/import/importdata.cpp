@@ -5,7 +5,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/programsettings.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "engine/exchange/importsource.h"
 #include "engine/exchange/wholetables.h"

@@ -2,13 +2,13 @@
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
-#include "data/animal.h"
-#include "data/animalsdictionary.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/db/user.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
 #include "widgets/picturechooser.h"

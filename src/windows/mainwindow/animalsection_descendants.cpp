@@ -2,11 +2,11 @@
 // descendants, a tree of descendants or a list of ancestors.
 
 #include "windows/mainwindow/animalsection.h"
-#include "data/animalsdictionary.h"
-#include "data/guarded.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/db/guarded.h"
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/lineageviews.h"
 
 #include <utility>

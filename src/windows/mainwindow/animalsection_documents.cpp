@@ -7,8 +7,8 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_files.h"
-#include "data/animal.h"
-#include "data/documentfolders.h"
+#include "data/animals/animal.h"
+#include "data/animals/documentfolders.h"
 #include "widgets/publicvar.h"
 #include "widgets/rowpainting.h"
 

@@ -3,8 +3,8 @@
 
 #include "base/darkmode.h"
 #include "widgets/publicvar.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "windows/mainwindow/helptexts.h"
 
 void AnimalSection::Canvas2_MouseEnter()

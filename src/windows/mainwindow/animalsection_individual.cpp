@@ -1,9 +1,9 @@
 // The Individual tab: the current animal's summary and its pictures.
 
 #include "windows/mainwindow/animalsection.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/picturechooser.h"

@@ -4,10 +4,10 @@
 #include "windows/mainwindow/showlist.h"
 
 #include "base/language.h"
-#include "data/animal.h"
-#include "data/groups.h"
-#include "data/guarded.h"
-#include "data/herd.h"
+#include "data/animals/animal.h"
+#include "data/animals/groups.h"
+#include "data/db/guarded.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "widgets/userquestions.h"
 

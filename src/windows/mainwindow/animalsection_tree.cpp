@@ -4,10 +4,10 @@
 
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/backhistory.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 
 #include "base/darkmode.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/ccpedigree.h"

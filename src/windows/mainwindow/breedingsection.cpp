@@ -5,7 +5,7 @@
 #include "windows/mainwindow/matinglist.h"
 
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/namechooser.h"
 #include "widgets/rowpainting.h"
 

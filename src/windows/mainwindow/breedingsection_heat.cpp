@@ -6,11 +6,11 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/textnumbers.h"
-#include "data/animal.h"
-#include "data/guarded.h"
-#include "data/groups.h"
+#include "data/animals/animal.h"
+#include "data/db/guarded.h"
+#include "data/animals/groups.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/userquestions.h"
 
 #include <QAction>

@@ -6,10 +6,10 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animal.h"
-#include "data/guarded.h"
+#include "data/animals/animal.h"
+#include "data/db/guarded.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/namechooser.h"
 
 #include <QLineEdit>

@@ -4,10 +4,10 @@
 #include "windows/mainwindow/litterlist.h"
 
 #include "base/language.h"
-#include "data/animal.h"
-#include "data/guarded.h"
+#include "data/animals/animal.h"
+#include "data/db/guarded.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/frmwait.h"
 #include "widgets/namechooser.h"
 #include "widgets/windowplacement.h"

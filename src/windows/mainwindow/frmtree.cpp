@@ -16,7 +16,7 @@
 #include "windows/weightchart/weightchart.h"
 #include "windows/frmemail.h"
 
-#include "data/databaseevents.h"
+#include "data/db/databaseevents.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/tables.h"
 

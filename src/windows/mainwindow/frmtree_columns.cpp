@@ -10,12 +10,12 @@
 #include "windows/mainwindow/optionrows.h"
 #include "windows/mainwindow/searchpane.h"
 
-#include "data/errorlog.h"
-#include "data/animal.h"
+#include "data/db/errorlog.h"
+#include "data/animals/animal.h"
 #include "data/lists/columnwidths.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/controls/recordlist.h"
 
 #include <QDate>

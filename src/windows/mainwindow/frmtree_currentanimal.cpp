@@ -1,14 +1,14 @@
 // The current animal and the subject line under the sections.
 #include "windows/mainwindow/frmtree.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 #include "windows/mainwindow/animalsection.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 
-#include "data/animaldates.h"
+#include "data/animals/animaldates.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "base/mysystem_dates.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 
 #include <exception>
 

@@ -1,21 +1,21 @@
 // Deleting one animal: the one way the search list, the menu and the charts
 // remove an animal from the open database.
 #include "windows/mainwindow/frmtree.h"
-#include "data/recordtables.h"
-#include "data/guarded.h"
+#include "data/db/recordtables.h"
+#include "data/db/guarded.h"
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animal.h"
-#include "data/animallinks.h"
-#include "data/database.h"
-#include "data/dataconnect.h"
-#include "data/displaygraphics.h"
-#include "data/lookups.h"
+#include "data/animals/animal.h"
+#include "data/animals/animallinks.h"
+#include "data/db/database.h"
+#include "data/db/dataconnect.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/animals/lookups.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/db/user.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 
 #include <exception>
 #include <memory>

@@ -1,6 +1,6 @@
 // The window's two faces: the open page and the database view.
 #include "windows/mainwindow/frmtree.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"

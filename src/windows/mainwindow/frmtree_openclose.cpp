@@ -1,6 +1,6 @@
 // Opening and closing the main window.
 #include "windows/mainwindow/frmtree.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 #include "windows/mainwindow/openpage.h"
 
 #include "windows/frmabout.h"
@@ -11,10 +11,10 @@
 #include "base/language.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
-#include "data/backup.h"
-#include "data/user.h"
-#include "data/connectdata.h"
-#include "data/errorlog.h"
+#include "data/herd/backup.h"
+#include "data/db/user.h"
+#include "data/herd/connectdata.h"
+#include "data/db/errorlog.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/settings/settingsevents.h"
 #include "windows/mainwindow/financesection.h"

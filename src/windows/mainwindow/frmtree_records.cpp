@@ -8,7 +8,7 @@
 #include "windows/mainwindow/searchpane.h"
 #include "windows/records/recordevents.h"
 #include "base/language.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
 
 #include <QCheckBox>

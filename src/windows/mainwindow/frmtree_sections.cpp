@@ -1,7 +1,7 @@
 // The four sections (Animal, Health, Breeding, Finance): choosing one and
 // reloading it for the current animal.
 #include "windows/mainwindow/frmtree.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
@@ -11,8 +11,8 @@
 
 #include "widgets/publicvar.h"
 #include "windows/closeallforms.h"
-#include "data/animal.h"
-#include "data/recent.h"
+#include "data/animals/animal.h"
+#include "data/herd/recent.h"
 #include "widgets/ccpedigree.h"
 
 #include <exception>

@@ -4,7 +4,7 @@
 #include "windows/mainwindow/frmtree.h"
 
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"

@@ -2,8 +2,8 @@
 // page has a file of its own.
 #include "windows/mainwindow/healthsection.h"
 
-#include "data/animal.h"
-#include "data/guarded.h"
+#include "data/animals/animal.h"
+#include "data/db/guarded.h"
 #include "widgets/publicvar.h"
 #include "base/language.h"
 #include "windows/weightchart/weightchart.h"

@@ -2,8 +2,8 @@
 // edits them.
 #include "windows/mainwindow/healthsection.h"
 
-#include "data/animal.h"
-#include "data/guarded.h"
+#include "data/animals/animal.h"
+#include "data/db/guarded.h"
 #include "widgets/publicvar.h"
 #include "windows/treatments/frmaddhealth.h"
 #include "windows/treatments/healthnotesevents.h"

@@ -6,9 +6,9 @@
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
-#include "data/animal.h"
-#include "data/database.h"
-#include "data/guarded.h"
+#include "data/animals/animal.h"
+#include "data/db/database.h"
+#include "data/db/guarded.h"
 #include "widgets/publicvar.h"
 #include "widgets/rowpainting.h"
 

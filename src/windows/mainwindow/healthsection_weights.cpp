@@ -5,11 +5,11 @@
 #include "windows/mainwindow/weightrows.h"
 
 #include "base/mysystem_dates.h"
-#include "data/animal.h"
-#include "data/database.h"
-#include "data/guarded.h"
+#include "data/animals/animal.h"
+#include "data/db/database.h"
+#include "data/db/guarded.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/rowpainting.h"
 #include "windows/weightchart/weightchart.h"
 

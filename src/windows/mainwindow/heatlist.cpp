@@ -2,10 +2,10 @@
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
-#include "data/animaldates.h"
-#include "data/database.h"
+#include "data/animals/animaldates.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/controls/recordrowsource.h"
 #include "windows/mainwindow/breedinglists.h"
 

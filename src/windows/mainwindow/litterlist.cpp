@@ -3,11 +3,11 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/animal.h"
-#include "data/database.h"
+#include "data/animals/animal.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
-#include "data/words.h"
+#include "data/db/user.h"
+#include "data/settings/words.h"
 #include "widgets/controls/recordrowsource.h"
 
 #include <vector>

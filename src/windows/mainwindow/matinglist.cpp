@@ -4,9 +4,9 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "base/textnumbers.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/controls/recordrowsource.h"
 #include "windows/mainwindow/breedinglists.h"
 

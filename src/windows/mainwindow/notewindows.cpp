@@ -1,7 +1,7 @@
 // The window that edits a text of the current animal's own row: its awards.
 // It opens anew on the animal's stored text.
 #include "windows/mainwindow/animalsection.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 #include "widgets/publicvar.h"
 
 #include "windows/editwindows/editwindowregistry.h"

@@ -5,7 +5,7 @@
 // of their control sets, by which the row commands find their file.
 // Also the update notice of the open page.
 #include "windows/mainwindow/openpage.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 
 #include "base/darkmode.h"
 #include "base/pictures.h"

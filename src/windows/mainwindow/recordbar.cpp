@@ -1,13 +1,13 @@
 // The record button bar under the sections.
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/recordbar.h"
-#include "data/errorlog.h"
-#include "data/guarded.h"
+#include "data/db/errorlog.h"
+#include "data/db/guarded.h"
 
 #include "base/darkmode.h"
 #include "widgets/publicvar.h"
 #include "base/language.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "windows/layout/layoutbuilder.h"
 
 #include <QEvent>

@@ -7,12 +7,12 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animal.h"
-#include "data/documentfolders.h"
-#include "data/errorlog.h"
+#include "data/animals/animal.h"
+#include "data/animals/documentfolders.h"
+#include "data/db/errorlog.h"
 #include "widgets/publicvar.h"
-#include "data/rowdeletion.h"
-#include "data/user.h"
+#include "data/db/rowdeletion.h"
+#include "data/db/user.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 

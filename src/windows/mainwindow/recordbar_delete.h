@@ -5,7 +5,7 @@
 // animal type word, so that word wins over a fixed key of the same spelling.
 // A key without a row does nothing.
 
-#include "data/recordtables.h"
+#include "data/db/recordtables.h"
 #include "windows/editwindows/windowspec.h"
 #include "windows/mainwindow/recordbarhost.h"
 

@@ -5,10 +5,10 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/database.h"
-#include "data/errorlog.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
 #include "widgets/publicvar.h"
-#include "data/recordmarks.h"
+#include "data/db/recordmarks.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 

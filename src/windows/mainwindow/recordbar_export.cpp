@@ -4,10 +4,10 @@
 #include "windows/mainwindow/recordbartables.h"
 
 #include "base/language.h"
-#include "data/animal.h"
-#include "data/errorlog.h"
+#include "data/animals/animal.h"
+#include "data/db/errorlog.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/windowplacement.h"
 #include "windows/exportlist.h"

@@ -5,7 +5,7 @@
 // settings' animal type word, tried first so that it wins over a fixed key
 // of the same spelling.
 
-#include "data/recordtables.h"
+#include "data/db/recordtables.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/recordbarhost.h"
 

@@ -1,7 +1,7 @@
 #include "windows/mainwindow/reportsource.h"
 
 #include "base/messages.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/render.h"
 #include "engine/reports/pedigreepage.h"

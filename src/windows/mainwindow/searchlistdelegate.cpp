@@ -1,5 +1,5 @@
 #include "windows/mainwindow/searchlistdelegate.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 
 #include "base/darkmode.h"
 #include "base/pictures.h"
@@ -7,7 +7,7 @@
 #include "data/lists/animallooks.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/rowpainting.h"
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QImage>
 #include <QPainter>

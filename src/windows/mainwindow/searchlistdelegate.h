@@ -5,7 +5,7 @@
 // stock or preceded by a photo in photo mode. Sex, stock and photos come from
 // a cache that every fill renews, so painting never queries row by row.
 
-#include "data/searchlist.h"
+#include "data/search/searchlist.h"
 
 #include <QColor>
 #include <QHash>

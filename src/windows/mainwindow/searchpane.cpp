@@ -5,13 +5,13 @@
 #include "windows/mainwindow/layout/mainwindownames.h"
 
 #include "base/pictures.h"
-#include "data/guarded.h"
-#include "data/herd.h"
+#include "data/db/guarded.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "base/language.h"
-#include "data/searchlist.h"
-#include "data/animal.h"
-#include "data/recent.h"
+#include "data/search/searchlist.h"
+#include "data/animals/animal.h"
+#include "data/herd/recent.h"
 #include "widgets/titleclearance.h"
 #include "windows/mainwindow/searchlistdelegate.h"
 

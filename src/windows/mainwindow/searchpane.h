@@ -3,8 +3,8 @@
 // search, the filters, the pane's collapse to a strip and its pin, and the
 // list's commands (context menu, print, export).
 
-#include "data/dataconnect.h"
-#include "data/simplesearch.h"
+#include "data/db/dataconnect.h"
+#include "data/search/simplesearch.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"

@@ -5,7 +5,7 @@
 // The bulk mating, waiting list and export windows they open live in files of
 // their own; the list printing is kept small here.
 #include "windows/mainwindow/searchpane.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -13,12 +13,12 @@
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/frmexport.h"
 #include "windows/records/frmaddrecord.h"
-#include "data/animalrelations.h"
+#include "data/animals/animalrelations.h"
 
-#include "data/herd.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/recordlistmodel.h"
-#include "data/groups.h"
+#include "data/animals/groups.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -26,8 +26,8 @@
 #include "widgets/paperprint.h"
 #include "widgets/recordlistsource.h"
 #include "widgets/windowplacement.h"
-#include "data/animal.h"
-#include "data/lookups.h"
+#include "data/animals/animal.h"
+#include "data/animals/lookups.h"
 #include "widgets/userquestions.h"
 
 #include <QAbstractItemModel>

@@ -6,17 +6,17 @@
 // animal list comes from the one fill of the handler at work.
 #include "widgets/choiceboxes.h"
 #include "windows/mainwindow/searchpane.h"
-#include "data/guarded.h"
+#include "data/db/guarded.h"
 
-#include "data/herd.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/searchfields.h"
-#include "data/searchlist.h"
-#include "data/statuschoices.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/search/searchfields.h"
+#include "data/search/searchlist.h"
+#include "data/search/statuschoices.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>

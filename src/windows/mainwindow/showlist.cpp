@@ -1,7 +1,7 @@
 #include "windows/mainwindow/showlist.h"
 
 #include "base/mysystem_dates.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/recordrowsource.h"
 

@@ -1,8 +1,8 @@
 // Edit on the Animal section's pages: a journal entry and a show result.
 #include "windows/mainwindow/tabrecordfills.h"
 
-#include "data/journalentries.h"
-#include "data/showresults.h"
+#include "data/records/journalentries.h"
+#include "data/records/showresults.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/windowplacement.h"

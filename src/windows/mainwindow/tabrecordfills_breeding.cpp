@@ -1,10 +1,10 @@
 // Edit on the Breeding pages: a mating or clutch, and a heat cycle.
 #include "windows/mainwindow/tabrecordfills.h"
 
-#include "data/breedingrecords.h"
-#include "data/heatcycles.h"
+#include "data/records/breedingrecords.h"
+#include "data/records/heatcycles.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "windows/breeding/breedingwindow.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/mainwindow/recordbarhost.h"

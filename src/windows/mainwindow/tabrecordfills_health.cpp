@@ -1,10 +1,10 @@
 // Edit on the Health pages: a treatment, a feeding and a weighing.
 #include "windows/mainwindow/tabrecordfills.h"
 
-#include "data/diet.h"
+#include "data/health/diet.h"
 #include "widgets/publicvar.h"
-#include "data/treatments.h"
-#include "data/weighings.h"
+#include "data/health/treatments.h"
+#include "data/health/weighings.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/recordbarhost.h"

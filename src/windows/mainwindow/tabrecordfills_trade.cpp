@@ -1,8 +1,8 @@
 // Edit on the Purchases, For Sale, Sold and Produce pages.
 #include "windows/mainwindow/tabrecordfills.h"
 
-#include "data/produceentries.h"
-#include "data/traderecords.h"
+#include "data/records/produceentries.h"
+#include "data/records/traderecords.h"
 #include "widgets/publicvar.h"
 #include "windows/finance/frmaddproduce.h"
 #include "windows/mainwindow/recordbarhost.h"

@@ -3,7 +3,7 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "data/lists/weights.h"
-#include "data/mysystem_weights.h"
+#include "data/animals/mysystem_weights.h"
 #include "widgets/controls/recordrowsource.h"
 #include "windows/mainwindow/healthrows.h"
 

@@ -21,8 +21,8 @@
 // widgets/printdesigner.h: by its object name "frmPrint", its invokable
 // methods, and the properties `picLogo` and `changedText`.
 
-#include "data/printsettings.h"
-#include "data/printtemplates.h"
+#include "data/certificate/printsettings.h"
+#include "data/certificate/printtemplates.h"
 #include "engine/certificate/templatevalues.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"

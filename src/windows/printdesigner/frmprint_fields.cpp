@@ -4,9 +4,9 @@
 #include "windows/printdesigner/frmprint_frames.h"
 
 #include "base/language.h"
-#include "data/certificatefields.h"
+#include "data/certificate/certificatefields.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "windows/printdesigner/frmprint.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 
 #include "base/language.h"
 #include "base/validate.h"
-#include "data/animal.h"
-#include "data/errorlog.h"
+#include "data/animals/animal.h"
+#include "data/db/errorlog.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/certificate/certificatelayout.h"
 #include "engine/certificate/certificateoutput.h"
 #include "engine/certificate/certificatepictures.h"

@@ -2,7 +2,7 @@
 // fillings the opening does on the frames.
 #include "windows/printdesigner/frmprint.h"
 
-#include "data/printsettings.h"
+#include "data/certificate/printsettings.h"
 #include "widgets/publicvar.h"
 #include "windows/printdesigner/flagscope.h"
 

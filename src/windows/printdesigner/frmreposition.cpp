@@ -2,7 +2,7 @@
 
 #include "windows/printdesigner/flagscope.h"
 #include "windows/printdesigner/frmprint.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "widgets/designscroll.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/menuaddedit.h"

@@ -2,10 +2,10 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/choicelists.h"
-#include "data/mysystem_weights.h"
+#include "data/lists/choicelists.h"
+#include "data/animals/mysystem_weights.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/choiceboxes.h"
 #include "windows/records/frmaddrecord.h"
 

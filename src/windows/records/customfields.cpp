@@ -1,7 +1,7 @@
 #include "windows/records/customfields.h"
 
 #include "base/language.h"
-#include "data/customfields.h"
+#include "data/settings/customfields.h"
 #include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "windows/records/frmaddrecord.h"

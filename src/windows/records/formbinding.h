@@ -2,7 +2,7 @@
 // Moves an animal's record between the record window's controls and the
 // AnimalForm value the data layer loads and saves.
 
-#include "data/animalform.h"
+#include "data/records/animalform.h"
 
 class QComboBox;
 

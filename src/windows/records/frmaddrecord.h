@@ -10,9 +10,9 @@
 
 #include "windows/layout/layoutbuilder.h"
 #include "windows/records/layout/recordcontrols.h"
-#include "data/animalform.h"
-#include "data/animalsave.h"
-#include "data/multieditsave.h"
+#include "data/records/animalform.h"
+#include "data/records/animalsave.h"
+#include "data/records/multieditsave.h"
 
 #include <QMainWindow>
 #include <QPointer>

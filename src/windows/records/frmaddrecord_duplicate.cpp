@@ -3,8 +3,8 @@
 
 #include "windows/records/frmaddrecord.h"
 
-#include "data/animal.h"
-#include "data/copyname.h"
+#include "data/animals/animal.h"
+#include "data/animals/copyname.h"
 #include "widgets/publicvar.h"
 
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 
 #include "windows/records/formbinding.h"
 #include "base/language.h"
-#include "data/animal.h"
-#include "data/animalsave.h"
+#include "data/animals/animal.h"
+#include "data/records/animalsave.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/textfit.h"

@@ -6,10 +6,10 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animalsave.h"
-#include "data/customfields.h"
+#include "data/records/animalsave.h"
+#include "data/settings/customfields.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/textfit.h"

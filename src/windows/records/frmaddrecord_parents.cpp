@@ -5,9 +5,9 @@
 
 #include "windows/records/formbinding.h"
 #include "base/language.h"
-#include "data/lookups.h"
+#include "data/animals/lookups.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/namechooser.h"
 #include "widgets/windowplacement.h"
 

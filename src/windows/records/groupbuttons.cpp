@@ -1,7 +1,7 @@
 #include "windows/records/groupbuttons.h"
 
 #include "base/language.h"
-#include "data/groups.h"
+#include "data/animals/groups.h"
 #include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/inputbox.h"

@@ -1,8 +1,8 @@
 #include "windows/records/tagnumbers.h"
 
 #include "widgets/publicvar.h"
-#include "data/tagnumbers.h"
-#include "data/user.h"
+#include "data/animals/tagnumbers.h"
+#include "data/db/user.h"
 #include "windows/records/frmaddrecord.h"
 
 #include <QTime>

@@ -6,7 +6,7 @@
 // pointer in the reminder window. One window at a time, reached through
 // shared(); closing releases it.
 
-#include "data/reminders.h"
+#include "data/lists/reminders.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"

@@ -2,7 +2,7 @@
 // Duplicates found by a repair or by the integrity check, shown in the main
 // window's search list.
 
-#include "data/repair.h"
+#include "data/repair/repair.h"
 
 #include <QStringList>
 

@@ -6,8 +6,8 @@
 // `done` gets the outcome once the command has ended; the window stays
 // responsive meanwhile.
 
-#include "data/repair.h"
-#include "data/repairaction.h"
+#include "data/repair/repair.h"
+#include "data/repair/repairaction.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 // in a fixed order, each with the routine it runs and whether its name is
 // compared as it stands or in the user's language.
 
-#include "data/repair.h"
+#include "data/repair/repair.h"
 
 #include <QObject>
 #include <QString>

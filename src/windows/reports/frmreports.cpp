@@ -2,8 +2,8 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animal.h"
-#include "data/printtemplates.h"
+#include "data/animals/animal.h"
+#include "data/certificate/printtemplates.h"
 #include "widgets/publicvar.h"
 #include "engine/certificate/mastertemplates.h"
 #include "widgets/windowplacement.h"

@@ -5,8 +5,8 @@
 // settings record (publicVar.U); Save checks the form, writes the settings
 // row, reloads the record and closes the window.
 
-#include "data/settingsform.h"
-#include "data/speciespresets.h"
+#include "data/settings/settingsform.h"
+#include "data/settings/speciespresets.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/tabpanel.h"

@@ -8,10 +8,10 @@
 #include "windows/settings/settingsevents.h"
 #include "base/messages.h"
 #include "base/mysystem_numbers.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
-#include "data/settingsrow.h"
-#include "data/user.h"
+#include "data/settings/settingsrow.h"
+#include "data/db/user.h"
 
 namespace {
 

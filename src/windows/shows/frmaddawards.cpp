@@ -2,10 +2,10 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
-#include "data/showresults.h"
+#include "data/db/user.h"
+#include "data/records/showresults.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
 

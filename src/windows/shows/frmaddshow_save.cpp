@@ -6,7 +6,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "widgets/publicvar.h"
-#include "data/showresults.h"
+#include "data/records/showresults.h"
 #include "widgets/formhelpers.h"
 #include "windows/contacts/frmaddcontact.h"
 

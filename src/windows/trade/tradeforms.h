@@ -3,8 +3,8 @@
 // up, the date hint, the settings they read, a failed write shown with the
 // database's words, and the form emptied for the next record.
 
-#include "data/rowwrite.h"
-#include "data/traderecords.h"
+#include "data/db/rowwrite.h"
+#include "data/records/traderecords.h"
 
 #include <QString>
 

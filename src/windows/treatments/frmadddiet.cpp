@@ -5,9 +5,9 @@
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/textfit.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"

@@ -8,7 +8,7 @@
 // other windows change. The face of a mode (the animal list beside the
 // feeding, or the feeding alone) is set once, when the window opens.
 
-#include "data/diet.h"
+#include "data/health/diet.h"
 #include "widgets/animalselectionlist.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"

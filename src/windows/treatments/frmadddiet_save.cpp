@@ -5,9 +5,9 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animal.h"
-#include "data/diet.h"
-#include "data/errorlog.h"
+#include "data/animals/animal.h"
+#include "data/health/diet.h"
+#include "data/db/errorlog.h"
 #include "widgets/publicvar.h"
 #include "widgets/textfit.h"
 

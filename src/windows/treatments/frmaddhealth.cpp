@@ -3,9 +3,9 @@
 
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/animal.h"
-#include "data/lookups.h"
-#include "data/healthnotes.h"
+#include "data/animals/animal.h"
+#include "data/animals/lookups.h"
+#include "data/health/healthnotes.h"
 #include "widgets/publicvar.h"
 #include "widgets/textfit.h"
 #include "widgets/windowplacement.h"

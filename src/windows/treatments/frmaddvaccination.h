@@ -8,7 +8,7 @@
 // keeps its own mode and row id: Save decides by them alone, never by the
 // program-wide flag, which other windows change.
 
-#include "data/sqlcondition.h"
+#include "data/db/sqlcondition.h"
 #include "widgets/animalselectionlist.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"

@@ -8,8 +8,8 @@
 
 #include "base/validate.h"
 #include "widgets/publicvar.h"
-#include "data/groups.h"
-#include "data/sqlcondition.h"
+#include "data/animals/groups.h"
+#include "data/db/sqlcondition.h"
 #include "widgets/animalselectionlist.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/basiccontrols.h"

@@ -6,9 +6,9 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
-#include "data/treatments.h"
+#include "data/health/treatments.h"
 #include "widgets/frmwait.h"
 #include "widgets/windowplacement.h"
 

@@ -1,7 +1,7 @@
 #include "windows/webpedigree/frmfieldchoices.h"
 
-#include "data/customfields.h"
-#include "data/database.h"
+#include "data/settings/customfields.h"
+#include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/controlbinding.h"

@@ -5,7 +5,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/pictures.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "widgets/publicvar.h"
 #include "engine/updatecheck.h"
 #include "widgets/menuaddedit.h"

@@ -1,8 +1,8 @@
 #include "data/lineage/ancestorsmodel.h"
 
 #include "base/namecolours.h"
-#include "data/pedigreegraph.h"
-#include "data/user.h"
+#include "data/lineage/pedigreegraph.h"
+#include "data/db/user.h"
 #include "support/animalrow.h"
 #include "support/basevarguard.h"
 #include "support/testdatabase.h"

@@ -2,7 +2,7 @@
 
 #include "base/mysystem_dates.h"
 #include "base/namecolours.h"
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "support/animalrow.h"
 #include "support/locale_guard.h"
 #include "support/testdatabase.h"

@@ -1,7 +1,7 @@
 #include "data/lineage/descendanttable.h"
 #include "data/lineage/generationlistmodel.h"
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "support/animalrow.h"
 #include "support/testdatabase.h"
 #include "support/warningcollector.h"

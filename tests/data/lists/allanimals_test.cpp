@@ -1,7 +1,7 @@
 // Every animal of the file, for the export of all records.
 #include "data/lists/allanimals.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "support/insertrow.h"
 #include "support/basevarguard.h"
 #include "support/testdatabase.h"

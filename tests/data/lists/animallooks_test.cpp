@@ -2,7 +2,7 @@
 // shows: the stored sex, the breeder's own stock, the first stored photo.
 #include "data/lists/animallooks.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "support/animalrow.h"
 #include "support/insertrow.h"
 #include "support/basevarguard.h"

@@ -4,7 +4,7 @@
 // twelve months.
 
 #include "base/validate.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "support/insertrow.h"
 #include "support/locale_guard.h"
 #include "support/basevarguard.h"

@@ -2,7 +2,7 @@
 // and the padded numbers and the total line's words.
 #include "data/lists/cages.h"
 
-#include "data/database.h"
+#include "data/db/database.h"
 #include "support/basevarguard.h"
 #include "support/testdatabase.h"
 

@@ -2,8 +2,8 @@
 // forgotten, and a write the database refuses reported with its reason.
 #include "data/lists/columnwidths.h"
 
-#include "data/database.h"
-#include "data/errorlog.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
 #include "support/basevarguard.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"

@@ -3,7 +3,7 @@
 #include "data/lists/exportrecords.h"
 
 #include "base/validate.h"
-#include "data/database.h"
+#include "data/db/database.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Lists whose rows read their animals only as they are first shown: once the
 // herd they were filled from has closed, they read nothing more, whatever
 // file is open by then, so no row ever shows an animal of another herd.
-#include "data/animalnames.h"
+#include "data/animals/animalnames.h"
 #include "data/lists/finance.h"
 
 #include "support/testdatabase.h"

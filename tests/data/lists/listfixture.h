@@ -4,8 +4,8 @@
 // error log of the test's own.
 
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/errorlog.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
 #include "support/insertrow.h"
 #include "support/basevarguard.h"
 #include "support/testdatabase.h"

@@ -4,8 +4,8 @@
 #include "data/lists/rowreader.h"
 
 #include "base/validate.h"
-#include "data/database.h"
-#include "data/errorlog.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
 #include "support/basevarguard.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"

@@ -1,9 +1,9 @@
 // Lists whose rows read their animals only as they are first shown read
 // nothing while a long write of another connection holds the file: the rows
 // wait, and are read once the write has ended.
-#include "data/animalnames.h"
+#include "data/animals/animalnames.h"
 #include "data/lists/finance.h"
-#include "data/searchlist.h"
+#include "data/search/searchlist.h"
 
 #include "support/statementlog.h"
 #include "support/testdatabase.h"

@@ -3,8 +3,8 @@
 // under another key or with an older schema, each left byte for byte.
 #include "engine/calendar/combinedcalendar.h"
 
-#include "data/database.h"
-#include "data/schema.h"
+#include "data/db/database.h"
+#include "data/db/schema.h"
 #include "support/completesettings.h"
 #include "support/insertrow.h"
 #include "support/oldschema.h"

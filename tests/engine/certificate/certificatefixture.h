@@ -6,9 +6,9 @@
 
 #include "base/graphics.h"
 #include "base/recordinggraphics.h"
-#include "data/displaygraphics.h"
-#include "data/printsettings.h"
-#include "data/user.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/certificate/printsettings.h"
+#include "data/db/user.h"
 #include "engine/certificate/certificaterenderer.h"
 #include "engine/charts/certificatelabels.h"
 #include "engine/charts/chartfill.h"

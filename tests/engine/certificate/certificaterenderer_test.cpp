@@ -4,7 +4,7 @@
 #include "certificatefixture.h"
 
 #include "base/pictures.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "engine/certificate/certificatepictures.h"
 #include "engine/certificate/certificatetext.h"
 

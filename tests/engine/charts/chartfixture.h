@@ -5,7 +5,7 @@
 
 #include "base/graphics.h"
 #include "base/recordinggraphics.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/charts/chartdrawing.h"
 #include "support/animalrow.h"
 #include "support/datesettingsguard.h"

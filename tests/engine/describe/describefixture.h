@@ -3,8 +3,8 @@
 // settings words for a dog breeder (country empty), and helpers that add
 // animals and the records around them.
 
-#include "data/herd.h"
-#include "data/user.h"
+#include "data/herd/herd.h"
+#include "data/db/user.h"
 #include "engine/pedigree/kinship.h"
 
 #include "support/datesettingsguard.h"

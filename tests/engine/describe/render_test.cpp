@@ -2,8 +2,8 @@
 
 #include "engine/describe/render.h"
 
-#include "data/database.h"
-#include "data/herd.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "engine/pedigree/kinship.h"
 
 #include "describefixture.h"

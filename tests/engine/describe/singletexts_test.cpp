@@ -4,7 +4,7 @@
 #include "engine/describe/animaltexts.h"
 
 #include "base/validate.h"
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include "describefixture.h"
 

@@ -3,8 +3,8 @@
 
 #include "base/basevar.h"
 #include "base/validate.h"
-#include "data/errorlog.h"
-#include "data/user.h"
+#include "data/db/errorlog.h"
+#include "data/db/user.h"
 #include "engine/exchange/csvheadings.h"
 #include "support/answersthroughmessages.h"
 #include "support/namesakecases.h"

@@ -3,7 +3,7 @@
 // linked in the herd, and the parts of runs that were cut off.
 #include "engine/exchange/databaseexport.h"
 
-#include "data/identifiers.h"
+#include "data/db/identifiers.h"
 #include "support/insertrow.h"
 #include "support/testdatabase.h"
 

@@ -2,9 +2,9 @@
 // A herd to import into (a test database) and a source herd file
 // beside it, both made by the test.
 #include "base/basevar.h"
-#include "data/database.h"
-#include "data/errorlog.h"
-#include "data/schema.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "data/db/schema.h"
 #include "engine/exchange/databaseimport.h"
 #include "support/completesettings.h"
 #include "support/basevarguard.h"

@@ -1,6 +1,6 @@
 #include "engine/exchange/databaseimport.h"
 
-#include "data/printtemplates.h"
+#include "data/certificate/printtemplates.h"
 #include "engine/exchange/importfixture.h"
 #include "support/herdhistory.h"
 #include "support/locale_guard.h"

@@ -1,7 +1,7 @@
 #include "engine/exchange/importsource.h"
 
-#include "data/database.h"
-#include "data/schema.h"
+#include "data/db/database.h"
+#include "data/db/schema.h"
 #include "support/completesettings.h"
 #include "support/testdatabase.h"
 

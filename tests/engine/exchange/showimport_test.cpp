@@ -1,6 +1,6 @@
 #include "engine/exchange/showimport.h"
 
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/exchange/csvgrid.h"
 #include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"

@@ -1,8 +1,8 @@
 // Every import asks before it goes on without the undo copy of the open herd.
 #include "base/basevar.h"
 #include "base/programsettings.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 #include "engine/exchange/csvgrid.h"
 #include "engine/exchange/csvimport.h"
 #include "engine/exchange/databaseexport.h"

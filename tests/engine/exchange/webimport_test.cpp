@@ -1,7 +1,7 @@
 #include "engine/exchange/webimport.h"
 
 #include "base/validate.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"

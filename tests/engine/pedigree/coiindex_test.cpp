@@ -4,8 +4,8 @@
 
 #include "engine/pedigree/coifamilies.h"
 #include "support/basevarguard.h"
-#include "data/database.h"
-#include "data/dataconnect.h"
+#include "data/db/database.h"
+#include "data/db/dataconnect.h"
 #include "support/statementlog.h"
 #include "support/testdatabase.h"
 

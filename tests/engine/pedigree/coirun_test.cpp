@@ -3,8 +3,8 @@
 #include "engine/pedigree/coifamilies.h"
 #include "engine/pedigree/kinship.h"
 #include "support/basevarguard.h"
-#include "data/database.h"
-#include "data/dataconnect.h"
+#include "data/db/database.h"
+#include "data/db/dataconnect.h"
 #include "support/testdatabase.h"
 #include "support/scriptedmessages.h"
 

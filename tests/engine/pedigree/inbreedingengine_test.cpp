@@ -1,7 +1,7 @@
 #include "engine/pedigree/inbreedingengine.h"
 
-#include "data/lookups.h"
-#include "data/pedigreegraph.h"
+#include "data/animals/lookups.h"
+#include "data/lineage/pedigreegraph.h"
 #include "engine/pedigree/inbreedingtext.h"
 #include "engine/pedigree/kinship.h"
 #include "engine/pedigree/pedigreefixture.h"

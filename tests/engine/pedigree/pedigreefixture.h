@@ -4,7 +4,7 @@
 // them; a parent name that is no animal is stored as it is (an id without a
 // row, or the empty text).
 
-#include "data/pedigreegraph.h"
+#include "data/lineage/pedigreegraph.h"
 #include "support/testdatabase.h"
 
 #include <QHash>

@@ -2,8 +2,8 @@
 // in the calculator's columns.
 #include "../pedigree/pedigreefixture.h"
 
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/reports/inbreedingrows.h"
 #include "support/basevarguard.h"

@@ -3,8 +3,8 @@
 // the report and list files; a desktop hand-off (there should be none) is
 // caught.
 
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "engine/reports/animalpdf.h"
 #include "engine/reports/listsource.h"
 #include "support/scriptedmessages.h"

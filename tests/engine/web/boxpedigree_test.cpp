@@ -5,7 +5,7 @@
 #include "engine/web/boxpedigree.h"
 
 #include "base/mysystem_dates.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/pedigree/familytree.h"
 #include "engine/web/sitebuilder.h"
 #include "webfixture.h"

@@ -4,7 +4,7 @@
 #include "engine/web/branchpedigree.h"
 
 #include "base/mysystem_dates.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/web/sitebuilder.h"
 #include "webfixture.h"
 

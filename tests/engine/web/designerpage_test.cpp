@@ -3,7 +3,7 @@
 #include "engine/web/designerpage.h"
 
 #include "base/validate.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/exchange/webblock.h"
 #include "webfixture.h"
 

@@ -3,7 +3,7 @@
 #include "engine/web/fielddetails.h"
 
 #include "base/mysystem_dates.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "webfixture.h"
 
 namespace {

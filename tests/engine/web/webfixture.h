@@ -4,7 +4,7 @@
 
 #include "../describe/describefixture.h"
 
-#include "data/displaygraphics.h"
+#include "data/pictures/displaygraphics.h"
 #include "engine/describe/render.h"
 #include "engine/web/buildcontext.h"
 

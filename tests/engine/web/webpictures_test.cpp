@@ -2,7 +2,7 @@
 // they are shown, and the sex mark.
 #include "engine/web/webpictures.h"
 
-#include "data/user.h"
+#include "data/db/user.h"
 #include "webfixture.h"
 
 #include <QDir>

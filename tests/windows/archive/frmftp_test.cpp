@@ -5,7 +5,7 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/programsettings.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/ftpserver.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"

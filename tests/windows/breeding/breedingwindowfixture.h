@@ -4,7 +4,7 @@
 // of them, messages and the name question answered from a script.
 
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

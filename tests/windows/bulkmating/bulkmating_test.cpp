@@ -3,9 +3,9 @@
 #include "windows/mainwindow/breedingfixture.h"
 
 #include "base/mysystem_dates.h"
-#include "data/dataconnect.h"
-#include "data/recordset.h"
-#include "data/searchlist.h"
+#include "data/db/dataconnect.h"
+#include "data/db/recordset.h"
+#include "data/search/searchlist.h"
 #include "support/scriptedmessages.h"
 #include "widgets/frmnamepicker.h"
 #include "windows/bulkmating/femalesmodel.h"

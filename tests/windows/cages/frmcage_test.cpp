@@ -5,8 +5,8 @@
 
 #include "windows/mainwindow/mainwindowfixture.h"
 
-#include "data/database.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
 #include "support/scriptedmessages.h"
 #include "support/screenshots.h"
 #include "windows/records/frmaddrecord.h"

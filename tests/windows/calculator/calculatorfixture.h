@@ -5,9 +5,9 @@
 
 #include "../../engine/pedigree/pedigreefixture.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "base/basevar.h"
 #include "base/programsettings.h"
 #include "support/basevarguard.h"

@@ -4,8 +4,8 @@
 // without touching them or the program's open database.
 #include "windows/frmcalendar.h"
 
-#include "data/connectdata.h"
-#include "data/user.h"
+#include "data/herd/connectdata.h"
+#include "data/db/user.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"

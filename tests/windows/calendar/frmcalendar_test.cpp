@@ -4,7 +4,7 @@
 #include "windows/frmcalendar.h"
 
 #include "base/desktop.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"

@@ -2,8 +2,8 @@
 // toolbar item, the file chooser and the name questions.
 #include "contactsfixture.h"
 
-#include "data/choicelists.h"
-#include "data/dataconnect.h"
+#include "data/lists/choicelists.h"
+#include "data/db/dataconnect.h"
 #include "support/herdhistory.h"
 #include "support/scriptedchooser.h"
 

@@ -6,7 +6,7 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/language.h"
-#include "data/contactsave.h"
+#include "data/records/contactsave.h"
 #include "support/scriptedmessages.h"
 #include "widgets/contactchooser.h"
 #include "windows/contacts/frmaddcontact.h"

@@ -4,7 +4,7 @@
 #include "windows/contacts/contactsfixture.h"
 
 #include "base/desktop.h"
-#include "data/documentfolders.h"
+#include "data/animals/documentfolders.h"
 #include "../../engine/pdf/pdftools.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"

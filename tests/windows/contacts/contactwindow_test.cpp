@@ -4,7 +4,7 @@
 // deletion.
 #include "windows/contacts/contactsfixture.h"
 
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/screenshots.h"
 
 #include <QApplication>

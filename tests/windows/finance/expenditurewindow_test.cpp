@@ -5,7 +5,7 @@
 #include "windows/finance/frmaddexpenditure.h"
 
 #include "widgets/publicvar.h"
-#include "data/lookups.h"
+#include "data/animals/lookups.h"
 #include "financefixture.h"
 
 #include <QEnterEvent>

@@ -6,8 +6,8 @@
 
 #include "../recordinglists.h"
 #include "base/mysystem_dates.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

@@ -3,8 +3,8 @@
 #include "windows/heat/frmaddheat.h"
 
 #include "../recordinglists.h"
-#include "data/database.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

@@ -1,6 +1,6 @@
 #include "windows/import/frmimport.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "widgets/toolitems.h"
 #include "windows/import/frmtablechoices.h"
 #include "support/heldfile.h"

@@ -2,9 +2,9 @@
 // Bella selected, tables ticked in the chooser, as the user does it.
 #include "windows/import/frmimport.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 
-#include "data/dataconnect.h"
+#include "data/db/dataconnect.h"
 #include "support/completesettings.h"
 #include "support/herdhistory.h"
 #include "support/locale_guard.h"

@@ -1,7 +1,7 @@
 #include "windows/import/textimports.h"
 
 #include "base/validate.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "windows/import/frmimport.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"

@@ -2,8 +2,8 @@
 // undo copy of the open database cannot be made.
 #include "windows/import/frmimport.h"
 
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 #include "windows/import/frmtablechoices.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"

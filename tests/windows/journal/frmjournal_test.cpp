@@ -7,8 +7,8 @@
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
-#include "data/database.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
 #include "support/locale_guard.h"
 #include "support/scriptedmessages.h"
 #include "support/screenshots.h"

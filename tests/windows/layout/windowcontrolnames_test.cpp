@@ -5,8 +5,8 @@
 // them while the program runs. A window added to the program adds its rows
 // to cases() below.
 #include "../recordinglists.h"
-#include "data/settingsform.h"
-#include "data/speciespresets.h"
+#include "data/settings/settingsform.h"
+#include "data/settings/speciespresets.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/namechooser.h"
 #include "widgets/printdesigner.h"

@@ -4,9 +4,9 @@
 #include "windows/mainwindow/animalsection.h"
 
 #include "base/namecolours.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/ancestorsview.h"
 #include "widgets/controls/picturebutton.h"
 #include "support/screenshots.h"

@@ -5,9 +5,9 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "widgets/publicvar.h"
 
-#include "data/animal.h"
-#include "data/displaygraphics.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/db/user.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/picturechooser.h"
 #include "windows/mainwindow/searchpane.h"

@@ -6,7 +6,7 @@
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/backhistory.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
 #include "widgets/picturechooser.h"
 #include "windows/closeallforms.h"

@@ -6,7 +6,7 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/version.h"
-#include "data/programfolders.h"
+#include "data/herd/programfolders.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"

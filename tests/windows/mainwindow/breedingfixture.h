@@ -6,7 +6,7 @@
 
 #include "base/validate.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/insertrow.h"
 #include "support/locale_guard.h"
 

@@ -4,10 +4,10 @@
 #include "windows/mainwindow/recordbar.h"
 
 #include "../../engine/pdf/pdftools.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "data/lineage/generationlistmodel.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/darkpalette.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"

@@ -6,7 +6,7 @@
 #include "base/namecolours.h"
 #include "data/lineage/descendantsmodel.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/descendantstreeview.h"

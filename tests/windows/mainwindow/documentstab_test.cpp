@@ -1,7 +1,7 @@
 #include "mainwindowfixture.h"
 
 #include "base/mysystem_dates.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"

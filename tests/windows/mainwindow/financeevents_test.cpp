@@ -9,8 +9,8 @@
 #include "windows/editwindows/editwindowregistry.h"
 #include "widgets/namechooser.h"
 
-#include "data/dataconnect.h"
-#include "data/searchlist.h"
+#include "data/db/dataconnect.h"
+#include "data/search/searchlist.h"
 #include "windows/mainwindow/searchlistdelegate.h"
 #include "windows/mainwindow/searchpane.h"
 

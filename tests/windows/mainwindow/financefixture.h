@@ -5,7 +5,7 @@
 #include "mainwindowfixture.h"
 
 #include "base/validate.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/scriptedmessages.h"
 #include "windows/mainwindow/financesection.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/mysystem_dates.h"
 #include "base/programsettings.h"
-#include "data/connectdata.h"
+#include "data/herd/connectdata.h"
 #include "support/screenshots.h"
 #include "support/programherd.h"
 #include "windows/weightchart/weightchart.h"

@@ -2,7 +2,7 @@
 
 #include "breedingfixture.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "support/scriptedmessages.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"

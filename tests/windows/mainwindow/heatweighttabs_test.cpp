@@ -4,7 +4,7 @@
 #include "mainwindowfixture.h"
 
 #include "base/validate.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/scriptedmessages.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/heat/frmaddheat.h"

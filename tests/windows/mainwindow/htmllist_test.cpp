@@ -7,9 +7,9 @@
 
 #include "base/childpath.h"
 #include "base/validate.h"
-#include "data/animal.h"
-#include "data/documentfolders.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/animals/documentfolders.h"
+#include "data/db/user.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"

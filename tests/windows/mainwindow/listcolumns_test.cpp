@@ -2,11 +2,11 @@
 #include "mainwindowfixture.h"
 
 #include "base/language.h"
-#include "data/animal.h"
-#include "data/connectdata.h"
-#include "data/database.h"
-#include "data/recordset.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/herd/connectdata.h"
+#include "data/db/database.h"
+#include "data/db/recordset.h"
+#include "data/db/user.h"
 #include "support/scriptedmessages.h"
 
 #include <QDate>

@@ -7,8 +7,8 @@
 
 #include "mainwindowfixture.h"
 
-#include "data/configfile.h"
-#include "data/programfolders.h"
+#include "data/settings/configfile.h"
+#include "data/herd/programfolders.h"
 #include "support/screenshots.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/controls/tabpanel.h"

@@ -3,7 +3,7 @@
 
 #include "breedingfixture.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"

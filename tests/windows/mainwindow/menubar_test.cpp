@@ -2,8 +2,8 @@
 // bound item dispatched, and the commands driven through the real window.
 #include "windows/mainwindow/mainwindowfixture.h"
 
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "windows/mainwindow/mainmenubar.h"
 #include "support/scriptedmessages.h"
 

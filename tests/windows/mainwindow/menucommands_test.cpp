@@ -3,10 +3,10 @@
 // Updates and the windows the menus share with the toolbar.
 #include "windows/mainwindow/mainwindowfixture.h"
 
-#include "data/animal.h"
-#include "data/errorlog.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/errorlog.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/cages/frmcage.h"
 #include "windows/contacts/frmcontacts.h"

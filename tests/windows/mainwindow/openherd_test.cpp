@@ -3,12 +3,12 @@
 
 #include "mainwindowfixture.h"
 
-#include "data/animalsdictionary.h"
-#include "data/connectdata.h"
-#include "data/herd.h"
-#include "data/searchlist.h"
+#include "data/lineage/animalsdictionary.h"
+#include "data/herd/connectdata.h"
+#include "data/herd/herd.h"
+#include "data/search/searchlist.h"
 #include "windows/mainwindow/searchlistdelegate.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/waitfor.h"

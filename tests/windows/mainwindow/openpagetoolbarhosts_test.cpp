@@ -6,7 +6,7 @@
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/openpage.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "widgets/publicvar.h"
 #include "widgets/toolbar1.h"
 #include "windows/aboutinfo.h"

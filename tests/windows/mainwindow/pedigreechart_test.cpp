@@ -6,10 +6,10 @@
 #include "windows/mainwindow/searchpane.h"
 
 #include "base/languagedictionary.h"
-#include "data/animal.h"
-#include "data/lookups.h"
+#include "data/animals/animal.h"
+#include "data/animals/lookups.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/charts/chartfill.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/frmchangetext.h"

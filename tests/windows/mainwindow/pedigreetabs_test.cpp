@@ -3,10 +3,10 @@
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 
-#include "data/animal.h"
-#include "data/animalsdictionary.h"
+#include "data/animals/animal.h"
+#include "data/lineage/animalsdictionary.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/frmlargemessage.h"
 #include "widgets/lineageviews.h"

@@ -3,8 +3,8 @@
 // title, the file's exact text, and the rows marked in one go.
 #include "mainwindowfixture.h"
 
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"

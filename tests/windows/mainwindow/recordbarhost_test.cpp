@@ -7,9 +7,9 @@
 #include "windows/mainwindow/reportsource.h"
 
 #include "base/mysystem_dates.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/lineageviews.h"

@@ -5,8 +5,8 @@
 
 #include "../../engine/pdf/pdftools.h"
 #include "base/validate.h"
-#include "data/animal.h"
-#include "data/documentfolders.h"
+#include "data/animals/animal.h"
+#include "data/animals/documentfolders.h"
 #include "support/insertrow.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"

@@ -3,9 +3,9 @@
 // and that one press goes through whole or not at all.
 #include "mainwindowfixture.h"
 
-#include "data/animal.h"
-#include "data/errorlog.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/errorlog.h"
+#include "data/db/user.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "windows/mainwindow/recordbar_delete.h"

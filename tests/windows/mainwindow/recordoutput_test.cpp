@@ -5,8 +5,8 @@
 #include "mainwindowfixture.h"
 
 #include "base/mysystem_dates.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "support/scriptedmessages.h"
 #include "support/testdefaultoutputs.h"
 #include "support/urlcatcher.h"

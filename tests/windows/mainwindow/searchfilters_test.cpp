@@ -4,12 +4,12 @@
 #include "windows/mainwindow/searchpane.h"
 
 #include "widgets/publicvar.h"
-#include "data/choicelists.h"
-#include "data/searchlist.h"
+#include "data/lists/choicelists.h"
+#include "data/search/searchlist.h"
 #include "base/validate.h"
-#include "data/animal.h"
-#include "data/dataconnect.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/dataconnect.h"
+#include "data/db/user.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "support/scriptedmessages.h"
 

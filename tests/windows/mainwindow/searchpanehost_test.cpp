@@ -4,10 +4,10 @@
 // alone, and a failing command is logged and shown instead of vanishing.
 #include "windows/mainwindow/searchpane.h"
 
-#include "data/animal.h"
-#include "data/errorlog.h"
+#include "data/animals/animal.h"
+#include "data/db/errorlog.h"
 #include "widgets/publicvar.h"
-#include "data/searchlist.h"
+#include "data/search/searchlist.h"
 #include "windows/closeallforms.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/editwindows/tablistowner.h"

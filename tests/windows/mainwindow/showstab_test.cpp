@@ -7,9 +7,9 @@
 #include "windows/mainwindow/showlist.h"
 #include "widgets/controls/recordrowsource.h"
 
-#include "data/dataconnect.h"
-#include "data/groups.h"
-#include "data/searchlist.h"
+#include "data/db/dataconnect.h"
+#include "data/animals/groups.h"
+#include "data/search/searchlist.h"
 #include "widgets/publicvar.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "support/scriptedinput.h"

@@ -5,8 +5,8 @@
 
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "support/scriptedmessages.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"

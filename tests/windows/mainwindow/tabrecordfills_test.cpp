@@ -6,7 +6,7 @@
 #include "base/languagedictionary.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"

@@ -3,7 +3,7 @@
 
 #include "mainwindowfixture.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "windows/weightchart/weightchart.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "healthfixture.h"
 
 #include "base/mysystem_dates.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "windows/weightchart/weightchart.h"
 
 namespace {

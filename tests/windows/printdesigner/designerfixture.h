@@ -5,11 +5,11 @@
 // log and the pictures. Messages and questions are scripted per test.
 
 #include "base/languagedictionary.h"
-#include "data/animal.h"
-#include "data/errorlog.h"
-#include "data/printtemplates.h"
+#include "data/animals/animal.h"
+#include "data/db/errorlog.h"
+#include "data/certificate/printtemplates.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/fivegenerations.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

@@ -3,7 +3,7 @@
 #include "designerfixture.h"
 #include "widgets/publicvar.h"
 
-#include "data/displaygraphics.h"
+#include "data/pictures/displaygraphics.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/charts/positionlist.h"
 #include "support/scriptedchooser.h"

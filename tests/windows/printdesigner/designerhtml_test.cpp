@@ -6,7 +6,7 @@
 
 #include "widgets/publicvar.h"
 #include "base/programsettings.h"
-#include "data/displaygraphics.h"
+#include "data/pictures/displaygraphics.h"
 #include "support/scriptedinput.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"

@@ -4,8 +4,8 @@
 #include "../mainwindow/mainwindowfixture.h"
 #include "widgets/publicvar.h"
 
-#include "data/animal.h"
-#include "data/displaygraphics.h"
+#include "data/animals/animal.h"
+#include "data/pictures/displaygraphics.h"
 #include "engine/exchange/webblock.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"

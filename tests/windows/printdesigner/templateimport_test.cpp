@@ -2,7 +2,7 @@
 // toolbar item, the file chooser and the name questions.
 #include "designerfixture.h"
 
-#include "data/dataconnect.h"
+#include "data/db/dataconnect.h"
 #include "support/completesettings.h"
 #include "support/herdhistory.h"
 #include "support/scriptedchooser.h"

@@ -5,7 +5,7 @@
 #include "recordwindowfixture.h"
 
 #include "base/language.h"
-#include "data/choicelists.h"
+#include "data/lists/choicelists.h"
 #include "widgets/controls/basiccontrols.h"
 
 #include "support/testfiles.h"

@@ -5,7 +5,7 @@
 #include "recordwindowfixture.h"
 
 #include "widgets/publicvar.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "windows/records/recordevents.h"
 
 #include <QApplication>

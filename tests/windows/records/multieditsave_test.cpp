@@ -7,8 +7,8 @@
 #include "widgets/publicvar.h"
 
 #include "base/validate.h"
-#include "data/displaygraphics.h"
-#include "data/user.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/db/user.h"
 #include "widgets/namechooser.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"

@@ -6,8 +6,8 @@
 #include "recordwindowfixture.h"
 #include "widgets/publicvar.h"
 
-#include "data/displaygraphics.h"
-#include "data/pedigreegraph.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/lineage/pedigreegraph.h"
 #include "windows/records/recordevents.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"

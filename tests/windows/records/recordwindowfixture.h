@@ -5,7 +5,7 @@
 
 #include "base/language.h"
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "widgets/controls/tabpanel.h"
 #include "windows/records/frmaddrecord.h"
 

@@ -6,7 +6,7 @@
 
 #include "windows/mainwindow/mainwindowfixture.h"
 
-#include "data/database.h"
+#include "data/db/database.h"
 #include "support/locale_guard.h"
 #include "support/scriptedmessages.h"
 #include "windows/editwindows/editwindowregistry.h"

@@ -2,9 +2,9 @@
 // operation box and Start.
 #include "windows/repair/repairwindowfixture.h"
 
-#include "data/database.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/db/database.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/toolbar1.h"
 #include "widgets/textfit.h"

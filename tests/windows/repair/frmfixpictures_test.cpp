@@ -4,10 +4,10 @@
 #include "widgets/publicvar.h"
 #include "windows/repair/picturepasses.h"
 
-#include "data/animal.h"
-#include "data/database.h"
-#include "data/displaygraphics.h"
-#include "data/storedphotos.h"
+#include "data/animals/animal.h"
+#include "data/db/database.h"
+#include "data/pictures/displaygraphics.h"
+#include "data/pictures/storedphotos.h"
 #include "widgets/frmwait.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 

@@ -2,8 +2,8 @@
 // worker's own connection while the window turns, told afterwards.
 #include "windows/repair/repairwindowfixture.h"
 
-#include "data/database.h"
-#include "data/pedigreegraph.h"
+#include "data/db/database.h"
+#include "data/lineage/pedigreegraph.h"
 #include "widgets/frmwait.h"
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/mainwindowfixture.h"

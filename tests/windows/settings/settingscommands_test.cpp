@@ -4,7 +4,7 @@
 
 #include "settingswindowfixture.h"
 
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "support/scriptedchooser.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"

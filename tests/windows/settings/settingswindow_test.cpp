@@ -5,7 +5,7 @@
 #include "settingswindowfixture.h"
 
 #include "base/builtinpictures.h"
-#include "data/database.h"
+#include "data/db/database.h"
 
 #include <QCheckBox>
 #include <QDir>

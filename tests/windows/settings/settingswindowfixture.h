@@ -4,7 +4,7 @@
 // windows are closed after each test.
 
 #include "widgets/publicvar.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/settings/frmsettings.h"
 

@@ -4,7 +4,7 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/validate.h"
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "support/scriptedmessages.h"
 #include "widgets/textfit.h"
 #include "windows/editwindows/editwindowregistry.h"

@@ -5,7 +5,7 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/validate.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "support/scriptedmessages.h"
 #include "windows/contacts/frmaddcontact.h"
 #include "windows/editwindows/editwindowregistry.h"

@@ -4,9 +4,9 @@
 #include "dietwindowfixture.h"
 
 #include "base/languagedictionary.h"
-#include "data/animal.h"
-#include "data/diet.h"
-#include "data/errorlog.h"
+#include "data/animals/animal.h"
+#include "data/health/diet.h"
+#include "data/db/errorlog.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/menuaddedit.h"
 #include "support/testfiles.h"

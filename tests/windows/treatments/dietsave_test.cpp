@@ -2,9 +2,9 @@
 // current one, every day or on one weekday; every refusal stores nothing.
 #include "dietwindowfixture.h"
 
-#include "data/animal.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 
 #include <QFileInfo>
 

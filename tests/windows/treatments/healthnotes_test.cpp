@@ -2,7 +2,7 @@
 // on the current animal, saving into the chosen animal's record, closing.
 #include "dietwindowfixture.h"
 
-#include "data/animal.h"
+#include "data/animals/animal.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/namechooser.h"
 #include "windows/treatments/healthnotesevents.h"

@@ -2,8 +2,8 @@
 // the choice boxes and the two selection buttons, driven as a user does.
 #include "treatmentwindowfixture.h"
 
-#include "data/choicelists.h"
-#include "data/database.h"
+#include "data/lists/choicelists.h"
+#include "data/db/database.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 #include "treatmentwindowfixture.h"
 
 #include "base/languagedictionary.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "widgets/menuaddedit.h"
 #include "windows/frmcalendar.h"
 #include "windows/mainwindow/tabrecordfills.h"

@@ -2,9 +2,9 @@
 // animals picked or the current one; every refusal stores nothing.
 #include "treatmentwindowfixture.h"
 
-#include "data/animal.h"
-#include "data/undodata.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 
 #include <QFileInfo>
 

@@ -4,8 +4,8 @@
 // and the options it stores.
 #include "../mainwindow/mainwindowfixture.h"
 
-#include "data/recent.h"
-#include "data/user.h"
+#include "data/herd/recent.h"
+#include "data/db/user.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"

@@ -7,7 +7,7 @@
 
 #include "base/mysystem_files.h"
 #include "base/validate.h"
-#include "data/user.h"
+#include "data/db/user.h"
 #include "engine/web/sitebuilder.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedinput.h"

@@ -5,8 +5,8 @@
 #include "windows/weightchart/weightchart.h"
 
 #include "base/messages.h"
-#include "data/animal.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/user.h"
 #include "widgets/printdialogs.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"

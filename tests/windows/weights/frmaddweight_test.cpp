@@ -5,9 +5,9 @@
 
 #include "../recordinglists.h"
 #include "base/validate.h"
-#include "data/animal.h"
-#include "data/database.h"
-#include "data/user.h"
+#include "data/animals/animal.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

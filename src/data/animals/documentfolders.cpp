@@ -1,0 +1,73 @@
+#include "data/animals/documentfolders.h"
+
+#include "base/childpath.h"
+#include "base/validate.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace documentFolders {
+
+namespace {
+
+// The folder name as it was before leading dots were coded.
+QString formerFolderName(const QString& prefix, const QString& name)
+{
+    QString base = validate::rma((prefix + QLatin1Char('_') + name).trimmed());
+    if (base.startsWith(QLatin1Char('_'))) base.remove(0, 1);
+    base.remove(QChar(0));
+    return base;
+}
+
+bool isDotsOnly(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char('.'); });
+}
+
+bool isEntry(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+// A folder of the former hidden name, which childPath refuses on purpose:
+// found only where it lies inside Docfiles. The stored-text form codes "/"
+// already; the check also catches a link that leads out of Docfiles.
+QString formerFolderInside(const QString& docfiles, const QString& former)
+{
+    const QString folder = QDir(docfiles).filePath(former);
+    if (former.contains(QLatin1Char('/')) || !liesInside(docfiles, folder)) return {};
+    return folder;
+}
+
+} // namespace
+
+QString visibleName(const QString& name)
+{
+    qsizetype dots = 0;
+    while (dots < name.size() && name.at(dots) == QLatin1Char('.')) ++dots;
+    return name.mid(dots).prepend(QStringLiteral("-chr46-").repeated(dots));
+}
+
+QString folderName(const QString& prefix, const QString& name)
+{
+    return visibleName(formerFolderName(prefix, name));
+}
+
+QString animalFolder(const QString& docfiles, const QString& prefix, const QString& name)
+{
+    const QString base = folderName(prefix, name);
+    if (base.isEmpty() || docfiles.isEmpty()) return {};
+    // The name is cleaned already, by the folder names' own rules.
+    const QString folder = childPath(docfiles, base, ChildName::AsItStands).value_or(QString());
+    if (folder.isEmpty() || isEntry(folder)) return folder;
+    // Names of dots only were coded before too: only a hidden name can be former.
+    const QString former = formerFolderName(prefix, name);
+    if (former == base || isDotsOnly(former)) return folder;
+    const QString formerFolder = formerFolderInside(docfiles, former);
+    return !formerFolder.isEmpty() && QFileInfo(formerFolder).isDir() ? formerFolder : folder;
+}
+
+} // namespace documentFolders

@@ -1,7 +1,0 @@
-#include "data/databaseevents.h"
-
-DatabaseEvents& DatabaseEvents::instance()
-{
-    static DatabaseEvents events;
-    return events;
-}

@@ -1,0 +1,766 @@
+#include "data/db/database.h"
+
+
+#include <openssl/crypto.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
+
+namespace db {
+namespace {
+
+// SQLite's own lower() folds ASCII letters only; names are compared without
+// regard to letter case in every alphabet ("ÉLODIE" equals "élodie").
+void unicodeLower(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray lowered = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toLower().toUtf8();
+    sqlite3_result_text(context, lowered.constData(), static_cast<int>(lowered.size()), SQLITE_TRANSIENT);
+}
+
+// A column's bytes as text, without a copy; a null pointer for NULL. A blob
+// is read as a blob: asking SQLite for its text would make the column report
+// itself as a text from then on, and sort among the texts.
+QByteArray textBytes(sqlite3_stmt* stmt, int column)
+{
+    const int type = sqlite3_column_type(stmt, column);
+    if (type == SQLITE_NULL) return {};
+    const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(stmt, column) : sqlite3_column_text(stmt, column);
+    const int size = sqlite3_column_bytes(stmt, column);
+    return QByteArray::fromRawData(bytes ? static_cast<const char*>(bytes) : "", size);
+}
+
+// Numbers the openings of every connection over the run of the program.
+std::atomic<quint64> nextOpening{0};
+
+// The cipher library under SQLCipher is never torn down at exit. Its own
+// clean-up at exit would race with the pooled worker threads that used a
+// connection: the pool's wait ends before such a thread has given back its
+// share of the library (that happens as the thread itself ends), so the
+// program could crash, or leak that share, as it ends. Set up before main,
+// so before any connection or transfer sets the library up its own way.
+// Without it the library still works, and only the clean-up at exit stays.
+[[maybe_unused]] const bool cipherLibraryKeptToTheEnd = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+
+} // namespace
+
+Connection::~Connection() { close(); }
+
+Connection::ChangeStamp Connection::changeStamp() const
+{
+    if (!handle_) return {};
+    ChangeStamp stamp;
+    stamp.opening = opening_;
+    stamp.changes = sqlite3_total_changes(handle_);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle_, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        stamp.dataVersion = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return stamp;
+}
+
+bool Connection::open(const QString& path, const QByteArray& key, bool create)
+{
+    return openWith(path, key, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+}
+
+bool Connection::openReadOnly(const QString& path, const QByteArray& key)
+{
+    return openWith(path, key, SQLITE_OPEN_READONLY);
+}
+
+bool Connection::openWith(const QString& path, const QByteArray& key, int accessFlags)
+{
+    close();
+    // A connection is used by one thread at a time (the GUI thread's by it
+    // alone, a worker's by that worker): SQLite need not lock it on every
+    // call, which on a whole herd's rows costs more than reading them.
+    const int flags = accessFlags | SQLITE_OPEN_NOMUTEX;
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        errorCode_ = rc;
+        errorMessage_ = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(handle);
+        return false;
+    }
+    if (!key.isEmpty()) {
+        sqlite3_key(handle, key.constData(), static_cast<int>(key.size()));
+    }
+    // Another connection of ours (a worker's copy or read, the program's own
+    // commit) may hold the file for a moment: wait for it rather than fail
+    // the statement, from the first read on.
+    sqlite3_busy_timeout(handle, 5000);
+    // The file is readable under this key only when its schema can be read.
+    rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        errorCode_ = rc;
+        errorMessage_ = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_close(handle);
+        return false;
+    }
+    sqlite3_create_function(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeLower, nullptr,
+                            nullptr);
+    handle_ = handle;
+    path_ = path;
+    opening_ = nextOpening.fetch_add(1) + 1;
+    ++openCount_;
+    tableWrites_.clear();
+    rowsReported_ = rowsSeen_ = unreported_ = 0;
+    changesSeen_ = sqlite3_total_changes(handle);
+    sqlite3_update_hook(handle, &Connection::noteRowWritten, this);
+    errorCode_ = 0;
+    errorMessage_.clear();
+    return true;
+}
+
+void Connection::close()
+{
+    depth_ = 0;
+    rollbackOnly_ = false;
+    afterCommit_ = nullptr;
+    if (handle_) {
+        sqlite3_close_v2(handle_);
+        handle_ = nullptr;
+    }
+}
+
+std::shared_ptr<WriterHold> WriterHold::take(const std::shared_ptr<Connection>& connection)
+{
+    if (!connection || !connection->isOpen() || connection->inTransaction() || connection->writerElsewhere())
+        return {};
+    return std::shared_ptr<WriterHold>(new WriterHold(connection));
+}
+
+WriterHold::WriterHold(const std::shared_ptr<Connection>& connection) : connection_(connection)
+{
+    ++connection->writersElsewhere_;
+}
+
+WriterHold::~WriterHold()
+{
+    if (const std::shared_ptr<Connection> connection = connection_.lock()) --connection->writersElsewhere_;
+    if (released_) released_();
+}
+
+void Connection::noteRowWritten(void* connection, int, const char*, const char* table, long long)
+{
+    auto* self = static_cast<Connection*>(connection);
+    ++self->tableWrites_[QByteArray(table).toLower()];
+    ++self->rowsReported_;
+}
+
+quint64 Connection::writeCount(const QString& table) const
+{
+    if (!handle_) return 0;
+    // SQLite counts the rows of a whole-table delete but does not report
+    // them one by one: more rows changed than reported means such a write.
+    const qint64 changes = sqlite3_total_changes(handle_);
+    if (changes - changesSeen_ > static_cast<qint64>(rowsReported_ - rowsSeen_)) ++unreported_;
+    changesSeen_ = changes;
+    rowsSeen_ = rowsReported_;
+    return tableWrites_.value(table.toLower().toUtf8()) + unreported_;
+}
+
+void Connection::noteWrittenElsewhere(const QString& table) { ++tableWrites_[table.toLower().toUtf8()]; }
+
+bool Connection::exec(const QString& sql, const QVariantList& values)
+{
+    Statement statement = prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(values)) return false;
+    Statement::Step step;
+    do {
+        step = statement.step();
+    } while (step == Statement::Step::Row);
+    return step == Statement::Step::Done;
+}
+
+Statement Connection::prepare(const QString& sql)
+{
+    if (!handle_) {
+        errorCode_ = SQLITE_MISUSE;
+        errorMessage_ = QStringLiteral("No database is open");
+        return {};
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(handle_, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
+    noteResult(rc);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return {};
+    }
+    return Statement(*this, stmt);
+}
+
+bool Connection::begin()
+{
+    if (!handle_) return false;
+    if (depth_ == 0 && writerElsewhere()) {
+        // The worker's write would keep this one waiting on the file's lock.
+        errorCode_ = SQLITE_BUSY;
+        errorMessage_ = QStringLiteral("A long write to this file is running.");
+        return false;
+    }
+    if (depth_ == 0) {
+        if (!exec(QStringLiteral("BEGIN"))) return false;
+        rollbackOnly_ = false;
+    }
+    ++depth_;
+    return true;
+}
+
+bool Connection::commit()
+{
+    if (depth_ == 0) return true;  // nothing of ours is open: every write is already in the file
+    if (--depth_ > 0) return !rollbackOnly_;
+    std::function<void()> afterCommit = std::exchange(afterCommit_, nullptr);
+    if (rollbackOnly_) {
+        // A ROLLBACK fails only where SQLite has ended the transaction
+        // already; the commit's false is the outcome.
+        (void)exec(QStringLiteral("ROLLBACK"));
+        rollbackOnly_ = false;
+        return false;
+    }
+    if (exec(QStringLiteral("COMMIT"))) {
+        if (afterCommit) afterCommit();
+        return true;
+    }
+    const int code = errorCode_;
+    const QString message = errorMessage_;
+    // The failed COMMIT's error is the one to tell; SQLite may have rolled
+    // back already, which makes this ROLLBACK fail harmlessly.
+    (void)exec(QStringLiteral("ROLLBACK"));
+    errorCode_ = code;
+    errorMessage_ = message;
+    return false;
+}
+
+void Connection::rollback()
+{
+    if (depth_ == 0) return;
+    if (--depth_ > 0) {
+        rollbackOnly_ = true;
+        return;
+    }
+    rollbackOnly_ = false;
+    afterCommit_ = nullptr;
+    const int code = errorCode_;
+    const QString message = errorMessage_;
+    // Best effort: a ROLLBACK fails only when SQLite has ended the
+    // transaction itself, and the caller reports the error that led here.
+    (void)exec(QStringLiteral("ROLLBACK"));
+    errorCode_ = code;  // the caller wants to see why it rolled back
+    errorMessage_ = message;
+}
+
+void Connection::runAfterCommit(std::function<void()> action)
+{
+    if (depth_ > 0) afterCommit_ = std::move(action);
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection), active_(connection.begin()) {}
+
+Transaction::~Transaction()
+{
+    if (active_) connection_.rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!active_) return false;
+    active_ = false;
+    return connection_.commit();
+}
+
+qint64 Connection::lastInsertId() const
+{
+    return handle_ ? sqlite3_last_insert_rowid(handle_) : 0;
+}
+
+void Connection::noteResult(int code)
+{
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) {
+        errorCode_ = 0;
+        errorMessage_.clear();
+    } else {
+        errorCode_ = code;
+        errorMessage_ = handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString::fromUtf8(sqlite3_errstr(code));
+    }
+}
+
+Statement::Statement(Connection& connection, sqlite3_stmt* stmt) : connection_(&connection), stmt_(stmt) {}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement::Statement(Statement&& other) noexcept
+    : connection_(std::exchange(other.connection_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr))
+{
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        connection_ = std::exchange(other.connection_, nullptr);
+        stmt_ = std::exchange(other.stmt_, nullptr);
+    }
+    return *this;
+}
+
+bool Statement::bind(int index, const QVariant& value)
+{
+    if (!stmt_) return false;
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray utf8 = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(stmt_, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    connection_->noteResult(rc);
+    return rc == SQLITE_OK;
+}
+
+bool Statement::bindAll(const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        if (!bind(i + 1, values.at(i))) return false;
+    }
+    return true;
+}
+
+Statement::Step Statement::step()
+{
+    if (!stmt_) return Step::Error;
+    const int rc = sqlite3_step(stmt_);
+    connection_->noteResult(rc);
+    if (rc == SQLITE_ROW) return Step::Row;
+    if (rc == SQLITE_DONE) return Step::Done;
+    return Step::Error;
+}
+
+void Statement::reset()
+{
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+QString Statement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+bool Statement::isBlob(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_BLOB; }
+
+bool Statement::isInteger(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER; }
+
+QString Statement::text(int column) const
+{
+    const QByteArray bytes = textBytes(stmt_, column);
+    return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
+}
+
+qint64 Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double Statement::real(int column) const { return sqlite3_column_double(stmt_, column); }
+
+SortValue::Kind Statement::kind(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL: return SortValue::Kind::Null;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return SortValue::Kind::Number;
+    case SQLITE_BLOB: return SortValue::Kind::Blob;
+    default: return SortValue::Kind::Text;
+    }
+}
+
+QByteArray Statement::textInPlace(int column) const
+{
+    const QByteArray bytes = textBytes(stmt_, column);
+    return bytes.isNull() ? QByteArray::fromRawData("", 0) : bytes;
+}
+
+SortValue Statement::sortValue(int column) const
+{
+    // The type is read first: asking for the text converts a number in place.
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
+        const bool isInteger = sqlite3_column_type(stmt_, column) == SQLITE_INTEGER;
+        const qint64 integer = sqlite3_column_int64(stmt_, column);
+        const double real = sqlite3_column_double(stmt_, column);
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return SortValue::number(integer, real, isInteger, QByteArray(bytes, sqlite3_column_bytes(stmt_, column)));
+    }
+    case SQLITE_BLOB:
+        return SortValue::blob(blob(column));
+    default: {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return SortValue::text(QByteArray(bytes, sqlite3_column_bytes(stmt_, column)));
+    }
+    }
+}
+
+SortValue SortValue::number(qint64 integer, double real, bool isInteger, QByteArray textForm)
+{
+    SortValue value;
+    value.kind_ = Kind::Number;
+    value.isInteger_ = isInteger;
+    value.integer_ = integer;
+    value.real_ = real;
+    value.bytes_ = std::move(textForm);
+    return value;
+}
+
+SortValue SortValue::text(QByteArray utf8)
+{
+    SortValue value;
+    value.kind_ = Kind::Text;
+    value.bytes_ = std::move(utf8);
+    return value;
+}
+
+SortValue SortValue::blob(QByteArray bytes)
+{
+    SortValue value;
+    value.kind_ = Kind::Blob;
+    value.bytes_ = std::move(bytes);
+    return value;
+}
+
+int compare(const SortValue& a, const SortValue& b)
+{
+    if (a.kind_ != b.kind_) return a.kind_ < b.kind_ ? -1 : 1;
+    switch (a.kind_) {
+    case SortValue::Kind::Null:
+        return 0;
+    case SortValue::Kind::Number:
+        if (a.isInteger_ && b.isInteger_) return a.integer_ < b.integer_ ? -1 : (a.integer_ > b.integer_ ? 1 : 0);
+        return a.real_ < b.real_ ? -1 : (a.real_ > b.real_ ? 1 : 0);
+    default: {
+        // memcmp order over the common length, then the shorter first.
+        const int common = std::memcmp(a.bytes_.constData(), b.bytes_.constData(),
+                                       static_cast<size_t>(std::min(a.bytes_.size(), b.bytes_.size())));
+        if (common != 0) return common < 0 ? -1 : 1;
+        return a.bytes_.size() < b.bytes_.size() ? -1 : (a.bytes_.size() > b.bytes_.size() ? 1 : 0);
+    }
+    }
+}
+
+namespace {
+
+constexpr qsizetype packedBytes = 16;
+
+quint64 bigEndianAt(const char* bytes, qsizetype size, qsizetype from)
+{
+    quint64 word = 0;
+    for (qsizetype index = from; index < from + 8; ++index)
+        word = (word << 8) | (index < size ? static_cast<quint8>(bytes[index]) : 0u);
+    return word;
+}
+
+} // namespace
+
+void SortColumn::appendPacked(SortValue::Kind kind, const char* bytes, qsizetype size)
+{
+    Key key;
+    key.kind = static_cast<quint8>(kind);
+    key.head = bigEndianAt(bytes, size, 0);
+    key.next = bigEndianAt(bytes, size, 8);
+    key.length = static_cast<quint8>(std::min(size, packedBytes + 1));
+    keys_.push_back(key);
+}
+
+void SortColumn::append(const SortValue& value)
+{
+    const SortValue::Kind kind = value.kind();
+    const qsizetype size = kind == SortValue::Kind::Null ? 0 : value.bytes().size();
+    const bool number = kind == SortValue::Kind::Number;
+    if (number || size > packedBytes) whole_.insert(static_cast<quint32>(keys_.size()), value);
+    // A number's text form says nothing of its order.
+    appendPacked(kind, value.bytes().constData(), number ? 0 : size);
+}
+
+void SortColumn::append(const Statement& statement, int column)
+{
+    const SortValue::Kind kind = statement.kind(column);
+    if (kind == SortValue::Kind::Number) return append(statement.sortValue(column));
+    const QByteArray bytes = kind == SortValue::Kind::Null ? QByteArray() : statement.textInPlace(column);
+    if (bytes.size() > packedBytes) return append(statement.sortValue(column));
+    appendPacked(kind, bytes.constData(), bytes.size());
+}
+
+void SortColumn::append(SortColumn&& other)
+{
+    const auto offset = static_cast<quint32>(keys_.size());
+    for (auto value = other.whole_.cbegin(); value != other.whole_.cend(); ++value)
+        whole_.insert(value.key() + offset, value.value());
+    keys_.insert(keys_.end(), other.keys_.begin(), other.keys_.end());
+    other = {};
+}
+
+namespace {
+
+// The key's bytes from the least significant: its length, the next 8 bytes
+// and the first 8 from the last, then its kind.
+constexpr int keyDigits = 18;
+
+} // namespace
+
+quint8 SortColumn::digitOf(const Key& key, int digit)
+{
+    if (digit == 0) return key.length;
+    if (digit <= 8) return static_cast<quint8>(key.next >> (8 * (digit - 1)));
+    if (digit <= 16) return static_cast<quint8>(key.head >> (8 * (digit - 9)));
+    return key.kind;
+}
+
+std::vector<size_t> SortColumn::descendingOrder() const
+{
+    // A radix sort of the packed keys, one byte a pass, greatest byte first
+    // and equal ones in the order they come: stable, so equal keys end in
+    // the order of their positions. A pass over a byte alike in every key
+    // (the century of a list of dates) is left out.
+    std::vector<Placed> placed(keys_.size());
+    for (size_t position = 0; position < placed.size(); ++position)
+        placed[position] = {keys_[position], static_cast<quint32>(position)};
+    std::vector<Placed> spare(placed.size());
+    for (int digit = 0; digit < keyDigits && placed.size() > 1; ++digit) {
+        std::array<size_t, 256> count{};
+        for (const Placed& one : placed) ++count[digitOf(one.key, digit)];
+        if (count[digitOf(placed.front().key, digit)] == placed.size()) continue;
+        std::array<size_t, 256> next{};
+        size_t offset = 0;
+        for (int byte = 255; byte >= 0; --byte) {
+            next[static_cast<size_t>(byte)] = offset;
+            offset += count[static_cast<size_t>(byte)];
+        }
+        for (const Placed& one : placed) spare[next[digitOf(one.key, digit)]++] = one;
+        placed.swap(spare);
+    }
+    // Numbers, and texts alike in their packed bytes and both longer, are
+    // put in order by their whole values, each run of them on its own.
+    const auto comparedWhole = [](const Key& key) {
+        return key.kind == static_cast<quint8>(SortValue::Kind::Number) || key.length > packedBytes;
+    };
+    for (size_t first = 0; first < placed.size();) {
+        const Key& key = placed[first].key;
+        size_t end = first + 1;
+        if (comparedWhole(key)) {
+            while (end < placed.size() && placed[end].key.kind == key.kind && placed[end].key.head == key.head &&
+                   placed[end].key.next == key.next && comparedWhole(placed[end].key))
+                ++end;
+            std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first),
+                             placed.begin() + static_cast<std::ptrdiff_t>(end),
+                             [this](const Placed& left, const Placed& right) {
+                                 return compare(whole_.value(left.position), whole_.value(right.position)) > 0;
+                             });
+        }
+        first = end;
+    }
+    std::vector<size_t> order(placed.size());
+    for (size_t index = 0; index < placed.size(); ++index) order[index] = placed[index].position;
+    return order;
+}
+
+std::vector<size_t> descendingOrder(const std::vector<SortValue>& values)
+{
+    SortColumn column;
+    for (const SortValue& value : values) column.append(value);
+    return column.descendingOrder();
+}
+
+QByteArray Statement::blob(int column) const
+{
+    const void* bytes = sqlite3_column_blob(stmt_, column);
+    return bytes ? QByteArray(static_cast<const char*>(bytes), sqlite3_column_bytes(stmt_, column)) : QByteArray();
+}
+
+QVariant Statement::value(int column) const
+{
+    if (isNull(column)) return {};
+    if (isBlob(column)) return blob(column);
+    return text(column);
+}
+
+namespace {
+
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey,
+                         bool readOnly)
+{
+    const auto openUnder = [&](const QByteArray& tried) {
+        return readOnly ? connection.openReadOnly(path, tried) : connection.open(path, tried);
+    };
+    if (openUnder(key)) {
+        usedKey = key;
+        return true;
+    }
+    if (!key.isEmpty() && openUnder(QByteArray())) {
+        usedKey.clear();
+        return true;
+    }
+    return false;
+}
+
+bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error) *error = message;
+        return false;
+    };
+    if (!source.isOpen()) return fail(QStringLiteral("No database is open"));
+    // A copy taken by the writing connection itself would hold its unfinished action.
+    if (source.inTransaction()) return fail(QStringLiteral("A write is in progress"));
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temporary(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName()
+                             + QStringLiteral(".XXXXXX.tmp"));
+    if (!temporary.open()) return fail(temporary.errorString());
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();  // SQLite writes it; QTemporaryFile removes it unless it is renamed away
+    {
+        Connection copy;
+        // The empty file is a new database for SQLite: keyed, then filled by the backup.
+        if (!copy.open(temporaryPath, key, true)) return fail(copy.lastError());
+        sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
+        if (!backup) return fail(QString::fromUtf8(sqlite3_errmsg(copy.handle())));
+        const int stepResult = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (stepResult != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errstr(stepResult)));
+    }
+    if (!syncFile(temporaryPath)) return fail(QStringLiteral("Cannot write ") + temporaryPath);
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0) {
+        return fail(QStringLiteral("Cannot replace ") + target);
+    }
+    temporary.setAutoRemove(false);
+    syncFile(targetInfo.absolutePath());
+    return true;
+}
+
+namespace {
+
+// Copies the whole of one open file into another, in the kernel where it can.
+bool copyContent(int from, int to)
+{
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, std::size_t(1) << 30, 0);
+        if (copied == 0) return true;
+        if (copied > 0) continue;
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+        break;  // not between these files: read and write instead
+    }
+    std::vector<char> buffer(std::size_t(1) << 20);
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got == 0) return true;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, buffer.data() + done, std::size_t(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return false;
+            done += put;
+        }
+    }
+}
+
+} // namespace
+
+bool copyFileOf(Connection& source, const QString& target, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error) *error = message;
+        return false;
+    };
+    if (!source.isOpen() || source.path().isEmpty()) return fail(QStringLiteral("No database is open"));
+    // The writing connection's own file may hold pages of its unfinished action.
+    if (source.inTransaction()) return fail(QStringLiteral("A write is in progress"));
+    // A read statement left stepped holds the snapshot (and the file's shared
+    // lock) until it goes: a commit waits for the copy.
+    Statement snapshot = source.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!snapshot.isValid() || snapshot.step() != Statement::Step::Row) return fail(source.lastError());
+
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temporary(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName()
+                             + QStringLiteral(".XXXXXX.tmp"));
+    if (!temporary.open()) return fail(temporary.errorString());
+    const int from = ::open(QFile::encodeName(source.path()).constData(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return fail(QStringLiteral("Cannot read ") + source.path());
+    const bool copied = copyContent(from, temporary.handle());
+    ::close(from);
+    if (!copied || !temporary.flush()) return fail(QStringLiteral("Cannot write ") + temporary.fileName());
+    // Not synced to disk: the copies this serves are replaced after every
+    // action, and one the system lost half-way fails to open (it is then
+    // refused) while the database itself stays as it was.
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(QStringLiteral("Cannot replace ") + target);
+    temporary.setAutoRemove(false);
+    return true;
+}
+
+} // namespace db

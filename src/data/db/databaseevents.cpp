@@ -1,0 +1,7 @@
+#include "data/db/databaseevents.h"
+
+DatabaseEvents& DatabaseEvents::instance()
+{
+    static DatabaseEvents events;
+    return events;
+}

@@ -1,0 +1,328 @@
+#include "data/db/undodata.h"
+
+#include "base/atomicfile.h"
+#include "base/language.h"
+
+#include "base/programsettings.h"
+#include "base/basevar.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "data/db/fileremoval.h"
+#include "data/db/user.h"
+
+#include <sqlite3.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QFuture>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+namespace undoData {
+
+namespace {
+
+// How long the worker tries to read the file while a commit holds it.
+constexpr int pinAttempts = 50;
+constexpr unsigned long pinPauseMs = 20;
+// The program's connection waits this long for a copy's read lock to go.
+constexpr int writerBusyTimeoutMs = 30000;
+
+// What identifies one state of a file on disk.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    bool operator==(const Stamp&) const = default;
+    bool laterThan(const Stamp& other) const
+    {
+        return seconds != other.seconds ? seconds > other.seconds : nanoseconds > other.nanoseconds;
+    }
+};
+
+std::optional<Stamp> stampOf(const QString& path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return Stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+// The rule of the copy: made when missing, replaced when the file was
+// modified after it, kept otherwise (also when forced).
+bool fileIsNewerThanCopy(const QString& databasePath, const QString& copyPath)
+{
+    const std::optional<Stamp> file = stampOf(databasePath);
+    if (!file) return false;
+    const std::optional<Stamp> copy = stampOf(copyPath);
+    return !copy || file->laterThan(*copy);
+}
+
+// The record of which database the copy belongs to; false when it could not
+// be written (the copy is then not to be trusted for undo).
+bool writeOrigin(const QString& folder, const QString& databasePath)
+{
+    const QString originPath = QDir(folder).filePath(QString::fromLatin1(originFileName));
+    const QByteArray text = QFileInfo(databasePath).absoluteFilePath().toUtf8() + '\n';
+    QFile existing(originPath);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text) return true;
+    return static_cast<bool>(atomicFile::writeFile(originPath, text));
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Where the replaced undo copy waits for the next prepared copy's worker to
+// remove it: freeing a large file takes a while, and a write committing
+// meanwhile would wait for the file system to note it.
+QString discardedPath(const QString& preparedPath) { return preparedPath + QStringLiteral(".old"); }
+
+// Puts `from` in the place of `to` in one step when the file system can
+// exchange two names, else in two; whatever `to` was then lies under `old`.
+bool swapInto(const QString& from, const QString& to, const QString& old)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0)
+        return renameOver(from, old);
+    if (QFileInfo::exists(to) && !renameOver(to, old)) return false;
+    return renameOver(from, to);
+}
+
+// Empty when the copy was made, else why not.
+QString writeCopy(db::Connection& source, const QString& databasePath, const QString& appDataFolder)
+{
+    const QString folder = copyFolderFor(databasePath, appDataFolder);
+    if (!QDir().mkpath(folder)) return QStringLiteral("Cannot make the folder ") + folder;
+    QString error;
+    if (!db::copyFileOf(source, copyPathFor(databasePath, appDataFolder), &error)) return error;
+    if (!writeOrigin(folder, databasePath))
+        return QStringLiteral("Cannot write ") + QDir(folder).filePath(QString::fromLatin1(originFileName));
+    return QString();
+}
+
+// The copy readied for the next action, and the file state it holds.
+struct Prepared {
+    QString databasePath;
+    QString appDataFolder;
+    Stamp stamp;
+};
+
+// The copy under way and the last one readied.
+struct Job {
+    QMutex mutex;
+    QFuture<void> future;
+    std::optional<Prepared> prepared;
+};
+
+Job& job()
+{
+    static Job instance;
+    return instance;
+}
+
+// Opens the file and holds a read snapshot of it: a statement left open keeps
+// the read lock, so no commit can reach the file until the pin goes. A commit
+// in progress makes the file busy for a moment: tried again shortly.
+bool pinSnapshot(db::Connection& source, db::Statement& pin, const QString& databasePath, const QByteArray& key,
+                 QByteArray& usedKey)
+{
+    for (int attempt = 0; attempt < pinAttempts; ++attempt) {
+        if (attempt > 0) QThread::msleep(pinPauseMs);
+        if (!source.isOpen() && !db::openUnderKeyOrPlain(source, databasePath, key, usedKey)) {
+            if (source.lastErrorCode() != SQLITE_BUSY) return false;  // not readable: no retry helps
+            continue;
+        }
+        pin = source.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (pin.isValid() && pin.step() == db::Statement::Step::Row) return true;
+    }
+    return false;
+}
+
+// The worker: copies the file as the last action left it to the prepared
+// copy's place. One that fails leaves nothing prepared: the next action then
+// takes its copy itself.
+void prepareCopy(const QString& databasePath, const QString& appDataFolder, const QByteArray& key)
+{
+    // Freeing the replaced copy is housekeeping: one that stays is renamed
+    // over by the next swap, and a worker writes no log of its own.
+    QFile::remove(discardedPath(preparedPathFor(databasePath, appDataFolder)));
+    db::Connection source;
+    db::Statement pin;
+    QByteArray usedKey;
+    if (!pinSnapshot(source, pin, databasePath, key, usedKey)) return;
+    const std::optional<Stamp> stamp = stampOf(databasePath);
+    if (!stamp || !QDir().mkpath(copyFolderFor(databasePath, appDataFolder))) return;
+    if (!db::copyFileOf(source, preparedPathFor(databasePath, appDataFolder))) return;
+    QMutexLocker lock(&job().mutex);
+    job().prepared = Prepared{databasePath, appDataFolder, *stamp};
+}
+
+void beginPreparing(const QString& databasePath, const QString& appDataFolder, const QByteArray& key)
+{
+    Job& j = job();
+    QMutexLocker lock(&j.mutex);
+    // What was prepared before holds the file as it stood before this action.
+    j.prepared.reset();
+    // A copy still under way finishes first; its state is older than this one.
+    j.future = QtConcurrent::run([previous = j.future, databasePath, appDataFolder, key]() mutable {
+        previous.waitForFinished();
+        prepareCopy(databasePath, appDataFolder, key);
+    });
+}
+
+// Makes the prepared copy the undo copy, when it holds the file as it stands.
+bool promotePrepared(const QString& databasePath, const QString& appDataFolder)
+{
+    Job& j = job();
+    QMutexLocker lock(&j.mutex);
+    const std::optional<Prepared> prepared = std::exchange(j.prepared, std::nullopt);
+    if (!prepared) return false;
+    const QString preparedPath = preparedPathFor(prepared->databasePath, prepared->appDataFolder);
+    const bool current = prepared->databasePath == databasePath && prepared->appDataFolder == appDataFolder
+                         && stampOf(databasePath) == prepared->stamp;
+    if (current && swapInto(preparedPath, copyPathFor(databasePath, appDataFolder), discardedPath(preparedPath))) {
+        return writeOrigin(copyFolderFor(databasePath, appDataFolder), databasePath);
+    }
+    // The file has changed since: the copy is of no use. Nothing is prepared
+    // now, so one that stays is never taken; the next prepared copy replaces it.
+    (void)fileRemoval::removeOrLog(QStringLiteral("undoData.start"), preparedPath);
+    return false;
+}
+
+}  // namespace
+
+bool autoSaveOn(const User& user) { return user.autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
+
+QString copyFolderFor(const QString& databasePath, const QString& appDataFolder)
+{
+    const QFileInfo info(databasePath);
+    const QString canonical = info.canonicalFilePath();
+    const QString path = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QDir(appDataFolder).filePath(QStringLiteral("autosave/") + QString::fromLatin1(hash));
+}
+
+QString copyPathFor(const QString& databasePath, const QString& appDataFolder)
+{
+    return QDir(copyFolderFor(databasePath, appDataFolder)).filePath(QFileInfo(databasePath).fileName());
+}
+
+std::optional<QDateTime> copyTime(const QString& databasePath, const QString& appDataFolder)
+{
+    waitForFinished();
+    // A copy is written whole under another name and renamed into place: its
+    // time is when the state it holds was taken.
+    const QFileInfo copy(copyPathFor(databasePath, appDataFolder));
+    if (!copy.isFile()) return std::nullopt;
+    return copy.lastModified();
+}
+
+QString preparedPathFor(const QString& databasePath, const QString& appDataFolder)
+{
+    return copyPathFor(databasePath, appDataFolder) + QStringLiteral(".next");
+}
+
+StartResult start(const QString& databasePath, bool wanted)
+{
+    if (!wanted || databasePath.isEmpty()) return {};
+    const QString appDataFolder = baseVar().appDataFolder;
+
+    QString reason = QStringLiteral("There is no application-data folder");
+    if (!appDataFolder.isEmpty()) {
+        // Only a copy still being made after the last action is waited for.
+        waitForFinished();
+        if (promotePrepared(databasePath, appDataFolder)) return {Started::Copied, {}};
+        // Nothing was prepared for the file as it stands (the first action, or
+        // a write that readied no copy): it is copied now. Within one
+        // transaction the file changes only at the commit, so this happens once.
+        if (!fileIsNewerThanCopy(databasePath, copyPathFor(databasePath, appDataFolder)))
+            return {Started::Copied, {}};
+        const CopyResult result = copyWhenNewer(databasePath, appDataFolder, programSettings::databaseKey(), &reason);
+        if (result == CopyResult::Copied || result == CopyResult::NotNewer) return {Started::Copied, {}};
+        // An older copy would undo more than the action about to run.
+        (void)fileRemoval::removeOrLog(QStringLiteral("undoData.start"), copyPathFor(databasePath, appDataFolder));
+    }
+    (void)Error::writeErrorLog(QStringLiteral("undoData.start"),
+                               QStringLiteral("The auto-save copy could not be made: ") + databasePath + QStringLiteral(": ")
+                                   + reason);
+    return {Started::Failed, reason};
+}
+
+userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason)
+{
+    return {language::gl(QStringLiteral("The undo copy of the database could not be made:")) + QLatin1Char(' ') + reason
+                + QStringLiteral(".\n") + language::gl(QStringLiteral("Go on without undo?")),
+            language::gl(QStringLiteral("Undo"))};
+}
+
+bool startOrAsk(const QString& databasePath, const User& user, const userAnswers::Confirm& confirm)
+{
+    const StartResult result = start(databasePath, autoSaveOn(user));
+    // With incremental undo off the user counts on no copy but the opening's.
+    if (result.state != Started::Failed) return true;
+    return confirm && confirm(failedCopyQuestion(result.reason));
+}
+
+void written(db::Connection& connection, const User& user)
+{
+    if (!autoSaveOn(user)) return;
+    const QString databasePath = connection.path();
+    const QString appDataFolder = baseVar().appDataFolder;
+    if (databasePath.isEmpty() || appDataFolder.isEmpty() || !connection.isOpen()) return;
+    // The program's connection waits for the copy's read lock rather than fail a write.
+    sqlite3_busy_timeout(connection.handle(), writerBusyTimeoutMs);
+    const QByteArray key = programSettings::databaseKey();
+    if (connection.inTransaction()) {
+        connection.runAfterCommit([=] { beginPreparing(databasePath, appDataFolder, key); });
+        return;
+    }
+    beginPreparing(databasePath, appDataFolder, key);
+}
+
+void waitForFinished()
+{
+    QFuture<void> future;
+    {
+        QMutexLocker lock(&job().mutex);
+        future = job().future;
+    }
+    future.waitForFinished();
+}
+
+CopyResult copyWhenNewer(const QString& databasePath, const QString& appDataFolder, const QByteArray& key,
+                         QString* reason)
+{
+    const auto fail = [reason](CopyResult result, const QString& why) {
+        if (reason) *reason = why;
+        return result;
+    };
+    if (databasePath.isEmpty() || appDataFolder.isEmpty() || !QFileInfo(databasePath).isFile())
+        return fail(CopyResult::Failed, QStringLiteral("Cannot find the database file ") + databasePath);
+    if (!fileIsNewerThanCopy(databasePath, copyPathFor(databasePath, appDataFolder))) return CopyResult::NotNewer;
+    db::Connection source;
+    QByteArray usedKey;
+    for (int attempt = 0; attempt < pinAttempts && !source.isOpen(); ++attempt) {
+        if (attempt > 0) QThread::msleep(pinPauseMs);
+        if (db::openUnderKeyOrPlain(source, databasePath, key, usedKey)) break;
+        if (source.lastErrorCode() != SQLITE_BUSY) return fail(CopyResult::Failed, source.lastError());
+    }
+    if (!source.isOpen()) return fail(CopyResult::Busy, QStringLiteral("The database file is busy"));
+    const QString error = writeCopy(source, databasePath, appDataFolder);
+    return error.isEmpty() ? CopyResult::Copied : fail(CopyResult::Failed, error);
+}
+
+}  // namespace undoData

@@ -1,0 +1,57 @@
+#pragma once
+// An open herd file and what opening it brings: its connection, its settings
+// record and the folders beside it. Code below the windows takes the herd, or
+// the narrower part it works on (a db::Connection&, a const User&, a folder),
+// as an argument; nothing there reads the open herd from a global.
+
+#include "data/db/database.h"
+
+#include <QString>
+
+#include <memory>
+
+class User;
+
+// The child folders of the data folder that holds the herd file.
+struct HerdFolders {
+    QString data;         // the data folder itself
+    QString pictures;     // Pictures
+    QString html;         // HTML
+    QString imports;      // Import
+    QString exports;      // Export
+    QString backups;      // Backups
+    QString backgrounds;  // Backgrounds
+    QString documents;    // Docfiles
+
+    // The folders under `dataFolder`, by their fixed names (native separators);
+    // nothing is created.
+    static HerdFolders under(const QString& dataFolder);
+};
+
+class Herd {
+public:
+    Herd(std::shared_ptr<db::Connection> connection, std::shared_ptr<User> user, HerdFolders folders);
+
+    db::Connection& connection() const { return *connection_; }
+    // For those that must notice when the herd has closed (lazily read lists,
+    // background readers): keep a weak pointer to it.
+    const std::shared_ptr<db::Connection>& sharedConnection() const { return connection_; }
+    User& user() const { return *user_; }
+    const std::shared_ptr<User>& sharedUser() const { return user_; }
+    const HerdFolders& folders() const { return folders_; }
+    // Native path of the herd file; empty when the connection is closed.
+    QString path() const;
+    db::Connection::ChangeStamp changeStamp() const { return connection_->changeStamp(); }
+
+    // One writer at a time: a long write runs on a worker's own connection
+    // to the file while the run holds this (see base/backgroundrun.h); the
+    // herd's connection then holds no transaction and reads nothing. None
+    // when the herd is closed, in a transaction or held already.
+    std::shared_ptr<db::WriterHold> holdWriter() const { return db::WriterHold::take(connection_); }
+    bool writerRunning() const { return connection_->writerElsewhere(); }
+
+private:
+    std::shared_ptr<db::Connection> connection_;
+    std::shared_ptr<User> user_;
+    HerdFolders folders_;
+};

@@ -1,0 +1,229 @@
+#include "data/herd/pendingsplit.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/animals/animallinks.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "data/db/fileremoval.h"
+#include "data/db/identifiers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUuid>
+
+namespace pendingSplit {
+
+namespace {
+
+const QString source = QStringLiteral("pendingSplit");
+const char* const partSuffixes[] = {"", "-journal", "-wal", "-shm"};
+
+bool entryExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QByteArray encoded(const Note& note)
+{
+    QJsonArray animals;
+    for (const MovedAnimal& animal : note.animals)
+        animals.append(QJsonArray{double(animal.herdId), double(animal.newId), animal.name});
+    QJsonObject rows;
+    for (auto table = note.rows.cbegin(); table != note.rows.cend(); ++table) {
+        QJsonArray ids;
+        for (const qint64 id : table.value()) ids.append(double(id));
+        rows.insert(table.key(), ids);
+    }
+    const QJsonObject object{{QStringLiteral("target"), note.target},
+                             {QStringLiteral("part"), note.part},
+                             {QStringLiteral("animals"), animals},
+                             {QStringLiteral("rows"), rows}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<Note> readNote(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject()) return std::nullopt;
+    const QJsonObject object = document.object();
+    Note note;
+    note.target = object.value(QStringLiteral("target")).toString();
+    note.part = object.value(QStringLiteral("part")).toString();
+    if (note.target.isEmpty() || note.part.isEmpty()) return std::nullopt;
+    for (const QJsonValue& value : object.value(QStringLiteral("animals")).toArray()) {
+        const QJsonArray animal = value.toArray();
+        if (animal.size() != 3) return std::nullopt;
+        note.animals.push_back({qint64(animal[0].toDouble()), qint64(animal[1].toDouble()), animal[2].toString()});
+    }
+    const QJsonObject rows = object.value(QStringLiteral("rows")).toObject();
+    for (auto table = rows.constBegin(); table != rows.constEnd(); ++table) {
+        std::vector<qint64>& ids = note.rows[table.key()];
+        for (const QJsonValue& id : table.value().toArray()) ids.push_back(qint64(id.toDouble()));
+    }
+    return note;
+}
+
+void removePart(const QString& part)
+{
+    for (const char* suffix : partSuffixes) (void)fileRemoval::removeOrLog(source, part + QLatin1String(suffix));
+}
+
+// Whether `connection` holds each animal under its id there and its name.
+bool holdsAnimals(db::Connection& connection, const std::vector<MovedAnimal>& animals, bool inNewFile)
+{
+    db::Statement name = connection.prepare(QStringLiteral("SELECT name FROM tree WHERE id = ?"));
+    if (!name.isValid()) return false;
+    for (const MovedAnimal& animal : animals) {
+        name.reset();
+        if (!name.bind(1, inNewFile ? animal.newId : animal.herdId) || name.step() != db::Statement::Step::Row
+            || name.text(0) != animal.name)
+            return false;
+    }
+    return true;
+}
+
+// The new file took its name (its part name is gone) and holds what moved.
+bool newFileStands(const Note& note, const QByteArray& key)
+{
+    if (entryExists(note.part) || !QFileInfo(note.target).isFile()) return false;
+    db::Connection target;
+    return target.openReadOnly(note.target, key) && holdsAnimals(target, note.animals, true);
+}
+
+void report(const QString& text)
+{
+    Error::writeErrorLog(source, text);
+    messages::msgBox(text);
+}
+
+using language::gl;
+
+} // namespace
+
+QString partPathFor(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.dir().filePath(QStringLiteral(".%1.%2.part")
+                                   .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+}
+
+QString notePath(const QString& herdPath)
+{
+    const QFileInfo herd(herdPath);
+    return herd.dir().filePath(QStringLiteral(".%1.split").arg(herd.fileName()));
+}
+
+atomicFile::WriteResult write(const QString& herdPath, const Note& note)
+{
+    return atomicFile::writeFile(notePath(herdPath), encoded(note));
+}
+
+std::optional<Note> read(const QString& herdPath)
+{
+    return readNote(notePath(herdPath));
+}
+
+bool discard(const QString& herdPath)
+{
+    return fileRemoval::removeOrLog(source, notePath(herdPath));
+}
+
+QString removeFromHerd(db::Connection& herd, const Rows& rows)
+{
+    for (auto table = rows.cbegin(); table != rows.cend(); ++table) {
+        const std::optional<QString> quoted = identifiers::quotedTable(herd, table.key());
+        if (!quoted) return QStringLiteral("no such table: ") + table.key();
+        db::Statement remove = herd.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(*quoted));
+        if (!remove.isValid()) return herd.lastError();
+        for (const qint64 id : table.value()) {
+            remove.reset();
+            if (!remove.bind(1, id) || remove.step() != db::Statement::Step::Done) return herd.lastError();
+        }
+    }
+    QStringList departed;
+    for (const qint64 id : rows.value(QStringLiteral("tree"))) departed << QString::number(id);
+    QString error;
+    if (!animalLinks::clearAllLinks(herd, departed, &error)) return error.isEmpty() ? herd.lastError() : error;
+    return {};
+}
+
+QString completedText(const QString& target)
+{
+    return gl("A split of this database was interrupted after its new database file was written. The split has now "
+              "been completed: the records moved into that file were removed from this database.")
+           + QLatin1Char('\n') + QDir::toNativeSeparators(target);
+}
+
+QString droppedText(const QString& target)
+{
+    return gl("A split of this database was interrupted before its new database file was written. The split was not "
+              "carried out: every record is still in this database.")
+           + QLatin1Char('\n') + QDir::toNativeSeparators(target);
+}
+
+void settle(db::Connection& herd, const QString& herdPath, const QByteArray& key)
+{
+    if (!entryExists(notePath(herdPath))) return;
+    const std::optional<Note> note = read(herdPath);
+    if (!note) {
+        Error::writeErrorLog(source, QStringLiteral("The note of an interrupted split could not be read: ")
+                                         + QDir::toNativeSeparators(notePath(herdPath)));
+        (void)discard(herdPath);
+        return;
+    }
+    if (!newFileStands(*note, key)) {
+        removePart(note->part);
+        (void)discard(herdPath);
+        report(droppedText(note->target));
+        return;
+    }
+    // A herd that no longer holds them all had its deletes committed before
+    // the note could go.
+    if (holdsAnimals(herd, note->animals, false)) {
+        db::Transaction transaction(herd);
+        QString reason = transaction.isActive() ? removeFromHerd(herd, note->rows) : herd.lastError();
+        if (reason.isEmpty() && !transaction.commit()) reason = herd.lastError();
+        if (!reason.isEmpty()) {
+            report(gl("A split of this database was interrupted and could not be completed now. It is tried again "
+                      "when the database is next opened.")
+                   + QStringLiteral("\n\n") + reason);
+            return;
+        }
+    }
+    (void)discard(herdPath);
+    report(completedText(note->target));
+}
+
+void removeLeftovers(const QString& folder)
+{
+    if (folder.isEmpty()) return;
+    // The part, the file its creation began under, and their journals.
+    static const QRegularExpression partName(
+        QStringLiteral("^\\..+\\.qbx\\.[0-9a-f]{12}\\.part(\\.[^./]{6}\\.tmp)?(-journal|-wal|-shm)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression noteName(QStringLiteral("^\\..+\\.split$"));
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // A part that a note still names tells its herd's next opening that the
+    // new file never took its name.
+    QSet<QString> noted;
+    for (const QString& name : entries) {
+        if (!noteName.match(name).hasMatch()) continue;
+        if (const std::optional<Note> note = readNote(dir.filePath(name)))
+            for (const char* suffix : partSuffixes) noted.insert(QFileInfo(note->part + QLatin1String(suffix)).fileName());
+    }
+    for (const QString& name : entries)
+        if (partName.match(name).hasMatch() && !noted.contains(name))
+            (void)fileRemoval::removeOrLog(source, dir.filePath(name));
+}
+
+} // namespace pendingSplit

@@ -1,0 +1,106 @@
+#include "data/herd/recent.h"
+
+#include "base/messages.h"
+#include "data/db/database.h"
+#include "data/db/dataconnect.h"
+#include "data/db/rowrecord.h"
+
+namespace recent {
+
+namespace {
+
+db::Connection* openDatabase(db::Connection& connection) { return connection.isOpen() ? &connection : nullptr; }
+
+// The moment as SQL date-time text, so that ordering the text orders the times.
+QString sqlDateTime(const QDateTime& moment)
+{
+    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
+void AddRecent(db::Connection& connection, const QString& id, const QDateTime& now)
+{
+    if (id.isEmpty()) return;
+    db::Connection* database = openDatabase(connection);
+    if (!database) {
+        messages::msgBox(QStringLiteral("Save Recent Id ") + QStringLiteral("No database is open"));
+        return;
+    }
+    // Removal and insert land in the file together.
+    db::Transaction transaction(*database);
+    checkForRecentAndDelete(*database, id);
+    RowRecord row;
+    row.setValue(QStringLiteral("nameId"), id);
+    row.setValue(QStringLiteral("dateAdded"), sqlDateTime(now));
+    // The recent list never takes an auto-save copy. A refusal the insert
+    // reports itself is told once; any other failure gets the list's own
+    // message.
+    const bool inserted = dataConnect::saveToFile(*database, row, QStringLiteral("recent"));
+    if (inserted && (!transaction.isActive() || transaction.commit())) return;
+    if (!inserted && dataConnect::showsSaveError(database->lastError())) return;
+    messages::msgBox(QStringLiteral("Save Recent Id ") + database->lastError());
+}
+
+void checkForRecentAndDelete(db::Connection& connection, const QString& id)
+{
+    db::Connection* database = openDatabase(connection);
+    if (!database) return;
+    const auto rs = dataConnect::GetRecordset(*database, QStringLiteral("SELECT * FROM recent WHERE nameId = ?"), {id});
+    if (!rs) return;
+    // Passed over quietly: an earlier row that stays only lists the animal
+    // twice, and a database that refuses it refuses the insert after it too.
+    (void)database->exec(QStringLiteral("DELETE FROM recent WHERE id = ?"),
+                         {dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true)});
+}
+
+bool ClearRecent(db::Connection& connection)
+{
+    db::Connection* database = openDatabase(connection);
+    if (!database) return true;  // nothing to clear: the pane still empties its list
+    return database->exec(QStringLiteral("DELETE FROM recent"));
+}
+
+std::vector<RecentAnimal> loadRecent(db::Connection& connection)
+{
+    // One query instead of an existence look-up per row; rows of animals that
+    // are gone fall out of the join and stay in the table.
+    const auto rs = dataConnect::GetRecordset(connection,
+        QStringLiteral("SELECT recent.nameId AS nameId, tree.name AS name FROM recent "
+                       "JOIN tree ON tree.id = recent.nameId ORDER BY recent.dateAdded DESC, recent.id DESC"));
+    std::vector<RecentAnimal> rows;
+    if (!rs) return rows;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        rows.push_back({dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true),
+                        dataConnect::GetFieldString(rs.get(), QStringLiteral("name"))});
+    }
+    return rows;
+}
+
+bool checkIdExists(db::Connection& connection, const QString& id)
+{
+    return dataConnect::GetRecordset(connection, QStringLiteral("SELECT id FROM tree WHERE id = ?"), {id}) != nullptr;
+}
+
+void limitRecent(db::Connection& connection)
+{
+    db::Connection* database = openDatabase(connection);
+    if (!database) return;
+    db::Transaction transaction(*database);
+    if (!transaction.isActive()) return;
+    db::Statement count = database->prepare(QStringLiteral("SELECT COUNT(*) AS total FROM recent"));
+    if (count.step() != db::Statement::Step::Row) return;
+    const qint64 total = count.text(0).toLongLong();
+    count = db::Statement();  // finished before the delete runs
+    if (total > keptOnClose
+        && !database->exec(QStringLiteral("DELETE FROM recent WHERE id NOT IN "
+                                          "(SELECT id FROM recent ORDER BY dateAdded DESC, id DESC LIMIT ?)"),
+                           {keptOnClose})) {
+        return;
+    }
+    // Passed over quietly: a trim that does not land leaves the table as it
+    // was, and the next close trims it again.
+    (void)transaction.commit();
+}
+
+} // namespace recent

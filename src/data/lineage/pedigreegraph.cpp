@@ -1,0 +1,697 @@
+#include "data/lineage/pedigreegraph.h"
+
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "base/backgroundrun.h"
+#include "base/programsettings.h"
+
+#include <sqlite3.h>
+
+#include <QMutex>
+#include <QSet>
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+
+namespace {
+
+std::atomic<quint64> nextSerial{1};
+
+using Key = PedigreeGraph::Key;
+
+// A parent column that names no animal: empty, NULL, or the word some files
+// hold for a parent nobody recorded.
+template <typename Char>
+bool isUnknownParent(const Char* text, qsizetype size)
+{
+    static const char unknown[] = "unknown";
+    if (size == 0) return true;
+    if (size != 7) return false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<char16_t>(text[i]);
+        const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+        if (lower != char16_t(unknown[i])) return false;
+    }
+    return true;
+}
+
+using ids::plainNumber;
+
+// Each dropped link is logged once per program run, not at every reload.
+void logCut(const PedigreeGraph::CutLink& cut)
+{
+    static QMutex mutex;  // a worker may load a graph of its own
+    static QSet<QString> logged;
+    const QMutexLocker lock(&mutex);
+    const QString message = QStringLiteral("Animal %1 is recorded as its own ancestor; its %2 link to %3 is ignored")
+                                .arg(cut.childId, cut.sire ? QStringLiteral("sire") : QStringLiteral("dam"),
+                                     cut.parentId);
+    if (logged.contains(message)) return;
+    logged.insert(message);
+    Error::writeErrorLog(QStringLiteral("PedigreeGraph.load"), message);
+}
+
+} // namespace
+
+// The rows as read, their ids and parents as keys, before the graph is made.
+struct PedigreeGraph::Build {
+    struct Parent {
+        Key key;
+        bool known = false;
+    };
+    struct RawRow {
+        Key id;
+        Parent sire;
+        Parent dam;
+    };
+    std::vector<RawRow> rows;
+    std::vector<QString> texts;
+    QHash<QString, int> textKeys;
+
+    Key textKey(const QString& text)
+    {
+        const auto found = textKeys.constFind(text);
+        if (found != textKeys.constEnd()) return {found.value(), true};
+        const int index = static_cast<int>(texts.size());
+        texts.push_back(text);
+        textKeys.insert(text, index);
+        return {index, true};
+    }
+    template <typename Char>
+    Key keyOf(const Char* text, qsizetype size, QString (*toString)(const Char*, qsizetype))
+    {
+        if (const std::optional<qint64> number = plainNumber(text, size)) return {*number, false};
+        return textKey(toString(text, size));
+    }
+    template <typename Char>
+    Parent parentOf(const Char* text, qsizetype size, QString (*toString)(const Char*, qsizetype))
+    {
+        if (!text || isUnknownParent(text, size)) return {};
+        return {keyOf(text, size, toString), true};
+    }
+
+    std::shared_ptr<PedigreeGraph> finish();
+};
+
+namespace {
+
+QString fromUtf8(const char* text, qsizetype size) { return QString::fromUtf8(text, size); }
+
+// Puts the links in the order of their ids. Row ids lie close together, so
+// each usually goes straight to its place; otherwise they are sorted.
+template <typename Link>
+void sortById(std::vector<Link>& links)
+{
+    const auto byId = [](const Link& a, const Link& b) {
+        if (a.first.isText != b.first.isText) return !a.first.isText;
+        return a.first.value < b.first.value;
+    };
+    if (links.empty()) return;
+    qint64 lowest = links.front().first.value, highest = lowest;
+    for (const Link& link : links) {
+        if (link.first.isText) return std::sort(links.begin(), links.end(), byId);
+        lowest = std::min(lowest, link.first.value);
+        highest = std::max(highest, link.first.value);
+    }
+    const auto span = static_cast<quint64>(highest - lowest) + 1;
+    if (span > 4 * links.size() + 1024) return std::sort(links.begin(), links.end(), byId);
+    std::vector<int> place(static_cast<std::size_t>(span), -1);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        int& at = place[static_cast<std::size_t>(links[i].first.value - lowest)];
+        if (at >= 0) return std::sort(links.begin(), links.end(), byId);  // an id twice
+        at = static_cast<int>(i);
+    }
+    std::vector<Link> sorted;
+    sorted.reserve(links.size());
+    for (const int at : place) {
+        if (at >= 0) sorted.push_back(links[static_cast<std::size_t>(at)]);
+    }
+    links = std::move(sorted);
+}
+
+// The first column of the statement's first row as a number; -1 without one.
+qint64 pragmaNumber(sqlite3* handle, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    qint64 value = -1;
+    if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// Room to make for the links of the tree's rows before reading them: its
+// largest row id (the row count where ids run on, found without a pass),
+// bounded by the rows the file's pages could hold, so that sparse ids do
+// not claim memory the read never uses. Growing by doubling instead would
+// copy every link several times and leave up to half of the room unused.
+std::size_t rowsToExpect(sqlite3* handle)
+{
+    const qint64 highest = pragmaNumber(handle, "SELECT max(rowid) FROM tree");
+    const qint64 fileBytes = pragmaNumber(handle, "PRAGMA page_count") * pragmaNumber(handle, "PRAGMA page_size");
+    constexpr qint64 leastRowBytes = 64;  // a row of `tree` holds at least a byte for each of its columns
+    return static_cast<std::size_t>(std::clamp<qint64>(std::min(highest, fileBytes / leastRowBytes), 0, 1 << 28));
+}
+
+QString fromUtf16(const char16_t* text, qsizetype size) { return QString::fromUtf16(text, size); }
+const char16_t* unitsOf(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }
+
+} // namespace
+
+std::shared_ptr<PedigreeGraph> PedigreeGraph::Build::finish()
+{
+    // Numbers of every id, for the index of nodes by number.
+    qint64 lowest = 0, highest = 0;
+    std::size_t numbers = 0;
+    const auto note = [&](const Key& key) {
+        if (key.isText) return;
+        if (numbers++ == 0) lowest = highest = key.value;
+        lowest = std::min(lowest, key.value);
+        highest = std::max(highest, key.value);
+    };
+    for (const RawRow& row : rows) {
+        note(row.id);
+        if (row.sire.known) note(row.sire.key);
+        if (row.dam.known) note(row.dam.key);
+    }
+    ids::NumberIndex byNumber;
+    byNumber.prepare(lowest, highest, numbers);
+    std::vector<int> byText(texts.size(), -1);
+
+    // Provisional numbering: the rows in the order given, then each parent id
+    // without a row in the order first met.
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    const auto nodeOfKey = [&](const Key& key) { return key.isText ? byText[std::size_t(key.value)] : byNumber.find(key.value); };
+    const auto addNode = [&](const Key& key) {
+        const int node = static_cast<int>(keys.size());
+        if (key.isText) byText[std::size_t(key.value)] = node;
+        else byNumber.insert(key.value, node);
+        keys.push_back(key);
+        return node;
+    };
+    std::vector<const RawRow*> rowOfNode;
+    rowOfNode.reserve(rows.size());
+    for (const RawRow& row : rows) {
+        if (nodeOfKey(row.id) >= 0) continue;  // ids are unique in the table; be safe anyway
+        addNode(row.id);
+        rowOfNode.push_back(&row);
+    }
+    const std::size_t rowNodes = keys.size();
+    std::vector<int> sire(rowNodes, -1);
+    std::vector<int> dam(rowNodes, -1);
+    const auto nodeOfParent = [&](const Parent& parent) {
+        if (!parent.known) return -1;
+        const int node = nodeOfKey(parent.key);
+        if (node >= 0) return node;
+        sire.push_back(-1);
+        dam.push_back(-1);
+        return addNode(parent.key);
+    };
+    for (std::size_t node = 0; node < rowNodes; ++node) {
+        const int s = nodeOfParent(rowOfNode[node]->sire);
+        const int d = nodeOfParent(rowOfNode[node]->dam);
+        sire[node] = s;
+        dam[node] = d;
+    }
+
+    const auto idText = [&](int node) {
+        const Key& key = keys[static_cast<std::size_t>(node)];
+        return key.isText ? texts[std::size_t(key.value)] : QString::number(key.value);
+    };
+
+    // Depth-first over the parent links: a link to an animal still on the
+    // walk's stack closes a cycle and is dropped; the finishing order puts
+    // every parent before its offspring.
+    const std::size_t n = keys.size();
+    std::vector<char> colour(n, 0);  // 0 unseen, 1 on the stack, 2 done
+    std::vector<int> order;
+    order.reserve(n);
+    std::vector<CutLink> cuts;
+    struct Frame {
+        int node;
+        int edge;
+    };
+    std::vector<Frame> stack;
+    for (std::size_t start = 0; start < n; ++start) {
+        if (colour[start] != 0) continue;
+        colour[start] = 1;
+        stack.push_back({static_cast<int>(start), 0});
+        while (!stack.empty()) {
+            Frame& top = stack.back();
+            const auto node = static_cast<std::size_t>(top.node);
+            if (top.edge == 2) {
+                colour[node] = 2;
+                order.push_back(top.node);
+                stack.pop_back();
+                continue;
+            }
+            const bool sireEdge = top.edge == 0;
+            ++top.edge;
+            int& parent = sireEdge ? sire[node] : dam[node];
+            if (parent < 0) continue;
+            const auto p = static_cast<std::size_t>(parent);
+            if (colour[p] == 1) {
+                cuts.push_back({idText(int(node)), idText(parent), sireEdge});
+                parent = -1;
+            } else if (colour[p] == 0) {
+                colour[p] = 1;
+                stack.push_back({parent, 0});  // `top` is not used after this
+            }
+        }
+    }
+
+    auto graph = std::make_shared<PedigreeGraph>();
+    std::vector<int> renumber(n);
+    for (std::size_t i = 0; i < n; ++i) renumber[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+    graph->numbers_.resize(n);
+    graph->textual_.assign(n, 0);
+    graph->sire_.resize(n);
+    graph->dam_.resize(n);
+    graph->hasRow_.resize(n);
+    for (std::size_t old = 0; old < n; ++old) {
+        const auto node = static_cast<std::size_t>(renumber[old]);
+        graph->numbers_[node] = keys[old].value;
+        graph->textual_[node] = keys[old].isText ? 1 : 0;
+        graph->sire_[node] = sire[old] < 0 ? -1 : renumber[static_cast<std::size_t>(sire[old])];
+        graph->dam_[node] = dam[old] < 0 ? -1 : renumber[static_cast<std::size_t>(dam[old])];
+        graph->hasRow_[node] = old < rowNodes ? 1 : 0;
+    }
+    byNumber.renumber([&renumber](int old) { return renumber[static_cast<std::size_t>(old)]; });
+    graph->byNumber_ = std::move(byNumber);
+    graph->texts_ = std::move(texts);
+    for (std::size_t text = 0; text < graph->texts_.size(); ++text) {
+        if (byText[text] >= 0) graph->textIndex_.insert(graph->texts_[text], renumber[std::size_t(byText[text])]);
+    }
+
+    // Offspring lists in one block, each list in ascending order.
+    graph->childStart_.assign(n + 1, 0);
+    for (std::size_t node = 0; node < n; ++node) {
+        for (const int parent : {graph->sire_[node], graph->dam_[node]}) {
+            if (parent >= 0) ++graph->childStart_[static_cast<std::size_t>(parent) + 1];
+        }
+        if (graph->sire_[node] >= 0 && graph->sire_[node] == graph->dam_[node])
+            --graph->childStart_[static_cast<std::size_t>(graph->sire_[node]) + 1];  // listed once
+    }
+    for (std::size_t i = 0; i < n; ++i) graph->childStart_[i + 1] += graph->childStart_[i];
+    graph->childList_.resize(static_cast<std::size_t>(graph->childStart_[n]));
+    std::vector<int> fill(graph->childStart_.begin(), graph->childStart_.end() - 1);
+    for (std::size_t node = 0; node < n; ++node) {
+        const int s = graph->sire_[node];
+        const int d = graph->dam_[node];
+        if (s >= 0) graph->childList_[static_cast<std::size_t>(fill[static_cast<std::size_t>(s)]++)] = int(node);
+        if (d >= 0 && d != s)
+            graph->childList_[static_cast<std::size_t>(fill[static_cast<std::size_t>(d)]++)] = int(node);
+    }
+
+    graph->cuts_ = std::move(cuts);
+    graph->serial_ = nextSerial.fetch_add(1);
+    return graph;
+}
+
+std::shared_ptr<const PedigreeGraph> PedigreeGraph::fromRows(const std::vector<Row>& rows)
+{
+    Build build;
+    build.rows.reserve(rows.size());
+    for (const Row& row : rows) {
+        build.rows.push_back({build.keyOf(unitsOf(row.id), row.id.size(), fromUtf16),
+                              build.parentOf(unitsOf(row.fatherId), row.fatherId.size(), fromUtf16),
+                              build.parentOf(unitsOf(row.motherId), row.motherId.size(), fromUtf16)});
+    }
+    return build.finish();
+}
+
+std::shared_ptr<const PedigreeGraph> PedigreeGraph::load(db::Connection& connection, bool* ok)
+{
+    auto graph = read(connection, ok);
+    logCutLinks(*graph);
+    return graph;
+}
+
+void logCutLinks(const PedigreeGraph& graph)
+{
+    for (const PedigreeGraph::CutLink& cut : graph.cutLinks()) logCut(cut);
+}
+
+std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connection, bool* ok)
+{
+    // Straight on the handle: a load must not change what the connection
+    // reports about the caller's last statement.
+    if (ok) *ok = false;
+    Build build;
+    // Each parent column from its own index, which holds it with the id:
+    // far less to read (and decrypt) than the rows of the table.
+    using Link = std::pair<Key, Build::Parent>;
+    std::vector<Link> links[2];
+    if (connection.isOpen()) {
+        const std::size_t expected = rowsToExpect(connection.handle());
+        links[0].reserve(expected);
+        links[1].reserve(expected);
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (connection.isOpen()
+        && sqlite3_prepare_v2(connection.handle(),
+                              "SELECT id, fatherId, 0 FROM tree UNION ALL SELECT id, motherId, 1 FROM tree", -1,
+                              &statement, nullptr)
+               == SQLITE_OK) {
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            // The type first: reading a value as another type converts it.
+            Key id;
+            if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
+                id = {sqlite3_column_int64(statement, 0), false};
+            } else {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                id = build.keyOf(text ? text : "", sqlite3_column_bytes(statement, 0), fromUtf8);
+            }
+            const auto* parent = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+            const int which = sqlite3_column_int(statement, 2) == 0 ? 0 : 1;
+            links[which].emplace_back(id, build.parentOf(parent, sqlite3_column_bytes(statement, 1), fromUtf8));
+        }
+        if (ok) *ok = rc == SQLITE_DONE && links[0].size() == links[1].size();
+    }
+    sqlite3_finalize(statement);
+    if (ok && !*ok) return build.finish();
+
+    // In id order, so that the same file always breaks a cycle at the same
+    // link; every row stands once in each list.
+    sortById(links[0]);
+    sortById(links[1]);
+    build.rows.reserve(links[0].size());
+    for (std::size_t i = 0; i < links[0].size(); ++i) {
+        if (!(links[0][i].first == links[1][i].first)) {
+            if (ok) *ok = false;
+            build.rows.clear();
+            break;
+        }
+        build.rows.push_back({links[0][i].first, links[0][i].second, links[1][i].second});
+    }
+    return build.finish();
+}
+
+int PedigreeGraph::indexOf(const QString& id) const
+{
+    if (const std::optional<qint64> number = plainNumber(reinterpret_cast<const char16_t*>(id.utf16()), id.size()))
+        return indexOfNumber(*number);
+    return textIndex_.value(id, -1);
+}
+
+int PedigreeGraph::indexOfNumber(qint64 id) const { return byNumber_.find(id); }
+
+QString PedigreeGraph::id(int node) const
+{
+    const auto i = static_cast<std::size_t>(node);
+    return textual_[i] ? texts_[static_cast<std::size_t>(numbers_[i])] : QString::number(numbers_[i]);
+}
+
+std::optional<qint64> PedigreeGraph::idNumber(int node) const
+{
+    const auto i = static_cast<std::size_t>(node);
+    if (textual_[i]) return std::nullopt;
+    return numbers_[i];
+}
+
+std::span<const int> PedigreeGraph::children(int node) const
+{
+    const auto begin = static_cast<std::size_t>(childStart_[static_cast<std::size_t>(node)]);
+    const auto end = static_cast<std::size_t>(childStart_[static_cast<std::size_t>(node) + 1]);
+    return {childList_.data() + begin, end - begin};
+}
+
+QString PedigreeGraph::parentId(const QString& id, const QString& which) const
+{
+    return which.compare(QLatin1String("Father"), Qt::CaseInsensitive) == 0 ? fatherId(id) : motherId(id);
+}
+
+QString PedigreeGraph::fatherId(const QString& id) const
+{
+    const int node = indexOf(id);
+    const int parent = node < 0 ? -1 : sire(node);
+    return parent < 0 ? QString() : this->id(parent);
+}
+
+QString PedigreeGraph::motherId(const QString& id) const
+{
+    const int node = indexOf(id);
+    const int parent = node < 0 ? -1 : dam(node);
+    return parent < 0 ? QString() : this->id(parent);
+}
+
+bool PedigreeGraph::isSelfOrDescendant(int node, int ancestor) const
+{
+    if (node < 0 || ancestor < 0) return false;
+    if (node == ancestor) return true;
+    // Ancestors have smaller indices: only those above `ancestor` can lead to it.
+    QSet<int> visited;
+    std::vector<int> pending{node};
+    while (!pending.empty()) {
+        const int current = pending.back();
+        pending.pop_back();
+        for (const int parent : {sire(current), dam(current)}) {
+            if (parent == ancestor) return true;
+            if (parent > ancestor && !visited.contains(parent)) {
+                visited.insert(parent);
+                pending.push_back(parent);
+            }
+        }
+    }
+    return false;
+}
+
+namespace pedigreeGraph {
+namespace {
+
+// The watch on one connection. SQLite owns it through the function's
+// destructor, which runs when the connection closes.
+struct Watch {
+    sqlite3* handle = nullptr;
+};
+
+// A load of the open file on a worker's connection, and the state of the
+// file as the program's connection saw it when the load began.
+struct Preload {
+    struct Result {
+        std::shared_ptr<const PedigreeGraph> graph;
+        bool ok = false;
+    };
+    background::Run<Result> run;  // taken by the first caller, never handed back
+    sqlite3* handle = nullptr;
+    quint64 changes = 0;
+    qint64 dataVersion = -1;
+    qint64 schemaVersion = -1;
+};
+
+struct Service {
+    std::shared_ptr<const PedigreeGraph> graph;
+    Watch* watch = nullptr;  // the watch on the connection last asked for, null while none
+    bool stale = true;
+    // Changes of the pedigree on the watched connection, counted.
+    quint64 changes = 0;
+    qint64 dataVersion = -1;
+    qint64 schemaVersion = -1;
+    quint64 loads = 0;
+    std::optional<Preload> preload;
+};
+
+// Never destroyed: SQLite may call the destructor below while the program ends.
+Service& service()
+{
+    static auto* instance = new Service;
+    return *instance;
+}
+
+void changed()
+{
+    service().stale = true;
+    ++service().changes;
+}
+
+void markStale(sqlite3_context* context, int, sqlite3_value**)
+{
+    if (service().watch == sqlite3_user_data(context)) changed();
+    sqlite3_result_null(context);
+}
+
+void rolledBack(void* watch)
+{
+    // A rolled-back write leaves a graph that may hold rows that are gone.
+    if (service().watch == watch) changed();
+}
+
+void watchEnds(void* data)
+{
+    auto* watch = static_cast<Watch*>(data);
+    if (service().watch == watch) {
+        service().watch = nullptr;
+        service().graph.reset();
+        service().preload.reset();
+        changed();
+    }
+    delete watch;
+}
+
+bool run(sqlite3* handle, const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// The triggers call the function for every row whose parents or id change.
+bool createTriggers(sqlite3* handle)
+{
+    return run(handle, "CREATE TEMP TRIGGER IF NOT EXISTS ostrevane_pedigree_insert AFTER INSERT ON tree "
+                       "BEGIN SELECT ostrevane_pedigree_changed(); END")
+           && run(handle, "CREATE TEMP TRIGGER IF NOT EXISTS ostrevane_pedigree_delete AFTER DELETE ON tree "
+                          "BEGIN SELECT ostrevane_pedigree_changed(); END")
+           && run(handle, "CREATE TEMP TRIGGER IF NOT EXISTS ostrevane_pedigree_update "
+                          "AFTER UPDATE OF id, fatherId, motherId ON tree "
+                          "BEGIN SELECT ostrevane_pedigree_changed(); END");
+}
+
+void watchConnection(db::Connection& connection)
+{
+    Service& s = service();
+    s.graph.reset();
+    s.preload.reset();
+    s.stale = true;
+    s.watch = nullptr;
+    auto* watch = new Watch{connection.handle()};
+    const int rc = sqlite3_create_function_v2(connection.handle(), "ostrevane_pedigree_changed", 0, SQLITE_UTF8, watch,
+                                              markStale, nullptr, nullptr, watchEnds);
+    if (rc != SQLITE_OK) return;  // SQLite has run the destructor; the graph loads at every call
+    s.watch = watch;
+    sqlite3_rollback_hook(connection.handle(), rolledBack, watch);
+}
+
+const std::shared_ptr<const PedigreeGraph>& emptyGraph()
+{
+    static const auto graph = std::make_shared<const PedigreeGraph>();
+    return graph;
+}
+
+// The graph the preload read, when it read the file as it stands: the same
+// connection, no change of the pedigree on it, no commit of another
+// connection and no change of the schema since it began. Waits while it runs.
+std::optional<Preload::Result> takePreload(Service& s, sqlite3* handle, qint64 dataVersion, qint64 schemaVersion)
+{
+    if (!s.preload) return std::nullopt;
+    const Preload preload = std::move(*s.preload);
+    s.preload.reset();
+    if (preload.handle != handle || preload.changes != s.changes || preload.dataVersion != dataVersion
+        || preload.schemaVersion != schemaVersion)
+        return std::nullopt;
+    std::optional<background::Outcome<Preload::Result>> taken = preload.run.take();
+    if (!taken || taken->failed()) return std::nullopt;
+    Preload::Result result = std::move(*taken->result);
+    if (!result.ok || !result.graph) return std::nullopt;
+    logCutLinks(*result.graph);
+    return result;
+}
+
+} // namespace
+
+void preload(db::Connection& connection)
+{
+    Service& s = service();
+    if (!connection.isOpen() || connection.path().isEmpty()) return;
+    if (!s.watch || s.watch->handle != connection.handle()) watchConnection(connection);
+    // Watched from before the read begins: a change while it runs is seen.
+    if (s.watch && !createTriggers(connection.handle())) return;
+
+    Preload preload;
+    preload.handle = connection.handle();
+    preload.changes = s.changes;
+    preload.dataVersion = pragmaNumber(connection.handle(), "PRAGMA data_version");
+    preload.schemaVersion = pragmaNumber(connection.handle(), "PRAGMA schema_version");
+    const QString path = connection.path();
+    const QByteArray key = programSettings::databaseKey();
+    preload.run = background::run<Preload::Result>(nullptr, [path, key](const std::atomic<bool>&, const background::Report&) {
+        Preload::Result result;
+        db::Connection reader;
+        if (!reader.open(path, key)) return result;
+        // Reading only: the GUI thread's connection does every write. A
+        // safeguard only: the reader writes nothing either way.
+        (void)reader.exec(QStringLiteral("PRAGMA query_only = 1"));
+        result.graph = PedigreeGraph::read(reader, &result.ok);
+        return result;
+    }, {}, {});
+    s.preload = std::move(preload);
+}
+
+namespace {
+
+std::shared_ptr<const PedigreeGraph> noGraph(Service& s)
+{
+    s.graph.reset();
+    s.preload.reset();
+    s.stale = true;
+    return emptyGraph();
+}
+
+} // namespace
+
+std::shared_ptr<const PedigreeGraph> current(db::Connection* connection)
+{
+    return connection ? current(*connection) : noGraph(service());
+}
+
+std::shared_ptr<const PedigreeGraph> current(db::Connection& connection)
+{
+    Service& s = service();
+    if (!connection.isOpen()) return noGraph(s);
+    if (!s.watch || s.watch->handle != connection.handle()) watchConnection(connection);
+
+    // Commits by other connections to the same file, and schema changes
+    // (a dropped and remade `tree` loses its triggers).
+    const qint64 dataVersion = pragmaNumber(connection.handle(), "PRAGMA data_version");
+    const qint64 schemaVersion = pragmaNumber(connection.handle(), "PRAGMA schema_version");
+    if (schemaVersion != s.schemaVersion) s.stale = true;
+    if (dataVersion != s.dataVersion) s.stale = true;
+    bool watched = s.watch != nullptr;
+    if (s.stale && watched) watched = createTriggers(connection.handle());
+
+    if (s.stale || !s.graph) {
+        std::optional<Preload::Result> read = takePreload(s, connection.handle(), dataVersion, schemaVersion);
+        if (!read) {
+            read.emplace();
+            read->graph = PedigreeGraph::load(connection, &read->ok);
+        }
+        s.graph = read->graph;
+        ++s.loads;
+        // Without its triggers the connection cannot tell of changes: load every time.
+        s.stale = !watched || !read->ok;
+        s.dataVersion = dataVersion;
+        s.schemaVersion = schemaVersion;
+    }
+    return s.graph;
+}
+
+Hold holdAcrossWorkerWrite(db::Connection& connection)
+{
+    const Service& s = service();
+    if (!connection.isOpen() || !s.watch || s.watch->handle != connection.handle() || s.stale || !s.graph) return {};
+    const qint64 dataVersion = pragmaNumber(connection.handle(), "PRAGMA data_version");
+    if (dataVersion != s.dataVersion
+        || pragmaNumber(connection.handle(), "PRAGMA schema_version") != s.schemaVersion)
+        return {};
+    return {s.watch, s.changes, dataVersion};
+}
+
+void keepAfterWorkerWrite(db::Connection& connection, const Hold& hold)
+{
+    Service& s = service();
+    if (!hold.watch || !connection.isOpen() || s.watch != hold.watch || s.watch->handle != connection.handle()
+        || s.stale || s.changes != hold.changes || s.dataVersion != hold.dataVersion)
+        return;
+    // A compaction gives the schema a new version: the triggers are made
+    // again should they have gone with it.
+    if (!createTriggers(connection.handle())) {
+        s.stale = true;
+        return;
+    }
+    s.dataVersion = pragmaNumber(connection.handle(), "PRAGMA data_version");
+    s.schemaVersion = pragmaNumber(connection.handle(), "PRAGMA schema_version");
+}
+
+void invalidate() { changed(); }
+
+quint64 loadCount() { return service().loads; }
+
+} // namespace pedigreeGraph

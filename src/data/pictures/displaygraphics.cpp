@@ -1,0 +1,137 @@
+#include "data/pictures/displaygraphics.h"
+
+#include "base/mysystem_files.h"
+#include "base/validate.h"
+#include "data/db/dataconnect.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace displayGraphics {
+
+PictureDictionary PictureDictionary::fromFolder(const QString& folder)
+{
+    PictureDictionary dictionary;
+    if (folder.isEmpty()) return dictionary;
+    // Of two files with the same key the one last by name wins on every run
+    // (see add).
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString& name : names) dictionary.add(dir.filePath(name));
+    return dictionary;
+}
+
+void PictureDictionary::add(const QString& filePath)
+{
+    const QString fileName = QFileInfo(filePath).fileName();
+    paths_[pictureKey(fileName).toLower()].insert_or_assign(fileName, filePath);
+}
+
+void PictureDictionary::remove(const QString& filePath)
+{
+    const QString fileName = QFileInfo(filePath).fileName();
+    const QString key = pictureKey(fileName).toLower();
+    const auto entry = paths_.find(key);
+    if (entry == paths_.end()) return;
+    entry->erase(fileName);
+    if (entry->empty()) paths_.erase(entry);
+}
+
+QString PictureDictionary::find(const QString& key) const
+{
+    const auto entry = paths_.constFind(key.toLower());
+    return entry == paths_.constEnd() ? QString() : entry->rbegin()->second;
+}
+
+QString imageFolder(const QString& dataFolder)
+{
+    if (dataFolder.isEmpty()) return {};
+    return QDir(dataFolder).filePath(QStringLiteral("Pictures"));
+}
+
+QString pictureKey(const QString& fileName)
+{
+    QString key = fileName;
+    if (key.startsWith(QLatin1Char('_'))) key.remove(0, 1);
+    const qsizetype extension = key.indexOf(QLatin1String(".jpg"), 0, Qt::CaseInsensitive);
+    if (extension >= 0) key.truncate(extension);
+    const qsizetype caption = key.indexOf(QLatin1Char('['));
+    if (caption >= 0) key.truncate(caption);
+    return mysystem::formatFileName(key);
+}
+
+QString pictureFileBase(const QString& prefix, const QString& name)
+{
+    return mysystem::formatFileName(prefix + QLatin1Char('_') + name);
+}
+
+DictionaryHolder buildPictureDictionary(const QString& pictureFolder)
+{
+    // Made as a changeable object, so that changeDictionary may change it in
+    // place while nobody else holds it.
+    return std::make_shared<PictureDictionary>(PictureDictionary::fromFolder(pictureFolder));
+}
+
+namespace {
+
+template <typename Change>
+void changeDictionary(DictionaryHolder& dictionary, Change change)
+{
+    // Readers may hold the present dictionary: the change goes to a copy.
+    // Held by nobody else (the holder lives on the GUI thread), it is
+    // changed in place: renaming the pictures of many animals would otherwise
+    // copy the whole dictionary for every file.
+    if (!dictionary) return;
+    if (dictionary.use_count() == 1) {
+        change(const_cast<PictureDictionary&>(*dictionary));
+        return;
+    }
+    auto changed = std::make_shared<PictureDictionary>(*dictionary);
+    change(*changed);
+    dictionary = std::move(changed);
+}
+
+} // namespace
+
+void dictionaryAdd(DictionaryHolder& dictionary, const QString& filePath)
+{
+    changeDictionary(dictionary, [&](PictureDictionary& d) { d.add(filePath); });
+}
+
+void dictionaryRemove(DictionaryHolder& dictionary, const QString& filePath)
+{
+    changeDictionary(dictionary, [&](PictureDictionary& d) { d.remove(filePath); });
+}
+
+void dictionaryRename(DictionaryHolder& dictionary, const QString& from, const QString& to)
+{
+    changeDictionary(dictionary, [&](PictureDictionary& d) {
+        d.remove(from);
+        d.add(to);
+    });
+}
+
+QString getDictionarySearchName(const QString& path) { return pictureKey(QFileInfo(path).fileName()); }
+
+QString pictureFileName(const PictureDictionary* dictionary, const QString& storedPrefix, const QString& storedName,
+                        const QString& slot)
+{
+    if (!dictionary) return {};
+    // The prefix with its apostrophes back, the name as stored: the file base
+    // puts both into the stored form again.
+    const QString base = mysystem::formatFileName(validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName);
+    return dictionary->find(base + slot);
+}
+
+QString getPictureFileName(db::Connection& connection, const PictureDictionary* dictionary, const QString& id,
+                           const QString& slot)
+{
+    if (id.isEmpty() || !dictionary) return {};
+    const auto rs =
+        dataConnect::GetRecordset(connection, QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
+    if (!rs) return {};
+    return pictureFileName(dictionary, dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),
+                           dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true), slot);
+}
+
+}  // namespace displayGraphics

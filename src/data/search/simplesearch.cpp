@@ -1,0 +1,236 @@
+#include "data/search/simplesearch.h"
+
+#include "base/language.h"
+#include "base/validate.h"
+#include "data/lists/choicelists.h"
+#include "data/search/searchlist.h"
+#include "data/db/schema.h"
+
+#include <algorithm>
+
+namespace lists {
+
+namespace {
+
+// Whether the stored text is the search box's hint, in any letter case.
+bool isHint(const QString& stored)
+{
+    return stored.compare(language::gl(QStringLiteral("Enter Search Text")), Qt::CaseInsensitive) == 0;
+}
+
+// The stored form of the search box's text; the hint counts as no text.
+QString storedSearchText(const QString& typed)
+{
+    const QString stored = validate::rma(typed);
+    return isHint(stored) ? QString() : stored;
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// "Contains" as a LIKE on a column or expression. LIKE folds the case of
+// ASCII letters itself; other letters need lower() on both sides, which on a
+// whole herd costs more than the scan, so it is used only for such text.
+struct LikeContains {
+    QString pattern;
+    bool folded = false;
+
+    explicit LikeContains(const QString& storedText)
+        : pattern(containsPattern(storedText))
+        , folded(!isAscii(storedText))
+    {
+        if (folded) pattern = pattern.toLower();
+    }
+    QString on(const QString& expression) const
+    {
+        return (folded ? QStringLiteral("lower(%1)").arg(expression) : expression)
+               + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    }
+};
+
+const QString titleExpression =
+    QStringLiteral("trim(ifnull(prefix, '') || ' ' || ifnull(name, '') || ' ' || ifnull(suffix, ''))");
+
+// The condition of a request on `tree`, with its values.
+dataConnect::Condition conditionOf(const SimpleSearchRequest& request, const QString& text)
+{
+    QStringList conditions;
+    QVariantList values;
+    if (request.titles) {
+        // The title is never NULL: with no text every animal is listed.
+        if (!text.isEmpty()) {
+            const LikeContains contains(text);
+            conditions << contains.on(titleExpression);
+            values << contains.pattern;
+        }
+    } else if (text.isEmpty()) {
+        // What every text contains: an animal with a name, call name or tag.
+        conditions << QStringLiteral("(name IS NOT NULL OR callname IS NOT NULL OR tag IS NOT NULL)");
+    } else {
+        const LikeContains contains(text);
+        conditions << QStringLiteral("(%1 OR %2 OR %3)")
+                          .arg(contains.on(QStringLiteral("name")), contains.on(QStringLiteral("callname")),
+                               contains.on(QStringLiteral("tag")));
+        values << contains.pattern << contains.pattern << contains.pattern;
+    }
+    if (request.myStockOnly) conditions << QLatin1String(myStockCondition);
+    if (!request.group.isEmpty()) {
+        // The box lists whole entries, parentheses included: "(Show team)"
+        // is no part of "(Show team 2)".
+        const LikeContains contains(validate::rma(request.group));
+        conditions << contains.on(QStringLiteral("grouped"));
+        values << contains.pattern;
+    }
+    const QString where =
+        conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+    return {where, values};
+}
+
+// The statement of a query: the id, then the texts the condition tests.
+// Searching names alone, the index by name holds every column asked for, in
+// the list's order; the whole-herd condition (always true) lets the database
+// use it.
+// Own stock and groups are columns of the table, which is then read once and
+// its matches sorted.
+QString statementOf(const SimpleSearchRequest& request, const dataConnect::Condition& condition)
+{
+    if (request.titles) {
+        return QStringLiteral("SELECT id, %1 FROM tree %2 ORDER BY prefix, name, id")
+            .arg(titleExpression, condition.text);
+    }
+    const bool byIndex = !request.myStockOnly && request.group.isEmpty();
+    QString where = condition.text;
+    if (byIndex) where.replace(0, 5, QStringLiteral("WHERE %1 AND ").arg(QLatin1String(schema::wholeHerd)));
+    return QStringLiteral("SELECT id, name, callname, tag FROM tree %1 ORDER BY %2, id")
+        .arg(where, byIndex ? QStringLiteral("name") : QLatin1String(schema::nameFromTable));
+}
+
+} // namespace
+
+// ------------------------------------------------------------ the matching
+
+ContainsMatch::ContainsMatch(const QString& storedText) : folded_(!isAscii(storedText))
+{
+    if (folded_) {
+        foldedNeedle_ = storedText.toLower();
+        return;
+    }
+    asciiNeedle_ = storedText.toLatin1().toStdString();
+    std::transform(asciiNeedle_.begin(), asciiNeedle_.end(), asciiNeedle_.begin(), asciiLower);
+}
+
+bool ContainsMatch::matches(std::string_view utf8) const
+{
+    if (folded_) {
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toLower().contains(foldedNeedle_);
+    }
+    // The bytes of ASCII letters stand for those letters only in UTF-8.
+    const std::size_t size = asciiNeedle_.size();
+    if (size == 0) return true;
+    if (utf8.size() < size) return false;
+    const char first = asciiNeedle_.front();
+    for (std::size_t at = 0; at + size <= utf8.size(); ++at) {
+        if (asciiLower(utf8[at]) != first) continue;
+        std::size_t i = 1;
+        while (i < size && asciiLower(utf8[at + i]) == asciiNeedle_[i]) ++i;
+        if (i == size) return true;
+    }
+    return false;
+}
+
+// ------------------------------------------------------------- the search
+
+void SimpleSearch::forget() { kept_.clear(); }
+
+const std::vector<qint64>& SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request)
+{
+    const QString text = storedSearchText(request.typed);
+    const bool folded = !isAscii(text);
+    condition_ = conditionOf(request, text);
+    // What was kept answers only for the same controls and the file as it was.
+    if (request.titles != request_.titles || request.myStockOnly != request_.myStockOnly
+        || request.group != request_.group || !connection.isOpen() || connection.changeStamp() != stamp_)
+        kept_.clear();
+    request_ = request;
+    // Every row that holds the longer text holds the shorter one, when both
+    // are compared alike; every row holds the empty text. Results for texts
+    // the new one does not extend are of no more use.
+    while (!kept_.empty()) {
+        const Kept& last = kept_.back();
+        if (text.startsWith(last.storedText) && (last.storedText.isEmpty() || last.folded == folded)) break;
+        kept_.pop_back();
+    }
+    narrowed_ = !kept_.empty();
+    if (!narrowed_) {
+        std::optional<Result> read = query(connection, request);
+        if (!read) {
+            empty_ = Result{};
+            return empty_.ids;
+        }
+        kept_.push_back({text, folded, std::move(*read)});
+    } else if (kept_.back().storedText != text) {
+        Result narrower = narrow(kept_.back().result, text);
+        kept_.push_back({text, folded, std::move(narrower)});
+    }
+    return kept_.back().result.ids;
+}
+
+std::optional<SimpleSearch::Result> SimpleSearch::query(db::Connection& connection, const SimpleSearchRequest& request)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    Result result;
+    result.textsPerRow = request.titles ? 1 : 3;
+    db::Statement statement = connection.prepare(statementOf(request, condition_));
+    if (!statement.isValid() || !statement.bindAll(condition_.values)) return std::nullopt;
+    db::Statement::Step step;
+    while ((step = statement.step()) == db::Statement::Step::Row) {
+        result.ids.push_back(statement.integer(0));
+        for (int column = 1; column <= result.textsPerRow; ++column) {
+            const bool isNull = statement.isNull(column);
+            if (!isNull) {
+                const QByteArray text = statement.textInPlace(column);
+                result.texts.append(text.constData(), std::size_t(text.size()));
+            }
+            result.ends.push_back(quint32(result.texts.size()));
+            result.nulls.push_back(isNull ? 1 : 0);
+        }
+    }
+    if (step == db::Statement::Step::Error) return std::nullopt;
+    stamp_ = connection.changeStamp();
+    return result;
+}
+
+SimpleSearch::Result SimpleSearch::narrow(const Result& from, const QString& storedText)
+{
+    const ContainsMatch match(storedText);
+    const std::size_t perRow = std::size_t(from.textsPerRow);
+    const std::string_view texts(from.texts);
+    Result narrowed;
+    narrowed.textsPerRow = from.textsPerRow;
+    for (std::size_t row = 0; row < from.ids.size(); ++row) {
+        const std::size_t first = row * perRow;
+        const std::size_t rowBegin = first == 0 ? 0 : from.ends[first - 1];
+        const std::size_t rowEnd = from.ends[first + perRow - 1];
+        bool found = false;
+        for (std::size_t i = first; i < first + perRow && !found; ++i) {
+            if (from.nulls[i]) continue;
+            const std::size_t begin = i == 0 ? 0 : from.ends[i - 1];
+            found = match.matches(texts.substr(begin, from.ends[i] - begin));
+        }
+        if (!found) continue;
+        narrowed.ids.push_back(from.ids[row]);
+        const std::size_t moved = narrowed.texts.size();
+        narrowed.texts.append(texts.substr(rowBegin, rowEnd - rowBegin));
+        for (std::size_t i = first; i < first + perRow; ++i) {
+            narrowed.ends.push_back(quint32(moved + (from.ends[i] - rowBegin)));
+            narrowed.nulls.push_back(from.nulls[i]);
+        }
+    }
+    return narrowed;
+}
+
+} // namespace lists

@@ -1,0 +1,98 @@
+#pragma once
+// The search pane's simple search: the animals whose name, call name or tag
+// contains the typed text (or, with titles shown, whose title of prefix, name
+// and suffix does), optionally only the breeder's own stock or one group.
+// Rows come by name (by prefix, then name, with titles), ties by id, exactly
+// as the database orders them.
+//
+// Typing usually adds a letter at a time, so a text that extends the text of
+// the last search narrows that search's rows in memory instead of reading the
+// table again; taking letters back finds the rows of the shorter text kept
+// from before. Every other change queries the database. The matching in
+// memory is the database's own: its stored escaped forms, LIKE's letter case
+// rules for ASCII text, lower() on both sides for any other.
+
+#include "data/db/dataconnect.h"
+#include "data/db/database.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lists {
+
+// What the simple search is asked for, as the pane's controls hold it.
+struct SimpleSearchRequest {
+    QString typed;             // the search box's text; its hint counts as no text
+    bool titles = false;       // search and order by title (prefix, name, suffix)
+    bool myStockOnly = false;  // only the breeder's own living, unsold stock
+    QString group;             // the group box's text; empty for any group
+};
+
+// "Contains" as the database tests it, in memory: the stored text found in
+// a column's UTF-8 text. ASCII text is found without regard to the case of
+// ASCII letters (as LIKE does); other text after both sides went through the
+// program's lower() (as the query then does).
+class ContainsMatch {
+public:
+    explicit ContainsMatch(const QString& storedText);
+    bool folded() const { return folded_; }
+    bool matches(std::string_view utf8) const;
+
+private:
+    bool folded_ = false;
+    std::string asciiNeedle_;  // lower-case ASCII letters
+    QString foldedNeedle_;
+};
+
+class SimpleSearch {
+public:
+    // The ids of the animals of the herd of `connection` for the request, in
+    // the list's order. Narrows the last result when the request's text
+    // extends the last text, the other controls are as they were and nothing
+    // was written to the file in between; otherwise queries `connection` (a
+    // closed one gives no rows).
+    const std::vector<qint64>& run(db::Connection& connection, const SimpleSearchRequest& request);
+
+    // The condition of the last run on `tree` with its values, as the
+    // program keeps it for the web pages and the list's export.
+    const dataConnect::Condition& condition() const { return condition_; }
+    // Whether the last run answered from the results kept (narrowing one,
+    // or taking one back) instead of querying the database.
+    bool narrowed() const { return narrowed_; }
+    // The next run queries the database whatever it asks for.
+    void forget();
+
+private:
+    // The texts the condition tests, for every row of a result, back to
+    // back: what a narrowing tests again.
+    struct Result {
+        std::vector<qint64> ids;
+        int textsPerRow = 0;
+        std::string texts;              // UTF-8
+        std::vector<quint32> ends;      // of each text in `texts`, row after row
+        std::vector<std::uint8_t> nulls;  // per text: NULL in the database
+    };
+    // The results of the texts typed one after the other, each extending the
+    // one before: taking a letter back finds its result here.
+    struct Kept {
+        QString storedText;
+        bool folded = false;
+        Result result;
+    };
+    std::optional<Result> query(db::Connection& connection, const SimpleSearchRequest& request);
+    static Result narrow(const Result& from, const QString& storedText);
+
+    std::vector<Kept> kept_;
+    Result empty_;
+    SimpleSearchRequest request_;
+    db::Connection::ChangeStamp stamp_;
+    dataConnect::Condition condition_;
+    bool narrowed_ = false;
+};
+
+} // namespace lists

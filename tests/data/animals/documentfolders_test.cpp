@@ -1,0 +1,115 @@
+#include "data/animals/documentfolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A data folder holding "Docfiles" and, beside it, a folder no animal's
+// documents may reach.
+class DocumentFoldersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        data = QFileInfo(dir.path()).canonicalFilePath();
+        docfiles = data + QStringLiteral("/Docfiles");
+        ASSERT_TRUE(QDir().mkpath(docfiles));
+        ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/Elsewhere")));
+    }
+
+    QTemporaryDir dir;
+    QString data;
+    QString docfiles;
+};
+
+TEST_F(DocumentFoldersTest, NamesTheFolderByPrefixAndStoredNameAndNeverByDotsAlone)
+{
+    struct Case {
+        const char* prefix;
+        const char* name;
+        const char* folder;  // empty: the animal has no folder
+    };
+    const std::vector<Case> cases{
+        {"Oak", "O`Hara", "Oak_O`Hara"},      // the stored name, as the tab passes it
+        {"Oak", "O'Hara", "Oak_O`Hara"},      // the typed name, as a rename passes it
+        {"", "Bella", "Bella"},               // no prefix: no leading "_"
+        {" Oak ", "Bella ", "Oak _Bella"},
+        {"", "A/B\\C", "A-chr47-B-chr92-C"},  // separators never make a path
+        {"", "..", "-chr46--chr46-"},
+        {"", ".", "-chr46-"},
+        {"", "...", "-chr46--chr46--chr46-"},
+        {"Oak", "..", "Oak_.."},              // harmless once prefixed
+        {"", ".Rex", "-chr46-Rex"},           // never a hidden folder
+        {"", "..Rex.", "-chr46--chr46-Rex."},
+        {".Oak", "Rex", "-chr46-Oak_Rex"},
+        {"", "", ""},
+        {"", "   ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + "|" + c.name);
+        const QString expected = QString::fromUtf8(c.folder);
+        EXPECT_EQ(documentFolders::folderName(QString::fromUtf8(c.prefix), QString::fromUtf8(c.name)), expected);
+        const QString folder = documentFolders::animalFolder(docfiles, QString::fromUtf8(c.prefix), QString::fromUtf8(c.name));
+        EXPECT_EQ(folder, expected.isEmpty() ? QString() : docfiles + QLatin1Char('/') + expected);
+        // Never Docfiles itself, the data folder or anything outside.
+        if (!folder.isEmpty()) { EXPECT_EQ(QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath(), docfiles); }
+    }
+}
+
+// Folders made while leading dots were not coded keep their documents: the
+// hidden folder is the animal's until one of the coded name exists.
+TEST_F(DocumentFoldersTest, AFolderMadeUnderTheHiddenNameIsStillFound)
+{
+    struct Case {
+        const char* what;
+        QStringList folders;  // made in Docfiles first
+        QStringList files;
+        const char* found;
+    };
+    const std::vector<Case> cases{
+        {"none yet", {}, {}, "-chr46-Rex"},
+        {"the former folder", {".Rex"}, {}, ".Rex"},
+        {"both", {".Rex", "-chr46-Rex"}, {}, "-chr46-Rex"},
+        {"a file of the former name", {}, {".Rex"}, "-chr46-Rex"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(docfiles).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(docfiles));
+        for (const QString& folder : c.folders) ASSERT_TRUE(QDir(docfiles).mkdir(folder));
+        for (const QString& file : c.files) {
+            QFile made(docfiles + QLatin1Char('/') + file);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(documentFolders::animalFolder(docfiles, QString(), QStringLiteral(".Rex")),
+                  docfiles + QLatin1Char('/') + QString::fromLatin1(c.found));
+    }
+}
+
+TEST_F(DocumentFoldersTest, RefusesAFolderThatLeadsOutOfDocfiles)
+{
+    ASSERT_TRUE(QFile::link(data + QStringLiteral("/Elsewhere"), docfiles + QStringLiteral("/Oak_Bella")));
+    ASSERT_TRUE(QDir(docfiles).mkdir(QStringLiteral("Kept")));
+    ASSERT_TRUE(QFile::link(docfiles + QStringLiteral("/Kept"), docfiles + QStringLiteral("/Oak_Rose")));
+
+    EXPECT_EQ(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), QStringLiteral("Bella")), QString());
+    EXPECT_EQ(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), QStringLiteral("Rose")),
+              docfiles + QStringLiteral("/Oak_Rose"));
+}
+
+TEST_F(DocumentFoldersTest, GivesNoFolderWithoutDocfiles)
+{
+    EXPECT_EQ(documentFolders::animalFolder(data + QStringLiteral("/Missing"), QStringLiteral("Oak"),
+                                            QStringLiteral("Bella")),
+              QString());
+    EXPECT_EQ(documentFolders::animalFolder(QString(), QStringLiteral("Oak"), QStringLiteral("Bella")), QString());
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "data/lineage/pedigreegraph.h"
+
+#include "base/programsettings.h"
+#include "base/basevar.h"
+#include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "support/basevarguard.h"
+#include "support/testdatabase.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<PedigreeGraph::Row>;
+
+QString idOfParent(const PedigreeGraph& graph, int node, bool sire)
+{
+    const int parent = sire ? graph.sire(node) : graph.dam(node);
+    return parent < 0 ? QString() : graph.id(parent);
+}
+
+// Every parent stands before its offspring; what the sweeps rely on.
+void expectPedigreeOrder(const PedigreeGraph& graph)
+{
+    for (int node = 0; node < graph.size(); ++node) {
+        EXPECT_LT(graph.sire(node), node) << graph.id(node).toStdString();
+        EXPECT_LT(graph.dam(node), node) << graph.id(node).toStdString();
+    }
+}
+
+TEST(PedigreeGraph, PutsParentsBeforeOffspringAndKeepsTheStoredLinks)
+{
+    // Offspring listed before their parents, as ids of a file can be.
+    const Rows rows{{"5", "3", "4"}, {"3", "1", "2"}, {"4", "1", ""}, {"1", "", ""}, {"2", "Unknown", "unknown"}};
+    const auto graph = PedigreeGraph::fromRows(rows);
+    ASSERT_EQ(graph->size(), 5);
+    expectPedigreeOrder(*graph);
+    for (const auto& row : rows) {
+        const int node = graph->indexOf(row.id);
+        ASSERT_GE(node, 0);
+        EXPECT_TRUE(graph->hasRow(node));
+        const QString father = row.fatherId.compare("unknown", Qt::CaseInsensitive) == 0 ? QString() : row.fatherId;
+        const QString mother = row.motherId.compare("unknown", Qt::CaseInsensitive) == 0 ? QString() : row.motherId;
+        EXPECT_EQ(idOfParent(*graph, node, true), father) << row.id.toStdString();
+        EXPECT_EQ(idOfParent(*graph, node, false), mother) << row.id.toStdString();
+        EXPECT_EQ(graph->fatherId(row.id), father) << row.id.toStdString();
+        EXPECT_EQ(graph->motherId(row.id), mother) << row.id.toStdString();
+    }
+    const auto children = graph->children(graph->indexOf("1"));
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(graph->id(children[0]) + graph->id(children[1]), QStringLiteral("34"));
+    EXPECT_EQ(graph->parentId("5", "FATHER"), QStringLiteral("3"));
+    EXPECT_EQ(graph->parentId("5", "mother"), QStringLiteral("4"));
+    EXPECT_EQ(graph->parentId("5", ""), QStringLiteral("4"));
+    EXPECT_EQ(graph->parentId("99", "Father"), QString());
+    EXPECT_EQ(graph->fatherId("99"), QString());
+    EXPECT_EQ(graph->motherId(""), QString());
+    EXPECT_TRUE(graph->cutLinks().empty());
+}
+
+TEST(PedigreeGraph, ParentIdsWithoutARowShareOneFounder)
+{
+    const auto graph = PedigreeGraph::fromRows({{"1", "900", "901"}, {"2", "900", ""}, {"3", "1", "2"}});
+    EXPECT_EQ(graph->size(), 5);
+    const int missing = graph->indexOf("900");
+    ASSERT_GE(missing, 0);
+    EXPECT_FALSE(graph->hasRow(missing));
+    EXPECT_EQ(graph->sire(graph->indexOf("1")), missing);
+    EXPECT_EQ(graph->sire(graph->indexOf("2")), missing);
+    EXPECT_EQ(graph->children(missing).size(), 2u);
+    EXPECT_TRUE(graph->isSelfOrDescendant(graph->indexOf("3"), missing));
+    EXPECT_FALSE(graph->isSelfOrDescendant(missing, graph->indexOf("3")));
+}
+
+TEST(PedigreeGraph, DropsTheLinkThatClosesACycle)
+{
+    struct Case {
+        const char* name;
+        Rows rows;
+        int cuts;
+    };
+    const std::vector<Case> cases{
+        {"own sire", {{"1", "1", "2"}, {"2", "", ""}}, 1},
+        {"own sire and dam", {{"1", "1", "1"}}, 2},
+        {"two-animal loop", {{"1", "2", ""}, {"2", "1", ""}}, 1},
+        {"loop through three generations", {{"1", "3", "4"}, {"2", "1", "4"}, {"3", "2", "4"}, {"4", "", ""}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto graph = PedigreeGraph::fromRows(c.rows);
+        EXPECT_EQ(static_cast<int>(graph->cutLinks().size()), c.cuts);
+        expectPedigreeOrder(*graph);
+        // The same rows break at the same link.
+        const auto again = PedigreeGraph::fromRows(c.rows);
+        ASSERT_EQ(again->cutLinks().size(), graph->cutLinks().size());
+        for (std::size_t i = 0; i < graph->cutLinks().size(); ++i) {
+            EXPECT_EQ(again->cutLinks()[i].childId, graph->cutLinks()[i].childId);
+            EXPECT_EQ(again->cutLinks()[i].parentId, graph->cutLinks()[i].parentId);
+        }
+    }
+}
+
+TEST(PedigreeGraph, LogsADroppedLinkWhenLoading)
+{
+    BaseVarGuard guard;
+    TestDatabase database;
+    baseVar().VelmoranFolder = database.folder();  // where the error log lives
+    // Each dropped link is logged once per program run: an id no other test
+    // (or earlier repeat of this one) uses.
+    static int repeat = 0;
+    const QString id = QString::number(7177 + 1000 * repeat++);
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (?, 'Loop', ?, '')", {id.toInt(), id});
+    const auto graph = PedigreeGraph::load(database.connection());
+    ASSERT_EQ(graph->cutLinks().size(), 1u);
+    EXPECT_EQ(graph->parentId(id, "Father"), QString());
+    QFile log(Error::logFilePath());
+    if (log.open(QIODevice::ReadOnly))
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Animal %1 is recorded as its own ancestor").arg(id)));
+    else
+        ADD_FAILURE() << "no error log at " << Error::logFilePath().toStdString();
+}
+
+// Room for the links is made from the largest id, bounded by the file: ids
+// far apart claim no memory for the ids between them.
+TEST(PedigreeGraph, LoadsAFileWhoseIdsLieFarApart)
+{
+    TestDatabase database;
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (1, 'Sire', '', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (2, 'Dam', '', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (4000000000000000, 'Pup', '1', '2')");
+    bool ok = false;
+    const auto graph = PedigreeGraph::read(database.connection(), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(graph->size(), 3);
+    EXPECT_EQ(graph->parentId("4000000000000000", "Father"), QStringLiteral("1"));
+    EXPECT_EQ(graph->parentId("4000000000000000", "Mother"), QStringLiteral("2"));
+    expectPedigreeOrder(*graph);
+}
+
+class PedigreeGraphService : public ::testing::Test {
+protected:
+    quint64 loadsAfter(const std::function<void()>& change)
+    {
+        pedigreeGraph::current(database.connection());
+        const quint64 before = pedigreeGraph::loadCount();
+        change();
+        pedigreeGraph::current(database.connection());
+        return pedigreeGraph::loadCount() - before;
+    }
+
+    TestDatabase database;
+};
+
+TEST_F(PedigreeGraphService, LoadsAgainAfterEveryChangeOfThePedigreeOnly)
+{
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (1, 'Sire', '', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (2, 'Dam', '', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (3, 'Pup', '1', '')");
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 3);
+
+    struct Case {
+        const char* change;
+        QString sql;
+        quint64 loads;
+    };
+    const std::vector<Case> cases{
+        {"a second call without a change", "SELECT 1", 0},
+        {"a stored coefficient", "UPDATE tree SET coi = '0.25' WHERE id = 3", 0},
+        {"a name", "UPDATE tree SET name = 'Pup B' WHERE id = 3", 0},
+        {"a dam set", "UPDATE tree SET motherId = '2' WHERE id = 3", 1},
+        {"a sire set", "UPDATE tree SET fatherId = '2' WHERE id = 3", 1},
+        {"an insert", "INSERT INTO tree (id, name) VALUES (4, 'New')", 1},
+        {"a delete", "DELETE FROM tree WHERE id = 4", 1},
+        {"an id changed", "UPDATE tree SET id = 40 WHERE id = 3", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        EXPECT_EQ(loadsAfter([&] { database.exec(c.sql); }), c.loads);
+    }
+    const auto graph = pedigreeGraph::current(database.connection());
+    EXPECT_EQ(graph->parentId("40", "Father"), QStringLiteral("2"));
+    EXPECT_EQ(graph->parentId("40", "Mother"), QStringLiteral("2"));
+}
+
+TEST_F(PedigreeGraphService, ARolledBackWriteLeavesNoTrace)
+{
+    database.exec("INSERT INTO tree (id, name, fatherId) VALUES (1, 'Sire', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId) VALUES (2, 'Pup', '')");
+    {
+        db::Transaction transaction(database.connection());
+        database.exec("UPDATE tree SET fatherId = '1' WHERE id = 2");
+        EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QStringLiteral("1"));
+    }  // rolled back
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QString());
+}
+
+TEST_F(PedigreeGraphService, SeesWritesOfAnotherConnectionToTheSameFile)
+{
+    database.exec("INSERT INTO tree (id, name, fatherId) VALUES (1, 'Sire', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId) VALUES (2, 'Pup', '')");
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QString());
+    db::Connection other;
+    ASSERT_TRUE(other.open(database.path(), TestDatabase::key));
+    ASSERT_TRUE(other.exec("UPDATE tree SET fatherId = '1' WHERE id = 2"));
+    other.close();
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QStringLiteral("1"));
+}
+
+// A worker's own connection writes coefficients or compacts while the herd's
+// waits: the graph read before stands, unless something else changed the
+// pedigree since the hold was taken.
+TEST_F(PedigreeGraphService, AHeldGraphStandsAcrossAWorkersWriteOnly)
+{
+    database.exec("INSERT INTO tree (id, name, fatherId) VALUES (1, 'Sire', '')");
+    database.exec("INSERT INTO tree (id, name, fatherId) VALUES (2, 'Pup', '')");
+    struct Case {
+        const char* what;
+        bool held;
+        const char* workerSql;
+        const char* herdSqlBetween;  // empty for none
+        quint64 loads;
+        const char* father;          // of Pup afterwards
+    };
+    const std::vector<Case> cases{
+        {"coefficients, held", true, "UPDATE tree SET coi = '0.5'", "", 0, ""},
+        {"a compaction, held", true, "VACUUM", "", 0, ""},
+        {"coefficients, not held", false, "UPDATE tree SET coi = '0.25'", "", 1, ""},
+        {"a parent set by the herd meanwhile", true, "UPDATE tree SET coi = '0.125'",
+         "UPDATE tree SET fatherId = '1' WHERE id = 2", 1, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const quint64 loads = loadsAfter([&] {
+            const pedigreeGraph::Hold hold =
+                c.held ? pedigreeGraph::holdAcrossWorkerWrite(database.connection()) : pedigreeGraph::Hold{};
+            if (*c.herdSqlBetween) database.exec(QString::fromLatin1(c.herdSqlBetween));
+            db::Connection worker;
+            ASSERT_TRUE(worker.open(database.path(), TestDatabase::key));
+            ASSERT_TRUE(worker.exec(QString::fromLatin1(c.workerSql))) << worker.lastError().toStdString();
+            worker.close();
+            pedigreeGraph::keepAfterWorkerWrite(database.connection(), hold);
+        });
+        EXPECT_EQ(loads, c.loads);
+        EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QLatin1String(c.father));
+    }
+    // Still watched after a compaction: a parent set later is seen.
+    EXPECT_EQ(loadsAfter([&] { database.exec("UPDATE tree SET fatherId = '' WHERE id = 2"); }), 1u);
+}
+
+TEST_F(PedigreeGraphService, FollowsTheConnectionAskedFor)
+{
+    database.exec("INSERT INTO tree (id, name) VALUES (1, 'First file')");
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 1);
+    {
+        TestDatabase second;
+        second.exec("INSERT INTO tree (id, name) VALUES (1, 'a'), (2, 'b')");
+        EXPECT_EQ(pedigreeGraph::current(second.connection())->size(), 2);
+    }
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 1);
+    database.connection().close();
+    EXPECT_TRUE(pedigreeGraph::current(database.connection())->isEmpty());
+    db::Connection* none = nullptr;  // before any file is opened
+    EXPECT_TRUE(pedigreeGraph::current(none)->isEmpty());
+}
+
+TEST_F(PedigreeGraphService, AnEmptyTableGivesAnEmptyGraph)
+{
+    EXPECT_TRUE(pedigreeGraph::current(database.connection())->isEmpty());
+    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("1", "Father"), QString());
+}
+
+} // namespace

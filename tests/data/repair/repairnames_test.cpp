@@ -1,0 +1,196 @@
+#include "data/repair/repair.h"
+#include "data/records/animalsave.h"
+#include "data/db/user.h"
+
+#include "data/pictures/displaygraphics.h"
+#include "data/pictures/picturefiles.h"
+#include "data/animals/documentfolders.h"
+#include "support/picturefolder.h"
+#include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
+#include "support/testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString one(db::Connection& connection, const QString& sql, const QVariantList& values = {})
+{
+    db::Statement statement = connection.prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(values) || statement.step() != db::Statement::Step::Row)
+        return QStringLiteral("<no row>");
+    return statement.text(0);
+}
+
+// No picture files and no documents folder: the names alone change.
+struct NoFiles {
+    displayGraphics::DictionaryHolder pictures;
+    animalRecord::AnimalFiles files{pictures, QString()};
+};
+
+// A clock that moves a second at each look: every report a pass offers goes through.
+progress::Pace::Clock steppingClock()
+{
+    auto now = std::make_shared<qint64>(0);
+    return [now] { return *now += 1000; };
+}
+
+TEST(RepairNames, CaseConversionFollowsTheStoredForm)
+{
+    struct Case {
+        QString stored;
+        QString upper;
+        QString proper;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("sir TOBY of the MOOR iii"), QStringLiteral("SIR TOBY OF THE MOOR III"),
+         QStringLiteral("Sir Toby Of The Moor Iii")},
+        {QStringLiteral("Black-chr47-White"), QStringLiteral("BLACK-chr47-WHITE"), QStringLiteral("Black-chr47-White")},
+        {QStringLiteral("o`hara"), QStringLiteral("O`HARA"), QStringLiteral("O`hara")},
+        {QStringLiteral("mary-jane"), QStringLiteral("MARY-JANE"), QStringLiteral("Mary-Jane")},
+        {QStringLiteral("-chr42-star"), QStringLiteral("-chr42-STAR"), QStringLiteral("-chr42-Star")},
+        {QString(), QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(repair::caseConverted(c.stored, true), c.upper) << c.stored.toStdString();
+        EXPECT_EQ(repair::caseConverted(c.stored, false), c.proper) << c.stored.toStdString();
+    }
+}
+
+TEST(RepairNames, ChangeCaseWritesNamesAndParentsAndCountsRowsReallyChanged)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (id, name, ps, pd) VALUES (1, 'rex', NULL, 'bella'), "
+                                 "(2, 'MAX', 'MAX', 'MAX'), (3, 'Black-chr47-White', '', '')"));
+    ScriptedMessages msgs;
+    ScriptedProgress progress;
+    int copies = 0;
+    const repair::Outcome outcome =
+        repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("UPPER"), {[&] { ++copies; return true; }, {}});
+    EXPECT_EQ(outcome.end, repair::Outcome::End::Done);
+    EXPECT_EQ(outcome.changed, 2);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("2 records have been changed")});
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT group_concat(name || '/' || ps || '/' || pd, '|') FROM "
+                                                        "(SELECT * FROM tree ORDER BY id)")),
+              QStringLiteral("REX//BELLA|MAX/MAX/MAX|BLACK-chr47-WHITE//"));
+    EXPECT_FALSE(progress.window().shown) << "closed at the end";
+
+    const repair::Outcome proper = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("proper"));
+    EXPECT_EQ(proper.changed, 3);
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT name FROM tree WHERE id = 2")), QStringLiteral("Max"));
+}
+
+TEST(RepairNames, ChangeCaseMovesTheBarEveryTwentyRows)
+{
+    TestDatabase database;
+    for (int i = 0; i < 45; ++i)
+        database.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QStringLiteral("dog %1").arg(i)});
+    ScriptedMessages msgs;
+    ScriptedProgress progress;
+    std::vector<int> values;
+    progress.onReport([&] {
+        if (!progress.window().barShown) return;
+        EXPECT_EQ(progress.window().maximum, 45);
+        if (values.empty() || values.back() != progress.window().value) values.push_back(progress.window().value);
+    });
+    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper"), {{}, steppingClock()});
+    EXPECT_EQ(values, (std::vector<int>{0, 20, 40}));
+    EXPECT_EQ(progress.messages().value(0), QStringLiteral("Changing case of all names"));
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("45 records have been changed")});
+    EXPECT_EQ(outcome.changed, 45);
+}
+
+TEST(RepairNames, ChangeCaseOnAnEmptyHerdSaysNothing)
+{
+    TestDatabase database;
+    ScriptedMessages msgs;
+    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper"));
+    EXPECT_FALSE(outcome.writes);
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+TEST(RepairNames, ApostrophesInNamesBecomeBackticks)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('O''Hara'), ('O''Hara'), ('A-chr47-B'), ('Plain')"));
+    ScriptedMessages msgs;
+    const repair::Outcome outcome = repair::removeBadCharacters(database.connection(), User(), true);
+    EXPECT_EQ(outcome.changed, 2);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("2 names with illegal characters changed")});
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM tree ORDER BY id)")),
+              QStringLiteral("O`Hara|O`Hara|A-chr47-B|Plain"));
+
+    const repair::Outcome again = repair::removeBadCharacters(database.connection(), User(), true);
+    EXPECT_EQ(again.changed, 0);
+    EXPECT_EQ(msgs.texts().last(), QStringLiteral("No names with illegal characters found"));
+}
+
+TEST(RepairNames, SeparateTitleMovesATitleAtTheStartIntoThePrefix)
+{
+    struct Case {
+        QString prefix;
+        QString name;
+        QString prefixAfter;
+        QString nameAfter;
+    };
+    const std::vector<Case> cases = {
+        {QString(), QStringLiteral("CH Fernhill Amber"), QStringLiteral("ch"), QStringLiteral("Fernhill Amber")},
+        {QString(), QStringLiteral("CH  Fernhill Amber"), QStringLiteral("ch"), QStringLiteral("Fernhill Amber")},
+        {QString(), QStringLiteral("Chester"), QString(), QStringLiteral("Chester")},
+        {QString(), QStringLiteral("CHFernhill"), QString(), QStringLiteral("CHFernhill")},
+        {QString(), QStringLiteral("Lady CH Amber"), QString(), QStringLiteral("Lady CH Amber")},
+        {QStringLiteral("GCH"), QStringLiteral("ch Rover"), QStringLiteral("ch"), QStringLiteral("Rover")},
+    };
+    TestDatabase database;
+    for (const Case& c : cases) database.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {c.prefix, c.name});
+    ScriptedMessages msgs;
+    const repair::Outcome outcome = repair::separateTitle(database.connection(), User(), NoFiles().files, QStringLiteral("ch"));
+    EXPECT_EQ(outcome.changed, 3);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("3 records have been changed")});
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QVariantList id{static_cast<qint64>(i + 1)};
+        EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT prefix FROM tree WHERE id = ?"), id), cases[i].prefixAfter)
+            << cases[i].name.toStdString();
+        EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT name FROM tree WHERE id = ?"), id), cases[i].nameAfter)
+            << cases[i].name.toStdString();
+    }
+}
+
+class RepairFilesTest : public PictureFolderTest {};
+
+TEST_F(RepairFilesTest, PicturesAndDocumentsFollowTheNewNames)
+{
+    User settings;
+    settings.storePhotos = QStringLiteral("False");
+    const QString docfiles = QDir(dataFolder.path()).filePath(QStringLiteral("Docfiles"));
+    ASSERT_TRUE(QDir().mkpath(docfiles));
+    addAnimal(QString(), QStringLiteral("CH Amber"));
+    const QString before = path(displayGraphics::clickFileName(QString(), QStringLiteral("CH Amber"), 1, QString()));
+    QFile file(before);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("jpeg");
+    file.close();
+    displayGraphics::DictionaryHolder pictures = displayGraphics::buildPictureDictionary(folder);
+    const animalRecord::AnimalFiles files{pictures, docfiles};
+    const QString oldFolder = documentFolders::animalFolder(docfiles, QString(), QStringLiteral("CH Amber"));
+    ASSERT_TRUE(QDir().mkpath(oldFolder));
+
+    const repair::Outcome outcome = repair::separateTitle(db.connection(), settings, files, QStringLiteral("ch"));
+    ASSERT_EQ(outcome.changed, 1);
+    EXPECT_FALSE(QFileInfo::exists(before));
+    EXPECT_TRUE(QFileInfo::exists(path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("Amber"), 1, QString()))));
+    EXPECT_FALSE(QFileInfo::exists(oldFolder));
+    EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("Amber"))).isDir());
+
+    // On a file system that tells letter case apart a case change moves them too.
+    ASSERT_EQ(repair::changeCase(db.connection(), settings, files, QStringLiteral("upper")).changed, 1);
+    EXPECT_TRUE(QFileInfo::exists(path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("AMBER"), 1, QString()))));
+    EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("AMBER"))).isDir());
+}
+
+} // namespace

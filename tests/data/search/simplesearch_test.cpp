@@ -1,0 +1,251 @@
+#include "data/search/simplesearch.h"
+
+#include "base/validate.h"
+#include "data/lists/choicelists.h"
+#include "data/db/dataconnect.h"
+#include "data/search/searchlist.h"
+#include "support/basevarguard.h"
+#include "support/testdatabase.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Names that trip up a search done outside the database: letter case,
+// accents (which LIKE does not fold), apostrophes (stored as backticks),
+// the LIKE wildcards "%" and "_", names that are equal, NULL names found by
+// their call name or tag, and enough plain animals to fill several pages.
+class SimpleSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        struct Animal {
+            QVariant name, callname, tag, prefix, grouped;
+            const char* sex;
+            bool mine;
+        };
+        const std::vector<Animal> tricky{
+            {"Dawn", "", "", "Oak", "(Show team)", "female", true},
+            {"dawn", QVariant(), QVariant(), "", "", "male", false},
+            {"DAWN", "", "D-1", QVariant(), "(Show team 2)", "Female", true},
+            {"Dawn", "Dee", "", "Elm", "", "undefined", true},  // equal to the first
+            {"Zo\u00eb", "", "", "", "", "female", true},
+            {"ZO\u00cb", "", "", "Oak", "", "male", true},
+            {"\u00c9lan", "\u00e9lan", "", "", "", "male", false},
+            {"O`Hara", "", "", "O`Neil", "", "male", true},
+            {"100% Gold", "", "", "", "", "female", true},
+            {"100 Gold", "", "", "", "", "female", true},
+            {"Snow_White", "", "", "", "", "female", true},
+            {"Snow White", "", "", "", "", "female", true},
+            {"SnowXWhite", "", "", "", "", "female", true},
+            {QVariant(), "Dawnie", "", "", "", "male", true},
+            {QVariant(), QVariant(), "DAW-9", "", "", "male", true},
+            {QVariant(), QVariant(), QVariant(), "Oak", "", "male", true},
+            {"Rock -chr38- Roll", "", "", "", "", "male", true},
+            {"", "", "", "", "", "", true},
+        };
+        for (const Animal& a : tricky) add(a.name, a.callname, a.tag, a.prefix, a.grouped, a.sex, a.mine);
+        for (int i = 0; i < 300; ++i) {
+            add(QStringLiteral("Herd %1").arg(i % 37), i % 5 == 0 ? QVariant("Daw") : QVariant(""),
+                QStringLiteral("T%1").arg(i), i % 3 ? QVariant("Vale") : QVariant(), "", i % 2 ? "male" : "female",
+                i % 4 != 0);
+        }
+    }
+
+    void add(const QVariant& name, const QVariant& callname, const QVariant& tag, const QVariant& prefix,
+             const QVariant& grouped, const char* sex, bool mine)
+    {
+        db_.exec(QStringLiteral("INSERT INTO tree (name, callname, tag, prefix, suffix, grouped, sex, deceased, sold, "
+                                "owner) VALUES (?, ?, ?, ?, '', ?, ?, 'False', 'False', ?)"),
+                 {name, callname, tag, prefix, grouped, QString::fromLatin1(sex),
+                  mine ? QStringLiteral("True") : QStringLiteral("False")});
+    }
+
+    // The animals the query of a request selects, read from the table
+    // itself (no index) and sorted by the database: what the list must show.
+    QStringList plainQuery(const lists::SimpleSearchRequest& request)
+    {
+        // The search box's hint is no text.
+        QString text = validate::rma(request.typed);
+        if (text.compare(QStringLiteral("Enter Search Text"), Qt::CaseInsensitive) == 0) text.clear();
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        const auto like = [&](const QString& column) {
+            return ascii ? column + QStringLiteral(" LIKE ? ESCAPE '\\'")
+                         : QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(column);
+        };
+        QStringList where;
+        QVariantList values;
+        if (request.titles) {
+            if (!text.isEmpty()) {
+                where << like(QStringLiteral("trim(ifnull(prefix, '') || ' ' || ifnull(name, '') || ' ' || "
+                                             "ifnull(suffix, ''))"));
+                values << lists::containsPattern(text);
+            }
+        } else if (text.isEmpty()) {
+            where << QStringLiteral("(name IS NOT NULL OR callname IS NOT NULL OR tag IS NOT NULL)");
+        } else {
+            where << QStringLiteral("(%1 OR %2 OR %3)").arg(like("name"), like("callname"), like("tag"));
+            values << lists::containsPattern(text) << lists::containsPattern(text) << lists::containsPattern(text);
+        }
+        if (request.myStockOnly) where << QLatin1String(lists::myStockCondition);
+        if (!request.group.isEmpty()) {
+            where << like(QStringLiteral("grouped"));
+            values << lists::containsPattern(validate::rma(request.group));
+        }
+        QString sql = QStringLiteral("SELECT id FROM tree NOT INDEXED");
+        if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+        sql += request.titles ? QStringLiteral(" ORDER BY prefix, name, id") : QStringLiteral(" ORDER BY name, id");
+        QStringList ids;
+        for (auto rs = dataConnect::GetRecordset(db_.connection(), sql, values); rs && !rs->eof(); rs->moveNext())
+            ids << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+        return ids;
+    }
+
+    static QStringList texts(const std::vector<qint64>& ids)
+    {
+        QStringList texts;
+        for (const qint64 id : ids) texts << QString::number(id);
+        return texts;
+    }
+
+    BaseVarGuard guard_;
+    TestDatabase db_;
+};
+
+} // namespace
+
+// Typing letter by letter, taking letters back and changing the other
+// controls: every list is exactly the plain query's, in its order, whether
+// the search narrowed what it held, took back a kept result or asked the
+// database.
+TEST_F(SimpleSearchTest, EveryKeystrokeGivesThePlainQuerysRows)
+{
+    struct Step {
+        const char* typed;
+        bool titles = false;
+        bool mine = false;
+        const char* group = "";
+    };
+    struct Case {
+        const char* title;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"letters added and taken back",
+         {{""}, {"d"}, {"da"}, {"daw"}, {"dawn"}, {"daw"}, {"da"}, {"d"}, {""}, {"D"}, {"DAW"}, {"dAwN"}}},
+        {"accents, from plain letters to folded ones", {{"z"}, {"zo"}, {"zo\u00eb"}, {"ZO\u00cb"}, {"zo"}, {"\u00e9"}, {"\u00c9l"}}},
+        {"apostrophes as stored", {{"o"}, {"o'"}, {"o'h"}, {"O'HARA"}, {"'"}}},
+        {"wildcards match only themselves", {{"%"}, {"100%"}, {"100"}, {"_"}, {"snow_"}, {"snow_w"}, {"snow"}}},
+        {"escaped characters", {{"&"}, {"rock &"}, {"-chr"}}},
+        {"titles", {{"", true}, {"oak", true}, {"oak d", true}, {"oak", true}, {"vale h", true}}},
+        {"own stock and groups",
+         {{"d", false, true}, {"da", false, true}, {"d"}, {"da", false, false, "(Show team)"},
+          {"dawn", false, false, "(Show team)"}, {"da", false, true, "(Show team 2)"}}},
+        {"the search box's hint", {{"Enter Search Text"}, {"d"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        lists::SimpleSearch search;
+        for (const Step& step : c.steps) {
+            const lists::SimpleSearchRequest request{QString::fromUtf8(step.typed), step.titles, step.mine,
+                                                     QString::fromUtf8(step.group)};
+            SCOPED_TRACE(request.typed.toStdString());
+            const QStringList got = texts(search.run(db_.connection(), request));
+            EXPECT_EQ(got, plainQuery(request));
+        }
+    }
+}
+
+// A kept result serves only the file as it was: a write in between makes
+// the next keystroke ask the database again.
+TEST_F(SimpleSearchTest, AWriteBetweenKeystrokesIsSeen)
+{
+    lists::SimpleSearch search;
+    const lists::SimpleSearchRequest daw{QStringLiteral("daw"), false, false, {}};
+    const lists::SimpleSearchRequest dawn{QStringLiteral("dawn"), false, false, {}};
+    search.run(db_.connection(), daw);
+    add("Dawnlight", "", "", "", "", "male", true);
+    EXPECT_EQ(texts(search.run(db_.connection(), dawn)), plainQuery(dawn));
+    EXPECT_FALSE(search.narrowed());
+    EXPECT_EQ(texts(search.run(db_.connection(), daw)), plainQuery(daw));
+    EXPECT_FALSE(search.narrowed());
+    // Without a write the text taken back is answered from memory.
+    EXPECT_EQ(texts(search.run(db_.connection(), dawn)), plainQuery(dawn));
+    EXPECT_TRUE(search.narrowed());
+    EXPECT_EQ(texts(search.run(db_.connection(), daw)), plainQuery(daw));
+    EXPECT_TRUE(search.narrowed());
+}
+
+// The list holds the ids of a fill and reads names and looks a page at a
+// time: every row shows what its record holds, whatever page it is on.
+TEST_F(SimpleSearchTest, TheListShowsEachRowAsItsRecordHoldsIt)
+{
+    lists::SimpleSearch search;
+    const std::vector<qint64> ids = search.run(db_.connection(), {QString(), false, false, {}});
+    ASSERT_GT(ids.size(), std::size_t(2 * lists::SearchListModel::pageRows));
+    std::vector<qint64> shown = ids;
+    shown.push_back(ids.front());  // an animal may stand twice in a list
+
+    lists::SearchListModel list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    list.setIds(db_.shared(), shown);
+    ASSERT_EQ(list.rowCount(), int(shown.size()));
+    // Looking at the first rows reads their page alone.
+    list.data(list.index(3, 0));
+    EXPECT_EQ(list.pagesRead(), 1);
+
+    for (const bool showPrefix : {false, true}) {
+        list.setShowPrefix(showPrefix);
+        for (int row = 0; row < list.rowCount(); ++row) {
+            SCOPED_TRACE(row);
+            const qint64 id = shown[std::size_t(row)];
+            auto rs = dataConnect::GetRecordset(db_.connection(),
+                QStringLiteral("SELECT name, prefix, suffix, sex, (%1) AS mine FROM tree WHERE id = ?")
+                    .arg(QLatin1String(lists::myStockCondition)),
+                {id});
+            ASSERT_TRUE(rs);
+            const auto field = [&rs](const char* column) {
+                return validate::rpa(dataConnect::GetFieldString(rs.get(), QString::fromLatin1(column), true));
+            };
+            const QString name = field("name");
+            const QString expected =
+                showPrefix ? (field("prefix") + ' ' + name + ' ' + field("suffix")).trimmed() : name;
+            EXPECT_EQ(list.data(list.index(row, 0)).toString(), expected);
+            EXPECT_EQ(list.data(list.index(row, 0), lists::SearchListModel::IdRole).toString(), QString::number(id));
+            const QString sex = field("sex").toLower();
+            int look = sex == "male" ? lists::SearchListModel::SexMale
+                                     : (sex == "female" ? lists::SearchListModel::SexFemale : 0);
+            if (field("mine") == "1") look |= lists::SearchListModel::MyStock;
+            EXPECT_EQ(list.data(list.index(row, 0), lists::SearchListModel::LookRole).toInt(), look);
+        }
+    }
+    // Every row of the list, not only those read, for export and bulk actions.
+    EXPECT_EQ(list.ids().size(), int(shown.size()));
+}
+
+// A list keeps the herd it was filled from: once that connection has gone,
+// the pages not read yet stay empty instead of reading whatever is open now.
+TEST_F(SimpleSearchTest, TheListReadsNothingOnceItsHerdHasClosed)
+{
+    lists::SimpleSearch search;
+    const std::vector<qint64> ids = search.run(db_.connection(), {QString(), false, false, {}});
+    const int later = lists::SearchListModel::pageRows;  // the first row of the second page
+    ASSERT_GT(ids.size(), std::size_t(later));
+    lists::SearchListModel live;
+    live.setIds(db_.shared(), ids);
+    const QString laterName = live.data(live.index(later, 0)).toString();
+    ASSERT_FALSE(laterName.isEmpty());
+
+    auto herd = std::make_shared<db::Connection>();
+    ASSERT_TRUE(herd->open(db_.path(), TestDatabase::key));
+    lists::SearchListModel list;
+    list.setIds(herd, ids);
+    EXPECT_EQ(list.data(list.index(0, 0)).toString(), live.data(live.index(0, 0)).toString());
+    herd.reset();
+    EXPECT_EQ(list.data(list.index(later, 0)).toString(), QString());
+    EXPECT_EQ(list.idAt(later), QString::number(ids[std::size_t(later)]));
+}
