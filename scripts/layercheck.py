@@ -29,7 +29,9 @@
   layout builder made by hand), but for the bases themselves and the few
   windows that are no tool windows (FRAMES_OF_THEIR_OWN);
 - no record read as a row of columns named by text (StoredRow) anywhere: a
-  record window is filled from its records' typed read.
+  record window is filled from its records' typed read;
+- no source file directly in data/: each lies in the folder of what it
+  holds (data/README.md).
 
 Prints each fault; exits 1 when there is any."""
 import argparse
@@ -245,6 +247,8 @@ def check(root, window_rules=True):
                     faults.append(f'{shown}:{number}: includes a higher layer: {line.strip()}')
                 if match.group(1) != here:
                     edges[here].add(match.group(1))
+            if window_rules and here == 'data' and name.endswith(('.h', '.cpp')):
+                faults.append(f'{shown}: a file directly in data/, outside the folders of what it holds')
             code = without_comments(text)
             if layer == 'windows':
                 window_sources.append((shown, without_literals(code)))

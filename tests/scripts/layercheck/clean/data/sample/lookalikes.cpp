@@ -1,7 +1,7 @@
 // Under data/: names that only contain the program-wide object's name, the
 // object named in a comment (publicVar.db) and in a text, a failure reported
 // from its catch, and QDesktopServices named in a comment only.
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 
 QString folder(const Herd& herd)
 {
