@@ -438,6 +438,18 @@ std::vector<ResultItem> itemsByName(db::Connection& connection, ids::NumberIndex
     return items;
 }
 
+// Whether the herd spans a studbook's ids: a connection of its own costs its
+// key derivation (tens of milliseconds), which only a large herd's reads
+// earn back.
+bool isStudbook(db::Connection& connection)
+{
+    constexpr qint64 studbookIds = 100000;
+    db::Statement span = connection.prepare(
+        QStringLiteral("SELECT (SELECT max(rowid) FROM tree) - (SELECT min(rowid) FROM tree)"));
+    return span.isValid() && span.step() == db::Statement::Step::Row && !span.isNull(0)
+           && span.integer(0) >= studbookIds;
+}
+
 // The stored values as the database turns the texts into numbers, read from
 // the index of the coefficients.
 std::vector<ResultItem> storedOrder(db::Connection& connection)
@@ -598,7 +610,7 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
         bool read = false;
     };
     std::future<ByName> byNameAhead;
-    if (!onlyNew && !connection.inTransaction())
+    if (!onlyNew && !connection.inTransaction() && isStudbook(connection))
         byNameAhead = std::async(std::launch::async, [&connection] {
             ByName byName;
             db::Connection beside;

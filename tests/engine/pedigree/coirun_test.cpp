@@ -419,15 +419,17 @@ TEST(CoiRun, ANameChangedDuringTheRunShowsInTheOrder)
                   .ids);
 }
 
-// The order by name is read beside the run only where another connection
-// sees what the run's connection sees: a name changed in the caller's open
-// transaction shows in the order too.
+// A studbook's order by name is read beside the run only where another
+// connection sees what the run's connection sees: a name changed in the
+// caller's open transaction shows in the order too.
 TEST(CoiRun, ANameChangedInTheCallersTransactionShowsInTheOrder)
 {
     BaseVarGuard guard;
     PedigreeFixture pedigree = fullSiblingFamily();
     addSevenFullSiblings(pedigree);
     db::Connection& connection = pedigree.database.connection();
+    // Ids over a studbook's span.
+    pedigree.database.exec("INSERT INTO tree (id, name) VALUES (200000, 'Far')");
     ASSERT_TRUE(connection.begin());
     pedigree.database.exec("UPDATE tree SET name = 'AAA' WHERE id = ?", {pedigree.id("P7")});
     inbreedingold engine;
