@@ -89,6 +89,19 @@ bool Connection::openReadOnly(const QString& path, const QByteArray& key)
     return openWith(path, key, SQLITE_OPEN_READONLY);
 }
 
+bool Connection::openReadOnlyBeside(const Connection& other)
+{
+    if (&other == this) return false;
+    if (!other.isOpen()) {
+        close();
+        return false;
+    }
+    // Copied first: opening closes this connection.
+    const QString path = other.path_;
+    const QByteArray key = other.key_;
+    return openReadOnly(path, key);
+}
+
 bool Connection::openWith(const QString& path, const QByteArray& key, int accessFlags)
 {
     close();
@@ -123,6 +136,7 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
                             nullptr);
     handle_ = handle;
     path_ = path;
+    key_ = key;
     opening_ = nextOpening.fetch_add(1) + 1;
     ++openCount_;
     tableWrites_.clear();
@@ -143,6 +157,7 @@ void Connection::close()
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
     }
+    key_.clear();
 }
 
 std::shared_ptr<WriterHold> WriterHold::take(const std::shared_ptr<Connection>& connection)

@@ -33,6 +33,10 @@ public:
     // The same for reading only: every write on the connection fails, so
     // another herd's file or a copy being read is never changed.
     bool openReadOnly(const QString& path, const QByteArray& key);
+    // The file `other` has open, for reading only and under the key it was
+    // opened with (none for a plain file): a worker's own connection beside
+    // it. False while `other` is closed.
+    bool openReadOnlyBeside(const Connection& other);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     sqlite3* handle() const { return handle_; }
@@ -111,6 +115,7 @@ private:
     mutable quint64 rowsSeen_ = 0;
     mutable quint64 unreported_ = 0;
     QString path_;
+    QByteArray key_;  // what the file was opened under, for connections beside it
     int depth_ = 0;
     int writersElsewhere_ = 0;
     bool rollbackOnly_ = false;

@@ -1,15 +1,18 @@
 #include "data/lists/storedcoefficients.h"
 
 #include "base/validate.h"
+#include "data/errorlog.h"
 #include "data/lists/rowreader.h"
 #include "data/db/sqlcondition.h"
 
 #include <QHash>
 #include <QMap>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <future>
 #include <iterator>
 
 namespace lists::storedCoefficients {
@@ -202,83 +205,263 @@ namespace {
 
 bool isCoefficientOrder(Order order) { return order == Order::CoiHighest || order == Order::CoiLowest; }
 
-// As the database sorts them: stable, NULL below every number. Small keys
-// are sorted, and each record moved once.
-void sortByCoefficient(std::vector<Record>& records, Order order)
+// Whether a record with the first value stands before one with the second,
+// as the database orders them: NULL below every number.
+bool comesBefore(const std::optional<double>& a, const std::optional<double>& b, bool highest)
+{
+    if (a.has_value() != b.has_value()) return highest ? a.has_value() : !a.has_value();
+    if (!a) return false;
+    return highest ? *a > *b : *a < *b;
+}
+
+// As the database sorts them: stable. Small keys are sorted, and each
+// record moved once.
+void sortByCoefficient(std::vector<Record>& records, bool highest)
 {
     struct Key {
-        double value;
+        std::optional<double> value;
         quint32 place;
-        bool none;
     };
-    const bool highest = order != Order::CoiLowest;
     std::vector<Key> keys;
     keys.reserve(records.size());
-    for (std::size_t at = 0; at < records.size(); ++at)
-        keys.push_back({records[at].value.value_or(0.0), quint32(at), !records[at].value});
-    std::stable_sort(keys.begin(), keys.end(), [highest](const Key& a, const Key& b) {
-        if (a.none != b.none) return highest ? b.none : a.none;
-        return highest ? a.value > b.value : a.value < b.value;
-    });
+    for (std::size_t at = 0; at < records.size(); ++at) keys.push_back({records[at].value, quint32(at)});
+    std::stable_sort(keys.begin(), keys.end(),
+                     [highest](const Key& a, const Key& b) { return comesBefore(a.value, b.value, highest); });
     std::vector<Record> sorted;
     sorted.reserve(records.size());
     for (const Key& key : keys) sorted.push_back(std::move(records[key.place]));
     records.swap(sorted);
 }
 
+// The records of one stretch of the table, in the listing's order, with what
+// each row adds to the total in the order of the rows.
+struct Part {
+    std::vector<Record> records;
+    std::vector<double> terms;
+    bool opened = true;  // false: the part's connection did not open
+    QString failure;     // the database's refusal; empty when all was read
+};
+
+// Sorted parts of the rows one after the other, merged into one sorted list:
+// equal records keep the order of their parts, as one stable sort of all of
+// them would.
+std::vector<Record> merged(std::vector<Part>& parts, bool highest)
+{
+    std::size_t total = 0;
+    for (const Part& part : parts) total += part.records.size();
+    std::vector<Record> records;
+    records.reserve(total);
+    std::vector<std::size_t> next(parts.size(), 0);
+    while (records.size() < total) {
+        std::size_t from = parts.size();
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            if (next[part] == parts[part].records.size()) continue;
+            if (from == parts.size()
+                || comesBefore(parts[part].records[next[part]].value, parts[from].records[next[from]].value, highest))
+                from = part;
+        }
+        records.push_back(std::move(parts[from].records[next[from]++]));
+    }
+    return records;
+}
+
+// Makes the records of the rows. Breed, sex, date and coefficient repeat
+// across the herd: each distinct text is made once and shared, and a
+// coefficient's number parsed once.
+class RecordMaker {
+public:
+    void add(const Row& row, Part& part)
+    {
+        const auto& [coi, value] = coefficientOf(row, 7);
+        // The total as SUM(coi) makes it: a text that is no number counts 0.
+        part.terms.push_back(value);
+        const QString id = row.statement().isInteger(0) ? idText(row.integer(0)) : row.stored(0);
+        part.records.push_back(Record{id, joinedName_(row, 1), breeds_.of(row, 4), sexes_.of(row, 5),
+                                      dates_.of(row, 6), coi, row.integer(8) != 0,
+                                      row.isNull(9) ? std::nullopt : std::optional<double>(row.real(9))});
+    }
+
+private:
+    const std::pair<QString, double>& coefficientOf(const Row& row, int column)
+    {
+        if (row.isNull(column)) return none_;
+        const QByteArray bytes = row.storedInPlace(column);
+        auto known = coefficients_.constFind(bytes);
+        if (known == coefficients_.constEnd()) {
+            const QString text = row.stored(column);
+            bool number = false;
+            const double value = text.toDouble(&number);
+            known = coefficients_.insert(QByteArray(bytes.constData(), bytes.size()), {text, number ? value : 0.0});
+        }
+        return *known;
+    }
+
+    NameJoiner joinedName_;
+    TextCache breeds_{true}, sexes_{false}, dates_{false};
+    QHash<QByteArray, std::pair<QString, double>> coefficients_;
+    const std::pair<QString, double> none_;
+};
+
+// One part's statement, its values and how its records are put in order.
+struct PartRead {
+    QString sql;
+    QVariantList values;
+    std::optional<bool> highestFirst;  // sorted here by coefficient; none: in the statement's order
+    std::size_t mostRows = 0;          // at most this many rows, when known
+};
+
+// Reads the rows of the statement into the part and puts them in order; a
+// refusal ends the part there, the rows read until then standing, and is
+// noted in the part for its caller to log.
+void readPart(db::Connection& connection, const PartRead& read, Part& part)
+{
+    db::Statement statement = connection.prepare(read.sql);
+    if (!statement.isValid() || !statement.bindAll(read.values)) {
+        part.failure = connection.lastError();
+        return;
+    }
+    // Room for every row at once: growing the list copied it again and again.
+    part.records.reserve(read.mostRows);
+    part.terms.reserve(read.mostRows);
+    RecordMaker maker;
+    const Row row(statement);
+    db::Statement::Step step;
+    while ((step = statement.step()) == db::Statement::Step::Row) maker.add(row, part);
+    if (step == db::Statement::Step::Error) part.failure = connection.lastError();
+    if (read.highestFirst) sortByCoefficient(part.records, *read.highestFirst);
+}
+
+// The part read on a read-only connection of its own beside the herd's.
+Part readOnOwnConnection(const db::Connection& beside, const PartRead& read)
+{
+    Part part;
+    db::Connection own;
+    part.opened = own.openReadOnlyBeside(beside);
+    if (part.opened) readPart(own, read, part);
+    return part;
+}
+
+// The first and last row numbers of the table (each found at an end of the
+// table's tree, not by a pass over it); none for an empty table or a refused
+// statement.
+using RowSpan = std::pair<qint64, qint64>;
+std::optional<RowSpan> rowNumbers(db::Connection& connection)
+{
+    db::Statement span =
+        connection.prepare(QStringLiteral("SELECT (SELECT min(rowid) FROM tree), (SELECT max(rowid) FROM tree)"));
+    if (!span.isValid() || span.step() != db::Statement::Step::Row || span.isNull(0) || span.isNull(1))
+        return std::nullopt;
+    return RowSpan{span.integer(0), span.integer(1)};
+}
+
+// Another connection would not see what an open transaction wrote, nor
+// reach a file that has no path.
+bool othersSeeAll(db::Connection& connection) { return !connection.inTransaction() && !connection.path().isEmpty(); }
+
+// The parts of a table's rows between row numbers one after the other, each
+// read in the table's order: one after the other they are the rows as one
+// read gives them. None for the whole table in one.
+std::optional<sql::Condition> partOfRows(const std::optional<RowSpan>& span, int part, int parts)
+{
+    if (!span || parts <= 1) return std::nullopt;
+    const qint64 rows = span->second - span->first + 1;
+    const qint64 from = span->first + rows * part / parts;
+    const qint64 below = span->first + rows * (part + 1) / parts;
+    // The first and last parts stay open at their ends.
+    if (part == 0) return sql::Condition::expression("rowid < ?", {below});
+    if (part + 1 == parts) return sql::Condition::expression("rowid >= ?", {from});
+    return sql::Condition::expression("rowid >= ? AND rowid < ?", {from, below});
+}
+
+Listing readInParts(db::Connection& connection, bool myStockOnly, Order order, int parts,
+                    const std::optional<RowSpan>& span)
+{
+    if (!span) parts = 1;
+    std::size_t rows = 0;
+    if (parts == 1) {
+        db::Statement count = connection.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+        if (count.isValid() && count.step() == db::Statement::Step::Row)
+            rows = std::size_t(std::max<qint64>(0, count.integer(0)));
+    }
+    const sql::Condition stock = myStock();
+    // Sorting the whole rows in the database took longer than reading them.
+    const bool inMemory = isCoefficientOrder(order);
+    const auto partRead = [&](int part) {
+        // The flag of every row from the same test as the condition.
+        PartRead read{QStringLiteral("SELECT id, prefix, name, suffix, breed, sex, DOB, coi, COALESCE((")
+                          + stock.sqlText() + QStringLiteral("), 0), CAST(coi AS REAL) FROM tree"),
+                      stock.values(), std::nullopt};
+        std::optional<sql::Condition> condition = partOfRows(span, part, parts);
+        if (myStockOnly) condition = condition ? condition->and_(stock) : stock;
+        if (condition) {
+            read.sql += condition->where();
+            read.values += condition->values();
+        }
+        if (inMemory) read.highestFirst = order != Order::CoiLowest;
+        else read.sql += orderClause(order);
+        // A part holds no more rows than its row numbers; room not written
+        // to costs no memory.
+        constexpr qint64 mostRoom = qint64(1) << 22;
+        if (span && parts > 1)
+            read.mostRows = std::size_t(std::min((span->second - span->first) / parts + 2, mostRoom));
+        else read.mostRows = rows;
+        return read;
+    };
+    std::vector<Part> read(std::size_t(std::max(1, parts)));
+    {
+        // Every part but the first on a worker, the first here on the
+        // connection itself; the workers are waited for as they end.
+        std::vector<std::future<Part>> others;
+        for (int part = 1; part < parts; ++part)
+            others.push_back(std::async(std::launch::async, readOnOwnConnection, std::cref(connection), partRead(part)));
+        // No herd open: an empty list, nothing failed.
+        if (connection.isOpen()) readPart(connection, partRead(0), read.front());
+        for (std::size_t part = 1; part < read.size(); ++part) read[part] = others[part - 1].get();
+    }
+    Listing listing;
+    for (std::size_t part = 0; part < read.size(); ++part) {
+        // A part whose connection did not open is read on the connection itself.
+        if (!read[part].opened) {
+            read[part] = Part();
+            readPart(connection, partRead(int(part)), read[part]);
+        }
+        // Logged; the rows read so far are shown.
+        if (!read[part].failure.isEmpty()) Error::writeErrorLog(logSource, read[part].failure);
+        // Added in the order of the rows, as one read adds them.
+        for (const double term : read[part].terms) listing.total += term;
+    }
+    if (read.size() == 1) listing.records = std::move(read.front().records);
+    else listing.records = merged(read, order != Order::CoiLowest);
+    return listing;
+}
+
+// The parts a studbook's list is read in. Most of its time goes into
+// decrypting the table's pages, which connections of their own do side by
+// side; each costs its key derivation (tens of milliseconds), worth it only
+// for a large table.
+int partsFor(const std::optional<RowSpan>& span)
+{
+    constexpr qint64 largeTable = 100000;
+    constexpr int mostParts = 4;
+    if (!span || span->second - span->first < largeTable) return 1;
+    return std::clamp(QThread::idealThreadCount(), 1, mostParts);
+}
+
 } // namespace
 
 Listing read(db::Connection& connection, bool myStockOnly, Order order)
 {
-    const sql::Condition stock = myStock();
-    // The flag of every row from the same test as the condition.
-    QString sql = QStringLiteral("SELECT id, prefix, name, suffix, breed, sex, DOB, coi, COALESCE((")
-                  + stock.sqlText() + QStringLiteral("), 0), CAST(coi AS REAL) FROM tree");
-    QVariantList values = stock.values();
-    if (myStockOnly) {
-        sql += stock.where();
-        values += stock.values();
-    }
-    Listing listing;
-    {
-        // Room for every row at once: growing the list copied it again and again.
-        db::Statement count = connection.prepare(QStringLiteral("SELECT count(*) FROM tree"));
-        if (count.isValid() && count.step() == db::Statement::Step::Row)
-            listing.records.reserve(std::size_t(std::max<qint64>(0, count.integer(0))));
-    }
-    NameJoiner joinedName;
-    // Breed, sex, date and coefficient repeat across the herd: each distinct
-    // text is made once and shared, and a coefficient's number parsed once.
-    TextCache breeds(true), sexes(false), dates(false);
-    QHash<QByteArray, std::pair<QString, double>> coefficients;
-    const std::pair<QString, double> none;
-    const auto coefficientOf = [&](const Row& row, int column) -> const std::pair<QString, double>& {
-        if (row.isNull(column)) return none;
-        const QByteArray bytes = row.storedInPlace(column);
-        auto known = coefficients.constFind(bytes);
-        if (known == coefficients.constEnd()) {
-            const QString text = row.stored(column);
-            bool number = false;
-            const double value = text.toDouble(&number);
-            known = coefficients.insert(QByteArray(bytes.constData(), bytes.size()), {text, number ? value : 0.0});
-        }
-        return *known;
-    };
-    // Sorting the whole rows in the database took longer than reading them.
-    const bool inMemory = isCoefficientOrder(order);
-    const bool read =
-        forEachRow(connection, inMemory ? sql : sql + orderClause(order), values, logSource, [&](const Row& row) {
-            const auto& [coi, value] = coefficientOf(row, 7);
-            // The total as SUM(coi) makes it: a text that is no number counts 0.
-            listing.total += value;
-            const QString id = row.statement().isInteger(0) ? idText(row.integer(0)) : row.stored(0);
-            listing.records.push_back(Record{id, joinedName(row, 1), breeds.of(row, 4), sexes.of(row, 5),
-                                             dates.of(row, 6), coi, row.integer(8) != 0,
-                                             row.isNull(9) ? std::nullopt : std::optional<double>(row.real(9))});
-        });
-    static_cast<void>(read); // logged; the rows read so far are shown
-    if (inMemory) sortByCoefficient(listing.records, order);
-    return listing;
+    // Sorted in memory, the list is the same whatever parts it is read in.
+    std::optional<RowSpan> span;
+    if (isCoefficientOrder(order) && othersSeeAll(connection)) span = rowNumbers(connection);
+    return readInParts(connection, myStockOnly, order, partsFor(span), span);
+}
+
+Listing read(db::Connection& connection, bool myStockOnly, Order order, int parts)
+{
+    std::optional<RowSpan> span;
+    if (parts > 1 && isCoefficientOrder(order) && othersSeeAll(connection)) span = rowNumbers(connection);
+    return readInParts(connection, myStockOnly, order, parts, span);
 }
 
 Averages averages(db::Connection& connection)

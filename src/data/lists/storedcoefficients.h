@@ -49,7 +49,15 @@ struct Listing {
 // coefficient are made here from the values read, as the database orders
 // them (equal values in the table's order, no value last when highest first
 // and first when lowest first); the others by the statement.
+// A studbook's coefficient orders are read in parts at once (see below).
 Listing read(db::Connection& connection, bool myStockOnly, Order order);
+// The same listing read in `parts` stretches of the table's rows side by
+// side, each but the first on a read-only connection of its own to the
+// connection's file: the same records in the same order and the same total
+// as one read. One part for the other orders, and for a connection in a
+// transaction, which others would not see; a part whose connection does not
+// open is read on the connection itself.
+Listing read(db::Connection& connection, bool myStockOnly, Order order, int parts);
 
 // One year of birth: the average of all animals born that year and that of
 // the animals of the breeder's own breeding (their dam or sire mated in a

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -437,6 +438,18 @@ std::vector<ResultItem> itemsByName(db::Connection& connection, ids::NumberIndex
     return items;
 }
 
+// Whether the herd spans a studbook's ids: a connection of its own costs its
+// key derivation (tens of milliseconds), which only a large herd's reads
+// earn back.
+bool isStudbook(db::Connection& connection)
+{
+    constexpr qint64 studbookIds = 100000;
+    db::Statement span = connection.prepare(
+        QStringLiteral("SELECT (SELECT max(rowid) FROM tree) - (SELECT min(rowid) FROM tree)"));
+    return span.isValid() && span.step() == db::Statement::Step::Row && !span.isNull(0)
+           && span.integer(0) >= studbookIds;
+}
+
 // The stored values as the database turns the texts into numbers, read from
 // the index of the coefficients.
 std::vector<ResultItem> storedOrder(db::Connection& connection)
@@ -588,6 +601,23 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
     };
     // What the run writes is known: any other change in between shows here.
     const db::Connection::ChangeStamp beforeRead = connection.changeStamp();
+    // The order by name for the results, which the run's writes leave as it
+    // is, read beside the run's own reads on a connection of its own; taken
+    // before the writes begin, which a reader would hold up.
+    struct ByName {
+        std::vector<ResultItem> items;
+        ids::NumberIndex index;
+        bool read = false;
+    };
+    std::future<ByName> byNameAhead;
+    if (!onlyNew && !connection.inTransaction() && isStudbook(connection))
+        byNameAhead = std::async(std::launch::async, [&connection] {
+            ByName byName;
+            db::Connection beside;
+            byName.read = beside.openReadOnlyBeside(connection);
+            if (byName.read) byName.items = itemsByName(beside, byName.index);
+            return byName;
+        });
     std::optional<oldestFirst::StoredCoefficients> oldest = oldestFirst::read(connection);
     if (!oldest) return result;
     std::vector<Record> records;
@@ -666,6 +696,7 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
     // stored ones stand, and a failed write leaves them standing. Writing a
     // whole studbook takes a while: the window hears of it between stretches
     // of ids, and a Stop ends the writes there, keeping those made.
+    ByName ahead = byNameAhead.valid() ? byNameAhead.get() : ByName();
     const WriteOutcome outcome = writeStretches(connection, values, [&] {
         report();
         return bool(*stop_);
@@ -722,8 +753,9 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
         // nothing else changed while it ran, every stored text is the run's
         // own: the order needs only the names.
         if (allFromRun && onlyRunWrote) {
-            ids::NumberIndex byName;
-            std::vector<ResultItem> items = itemsByName(connection, byName);
+            ids::NumberIndex byName = std::move(ahead.index);
+            std::vector<ResultItem> items =
+                ahead.read ? std::move(ahead.items) : itemsByName(connection, byName);
             for (std::size_t at = 0; at < computed.size(); ++at) {
                 const int place = byName.find(records[computed[at].record].id);
                 if (place < 0) continue;

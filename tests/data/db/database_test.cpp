@@ -75,6 +75,34 @@ TEST_F(DatabaseTest, AReadOnlyConnectionReadsButNeverWrites)
     EXPECT_FALSE(reader.exec(QStringLiteral("DELETE FROM t")));
 }
 
+// A worker's connection beside another reads the same file under the key
+// the other was opened with (none for a plain file), and writes nothing.
+TEST_F(DatabaseTest, AConnectionBesideAnotherReadsItsFileUnderItsKey)
+{
+    const QString plain = dir.filePath(QStringLiteral("Plain.qbx"));
+    for (const auto& [file, key] : {std::pair{path, QByteArray("secret")}, std::pair{plain, QByteArray()}}) {
+        SCOPED_TRACE(key.toStdString());
+        db::Connection herd;
+        ASSERT_TRUE(herd.open(file, key, true));
+        ASSERT_TRUE(herd.exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+        ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO t VALUES ('kept')")));
+        db::Connection beside;
+        ASSERT_TRUE(beside.openReadOnlyBeside(herd)) << beside.lastError().toStdString();
+        EXPECT_EQ(beside.path(), file);
+        db::Statement read = beside.prepare(QStringLiteral("SELECT a FROM t"));
+        ASSERT_EQ(read.step(), db::Statement::Step::Row);
+        EXPECT_EQ(read.text(0), QStringLiteral("kept"));
+        EXPECT_FALSE(beside.exec(QStringLiteral("INSERT INTO t VALUES ('added')")));
+        // Closed, the connection has no file nor key to lend.
+        herd.close();
+        EXPECT_FALSE(beside.openReadOnlyBeside(herd));
+        EXPECT_FALSE(beside.isOpen());
+        ASSERT_TRUE(herd.open(file, key));
+        herd.close();
+        EXPECT_FALSE(beside.openReadOnlyBeside(herd));
+    }
+}
+
 TEST_F(DatabaseTest, RefusesAFileThatIsNoDatabaseAndLeavesItAlone)
 {
     {

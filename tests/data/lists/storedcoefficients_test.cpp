@@ -3,6 +3,7 @@
 // year of birth.
 #include "data/lists/storedcoefficients.h"
 
+#include "base/validate.h"
 #include "support/basevarguard.h"
 #include "support/testdatabase.h"
 
@@ -251,3 +252,104 @@ TEST_F(StoredCoefficients, TheOrdersByCoefficientAreThoseTheDatabaseGives)
         }
     }
 }
+
+namespace {
+
+// A studbook's list is read in parts side by side; every way of reading it
+// gives the same records in the same order and the same total, to the bit.
+class StoredCoefficientsInParts : public StoredCoefficients {
+protected:
+    // Animals with ids spread over more than a studbook's worth of numbers,
+    // out of order, with every kind of stored text, names that need joining
+    // and simplifying, repeated values and values whose sum depends on the
+    // order of the additions.
+    void addSpreadHerd()
+    {
+        const char* const coefficients[] = {"0.1", "0.2", "0.3", "1e-17", "0.7", "abc", "", "0.125", " 0.25",
+                                            "0.250", "0", "-0.5", "0.25xyz", "3", "0.1"};
+        const char* const names[] = {"Plain", "  two  blanks ", "Accent été", "Quote's", "Back`tick",
+                                     "tab\there", "Plain"};
+        const char* const breeds[] = {"Rex", "Lop", "", "Rex", "Dutch É"};
+        ASSERT_TRUE(database.connection().begin());
+        int next = 7;
+        for (int at = 0; at < 600; ++at) {
+            next = (next * 7919 + 104729) % 299993;  // ids out of the order they are added in
+            const QVariant coi = at % 11 == 0 ? QVariant() : QVariant(QString::fromUtf8(coefficients[at % 15]));
+            const QVariant dob = at % 13 == 0 ? QVariant(qint64(2459000 + at)) : QVariant(QStringLiteral("2020-0%1-1%2").arg(1 + at % 9).arg(at % 10));
+            ASSERT_TRUE(database.connection().exec(
+                QStringLiteral("INSERT OR IGNORE INTO tree (id, prefix, name, suffix, breed, sex, dob, coi, owner, "
+                               "sold, deceased) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {next + 1, at % 5 == 0 ? QStringLiteral("Ch.") : QString(),
+                 validate::rma(QString::fromUtf8(names[at % 7])) + QString::number(at % 50),
+                 at % 7 == 0 ? QStringLiteral("of Elm") : QString(), QString::fromUtf8(breeds[at % 5]),
+                 at % 3 ? QStringLiteral("male") : QStringLiteral("female"), dob, coi,
+                 at % 2 ? QStringLiteral("True") : QStringLiteral("False"),
+                 at % 9 == 0 ? QStringLiteral("True") : QStringLiteral("False"),
+                 at % 17 == 0 ? QVariant() : QVariant(QStringLiteral("False"))}));
+        }
+        // The first and last ids of the table, and one at each part's start.
+        for (const qint64 id : {qint64(1), qint64(75000), qint64(100000), qint64(150000), qint64(300001)})
+            ASSERT_TRUE(database.connection().exec(
+                QStringLiteral("INSERT OR REPLACE INTO tree (id, name, coi, owner) VALUES (?, 'Edge', '0.1', 'True')"),
+                {id}));
+        ASSERT_TRUE(database.connection().commit());
+    }
+
+    static QStringList shown(const Listing& listing)
+    {
+        QStringList rows;
+        for (const Record& record : listing.records)
+            rows << QStringList{record.id, record.titleName, record.breed, record.sex, record.dob, record.coi,
+                                record.myStock ? QStringLiteral("stock") : QString(),
+                                record.value ? QString::number(*record.value, 'g', 17) : QStringLiteral("none")}
+                        .join(QLatin1Char('|'));
+        return rows;
+    }
+};
+
+TEST_F(StoredCoefficientsInParts, EveryNumberOfPartsGivesTheRecordsAndTotalOfOneRead)
+{
+    addSpreadHerd();
+    for (const bool stock : {false, true}) {
+        for (const Order order : {Order::CoiHighest, Order::CoiLowest, Order::Name}) {
+            const Listing one = read(database.connection(), stock, order, 1);
+            ASSERT_GT(one.records.size(), 100u);
+            const QStringList expected = shown(one);
+            for (const int parts : {3, 4}) {
+                SCOPED_TRACE(orderClause(order).toStdString() + (stock ? " (stock), " : ", ") + std::to_string(parts)
+                             + " parts");
+                const Listing inParts = read(database.connection(), stock, order, parts);
+                EXPECT_EQ(shown(inParts), expected);
+                EXPECT_EQ(inParts.total, one.total);
+            }
+            // The listing as the calculator reads it: the table spans a
+            // studbook's ids, so its orders by coefficient come in parts.
+            const Listing listed = read(database.connection(), stock, order);
+            EXPECT_EQ(shown(listed), expected);
+            EXPECT_EQ(listed.total, one.total);
+        }
+    }
+}
+
+// Other connections do not see what an open transaction wrote: the list
+// read then is the connection's own, whatever parts were asked for.
+TEST_F(StoredCoefficientsInParts, WhatAnOpenTransactionWroteIsListed)
+{
+    addSpreadHerd();
+    ASSERT_TRUE(database.connection().begin());
+    ASSERT_TRUE(database.connection().exec(QStringLiteral("UPDATE tree SET coi = '4.5' WHERE id = 300001")));
+    ASSERT_TRUE(database.connection().exec(
+        QStringLiteral("INSERT INTO tree (id, name, coi, owner) VALUES (250000, 'Written', '5', 'True')")));
+    for (const int parts : {4, 0}) {
+        SCOPED_TRACE(parts);
+        const Listing listing = parts ? read(database.connection(), false, Order::CoiHighest, parts)
+                                      : read(database.connection(), false, Order::CoiHighest);
+        ASSERT_GE(listing.records.size(), 2u);
+        EXPECT_EQ(listing.records[0].id, QStringLiteral("250000"));
+        EXPECT_EQ(listing.records[1].id, QStringLiteral("300001"));
+        EXPECT_EQ(listing.records[1].coi, QStringLiteral("4.5"));
+    }
+    database.connection().rollback();
+}
+
+} // namespace

@@ -419,6 +419,29 @@ TEST(CoiRun, ANameChangedDuringTheRunShowsInTheOrder)
                   .ids);
 }
 
+// A studbook's order by name is read beside the run only where another
+// connection sees what the run's connection sees: a name changed in the
+// caller's open transaction shows in the order too.
+TEST(CoiRun, ANameChangedInTheCallersTransactionShowsInTheOrder)
+{
+    BaseVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    db::Connection& connection = pedigree.database.connection();
+    // Ids over a studbook's span.
+    pedigree.database.exec("INSERT INTO tree (id, name) VALUES (200000, 'Far')");
+    ASSERT_TRUE(connection.begin());
+    pedigree.database.exec("UPDATE tree SET name = 'AAA' WHERE id = ?", {pedigree.id("P7")});
+    inbreedingold engine;
+    const CoiRunResult result = engine.CalculateAllCOI(connection, false);
+    ASSERT_EQ(result.end, CoiRunResult::End::Completed);
+    ASSERT_FALSE(result.results.ids.isEmpty());
+    EXPECT_EQ(result.results.ids.first(), pedigree.id("P7"));
+    EXPECT_EQ(result.results.ids,
+              inbreedingold::DisplayCOIResults(connection, result.found, result.sum, result.total).ids);
+    ASSERT_TRUE(connection.commit());
+}
+
 // A second run finds every value stored as it would write it and writes no
 // row again, whether it compares where it writes ("Update All") or before.
 TEST(CoiRun, ASecondRunWritesNoRowAgain)
