@@ -1,7 +1,7 @@
 #include "data/lists/storedcoefficients.h"
 
 #include "base/validate.h"
-#include "data/errorlog.h"
+#include "data/db/errorlog.h"
 #include "data/lists/rowreader.h"
 #include "data/db/sqlcondition.h"
 
