@@ -174,7 +174,7 @@ void start(const std::shared_ptr<State>& state, std::function<void(const Report&
 {
     if (!state->reads().isEmpty()) addReader(state);
     // The future is not kept: the state tells the run's end.
-    (void)QtConcurrent::run([state, body = std::move(body), fail = std::move(fail)] {
+    (void)QtConcurrent::run([state, body = std::move(body), fail = std::move(fail)]() mutable {
         const Report report = [state](const Progress& progress) { state->report(state, progress); };
         try {
             body(report);
@@ -184,6 +184,9 @@ void start(const std::shared_ptr<State>& state, std::function<void(const Report&
         } catch (...) {
             fail(QStringLiteral("The work failed."));
         }
+        // What the work holds (a connection of its own among it) goes before
+        // its end is told: a waiter may let go of the file next.
+        body = nullptr;
         state->workEnded();
         onGuiThread([state] { state->handBack(); });
     });
