@@ -3,12 +3,17 @@
 #include "base/progresspace.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace background::detail {
 namespace {
@@ -20,6 +25,50 @@ void onGuiThread(Call&& call)
 {
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(application, std::forward<Call>(call), Qt::QueuedConnection);
+}
+
+// The runs whose work reads a file through a connection of its own, while
+// that work runs.
+struct Readers {
+    std::mutex mutex;
+    std::vector<std::weak_ptr<State>> runs;
+};
+
+Readers& readers()
+{
+    static Readers instance;
+    return instance;
+}
+
+// The names a file goes by: as given (absolute, cleaned) and, while it
+// exists, without links.
+QStringList namesOf(const QString& file)
+{
+    const QFileInfo info(file);
+    QStringList names{QDir::cleanPath(info.absoluteFilePath())};
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty() && !names.contains(canonical)) names << canonical;
+    return names;
+}
+
+void addReader(const std::shared_ptr<State>& state)
+{
+    const std::lock_guard<std::mutex> lock(readers().mutex);
+    std::vector<std::weak_ptr<State>>& runs = readers().runs;
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const auto& run) { return run.expired(); }), runs.end());
+    runs.push_back(state);
+}
+
+void removeReader(const State* state)
+{
+    const std::lock_guard<std::mutex> lock(readers().mutex);
+    std::vector<std::weak_ptr<State>>& runs = readers().runs;
+    runs.erase(std::remove_if(runs.begin(), runs.end(),
+                              [state](const auto& run) {
+                                  const std::shared_ptr<State> held = run.lock();
+                                  return !held || held.get() == state;
+                              }),
+               runs.end());
 }
 
 } // namespace
@@ -34,7 +83,8 @@ struct State::Shared {
 State::State(QObject* context, ShowProgress progress, Options options)
     : stop_(options.stop ? std::move(options.stop) : newStopToken()), context_(context),
       hadContext_(context != nullptr), progress_(std::move(progress)), hold_(std::move(options.hold)),
-      dropped_(std::move(options.dropped)), shared_(std::make_unique<Shared>())
+      dropped_(std::move(options.dropped)), reads_(options.reads.isEmpty() ? QStringList() : namesOf(options.reads)),
+      shared_(std::make_unique<Shared>())
 {
 }
 
@@ -94,6 +144,7 @@ bool State::takeOver()
 
 void State::workEnded()
 {
+    if (!reads_.isEmpty()) removeReader(this);
     {
         const std::lock_guard<std::mutex> lock(shared_->mutex);
         shared_->workEnded = true;
@@ -121,8 +172,9 @@ void State::handBack()
 void start(const std::shared_ptr<State>& state, std::function<void(const Report& report)> body,
            std::function<void(QString failure)> fail)
 {
+    if (!state->reads().isEmpty()) addReader(state);
     // The future is not kept: the state tells the run's end.
-    (void)QtConcurrent::run([state, body = std::move(body), fail = std::move(fail)] {
+    (void)QtConcurrent::run([state, body = std::move(body), fail = std::move(fail)]() mutable {
         const Report report = [state](const Progress& progress) { state->report(state, progress); };
         try {
             body(report);
@@ -132,9 +184,35 @@ void start(const std::shared_ptr<State>& state, std::function<void(const Report&
         } catch (...) {
             fail(QStringLiteral("The work failed."));
         }
+        // What the work holds (a connection of its own among it) goes before
+        // its end is told: a waiter may let go of the file next.
+        body = nullptr;
         state->workEnded();
         onGuiThread([state] { state->handBack(); });
     });
 }
 
 } // namespace background::detail
+
+namespace background {
+
+void endReadersOf(const QString& file)
+{
+    if (file.isEmpty()) return;
+    const QStringList names = detail::namesOf(file);
+    std::vector<std::shared_ptr<detail::State>> reading;
+    {
+        const std::lock_guard<std::mutex> lock(detail::readers().mutex);
+        for (const auto& run : detail::readers().runs) {
+            std::shared_ptr<detail::State> state = run.lock();
+            if (!state) continue;
+            const QStringList& reads = state->reads();
+            if (std::any_of(reads.begin(), reads.end(), [&names](const QString& name) { return names.contains(name); }))
+                reading.push_back(std::move(state));
+        }
+    }
+    for (const auto& state : reading) state->stop()->store(true);
+    for (const auto& state : reading) state->waitForWork();
+}
+
+} // namespace background

@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -75,7 +76,19 @@ struct Options {
     std::shared_ptr<void> hold;
     // Called on the GUI thread when cancel() drops the hand-back.
     std::function<void()> dropped;
+    // The file the work reads through a connection of its own, if any:
+    // endReadersOf(file) then stops the work and waits for it.
+    QString reads;
 };
+
+// Raises the token of every run reading `file` (Options::reads) and waits
+// until each one's work has ended, its connection to the file closed. For
+// the owner of a file letting go of it: a reader left on a file that is then
+// removed or replaced would hold the old file open and could take the new
+// file's rollback journal for its own. The wait lasts as long as the work
+// takes to see its token (a reader checks it before opening and at every
+// row: at most one opening of the file). GUI thread.
+void endReadersOf(const QString& file);
 
 namespace detail {
 
@@ -97,6 +110,7 @@ public:
     bool isRunning() const { return open_; }
     bool isFinished() const { return workEnded_.load(); }
     void waitForWork();
+    const QStringList& reads() const { return reads_; }
     // Waits for the work to end; true when the outcome is the caller's
     // (it was neither handed back nor dropped yet), and then nothing is
     // handed back.
@@ -115,6 +129,7 @@ private:
     std::shared_ptr<void> hold_;
     std::function<void(bool stopped)> deliver_;
     std::function<void()> dropped_;
+    QStringList reads_;  // the names of the file the work reads
     QMetaObject::Connection watch_;
     bool open_ = true;  // GUI thread: the hand-back is still due
     std::atomic<bool> workEnded_{false};

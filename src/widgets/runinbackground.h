@@ -102,6 +102,8 @@ Run<Result> start(QObject* owner, Work<Result> work, WaitWindow window, const st
     const QPointer<WaitRun> waitRef(wait);
     Options options;
     options.hold = std::move(hold);
+    // Work on the herd's file ends before the file is let go of.
+    options.reads = herd ? pathOf(herd) : QString();
     options.dropped = [waitRef] {
         if (waitRef) waitRef->finish();
     };

@@ -24,7 +24,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -126,6 +128,8 @@ struct Job {
     QMutex mutex;
     QFuture<void> future;
     std::optional<Prepared> prepared;
+    // Raised by stopPreparing(): the copies started before end unmade.
+    std::shared_ptr<std::atomic<bool>> stop;
 };
 
 Job& job()
@@ -138,10 +142,11 @@ Job& job()
 // the read lock, so no commit can reach the file until the pin goes. A commit
 // in progress makes the file busy for a moment: tried again shortly.
 bool pinSnapshot(db::Connection& source, db::Statement& pin, const QString& databasePath, const QByteArray& key,
-                 QByteArray& usedKey)
+                 QByteArray& usedKey, const std::atomic<bool>& stop)
 {
     for (int attempt = 0; attempt < pinAttempts; ++attempt) {
         if (attempt > 0) QThread::msleep(pinPauseMs);
+        if (stop.load()) return false;
         if (!source.isOpen() && !db::openUnderKeyOrPlain(source, databasePath, key, usedKey)) {
             if (source.lastErrorCode() != SQLITE_BUSY) return false;  // not readable: no retry helps
             continue;
@@ -155,7 +160,8 @@ bool pinSnapshot(db::Connection& source, db::Statement& pin, const QString& data
 // The worker: copies the file as the last action left it to the prepared
 // copy's place. One that fails leaves nothing prepared: the next action then
 // takes its copy itself.
-void prepareCopy(const QString& databasePath, const QString& appDataFolder, const QByteArray& key)
+void prepareCopy(const QString& databasePath, const QString& appDataFolder, const QByteArray& key,
+                 const std::atomic<bool>& stop)
 {
     // Freeing the replaced copy is housekeeping: one that stays is renamed
     // over by the next swap, and a worker writes no log of its own.
@@ -163,7 +169,7 @@ void prepareCopy(const QString& databasePath, const QString& appDataFolder, cons
     db::Connection source;
     db::Statement pin;
     QByteArray usedKey;
-    if (!pinSnapshot(source, pin, databasePath, key, usedKey)) return;
+    if (!pinSnapshot(source, pin, databasePath, key, usedKey, stop)) return;
     const std::optional<Stamp> stamp = stampOf(databasePath);
     if (!stamp || !QDir().mkpath(copyFolderFor(databasePath, appDataFolder))) return;
     if (!db::copyFileOf(source, preparedPathFor(databasePath, appDataFolder))) return;
@@ -177,10 +183,11 @@ void beginPreparing(const QString& databasePath, const QString& appDataFolder, c
     QMutexLocker lock(&j.mutex);
     // What was prepared before holds the file as it stood before this action.
     j.prepared.reset();
+    if (!j.stop || j.stop->load()) j.stop = std::make_shared<std::atomic<bool>>(false);
     // A copy still under way finishes first; its state is older than this one.
-    j.future = QtConcurrent::run([previous = j.future, databasePath, appDataFolder, key]() mutable {
+    j.future = QtConcurrent::run([previous = j.future, databasePath, appDataFolder, key, stop = j.stop]() mutable {
         previous.waitForFinished();
-        prepareCopy(databasePath, appDataFolder, key);
+        prepareCopy(databasePath, appDataFolder, key, *stop);
     });
 }
 
@@ -301,6 +308,15 @@ void waitForFinished()
         future = job().future;
     }
     future.waitForFinished();
+}
+
+void stopPreparing()
+{
+    {
+        QMutexLocker lock(&job().mutex);
+        if (job().stop) job().stop->store(true);
+    }
+    waitForFinished();
 }
 
 CopyResult copyWhenNewer(const QString& databasePath, const QString& appDataFolder, const QByteArray& key,

@@ -76,6 +76,11 @@ void written(db::Connection& connection, const User& user);
 // of the program and in tests.
 void waitForFinished();
 
+// Stops the copy under way (it ends before it opens the file, or after its
+// copy; then nothing is prepared and the next action takes its copy itself)
+// and waits for it: before the herd file is let go of.
+void stopPreparing();
+
 // The folder that holds the copy of the database at `databasePath`, and the
 // copy itself (same file name as the database).
 QString copyFolderFor(const QString& databasePath, const QString& appDataFolder);

@@ -1,5 +1,6 @@
 #include "data/herd/connectdata.h"
 
+#include "base/backgroundrun.h"
 #include "base/childpath.h"
 #include "base/programsettings.h"
 #include "base/language.h"
@@ -17,6 +18,7 @@
 #include "data/herd/pendingsplit.h"
 #include "data/herd/recent.h"
 #include "data/db/schema.h"
+#include "data/db/undodata.h"
 #include "data/db/user.h"
 
 #include <QDir>
@@ -346,12 +348,19 @@ QString connectFailureText(ConnectFailure failure)
     return QString();
 }
 
+void letGoOfFile(const db::Connection& connection)
+{
+    background::endReadersOf(connection.path());
+    undoData::stopPreparing();
+}
+
 void CloseData(QString& openPath, db::Connection* connection)
 {
     if (openPath.isEmpty()) return;
     Q_EMIT DatabaseEvents::instance().saveColumnWidths();
     if (!connection) return;  // nothing to close: the remaining steps are not done
     recent::limitRecent(*connection);
+    letGoOfFile(*connection);
     connection->close();
     // After the close, so the widths stored above stay in the file.
     Q_EMIT DatabaseEvents::instance().resetColumnWidths();
@@ -406,7 +415,9 @@ void makeNewDataFile(const QString& name, const QString& dataFolder, std::shared
         return;
     }
 
-    // The connection held before goes without the closing steps.
+    // The connection held before goes without the closing steps, and
+    // without readers of its file left behind.
+    if (herdConnection && herdConnection->isOpen()) letGoOfFile(*herdConnection);
     const auto connection = std::make_shared<db::Connection>();
     herdConnection = connection;
     const QByteArray key = programSettings::databaseKey();

@@ -62,6 +62,16 @@ ConnectFailure checkFile(const QString& path);
 // empty for None and Failed, whose steps have spoken for themselves.
 QString connectFailureText(ConnectFailure failure);
 
+// Stops every background job that reads the file of `connection` (the
+// herd's) through a connection of its own, and waits until each has closed
+// it: a reader left on a file that is then removed or replaced would hold the
+// old file open and could take the new file's rollback journal for its own.
+// The jobs watch their stop token, so the wait lasts at most one opening of
+// the file under its key (and the plain file copy of an undo copy already
+// under way). Call before the herd's connection closes or its file is
+// replaced. GUI thread.
+void letGoOfFile(const db::Connection& connection);
+
 // Closes the open herd: stores the column widths, trims the recent list of
 // `connection` (the herd's), closes it and empties `openPath` (the open
 // file's path); the windows let go of their animal of it on

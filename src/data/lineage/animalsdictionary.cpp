@@ -245,6 +245,8 @@ ReadResult read(db::Connection& connection, const std::atomic<bool>& stop)
 
 ReadResult readFile(const QString& path, const QByteArray& key, const std::atomic<bool>& stop)
 {
+    // Stopped before it began: the file is being let go of and is not opened.
+    if (stop.load()) return ReadResult{std::make_shared<const AnimalsDictionary>(), true, {}, {}};
     db::Connection connection;
     if (path.isEmpty() || !connection.open(path, key)) {
         return ReadResult{std::make_shared<const AnimalsDictionary>(), false, {}, {}};
@@ -304,12 +306,15 @@ void loadAnimalsDictionary::LoadAnimalsFromDb(const QString& path, const QByteAr
     // Runs overtaken earlier and ended since need no waiting for.
     runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [](const auto& run) { return run.isFinished(); }),
                 runs_.end());
+    background::Options options;
+    options.reads = path;
     current_ = background::run<animalsDictionary::ReadResult>(
         this,
         [path, key](const std::atomic<bool>& stop, const background::Report&) {
             return animalsDictionary::readFile(path, key, stop);
         },
-        {}, [this](background::Outcome<animalsDictionary::ReadResult> outcome) { runEnded(std::move(outcome)); });
+        {}, [this](background::Outcome<animalsDictionary::ReadResult> outcome) { runEnded(std::move(outcome)); },
+        std::move(options));
     runs_.push_back(current_);
 }
 

@@ -334,7 +334,8 @@ void logCutLinks(const PedigreeGraph& graph)
     for (const PedigreeGraph::CutLink& cut : graph.cutLinks()) logCut(cut);
 }
 
-std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connection, bool* ok)
+std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connection, bool* ok,
+                                                          const std::atomic<bool>* stop)
 {
     // Straight on the handle: a load must not change what the connection
     // reports about the caller's last statement.
@@ -357,6 +358,10 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connect
                == SQLITE_OK) {
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (stop && stop->load(std::memory_order_relaxed)) {
+                rc = SQLITE_INTERRUPT;  // not read through: no graph
+                break;
+            }
             // The type first: reading a value as another type converts it.
             Key id;
             if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
@@ -602,16 +607,20 @@ void preload(db::Connection& connection)
     preload.schemaVersion = pragmaNumber(connection.handle(), "PRAGMA schema_version");
     const QString path = connection.path();
     const QByteArray key = programSettings::databaseKey();
-    preload.run = background::run<Preload::Result>(nullptr, [path, key](const std::atomic<bool>&, const background::Report&) {
+    background::Options options;
+    options.reads = path;
+    preload.run = background::run<Preload::Result>(nullptr, [path, key](const std::atomic<bool>& stop, const background::Report&) {
         Preload::Result result;
+        // Stopped: the file is being let go of, and nothing reads it again.
+        if (stop.load()) return result;
         db::Connection reader;
-        if (!reader.open(path, key)) return result;
+        if (!reader.open(path, key) || stop.load()) return result;
         // Reading only: the GUI thread's connection does every write. A
         // safeguard only: the reader writes nothing either way.
         (void)reader.exec(QStringLiteral("PRAGMA query_only = 1"));
-        result.graph = PedigreeGraph::read(reader, &result.ok);
+        result.graph = PedigreeGraph::read(reader, &result.ok, &stop);
         return result;
-    }, {}, {});
+    }, {}, {}, std::move(options));
     s.preload = std::move(preload);
 }
 

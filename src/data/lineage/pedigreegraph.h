@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <span>
@@ -57,8 +58,10 @@ public:
     // Logs the links dropped at load.
     static std::shared_ptr<const PedigreeGraph> load(db::Connection& connection, bool* ok = nullptr);
     // The same without the log, for a worker: whoever takes its graph on
-    // the GUI thread logs them (logCutLinks).
-    static std::shared_ptr<const PedigreeGraph> read(db::Connection& connection, bool* ok = nullptr);
+    // the GUI thread logs them (logCutLinks). A raised `stop` ends the read
+    // early, not `ok`.
+    static std::shared_ptr<const PedigreeGraph> read(db::Connection& connection, bool* ok = nullptr,
+                                                     const std::atomic<bool>* stop = nullptr);
     // The graph of given rows (id, fatherId, motherId), as the load builds it.
     struct Row {
         QString id;

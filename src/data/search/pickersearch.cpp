@@ -77,12 +77,14 @@ void PickerSearch::readAhead(db::Connection& connection, const QByteArray& key)
     dropReadAhead();
     aheadStamp_ = now;
     aheadFlags_ = std::make_shared<AheadFlags>();
+    background::Options options;
+    options.reads = connection.path();
     ahead_ = background::run<std::optional<Herd>>(
         nullptr,
         [path = connection.path(), key, flags = aheadFlags_](const std::atomic<bool>& stop, const background::Report&) {
             return readFile(path, key, stop, *flags);
         },
-        {}, {});
+        {}, {}, std::move(options));
 }
 
 bool PickerSearch::prepare(db::Connection& connection)
@@ -115,9 +117,10 @@ bool PickerSearch::prepare(db::Connection& connection)
 std::optional<PickerSearch::Herd> PickerSearch::readFile(const QString& path, const QByteArray& key,
                                                          const std::atomic<bool>& stop, AheadFlags& flags)
 {
+    if (stop.load()) return std::nullopt;  // the file is being let go of
     db::Connection connection;
     QByteArray usedKey;
-    if (!db::openUnderKeyOrPlain(connection, path, key, usedKey)) return std::nullopt;
+    if (!db::openUnderKeyOrPlain(connection, path, key, usedKey) || stop.load()) return std::nullopt;
     // Reading only: the GUI thread's connection does every write. Its two
     // passes read one state of the file. query_only is a safeguard only:
     // the reader writes nothing either way.

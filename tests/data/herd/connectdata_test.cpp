@@ -1,12 +1,16 @@
 // Connecting, closing, creating, compacting and decrypting database files,
 // and the version texts.
 
+#include "base/backgroundrun.h"
 #include "base/programsettings.h"
 #include "base/messages.h"
 #include "data/herd/connectdata.h"
 #include "data/db/database.h"
+#include "data/lineage/animalsdictionary.h"
 #include "data/db/databaseevents.h"
 #include "data/herd/herd.h"
+#include "data/lineage/pedigreegraph.h"
+#include "data/search/pickersearch.h"
 #include "data/db/schema.h"
 #include "data/db/user.h"
 #include "support/oldschema.h"
@@ -27,7 +31,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -853,6 +863,82 @@ TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
     closeHeld();
     EXPECT_EQ(steps, QStringList{QStringLiteral("save while closed")});
     EXPECT_EQ(openPath_, path);
+}
+
+// How many descriptors of this process refer to the file of `file` (its
+// device and inode: also once its name is gone).
+int descriptorsOf(const struct stat& file)
+{
+    int count = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(descriptors.filePath(name)).constData(), &info) == 0
+            && info.st_dev == file.st_dev && info.st_ino == file.st_ino)
+            ++count;
+    }
+    return count;
+}
+
+// Work that holds its own connection to `path` open until its token is
+// raised, as a long read does; gives whether it saw the token.
+background::Run<bool> holdOpenUntilStopped(const QString& path, const QByteArray& key, std::atomic<bool>& opened)
+{
+    background::Options options;
+    options.reads = path;
+    return background::run<bool>(
+        nullptr,
+        [path, key, &opened](const std::atomic<bool>& stop, const background::Report&) {
+            db::Connection reader;
+            if (!reader.open(path, key)) return false;
+            opened.store(true);
+            while (!stop.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return true;
+        },
+        {}, {}, std::move(options));
+}
+
+// Closing lets go of the file for good: every worker reading it on a
+// connection of its own is stopped and has closed it before the close
+// returns (the file may be removed or replaced next); a worker on another
+// file reads on.
+TEST_F(ConnectTest, ClosingStopsTheWorkersReadingTheFileAndWaitsForThem)
+{
+    const QString path = dataFile(QStringLiteral("Herd.qbx"));
+    const QString other = dataFile(QStringLiteral("Other.qbx"));
+    makeFile(path, key_, {});
+    makeFile(other, key_, {});
+    ASSERT_TRUE(hold(path));
+    openPath_ = path;
+    struct stat file {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &file), 0);
+
+    std::atomic<bool> herdOpened{false};
+    std::atomic<bool> otherOpened{false};
+    const background::Run<bool> onHerd = holdOpenUntilStopped(path, key_, herdOpened);
+    const background::Run<bool> onOther = holdOpenUntilStopped(other, key_, otherOpened);
+    // The close also meets a worker still opening the file; here it has it open.
+    while (!herdOpened.load() || !otherOpened.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The program's own readers of the herd, started as the opening starts them.
+    pedigreeGraph::preload(*connection_);
+    std::shared_ptr<const AnimalsDictionary> animals;
+    loadAnimalsDictionary loader;
+    loader.LoadAnimalsFromDb(path, key_, animals);
+    PickerSearch picker;
+    picker.readAhead(*connection_, key_);
+
+    closeHeld();
+    EXPECT_TRUE(onHerd.isFinished());
+    EXPECT_EQ(descriptorsOf(file), 0) << "a worker still holds the closed file";
+    EXPECT_FALSE(onOther.isFinished());
+
+    onOther.stop();
+    const std::optional<background::Outcome<bool>> herdEnd = onHerd.take();
+    const std::optional<background::Outcome<bool>> otherEnd = onOther.take();
+    ASSERT_TRUE(herdEnd && herdEnd->result);
+    EXPECT_TRUE(*herdEnd->result);
+    ASSERT_TRUE(otherEnd && otherEnd->result);
+    EXPECT_TRUE(*otherEnd->result);
 }
 
 TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
@@ -92,6 +94,62 @@ TEST_F(OpenHerdTest, TheWindowHoldsTheHerdItOpenedAndLetsGoOfItOnClosing)
     EXPECT_TRUE(msgs.texts().first().startsWith(QStringLiteral("Cannot connect to database\n") + native(broken)))
         << msgs.texts().first().toStdString();
     EXPECT_EQ(herd(), nullptr);
+}
+
+// How many descriptors of this process refer to the file of `file` (its
+// device and inode: also once its name is gone).
+int descriptorsOf(const struct stat& file)
+{
+    int count = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(descriptors.filePath(name)).constData(), &info) == 0
+            && info.st_dev == file.st_dev && info.st_ino == file.st_ino)
+            ++count;
+    }
+    return count;
+}
+
+// The workers the opening starts on the herd's file (the pedigree and the
+// animals read aside) have closed it once the window has let go of it: the
+// file is then removed and made anew at the same name, and a reader left on
+// the old one would take the new file's rollback journal for its own and
+// play it into the old file, failing the new file's first write.
+TEST_F(OpenHerdTest, NoReaderOfAHerdFileIsLeftOnceTheWindowHasLetGoOfIt)
+{
+    const QString other = makeDatabase(QStringLiteral("Other.qbx"));
+    const struct {
+        const char* name;
+        std::function<void(frmTree*)> letGo;
+    } cases[] = {
+        {"opening another file", [other](frmTree* window) { window->OpenFile(other, true); }},
+        {"closing the file", [](frmTree*) { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A few rounds: each reader has to be met while it reads.
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(round);
+            const QString path = makeDatabase();
+            fillHerd(path, QStringLiteral("Herd "), false);
+            struct stat file {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &file), 0);
+            window->OpenFile(path, true);
+            ASSERT_NE(herd(), nullptr);
+
+            c.letGo(window);
+            EXPECT_EQ(descriptorsOf(file), 0) << "a reader of the file let go of still holds it";
+
+            ASSERT_TRUE(QFile::remove(path));
+            db::Connection remade;
+            ASSERT_TRUE(remade.open(path, programSettings::databaseKey(), true));
+            EXPECT_TRUE(dataConnect::makeFields(remade)) << remade.lastError().toStdString();
+            EXPECT_EQ(testSettings::writeCompleteSettings(remade), QString());
+            remade.close();
+            ASSERT_TRUE(QFile::remove(path));
+        }
+    }
 }
 
 // The program's herd open in the main window and a worker reading a second
