@@ -112,7 +112,7 @@ public:
     MenuAddEdit* menu() const { return menu_; }
     QWidget* content() const { return content_; }
 
-    // The user's language and text size as the spec says, then the window at
+    // The user's language and text size as the window's Spec says, then the window at
     // its design size.
     void finish();
 
@@ -140,7 +140,7 @@ public:
     static Window* windowIfOpen() { return slot(); }
 
     const Spec& spec() const { return frame_.spec(); }
-    // The window's own menu bar; null when the spec has none.
+    // The window's own menu bar; null when its Spec has none.
     MenuAddEdit* menu() const { return frame_.menu(); }
 
     // Centred over the main window, shown and brought forward.

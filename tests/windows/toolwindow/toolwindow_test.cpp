@@ -1,5 +1,5 @@
 // The tool-window base over small windows of its own: the frame each kind
-// of content gets from the spec, and the shared window's rule of release.
+// of content gets from its Spec, and the shared window's rule of release.
 #include "windows/toolwindow/toolwindow.h"
 
 #include "widgets/menuaddedit.h"
