@@ -9,12 +9,14 @@
 #                make test-asan CTEST_ARGS='-R ^windows\.TreatmentsList'
 # make bench-studbook - the benchmarks on a generated 500,000-animal studbook
 #                (generated once into the bench build folder and kept)
+# make bench-registry - the same on a generated 2,000,000-animal registry
+#                (about 1.9 GB and several minutes to generate, then kept)
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: setup configure build program run test test-asan install bench bench-studbook clean
+.PHONY: setup configure build program run test test-asan install bench bench-studbook bench-registry clean
 
 setup:
 	@bash scripts/setup
@@ -63,6 +65,11 @@ bench-studbook: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREVANE_BENCH=ON -DOSTREVANE_TESTS=OFF
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@OSTREVANE_BENCH_ANIMALS=500000 $(BUILD)-bench/bench/ostrevane_bench
+
+bench-registry: setup
+	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREVANE_BENCH=ON -DOSTREVANE_TESTS=OFF
+	@cmake --build $(BUILD)-bench -j $(JOBS)
+	@OSTREVANE_BENCH_ANIMALS=2000000 $(BUILD)-bench/bench/ostrevane_bench
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-release $(BUILD)-asan
