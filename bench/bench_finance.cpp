@@ -10,7 +10,9 @@
 #include "data/db/undodata.h"
 #include "data/db/user.h"
 #include "engine/finance/produceaverages.h"
+#include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/layout/layoutbuilder.h"
 #include "windows/finance/frmaddexpenditure.h"
 #include "windows/finance/frmaddproduce.h"
 #include "windows/finance/frmaddwaiting.h"
@@ -162,7 +164,7 @@ void BM_SaveFinanceWindow(benchmark::State& state)
             produce->txtAmount->setText(QStringLiteral("2.5"));
         }
         auto* edit = editwindows::EditWindowRegistry::asEditWindow(opened);
-        return edit ? edit->button(QString::fromLatin1(edit->table().saveButton)) : nullptr;
+        return edit ? edit->registry().get<QPushButton>(QString::fromLatin1(edit->table().saveButton)) : nullptr;
     };
     // One save untimed first: the session's first auto-save copy is made
     // from scratch, every later one only brought up to date.

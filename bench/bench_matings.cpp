@@ -14,6 +14,7 @@
 #include "widgets/namechooser.h"
 #include "windows/breeding/breedingwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/layout/layoutbuilder.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include <benchmark/benchmark.h>
@@ -80,11 +81,11 @@ void BM_MakeLitterOfTwelve(benchmark::State& state)
             state.SkipWithError("the mating window did not open");
             break;
         }
-        window->chooser(QStringLiteral("picFather"))->setChosen(QStringLiteral("Sire"), sire);
-        window->chooser(QStringLiteral("picMother"))->setChosen(QStringLiteral("Dam"), dam);
-        window->field(QStringLiteral("TxtBorn"))->setText(QStringLiteral("2024-03-05"));
-        window->field(QStringLiteral("txtBoarNum"))->setText(QStringLiteral("6"));
-        window->field(QStringLiteral("txtSowNum"))->setText(QStringLiteral("6"));
+        window->registry().get<nameChooser>(QStringLiteral("picFather"))->setChosen(QStringLiteral("Sire"), sire);
+        window->registry().get<nameChooser>(QStringLiteral("picMother"))->setChosen(QStringLiteral("Dam"), dam);
+        window->registry().get<QLineEdit>(QStringLiteral("TxtBorn"))->setText(QStringLiteral("2024-03-05"));
+        window->registry().get<QLineEdit>(QStringLiteral("txtBoarNum"))->setText(QStringLiteral("6"));
+        window->registry().get<QLineEdit>(QStringLiteral("txtSowNum"))->setText(QStringLiteral("6"));
         state.ResumeTiming();
         window->makeRecords();
         state.PauseTiming();

@@ -9,6 +9,7 @@
 #include "widgets/publicvar.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/layout/layoutbuilder.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
@@ -83,7 +84,7 @@ void runTabEdit(benchmark::State& state, const TabEdit& tab)
         tab.edit(window);
     }
     const auto* edit = editwindows::EditWindowRegistry::asEditWindow(window.editWindows().find(QString::fromLatin1(tab.window)));
-    const QLineEdit* id = edit ? edit->field(QString::fromLatin1(tab.idField)) : nullptr;
+    const QLineEdit* id = edit ? edit->registry().get<QLineEdit>(QString::fromLatin1(tab.idField)) : nullptr;
     if (!id || id->text() != last) state.SkipWithError("the window was not filled with the row");
     closeOpenWindow(window, tab.window);
 }

@@ -2,6 +2,8 @@
 
 #include "base/language.h"
 
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -21,4 +23,27 @@ QToolButton* makeChooserButton(QWidget* parent, const QString& name, const QStri
     button->setToolTip(tip);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return button;
+}
+
+ChosenFields makeChosenFields(QWidget* chooser)
+{
+    auto* name = new QLineEdit(chooser);
+    name->setObjectName(QStringLiteral("txtName"));
+    name->setEnabled(false);
+    auto* id = new QLineEdit(chooser);
+    id->setObjectName(QStringLiteral("txtId"));
+    id->hide();
+    return {name, id};
+}
+
+void layOutChooser(QWidget* chooser, QToolButton* choose, QLineEdit* name, QToolButton* clear)
+{
+    chooser->setFocusPolicy(Qt::NoFocus);
+    chooser->setAutoFillBackground(false);
+    auto* layout = new QHBoxLayout(chooser);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(choose);
+    layout->addWidget(name, 1);
+    layout->addWidget(clear);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QToolButton;
 class QWidget;
 
@@ -14,3 +15,15 @@ QString chooserCallerName(const QWidget* chooser);
 
 // A chooser's button: translated text, a tooltip, no wider than its text.
 QToolButton* makeChooserButton(QWidget* parent, const QString& name, const QString& text, const QString& tip);
+
+// A chooser's name field, filled by its picker and never typed into, and
+// its hidden id field.
+struct ChosenFields {
+    QLineEdit* name;
+    QLineEdit* id;
+};
+ChosenFields makeChosenFields(QWidget* chooser);
+
+// The chooser's row: its choose button, the name, its clear button. The
+// chooser itself takes no focus; Tab goes to its buttons.
+void layOutChooser(QWidget* chooser, QToolButton* choose, QLineEdit* name, QToolButton* clear);

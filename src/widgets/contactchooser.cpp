@@ -7,7 +7,6 @@
 #include "data/db/database.h"
 #include "widgets/publicvar.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -46,27 +45,14 @@ contactChooser::PickerOpener contactChooser::setPickerOpener(PickerOpener opener
 
 contactChooser::contactChooser(QWidget* parent) : QWidget(parent)
 {
-    // The chooser itself takes no focus; Tab goes to its buttons.
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(false);
-
     cmdChooseContact = makeChooserButton(this, QStringLiteral("cmdChooseContact"), QStringLiteral("Find"),
                                   QStringLiteral("Find an existing record"));
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setEnabled(false);  // names come from the picker, never typed
-    txtId = new QLineEdit(this);
-    txtId->setObjectName(QStringLiteral("txtId"));
-    txtId->hide();
+    const ChosenFields fields = makeChosenFields(this);
+    txtName = fields.name;
+    txtId = fields.id;
     cmdDeleteContact = makeChooserButton(this, QStringLiteral("cmdDeleteContact"), QStringLiteral("X"),
                                   QStringLiteral("Clear"));
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(cmdChooseContact);
-    layout->addWidget(txtName, 1);
-    layout->addWidget(cmdDeleteContact);
+    layOutChooser(this, cmdChooseContact, txtName, cmdDeleteContact);
 
     connect(txtId, &QLineEdit::textChanged, this, &contactChooser::idChanged);
     connect(cmdChooseContact, &QToolButton::clicked, this, &contactChooser::choose);

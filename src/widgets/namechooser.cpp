@@ -6,7 +6,6 @@
 #include "data/animals/lookups.h"
 #include "widgets/frmnamepicker.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -21,27 +20,13 @@ const char* const recordIdProperty = "recordId";
 
 nameChooser::nameChooser(QWidget* parent) : QWidget(parent)
 {
-    // The chooser itself takes no focus; Tab goes to its buttons.
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(false);
-
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setEnabled(false);  // names come from the picker, never typed
-    txtId = new QLineEdit(this);
-    txtId->setObjectName(QStringLiteral("txtId"));
-    txtId->hide();
-
+    const ChosenFields fields = makeChosenFields(this);
+    txtName = fields.name;
+    txtId = fields.id;
     btnChoose = makeChooserButton(this, QStringLiteral("btnChoose"), QStringLiteral("Find"),
                            QStringLiteral("Find an existing record"));
     btnClear = makeChooserButton(this, QStringLiteral("btnClear"), QStringLiteral("X"), QStringLiteral("Clear"));
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(btnChoose);
-    layout->addWidget(txtName, 1);
-    layout->addWidget(btnClear);
+    layOutChooser(this, btnChoose, txtName, btnClear);
 
     connect(txtName, &QLineEdit::textChanged, this, &nameChooser::nameChanged);
     connect(txtId, &QLineEdit::textChanged, this, &nameChooser::idChanged);

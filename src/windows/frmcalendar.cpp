@@ -20,6 +20,7 @@
 #include "windows/calendar/calendarpage.h"
 #include "windows/exportlist.h"
 #include "windows/layout/layoutbuilder.h"
+#include "windows/pageedititems.h"
 
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
@@ -196,18 +197,9 @@ void frmCalendar::connectHandlers()
     connect(htmlCalendar, &QWebEngineView::loadFinished, this, [this](bool) {
         if (pdfWanted_) makePdf();
     });
-    // The edit menu acts on the page while it has the focus.
-    const std::pair<QAction*, QWebEnginePage::WebAction> pageActions[] = {
-        {menu()->EditCut, QWebEnginePage::Cut},
-        {menu()->EditCopy, QWebEnginePage::Copy},
-        {menu()->EditPaste, QWebEnginePage::Paste},
-        {menu()->EditSelectAll, QWebEnginePage::SelectAll}};
-    for (const auto& [item, pageAction] : pageActions) {
-        connect(item, &QAction::triggered, this, [this, action = pageAction] {
-            if (htmlCalendar->isVisible() && htmlCalendar->isAncestorOf(QApplication::focusWidget()))
-                htmlCalendar->triggerPageAction(action);
-        });
-    }
+    offerPageEditItems(this, *menu(), htmlCalendar, [this] {
+        return htmlCalendar->isVisible() && htmlCalendar->isAncestorOf(QApplication::focusWidget());
+    });
 }
 
 void frmCalendar::Event_Open()

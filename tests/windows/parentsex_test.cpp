@@ -2,6 +2,7 @@
 // animal picker in every window that links a parent: the question comes
 // first, and only Yes links. One table of cases serves every window.
 
+#include "support/recordcontrols.h"
 #include "windows/mainwindow/breedingfixture.h"
 
 #include "widgets/publicvar.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+
+using recordcontrols::named;
 
 namespace {
 
@@ -145,13 +148,13 @@ protected:
     {
         breeding::BreedingWindow* breed = breedingWindow(name);
         if (!breed) return false;
-        pickThrough(breed->chooser(QStringLiteral("picFather")), role == Role::Sire ? chosen : QStringLiteral("Duke"));
-        pickThrough(breed->chooser(QStringLiteral("picMother")), role == Role::Dam ? chosen : QStringLiteral("Dora"));
-        breed->combo(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Leghorn"));
-        QLineEdit* first = breed->field(QString::fromLatin1(breed->spec().firstDate));
+        pickThrough(named<nameChooser>(breed, QStringLiteral("picFather")), role == Role::Sire ? chosen : QStringLiteral("Duke"));
+        pickThrough(named<nameChooser>(breed, QStringLiteral("picMother")), role == Role::Dam ? chosen : QStringLiteral("Dora"));
+        named<QComboBox>(breed, QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Leghorn"));
+        QLineEdit* first = named<QLineEdit>(breed, QString::fromLatin1(breed->spec().firstDate));
         first->clear();
         QTest::keyClicks(first, QStringLiteral("01/03/2024"));
-        QTest::mouseClick(breed->button(QStringLiteral("cmdSave")), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(breed, QStringLiteral("cmdSave")), Qt::LeftButton);
         return matingLinks(role, dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString()));
     }
 

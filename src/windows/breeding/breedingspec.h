@@ -127,8 +127,4 @@ struct BreedingSpec {
 const BreedingSpec& matingSpec();
 const BreedingSpec& clutchSpec();
 
-// The notes area both windows make for their PlainTextArea row: plain text,
-// Tab moves on, the edit items on its own menu.
-QWidget* makeNotesArea(QWidget* parent);
-
 } // namespace breeding

@@ -137,17 +137,6 @@ void fitOwnRules(QWidget* control, const QStringList& dateFields)
 
 } // namespace
 
-
-QWidget* makeNotesArea(QWidget* parent)
-{
-    auto* area = new QPlainTextEdit(parent);
-    area->setTabChangesFocus(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    return area;
-}
-
 BreedingWindow::BreedingWindow(const BreedingSpec& spec, editwindows::TabListOwner& lists, QWidget* parent)
     : EditWindow(spec.window, lists, parent), spec_(spec)
 {
@@ -207,7 +196,7 @@ void BreedingWindow::fitText(QWidget* control) const
 
 void BreedingWindow::connectHandlers()
 {
-    connect(button(latin(spec_.makeRecords)), &QPushButton::clicked, this, &BreedingWindow::makeRecords);
+    connect(specControl<QPushButton>(spec_.makeRecords), &QPushButton::clicked, this, &BreedingWindow::makeRecords);
     // The breeds recorded so far, read again each time the list opens.
     connect(cboBreed, &ComboBox::mouseDown, this,
             [this] { lists::GetList(records::Table::Animals, QStringLiteral("Breed"), cboBreed); });
@@ -218,7 +207,7 @@ void BreedingWindow::connectHandlers()
     }
     if (*spec_.dueLabel) connect(fieldOf(spec_.firstDate), &QLineEdit::textChanged, this, &BreedingWindow::showDueDate);
     if (*spec_.notPregnant)
-        connect(check(latin(spec_.notPregnant)), &QCheckBox::toggled, this,
+        connect(specControl<QCheckBox>(spec_.notPregnant), &QCheckBox::toggled, this,
                 [this](bool ticked) { ShowLitterDetails(!ticked); });
     offerEditItems(txtNotes);
 }
@@ -256,7 +245,7 @@ void BreedingWindow::showForEdit(const breedingRecords::Form& row)
         picMother->setChosen(row.motherName, row.motherId);
         fieldOf(spec_.firstDate)->setText(breedingRecords::shownDate(row.mated));
         txtNotes->setPlainText(row.notes);
-        if (*spec_.notPregnant) check(latin(spec_.notPregnant))->setChecked(row.unsuccessful);
+        if (*spec_.notPregnant) specControl<QCheckBox>(spec_.notPregnant)->setChecked(row.unsuccessful);
         // An empty date born empties what an earlier row left there.
         fieldOf(spec_.bornDate)->setText(breedingRecords::shownDate(row.born));
         for (const ShownText& shown : spec_.shownCounts) fieldOf(shown.field)->setText(row.*shown.value);
@@ -267,7 +256,7 @@ void BreedingWindow::showForEdit(const breedingRecords::Form& row)
 // "Due" and the first date plus the gestation days; nothing without a date.
 void BreedingWindow::showDueDate()
 {
-    QLabel* due = label(latin(spec_.dueLabel));
+    QLabel* due = specControl<QLabel>(spec_.dueLabel);
     const std::optional<QDate> date =
         breedingRecords::dueDate(textOf(spec_.firstDate), publicVar.U ? publicVar.U->gestation : QString());
     due->setText(date ? gl("Due") + QLatin1Char(' ') + mysystem::cShortDate(QDateTime(*date, QTime(0, 0)))
@@ -277,7 +266,7 @@ void BreedingWindow::showDueDate()
 
 void BreedingWindow::ShowLitterDetails(bool show)
 {
-    if (QGroupBox* births = group(latin(spec_.birthsBox))) births->setVisible(show);
+    if (QGroupBox* births = specControl<QGroupBox>(spec_.birthsBox)) births->setVisible(show);
 }
 
 QString BreedingWindow::textOf(const char* name) const
@@ -292,7 +281,7 @@ QString BreedingWindow::textOf(const char* name) const
 
 QLineEdit* BreedingWindow::fieldOf(const char* name) const
 {
-    return field(latin(name));
+    return specControl<QLineEdit>(name);
 }
 
 // ---- Save
@@ -301,17 +290,7 @@ void BreedingWindow::saveClicked()
 {
     if (findValidateBoxErrors() || !parentsConfirmed()) return;
     breedingRecords::CommandCopy copy(publicVar.settings());
-    if (mode() == editwindows::Mode::Edit) {
-        if (updateRow(copy))
-            closeSaved();
-        else
-            messages::msgBox(gl("Record failed to update"));
-        return;
-    }
-    if (!insertRow(copy)) {
-        messages::msgBox(gl("Record failed to save"));
-        return;
-    }
+    if (!storedAnew([&] { return updateRow(copy); }, [&] { return insertRow(copy).has_value(); })) return;
     const messages::Answer another = messages::askYesNo(gl(spec_.addAnother) + QLatin1Char('?'),
                                                         gl(spec_.addAnotherTitle), messages::Icon::Question);
     if (another == messages::Answer::Yes)
@@ -348,7 +327,9 @@ breedingRecords::Columns BreedingWindow::rowColumns() const
         case Source::Text: value = textOf(column.control); break;
         case Source::Date: value = breedingRecords::sqlDate(textOf(column.control)); break;
         case Source::Notes: value = validate::rma(textOf(column.control)); break;
-        case Source::Ticked: value = mysystem::GetCheckboxString(check(latin(column.control))->isChecked()); break;
+        case Source::Ticked:
+            value = mysystem::GetCheckboxString(specControl<QCheckBox>(column.control)->isChecked());
+            break;
         case Source::FatherId: value = picFather->txtId->text(); break;
         case Source::MotherId: value = picMother->txtId->text(); break;
         case Source::Due: {

@@ -98,6 +98,12 @@ private:
     // chooser's name text; the field itself.
     QString textOf(const char* name) const;
     QLineEdit* fieldOf(const char* name) const;
+    // The control the spec names, of its kind; nullptr for "".
+    template <typename T>
+    T* specControl(const char* name) const
+    {
+        return *name ? qobject_cast<T*>(control(QLatin1String(name))) : nullptr;
+    }
 
     const BreedingSpec& spec_;
     QString savedFemaleId_;

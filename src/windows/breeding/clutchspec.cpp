@@ -2,6 +2,7 @@
 #include "windows/breeding/breedingspec.h"
 
 #include "windows/breeding/clutchlayout.h"
+#include "windows/editwindows/notesarea.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 
 namespace breeding {
@@ -11,7 +12,7 @@ namespace {
 using breedingRecords::Form;
 using clutchwindow::clutchControls;
 
-constexpr editwindows::CustomClass customClasses[] = {{"PlainTextArea", makeNotesArea}};
+constexpr editwindows::CustomClass customClasses[] = {{"PlainTextArea", editwindows::makeNotesAreaWithScrollBar}};
 
 constexpr DatePicker datePickers[] = {{clutchControls("btnDatePicker"), clutchControls("txtLayed")},
                                       {clutchControls("btnDatePicker1"), clutchControls("TxtHatched")}};
@@ -81,7 +82,9 @@ const BreedingSpec& clutchSpec()
                    .saveButton = clutchControls("cmdSave"),
                    .deleteButton = clutchControls("cmdDelete"),
                    .writeTexts = {.insertFailed = "Error saving record - ",
-                                  .updateFailed = "Error Updating record - "}},
+                                  .updateFailed = "Error Updating record - "},
+                   .animalChooser = clutchControls("picFather"),
+                   .motherChooser = clutchControls("picMother")},
         .firstDate = clutchControls("txtLayed"),
         .bornDate = clutchControls("TxtHatched"),
         .makeRecords = clutchControls("cmdMakeRecords"),

@@ -2,6 +2,7 @@
 #include "windows/breeding/breedingspec.h"
 
 #include "windows/breeding/matinglayout.h"
+#include "windows/editwindows/notesarea.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 
 namespace breeding {
@@ -11,7 +12,7 @@ namespace {
 using breedingRecords::Form;
 using matingwindow::matingControls;
 
-constexpr editwindows::CustomClass customClasses[] = {{"PlainTextArea", makeNotesArea}};
+constexpr editwindows::CustomClass customClasses[] = {{"PlainTextArea", editwindows::makeNotesAreaWithScrollBar}};
 
 constexpr DatePicker datePickers[] = {{matingControls("btnDatePicker"), matingControls("txtMated")},
                                       {matingControls("btnDatePicker1"), matingControls("TxtBorn")}};
@@ -75,7 +76,9 @@ const BreedingSpec& matingSpec()
                    .saveButton = matingControls("cmdSave"),
                    .deleteButton = matingControls("cmdDelete"),
                    .writeTexts = {.insertFailed = "Error saving record - ",
-                                  .updateFailed = "Error Updating record - "}},
+                                  .updateFailed = "Error Updating record - "},
+                   .animalChooser = matingControls("picFather"),
+                   .motherChooser = matingControls("picMother")},
         .firstDate = matingControls("txtMated"),
         .bornDate = matingControls("TxtBorn"),
         .makeRecords = matingControls("cmdMakeLitter"),

@@ -14,16 +14,12 @@
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QMenu>
 #include <QPointer>
 #include <QTextEdit>
@@ -89,26 +85,11 @@ void EditWindow::buildFromLayout()
     applyTextSize();
 }
 
-// Every made control counts for the user's changes; a set's members are
-// reached by name and index.
+// Every made control counts for the user's changes.
 void EditWindow::adoptMadeControls()
 {
-    const layout::ControlRegistry& made = builder_->registry();
-    for (QObject* object : made.inCreationOrder()) {
-        auto* control = qobject_cast<QWidget*>(object);
-        if (!control) continue;
-        watch(control);
-        const QString name = control->objectName();
-        const layout::ControlSpec* spec = made.spec(name);
-        if (!spec || spec->index < 0) {
-            controls_.insert(name, control);
-        } else if (!fieldSets_.contains(name) && !radios_.contains(name)) {
-            for (QObject* member : made.members(name)) {
-                if (auto* field = qobject_cast<QLineEdit*>(member)) fieldSets_[name].push_back(field);
-                if (auto* radio = qobject_cast<QRadioButton*>(member)) radios_[name].push_back(radio);
-            }
-        }
-    }
+    for (QObject* object : builder_->registry().inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object)) watch(control);
 }
 
 // The user's language and text size; a text that outgrows its box at that
@@ -163,10 +144,31 @@ void EditWindow::connectCommands()
         });
 }
 
+QWidget* EditWindow::control(const QString& name) const
+{
+    return qobject_cast<QWidget*>(builder_->registry().find(name));
+}
+
 // The button a spec names for Save or Delete; none for "".
 QPushButton* EditWindow::specButton(const char* name) const
 {
     return *name ? qobject_cast<QPushButton*>(control(text(name))) : nullptr;
+}
+
+// The chooser a spec names for Add's preset; none for "".
+nameChooser* EditWindow::specChooser(const char* name) const
+{
+    return *name ? qobject_cast<nameChooser*>(control(text(name))) : nullptr;
+}
+
+nameChooser* EditWindow::animalChooser() const
+{
+    return specChooser(table_.animalChooser);
+}
+
+nameChooser* EditWindow::motherChooser() const
+{
+    return specChooser(table_.motherChooser);
 }
 
 void EditWindow::open()
@@ -218,6 +220,18 @@ void EditWindow::closeSaved()
 {
     publicVar.editmode = false;
     close();
+}
+
+bool EditWindow::storedAnew(const std::function<bool()>& update, const std::function<bool()>& insert)
+{
+    if (mode_ == Mode::Edit) {
+        if (update()) closeSaved();
+        else messages::msgBox(language::gl(QStringLiteral("Record failed to update")));
+        return false;
+    }
+    if (insert()) return true;
+    messages::msgBox(language::gl(QStringLiteral("Record failed to save")));
+    return false;
 }
 
 // Any change counts as the user's unless the program is writing.
@@ -314,30 +328,6 @@ void EditWindow::closeEvent(QCloseEvent* event)
         Q_EMIT closed();
     }
     QWidget::closeEvent(event);
-}
-
-QLineEdit* EditWindow::field(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
-QPlainTextEdit* EditWindow::area(const QString& name) const { return qobject_cast<QPlainTextEdit*>(control(name)); }
-QComboBox* EditWindow::combo(const QString& name) const { return qobject_cast<QComboBox*>(control(name)); }
-QCheckBox* EditWindow::check(const QString& name) const { return qobject_cast<QCheckBox*>(control(name)); }
-QLabel* EditWindow::label(const QString& name) const { return qobject_cast<QLabel*>(control(name)); }
-nameChooser* EditWindow::chooser(const QString& name) const { return qobject_cast<nameChooser*>(control(name)); }
-contactChooser* EditWindow::contact(const QString& name) const { return qobject_cast<contactChooser*>(control(name)); }
-QPushButton* EditWindow::button(const QString& name) const { return qobject_cast<QPushButton*>(control(name)); }
-QGroupBox* EditWindow::group(const QString& name) const { return qobject_cast<QGroupBox*>(control(name)); }
-
-QLineEdit* EditWindow::field(const QString& name, int index) const
-{
-    const auto found = fieldSets_.constFind(name);
-    if (found == fieldSets_.cend() || index < 0 || index >= static_cast<int>(found->size())) return nullptr;
-    return (*found)[static_cast<size_t>(index)];
-}
-
-QRadioButton* EditWindow::radio(const QString& name, int index) const
-{
-    const auto found = radios_.constFind(name);
-    if (found == radios_.cend() || index < 0 || index >= static_cast<int>(found->size())) return nullptr;
-    return (*found)[static_cast<size_t>(index)];
 }
 
 } // namespace editwindows

@@ -16,25 +16,15 @@
 #include "windows/editwindows/tablistowner.h"
 #include "windows/editwindows/windowspec.h"
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class MenuAddEdit;
 class QAbstractScrollArea;
-class contactChooser;
 class nameChooser;
 
 namespace layout {
@@ -101,20 +91,10 @@ public:
         EditWindow& window_;
     };
 
-    // The controls by their names; nullptr for a name the window lacks or
-    // one of another kind.
-    QWidget* control(const QString& name) const { return controls_.value(name); }
-    QLineEdit* field(const QString& name) const;
-    QPlainTextEdit* area(const QString& name) const;
-    QComboBox* combo(const QString& name) const;
-    QCheckBox* check(const QString& name) const;
-    QLabel* label(const QString& name) const;
-    nameChooser* chooser(const QString& name) const;
-    contactChooser* contact(const QString& name) const;
-    QPushButton* button(const QString& name) const;
-    QGroupBox* group(const QString& name) const;
-    QRadioButton* radio(const QString& name, int index) const;
-    QLineEdit* field(const QString& name, int index) const; // a member of a TextFieldSet
+    // The choosers the window's spec names for Add's preset with the
+    // current animal; nullptr where it names none.
+    nameChooser* animalChooser() const;
+    nameChooser* motherChooser() const;
     // The text size changed while the window is open: its controls take it
     // as in a window opened at that size, their texts as they stand.
     void followTextSize();
@@ -149,9 +129,17 @@ protected:
     static bool confirmed(const QString& question);
     // After a write: the window leaves edit mode and closes.
     void closeSaved();
+    // Save by the window's mode: Edit rewrites the row (`update`) and
+    // closes, Add stores a new record (`insert`); a failure of either is
+    // said. True when Add stored one: the window's own next step follows.
+    bool storedAnew(const std::function<bool()>& update, const std::function<bool()>& insert);
     // The area's context menu: the window's own Edit items (Cut, Copy, Paste
     // and Select All of its menu bar), acting on the area.
     void offerEditItems(QAbstractScrollArea* area) const;
+
+    // The control of that name in the window's table; nullptr for a name it
+    // lacks.
+    QWidget* control(const QString& name) const;
 
     // Whether a ProgramWrite is alive.
     bool isProgramWriting() const { return programWrites_ > 0; }
@@ -176,6 +164,7 @@ private:
     void keepCaptionsToBoxes();
     void connectCommands();
     QPushButton* specButton(const char* name) const;
+    nameChooser* specChooser(const char* name) const;
     void watch(QWidget* control);
     void noteChange();
     void setCaptionsByMode();
@@ -185,9 +174,6 @@ private:
     std::unique_ptr<layout::Builder> builder_;
     MenuAddEdit* menus_ = nullptr;
     std::function<void()> calendarReturn_;
-    QHash<QString, QWidget*> controls_;
-    QHash<QString, std::vector<QRadioButton*>> radios_;
-    QHash<QString, std::vector<QLineEdit*>> fieldSets_;
     Mode mode_ = Mode::Add;
     QString rowId_;
     bool changed_ = false;

@@ -57,6 +57,11 @@ struct WindowSpec {
     const char* deleteButton = ""; // shown only in edit mode
     bool rereadOptionOnClose = false; // takes the combo's index again as it closes
     WriteTexts writeTexts = {};
+    // The choosers Add presets with the current animal ("" none): the
+    // animal's own (the father's in the mating and clutch windows, which a
+    // male goes to), and the mother's, which a female goes to.
+    const char* animalChooser = "";
+    const char* motherChooser = "";
 };
 
 } // namespace editwindows

@@ -33,6 +33,7 @@ const editwindows::WindowSpec expenditureSpec{
     .writeTexts = {.insertFailed = "Error saving record - ",
                    .updateFailed = "Error Updating record - ",
                    .rowGone = "Error Updating record - "},
+    .animalChooser = expenditurewindow::expenditureControls("picName"),
 };
 
 using language::gl;
@@ -164,16 +165,7 @@ bool frmAddExpenditure::findValidateBoxErrors()
 void frmAddExpenditure::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    if (mode() == Mode::Edit) {
-        if (UpdateRecord()) closeSaved();
-        else messages::msgBox(gl("Record failed to update"));
-        return;
-    }
-    if (!SaveRecord()) {
-        messages::msgBox(gl("Record failed to save"));
-        return;
-    }
-    offerAnother();
+    if (storedAnew([this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) offerAnother();
 }
 
 bool frmAddExpenditure::SaveRecord()

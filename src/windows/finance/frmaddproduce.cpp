@@ -39,6 +39,7 @@ const editwindows::WindowSpec produceSpec{
     .writeTexts = {.insertFailed = "Error saving record - ",
                    .updateFailed = "Error saving record - ",
                    .rowGone = "Error saving record - "},
+    .animalChooser = producewindow::produceControls("picName"),
 };
 
 using language::gl;
@@ -179,16 +180,7 @@ bool frmAddProduce::Validate() const
 
 void frmAddProduce::saveClicked()
 {
-    if (mode() == Mode::Edit) {
-        if (updateRecord()) closeSaved();
-        else messages::msgBox(gl("Record failed to update"));
-        return;
-    }
-    if (!saveRecord()) {
-        messages::msgBox(gl("Record failed to save"));
-        return;
-    }
-    offerAnother();
+    if (storedAnew([this] { return updateRecord(); }, [this] { return saveRecord(); })) offerAnother();
 }
 
 bool frmAddProduce::saveRecord()

@@ -191,13 +191,7 @@ bool frmAddWaiting::findValidateBoxErrors() const
 void frmAddWaiting::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    if (mode() == Mode::Edit) {
-        if (UpdateRecord()) closeSaved();
-        else messages::msgBox(gl("Record failed to update"));
-        return;
-    }
-    if (SaveRecord()) closeSaved();
-    else messages::msgBox(gl("Record failed to save"));
+    if (storedAnew([this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) closeSaved();
 }
 
 bool frmAddWaiting::SaveRecord()

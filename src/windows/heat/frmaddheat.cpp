@@ -38,6 +38,7 @@ const editwindows::WindowSpec heatSpec{
     .writeTexts = {.insertFailed = "Error saving record - ",
                    .updateFailed = "Error Updating record - ",
                    .rowGone = "Error updating record - "},
+    .animalChooser = heatwindow::heatControls("picName"),
 };
 
 using language::gl;

@@ -9,6 +9,7 @@
 #include "data/db/user.h"
 #include "widgets/formhelpers.h"
 #include "widgets/textfit.h"
+#include "windows/editwindows/notesarea.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QLocale>
@@ -18,18 +19,8 @@ using editwindows::TabList;
 
 namespace {
 
-// Plain text, wrapped; Tab moves on to the next control.
-QWidget* makeNoteArea(QWidget* parent)
-{
-    auto* area = new QPlainTextEdit(parent);
-    area->setTabChangesFocus(true);
-    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return area;
-}
-
-const editwindows::CustomClass journalClasses[] = {{journalwindow::notesClass, makeNoteArea}};
+const editwindows::CustomClass journalClasses[] = {
+    {journalwindow::notesClass, editwindows::makeNotesAreaWithScrollBar}};
 
 const editwindows::WindowSpec journalSpec{
     .name = "frmJournal",
@@ -45,6 +36,7 @@ const editwindows::WindowSpec journalSpec{
     .writeTexts = {.insertFailed = "Error saving record - ",
                    .updateFailed = "Error Updating record - ",
                    .rowGone = "Error saving record - "},
+    .animalChooser = journalwindow::journalControls("picName"),
 };
 
 using language::gl;
@@ -150,19 +142,7 @@ bool frmJournal::updateRecord()
 
 void frmJournal::saveClicked()
 {
-    if (mode() == Mode::Edit) {
-        if (updateRecord()) {
-            closeSaved();
-            return;
-        }
-        messages::msgBox(gl("Record failed to update"));
-        return;
-    }
-    if (!saveRecord()) {
-        messages::msgBox(gl("Record failed to save"));
-        return;
-    }
-    offerAnother();
+    if (storedAnew([this] { return updateRecord(); }, [this] { return saveRecord(); })) offerAnother();
 }
 
 // Yes keeps the animal, date and time for the next note.

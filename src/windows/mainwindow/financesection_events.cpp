@@ -20,7 +20,6 @@
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/financerows.h"
-#include "windows/trade/layout/salelayout.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QAction>
@@ -199,7 +198,7 @@ void FinanceSection::openSaleForAnimal(const QString& animalId)
         sale->setRowId(QString());
     }
     sale->forSaleOnly = true;
-    if (nameChooser* chooser = sale->chooser(QLatin1String(salewindow::saleControls("picName")))) {
+    if (nameChooser* chooser = sale->animalChooser()) {
         chooser->txtId->setText(animalId);
         chooser->txtName->setText(dataConnect::getName(*publicVar.db, animalId, QStringLiteral("titlename")));
     }

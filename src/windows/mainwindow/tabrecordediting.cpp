@@ -83,19 +83,20 @@ void presetIdFirst(nameChooser* chooser, const Animal& animal)
     chooser->txtName->setText(animal.titleName);
 }
 
-// The chooser of that name in the window's table; none for no name.
-nameChooser* chooserOf(QWidget& window, const char* name)
+// The chooser the record window's spec names (`which`); none for a window
+// of another kind.
+nameChooser* specChooser(QWidget& window, nameChooser* (EditWindow::*which)() const)
 {
-    EditWindow* record = EditWindowRegistry::asEditWindow(&window);
-    return record && *name ? record->chooser(QLatin1String(name)) : nullptr;
+    const EditWindow* record = EditWindowRegistry::asEditWindow(&window);
+    return record ? (record->*which)() : nullptr;
 }
 
-void presetBySex(QWidget& window, const AddRow& row, const Animal& animal)
+void presetBySex(QWidget& window, const Animal& animal)
 {
     if (animal.sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0)
-        presetChooser(chooserOf(window, row.chooser), animal);
+        presetChooser(specChooser(window, &EditWindow::animalChooser), animal);
     else if (animal.sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0)
-        presetChooser(chooserOf(window, row.motherChooser), animal);
+        presetChooser(specChooser(window, &EditWindow::motherChooser), animal);
 }
 
 void preset(QWidget& window, const AddRow& row)
@@ -103,9 +104,9 @@ void preset(QWidget& window, const AddRow& row)
     const Animal& animal = currentAnimal();
     switch (row.preset) {
     case Preset::None: break;
-    case Preset::Name: presetChooser(chooserOf(window, row.chooser), animal); break;
-    case Preset::NameIdFirst: presetIdFirst(chooserOf(window, row.chooser), animal); break;
-    case Preset::BySex: presetBySex(window, row, animal); break;
+    case Preset::Name: presetChooser(specChooser(window, &EditWindow::animalChooser), animal); break;
+    case Preset::NameIdFirst: presetIdFirst(specChooser(window, &EditWindow::animalChooser), animal); break;
+    case Preset::BySex: presetBySex(window, animal); break;
     }
 }
 

@@ -1,17 +1,7 @@
 // The Add and Edit rows of the sub-tabs.
 #include "windows/mainwindow/tabrecordtables.h"
 
-#include "windows/breeding/clutchlayout.h"
-#include "windows/breeding/matinglayout.h"
-#include "windows/finance/expenditurelayout.h"
-#include "windows/finance/producelayout.h"
-#include "windows/heat/heatlayout.h"
-#include "windows/journal/journallayout.h"
 #include "windows/mainwindow/tabrecordfills.h"
-#include "windows/shows/showlayout.h"
-#include "windows/trade/layout/purchaselayout.h"
-#include "windows/trade/layout/salelayout.h"
-#include "windows/weights/weightlayout.h"
 
 namespace tabrecord {
 
@@ -19,45 +9,36 @@ namespace {
 
 using A = AddAction;
 
-// The mating and clutch windows share their parents' choosers' names.
-constexpr const char* fatherChooser = matingwindow::matingControls("picFather");
-constexpr const char* motherChooser = matingwindow::matingControls("picMother");
-static_assert(clutchwindow::clutchControls.holds(fatherChooser) && clutchwindow::clutchControls.holds(motherChooser));
-
 const AddRow addTable[] = {
     {.key = nullptr, .action = A::AnimalRecord},
     {.key = "journal", .action = A::OpenWindow, .window = "frmJournal", .title = "Add Journal",
-     .preset = Preset::Name, .chooser = journalwindow::journalControls("picName")},
+     .preset = Preset::Name},
     {.key = "Tree", .action = A::AnimalRecord},
     {.key = "Descendants", .action = A::AnimalRecord},
-    {.key = "Shows", .action = A::OpenWindow, .window = "frmAddShow", .title = "Add Show", .preset = Preset::Name,
-     .chooser = showwindow::showControls("picName")},
+    {.key = "Shows", .action = A::OpenWindow, .window = "frmAddShow", .title = "Add Show", .preset = Preset::Name},
     {.key = "Documents", .action = A::AddDocument},
     {.key = "Treatments", .action = A::Treatment},
     {.key = "Diet", .action = A::Diet},
     {.key = "Weights", .action = A::OpenWindow, .window = "frmAddWeight", .title = "Add Weight",
-     .preset = Preset::Name, .chooser = weightwindow::weightControls("picName")},
+     .preset = Preset::Name},
     {.key = "Health Notes", .action = A::EditHealth},
     {.key = "Heat", .action = A::OpenWindow, .window = "frmAddHeat", .reach = Reach::Reused,
      .title = "Add Heat Cycle", .preset = Preset::NameIdFirst, .further = Further::HeatSettingsFirst,
-     .centred = false, .chooser = heatwindow::heatControls("picName")},
+     .centred = false},
     {.key = "Mating", .action = A::OpenWindow, .window = "frmAddBreed", .title = "Add Mating",
-     .preset = Preset::BySex, .eggLayerWindow = "frmAddClutch", .eggLayerTitle = "Add Clutch",
-     .chooser = fatherChooser, .motherChooser = motherChooser},
+     .preset = Preset::BySex, .eggLayerWindow = "frmAddClutch", .eggLayerTitle = "Add Clutch"},
     {.key = "Pairs", .action = A::OpenWindow, .window = "frmAddBreed", .title = "Add Mating",
-     .preset = Preset::BySex, .eggLayerWindow = "frmAddClutch", .eggLayerTitle = "Add Clutch",
-     .chooser = fatherChooser, .motherChooser = motherChooser},
+     .preset = Preset::BySex, .eggLayerWindow = "frmAddClutch", .eggLayerTitle = "Add Clutch"},
     {.key = "Purchases", .action = A::OpenWindow, .window = "frmAddPurchase", .title = "Add Purchase",
-     .preset = Preset::Name, .centred = false, .chooser = purchasewindow::purchaseControls("picName")},
+     .preset = Preset::Name, .centred = false},
     {.key = "For Sale", .action = A::OpenWindow, .window = "frmAddSold", .reach = Reach::Reused,
-     .title = "Add For Sale", .preset = Preset::Name, .further = Further::ForSaleOnly,
-     .chooser = salewindow::saleControls("picName")},
+     .title = "Add For Sale", .preset = Preset::Name, .further = Further::ForSaleOnly},
     {.key = "Sold", .action = A::OpenWindow, .window = "frmAddSold", .reach = Reach::Reused, .title = "Add Sale",
-     .preset = Preset::Name, .chooser = salewindow::saleControls("picName")},
+     .preset = Preset::Name},
     {.key = "Produce", .action = A::OpenWindow, .window = "frmAddProduce", .title = "Add Produce",
-     .preset = Preset::Name, .chooser = producewindow::produceControls("picName")},
+     .preset = Preset::Name},
     {.key = "Expenditure", .action = A::OpenWindow, .window = "frmAddExpenditure", .title = "Add Finance Record",
-     .preset = Preset::Name, .chooser = expenditurewindow::expenditureControls("picName")},
+     .preset = Preset::Name},
     {.key = "Waiting", .action = A::OpenWindow, .window = "frmAddWaiting", .title = "Add to waiting list"},
 };
 

@@ -32,6 +32,7 @@ enum class Reach {
 };
 
 enum class Preset {
+    // The choosers are those the window's spec names for the preset.
     None,        // the window's choosers stay as they are
     Name,        // the animal's chooser: the name, then the id
     NameIdFirst, // the animal's chooser: the id, then the name; only for a chosen animal
@@ -56,10 +57,6 @@ struct AddRow {
     // For an egg-laying species, this window and title instead.
     const char* eggLayerWindow = "";
     const char* eggLayerTitle = "";
-    // The choosers the preset writes, named as the window's table names them:
-    // the animal's (Name, NameIdFirst), or the father's and the mother's (BySex).
-    const char* chooser = "";
-    const char* motherChooser = "";
 };
 
 std::span<const AddRow> addRows();

@@ -30,6 +30,7 @@ const editwindows::WindowSpec showSpec{
     .writeTexts = {.insertFailed = "Error saving record - ",
                    .updateFailed = "Error Updating record - ",
                    .rowGone = "Error Updating record - "},
+    .animalChooser = showwindow::showControls("picName"),
 };
 
 using language::gl;

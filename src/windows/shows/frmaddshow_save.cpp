@@ -36,15 +36,7 @@ showresults::ShowResult frmAddShow::shownResult() const
 void frmAddShow::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    if (mode() == editwindows::Mode::Edit) {
-        if (UpdateRecord()) closeSaved();
-        else messages::msgBox(gl("Record failed to update"));
-        return;
-    }
-    if (!SaveRecord()) {
-        messages::msgBox(gl("Record failed to save"));
-        return;
-    }
+    if (!storedAnew([this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) return;
     const messages::Answer another = messages::askYesNo(gl("Do you want to add another show event") + QLatin1Char('?'),
                                                         QStringLiteral("Add Show"), messages::Icon::Question);
     if (another != messages::Answer::Yes) {

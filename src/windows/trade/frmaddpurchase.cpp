@@ -29,6 +29,7 @@ const editwindows::WindowSpec purchaseSpec{
     .editTitle = "Edit Purchase Information",
     .saveButton = purchasewindow::purchaseControls("cmdSave"),
     .deleteButton = purchasewindow::purchaseControls("cmdDelete"),
+    .animalChooser = purchasewindow::purchaseControls("picName"),
 };
 
 using language::gl;
@@ -138,16 +139,11 @@ void frmAddPurchase::saveClicked()
 bool frmAddPurchase::SaveRecord()
 {
     const traderecords::Purchase purchase = shownPurchase();
-    if (purchase.animalId.isEmpty()) {
-        messages::msgBox(gl("Failed to find record index, please select a name from the list"));
-        return false;
-    }
-    const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return traderecords::insertPurchase(connection, publicVar.settings(), purchase, tradeforms::moneyPattern());
+    return tradeforms::insertedForAnimal(purchase.animalId, [&] {
+        return onDatabase([&](db::Connection& connection) {
+            return traderecords::insertPurchase(connection, publicVar.settings(), purchase, tradeforms::moneyPattern());
+        });
     });
-    // A refused insert is told as a save is: the failure, then the reason.
-    if (!outcome.written()) messages::msgBox(QStringLiteral("Record failed to save"));
-    return tradeforms::reported(outcome, "Error saving record - ");
 }
 
 bool frmAddPurchase::UpdateRecord()

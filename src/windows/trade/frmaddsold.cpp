@@ -32,6 +32,7 @@ const editwindows::WindowSpec saleSpec{
     .editTitle = "Edit Sale Information",
     .saveButton = salewindow::saleControls("cmdSave"),
     .deleteButton = salewindow::saleControls("cmdDelete"),
+    .animalChooser = salewindow::saleControls("picName"),
 };
 
 using language::gl;
@@ -213,18 +214,14 @@ QString frmAddSold::paidInFullMessage(const char* ending)
 bool frmAddSold::SaveRecord()
 {
     const traderecords::Sale sale = shownSale();
-    if (sale.animalId.isEmpty()) {
-        messages::msgBox(gl("Failed to find record index, please select a name from the list"));
-        return false;
-    }
     const bool paid = traderecords::paidInFull(sale);
-    forSaleOnly = !paid;
-    const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return traderecords::insertSale(connection, publicVar.settings(), sale, tradeforms::moneyPattern());
+    const bool inserted = tradeforms::insertedForAnimal(sale.animalId, [&] {
+        forSaleOnly = !paid;
+        return onDatabase([&](db::Connection& connection) {
+            return traderecords::insertSale(connection, publicVar.settings(), sale, tradeforms::moneyPattern());
+        });
     });
-    // A refused insert is told as a save is: the failure, then the reason.
-    if (!outcome.written()) messages::msgBox(QStringLiteral("Record failed to save"));
-    if (!tradeforms::reported(outcome, "Error saving record - ")) return false;
+    if (!inserted) return false;
     // Told once the sale is in the file.
     messages::msgBox(paid ? paidInFullMessage("the record will appear on your SOLD tab")
                           : gl("Because you haven't entered a Date Paid In Full this record will remain on your "

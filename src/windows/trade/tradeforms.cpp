@@ -91,6 +91,17 @@ bool reported(const rowWrite::Outcome& outcome, const char* prefix)
     return false;
 }
 
+bool insertedForAnimal(const QString& animalId, const std::function<rowWrite::Outcome()>& insert)
+{
+    if (animalId.isEmpty()) {
+        messages::msgBox(language::gl("Failed to find record index, please select a name from the list"));
+        return false;
+    }
+    const rowWrite::Outcome outcome = insert();
+    if (!outcome.written()) messages::msgBox(QStringLiteral("Record failed to save"));
+    return reported(outcome, "Error saving record - ");
+}
+
 QString shortDateOrNothing(const QString& stored)
 {
     return mysystem::IsDate(stored) ? mysystem::convSqlToShortDate(stored) : QString();

@@ -51,6 +51,10 @@ QString oneLine(QString text);
 // Whether the write went through; a failure is shown as `prefix` and the
 // database's words.
 bool reported(const rowWrite::Outcome& outcome, const char* prefix);
+// A new record of the animal: none without one chosen (said so), else
+// `insert`'s outcome; a refused insert is told as a save is, the failure
+// and then the reason.
+bool insertedForAnimal(const QString& animalId, const std::function<rowWrite::Outcome()>& insert);
 
 // How a Save went: the animal's record rewritten, a new one stored, or
 // nothing stored (already said).

@@ -13,6 +13,7 @@
 #include "widgets/toolitems.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
+#include "windows/pageedititems.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,18 +147,9 @@ void frmHTMLviewer::connectHandlers()
         printer_.reset();
         Q_EMIT printFinished(printed);
     });
-    // The edit menu acts on the page while it has the focus.
-    const std::pair<QAction*, QWebEnginePage::WebAction> pageActions[] = {
-        {menu()->EditCut, QWebEnginePage::Cut},
-        {menu()->EditCopy, QWebEnginePage::Copy},
-        {menu()->EditPaste, QWebEnginePage::Paste},
-        {menu()->EditSelectAll, QWebEnginePage::SelectAll}};
-    for (const auto& [item, pageAction] : pageActions) {
-        connect(item, &QAction::triggered, this, [this, action = pageAction] {
-            if (htmlPage->isAncestorOf(QApplication::focusWidget()) || htmlPage->hasFocus())
-                htmlPage->triggerPageAction(action);
-        });
-    }
+    offerPageEditItems(this, *menu(), htmlPage, [this] {
+        return htmlPage->isAncestorOf(QApplication::focusWidget()) || htmlPage->hasFocus();
+    });
 }
 
 void frmHTMLviewer::Event_Open()

@@ -12,6 +12,7 @@
 #include "data/health/weighings.h"
 #include "widgets/formhelpers.h"
 #include "widgets/textfit.h"
+#include "windows/editwindows/notesarea.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QLocale>
@@ -21,19 +22,7 @@ using editwindows::TabList;
 
 namespace {
 
-// A notes area as the weight window wants it: plain text, wrapped, and Tab
-// moves on to the next control.
-QWidget* makeNotesArea(QWidget* parent)
-{
-    auto* area = new QPlainTextEdit(parent);
-    area->setTabChangesFocus(true);
-    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return area;
-}
-
-const editwindows::CustomClass weightClasses[] = {{weightwindow::notesClass, makeNotesArea}};
+const editwindows::CustomClass weightClasses[] = {{weightwindow::notesClass, editwindows::makeNotesArea}};
 
 // The list is refilled with the option it shows as the window closes.
 const editwindows::WindowSpec weightSpec{
@@ -48,6 +37,7 @@ const editwindows::WindowSpec weightSpec{
     .saveButton = weightwindow::weightControls("btnSave"),
     .deleteButton = weightwindow::weightControls("btnDelete"),
     .rereadOptionOnClose = true,
+    .animalChooser = weightwindow::weightControls("picName"),
 };
 
 using language::gl;

@@ -2,6 +2,9 @@
 // program's write, which replaces what the user typed, and the option the
 // Matings list is refilled with when the window closes.
 #include "breedingwindowfixture.h"
+#include "support/recordcontrols.h"
+
+using recordcontrols::named;
 
 namespace {
 
@@ -35,10 +38,10 @@ TEST_F(BreedingEditTest, ARowShownReplacesTheTypingAndOnlyTheMatingWindowTakesTh
         lists.option = 3;
         window.showForEdit(row);
         EXPECT_FALSE(window.hasUnsavedChanges()) << "the program's write";
-        EXPECT_EQ(window.field(QString::fromLatin1(c.typedInto))->text(), QStringLiteral("4"));
+        EXPECT_EQ(named<QLineEdit>(window, QString::fromLatin1(c.typedInto))->text(), QStringLiteral("4"));
         EXPECT_EQ(window.txtID->text(), QStringLiteral("7"));
         EXPECT_EQ(window.cboBreed->currentText(), QStringLiteral("Silkie"));
-        EXPECT_EQ(window.field(QString::fromLatin1(window.spec().firstDate))->text(),
+        EXPECT_EQ(named<QLineEdit>(window, QString::fromLatin1(window.spec().firstDate))->text(),
                   mysystem::convSqlToShortDate(QStringLiteral("2024-03-01")));
         window.close();
         ASSERT_EQ(lists.refills.size(), 1u);

@@ -3,12 +3,15 @@
 // and every caption inside its box at the standard and the largest text size.
 #include "breedingwindowfixture.h"
 
+#include "support/recordcontrols.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+
+using recordcontrols::named;
 
 namespace {
 
@@ -39,13 +42,13 @@ const Built builtWindows[] = {
 QString ownerName(const BreedingWindow& window, QWidget* stop)
 {
     for (QWidget* at = stop; at && at != &window; at = at->parentWidget())
-        if (window.control(at->objectName()) == at) return at->objectName();
+        if (named<QWidget>(window, at->objectName()) == at) return at->objectName();
     return {};
 }
 
 QStringList focusOrder(BreedingWindow& window)
 {
-    QWidget* first = window.button(QStringLiteral("cmdSave"));
+    QWidget* first = named<QPushButton>(window, QStringLiteral("cmdSave"));
     QStringList order;
     QWidget* stop = first;
     do {
@@ -87,8 +90,8 @@ TEST_P(BreedingLayoutTest, EachWindowIsBuiltFixedWithItsCaptionsMenusAndTabOrder
         QStringList expectedRed = built.red;
         expectedRed.sort();
         EXPECT_EQ(red, expectedRed);
-        EXPECT_TRUE(window.field(QStringLiteral("txtID"))->isHidden());
-        EXPECT_TRUE(window.button(QStringLiteral("cmdDelete"))->isHidden());
+        EXPECT_TRUE(named<QLineEdit>(window, QStringLiteral("txtID"))->isHidden());
+        EXPECT_TRUE(named<QPushButton>(window, QStringLiteral("cmdDelete"))->isHidden());
         EXPECT_EQ(focusOrder(window), built.focus);
 
         QStringList items;

@@ -4,9 +4,12 @@
 #include "breedingwindowfixture.h"
 
 #include "base/messages.h"
+#include "support/recordcontrols.h"
 #include "windows/frmcalendar.h"
 
 #include <QGroupBox>
+
+using recordcontrols::named;
 
 namespace {
 
@@ -40,8 +43,8 @@ protected:
 TEST_F(BreedingWindowTest, ANewMatingStoresWhatWasTypedAndItsUpdateWritesTheRowInOneGo)
 {
     BreedingWindow& window = matingOf("frmAddBreed", "01/03/2024");
-    window.combo(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("O'Neil"));
-    QTest::keyClicks(window.area(QStringLiteral("txtNotes")), QStringLiteral("it's"));
+    named<QComboBox>(window, QStringLiteral("cboBreed"))->setEditText(QStringLiteral("O'Neil"));
+    QTest::keyClicks(named<QPlainTextEdit>(window, QStringLiteral("txtNotes")), QStringLiteral("it's"));
     type(window, "txtBoarNum", QStringLiteral("3"));
     type(window, "txtSowNum", QStringLiteral("2"));
     {
@@ -134,7 +137,7 @@ TEST_F(BreedingWindowTest, TheDueDateFollowsTheDateMatedByTheWholeGestationDays)
         {"63", "", ""},
     };
     BreedingWindow& window = open("frmAddBreed");
-    QLabel* due = window.label(QStringLiteral("lblEstimates"));
+    QLabel* due = named<QLabel>(window, QStringLiteral("lblEstimates"));
     EXPECT_EQ(due->text(),
               QStringLiteral("Due ") + mysystem::cShortDate(QDateTime(QDate::currentDate().addDays(63), QTime(0, 0))))
         << "today is the date mated of a new window";
@@ -197,7 +200,7 @@ TEST_F(BreedingWindowTest, EachWindowChecksItsEntriesAndShowsEveryFaultInOneBox)
         BreedingWindow& window = open(c.window);
         if (!c.noFather) choose(window, "picFather", QStringLiteral("Hilltop Max"), max);
         if (!c.noMother) choose(window, "picMother", QStringLiteral("Meadow Bella"), bella);
-        window.combo(QStringLiteral("cboBreed"))->setEditText(QString::fromLatin1(c.breed));
+        named<QComboBox>(window, QStringLiteral("cboBreed"))->setEditText(QString::fromLatin1(c.breed));
         for (const auto& [field, text] : c.typed) type(window, field, QString::fromLatin1(text));
         ScriptedMessages shown;
         EXPECT_EQ(window.findValidateBoxErrors(), !c.faults.isEmpty());
@@ -244,7 +247,7 @@ TEST_F(BreedingWindowTest, ABirthAfterTodayIsRefusedWhileADueDateAfterTodayIsNot
         const int matings = count("breeding");
         const int animals = count("tree");
         BreedingWindow& window = matingOf(c.window, "");
-        window.combo(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
+        named<QComboBox>(window, QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
         type(window, window.spec().firstDate, c.first);
         type(window, window.spec().bornDate, c.born);
         const QString another = QString::fromLatin1(window.spec().addAnother) + QLatin1Char('?');
@@ -305,12 +308,12 @@ TEST_F(BreedingWindowTest, AMissingFirstDateIsCountedBackFromTheDateBornAndStore
         SCOPED_TRACE(c.window);
         settings->gestation = QString::fromLatin1(c.gestation);
         BreedingWindow& window = matingOf(c.window, "");
-        window.combo(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
+        named<QComboBox>(window, QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
         type(window, c.bornField, QString::fromLatin1(c.born));
         ScriptedMessages shown;
         shown.answer(Answer::No);
         EXPECT_FALSE(window.findValidateBoxErrors());
-        EXPECT_EQ(window.field(QString::fromLatin1(window.spec().firstDate))->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(named<QLineEdit>(window, QString::fromLatin1(window.spec().firstDate))->text(), QString::fromLatin1(c.shown));
         press(window, "cmdSave");
         const QString id = lastBreedingId();
         EXPECT_EQ(stored("mated", id), QString::fromLatin1(c.mated));
@@ -323,8 +326,8 @@ TEST_F(BreedingWindowTest, NotPregnantHidesTheBirthsWhileTickedAndIsStored)
 {
     BreedingWindow& window = matingOf("frmAddBreed", "01/03/2024");
     window.show();
-    QCheckBox* notPregnant = window.check(QStringLiteral("chkMatingUnsuccessful"));
-    QGroupBox* births = window.group(QStringLiteral("fmeLitterDetails"));
+    QCheckBox* notPregnant = named<QCheckBox>(window, QStringLiteral("chkMatingUnsuccessful"));
+    QGroupBox* births = named<QGroupBox>(window, QStringLiteral("fmeLitterDetails"));
     const auto tick = [notPregnant] {
         QTest::mouseClick(notPregnant, Qt::LeftButton, {}, QPoint(4, notPregnant->height() / 2));
     };
@@ -360,11 +363,11 @@ TEST_F(BreedingWindowTest, AddingAnotherKeepsTheParentsAndNotesAndAddsASecondRow
         SCOPED_TRACE(c.window);
         const int before = count("breeding");
         BreedingWindow& window = matingOf(c.window, "01/03/2024");
-        window.combo(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
-        window.area(QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("calm"));
+        named<QComboBox>(window, QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
+        named<QPlainTextEdit>(window, QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("calm"));
         for (const QString& name : c.emptied)
             if (name != QLatin1String("txtID") && name != QString::fromLatin1(window.spec().firstDate))
-                type(window.field(name), QStringLiteral("1"));
+                type(named<QLineEdit>(window, name), QStringLiteral("1"));
         {
             ScriptedMessages shown;
             shown.answer(Answer::Yes);
@@ -375,14 +378,14 @@ TEST_F(BreedingWindowTest, AddingAnotherKeepsTheParentsAndNotesAndAddsASecondRow
         }
         ASSERT_EQ(opened(c.window), &window);
         EXPECT_EQ(window.mode(), Mode::Add);
-        for (const QString& name : c.emptied) EXPECT_EQ(window.field(name)->text(), QString()) << name.toStdString();
-        EXPECT_EQ(window.combo(QStringLiteral("cboBreed"))->currentText(), QString());
-        EXPECT_EQ(window.area(QStringLiteral("txtNotes"))->toPlainText(), QStringLiteral("calm"));
-        EXPECT_EQ(window.chooser(QStringLiteral("picMother"))->txtId->text(), bella);
+        for (const QString& name : c.emptied) EXPECT_EQ(named<QLineEdit>(window, name)->text(), QString()) << name.toStdString();
+        EXPECT_EQ(named<QComboBox>(window, QStringLiteral("cboBreed"))->currentText(), QString());
+        EXPECT_EQ(named<QPlainTextEdit>(window, QStringLiteral("txtNotes"))->toPlainText(), QStringLiteral("calm"));
+        EXPECT_EQ(named<nameChooser>(window, QStringLiteral("picMother"))->txtId->text(), bella);
         EXPECT_EQ(window.windowTitle(), QString::fromLatin1(window.spec().window.addTitle));
 
         type(window, window.spec().firstDate, QStringLiteral("02/03/2024"));
-        window.combo(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
+        named<QComboBox>(window, QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
         ScriptedMessages shown;
         press(window, "cmdSave");
         EXPECT_EQ(count("breeding"), before + 2);
@@ -414,7 +417,7 @@ TEST_F(BreedingWindowTest, DeleteAsksFirstAndClosesWhateverTheOutcome)
             database.exec(QStringLiteral(
                 "CREATE TEMP TRIGGER keep BEFORE DELETE ON breeding BEGIN SELECT RAISE(ABORT, 'kept'); END"));
         BreedingWindow& window = open("frmAddBreed", lastBreedingId());
-        EXPECT_TRUE(window.button(QStringLiteral("cmdDelete"))->isVisibleTo(&window));
+        EXPECT_TRUE(named<QPushButton>(window, QStringLiteral("cmdDelete"))->isVisibleTo(&window));
         ScriptedMessages shown;
         shown.answer(c.answer);
         press(window, "cmdDelete");
@@ -490,7 +493,7 @@ TEST_F(BreedingWindowTest, TheBreedListOffersTheAnimalsBreedsWhenItOpensAndKeeps
     database.exec(QStringLiteral("INSERT INTO breeding (breed) VALUES ('Only Mated')"));
     BreedingWindow& window = open("frmAddBreed");
     window.show();
-    QComboBox* breeds = window.combo(QStringLiteral("cboBreed"));
+    QComboBox* breeds = named<QComboBox>(window, QStringLiteral("cboBreed"));
     breeds->setEditText(QStringLiteral("Bea"));
     EXPECT_EQ(breeds->count(), 0) << "nothing read before the list opens";
     breeds->showPopup();

@@ -3,6 +3,7 @@
 // through a registry of their own, with lists that note what the windows ask
 // of them, messages and the name question answered from a script.
 
+#include "support/recordcontrols.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "support/locale_guard.h"
@@ -26,6 +27,8 @@
 
 #include <memory>
 #include <vector>
+
+using recordcontrols::named;
 
 namespace breedingtest {
 
@@ -93,7 +96,7 @@ protected:
         if (!rowId.isEmpty()) {
             window->setMode(editwindows::Mode::Edit);
             window->setRowId(rowId);
-            window->field(QStringLiteral("txtID"))->setText(rowId);
+            named<QLineEdit>(window, QStringLiteral("txtID"))->setText(rowId);
         }
         return *window;
     }
@@ -118,15 +121,15 @@ protected:
     }
     static void type(breeding::BreedingWindow& window, const char* field, const QString& text)
     {
-        type(window.field(QString::fromLatin1(field)), text);
+        type(named<QLineEdit>(window, QString::fromLatin1(field)), text);
     }
     static void choose(breeding::BreedingWindow& window, const char* chooser, const QString& name, const QString& id)
     {
-        window.chooser(QString::fromLatin1(chooser))->setChosen(name, id);
+        named<nameChooser>(window, QString::fromLatin1(chooser))->setChosen(name, id);
     }
     static void press(breeding::BreedingWindow& window, const char* button)
     {
-        QTest::mouseClick(window.button(QString::fromLatin1(button)), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
     }
 
     QString stored(const char* column, const QString& id)

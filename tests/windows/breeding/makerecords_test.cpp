@@ -4,7 +4,10 @@
 
 #include "base/messages.h"
 #include "engine/pedigree/kinship.h"
+#include "support/recordcontrols.h"
 #include "support/scriptedinput.h"
+
+using recordcontrols::named;
 
 namespace {
 
@@ -35,7 +38,7 @@ protected:
         BreedingWindow& litter = open(window);
         choose(litter, "picFather", QStringLiteral("Hilltop Max"), max);
         choose(litter, "picMother", QStringLiteral("Meadow Bella"), bella);
-        litter.combo(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Beagle"));
+        named<QComboBox>(litter, QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Beagle"));
         type(litter, litter.spec().bornDate, QStringLiteral("05/03/2024"));
         type(litter, litter.spec().counts[0].field, QString::fromLatin1(males));
         type(litter, litter.spec().counts[1].field, QString::fromLatin1(females));
@@ -192,8 +195,8 @@ TEST_F(MakeRecordsTest, ACommandThatStopsLeavesOneMatingAndNoPartOfTheLitter)
             // The window now edits the stored mating: a Save updates it.
             EXPECT_EQ(window.mode(), Mode::Edit);
             EXPECT_EQ(window.windowTitle(), QStringLiteral("Edit Mating"));
-            EXPECT_EQ(window.button(QStringLiteral("cmdSave"))->text(), QStringLiteral("Update"));
-            EXPECT_EQ(window.field(QStringLiteral("txtID"))->text(), lastBreedingId());
+            EXPECT_EQ(named<QPushButton>(window, QStringLiteral("cmdSave"))->text(), QStringLiteral("Update"));
+            EXPECT_EQ(named<QLineEdit>(window, QStringLiteral("txtID"))->text(), lastBreedingId());
             type(window, "txtStillBorn", QStringLiteral("1"));
             press(window, "cmdSave");
             EXPECT_EQ(count("breeding"), 1);

@@ -1,5 +1,7 @@
 // The main window's shared record windows: reached open or made anew, and
 // what their close step does to the main window's lists.
+#include "support/recordcontrols.h"
+#include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 
@@ -12,6 +14,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
+
+#include <utility>
+
+using recordcontrols::named;
 
 namespace {
 
@@ -68,11 +74,11 @@ TEST_F(EditWindowRegistryTest, ReachingAnOpenWindowReturnsItAsItStandsWithoutIts
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->setWindowTitle(QStringLiteral("kept"));
-    first->field(QStringLiteral("txtJournalDate"))->setText(QStringLiteral("kept too"));
+    named<QLineEdit>(first, QStringLiteral("txtJournalDate"))->setText(QStringLiteral("kept too"));
     publicVar.editmode = true;
     EXPECT_EQ(registry().reused(QStringLiteral("FRMJOURNAL")), first);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("kept"));
-    EXPECT_EQ(first->field(QStringLiteral("txtJournalDate"))->text(), QStringLiteral("kept too"));
+    EXPECT_EQ(named<QLineEdit>(first, QStringLiteral("txtJournalDate"))->text(), QStringLiteral("kept too"));
     EXPECT_EQ(first->mode(), editwindows::Mode::Add);
 }
 
@@ -113,7 +119,7 @@ TEST_F(EditWindowRegistryTest, AFreshReachClosesTheOpenWindowUnlessTheUserTypedI
         if (c.open) {
             before = journalWindow(registry().reused(QStringLiteral("frmJournal")));
             ASSERT_NE(before, nullptr);
-            if (*c.typed) QTest::keyClicks(before->area(QStringLiteral("txtNote")), QString::fromLatin1(c.typed));
+            if (*c.typed) QTest::keyClicks(named<QPlainTextEdit>(before, QStringLiteral("txtNote")), QString::fromLatin1(c.typed));
         }
         const QString rexEntry = addEntry(rex);
         journalRowId() = QStringLiteral("1");
@@ -130,10 +136,10 @@ TEST_F(EditWindowRegistryTest, AFreshReachClosesTheOpenWindowUnlessTheUserTypedI
             EXPECT_TRUE(!before || !before->isVisible()) << "the old window closed";
             EXPECT_TRUE(journalRowId().isEmpty()) << "its close step ran";
             EXPECT_TRUE(listed(rexEntry));
-            EXPECT_TRUE(now->area(QStringLiteral("txtNote"))->toPlainText().isEmpty());
+            EXPECT_TRUE(named<QPlainTextEdit>(now, QStringLiteral("txtNote"))->toPlainText().isEmpty());
         } else {
             EXPECT_EQ(now, before.data());
-            EXPECT_EQ(now->area(QStringLiteral("txtNote"))->toPlainText(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(named<QPlainTextEdit>(now, QStringLiteral("txtNote"))->toPlainText(), QString::fromLatin1(c.typed));
             EXPECT_EQ(journalRowId(), QStringLiteral("1"));
             EXPECT_FALSE(listed(rexEntry));
         }
@@ -164,6 +170,67 @@ TEST_F(EditWindowRegistryTest, EachWindowForgetsItsChosenRowAsItClosesButTheWait
         ASSERT_NE(opened, nullptr);
         opened->close();
         EXPECT_EQ(*c.rowId, c.kept ? QStringLiteral("7") : QString());
+    }
+}
+
+// Add presets the choosers a window's spec names: the animal's, and in the
+// mating and clutch windows the mother's beside the father's.
+TEST_F(EditWindowRegistryTest, EachWindowNamesTheChoosersAddPresets)
+{
+    const struct {
+        const char* window;
+        const char* animal; // "" none
+        const char* mother;
+    } cases[] = {
+        {"frmJournal", "picName", ""},        {"frmAddShow", "picName", ""},
+        {"frmAddWeight", "picName", ""},      {"frmAddHeat", "picName", ""},
+        {"frmAddBreed", "picFather", "picMother"}, {"frmAddClutch", "picFather", "picMother"},
+        {"frmAddPurchase", "picName", ""},    {"frmAddSold", "picName", ""},
+        {"frmAddProduce", "picName", ""},     {"frmAddExpenditure", "picName", ""},
+        {"frmAddWaiting", "", ""},            {"frmAddBulkMating", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        EditWindow* opened = journalWindow(registry().reused(QString::fromLatin1(c.window)));
+        ASSERT_NE(opened, nullptr);
+        for (const auto& [chooser, name] : {std::pair{opened->animalChooser(), c.animal},
+                                            std::pair{opened->motherChooser(), c.mother}}) {
+            SCOPED_TRACE(name);
+            if (*name) {
+                EXPECT_NE(chooser, nullptr);
+                EXPECT_EQ(chooser, named<nameChooser>(opened, QString::fromLatin1(name)));
+            } else {
+                EXPECT_EQ(chooser, nullptr);
+            }
+        }
+        opened->close();
+    }
+}
+
+// The record windows' notes: plain text wrapped at the box, Tab moving on,
+// no horizontal scroll bar and the vertical one as each window has it.
+TEST_F(EditWindowRegistryTest, EachWindowsNotesWrapAndShowTheirScrollBarAsTheWindowHasIt)
+{
+    const struct {
+        const char* window;
+        const char* notes;
+        Qt::ScrollBarPolicy vertical;
+    } cases[] = {
+        {"frmJournal", "txtNote", Qt::ScrollBarAlwaysOn},      {"frmAddBreed", "txtNotes", Qt::ScrollBarAlwaysOn},
+        {"frmAddClutch", "txtNotes", Qt::ScrollBarAlwaysOn},   {"frmAddWeight", "txtNotes", Qt::ScrollBarAsNeeded},
+        {"frmAddProduce", "txtNotes", Qt::ScrollBarAsNeeded},  {"frmAddWaiting", "txtNotes", Qt::ScrollBarAsNeeded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        EditWindow* opened = journalWindow(registry().reused(QString::fromLatin1(c.window)));
+        ASSERT_NE(opened, nullptr);
+        const auto* notes = named<QPlainTextEdit>(opened, QString::fromLatin1(c.notes));
+        ASSERT_NE(notes, nullptr);
+        EXPECT_TRUE(notes->tabChangesFocus());
+        EXPECT_EQ(notes->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        EXPECT_EQ(notes->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(notes->verticalScrollBarPolicy(), c.vertical);
+        opened->close();
     }
 }
 
@@ -208,16 +275,16 @@ TEST_F(EditWindowRegistryTest, AnAddingWindowTurnedToEditingShowsUpdateAndDelete
     auto* waiting = journalWindow(registry().reused(QStringLiteral("frmAddWaiting")));
     ASSERT_NE(waiting, nullptr);
     ASSERT_EQ(waiting->mode(), editwindows::Mode::Add);
-    EXPECT_EQ(waiting->button(QStringLiteral("cmdSave"))->text(), QStringLiteral("Save"));
-    EXPECT_FALSE(waiting->button(QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
+    EXPECT_EQ(named<QPushButton>(waiting, QStringLiteral("cmdSave"))->text(), QStringLiteral("Save"));
+    EXPECT_FALSE(named<QPushButton>(waiting, QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
 
     waiting->setMode(editwindows::Mode::Edit);
-    EXPECT_EQ(waiting->button(QStringLiteral("cmdSave"))->text(), QStringLiteral("Update"));
-    EXPECT_TRUE(waiting->button(QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
+    EXPECT_EQ(named<QPushButton>(waiting, QStringLiteral("cmdSave"))->text(), QStringLiteral("Update"));
+    EXPECT_TRUE(named<QPushButton>(waiting, QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
 
     waiting->setMode(editwindows::Mode::Add);
-    EXPECT_EQ(waiting->button(QStringLiteral("cmdSave"))->text(), QStringLiteral("Save"));
-    EXPECT_FALSE(waiting->button(QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
+    EXPECT_EQ(named<QPushButton>(waiting, QStringLiteral("cmdSave"))->text(), QStringLiteral("Save"));
+    EXPECT_FALSE(named<QPushButton>(waiting, QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
     waiting->close();
 }
 

@@ -2,6 +2,7 @@
 // (an amount with its "$", a general record), "add another", the checks, the
 // carry-over of an update to the animal's sale or purchase record, a refused
 // update, the category list, the General Expense box and Delete.
+#include "support/recordcontrols.h"
 #include "windows/finance/frmaddexpenditure.h"
 
 #include "widgets/publicvar.h"
@@ -9,6 +10,8 @@
 #include "financefixture.h"
 
 #include <QEnterEvent>
+
+using recordcontrols::member;
 
 namespace {
 
@@ -50,8 +53,8 @@ TEST_F(ExpenditureWindow, ANewRecordOpensWithTodayAsAnExpenseForAnAnimal)
     EXPECT_EQ(window->lblInfo->text(), QStringLiteral("Enter income or expense details for this Goat or check General Expense"));
     // The two choices sit side by side as one set.
     ASSERT_EQ(window->optFinance.size(), 2u);
-    EXPECT_EQ(window->radio(QStringLiteral("optFinance"), 0), window->optFinance[0]);
-    EXPECT_EQ(window->radio(QStringLiteral("optFinance"), 2), nullptr);
+    EXPECT_EQ(member<QRadioButton>(window, QStringLiteral("optFinance"), 0), window->optFinance[0]);
+    EXPECT_EQ(member<QRadioButton>(window, QStringLiteral("optFinance"), 2), nullptr);
     EXPECT_EQ(window->optFinance[0]->y(), window->optFinance[1]->y());
     EXPECT_LT(window->optFinance[0]->geometry().right(), window->optFinance[1]->x());
     EXPECT_EQ(window->optFinance[0]->text(), QStringLiteral("Income"));

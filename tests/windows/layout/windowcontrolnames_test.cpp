@@ -33,6 +33,7 @@
 #include "windows/multicoilayout.h"
 #include "windows/reminders/frmaddreminder.h"
 #include "windows/reminders/reminderslayout.h"
+#include "windows/shows/frmaddshow.h"
 #include "windows/layout/controlnames.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/layout/tables.h"
@@ -165,8 +166,10 @@ Names designerNames()
 // window lacks) left out.
 Names breedingSpecNames(const breeding::BreedingSpec& spec)
 {
-    std::vector<const char*> names{spec.window.saveButton, spec.window.deleteButton, spec.firstDate, spec.bornDate,
-                                   spec.makeRecords,       spec.dueLabel,            spec.notPregnant, spec.birthsBox};
+    std::vector<const char*> names{spec.window.saveButton,    spec.window.deleteButton, spec.window.animalChooser,
+                                   spec.window.motherChooser, spec.firstDate,           spec.bornDate,
+                                   spec.makeRecords,          spec.dueLabel,            spec.notPregnant,
+                                   spec.birthsBox};
     for (const breeding::CheckLine& line : spec.checks) names.push_back(line.control);
     for (const breeding::Column& column : spec.columns) names.push_back(column.control);
     for (const breeding::DatePicker& picker : spec.datePickers) names.insert(names.end(), {picker.button, picker.field});
@@ -180,11 +183,12 @@ Names breedingSpecNames(const breeding::BreedingSpec& spec)
 }
 
 // The names a record window's spec gives the base: its Save and Delete
-// buttons (the option combo it keeps is the main window's).
+// buttons and the choosers Add presets (the option combo it keeps is the
+// main window's).
 Names recordSpecNames(const editwindows::WindowSpec& spec)
 {
     Names names;
-    for (const char* button : {spec.saveButton, spec.deleteButton})
+    for (const char* button : {spec.saveButton, spec.deleteButton, spec.animalChooser, spec.motherChooser})
         if (*button) names.emplace_back(button);
     return names;
 }
@@ -223,16 +227,52 @@ Names keptOptions()
     return names;
 }
 
-// The choosers Add presets in a window with the current animal.
+// The specs of the record windows the Add rows open, as the made windows
+// run them.
+std::vector<editwindows::WindowSpec> addWindowSpecs()
+{
+    std::vector<editwindows::WindowSpec> specs{breeding::matingSpec().window, breeding::clutchSpec().window};
+    RecordingLists lists;
+    const frmJournal journal(lists, nullptr);
+    const frmAddShow show(lists, nullptr);
+    const frmAddWeight weight(lists, nullptr);
+    const frmAddHeat heat(lists, nullptr);
+    const frmAddPurchase purchase(lists, nullptr);
+    const frmAddSold sale(lists, nullptr);
+    const frmAddProduce produce(lists, nullptr);
+    const frmAddExpenditure expenditure(lists, nullptr);
+    const frmAddWaiting waiting(lists, nullptr);
+    for (const editwindows::EditWindow* window : std::initializer_list<const editwindows::EditWindow*>{
+             &journal, &show, &weight, &heat, &purchase, &sale, &produce, &expenditure, &waiting})
+        specs.push_back(window->table());
+    return specs;
+}
+
+// The spec of the window of that name among `specs`; nullptr for none.
+const editwindows::WindowSpec* specNamed(const std::vector<editwindows::WindowSpec>& specs, const char* window)
+{
+    const auto found = std::find_if(specs.begin(), specs.end(), [window](const editwindows::WindowSpec& spec) {
+        return qstrcmp(spec.name, window) == 0;
+    });
+    return found == specs.end() ? nullptr : &*found;
+}
+
+// The choosers Add presets in a window with the current animal: those its
+// spec names, where an Add row opening it presets any.
 std::function<Names()> addRowChoosers(const char* window)
 {
     return [window] {
         Names names;
-        for (const tabrecord::AddRow& row : tabrecord::addRows()) {
-            if (qstrcmp(row.window, window) != 0 && qstrcmp(row.eggLayerWindow, window) != 0) continue;
-            for (const char* chooser : {row.chooser, row.motherChooser})
-                if (*chooser) names.emplace_back(chooser);
-        }
+        const std::vector<editwindows::WindowSpec> specs = addWindowSpecs();
+        const editwindows::WindowSpec* spec = specNamed(specs, window);
+        const auto rows = tabrecord::addRows();
+        const bool presets = std::any_of(rows.begin(), rows.end(), [window](const tabrecord::AddRow& row) {
+            return row.preset != tabrecord::Preset::None
+                   && (qstrcmp(row.window, window) == 0 || qstrcmp(row.eggLayerWindow, window) == 0);
+        });
+        if (!spec || !presets) return names;
+        for (const char* chooser : {spec->animalChooser, spec->motherChooser})
+            if (*chooser) names.emplace_back(chooser);
         return names;
     };
 }
@@ -369,14 +409,23 @@ TEST_P(WindowControlNames, EveryListedNameIsAControlOfTheWindowsTable)
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowControlNames, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.label; });
 
-// An Add row that presets a chooser names it: the walk above then finds it in the window's table.
-TEST(WindowControlNamesAddRows, EveryRowThatPresetsAChooserNamesIt)
+// The window an Add row that presets a chooser opens names it in its spec:
+// the walk above then finds it in the window's table.
+TEST(WindowControlNamesAddRows, EveryRowThatPresetsAChooserOpensAWindowThatNamesIt)
 {
+    const std::vector<editwindows::WindowSpec> specs = addWindowSpecs();
     int presets = 0;
     for (const tabrecord::AddRow& row : tabrecord::addRows()) {
+        if (row.action != tabrecord::AddAction::OpenWindow) continue;
         SCOPED_TRACE(row.key ? row.key : "<animal type>");
-        EXPECT_EQ(row.preset == tabrecord::Preset::None, *row.chooser == '\0');
-        EXPECT_EQ(row.preset == tabrecord::Preset::BySex, *row.motherChooser != '\0');
+        for (const char* window : {row.window, row.eggLayerWindow}) {
+            if (!*window) continue;
+            SCOPED_TRACE(window);
+            const editwindows::WindowSpec* spec = specNamed(specs, window);
+            ASSERT_NE(spec, nullptr);
+            EXPECT_EQ(row.preset == tabrecord::Preset::None, *spec->animalChooser == '\0');
+            EXPECT_EQ(row.preset == tabrecord::Preset::BySex, *spec->motherChooser != '\0');
+        }
         if (row.preset != tabrecord::Preset::None) ++presets;
     }
     EXPECT_GE(presets, 10);

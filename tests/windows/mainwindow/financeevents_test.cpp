@@ -3,6 +3,7 @@
 // an edit window's close; and pictures of the six pages.
 #include "financefixture.h"
 
+#include "support/recordcontrols.h"
 #include "support/screenshots.h"
 #include "support/scriptedinput.h"
 #include "windows/editwindows/editwindow.h"
@@ -19,6 +20,8 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTimer>
+
+using recordcontrols::named;
 
 namespace {
 
@@ -166,8 +169,8 @@ TEST_F(FinanceEvents, DoubleClickingAnAnimalWithoutASaleRecordOffersToStartOne)
     ASSERT_TRUE(sale);
     EXPECT_TRUE(sale->forSaleOnly);
     EXPECT_FALSE(publicVar.editmode);
-    EXPECT_EQ(sale->chooser(QStringLiteral("picName"))->txtId->text(), bella);
-    EXPECT_EQ(sale->chooser(QStringLiteral("picName"))->txtName->text(), QStringLiteral("Oak Bella"));
+    EXPECT_EQ(named<nameChooser>(sale, QStringLiteral("picName"))->txtId->text(), bella);
+    EXPECT_EQ(named<nameChooser>(sale, QStringLiteral("picName"))->txtName->text(), QStringLiteral("Oak Bella"));
     sale->close();
 }
 

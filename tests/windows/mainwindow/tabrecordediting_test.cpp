@@ -7,6 +7,7 @@
 #include "base/validate.h"
 #include "data/animals/animal.h"
 #include "data/db/user.h"
+#include "support/recordcontrols.h"
 #include "support/scriptedmessages.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
@@ -23,6 +24,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
+
+using recordcontrols::named;
 
 namespace {
 
@@ -97,20 +100,20 @@ protected:
     static QString text(const EditWindow* w, const char* name)
     {
         const QString control = QString::fromLatin1(name);
-        if (const QLineEdit* field = w->field(control)) return field->text();
-        if (const QPlainTextEdit* area = w->area(control)) return area->toPlainText();
-        if (const auto* notes = qobject_cast<const QTextEdit*>(w->control(control))) return notes->toPlainText();
-        if (const QComboBox* combo = w->combo(control)) return combo->currentText();
-        if (const QLabel* label = w->label(control)) return label->text();
-        if (w->chooser(control)) return chosen(w, name);
-        if (const contactChooser* contact = w->contact(control)) return contact->txtName->text();
+        if (const QLineEdit* field = named<QLineEdit>(w, control)) return field->text();
+        if (const QPlainTextEdit* area = named<QPlainTextEdit>(w, control)) return area->toPlainText();
+        if (const auto* notes = qobject_cast<const QTextEdit*>(named<QWidget>(w, control))) return notes->toPlainText();
+        if (const QComboBox* combo = named<QComboBox>(w, control)) return combo->currentText();
+        if (const QLabel* label = named<QLabel>(w, control)) return label->text();
+        if (named<nameChooser>(w, control)) return chosen(w, name);
+        if (const contactChooser* contact = named<contactChooser>(w, control)) return contact->txtName->text();
         ADD_FAILURE() << "no text control " << name;
         return {};
     }
     // The chooser's shown name and id, "name|id".
     static QString chosen(const EditWindow* w, const char* name)
     {
-        const nameChooser* chooser = w->chooser(QString::fromLatin1(name));
+        const nameChooser* chooser = named<nameChooser>(w, QString::fromLatin1(name));
         return chooser ? chooser->txtName->text() + QLatin1Char('|') + chooser->txtId->text() : QStringLiteral("none");
     }
 
@@ -283,7 +286,7 @@ TEST_F(TabRecordEditing, AddPressedAgainKeepsWhatWasTypedAndOtherwiseOpensANewWi
     QPointer<EditWindow> second = open("frmJournal");
     ASSERT_TRUE(second);
 
-    QTest::keyClicks(second->area(QStringLiteral("txtNote")), QStringLiteral("Wormed today"));
+    QTest::keyClicks(named<QPlainTextEdit>(second, QStringLiteral("txtNote")), QStringLiteral("Wormed today"));
     pressAdd();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(second);

@@ -7,6 +7,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/db/user.h"
+#include "support/recordcontrols.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
@@ -25,6 +26,9 @@
 #include <functional>
 #include <utility>
 #include <vector>
+
+using recordcontrols::named;
+using recordcontrols::member;
 
 namespace {
 
@@ -97,29 +101,29 @@ protected:
 
 QString field(const EditWindow* edit, const char* name)
 {
-    const QLineEdit* control = edit->field(QString::fromLatin1(name));
+    const QLineEdit* control = named<QLineEdit>(edit, QString::fromLatin1(name));
     return control ? control->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
 }
 
 QString area(const EditWindow* edit, const char* name)
 {
-    return edit->area(QString::fromLatin1(name))->toPlainText();
+    return named<QPlainTextEdit>(edit, QString::fromLatin1(name))->toPlainText();
 }
 
 QString comboText(const EditWindow* edit, const char* name)
 {
-    return edit->combo(QString::fromLatin1(name))->currentText();
+    return named<QComboBox>(edit, QString::fromLatin1(name))->currentText();
 }
 
 bool ticked(const EditWindow* edit, const char* name)
 {
-    return edit->check(QString::fromLatin1(name))->isChecked();
+    return named<QCheckBox>(edit, QString::fromLatin1(name))->isChecked();
 }
 
 // The chooser's name and id.
 std::pair<QString, QString> chosen(const EditWindow* edit, const char* name)
 {
-    const nameChooser* chooser = edit->chooser(QString::fromLatin1(name));
+    const nameChooser* chooser = named<nameChooser>(edit, QString::fromLatin1(name));
     return {chooser->txtName->text(), chooser->txtId->text()};
 }
 
@@ -210,7 +214,7 @@ TEST_F(TabRecordFills, AJournalEntryFillsItsDateTimeNoteAndIdAndKeepsTheListsOpt
     EXPECT_TRUE(edit->windowTitle().startsWith(QStringLiteral("Edit Journal")));
 
     // Typed into, then filled with another entry: the entry replaces the typing.
-    QTest::keyClicks(edit->area(QStringLiteral("txtNote")), QStringLiteral(" and more"));
+    QTest::keyClicks(named<QPlainTextEdit>(edit, QStringLiteral("txtNote")), QStringLiteral(" and more"));
     ASSERT_TRUE(edit->hasUnsavedChanges());
     window->animalSection().cboJournalOptions->setCurrentIndex(1);
     window->animalSection().currentJournalId = general;
@@ -300,7 +304,7 @@ TEST_F(TabRecordFills, AMatingRowRefillsTheOpenWindowEmptyFieldsIncluded)
         const EditWindow* edit = opened("frmAddBreed");
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(ticked(edit, "chkMatingUnsuccessful"), c.notPregnant);
-        EXPECT_EQ(edit->group(QStringLiteral("fmeLitterDetails"))->isHidden(), c.notPregnant);
+        EXPECT_EQ(named<QGroupBox>(edit, QStringLiteral("fmeLitterDetails"))->isHidden(), c.notPregnant);
         EXPECT_EQ(field(edit, "TxtBorn"), c.born);
         EXPECT_EQ(chosen(edit, "picFather"), c.father);
         EXPECT_EQ(chosen(edit, "picMother"), std::make_pair(QString(), QString()));
@@ -354,7 +358,7 @@ TEST_F(TabRecordFills, DatesStoredWithATimeOfDayFillTheMatingAndClutchWindowsWit
                 edit->close();
                 continue;
             }
-            QTest::mouseClick(edit->button(QStringLiteral("cmdSave")), Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(edit, QStringLiteral("cmdSave")), Qt::LeftButton);
             EXPECT_EQ(opened(w.name), nullptr) << "the Update was stored";
             db::Statement stored =
                 publicVar.db->prepare(QStringLiteral("SELECT mated, born FROM breeding WHERE id = ?"));
@@ -374,7 +378,7 @@ TEST_F(TabRecordFills, AMatingRowThatIsGoneOpensTheWindowEmpty)
     ASSERT_NE(edit, nullptr);
     for (const char* name : {"txtID", "txtMated", "TxtBorn", "txtBoarNum", "txtSowNum", "txtStillBorn", "txtUndefined"})
         EXPECT_EQ(field(edit, name), QString()) << name;
-    EXPECT_EQ(edit->label(QStringLiteral("lblEstimates"))->text(), QString());
+    EXPECT_EQ(named<QLabel>(edit, QStringLiteral("lblEstimates"))->text(), QString());
     EXPECT_FALSE(ticked(edit, "chkMatingUnsuccessful"));
     expectEditing(edit, QStringLiteral("999"));
 }
@@ -422,9 +426,9 @@ TEST_F(TabRecordFills, AHeatRowShowsItsStoredDatesAndTheNextHeatOfItsOwnFemale)
             QString stored;
             for (const Value& v : c.dates)
                 if (qstrcmp(v.column, stages[index]) == 0) stored = mysystem::convSqlToShortDate(v.text);
-            EXPECT_EQ(edit->field(QStringLiteral("txtHeatDate"), index)->text(), stored) << stages[index];
+            EXPECT_EQ(member<QLineEdit>(edit, QStringLiteral("txtHeatDate"), index)->text(), stored) << stages[index];
         }
-        EXPECT_EQ(edit->label(QStringLiteral("lblNextHeat"))->text(), c.nextHeat);
+        EXPECT_EQ(named<QLabel>(edit, QStringLiteral("lblNextHeat"))->text(), c.nextHeat);
         expectEditing(edit, id);
     }
 }
@@ -438,8 +442,8 @@ TEST_F(TabRecordFills, AHeatRowThatIsGoneOpensWithEmptyDatesAndNoNextHeat)
     EXPECT_EQ(field(edit, "txtID"), QStringLiteral("999"));
     EXPECT_EQ(chosen(edit, "picName"), std::make_pair(QString(), QString()));
     for (int index = 0; index < 4; ++index)
-        EXPECT_EQ(edit->field(QStringLiteral("txtHeatDate"), index)->text(), QString()) << index;
-    EXPECT_EQ(edit->label(QStringLiteral("lblNextHeat"))->text(), QString());
+        EXPECT_EQ(member<QLineEdit>(edit, QStringLiteral("txtHeatDate"), index)->text(), QString()) << index;
+    EXPECT_EQ(named<QLabel>(edit, QStringLiteral("lblNextHeat"))->text(), QString());
 }
 
 // ---- Weights ----
@@ -483,8 +487,8 @@ TEST_F(TabRecordFills, AWeighingSplitsIntoPoundsAndOuncesOnlyInThatUnit)
         expectEditing(edit, id);
         // What the next case's unit leaves alone shows as "kept".
         const EditWindow::ProgramWrite writing(*edit);
-        edit->field(QStringLiteral("txtPounds"))->setText(QStringLiteral("kept"));
-        edit->field(QStringLiteral("txtOunces"))->setText(QStringLiteral("kept"));
+        named<QLineEdit>(edit, QStringLiteral("txtPounds"))->setText(QStringLiteral("kept"));
+        named<QLineEdit>(edit, QStringLiteral("txtOunces"))->setText(QStringLiteral("kept"));
     }
 }
 
@@ -516,7 +520,7 @@ TEST_F(TabRecordFills, AWaitingEntryFillsItsBuyerAndParentsAndAnEntryWithoutABuy
         tabrecordfills::editWaitingRecord(*window);
         const EditWindow* edit = opened("frmAddWaiting");
         ASSERT_NE(edit, nullptr);
-        const contactChooser* buyer = edit->contact(QStringLiteral("picBuyer"));
+        const contactChooser* buyer = named<contactChooser>(edit, QStringLiteral("picBuyer"));
         EXPECT_EQ(std::make_pair(buyer->txtName->text(), buyer->txtId->text()), c.buyer);
         EXPECT_EQ(chosen(edit, "picFather"), c.father);
         EXPECT_EQ(chosen(edit, "picMother"), c.mother);
@@ -579,11 +583,11 @@ TEST_F(TabRecordFills, AnExpenditureRowChoosesExpenseOrIncomeAndTheGeneralBoxFol
         const EditWindow* edit = opened("frmAddExpenditure");
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(ticked(edit, "chkGeneralExpense"), c.general);
-        EXPECT_EQ(edit->control(QStringLiteral("picName"))->isHidden(), c.general);
-        EXPECT_EQ(edit->control(QStringLiteral("lblName"))->isHidden(), c.general);
+        EXPECT_EQ(named<QWidget>(edit, QStringLiteral("picName"))->isHidden(), c.general);
+        EXPECT_EQ(named<QWidget>(edit, QStringLiteral("lblName"))->isHidden(), c.general);
         EXPECT_EQ(chosen(edit, "picName"), c.animal);
-        EXPECT_TRUE(edit->radio(QStringLiteral("optFinance"), c.type)->isChecked());
-        EXPECT_FALSE(edit->radio(QStringLiteral("optFinance"), 1 - c.type)->isChecked());
+        EXPECT_TRUE(member<QRadioButton>(edit, QStringLiteral("optFinance"), c.type)->isChecked());
+        EXPECT_FALSE(member<QRadioButton>(edit, QStringLiteral("optFinance"), 1 - c.type)->isChecked());
         EXPECT_EQ(field(edit, "txtAmount"), c.amount);
         EXPECT_EQ(field(edit, "txtID"), id);
         EXPECT_EQ(field(edit, "txtExpendDate"), shortDate("2024-04-02"));
@@ -600,8 +604,8 @@ TEST_F(TabRecordFills, AnExpenditureRowThatIsGoneOpensAsGeneralIncomeWithNoAmoun
     const EditWindow* edit = opened("frmAddExpenditure");
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(ticked(edit, "chkGeneralExpense"));
-    EXPECT_TRUE(edit->control(QStringLiteral("picName"))->isHidden());
-    EXPECT_TRUE(edit->radio(QStringLiteral("optFinance"), 0)->isChecked());
+    EXPECT_TRUE(named<QWidget>(edit, QStringLiteral("picName"))->isHidden());
+    EXPECT_TRUE(member<QRadioButton>(edit, QStringLiteral("optFinance"), 0)->isChecked());
     EXPECT_EQ(field(edit, "txtAmount"), QString());
     EXPECT_EQ(field(edit, "txtID"), QStringLiteral("999"));
 }

@@ -111,6 +111,22 @@ TEST_F(PurchaseWindow, ANewPurchaseStoresItsRowFinanceRowAndTheSellersNote)
     }
 }
 
+// A refused insert says so as a save does, then why, and the window stays
+// with what was typed.
+TEST_F(PurchaseWindow, ARefusedNewPurchaseIsToldAndLeavesTheWindowOpen)
+{
+    insert("CREATE TRIGGER refuse BEFORE INSERT ON purchases BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    frmAddPurchase* purchase = add();
+    ASSERT_NE(purchase, nullptr);
+    purchase->txtDatePurchased->setText(QStringLiteral("2024-03-01"));
+    purchase->txtPrice->setText(QStringLiteral("150"));
+    QTest::mouseClick(purchase->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), (QStringList{"Record failed to save", "Error saving record - disk is full", "Record failed to save"}));
+    EXPECT_EQ(openWindow<frmAddPurchase>(), purchase);
+    EXPECT_EQ(purchase->txtPrice->text(), QStringLiteral("150"));
+    EXPECT_EQ(count("purchases"), 0);
+}
+
 TEST_F(PurchaseWindow, AddForAnAnimalWithAPurchaseUpdatesItsRowAndClosesWithoutAQuestionOrNote)
 {
     storedPurchase(bella);
