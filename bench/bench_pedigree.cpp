@@ -50,6 +50,17 @@ void BM_PedigreeGraphLoad(benchmark::State& state)
     for (auto _ : state) graph = PedigreeGraph::load(*publicVar.db);
     state.counters["animals"] = double(graph->size());
     state.counters["cut_links"] = double(graph->cutLinks().size());
+    // The floor: the load's own statement stepped through, its values read
+    // and nothing kept.
+    QElapsedTimer timer;
+    timer.start();
+    db::Statement pass = publicVar.db->prepare(
+        QStringLiteral("SELECT id, fatherId, 0 FROM tree UNION ALL SELECT id, motherId, 1 FROM tree"));
+    qint64 sum = 0;
+    while (pass.step() == db::Statement::Step::Row)
+        sum += pass.integer(0) + pass.textInPlace(1).size() + pass.integer(2);
+    benchmark::DoNotOptimize(sum);
+    state.counters["bare_pass_ms"] = double(timer.nsecsElapsed()) / 1e6;
 }
 BENCHMARK(BM_PedigreeGraphLoad)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 
 #include "widgets/publicvar.h"
 #include "data/lineage/animalsdictionary.h"
+#include "data/db/database.h"
 #include "data/db/undodata.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"
@@ -146,6 +147,17 @@ void BM_FilterSearch(benchmark::State& state)
         QCoreApplication::processEvents();  // the list repaints
     }
     state.counters["rows"] = double(window->searchPane().lstSearch->model()->rowCount());
+    if (state.range(0) != 0) return;
+    // The floor of the whole herd: the ids by name from the index, stepped
+    // through and nothing kept.
+    QElapsedTimer timer;
+    timer.start();
+    db::Statement pass = publicVar.db->prepare(
+        QStringLiteral("SELECT id FROM tree WHERE typeof(id) = 'integer' ORDER BY name, id"));
+    qint64 sum = 0;
+    while (pass.step() == db::Statement::Step::Row) sum += pass.integer(0);
+    benchmark::DoNotOptimize(sum);
+    state.counters["bare_pass_ms"] = double(timer.nsecsElapsed()) / 1e6;
 }
 BENCHMARK(BM_FilterSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

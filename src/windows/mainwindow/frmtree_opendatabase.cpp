@@ -530,14 +530,17 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         const bool upgraded = dataConnect::getStoredVersion(connection) > programVersionNumber() || applyFixes(*herd);
         if (upgraded) dataConnect::storeVersion(connection, herd->user(), versionText());
 
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        frmWait::closeIfOpen();
+        showDatabaseView(*this);
+        // The readers start once the list is filled: reading the file beside
+        // the list's own read, they would slow it down on a large file (each
+        // decrypts every page it reads).
         loadAnimalsDictionary::instance().LoadAnimalsFromDb(opened, programSettings::databaseKey(),
                                                             publicVar.animals);
         // Read while the user looks at the window; the first pedigree
         // question takes it then.
         pedigreeGraph::preload(connection);
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-        frmWait::closeIfOpen();
-        showDatabaseView(*this);
 
         if (!dataConnect::SettingsEntered(connection)) {
             frmWait::closeIfOpen();

@@ -7,6 +7,7 @@
 #include "data/herd/connectdata.h"
 #include "data/herd/herd.h"
 #include "data/search/searchlist.h"
+#include "widgets/controls/recordlist.h"
 #include "windows/mainwindow/searchlistdelegate.h"
 #include "data/db/user.h"
 #include "support/scriptedmessages.h"
@@ -94,6 +95,36 @@ TEST_F(OpenHerdTest, TheWindowHoldsTheHerdItOpenedAndLetsGoOfItOnClosing)
     EXPECT_TRUE(msgs.texts().first().startsWith(QStringLiteral("Cannot connect to database\n") + native(broken)))
         << msgs.texts().first().toStdString();
     EXPECT_EQ(herd(), nullptr);
+}
+
+// The opening fills the search list before the readers aside start on the
+// file: on a large file they would otherwise decrypt its pages beside the
+// list's own read. The animals' read begins by handing out an empty list.
+TEST_F(OpenHerdTest, TheReadersAsideStartOnceTheSearchListIsFilled)
+{
+    const QString first = makeDatabase(QStringLiteral("First.qbx"));
+    fillHerd(first, QStringLiteral("First "), false);
+    const QString second = makeDatabase(QStringLiteral("Second.qbx"));
+    fillHerd(second, QStringLiteral("Second "), false);
+    window->OpenFile(first, true);
+    ASSERT_NE(herd(), nullptr);
+
+    std::vector<int> rowsAtStart;
+    std::vector<QString> firstRowAtStart;
+    RecordList* list = window->searchPane().lstSearch;
+    const QMetaObject::Connection watch = QObject::connect(
+        &loadAnimalsDictionary::instance(), &loadAnimalsDictionary::replaced, [&](const auto& dictionary) {
+            if (dictionary && !dictionary->isEmpty()) return;  // a read that ended
+            rowsAtStart.push_back(list->rowCount());
+            firstRowAtStart.push_back(list->rowCount() > 0 ? list->cell(0, 0) : QString());
+        });
+    window->OpenFile(second, true);
+    QObject::disconnect(watch);
+    ASSERT_EQ(herd()->path(), native(second));
+    ASSERT_EQ(rowsAtStart.size(), 1u);
+    EXPECT_EQ(rowsAtStart.front(), 3000);
+    EXPECT_TRUE(firstRowAtStart.front().startsWith(QLatin1String("Second "))) << firstRowAtStart.front().toStdString();
+    EXPECT_EQ(list->rowCount(), 3000);
 }
 
 // How many descriptors of this process refer to the file of `file` (its
