@@ -4,6 +4,8 @@
 // run. Reports the memory the process held at its peak (resident set), so run
 // it on its own for a figure of one session:
 //   ostrevane_bench --benchmark_filter=BM_StudbookSession
+// BM_OpenToIdle does the opening alone, until every background load of it has
+// ended, and reports the peak and the memory held then; run it on its own too.
 
 #include "benchherd.h"
 
@@ -24,6 +26,7 @@
 #include <QFile>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +36,51 @@ double peakMegabytes()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
+
+// The resident set now; 0 when it cannot be read.
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    if (fields.size() < 2) return 0;
+    return double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Waits until the opening's background loads have ended: the animals
+// dictionary installed, the pedigree graph read and the undo copy made.
+void waitForIdle()
+{
+    while (loadAnimalsDictionary::instance().isRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Takes the graph the opening started to read, waiting while it reads.
+    (void)pedigreeGraph::current(*publicVar.db);
+    undoData::waitForFinished();
+    QCoreApplication::processEvents();
+}
+
+void BM_OpenToIdle(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Registry.qbx"));
+    if (!QFile::copy(benchherd::herdFile(), copy)) {
+        state.SkipWithError("the herd could not be copied");
+        return;
+    }
+    const double before = peakMegabytes();
+    for (auto _ : state) {
+        if (!herd.open(copy)) {
+            state.SkipWithError("the herd did not open");
+            return;
+        }
+        state.counters["peak_MB_open"] = peakMegabytes();
+        waitForIdle();
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["resident_MB_idle"] = residentMegabytes();
+    state.counters["peak_MB_before_open"] = before;
+    state.counters["animals"] = benchherd::herdSize();
+}
+BENCHMARK(BM_OpenToIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_StudbookSession(benchmark::State& state)
 {

@@ -97,14 +97,31 @@ struct TreeIndex::Store {
         Kind kind = Kind::Empty;
         qint64 value = 0;
     };
+    // A row in 48 bytes, the kinds of its ids apart from their values: a
+    // whole herd's rows are held at once.
     struct Row {
-        Id id;
-        Id father;
-        Id mother;
+        Id id() const { return idAt(IdSlot); }
+        Id father() const { return idAt(FatherSlot); }
+        Id mother() const { return idAt(MotherSlot); }
+        void setId(const Id& id) { setIdAt(IdSlot, id); }
+        void setFather(const Id& id) { setIdAt(FatherSlot, id); }
+        void setMother(const Id& id) { setIdAt(MotherSlot, id); }
+
         qint64 birthDay = noBirth;
         qint64 names = 0;      // place in the pool
         quint32 sex = 0;       // in `sexes`
         bool dobFault = false; // a dob that is neither empty nor ten characters long
+
+    private:
+        enum Slot { IdSlot, FatherSlot, MotherSlot, slotCount };
+        Id idAt(Slot slot) const { return {kinds_[slot], values_[slot]}; }
+        void setIdAt(Slot slot, const Id& id)
+        {
+            kinds_[slot] = id.kind;
+            values_[slot] = id.value;
+        }
+        qint64 values_[slotCount] = {};
+        Kind kinds_[slotCount] = {};
     };
     // A sex text as stored, with what the checks make of it.
     struct Sex {
@@ -166,13 +183,13 @@ struct TreeIndex::Store {
     {
         const int place = static_cast<int>(rows.size());
         rows.push_back(row);
-        if (row.id.kind != Kind::Number) {
-            texts.insert(textOf(row.id), place);
+        if (row.id().kind != Kind::Number) {
+            texts.insert(textOf(row.id()), place);
             return;
         }
-        numbers.add(row.id.value, place, [this](auto&& put) {
+        numbers.add(row.id().value, place, [this](auto&& put) {
             for (std::size_t at = 0; at < rows.size(); ++at) {
-                if (rows[at].id.kind == Kind::Number) put(rows[at].id.value, static_cast<int>(at));
+                if (rows[at].id().kind == Kind::Number) put(rows[at].id().value, static_cast<int>(at));
             }
         });
     }
@@ -311,12 +328,12 @@ bool TreeIndex::load(db::Connection& connection)
         if (step == db::Statement::Step::Done) break;
         if (step == db::Statement::Step::Error) return false;
         Store::Row row;
-        row.id = query.isInteger(0) ? Store::Id{Store::Kind::Number, query.integer(0)} : s.idOf(bytes(0), query.isNull(0));
+        row.setId(query.isInteger(0) ? Store::Id{Store::Kind::Number, query.integer(0)} : s.idOf(bytes(0), query.isNull(0)));
         const QByteArrayView dob = bytes(1);
         row.birthDay = birthDayOf(dob);
         row.dobFault = !dob.isEmpty() && shownLength(dob) != 10;
-        row.father = s.idOf(bytes(2), query.isNull(2));
-        row.mother = s.idOf(bytes(3), query.isNull(3));
+        row.setFather(s.idOf(bytes(2), query.isNull(2)));
+        row.setMother(s.idOf(bytes(3), query.isNull(3)));
         row.sex = s.sexOf(bytes(4));
         row.names = s.pool.addByte(partsMark);
         for (int column = 5; column <= 7; ++column) s.pool.add(bytes(column));
@@ -324,7 +341,7 @@ bool TreeIndex::load(db::Connection& connection)
         s.append(row);
     }
     for (const int place : pairs.shared()) {
-        const Store::Id& id = s.rows[std::size_t(place)].id;
+        const Store::Id id = s.rows[std::size_t(place)].id();
         if (id.kind == Store::Kind::Number) s.sharedNameAndTag.push_back(id.value);
     }
     std::sort(s.sharedNameAndTag.begin(), s.sharedNameAndTag.end());
@@ -355,12 +372,12 @@ void TreeIndex::add(const TreeRow& row)
 {
     Store& s = *store_;
     Store::Row stored;
-    stored.id = s.idOf(row.id);
+    stored.setId(s.idOf(row.id));
     const QByteArray dob = row.dob.toUtf8();
     stored.birthDay = birthDayOf(dob);
     stored.dobFault = !row.dob.isEmpty() && row.dob.size() != 10;
-    stored.father = s.idOf(row.fatherId);
-    stored.mother = s.idOf(row.motherId);
+    stored.setFather(s.idOf(row.fatherId));
+    stored.setMother(s.idOf(row.motherId));
     stored.sex = s.sexOf(row.sex.toUtf8());
     stored.names = s.pool.addByte(titleMark);
     s.pool.add(row.titleName.toUtf8());
@@ -386,7 +403,7 @@ public:
     Label(const Store& store, const Store::Row& row) : store_(store), row_(row) {}
     const QString& operator()()
     {
-        if (text_.isNull()) text_ = QLatin1Char('#') + store_.textOf(row_.id) + QLatin1Char(' ') + store_.titleOf(row_);
+        if (text_.isNull()) text_ = QLatin1Char('#') + store_.textOf(row_.id()) + QLatin1Char(' ') + store_.titleOf(row_);
         return text_;
     }
 
@@ -456,19 +473,19 @@ void checkRecord(std::size_t position, const TreeIndex& index, const ParentWords
             ++findings.errorCount;
             findings.errors += label() + QLatin1Char(' ') + language::gl(QStringLiteral("is born in the future")) + lineEnd;
         }
-        checkParentAge(s, label, row.birthDay, s.find(row.father), findings);
-        checkParentAge(s, label, row.birthDay, s.find(row.mother), findings);
+        checkParentAge(s, label, row.birthDay, s.find(row.father()), findings);
+        checkParentAge(s, label, row.birthDay, s.find(row.mother()), findings);
     }
 
-    if (!checkParentRecord(s, label, row.father, true, words, findings)) return;
-    if (!checkParentRecord(s, label, row.mother, false, words, findings)) return;
+    if (!checkParentRecord(s, label, row.father(), true, words, findings)) return;
+    if (!checkParentRecord(s, label, row.mother(), false, words, findings)) return;
 
-    if (row.father.kind != Store::Kind::Empty && row.mother.kind != Store::Kind::Empty
-        && s.sameIdText(row.father, row.mother)) {
+    if (row.father().kind != Store::Kind::Empty && row.mother().kind != Store::Kind::Empty
+        && s.sameIdText(row.father(), row.mother())) {
         ++findings.errorCount;
         findings.errors += label() + QStringLiteral(" has the same animal for both mother and father") + lineEnd;
     }
-    if (s.sameIdText(row.id, row.father) || s.sameIdText(row.id, row.mother)) {
+    if (s.sameIdText(row.id(), row.father()) || s.sameIdText(row.id(), row.mother())) {
         findings.errors += label() + QStringLiteral(" has itself as it's parent.") + lineEnd;
     }
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -85,6 +86,14 @@ void AnimalsDictionary::insertStored(const Stored& id, const Stored& prefix, con
     store(idField, father, mother, place);
 }
 
+void AnimalsDictionary::reserve(std::size_t entries, qint64 lowestId, qint64 highestId)
+{
+    kinds_.reserve(entries * slotCount);
+    values_.reserve(entries * slotCount);
+    names_.reserve(entries);
+    numbers_.expect(lowestId, highestId, entries);
+}
+
 AnimalsDictionary::Field AnimalsDictionary::fieldAt(std::size_t at) const { return {kinds_[at], values_[at]}; }
 
 void AnimalsDictionary::setField(std::size_t at, const Field& field)
@@ -119,6 +128,61 @@ void AnimalsDictionary::store(const Field& id, const Field& father, const Field&
             if (stored.kind == Kind::Number) put(stored.value, static_cast<int>(at));
         }
     });
+}
+
+void AnimalsDictionary::swapEntries(std::size_t a, std::size_t b)
+{
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        std::swap(kinds_[a * slotCount + slot], kinds_[b * slotCount + slot]);
+        std::swap(values_[a * slotCount + slot], values_[b * slotCount + slot]);
+    }
+    std::swap(names_[a], names_[b]);
+}
+
+void AnimalsDictionary::arrange(const std::vector<quint32>& order)
+{
+    // Where each entry goes, then every entry swapped along its cycle into place.
+    std::vector<quint32> target(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) target[order[k]] = static_cast<quint32>(k);
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        while (target[i] != i) {
+            const std::size_t to = target[i];
+            swapEntries(i, to);
+            std::swap(target[i], target[to]);
+        }
+    }
+    reindex();
+}
+
+void AnimalsDictionary::reindex()
+{
+    numbers_ = ids::GrowingNumberIndex();
+    texts_.clear();
+    qint64 lowest = std::numeric_limits<qint64>::max();
+    qint64 highest = std::numeric_limits<qint64>::min();
+    std::size_t numbers = 0;
+    for (std::size_t at = 0; at < names_.size(); ++at) {
+        const Field id = fieldAt(at * slotCount + IdSlot);
+        if (id.kind != Kind::Number) continue;
+        lowest = std::min(lowest, id.value);
+        highest = std::max(highest, id.value);
+        ++numbers;
+    }
+    numbers_.expect(lowest, highest, numbers);
+    for (std::size_t at = 0; at < names_.size(); ++at) {
+        const Field id = fieldAt(at * slotCount + IdSlot);
+        const int row = static_cast<int>(at);
+        if (id.kind != Kind::Number) {
+            texts_.insert(textOf(id), row);
+            continue;
+        }
+        numbers_.add(id.value, row, [this](auto&& put) {
+            for (std::size_t entry = 0; entry < names_.size(); ++entry) {
+                const Field stored = fieldAt(entry * slotCount + IdSlot);
+                if (stored.kind == Kind::Number) put(stored.value, static_cast<int>(entry));
+            }
+        });
+    }
 }
 
 int AnimalsDictionary::rowOfField(const Field& id) const
@@ -184,11 +248,126 @@ namespace {
 
 // The names come with the rows: no look-up per animal.
 const char* const selectRows = "SELECT id, prefix, name, suffix, fatherId, motherId FROM tree ORDER BY DOB";
+// The same rows as the table holds them, with their dates of birth: put in
+// that order here. SQLite sorts in memory, holding a copy of every row while
+// it sorts; a whole studbook's sort then costs more than its dictionary.
+const char* const selectRowsAsStored = "SELECT id, prefix, name, suffix, fatherId, motherId, DOB FROM tree";
 
-enum RowColumn { IdColumn, PrefixColumn, NameColumn, SuffixColumn, FatherColumn, MotherColumn };
+enum RowColumn { IdColumn, PrefixColumn, NameColumn, SuffixColumn, FatherColumn, MotherColumn, BirthColumn };
+
+// A date of birth as ORDER BY compares it, in 24 bytes: its kind, and a
+// text or blob through its first 16 bytes; a number, or a longer text whose
+// first bytes say nothing, is compared through its whole value kept aside.
+struct BirthKey {
+    quint64 head = 0;
+    quint64 next = 0;
+    quint32 row = 0;     // in the order read
+    quint8 kind = 0;     // db::SortValue::Kind
+    quint8 length = 0;   // of a text or blob; more than 16 bytes count as 17
+};
+
+constexpr qsizetype packedBytes = 16;
+
+quint64 bigEndianAt(const QByteArray& bytes, qsizetype from)
+{
+    quint64 word = 0;
+    for (qsizetype at = from; at < from + 8; ++at)
+        word = (word << 8) | (at < bytes.size() ? static_cast<quint8>(bytes[at]) : 0u);
+    return word;
+}
+
+// The dates of birth of the rows read, and the order of those rows by them.
+class BirthOrder {
+public:
+    void reserve(std::size_t rows) { keys_.reserve(rows); }
+    void add(const db::Statement& row, int column)
+    {
+        using Kind = db::SortValue::Kind;
+        BirthKey key;
+        key.row = static_cast<quint32>(keys_.size());
+        // The type is read first: asking for the text converts a number in place.
+        const Kind kind = row.kind(column);
+        key.kind = static_cast<quint8>(kind);
+        if (kind == Kind::Number) {
+            whole_.emplace(key.row, row.sortValue(column));
+        } else if (kind != Kind::Null) {
+            const QByteArray bytes = kind == Kind::Blob ? row.blob(column) : row.textInPlace(column);
+            key.head = bigEndianAt(bytes, 0);
+            key.next = bigEndianAt(bytes, 8);
+            key.length = static_cast<quint8>(std::min(bytes.size(), packedBytes + 1));
+            if (bytes.size() > packedBytes) whole_.emplace(key.row, row.sortValue(column));
+        }
+        keys_.push_back(key);
+    }
+
+    // The rows in the order "ORDER BY DOB" gives them, equal dates in the
+    // order read, as SQLite's sort in memory keeps them. Once only: the
+    // dates are let go of.
+    std::vector<quint32> order()
+    {
+        std::sort(keys_.begin(), keys_.end(), [this](const BirthKey& a, const BirthKey& b) {
+            const int byDate = compareDates(a, b);
+            return byDate != 0 ? byDate < 0 : a.row < b.row;
+        });
+        std::vector<quint32> rows;
+        rows.reserve(keys_.size());
+        for (const BirthKey& key : keys_) rows.push_back(key.row);
+        // Their room goes before the dictionary is put in that order.
+        std::vector<BirthKey>().swap(keys_);
+        std::unordered_map<quint32, db::SortValue>().swap(whole_);
+        return rows;
+    }
+
+private:
+    int compareDates(const BirthKey& a, const BirthKey& b) const
+    {
+        if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+        switch (static_cast<db::SortValue::Kind>(a.kind)) {
+        case db::SortValue::Kind::Null: return 0;
+        case db::SortValue::Kind::Number: return compare(whole_.at(a.row), whole_.at(b.row));
+        default: break;
+        }
+        if (a.head != b.head) return a.head < b.head ? -1 : 1;
+        if (a.next != b.next) return a.next < b.next ? -1 : 1;
+        // Alike in their first bytes: the shorter is the start of the longer.
+        if (a.length != b.length) return a.length < b.length ? -1 : 1;
+        if (a.length <= packedBytes) return 0;
+        return compare(whole_.at(a.row), whole_.at(b.row));
+    }
+
+    std::vector<BirthKey> keys_;
+    std::unordered_map<quint32, db::SortValue> whole_;
+};
 
 // A worker waits this long for a writer on the GUI connection to finish.
 constexpr int busyTimeoutMs = 5000;
+
+// The first column of the statement's first row as a number; none without one.
+std::optional<qint64> firstNumber(db::Connection& connection, const char* sql)
+{
+    db::Statement statement = connection.prepare(QString::fromLatin1(sql));
+    if (!statement.isValid() || statement.step() != db::Statement::Step::Row || statement.isNull(0)) return std::nullopt;
+    return statement.integer(0);
+}
+
+// Room for every row before the first is read, as the table's row ids (its
+// ids) tell without a pass: when they lie close together, for as many rows
+// as the ids between the lowest and the highest, which the file's size
+// could hold. Ids far apart leave the dictionary to grow as they come.
+// Gives the rows room was made for.
+std::size_t makeRoom(db::Connection& connection, AnimalsDictionary& dictionary)
+{
+    constexpr qint64 leastRowBytes = 64;  // a row of `tree` holds at least a byte for each of its columns
+    const std::optional<qint64> lowest = firstNumber(connection, "SELECT min(rowid) FROM tree");
+    const std::optional<qint64> highest = firstNumber(connection, "SELECT max(rowid) FROM tree");
+    const std::optional<qint64> pages = firstNumber(connection, "PRAGMA page_count");
+    const std::optional<qint64> pageSize = firstNumber(connection, "PRAGMA page_size");
+    if (!lowest || !highest || !pages || !pageSize || *highest < *lowest) return 0;
+    const quint64 span = quint64(*highest) - quint64(*lowest) + 1;
+    if (span > quint64(std::max<qint64>(*pages * *pageSize / leastRowBytes, 0))) return 0;
+    dictionary.reserve(std::size_t(span), *lowest, *highest);
+    return std::size_t(span);
+}
 
 } // namespace
 
@@ -199,19 +378,12 @@ QString titleName(const QString& storedPrefix, const QString& storedName, const 
         .trimmed();
 }
 
-ReadResult read(db::Connection& connection, const std::atomic<bool>& stop)
-{
-    auto dictionary = std::make_shared<AnimalsDictionary>();
-    ReadResult result;
-    result.dictionary = dictionary;
+namespace {
 
-    db::Statement rows = connection.prepare(QString::fromLatin1(selectRows));
-    if (!rows.isValid()) {
-        result.queryError = connection.lastError();
-        return result;
-    }
-    // The values straight from the row: whole numbers as numbers, texts as
-    // the bytes SQLite holds, copied into the dictionary's own store only.
+// The values straight from the row: whole numbers as numbers, texts as
+// the bytes SQLite holds, copied into the dictionary's own store only.
+void insertRow(AnimalsDictionary& dictionary, const db::Statement& rows)
+{
     const auto column = [&rows](int at) {
         AnimalsDictionary::Stored value;
         if (rows.isInteger(at)) {
@@ -224,6 +396,57 @@ ReadResult read(db::Connection& connection, const std::atomic<bool>& stop)
         }
         return value;
     };
+    dictionary.insertStored(column(IdColumn), column(PrefixColumn), column(NameColumn), column(SuffixColumn),
+                            column(FatherColumn), column(MotherColumn));
+}
+
+// The rows as stored, then put in the order of their dates of birth. None
+// when that read does not go through as it would sorted by the database (a
+// refused query, a failed row, an id twice): the sorted read then says what
+// went wrong, as it always has.
+std::optional<ReadResult> readAsStored(db::Connection& connection, const std::atomic<bool>& stop)
+{
+    auto dictionary = std::make_shared<AnimalsDictionary>();
+    ReadResult result;
+    result.dictionary = dictionary;
+    db::Statement rows = connection.prepare(QString::fromLatin1(selectRowsAsStored));
+    if (!rows.isValid()) return std::nullopt;
+    BirthOrder births;
+    births.reserve(makeRoom(connection, *dictionary));
+    std::size_t read = 0;
+    for (;;) {
+        if (stop.load(std::memory_order_relaxed)) {
+            result.cancelled = true;
+            return result;
+        }
+        const db::Statement::Step step = rows.step();
+        if (step == db::Statement::Step::Done) break;
+        if (step == db::Statement::Step::Error) return std::nullopt;
+        insertRow(*dictionary, rows);
+        births.add(rows, BirthColumn);
+        ++read;
+    }
+    // An id met twice took the place of the first: the rows no longer match their dates.
+    if (std::size_t(dictionary->size()) != read) return std::nullopt;
+    dictionary->arrange(births.order());
+    return result;
+}
+
+} // namespace
+
+ReadResult read(db::Connection& connection, const std::atomic<bool>& stop)
+{
+    if (std::optional<ReadResult> asStored = readAsStored(connection, stop)) return std::move(*asStored);
+    auto dictionary = std::make_shared<AnimalsDictionary>();
+    ReadResult result;
+    result.dictionary = dictionary;
+
+    db::Statement rows = connection.prepare(QString::fromLatin1(selectRows));
+    if (!rows.isValid()) {
+        result.queryError = connection.lastError();
+        return result;
+    }
+    (void)makeRoom(connection, *dictionary);
     for (;;) {
         if (stop.load(std::memory_order_relaxed)) {
             result.cancelled = true;
@@ -237,8 +460,7 @@ ReadResult read(db::Connection& connection, const std::atomic<bool>& stop)
             (dictionary->isEmpty() ? result.queryError : result.readError) = connection.lastError();
             break;
         }
-        dictionary->insertStored(column(IdColumn), column(PrefixColumn), column(NameColumn), column(SuffixColumn),
-                                 column(FatherColumn), column(MotherColumn));
+        insertRow(*dictionary, rows);
     }
     return result;
 }

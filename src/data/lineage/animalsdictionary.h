@@ -60,6 +60,14 @@ public:
     void insertStored(const Stored& id, const Stored& prefix, const Stored& name, const Stored& suffix,
                       const Stored& fatherId, const Stored& motherId);
 
+    // Makes room for `entries` entries whose ids lie from `lowestId` to
+    // `highestId`, before they are added one by one.
+    void reserve(std::size_t entries, qint64 lowestId, qint64 highestId);
+
+    // Puts the entries in another order: the entry at position k is the one
+    // that was at `order[k]`. `order` holds every position once.
+    void arrange(const std::vector<quint32>& order);
+
     // The entry stored under the id; nothing when there is none.
     std::optional<Entry> find(const QString& id) const;
     bool contains(const QString& id) const { return rowOf(id) >= 0; }
@@ -117,6 +125,9 @@ private:
 
     Field fieldAt(std::size_t at) const;
     void setField(std::size_t at, const Field& field);
+    void swapEntries(std::size_t a, std::size_t b);
+    // Finds every entry by its id again, after the entries moved.
+    void reindex();
 
     // Per entry: the three ids side by side (their kinds apart, so that no
     // padding comes between), and where its name lies in the pool (a title

@@ -104,6 +104,18 @@ public:
     {
         return highest_ < lowest_ || number < lowest_ || number > highest_ ? -1 : index_.find(number);
     }
+    // Lays the empty index out for `count` numbers between `lowest` and
+    // `highest` (as a table when they lie close together), so that adding
+    // them lays out nothing again.
+    void expect(qint64 lowest, qint64 highest, std::size_t count)
+    {
+        if (count_ > 0 || highest < lowest || count == 0) return;
+        lowest_ = lowest;
+        highest_ = highest;
+        countAtLayout_ = count;
+        index_ = NumberIndex();
+        index_.prepare(lowest, highest, count);
+    }
     template <typename Replay>
     void add(qint64 number, int position, Replay&& replay)
     {

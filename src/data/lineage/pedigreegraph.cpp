@@ -60,10 +60,37 @@ struct PedigreeGraph::Build {
         Key key;
         bool known = false;
     };
-    struct RawRow {
-        Key id;
-        Parent sire;
-        Parent dam;
+    // A row's id and parents in 32 bytes: a studbook's rows are all held at
+    // once while its graph is made.
+    class RawRow {
+    public:
+        RawRow(const Key& id, const Parent& sire, const Parent& dam)
+            : values_{id.value, sire.key.value, dam.key.value},
+              flags_(quint8((id.isText ? idText : 0) | flagsOf(sire, sireKnown) | flagsOf(dam, damKnown)))
+        {
+        }
+        Key id() const { return {values_[0], (flags_ & idText) != 0}; }
+        Parent sire() const { return parentAt(1, sireKnown); }
+        Parent dam() const { return parentAt(2, damKnown); }
+        void setDam(const Parent& dam)
+        {
+            values_[2] = dam.key.value;
+            flags_ = quint8((flags_ & ~(damKnown | damKnown << 1)) | flagsOf(dam, damKnown));
+        }
+
+    private:
+        // A parent's two flags: known, and (the next bit) its key a text.
+        enum Flag : quint8 { idText = 1, sireKnown = 2, damKnown = 8 };
+        static quint8 flagsOf(const Parent& parent, quint8 known)
+        {
+            return quint8((parent.known ? known : 0) | (parent.key.isText ? known << 1 : 0));
+        }
+        Parent parentAt(std::size_t at, quint8 known) const
+        {
+            return {{values_[at], (flags_ & (known << 1)) != 0}, (flags_ & known) != 0};
+        }
+        qint64 values_[3];
+        quint8 flags_;
     };
     std::vector<RawRow> rows;
     std::vector<QString> texts;
@@ -98,36 +125,49 @@ namespace {
 
 QString fromUtf8(const char* text, qsizetype size) { return QString::fromUtf8(text, size); }
 
-// Puts the links in the order of their ids. Row ids lie close together, so
-// each usually goes straight to its place; otherwise they are sorted.
-template <typename Link>
-void sortById(std::vector<Link>& links)
+// Puts the links in the order of their ids (`idOf(link)`). Row ids lie
+// close together, so each usually goes straight to its place, moved there
+// within the list: a studbook's links are not held twice. Otherwise they are
+// sorted.
+template <typename Link, typename IdOf>
+void sortById(std::vector<Link>& links, IdOf idOf)
 {
-    const auto byId = [](const Link& a, const Link& b) {
-        if (a.first.isText != b.first.isText) return !a.first.isText;
-        return a.first.value < b.first.value;
+    const auto byId = [&idOf](const Link& a, const Link& b) {
+        const Key first = idOf(a);
+        const Key second = idOf(b);
+        if (first.isText != second.isText) return !first.isText;
+        return first.value < second.value;
     };
     if (links.empty()) return;
-    qint64 lowest = links.front().first.value, highest = lowest;
+    qint64 lowest = idOf(links.front()).value, highest = lowest;
     for (const Link& link : links) {
-        if (link.first.isText) return std::sort(links.begin(), links.end(), byId);
-        lowest = std::min(lowest, link.first.value);
-        highest = std::max(highest, link.first.value);
+        const Key id = idOf(link);
+        if (id.isText) return std::sort(links.begin(), links.end(), byId);
+        lowest = std::min(lowest, id.value);
+        highest = std::max(highest, id.value);
     }
     const auto span = static_cast<quint64>(highest - lowest) + 1;
     if (span > 4 * links.size() + 1024) return std::sort(links.begin(), links.end(), byId);
     std::vector<int> place(static_cast<std::size_t>(span), -1);
     for (std::size_t i = 0; i < links.size(); ++i) {
-        int& at = place[static_cast<std::size_t>(links[i].first.value - lowest)];
+        int& at = place[static_cast<std::size_t>(idOf(links[i]).value - lowest)];
         if (at >= 0) return std::sort(links.begin(), links.end(), byId);  // an id twice
         at = static_cast<int>(i);
     }
-    std::vector<Link> sorted;
-    sorted.reserve(links.size());
+    // Where each link goes, then every link swapped along its cycle into place.
+    std::vector<int> target(links.size());
+    int next = 0;
     for (const int at : place) {
-        if (at >= 0) sorted.push_back(links[static_cast<std::size_t>(at)]);
+        if (at >= 0) target[static_cast<std::size_t>(at)] = next++;
     }
-    links = std::move(sorted);
+    std::vector<int>().swap(place);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        while (target[i] != static_cast<int>(i)) {
+            const auto to = static_cast<std::size_t>(target[i]);
+            std::swap(links[i], links[to]);
+            std::swap(target[i], target[to]);
+        }
+    }
 }
 
 // The first column of the statement's first row as a number; -1 without one.
@@ -171,9 +211,9 @@ std::shared_ptr<PedigreeGraph> PedigreeGraph::Build::finish()
         highest = std::max(highest, key.value);
     };
     for (const RawRow& row : rows) {
-        note(row.id);
-        if (row.sire.known) note(row.sire.key);
-        if (row.dam.known) note(row.dam.key);
+        note(row.id());
+        if (const Parent sire = row.sire(); sire.known) note(sire.key);
+        if (const Parent dam = row.dam(); dam.known) note(dam.key);
     }
     ids::NumberIndex byNumber;
     byNumber.prepare(lowest, highest, numbers);
@@ -194,8 +234,8 @@ std::shared_ptr<PedigreeGraph> PedigreeGraph::Build::finish()
     std::vector<const RawRow*> rowOfNode;
     rowOfNode.reserve(rows.size());
     for (const RawRow& row : rows) {
-        if (nodeOfKey(row.id) >= 0) continue;  // ids are unique in the table; be safe anyway
-        addNode(row.id);
+        if (nodeOfKey(row.id()) >= 0) continue;  // ids are unique in the table; be safe anyway
+        addNode(row.id());
         rowOfNode.push_back(&row);
     }
     const std::size_t rowNodes = keys.size();
@@ -210,11 +250,14 @@ std::shared_ptr<PedigreeGraph> PedigreeGraph::Build::finish()
         return addNode(parent.key);
     };
     for (std::size_t node = 0; node < rowNodes; ++node) {
-        const int s = nodeOfParent(rowOfNode[node]->sire);
-        const int d = nodeOfParent(rowOfNode[node]->dam);
+        const int s = nodeOfParent(rowOfNode[node]->sire());
+        const int d = nodeOfParent(rowOfNode[node]->dam());
         sire[node] = s;
         dam[node] = d;
     }
+    // The rows are all in the links now: their room goes before the graph's is taken.
+    std::vector<const RawRow*>().swap(rowOfNode);
+    std::vector<RawRow>().swap(rows);
 
     const auto idText = [&](int node) {
         const Key& key = keys[static_cast<std::size_t>(node)];
@@ -342,14 +385,17 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connect
     if (ok) *ok = false;
     Build build;
     // Each parent column from its own index, which holds it with the id:
-    // far less to read (and decrypt) than the rows of the table.
-    using Link = std::pair<Key, Build::Parent>;
-    std::vector<Link> links[2];
+    // far less to read (and decrypt) than the rows of the table. The sire
+    // links are the rows themselves; the dam links join them once both
+    // lists are in id order.
+    std::vector<Build::RawRow>& rows = build.rows;
+    std::vector<Build::RawRow> dams;
     if (connection.isOpen()) {
         const std::size_t expected = rowsToExpect(connection.handle());
-        links[0].reserve(expected);
-        links[1].reserve(expected);
+        rows.reserve(expected);
+        dams.reserve(expected);
     }
+    bool readThrough = false;
     sqlite3_stmt* statement = nullptr;
     if (connection.isOpen()
         && sqlite3_prepare_v2(connection.handle(),
@@ -370,28 +416,34 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connect
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
                 id = build.keyOf(text ? text : "", sqlite3_column_bytes(statement, 0), fromUtf8);
             }
-            const auto* parent = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-            const int which = sqlite3_column_int(statement, 2) == 0 ? 0 : 1;
-            links[which].emplace_back(id, build.parentOf(parent, sqlite3_column_bytes(statement, 1), fromUtf8));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+            const Build::Parent parent = build.parentOf(text, sqlite3_column_bytes(statement, 1), fromUtf8);
+            if (sqlite3_column_int(statement, 2) == 0) rows.emplace_back(id, parent, Build::Parent{});
+            else dams.emplace_back(id, Build::Parent{}, parent);
         }
-        if (ok) *ok = rc == SQLITE_DONE && links[0].size() == links[1].size();
+        readThrough = rc == SQLITE_DONE && rows.size() == dams.size();
     }
     sqlite3_finalize(statement);
-    if (ok && !*ok) return build.finish();
+    if (ok) *ok = readThrough;
+    if (!readThrough) {
+        rows.clear();
+        return build.finish();
+    }
 
     // In id order, so that the same file always breaks a cycle at the same
     // link; every row stands once in each list.
-    sortById(links[0]);
-    sortById(links[1]);
-    build.rows.reserve(links[0].size());
-    for (std::size_t i = 0; i < links[0].size(); ++i) {
-        if (!(links[0][i].first == links[1][i].first)) {
+    const auto idOf = [](const Build::RawRow& row) { return row.id(); };
+    sortById(rows, idOf);
+    sortById(dams, idOf);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!(rows[i].id() == dams[i].id())) {
             if (ok) *ok = false;
-            build.rows.clear();
+            rows.clear();
             break;
         }
-        build.rows.push_back({links[0][i].first, links[0][i].second, links[1][i].second});
+        rows[i].setDam(dams[i].dam());
     }
+    std::vector<Build::RawRow>().swap(dams);
     return build.finish();
 }
 

@@ -652,6 +652,9 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
     // than records, and formatting one costs more than finding it again.
     RunTexts texts;
     std::vector<std::size_t> textPlaces;  // of each computed value's text in `texts`
+    // At most one of each per record: room made once, not grown by copies.
+    computed.reserve(records.size());
+    textPlaces.reserve(records.size());
     // "Calculated COI for 5 of 12 records.\n2 inbreeding percentages found",
     // made for every fifth record of a studbook: put together in one piece.
     const QString ofTotal = QStringLiteral(" of ") + QString::number(result.total) + QStringLiteral(" records.\n");
@@ -690,7 +693,7 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
         byId.push_back(at);
         values.push_back({id, texts.text(textPlaces[at])});
     }
-    toWrite = {};
+    std::vector<std::pair<qint64, std::size_t>>().swap(toWrite);
 
     // The new values count only once they are committed; until then the
     // stored ones stand, and a failed write leaves them standing. Writing a
@@ -732,6 +735,9 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
             ++result.computed;
         }
     }
+    // The writes are done with: their room goes before the results' list is made.
+    std::vector<CoiWriter::Value>().swap(values);
+    std::vector<std::size_t>().swap(byId);
 
     for (const Record& record : records) {
         if (record.stored > 0) {
@@ -762,6 +768,10 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
                 items[std::size_t(place)].none = false;
                 items[std::size_t(place)].value = texts.number(textPlaces[at]);
             }
+            // Every value is in the list now: the run's records go before its ids are written out.
+            std::vector<Record>().swap(records);
+            std::vector<Computed>().swap(computed);
+            std::vector<std::size_t>().swap(textPlaces);
             sortResults(items);
             result.results = describeResults(items, result.found, result.sum, result.total);
         } else {

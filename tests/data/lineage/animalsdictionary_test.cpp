@@ -216,6 +216,62 @@ TEST(AnimalsDictionaryTest, EntriesFollowDateOfBirthWithUndatedFirst)
     EXPECT_EQ(ids, (QStringList{"2", "4", "3", "5", "1"}));
 }
 
+// The rows are read as stored and put in order of their dates of birth by
+// the program: the order is the database's own, equal dates in the order of
+// the ids, and every animal is found by its id afterwards.
+TEST(AnimalsDictionaryTest, EntriesComeInTheDatabasesOrderOfDatesOfBirth)
+{
+    // Dates of every kind the column can hold (its affinity makes numbers of
+    // numeric texts), each more than once; texts alike in their first 16
+    // bytes, and one the start of another.
+    const std::vector<QVariant> dates{
+        QVariant(),
+        QString(),
+        QStringLiteral("2003-05-01"),
+        QStringLiteral("20030501"),
+        QStringLiteral("2003.5"),
+        QVariant(qint64(-7)),
+        QStringLiteral("2003-05-01 12:00:00 late"),
+        QStringLiteral("2003-05-01 12:00:00 early"),
+        QStringLiteral("2003-05-01 12:00"),
+        QStringLiteral("2003-05-01 12:00:00"),
+        QStringLiteral("1999-12-31"),
+        QByteArray("\x00\xff", 2),
+        QByteArray("\x00", 1),
+    };
+    struct Case {
+        const char* name;
+        qint64 firstId;
+        qint64 step;  // between the ids as stored, in the order inserted
+    };
+    const std::vector<Case> cases{
+        {"ids near together, inserted out of order", 40, -3},
+        {"ids far apart, below zero too", -5000000000LL, 1000000007LL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase database;
+        QRandomGenerator random(11);
+        for (int i = 0; i < 60; ++i) {
+            const QVariant& dob = dates.at(std::size_t(random.bounded(int(dates.size()))));
+            const bool ok = database.connection().exec(
+                QStringLiteral("INSERT INTO tree (id, name, fatherId, dob) VALUES (?, ?, ?, ?)"),
+                {c.firstId + c.step * i, QStringLiteral("Animal %1").arg(i), QString::number(c.firstId), dob});
+            ASSERT_TRUE(ok) << database.connection().lastError().toStdString();
+        }
+        const AnimalsDictionary loaded = loadThroughLoader(database.path(), TestDatabase::key);
+        const AnimalsDictionary reference = referenceLoad(database.connection());
+        ASSERT_EQ(loaded.size(), 60);
+        EXPECT_TRUE(loaded == reference);
+        for (qsizetype i = 0; i < loaded.size(); ++i) {
+            const Entry entry = loaded.at(i);
+            ASSERT_TRUE(loaded.find(entry.id)) << entry.id.toStdString();
+            EXPECT_EQ(*loaded.find(entry.id), entry);
+        }
+        EXPECT_FALSE(loaded.contains(QString::number(c.firstId + c.step * 60)));
+    }
+}
+
 TEST(AnimalsDictionaryTest, BackgroundLoadEqualsPlainLoadOnALargeHerd)
 {
     TestDatabase database;

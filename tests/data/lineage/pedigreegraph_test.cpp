@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +139,80 @@ TEST(PedigreeGraph, LoadsAFileWhoseIdsLieFarApart)
     EXPECT_EQ(graph->parentId("4000000000000000", "Father"), QStringLiteral("1"));
     EXPECT_EQ(graph->parentId("4000000000000000", "Mother"), QStringLiteral("2"));
     expectPedigreeOrder(*graph);
+}
+
+// The graph read from a file equals the one made from the same rows in id
+// order, node for node: the reading pairs each row's sire and dam links
+// after putting both in id order (ids near together are moved into place,
+// ids far apart sorted).
+TEST(PedigreeGraph, ReadsTheSameGraphAsItsRowsGiveInIdOrder)
+{
+    struct Case {
+        const char* name;
+        qint64 step;  // between neighbouring ids
+    };
+    const std::vector<Case> cases{{"ids near together", 1}, {"ids far apart", 1000003}};
+    // Stored in a shuffled order, offspring before parents; parents that
+    // name no row (a number, a name, a number with a leading zero), the
+    // unknown words, empty and NULL parents, an own sire and a loop.
+    struct Stored {
+        int id;  // times the step
+        const char* father;  // "#n": the id n times the step; nullptr: NULL
+        const char* mother;
+    };
+    const std::vector<Stored> stored{
+        {9, "#4", "#5"}, {3, "#1", "#2"}, {12, "#9", "#7"}, {1, "", nullptr},   {4, "#3", "Lady Grey"},
+        {7, "#3", "#2"}, {2, "unknown", "Unknown"}, {5, "#11", "#2"}, {11, "#5", ""}, {6, "#6", "007"},
+        {8, "Lady Grey", "#14"}, {10, "#99", "#12"}, {13, nullptr, nullptr}, {14, "#8", "#8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto idText = [&c](int n) { return QString::number(qint64(n) * c.step); };
+        const auto parentText = [&idText](const char* parent) {
+            if (!parent) return QString();
+            return parent[0] == '#' ? idText(QString::fromLatin1(parent + 1).toInt()) : QString::fromLatin1(parent);
+        };
+        TestDatabase database;
+        Rows inIdOrder;
+        for (const Stored& row : stored) {
+            const QVariant father = row.father ? QVariant(parentText(row.father)) : QVariant();
+            const QVariant mother = row.mother ? QVariant(parentText(row.mother)) : QVariant();
+            database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (?, 'Animal', ?, ?)",
+                          {qint64(row.id) * c.step, father, mother});
+        }
+        std::vector<Stored> sorted = stored;
+        std::sort(sorted.begin(), sorted.end(), [](const Stored& a, const Stored& b) { return a.id < b.id; });
+        for (const Stored& row : sorted) inIdOrder.push_back({idText(row.id), parentText(row.father), parentText(row.mother)});
+
+        bool ok = false;
+        const auto read = PedigreeGraph::read(database.connection(), &ok);
+        ASSERT_TRUE(ok);
+        const auto made = PedigreeGraph::fromRows(inIdOrder);
+        ASSERT_EQ(read->size(), made->size());
+        for (int node = 0; node < made->size(); ++node) {
+            SCOPED_TRACE(made->id(node).toStdString());
+            EXPECT_EQ(read->id(node), made->id(node));
+            EXPECT_EQ(read->sire(node), made->sire(node));
+            EXPECT_EQ(read->dam(node), made->dam(node));
+            EXPECT_EQ(read->hasRow(node), made->hasRow(node));
+            const auto readChildren = read->children(node);
+            const auto madeChildren = made->children(node);
+            EXPECT_EQ(std::vector<int>(readChildren.begin(), readChildren.end()),
+                      std::vector<int>(madeChildren.begin(), madeChildren.end()));
+        }
+        ASSERT_EQ(read->cutLinks().size(), made->cutLinks().size());
+        // The own sire, the loop of 5 and 11, and both links of 14 to 8, its offspring.
+        EXPECT_EQ(read->cutLinks().size(), 4u);
+        for (std::size_t i = 0; i < made->cutLinks().size(); ++i) {
+            EXPECT_EQ(read->cutLinks()[i].childId, made->cutLinks()[i].childId);
+            EXPECT_EQ(read->cutLinks()[i].parentId, made->cutLinks()[i].parentId);
+            EXPECT_EQ(read->cutLinks()[i].sire, made->cutLinks()[i].sire);
+        }
+        EXPECT_EQ(read->fatherId(idText(8)), QStringLiteral("Lady Grey"));
+        EXPECT_EQ(read->motherId(idText(6)), QStringLiteral("007"));
+        EXPECT_EQ(read->motherId(idText(1)), QString());
+        expectPedigreeOrder(*read);
+    }
 }
 
 class PedigreeGraphService : public ::testing::Test {
