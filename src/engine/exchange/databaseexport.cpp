@@ -471,12 +471,13 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
         ++done_;
         phase.lastId = phase.read.integer(0);
         const bool probed = phase.kind == Phase::Kind::Pictures;
-        QVariantList values;
-        if (!probed) values = rowValues(phase.read, 1, width);
+        // A row of no animal that goes is passed over before its values are read.
         const auto column = [&](int index) {
-            return probed ? phase.read.text(1) : index >= 0 ? values[index].toString() : QString();
+            return probed ? phase.read.text(1) : index >= 0 ? phase.read.value(1 + index).toString() : QString();
         };
         const AnimalCopy* animal = nullptr;
+        const AnimalCopy* father = nullptr;
+        const AnimalCopy* mother = nullptr;
         bool remove = false;
         switch (phase.kind) {
         case Phase::Kind::Whole:
@@ -491,15 +492,19 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
         case Phase::Kind::Matings: {
             const QString fatherId = column(phase.fatherId);
             const QString motherId = column(phase.motherId);
-            const AnimalCopy* father = animalOf(fatherId);
-            const AnimalCopy* mother = animalOf(motherId);
+            father = animalOf(fatherId);
+            mother = animalOf(motherId);
             if (!father && !mother) continue;
-            values[phase.fatherId] = father ? idText(father->newId) : QString();
-            values[phase.motherId] = mother ? idText(mother->newId) : QString();
             // The mating leaves the herd only with both its parents.
             remove = split_ && (father || fatherId.trimmed().isEmpty()) && (mother || motherId.trimmed().isEmpty());
             break;
         }
+        }
+        QVariantList values;
+        if (!probed) values = rowValues(phase.read, 1, width);
+        if (phase.kind == Phase::Kind::Matings) {
+            values[phase.fatherId] = father ? idText(father->newId) : QString();
+            values[phase.motherId] = mother ? idText(mother->newId) : QString();
         }
         if (probed) {
             phase.fetch.reset();

@@ -71,7 +71,8 @@ public:
     // Creates the temporary file with its schema and prepares the copies;
     // false ends the run (see error()).
     bool start();
-    // Copies up to `count` more rows; false once none remain or the run failed.
+    // Copies up to `count` more rows, or once all are in makes one of the new
+    // file's indexes; false once nothing remains or the run failed.
     bool step(int count);
     // After the last step: the new file closed and put in place, and in a
     // split the herd's rows removed. False with error() when it failed, and
