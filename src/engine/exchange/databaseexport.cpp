@@ -83,6 +83,14 @@ QString idText(qint64 id)
     return QString::number(id);
 }
 
+// The connection's PRAGMA cache_size: pages, or KiB when negative.
+std::optional<qint64> cacheSizeOf(db::Connection& connection)
+{
+    db::Statement size = connection.prepare(QStringLiteral("PRAGMA cache_size"));
+    if (!size.isValid() || size.step() != db::Statement::Step::Row) return std::nullopt;
+    return size.integer(0);
+}
+
 } // namespace
 
 std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, const User& user,
@@ -205,11 +213,42 @@ bool DatabaseExport::start()
         errorCode_ = target_->lastErrorCode();
         return failOn(*target_);
     }
+    // Each index made at the end reads its whole table again: the new file
+    // gets the page cache of the file it comes from.
+    const std::optional<qint64> cache = cacheSizeOf(herd_);
+    if (!cache) return failOn(herd_);
+    if (!target_->exec(QStringLiteral("PRAGMA cache_size = %1").arg(*cache))) return failOn(*target_);
     QString error;
     if (!dataConnect::makeFields(*target_, &error)) return fail(error);
     transaction_ = std::make_unique<db::Transaction>(*target_);
     if (!transaction_->isActive()) return failOn(*target_);
-    return preparePhases();
+    return setIndexesAside() && preparePhases();
+}
+
+// The new file's indexes go while its rows go in and are made again at the
+// end, from their own statements and in their order: one sorted pass each,
+// where an entry put into every index at each row would read and write the
+// pages of indexes far larger than the cache over and over.
+bool DatabaseExport::setIndexesAside()
+{
+    {
+        db::Statement indexes = target_->prepare(QStringLiteral(
+            "SELECT name, sql FROM main.sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid"));
+        if (!indexes.isValid()) return failOn(*target_);
+        db::Statement::Step step;
+        while ((step = indexes.step()) == db::Statement::Step::Row)
+            laterIndexes_.push_back({indexes.text(0), indexes.text(1)});
+        if (step == db::Statement::Step::Error) return failOn(*target_);
+    }
+    for (const LaterIndex& index : laterIndexes_)
+        if (!target_->exec(QStringLiteral("DROP INDEX %1").arg(identifiers::quote(index.name)))) return failOn(*target_);
+    return true;
+}
+
+bool DatabaseExport::buildNextIndex()
+{
+    const LaterIndex& index = laterIndexes_[nextIndex_++];
+    return target_->exec(index.sql) || failOn(*target_);
 }
 
 bool DatabaseExport::preparePhases()
@@ -304,6 +343,10 @@ bool DatabaseExport::step(int count)
         runPhase(phase, count);
         return !failed();
     }
+    if (nextIndex_ < laterIndexes_.size()) {
+        buildNextIndex();
+        return !failed();
+    }
     return false;
 }
 
@@ -321,8 +364,10 @@ bool DatabaseExport::copyAnimals(int count)
     const int prefix = indexOf(animalColumns_, "prefix");
     const int name = indexOf(animalColumns_, "name");
 
-    const auto parentName = [this](const QString& id) -> std::optional<QString> {
+    const auto parentName = [this, name](const QString& id) -> std::optional<QString> {
         if (id.trimmed().isEmpty()) return QString();
+        // A parent copied already was read with its own row.
+        if (const auto read = animals_.constFind(id); name >= 0 && read != animals_.constEnd()) return read->name;
         parentName_->reset();
         if (!parentName_->bind(1, id)) return std::nullopt;
         const db::Statement::Step step = parentName_->step();
@@ -347,14 +392,18 @@ bool DatabaseExport::copyAnimals(int count)
         AnimalCopy copy;
         if (father >= 0) copy.fatherId = values[father].toString();
         if (mother >= 0) copy.motherId = values[mother].toString();
-        // The parents' stored names; the ids are rebuilt once all are in.
+        // The parents' stored names, and the new ids of those copied already;
+        // the others' ids are filled in once all are in.
         const std::optional<QString> sire = parentName(copy.fatherId);
         const std::optional<QString> dam = parentName(copy.motherId);
         if (!sire || !dam) return failOn(herd_);
         if (ps >= 0) values[ps] = *sire;
         if (pd >= 0) values[pd] = *dam;
-        if (father >= 0) values[father] = QString();
-        if (mother >= 0) values[mother] = QString();
+        const QString sireId = newIdOf(copy.fatherId);
+        const QString damId = newIdOf(copy.motherId);
+        copy.relink = (sireId.isEmpty() && !copy.fatherId.isEmpty()) || (damId.isEmpty() && !copy.motherId.isEmpty());
+        if (father >= 0) values[father] = sireId;
+        if (mother >= 0) values[mother] = damId;
         if (breeder >= 0) values[breeder] = contact(values[breeder]);
         if (owner >= 0) values[owner] = contact(values[owner]);
         if (notes >= 0 && !keepNotes_) values[notes] = QString();
@@ -365,31 +414,39 @@ bool DatabaseExport::copyAnimals(int count)
         if (!insertAnimal_->bindAll(values) || insertAnimal_->step() == db::Statement::Step::Error)
             return failOn(*target_);
         copy.newId = target_->lastInsertId();
+        copy.name = name >= 0 ? readAnimal_->text(1 + name) : QString();
         animals_.insert(id, copy);
+        copied_ << id;
         if (split_) {
             const qint64 herdId = readAnimal_->integer(0);
             removals_[QStringLiteral("tree")].push_back(herdId);
-            moved_.push_back({herdId, copy.newId, name >= 0 ? readAnimal_->text(1 + name) : QString()});
+            moved_.push_back({herdId, copy.newId, copy.name});
         }
     }
     if (nextAnimal_ >= plan_.animalIds.size()) return relinkParents();
     return true;
 }
 
-// Each exported animal's parents by their new ids; a parent left behind
-// leaves the link empty and only the name.
+QString DatabaseExport::newIdOf(const QString& herdId) const
+{
+    const auto found = animals_.constFind(herdId);
+    return found == animals_.constEnd() ? QString() : idText(found->newId);
+}
+
+// Each exported animal's parents by their new ids, for those whose parent
+// went in after them; a parent left behind leaves the link empty and only
+// the name.
 bool DatabaseExport::relinkParents()
 {
     db::Statement update =
         target_->prepare(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"));
     if (!update.isValid()) return failOn(*target_);
-    const auto newId = [this](const QString& id) {
-        const auto found = animals_.constFind(id);
-        return found == animals_.constEnd() ? QString() : idText(found->newId);
-    };
-    for (const AnimalCopy& copy : std::as_const(animals_)) {
-        const QString father = newId(copy.fatherId);
-        const QString mother = newId(copy.motherId);
+    // In the new file's order, which walks its table page after page.
+    for (const QString& id : std::as_const(copied_)) {
+        const AnimalCopy& copy = *animals_.constFind(id);
+        if (!copy.relink) continue;
+        const QString father = newIdOf(copy.fatherId);
+        const QString mother = newIdOf(copy.motherId);
         if (father.isEmpty() && mother.isEmpty()) continue;
         update.reset();
         if (!update.bindAll({father, mother, copy.newId}) || update.step() == db::Statement::Step::Error)
@@ -414,12 +471,13 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
         ++done_;
         phase.lastId = phase.read.integer(0);
         const bool probed = phase.kind == Phase::Kind::Pictures;
-        QVariantList values;
-        if (!probed) values = rowValues(phase.read, 1, width);
+        // A row of no animal that goes is passed over before its values are read.
         const auto column = [&](int index) {
-            return probed ? phase.read.text(1) : index >= 0 ? values[index].toString() : QString();
+            return probed ? phase.read.text(1) : index >= 0 ? phase.read.value(1 + index).toString() : QString();
         };
         const AnimalCopy* animal = nullptr;
+        const AnimalCopy* father = nullptr;
+        const AnimalCopy* mother = nullptr;
         bool remove = false;
         switch (phase.kind) {
         case Phase::Kind::Whole:
@@ -434,15 +492,19 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
         case Phase::Kind::Matings: {
             const QString fatherId = column(phase.fatherId);
             const QString motherId = column(phase.motherId);
-            const AnimalCopy* father = animalOf(fatherId);
-            const AnimalCopy* mother = animalOf(motherId);
+            father = animalOf(fatherId);
+            mother = animalOf(motherId);
             if (!father && !mother) continue;
-            values[phase.fatherId] = father ? idText(father->newId) : QString();
-            values[phase.motherId] = mother ? idText(mother->newId) : QString();
             // The mating leaves the herd only with both its parents.
             remove = split_ && (father || fatherId.trimmed().isEmpty()) && (mother || motherId.trimmed().isEmpty());
             break;
         }
+        }
+        QVariantList values;
+        if (!probed) values = rowValues(phase.read, 1, width);
+        if (phase.kind == Phase::Kind::Matings) {
+            values[phase.fatherId] = father ? idText(father->newId) : QString();
+            values[phase.motherId] = mother ? idText(mother->newId) : QString();
         }
         if (probed) {
             phase.fetch.reset();

@@ -71,7 +71,8 @@ public:
     // Creates the temporary file with its schema and prepares the copies;
     // false ends the run (see error()).
     bool start();
-    // Copies up to `count` more rows; false once none remain or the run failed.
+    // Copies up to `count` more rows, or once all are in makes one of the new
+    // file's indexes; false once nothing remains or the run failed.
     bool step(int count);
     // After the last step: the new file closed and put in place, and in a
     // split the herd's rows removed. False with error() when it failed, and
@@ -97,8 +98,11 @@ private:
     bool fail(const QString& error);
     bool failOn(db::Connection& connection);
     bool preparePhases();
+    bool setIndexesAside();
+    bool buildNextIndex();
     bool copyAnimals(int count);
     bool runPhase(Phase& phase, int count);
+    QString newIdOf(const QString& herdId) const;
     bool relinkParents();
     bool removeFromHerd();
     void closeTarget();
@@ -106,9 +110,11 @@ private:
 
     struct AnimalCopy {
         qint64 newId = 0;
+        QString name; // as stored, for the animals it is a parent of
         QString prefixedName;
         QString fatherId; // the open herd's ids
         QString motherId;
+        bool relink = false; // a parent went in after it
     };
 
     db::Connection& herd_;
@@ -131,6 +137,13 @@ private:
     size_t nextPhase_ = 0;
     int nextAnimal_ = 0;
     QHash<QString, AnimalCopy> animals_; // by the herd's id
+    QStringList copied_;                 // the herd's ids in the order they went in
+    struct LaterIndex {
+        QString name;
+        QString sql; // its own statement, as the schema made it
+    };
+    std::vector<LaterIndex> laterIndexes_; // made again once the rows are in
+    size_t nextIndex_ = 0;
     QHash<QString, qint64> contacts_;    // herd's contact id -> new id
     pendingSplit::Rows removals_; // table -> herd row ids
     std::vector<pendingSplit::MovedAnimal> moved_;

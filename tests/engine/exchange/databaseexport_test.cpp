@@ -1,6 +1,7 @@
 // The database file export on its own: stored pictures, a run given up
 // halfway, a former file replaced only by a complete one, what a split leaves
-// linked in the herd, and the parts of runs that were cut off.
+// linked in the herd, the parts of runs that were cut off, and every row,
+// link and index of a whole list with awkward links.
 #include "engine/exchange/databaseexport.h"
 
 #include "data/db/identifiers.h"
@@ -205,6 +206,101 @@ TEST_F(DatabaseExportRun, ASplitLeavesNoLinkToAMovedAnimalForANewAnimalToInherit
         SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
         EXPECT_EQ(countOf(herd.connection(), QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {newcomer}), 0);
     }
+}
+
+// Each row of the new file's query as quoted SQL values, so that an empty
+// text, a null and a number stay apart.
+std::vector<QStringList> quotedRows(db::Connection& connection, const QString& sql)
+{
+    std::vector<QStringList> found;
+    db::Statement statement = connection.prepare(sql);
+    EXPECT_TRUE(statement.isValid()) << connection.lastError().toStdString();
+    while (statement.step() == db::Statement::Step::Row) {
+        QStringList values;
+        for (int column = 0; column < statement.columnCount(); ++column) values << statement.text(column);
+        found.push_back(values);
+    }
+    return found;
+}
+
+// A whole list with the awkward links of a herd: a pup listed before her
+// sire, a dam left behind, an animal that is its own sire with the pup as its
+// dam, a sire id that names no animal, a blank dam id, the pup listed twice,
+// an empty id and an id of no animal. The new file holds every row as it
+// always did, and the schema of a new herd file with indexes that hold every
+// row.
+TEST_F(DatabaseExportRun, AWholeListKeepsEveryLinkAndTheNewFileHasTheSchemaOfANewHerd)
+{
+    db::Connection& connection = herd.connection();
+    for (const char* name : {"Gone", "Breeder", "Owner"}) {
+        const std::vector<std::pair<const char*, QString>> contact{{"name", QString::fromLatin1(name)}};
+        ASSERT_FALSE(insertRow(connection, QStringLiteral("contacts"), contact).isEmpty());
+    }
+    ASSERT_TRUE(herd.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'Gone'")));
+    const QString dot = animal(QString(), QStringLiteral("Dot"));
+    const QString rex = animal(QStringLiteral("Ch"), QStringLiteral("Rex"));
+    const QString pup = animal(QString(), QStringLiteral("007"));
+    const QString loop = animal(QString(), QStringLiteral("Loop"));
+    const QString stray = animal(QString(), QStringLiteral("Stray"));
+    ASSERT_TRUE(herd.exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ?, ps = 'old', pd = 'old', "
+                                         "breederId = '2', ownerId = '3', notes = 'a note' WHERE id = ?"),
+                          {rex, dot, pup}));
+    ASSERT_TRUE(herd.exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"), {loop, pup, loop}));
+    ASSERT_TRUE(herd.exec(
+        QStringLiteral("UPDATE tree SET fatherId = '9999', motherId = ' ', ownerId = '1' WHERE id = ?"), {stray}));
+    for (const QString& id : {dot, rex, pup, dot, pup})
+        ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO weights (nameId, weight) VALUES (?, ?)"),
+                              {id, id + QStringLiteral("0 g")}));
+    for (const auto& [father, mother] :
+         {std::pair{rex, dot}, std::pair{QString(), dot}, std::pair{rex, pup}, std::pair{pup, stray}})
+        ASSERT_TRUE(
+            herd.exec(QStringLiteral("INSERT INTO breeding (fatherId, motherId) VALUES (?, ?)"), {father, mother}));
+    for (const QString& id : {dot, rex, pup})
+        ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO pictures (nameId, name, pic0) VALUES (?, 'old', ?)"),
+                              {id, QByteArray("picture of ") + id.toLatin1()}));
+
+    exchange::TableChoices choices;
+    for (const exchange::TableGroup group : {exchange::TableGroup::Contacts, exchange::TableGroup::Weights,
+                                             exchange::TableGroup::Matings, exchange::TableGroup::Pictures})
+        choices.set(group, true);
+    {
+        exchange::DatabaseExport run = makeRun({pup, loop, QString(), rex, pup, QStringLiteral("8888"), stray}, choices);
+        ASSERT_TRUE(run.start()) << run.error().toStdString();
+        ASSERT_TRUE(run.finish()) << run.error().toStdString();
+    }
+
+    db::Connection exported;
+    ASSERT_TRUE(exported.open(target(), TestDatabase::key)) << exported.lastError().toStdString();
+    using Rows = std::vector<QStringList>;
+    EXPECT_EQ(quotedRows(exported, QStringLiteral("SELECT id, quote(name), quote(ps), quote(pd), quote(fatherId), "
+                                                  "quote(motherId), quote(breederId), quote(ownerId), quote(notes) "
+                                                  "FROM tree ORDER BY id")),
+              (Rows{{"1", "'007'", "'Rex'", "'Dot'", "'3'", "''", "'1'", "'2'", "''"},
+                    {"2", "'Loop'", "'Loop'", "'007'", "'2'", "'1'", "''", "''", "''"},
+                    {"3", "'Rex'", "''", "''", "''", "''", "''", "''", "''"},
+                    {"4", "'Stray'", "''", "''", "''", "''", "''", "''", "''"}}));
+    EXPECT_EQ(quotedRows(exported, QStringLiteral("SELECT id, quote(name) FROM contacts ORDER BY id")),
+              (Rows{{"1", "'Breeder'"}, {"2", "'Owner'"}}));
+    EXPECT_EQ(quotedRows(exported, QStringLiteral("SELECT quote(nameId), quote(weight) FROM weights ORDER BY id")),
+              (Rows{{"'3'", "'" + rex + "0 g'"}, {"'1'", "'" + pup + "0 g'"}, {"'1'", "'" + pup + "0 g'"}}));
+    EXPECT_EQ(quotedRows(exported, QStringLiteral("SELECT quote(fatherId), quote(motherId) FROM breeding ORDER BY id")),
+              (Rows{{"'3'", "''"}, {"'3'", "'1'"}, {"'1'", "'4'"}}));
+    EXPECT_EQ(quotedRows(exported, QStringLiteral("SELECT quote(nameId), quote(name), CAST(pic0 AS TEXT) FROM pictures "
+                                                  "ORDER BY id")),
+              (Rows{{"'3'", "'Ch Rex'", "picture of " + rex}, {"'1'", "'007'", "picture of " + pup}}));
+
+    // The schema as a new herd file has it, every index with it.
+    db::Connection fresh;
+    ASSERT_TRUE(fresh.open(QDir(herd.folder()).filePath(QStringLiteral("fresh.qbx")), TestDatabase::key, true));
+    QString error;
+    ASSERT_TRUE(dataConnect::makeFields(fresh, &error)) << error.toStdString();
+    const QString schema = QStringLiteral("SELECT type, name, tbl_name, quote(sql) FROM sqlite_master ORDER BY rowid");
+    const Rows expectedSchema = quotedRows(fresh, schema);
+    ASSERT_GE(std::count_if(expectedSchema.begin(), expectedSchema.end(),
+                            [](const QStringList& entry) { return entry[0] == QLatin1String("index"); }),
+              20);
+    EXPECT_EQ(quotedRows(exported, schema), expectedSchema);
+    EXPECT_EQ(quotedRows(exported, QStringLiteral("PRAGMA integrity_check")), (Rows{{"ok"}}));
 }
 
 // The hidden part files a run cut off leaves in the data folder go at the
