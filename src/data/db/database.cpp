@@ -33,7 +33,18 @@ void unicodeLower(sqlite3_context* context, int argc, sqlite3_value** argv)
         return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QByteArray lowered = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toLower().toUtf8();
+    const int size = sqlite3_value_bytes(argv[0]);
+    // Most stored texts are plain ASCII, whose lower case is the ASCII one:
+    // an upgrade step compares five columns of every animal this way.
+    constexpr int shortText = 64;
+    if (text && size <= shortText && std::all_of(text, text + size, [](char c) { return (c & 0x80) == 0; })) {
+        std::array<char, shortText> lowered{};
+        std::transform(text, text + size, lowered.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; });
+        sqlite3_result_text(context, lowered.data(), size, SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray lowered = QString::fromUtf8(text, size).toLower().toUtf8();
     sqlite3_result_text(context, lowered.constData(), static_cast<int>(lowered.size()), SQLITE_TRANSIENT);
 }
 

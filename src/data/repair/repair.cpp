@@ -79,9 +79,11 @@ std::optional<std::pair<QString, QString>> target(db::Connection& connection, co
 
 bool updateStarEntries(db::Connection& connection)
 {
+    // The names are searched in the index by name, a small part of the
+    // table: on a studbook a pass over every row is most of the step.
     return inTransaction(connection, [&] {
-        return connection.exec(
-            QStringLiteral("UPDATE tree SET name = replace(name, '-chr42-', '*') WHERE instr(name, '-chr42-') > 0"));
+        return connection.exec(QStringLiteral("UPDATE tree SET name = replace(name, '-chr42-', '*') "
+                                              "WHERE id IN (SELECT id FROM tree WHERE instr(name, '-chr42-') > 0)"));
     });
 }
 

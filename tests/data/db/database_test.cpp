@@ -276,6 +276,40 @@ TEST_F(DatabaseTest, LowerFoldsEveryAlphabet)
     EXPECT_EQ(s.text(1), QStringLiteral("1"));
 }
 
+// Plain ASCII texts take a short way; every text comes out as the full
+// Unicode lower case of it, whatever its length, letters or type.
+TEST_F(DatabaseTest, LowerGivesTheUnicodeLowerCaseOfEveryKindOfValue)
+{
+    db::Connection c;
+    ASSERT_TRUE(c.open(path, "secret", true));
+    const QString longAscii = QString(63, QLatin1Char('Q')) + QStringLiteral("Z@[`{");
+    const QStringList texts{QString(),
+                            QStringLiteral(" FALSE "),
+                            QStringLiteral("False"),
+                            QStringLiteral("@AZ[`az{09 -_~"),
+                            QString(64, QLatin1Char('W')),
+                            longAscii,
+                            QStringLiteral("\u00c9LODIE"),
+                            QStringLiteral("FAL\u212aSE"),
+                            QStringLiteral("\u0130STANBUL"),
+                            QStringLiteral("ABC\u00c4") + QString(70, QLatin1Char('X')),
+                            QStringLiteral("\u03a3\u039f\u03a6\u0399\u0391")};
+    db::Statement s = c.prepare(QStringLiteral("SELECT lower(?)"));
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_TRUE(s.bindAll({text}));
+        ASSERT_EQ(s.step(), db::Statement::Step::Row);
+        EXPECT_EQ(s.text(0), text.toLower());
+        s.reset();
+    }
+    // Numbers and blobs are lowered as their text.
+    db::Statement others = c.prepare(QStringLiteral("SELECT lower(12), lower(X'41C38942'), typeof(lower(X'4142'))"));
+    ASSERT_EQ(others.step(), db::Statement::Step::Row);
+    EXPECT_EQ(others.text(0), QStringLiteral("12"));
+    EXPECT_EQ(others.text(1), QString::fromUtf8("a\xc3\xa9" "b"));
+    EXPECT_EQ(others.text(2), QStringLiteral("text"));
+}
+
 } // namespace
 
 namespace {

@@ -74,6 +74,36 @@ TEST(Repair, FieldDataIsReplacedWhereItReadsTheOldValueIgnoringCaseAndBlanks)
               QStringLiteral("yes|yes|yes|no|No|"));
 }
 
+// The stars of the old names and the old "false" flags, on every kind of
+// text they meet: the rows come out as the earlier program's upgrade wrote them.
+TEST(Repair, TheStarAndFlagUpgradeStepsWriteTheRowsAsBefore)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral(
+        "INSERT INTO tree (name, sold, deceased, forSale, retired, leased) VALUES "
+        "('A-chr42-B-chr42-', 'False', ' FALSE ', 'false', 'True', NULL), "
+        "(NULL, '', 'FALSCH', ' false', 'falsee', 'False '), "
+        "('-chr42-', 'fAlSe', 'no', 'False', 'False', 'False'), "
+        "('Plain', NULL, NULL, NULL, NULL, NULL), "
+        "('', 'True', 'True', 'True', 'True', 'True'), "
+        "('-CHR42- chr42 -chr4-', '  False', 'F\u00c4LSE', 'FAL\u212aSE', 'False\t', 'False'), "
+        "('\u00c9lodie-chr42-', 'False', 'False', 'False', 'False', 'False')"));
+    database.exec(QStringLiteral("INSERT INTO tree (name, sold) VALUES (12, 0), (X'2D63687234322D', 'FALSE')"));
+    db::Connection& c = database.connection();
+    ASSERT_TRUE(repair::updateStarEntries(c));
+    ASSERT_TRUE(repair::replaceFieldData(c, QStringLiteral("tree"),
+                                         {QStringLiteral("sold"), QStringLiteral("deceased"), QStringLiteral("forSale"),
+                                          QStringLiteral("retired"), QStringLiteral("leased")},
+                                         QStringLiteral("false"), QString()));
+    EXPECT_EQ(one(c, QStringLiteral("SELECT group_concat(row, '|') FROM (SELECT quote(name) || ',' || quote(sold) || ',' "
+                                    "|| quote(deceased) || ',' || quote(forSale) || ',' || quote(retired) || ',' "
+                                    "|| quote(leased) AS row FROM tree ORDER BY id)")),
+              QStringLiteral("'A*B*','','','','True',NULL|NULL,'','FALSCH','','falsee',''|'*','','no','','',''|"
+                             "'Plain',NULL,NULL,NULL,NULL,NULL|'','True','True','True','True','True'|"
+                             "'-CHR42- chr42 -chr4-','','F\u00c4LSE','FAL\u212aSE','False\t',''|"
+                             "'\u00c9lodie*','','','','',''|'12','0',NULL,NULL,NULL,NULL|'*','',NULL,NULL,NULL,NULL"));
+}
+
 TEST(Repair, NamesThatAreNoTableOrColumnAreRefusedUntouched)
 {
     TestDatabase database;
