@@ -39,10 +39,15 @@ const char* const fullRowsOfIds =
     "LEFT JOIN contacts o ON o.id = t.ownerId";
 
 const char* const tradeRowsOfIds =
-    "SELECT ids.k, 1, DateSold, Price, SoldTo, s.id FROM ids JOIN soldstock s ON s.nameId = ids.k "
+    "SELECT s.nameId, 1, DateSold, Price, SoldTo, s.id FROM soldstock s WHERE s.nameId IN (SELECT k FROM ids) "
     "UNION ALL "
-    "SELECT ids.k, 2, DatePurchased, Price, purchasedFrom, p.id FROM ids JOIN purchases p ON p.nameId = ids.k "
+    "SELECT p.nameId, 2, DatePurchased, Price, purchasedFrom, p.id FROM purchases p "
+    "WHERE p.nameId IN (SELECT k FROM ids) "
     "ORDER BY 2, 6";
+
+const char* const weightRowsOfIds =
+    "SELECT w.nameId, weightDate, weightTime, weight FROM weights w WHERE w.nameId IN (SELECT k FROM ids) "
+    "ORDER BY w.id";
 
 QString withIds(qsizetype count)
 {

@@ -25,11 +25,16 @@ extern const char* const tradeQuery;
 // goes before each. The tree rows carry the asked id as `asked_key`; the
 // trade rows are every sale and purchase record, columns key, kind, day,
 // price, party, ordered by kind and record, so each key's first of a kind
-// comes first.
+// comes first. The weight rows are every weighing, columns key, date, time
+// and weight, in record order.
 extern const char* const fullRowsOfIds;
 extern const char* const tradeRowsOfIds;
+extern const char* const weightRowsOfIds;
 // The common table of `count` asked ids, ready for one of the queries above:
-// "WITH ids(k) AS (VALUES (?),(?),...) ".
+// "WITH ids(k) AS (VALUES (?),(?),...) ". A table other than `tree` is read
+// by `nameId IN (SELECT k FROM ids)`, never joined to it: given a few
+// hundred ids, this SQLite would rather pass over the whole other table, or
+// build an index of it, than look each id up in the index it has.
 QString withIds(qsizetype count);
 // At most this many ids go into one query, one bound value each.
 inline constexpr qsizetype idsPerQuery = 999;

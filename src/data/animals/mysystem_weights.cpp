@@ -137,9 +137,7 @@ std::optional<QHash<QString, QString>> GetWeights(db::Connection& connection, co
     for (qsizetype first = 0; first < ids.size(); first += animalRow::idsPerQuery) {
         const QStringList batch = ids.mid(first, animalRow::idsPerQuery);
         db::Statement rows = connection.prepare(
-            animalRow::withIds(batch.size()) +
-            QLatin1String("SELECT ids.k, weightDate, weightTime, weight FROM ids JOIN weights w ON w.nameId = ids.k "
-                          "ORDER BY w.id"));
+            animalRow::withIds(batch.size()) + QLatin1String(animalRow::weightRowsOfIds));
         if (!rows.isValid() || !rows.bindAll(QVariantList(batch.cbegin(), batch.cend()))) return std::nullopt;
         QHash<QString, LatestWeighing> latest;
         const auto read = [&rows](int column) { return rows.isNull(column) ? QString() : rows.text(column); };

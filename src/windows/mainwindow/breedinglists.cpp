@@ -47,4 +47,15 @@ QString DateTexts::shown(const mysystem::Date& date) const
     return *shown_.insert(day, mysystem::cShortDate(date));
 }
 
+mysystem::Date DateTexts::plusDays(const mysystem::Date& date, qint64 days) const
+{
+    if (!date) return {};
+    // Only a local date and time that exist come down to their date and time of day.
+    if (date->timeSpec() != Qt::LocalTime || !date->isValid()) return date->addDays(days);
+    const DayStep step{date->date().toJulianDay(), date->time().msecsSinceStartOfDay(), days};
+    const auto known = later_.constFind(step);
+    if (known != later_.cend()) return *known;
+    return *later_.insert(step, date->addDays(days));
+}
+
 } // namespace breedinglists

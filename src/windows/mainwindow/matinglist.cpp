@@ -59,12 +59,6 @@ QString parentText(const QString& id, const StoredName& stored, const QString& t
     return stored.found ? stored.bracketTitleName() : QString();
 }
 
-Date plusDays(const Date& date, qint64 days)
-{
-    if (!date) return {};
-    return date->addDays(days);
-}
-
 // "count word" for each count that reads as a number, joined by ", ".
 QString summary(const std::vector<std::pair<QString, QString>>& counts)
 {
@@ -115,17 +109,17 @@ private:
         const std::pair<Column, qint64> keys[] = {{SqlRemoveMale, p.removeMale}, {SqlCheck, p.checkPregnant},
                                                   {SqlNestbox, p.nestbox},       {SqlDue, p.gestation},
                                                   {SqlWean, p.wean},             {SqlRebreed, p.rebreed}};
-        for (const auto& [column, days] : keys) cells[column] = breedinglists::sqlDate(plusDays(mated, days));
+        for (const auto& [column, days] : keys) cells[column] = breedinglists::sqlDate(dates_.plusDays(mated, days));
         const auto planFromMating = [&] {
-            cells[RemoveMale] = shortDate(plusDays(mated, p.removeMale));
-            cells[CheckPregnant] = shortDate(plusDays(mated, p.checkPregnant));
-            cells[Nestbox] = shortDate(plusDays(mated, p.nestbox));
+            cells[RemoveMale] = shortDate(dates_.plusDays(mated, p.removeMale));
+            cells[CheckPregnant] = shortDate(dates_.plusDays(mated, p.checkPregnant));
+            cells[Nestbox] = shortDate(dates_.plusDays(mated, p.nestbox));
         };
         if (record.born.isEmpty()) {
             if (mysystem::CBool(record.unsuccessful)) {
                 cells[Due] = QStringLiteral("Unsuccessful");
             } else {
-                cells[Due] = QStringLiteral("Due ") + shortDate(plusDays(mated, p.gestation));
+                cells[Due] = QStringLiteral("Due ") + shortDate(dates_.plusDays(mated, p.gestation));
                 planFromMating();
             }
         } else {
@@ -133,12 +127,12 @@ private:
             planFromMating();
             // ...but a litter born sorts by the dates it shows.
             if (const Date born = dates_.read(record.born)) {
-                cells[Wean] = shortDate(plusDays(born, p.wean));
-                cells[BreedAgain] = shortDate(plusDays(born, p.rebreed));
-                if (p.event) cells[EventColumn] = shortDate(plusDays(born, *p.event));
+                cells[Wean] = shortDate(dates_.plusDays(born, p.wean));
+                cells[BreedAgain] = shortDate(dates_.plusDays(born, p.rebreed));
+                if (p.event) cells[EventColumn] = shortDate(dates_.plusDays(born, *p.event));
                 cells[SqlDue] = breedinglists::sqlDate(born);
-                cells[SqlWean] = breedinglists::sqlDate(plusDays(born, p.wean));
-                cells[SqlRebreed] = breedinglists::sqlDate(plusDays(born, p.rebreed));
+                cells[SqlWean] = breedinglists::sqlDate(dates_.plusDays(born, p.wean));
+                cells[SqlRebreed] = breedinglists::sqlDate(dates_.plusDays(born, p.rebreed));
             }
         }
         if (record.motherSold) cells[BreedAgain] = soldWord_;
@@ -156,10 +150,10 @@ private:
         QStringList cells = commonCells(record, laid);
         const Periods& p = periods_;
         if (record.born.isEmpty()) {
-            cells[Due] = QStringLiteral("Due ") + shortDate(plusDays(laid, p.gestation));
+            cells[Due] = QStringLiteral("Due ") + shortDate(dates_.plusDays(laid, p.gestation));
         } else {
             cells[Due] = dates_.shownStored(record.born);
-            cells[EventColumn] = shortDate(plusDays(dates_.read(record.born), p.event.value_or(0)));
+            cells[EventColumn] = shortDate(dates_.plusDays(dates_.read(record.born), p.event.value_or(0)));
         }
         cells[Details] = summary({{record.numBoars, p.male},
                                   {record.numSows, p.female},

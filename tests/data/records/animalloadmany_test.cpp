@@ -4,6 +4,8 @@
 // row, repeated ids and ids written unlike their row.
 #include "data/animals/animal.h"
 
+#include "data/animals/animalrow.h"
+
 #include "data/db/user.h"
 
 #include "support/insertrow.h"
@@ -190,6 +192,30 @@ TEST_F(AnimalsLoadedTogether, MoreIdsThanOneQueryBindsAreReadInBatches)
         expectSame(animal, single(QString::number(id)), QString::number(id));
         EXPECT_EQ(animal.sold, QStringLiteral("True")) << id;
         EXPECT_FALSE(animal.weight.isEmpty()) << id;
+    }
+}
+
+// However many ids a batch holds, each is looked up: no pass over a whole
+// table of the herd, and no index built for one query.
+TEST_F(AnimalsLoadedTogether, EachBatchLooksItsIdsUpInsteadOfReadingWholeTables)
+{
+    const std::pair<const char*, const char*> queries[] = {{"tree rows", animalRow::fullRowsOfIds},
+                                                           {"sales and purchases", animalRow::tradeRowsOfIds},
+                                                           {"weighings", animalRow::weightRowsOfIds}};
+    for (const qsizetype count : {qsizetype{1}, qsizetype{400}, animalRow::idsPerQuery}) {
+        for (const auto& [what, query] : queries) {
+            SCOPED_TRACE(testing::Message() << what << ", " << count << " ids");
+            db::Statement plan = db.connection().prepare(QStringLiteral("EXPLAIN QUERY PLAN ") +
+                                                         animalRow::withIds(count) + QLatin1String(query));
+            ASSERT_TRUE(plan.isValid()) << db.connection().lastError().toStdString();
+            QStringList steps;
+            while (plan.step() == db::Statement::Step::Row) steps << plan.text(3);
+            ASSERT_FALSE(steps.isEmpty());
+            for (const QString& step : steps) {
+                EXPECT_FALSE(step.startsWith(QLatin1String("SCAN TABLE"))) << step.toStdString();
+                EXPECT_FALSE(step.contains(QLatin1String("AUTOMATIC"))) << step.toStdString();
+            }
+        }
     }
 }
 
