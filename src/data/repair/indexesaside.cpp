@@ -22,6 +22,8 @@ IndexesAside::IndexesAside(db::Connection& connection, const QString& table, con
 {
     for (const schema::Index& index : schema::indexes()) {
         if (QString::fromLatin1(index.table).compare(table, Qt::CaseInsensitive) != 0) continue;
+        // One led by the id takes the rows' entries in the order they are written.
+        if (!index.columns.empty() && qstrcmp(index.columns.front(), "id") == 0) continue;
         const bool covers = std::any_of(index.columns.begin(), index.columns.end(), [&columns](const char* column) {
             return columns.contains(QString::fromLatin1(column), Qt::CaseInsensitive);
         });
@@ -29,12 +31,16 @@ IndexesAside::IndexesAside(db::Connection& connection, const QString& table, con
     }
 }
 
-bool IndexesAside::drop()
+std::optional<bool> IndexesAside::setAside()
 {
     dropped_ = true;
-    return std::all_of(indexes_.begin(), indexes_.end(), [this](const schema::Index* index) {
+    const bool dropped = std::all_of(indexes_.begin(), indexes_.end(), [this](const schema::Index* index) {
         return connection_.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(index->name)));
     });
+    if (dropped) return true;
+    if (!makeAgain()) return std::nullopt;
+    dropped_ = false;
+    return false;
 }
 
 bool IndexesAside::makeAgain()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -19,14 +20,18 @@ struct Index;
 namespace repair {
 
 // The program's own indexes of the table that the file holds and that hold
-// any of the columns (letter case ignored). Both steps belong to the
+// any of the columns (letter case ignored), but for those led by the id. Both steps belong to the
 // caller's transaction: a rollback brings the indexes back as they were.
 class IndexesAside {
 public:
     IndexesAside(db::Connection& connection, const QString& table, const QStringList& columns);
 
-    [[nodiscard]] bool drop();
-    // Those dropped, made again as the program makes them.
+    // Drops them: true. Where one cannot be dropped (a statement of the
+    // caller's still reads the table) those dropped are made again and the
+    // rows move their entries as ever: false. None when the database refused
+    // to make them again.
+    [[nodiscard]] std::optional<bool> setAside();
+    // Those set aside, made again as the program makes them.
     [[nodiscard]] bool makeAgain();
 
 private:

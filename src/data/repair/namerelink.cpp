@@ -8,7 +8,6 @@
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/identifiers.h"
-#include "data/repair/indexesaside.h"
 
 #include <QDate>
 #include <QHash>
@@ -121,7 +120,6 @@ public:
     }
 
     bool has(qint64 id) const { return ids_.contains(id); }
-    size_t size() const { return all_.size(); }
 
     Found inexact(const QString& text, const Wanted& wanted) const
     {
@@ -317,13 +315,6 @@ RelinkResult relinkRows(db::Connection& connection, const QString& table, const 
     if (named.empty()) return {};
 
     db::Transaction transaction(connection);
-    // Links of most of a whole herd: the indexes over them are made again
-    // afterwards rather than changed entry by entry. (A caller's own rows
-    // above a mark may have its statements still open, which a dropped
-    // index would refuse.)
-    repair::IndexesAside linkIndexes(connection, table, columns.idNames);
-    const bool aside = parents && aboveId == 0 && named.size() > animals.size() / 8;
-    if (aside && !linkIndexes.drop()) return failure(connection);
     IdUpdates updates(connection, columns.table, columns.ids);
     RelinkResult result;
     const QString message = QStringLiteral("Relinking %1 records for Table %2")
@@ -360,7 +351,6 @@ RelinkResult relinkRows(db::Connection& connection, const QString& table, const 
         if (!update.bindAll(values) || update.step() == db::Statement::Step::Error) return failure(connection);
         result.linked += linked;
     }
-    if (aside && !linkIndexes.makeAgain()) return failure(connection);
     if (!transaction.commit()) return failure(connection);
     return result;
 }

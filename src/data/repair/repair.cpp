@@ -263,7 +263,7 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
     // indexes over these columns are made again afterwards.
     IndexesAside indexes(connection, table, columns);
     return inTransaction(connection, [&] {
-        return indexes.drop()
+        return indexes.setAside().has_value()
                && connection.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                       .arg(*table_, sets.join(QStringLiteral(", ")), matches.join(QStringLiteral(" OR "))),
                                   {oldValue.trimmed().toLower(), newValue})

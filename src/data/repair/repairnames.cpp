@@ -295,8 +295,12 @@ Plan planChangeCase(db::Connection& herd, const User& settings, const animalReco
         progress::showMessage(QStringLiteral("Changing case of all names"));
         progress::Pace pace(clock);
         IndexesAside nameIndexes(connection, QStringLiteral("tree"), {QStringLiteral("name")});
-        const bool aside = renames > total / 8;
-        if (aside && !nameIndexes.drop()) return std::nullopt;
+        bool aside = false;
+        if (renames > total / 8) {
+            const std::optional<bool> setAside = nameIndexes.setAside();
+            if (!setAside) return std::nullopt;
+            aside = *setAside;
+        }
         CaseUpdates updates(connection);
         int changed = 0;
         int counter = 0;

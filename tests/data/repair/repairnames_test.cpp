@@ -223,6 +223,29 @@ TEST(RepairNames, TheIndexesByNameStandAfterAChangeOfCaseAndAfterARefusal)
     }
 }
 
+// A statement of the caller's still reading the table keeps the indexes
+// where they are: the names change entry by entry, as ever.
+TEST(RepairNames, AChangeOfCaseUnderAnOpenReadOfTheTableKeepsTheIndexes)
+{
+    TestDatabase database;
+    for (int i = 0; i < 10; ++i)
+        database.exec(QStringLiteral("INSERT INTO tree (name, ps, pd) VALUES (?, '', '')"), {QStringLiteral("dog %1").arg(i)});
+    const QString indexes = QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM sqlite_master WHERE "
+                                           "type = 'index' AND tbl_name = 'tree' ORDER BY name)");
+    const QString before = one(database.connection(), indexes);
+    db::Statement reading = database.connection().prepare(QStringLiteral("SELECT id FROM tree"));
+    ASSERT_EQ(reading.step(), db::Statement::Step::Row);
+    ScriptedMessages msgs;
+    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper"));
+    ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.changed, 10);
+    reading.reset();
+    EXPECT_EQ(one(database.connection(), indexes), before);
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM tree INDEXED BY tree_name WHERE name = 'DOG 3'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(one(database.connection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
 // A file without an index by name gets none from a change of case.
 TEST(RepairNames, AChangeOfCaseMakesNoIndexAFileDidNotHave)
 {
