@@ -10,6 +10,7 @@
 #include "widgets/publicvar.h"
 #include "data/records/animalsave.h"
 #include "data/repair/repair.h"
+#include "data/repair/repairaction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +84,33 @@ void BM_RepairRelinkParents(benchmark::State& state)
         });
 }
 BENCHMARK(BM_RepairRelinkParents)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The floors under the two above on the same herd: one pass over the rows
+// they read, and every row written once with no index entry moved.
+void BM_RepairFloorTablePass(benchmark::State& state)
+{
+    runRepair(state, "repair-floor-pass.qbx", [](db::Connection& c, int) {
+        db::Statement rows = c.prepare(QStringLiteral("SELECT id, prefix, name, ps, pd, fatherId, motherId FROM tree"));
+        repair::Outcome outcome = repair::notWriting();
+        while (rows.step() == db::Statement::Step::Row) {
+            benchmark::DoNotOptimize(rows.text(2));
+            ++outcome.changed;
+        }
+        return outcome;
+    });
+}
+BENCHMARK(BM_RepairFloorTablePass)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_RepairFloorRowWrite(benchmark::State& state)
+{
+    runRepair(state, "repair-floor-write.qbx", [](db::Connection& c, int) {
+        return repair::asOneRepair(c, *publicVar.U, [&c]() -> std::optional<int> {
+            if (!c.exec(QStringLiteral("UPDATE tree SET ps = ps"))) return std::nullopt;
+            return 1;
+        });
+    });
+}
+BENCHMARK(BM_RepairFloorRowWrite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RepairStoreParentNames(benchmark::State& state)
 {

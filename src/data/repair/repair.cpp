@@ -22,7 +22,7 @@
 #include "data/pictures/storedphotos.h"
 #include "data/db/user.h"
 #include "data/db/identifiers.h"
-#include "data/db/schema.h"
+#include "data/repair/indexesaside.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -247,17 +247,6 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
     });
 }
 
-namespace {
-
-bool indexExists(db::Connection& connection, const QString& name)
-{
-    db::Statement query =
-        connection.prepare(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'index' AND name = ?"));
-    return query.isValid() && query.bindAll({name}) && query.step() == db::Statement::Step::Row;
-}
-
-} // namespace
-
 bool replaceFieldData(db::Connection& connection, const QString& table, const QStringList& columns,
                       const QString& oldValue, const QString& newValue)
 {
@@ -272,28 +261,15 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
     }
     const auto table_ = identifiers::quotedTable(connection, table);
     if (!table_ || columns.isEmpty()) return false;
-    // Each row is written once, however many of its columns change. Our
-    // indexes over these columns are made again afterwards: one sorted build
-    // takes less than changing their entries row by row.
-    std::vector<const schema::Index*> rebuilt;
-    for (const schema::Index& index : schema::indexes()) {
-        if (QString::fromLatin1(index.table).compare(table, Qt::CaseInsensitive) != 0) continue;
-        const bool covers = std::any_of(index.columns.begin(), index.columns.end(), [&columns](const char* column) {
-            return columns.contains(QString::fromLatin1(column), Qt::CaseInsensitive);
-        });
-        if (covers && indexExists(connection, QString::fromLatin1(index.name))) rebuilt.push_back(&index);
-    }
+    // Each row is written once, however many of its columns change; our
+    // indexes over these columns are made again afterwards.
+    IndexesAside indexes(connection, table, columns);
     return inTransaction(connection, [&] {
-        for (const schema::Index* index : rebuilt)
-            if (!connection.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(index->name))))
-                return false;
-        if (!connection.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                 .arg(*table_, sets.join(QStringLiteral(", ")), matches.join(QStringLiteral(" OR "))),
-                             {oldValue.trimmed().toLower(), newValue}))
-            return false;
-        return std::all_of(rebuilt.begin(), rebuilt.end(), [&connection](const schema::Index* index) {
-            return connection.exec(schema::indexStatement(*index));
-        });
+        return indexes.setAside().has_value()
+               && connection.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                      .arg(*table_, sets.join(QStringLiteral(", ")), matches.join(QStringLiteral(" OR "))),
+                                  {oldValue.trimmed().toLower(), newValue})
+               && indexes.makeAgain();
     });
 }
 

@@ -14,12 +14,13 @@
 #include "data/animals/documentfolders.h"
 #include "data/pictures/picturefiles.h"
 #include "data/db/user.h"
+#include "data/repair/indexesaside.h"
 
 #include <QRegularExpression>
 
 #include <array>
 #include <memory>
-#include <tuple>
+#include <optional>
 #include <vector>
 
 namespace repair {
@@ -173,6 +174,78 @@ void followRenames(Plan& plan, const FollowingFiles& following, const animalReco
     plan.committed = [following] { following.moveFolders(); };
 }
 
+// One row's texts that a case change reads: name, sire's and dam's name,
+// and which of them hold NULL (bits as in CaseUpdates).
+struct CaseRow {
+    qint64 id;
+    QString prefix;
+    std::array<QString, 3> texts;
+    int nulls;
+};
+
+// The next rows in id order: the first ones, or those after the id.
+bool readStretch(db::Connection& connection, const std::optional<qint64>& after, std::vector<CaseRow>& rows)
+{
+    constexpr int stretch = 256;
+    const QString from = after ? QStringLiteral("WHERE id > ? ") : QString();
+    db::Statement read = connection.prepare(
+        QStringLiteral("SELECT id, prefix, name, ps, pd FROM tree %1ORDER BY id LIMIT ?").arg(from));
+    QVariantList values;
+    if (after) values << *after;
+    values << stretch;
+    if (!read.isValid() || !read.bindAll(values)) return false;
+    db::Statement::Step step;
+    while ((step = read.step()) == db::Statement::Step::Row) {
+        const int nulls = (read.isNull(2) ? 1 : 0) | (read.isNull(3) ? 2 : 0) | (read.isNull(4) ? 4 : 0);
+        rows.push_back({read.integer(0), read.text(1), {read.text(2), read.text(3), read.text(4)}, nulls});
+    }
+    return step != db::Statement::Step::Error;
+}
+
+// Only the columns that change are set, so that the other columns' indexes
+// are left alone: one statement per set of columns, made when first needed.
+class CaseUpdates {
+public:
+    explicit CaseUpdates(db::Connection& connection) : connection_(connection) {}
+
+    db::Statement& of(int columns)
+    {
+        db::Statement& update = updates_[static_cast<size_t>(columns)];
+        if (update.isValid()) return update;
+        QStringList sets;
+        for (const auto& [bit, column] : {std::pair{1, "name"}, std::pair{2, "ps"}, std::pair{4, "pd"}})
+            if (columns & bit) sets << QLatin1String(column) + QStringLiteral(" = ?");
+        update = connection_.prepare(QStringLiteral("UPDATE tree SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))));
+        return update;
+    }
+
+private:
+    db::Connection& connection_;
+    std::array<db::Statement, 8> updates_;
+};
+
+// Writes the row's texts in the new case, where they change (a NULL becomes
+// empty text); `name` takes the new name. Whether the row was written, or
+// none when the database refused.
+std::optional<bool> writeCase(CaseUpdates& updates, const CaseRow& row, bool upper, QString& name)
+{
+    QVariantList values;
+    int columns = 0;
+    for (size_t column = 0; column < row.texts.size(); ++column) {
+        QString now = caseConverted(row.texts[column], upper);
+        if (column == 0) name = now;
+        if (now == row.texts[column] && !(row.nulls & (1 << column))) continue;
+        columns |= 1 << column;
+        values << now;
+    }
+    if (columns == 0) return false;
+    values << row.id;
+    db::Statement& update = updates.of(columns);
+    update.reset();
+    if (!update.isValid() || !update.bindAll(values) || update.step() != db::Statement::Step::Done) return std::nullopt;
+    return true;
+}
+
 } // namespace
 
 QString caseConverted(const QString& text, bool upper)
@@ -208,56 +281,48 @@ Plan planChangeCase(db::Connection& herd, const User& settings, const animalReco
     const std::shared_ptr<std::vector<Renamed>> renamed = following.renamed;
     const progress::Pace::Clock clock = hooks.clock;
     Plan plan = planned(herd, settings, hooks.startCopy, [upper, renamed, clock](db::Connection& connection) -> std::optional<int> {
-        struct Row {
-            qint64 id;
-            QString prefix, name, ps, pd;
-            int nulls; // the columns (bits as below) that hold NULL, which becomes empty text
-        };
-        std::vector<Row> rows;
-        if (!readTree(connection, QStringLiteral("SELECT id, prefix, name, ps, pd FROM tree"), [&](db::Statement& r) {
-                const int nulls = (r.isNull(2) ? 1 : 0) | (r.isNull(3) ? 2 : 0) | (r.isNull(4) ? 4 : 0);
-                rows.push_back({r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4), nulls});
+        // The names alone, from their index: how many change tells whether
+        // the indexes by name are to be made again rather than changed
+        // entry by entry, about pages far apart on a large herd.
+        int total = 0;
+        int renames = 0;
+        if (!readTree(connection, QStringLiteral("SELECT name FROM tree"), [&](db::Statement& r) {
+                ++total;
+                const QString name = r.text(0);
+                if (caseConverted(name, upper) != name) ++renames;
             }))
             return std::nullopt;
-        const int total = static_cast<int>(rows.size());
         progress::showMessage(QStringLiteral("Changing case of all names"));
         progress::Pace pace(clock);
-        // Only the columns that change are set, so that the other columns'
-        // indexes are left alone: one statement per set of columns.
-        std::array<db::Statement, 8> updates;
-        const auto updateOf = [&](int columns) -> db::Statement& {
-            db::Statement& update = updates[static_cast<size_t>(columns)];
-            if (update.isValid()) return update;
-            QStringList sets;
-            for (const auto& [bit, column] : {std::pair{1, "name"}, std::pair{2, "ps"}, std::pair{4, "pd"}})
-                if (columns & bit) sets << QLatin1String(column) + QStringLiteral(" = ?");
-            update = connection.prepare(QStringLiteral("UPDATE tree SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))));
-            return update;
-        };
-        int changed = 0;
-        for (int counter = 0; counter < total; ++counter) {
-            if (counter % 20 == 0 && pace.due()) progress::setProgress(total, counter);
-            const Row& row = rows[static_cast<size_t>(counter)];
-            const QString name = caseConverted(row.name, upper);
-            const QString ps = caseConverted(row.ps, upper);
-            const QString pd = caseConverted(row.pd, upper);
-            QVariantList values;
-            int columns = 0;
-            for (const auto& [bit, now, was] : {std::tuple{1, &name, &row.name}, std::tuple{2, &ps, &row.ps},
-                                                std::tuple{4, &pd, &row.pd}}) {
-                if (*now == *was && !(row.nulls & bit)) continue;
-                columns |= bit;
-                values << *now;
-            }
-            if (columns == 0) continue;
-            values << row.id;
-            db::Statement& update = updateOf(columns);
-            update.reset();
-            if (!update.isValid() || !update.bindAll(values) || update.step() != db::Statement::Step::Done)
-                return std::nullopt;
-            ++changed;
-            if (name != row.name) renamed->push_back({row.id, row.prefix, row.name, row.prefix, name});
+        IndexesAside nameIndexes(connection, QStringLiteral("tree"), {QStringLiteral("name")});
+        bool aside = false;
+        if (renames > total / 8) {
+            const std::optional<bool> setAside = nameIndexes.setAside();
+            if (!setAside) return std::nullopt;
+            aside = *setAside;
         }
+        CaseUpdates updates(connection);
+        int changed = 0;
+        int counter = 0;
+        // A stretch of rows read, then written while their pages are at hand.
+        std::vector<CaseRow> rows;
+        for (std::optional<qint64> after;;) {
+            rows.clear();
+            if (!readStretch(connection, after, rows)) return std::nullopt;
+            if (rows.empty()) break;
+            after = rows.back().id;
+            for (const CaseRow& row : rows) {
+                if (counter % 20 == 0 && pace.due()) progress::setProgress(total, counter);
+                ++counter;
+                QString name;
+                const std::optional<bool> written = writeCase(updates, row, upper, name);
+                if (!written) return std::nullopt;
+                if (!*written) continue;
+                ++changed;
+                if (name != row.texts[0]) renamed->push_back({row.id, row.prefix, row.texts[0], row.prefix, name});
+            }
+        }
+        if (aside && !nameIndexes.makeAgain()) return std::nullopt;
         return changed;
     });
     followRenames(plan, following, files, true);

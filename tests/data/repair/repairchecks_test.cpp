@@ -115,6 +115,51 @@ TEST(RepairChecks, RelinkingParentsKeepsRightLinksAndPrefersExactNames)
               QStringLiteral("<null>|<null>|<null>|1/2|1/3|1/2"));
 }
 
+// The indexes over the parent links are made again around a relink of most
+// of the herd, left alone around a relink of few: either way they stand
+// afterwards as the program makes them and find the new links; a refused
+// relink keeps them and the links as they were.
+TEST(RepairChecks, TheIndexesOverTheLinksStandAfterARelinkAndAfterARefusal)
+{
+    const QString indexes = QStringLiteral(
+        "SELECT group_concat(name || ':' || sql, '|') FROM (SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+        "AND tbl_name = 'tree' ORDER BY name)");
+    struct Case {
+        const char* what;
+        int unlinked; // of 40 pups
+    };
+    for (const Case& c : {Case{"most links are made", 40}, Case{"few links are made", 2}}) {
+        SCOPED_TRACE(c.what);
+        TestDatabase database;
+        database.exec(QStringLiteral("INSERT INTO tree (id, name, sex) VALUES (1, 'Max', 'Male'), (2, 'Bella', 'Female')"));
+        for (int i = 0; i < 40; ++i)
+            database.exec(QStringLiteral("INSERT INTO tree (id, name, ps, pd, fatherId, motherId) VALUES (?, ?, 'Max', 'Bella', ?, ?)"),
+                          {100 + i, QStringLiteral("pup %1").arg(i), i < c.unlinked ? QString() : QStringLiteral("1"),
+                           i < c.unlinked ? QString() : QStringLiteral("2")});
+        const QString before = one(database.connection(), indexes);
+        ASSERT_TRUE(before.contains(QStringLiteral("tree_fatherId:"))) << before.toStdString();
+        ASSERT_TRUE(before.contains(QStringLiteral("tree_coi:"))) << before.toStdString();
+        ScriptedMessages msgs;
+        ScriptedProgress progress;
+        const repair::Outcome outcome = repair::getParentIds(database.connection(), User(), true, repairQuestions::throughMessages());
+        ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.changed, 2 * c.unlinked);
+        EXPECT_EQ(one(database.connection(), indexes), before);
+        EXPECT_EQ(one(database.connection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM tree INDEXED BY tree_fatherId WHERE fatherId = '1'")),
+                  QStringLiteral("40"));
+        EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM tree INDEXED BY tree_motherId WHERE motherId = '2'")),
+                  QStringLiteral("40"));
+
+        database.exec(QStringLiteral("UPDATE tree SET fatherId = '', motherId = '' WHERE id >= 100"));
+        database.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tree WHEN OLD.id = 139 BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        EXPECT_TRUE(repair::getParentIds(database.connection(), User(), true, repairQuestions::throughMessages()).failed());
+        EXPECT_EQ(one(database.connection(), indexes), before);
+        EXPECT_EQ(column(database.connection(), QStringLiteral("fatherId || motherId")).count(QLatin1Char('1')), 0);
+        EXPECT_EQ(one(database.connection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+}
+
 TEST(RepairChecks, OnlyARegistrationOfExactlyZeroIsCleared)
 {
     TestDatabase database;

@@ -114,6 +114,152 @@ TEST(RepairNames, ChangeCaseOnAnEmptyHerdSaysNothing)
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
+// A herd longer than the stretches the change reads at a time, with ids
+// out of step (negative, zero, gaps), NULL texts, escape forms and names
+// already in the case asked: every row ends as caseConverted says, each
+// row is counted once, and the bar moves every twenty rows across the
+// stretches.
+TEST(RepairNames, ChangeCaseOverALongHerdGivesEachRowItsConvertedTexts)
+{
+    TestDatabase database;
+    struct Row {
+        qint64 id;
+        QVariant name, ps, pd;
+    };
+    std::vector<Row> rows;
+    const QString forms[] = {QStringLiteral("rex of-chr47-MOOR"), QStringLiteral("Bella"), QStringLiteral("MAX"),
+                             QStringLiteral("o`hara jones"), QString()};
+    for (int i = 0; i < 700; ++i) {
+        const qint64 id = i == 0 ? -5 : i == 1 ? 0 : static_cast<qint64>(i) * 3 + (i % 7);
+        const auto text = [&](int shift) -> QVariant {
+            if ((i + shift) % 11 == 0) return QVariant();
+            return forms[(i + shift) % 5] + (i % 2 ? QString() : QStringLiteral(" %1").arg(i));
+        };
+        rows.push_back({id, text(0), text(1), text(2)});
+    }
+    for (const Row& row : rows)
+        ASSERT_TRUE(database.exec(QStringLiteral("INSERT INTO tree (id, name, ps, pd) VALUES (?, ?, ?, ?)"),
+                                  {row.id, row.name, row.ps, row.pd}));
+    for (const bool upper : {true, false}) {
+        SCOPED_TRACE(upper ? "upper" : "proper");
+        int expectedChanged = 0;
+        for (const Row& row : rows) {
+            bool changes = false;
+            for (const QVariant& text : {row.name, row.ps, row.pd})
+                changes = changes || text.isNull() || repair::caseConverted(text.toString(), upper) != text.toString();
+            if (changes) ++expectedChanged;
+        }
+        ScriptedMessages msgs;
+        ScriptedProgress progress;
+        std::vector<int> values;
+        progress.onReport([&] {
+            if (progress.window().barShown && (values.empty() || values.back() != progress.window().value))
+                values.push_back(progress.window().value);
+        });
+        const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files,
+                                                           upper ? QStringLiteral("upper") : QStringLiteral("proper"),
+                                                           {{}, steppingClock()});
+        ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.changed, expectedChanged);
+        ASSERT_EQ(values.size(), 35u);
+        EXPECT_EQ(values.back(), 680);
+        for (Row& row : rows) {
+            for (QVariant* text : {&row.name, &row.ps, &row.pd}) *text = repair::caseConverted(text->toString(), upper);
+            db::Statement stored =
+                database.connection().prepare(QStringLiteral("SELECT quote(name), quote(ps), quote(pd) FROM tree WHERE id = ?"));
+            ASSERT_TRUE(stored.bindAll({row.id}));
+            ASSERT_EQ(stored.step(), db::Statement::Step::Row);
+            const auto quoted = [](const QVariant& text) {
+                return QLatin1Char('\'') + text.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+            };
+            EXPECT_EQ(stored.text(0), quoted(row.name)) << row.id;
+            EXPECT_EQ(stored.text(1), quoted(row.ps)) << row.id;
+            EXPECT_EQ(stored.text(2), quoted(row.pd)) << row.id;
+        }
+    }
+}
+
+// The indexes by name are made again around a change of most names, left
+// alone around a change of few: either way they stand afterwards as the
+// program makes them, agree with the table and find the new names; a
+// refused change keeps them and the names as they were.
+TEST(RepairNames, TheIndexesByNameStandAfterAChangeOfCaseAndAfterARefusal)
+{
+    const QString indexes = QStringLiteral(
+        "SELECT group_concat(name || ':' || sql, '|') FROM (SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+        "AND tbl_name = 'tree' ORDER BY name)");
+    const QString byName = QStringLiteral("SELECT group_concat(name, '|') FROM tree INDEXED BY tree_name WHERE name >= ''");
+    struct Case {
+        const char* what;
+        int shouting; // of 40 names, how many are in upper case
+    };
+    for (const Case& c : {Case{"most names change", 40}, Case{"few names change", 2}}) {
+        SCOPED_TRACE(c.what);
+        TestDatabase database;
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(database.exec(QStringLiteral("INSERT INTO tree (name, ps, pd, deceased, sold, owner) VALUES (?, '', '', 'False', 'False', 'True')"),
+                                      {(i < c.shouting ? QStringLiteral("DOG %1") : QStringLiteral("Dog %1")).arg(i, 2, 10, QLatin1Char('0'))}));
+        const QString before = one(database.connection(), indexes);
+        ASSERT_TRUE(before.contains(QStringLiteral("tree_name:"))) << before.toStdString();
+        ASSERT_TRUE(before.contains(QStringLiteral("tree_stock_name:"))) << before.toStdString();
+        ScriptedMessages msgs;
+        const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("proper"));
+        ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.changed, c.shouting);
+        EXPECT_EQ(one(database.connection(), indexes), before);
+        EXPECT_EQ(one(database.connection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM tree INDEXED BY tree_name WHERE name = 'Dog 00'")),
+                  QStringLiteral("1"));
+        EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM tree INDEXED BY tree_stock_name WHERE "
+                                                            "deceased = 'False' AND sold = 'False' AND owner = 'True' AND name = 'Dog 01'")),
+                  QStringLiteral("1"));
+
+        database.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tree WHEN OLD.id = 40 BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        const QString names = one(database.connection(), byName);
+        EXPECT_TRUE(repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper")).failed());
+        EXPECT_EQ(one(database.connection(), indexes), before);
+        EXPECT_EQ(one(database.connection(), byName), names);
+        EXPECT_EQ(one(database.connection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+}
+
+// A statement of the caller's still reading the table keeps the indexes
+// where they are: the names change entry by entry, as ever.
+TEST(RepairNames, AChangeOfCaseUnderAnOpenReadOfTheTableKeepsTheIndexes)
+{
+    TestDatabase database;
+    for (int i = 0; i < 10; ++i)
+        database.exec(QStringLiteral("INSERT INTO tree (name, ps, pd) VALUES (?, '', '')"), {QStringLiteral("dog %1").arg(i)});
+    const QString indexes = QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM sqlite_master WHERE "
+                                           "type = 'index' AND tbl_name = 'tree' ORDER BY name)");
+    const QString before = one(database.connection(), indexes);
+    db::Statement reading = database.connection().prepare(QStringLiteral("SELECT id FROM tree"));
+    ASSERT_EQ(reading.step(), db::Statement::Step::Row);
+    ScriptedMessages msgs;
+    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper"));
+    ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.changed, 10);
+    reading.reset();
+    EXPECT_EQ(one(database.connection(), indexes), before);
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM tree INDEXED BY tree_name WHERE name = 'DOG 3'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(one(database.connection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+// A file without an index by name gets none from a change of case.
+TEST(RepairNames, AChangeOfCaseMakesNoIndexAFileDidNotHave)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("DROP INDEX tree_stock_name"));
+    database.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('rex'), ('bella')"));
+    ScriptedMessages msgs;
+    ASSERT_EQ(repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper")).changed, 2);
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'tree_stock_name'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'tree_name'")),
+              QStringLiteral("1"));
+}
+
 TEST(RepairNames, ApostrophesInNamesBecomeBackticks)
 {
     TestDatabase database;
