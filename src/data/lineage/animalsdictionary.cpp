@@ -118,10 +118,17 @@ void AnimalsDictionary::store(const Field& id, const Field& father, const Field&
         values_.push_back(field->value);
     }
     names_.push_back(name);
+    indexEntry(row);
+}
+
+void AnimalsDictionary::indexEntry(int row)
+{
+    const Field id = fieldAt(static_cast<std::size_t>(row) * slotCount + IdSlot);
     if (id.kind != Kind::Number) {
         texts_.insert(textOf(id), row);
         return;
     }
+    // The index may need every numeric id again when it changes its form.
     numbers_.add(id.value, row, [this](auto&& put) {
         for (std::size_t at = 0; at < names_.size(); ++at) {
             const Field stored = fieldAt(at * slotCount + IdSlot);
@@ -169,20 +176,7 @@ void AnimalsDictionary::reindex()
         ++numbers;
     }
     numbers_.expect(lowest, highest, numbers);
-    for (std::size_t at = 0; at < names_.size(); ++at) {
-        const Field id = fieldAt(at * slotCount + IdSlot);
-        const int row = static_cast<int>(at);
-        if (id.kind != Kind::Number) {
-            texts_.insert(textOf(id), row);
-            continue;
-        }
-        numbers_.add(id.value, row, [this](auto&& put) {
-            for (std::size_t entry = 0; entry < names_.size(); ++entry) {
-                const Field stored = fieldAt(entry * slotCount + IdSlot);
-                if (stored.kind == Kind::Number) put(stored.value, static_cast<int>(entry));
-            }
-        });
-    }
+    for (std::size_t at = 0; at < names_.size(); ++at) indexEntry(static_cast<int>(at));
 }
 
 int AnimalsDictionary::rowOfField(const Field& id) const

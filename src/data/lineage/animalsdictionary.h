@@ -128,6 +128,8 @@ private:
     void swapEntries(std::size_t a, std::size_t b);
     // Finds every entry by its id again, after the entries moved.
     void reindex();
+    // Files the entry at `row` under its id.
+    void indexEntry(int row);
 
     // Per entry: the three ids side by side (their kinds apart, so that no
     // padding comes between), and where its name lies in the pool (a title

@@ -170,6 +170,41 @@ void sortById(std::vector<Link>& links, IdOf idOf)
     }
 }
 
+// Gives each row, in id order, the dam of the dam link with its id, found by
+// the id's place: what sorting the dam links and pairing them gives, without
+// moving them. False, with no row changed, where that would not hold (text
+// ids, ids far apart or twice, a dam link of no row); the caller sorts then.
+template <typename Row>
+bool joinDamsByPlace(std::vector<Row>& rows, const std::vector<Row>& dams)
+{
+    if (rows.empty() || rows.size() != dams.size()) return false;
+    const qint64 lowest = rows.front().id().value;
+    const qint64 highest = rows.back().id().value;
+    if (rows.front().id().isText || rows.back().id().isText || highest < lowest) return false;
+    const auto span = static_cast<quint64>(highest - lowest) + 1;
+    if (span > 4 * rows.size() + 1024) return false;
+    std::vector<int> place(static_cast<std::size_t>(span), -1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto id = rows[i].id();
+        if (id.isText || id.value < lowest || id.value > highest) return false;
+        int& at = place[static_cast<std::size_t>(id.value - lowest)];
+        if (at >= 0) return false;  // an id twice
+        at = static_cast<int>(i);
+    }
+    // Every dam link must meet a row of its own before any row is changed.
+    std::vector<int> rowOfDam(dams.size());
+    for (std::size_t i = 0; i < dams.size(); ++i) {
+        const auto id = dams[i].id();
+        if (id.isText || id.value < lowest || id.value > highest) return false;
+        int& at = place[static_cast<std::size_t>(id.value - lowest)];
+        if (at < 0) return false;  // no row, or a row met twice
+        rowOfDam[i] = at;
+        at = -1;
+    }
+    for (std::size_t i = 0; i < dams.size(); ++i) rows[static_cast<std::size_t>(rowOfDam[i])].setDam(dams[i].dam());
+    return true;
+}
+
 // The first column of the statement's first row as a number; -1 without one.
 qint64 pragmaNumber(sqlite3* handle, const char* sql)
 {
@@ -434,14 +469,16 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connect
     // link; every row stands once in each list.
     const auto idOf = [](const Build::RawRow& row) { return row.id(); };
     sortById(rows, idOf);
-    sortById(dams, idOf);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!(rows[i].id() == dams[i].id())) {
-            if (ok) *ok = false;
-            rows.clear();
-            break;
+    if (!joinDamsByPlace(rows, dams)) {
+        sortById(dams, idOf);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!(rows[i].id() == dams[i].id())) {
+                if (ok) *ok = false;
+                rows.clear();
+                break;
+            }
+            rows[i].setDam(dams[i].dam());
         }
-        rows[i].setDam(dams[i].dam());
     }
     std::vector<Build::RawRow>().swap(dams);
     return build.finish();
