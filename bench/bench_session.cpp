@@ -58,14 +58,21 @@ void waitForIdle()
     QCoreApplication::processEvents();
 }
 
+// The generated herd copied into the data folder under `name`; empty, with
+// the benchmark skipped, when it could not be.
+QString copiedHerd(benchmark::State& state, const QString& name)
+{
+    const QString copy = QDir(publicVar.VelmoranFolder).filePath(name);
+    if (QFile::copy(benchherd::herdFile(), copy)) return copy;
+    state.SkipWithError("the herd could not be copied");
+    return QString();
+}
+
 void BM_OpenToIdle(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
-    const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Registry.qbx"));
-    if (!QFile::copy(benchherd::herdFile(), copy)) {
-        state.SkipWithError("the herd could not be copied");
-        return;
-    }
+    const QString copy = copiedHerd(state, QStringLiteral("Registry.qbx"));
+    if (copy.isEmpty()) return;
     const double before = peakMegabytes();
     for (auto _ : state) {
         if (!herd.open(copy)) {
@@ -85,11 +92,8 @@ BENCHMARK(BM_OpenToIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_StudbookSession(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
-    const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Studbook.qbx"));
-    if (!QFile::copy(benchherd::herdFile(), copy)) {
-        state.SkipWithError("the herd could not be copied");
-        return;
-    }
+    const QString copy = copiedHerd(state, QStringLiteral("Studbook.qbx"));
+    if (copy.isEmpty()) return;
     const double before = peakMegabytes();
     for (auto _ : state) {
         if (!herd.open(copy)) {

@@ -98,7 +98,7 @@ private:
     // chooser's name text; the field itself.
     QString textOf(const char* name) const;
     QLineEdit* fieldOf(const char* name) const;
-    // The control the spec names, of its kind; nullptr for "".
+    // The control the window's description names, of its kind; nullptr for "".
     template <typename T>
     T* specControl(const char* name) const
     {

@@ -248,7 +248,7 @@ std::vector<editwindows::WindowSpec> addWindowSpecs()
     return specs;
 }
 
-// The spec of the window of that name among `specs`; nullptr for none.
+// The description of the window of that name among `specs`; nullptr for none.
 const editwindows::WindowSpec* specNamed(const std::vector<editwindows::WindowSpec>& specs, const char* window)
 {
     const auto found = std::find_if(specs.begin(), specs.end(), [window](const editwindows::WindowSpec& spec) {
