@@ -126,9 +126,9 @@ namespace {
 QString fromUtf8(const char* text, qsizetype size) { return QString::fromUtf8(text, size); }
 
 // Puts the links in the order of their ids (`idOf(link)`). Row ids lie
-// close together, so each usually goes straight to its place, moved there
-// within the list: a studbook's links are not held twice. Otherwise they are
-// sorted.
+// close together, so each usually goes straight to its place, gathered into
+// a new list (on a registry, swapping them into place within the list was
+// slower and saved no peak memory). Otherwise they are sorted.
 template <typename Link, typename IdOf>
 void sortById(std::vector<Link>& links, IdOf idOf)
 {
@@ -154,20 +154,12 @@ void sortById(std::vector<Link>& links, IdOf idOf)
         if (at >= 0) return std::sort(links.begin(), links.end(), byId);  // an id twice
         at = static_cast<int>(i);
     }
-    // Where each link goes, then every link swapped along its cycle into place.
-    std::vector<int> target(links.size());
-    int next = 0;
+    std::vector<Link> sorted;
+    sorted.reserve(links.size());
     for (const int at : place) {
-        if (at >= 0) target[static_cast<std::size_t>(at)] = next++;
+        if (at >= 0) sorted.push_back(links[static_cast<std::size_t>(at)]);
     }
-    std::vector<int>().swap(place);
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        while (target[i] != static_cast<int>(i)) {
-            const auto to = static_cast<std::size_t>(target[i]);
-            std::swap(links[i], links[to]);
-            std::swap(target[i], target[to]);
-        }
-    }
+    links = std::move(sorted);
 }
 
 // Gives each row, in id order, the dam of the dam link with its id, found by
