@@ -413,8 +413,8 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connect
     Build build;
     // Each parent column from its own index, which holds it with the id:
     // far less to read (and decrypt) than the rows of the table. The sire
-    // links are the rows themselves; the dam links join them once both
-    // lists are in id order.
+    // links are the rows themselves; the dam links join them once the rows
+    // are in id order.
     std::vector<Build::RawRow>& rows = build.rows;
     std::vector<Build::RawRow> dams;
     if (connection.isOpen()) {
