@@ -284,17 +284,13 @@ void copyAtOpening(const QString& databasePath, const QString& appDataFolder, co
     if (reason.isEmpty() && !QDir().mkpath(folder)) reason = QStringLiteral("Cannot make the folder ") + folder;
     held.set_value(reason);
     if (!reason.isEmpty()) return;
-    try {
-        if (const OpeningCopyPause pause = openingCopyPause()) pause();
-        QString error;
-        if (!db::copyOpenedFile(*from, copyPathFor(databasePath, appDataFolder), &error))
-            return dropFailedCopy(log, databasePath, appDataFolder, error);
-        if (!writeOrigin(folder, databasePath))
-            return dropFailedCopy(log, databasePath, appDataFolder,
-                                  QStringLiteral("Cannot write ") + QDir(folder).filePath(QString::fromLatin1(originFileName)));
-    } catch (const std::exception& error) {
-        dropFailedCopy(log, databasePath, appDataFolder, QString::fromLocal8Bit(error.what()));
-    }
+    if (const OpeningCopyPause pause = openingCopyPause()) pause();
+    QString error;
+    if (!db::copyOpenedFile(*from, copyPathFor(databasePath, appDataFolder), &error))
+        return dropFailedCopy(log, databasePath, appDataFolder, error);
+    if (!writeOrigin(folder, databasePath))
+        return dropFailedCopy(log, databasePath, appDataFolder,
+                              QStringLiteral("Cannot write ") + QDir(folder).filePath(QString::fromLatin1(originFileName)));
 }
 
 // Starts the opening's copy and waits until its worker holds the file; empty
@@ -310,8 +306,19 @@ QString copyBesideOpening(const QString& databasePath, const QString& appDataFol
         j.future = QtConcurrent::run(&openingCopyThread(),
                                      [previous = j.future, databasePath, appDataFolder, held,
                                       key = programSettings::databaseKey(), log = Error::logTarget()]() mutable {
-                                         previous.waitForFinished();
-                                         copyAtOpening(databasePath, appDataFolder, key, log, *held);
+                                         // An exception ends the copy as a failure: told to the opening
+                                         // while it waits, logged after.
+                                         try {
+                                             previous.waitForFinished();
+                                             copyAtOpening(databasePath, appDataFolder, key, log, *held);
+                                         } catch (const std::exception& error) {
+                                             const QString why = QString::fromLocal8Bit(error.what());
+                                             try {
+                                                 held->set_value(why);
+                                             } catch (const std::future_error&) {
+                                                 dropFailedCopy(log, databasePath, appDataFolder, why);
+                                             }
+                                         }
                                      });
     }
     try {
