@@ -1,4 +1,5 @@
 #include "data/db/database.h"
+#include "data/db/filecopies.h"
 
 
 #include <openssl/crypto.h>
@@ -402,6 +403,9 @@ bool Statement::bindAll(const QVariantList& values)
 Statement::Step Statement::step()
 {
     if (!stmt_) return Step::Error;
+    // A statement that would change the file waits for a copy of it under way.
+    if (fileCopies::anyUnderWay() && !sqlite3_stmt_busy(stmt_) && !sqlite3_stmt_readonly(stmt_))
+        fileCopies::waitUntilCopied(connection_->path());
     const int rc = sqlite3_step(stmt_);
     connection_->noteResult(rc);
     if (rc == SQLITE_ROW) return Step::Row;
@@ -770,15 +774,32 @@ bool copyFileOf(Connection& source, const QString& target, QString* error)
     // lock) until it goes: a commit waits for the copy.
     Statement snapshot = source.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     if (!snapshot.isValid() || snapshot.step() != Statement::Step::Row) return fail(source.lastError());
+    OpenedFile from(source.path());
+    if (!from.isOpen()) return fail(QStringLiteral("Cannot read ") + source.path());
+    return copyOpenedFile(from, target, error);
+}
 
+OpenedFile::OpenedFile(const QString& path) : descriptor_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
+
+OpenedFile::~OpenedFile()
+{
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error) *error = message;
+        return false;
+    };
+    if (!from.isOpen()) return fail(QStringLiteral("The database file is not open"));
     const QFileInfo targetInfo(target);
     QTemporaryFile temporary(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName()
                              + QStringLiteral(".XXXXXX.tmp"));
     if (!temporary.open()) return fail(temporary.errorString());
-    const int from = ::open(QFile::encodeName(source.path()).constData(), O_RDONLY | O_CLOEXEC);
-    if (from < 0) return fail(QStringLiteral("Cannot read ") + source.path());
-    const bool copied = copyContent(from, temporary.handle());
-    ::close(from);
+    // From its start: the descriptor may have been read before.
+    if (::lseek(from.descriptor(), 0, SEEK_SET) != 0) return fail(QStringLiteral("Cannot read the database file"));
+    const bool copied = copyContent(from.descriptor(), temporary.handle());
     if (!copied || !temporary.flush()) return fail(QStringLiteral("Cannot write ") + temporary.fileName());
     // Not synced to disk: the copies this serves are replaced after every
     // action, and one the system lost half-way fails to open (it is then

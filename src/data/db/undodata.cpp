@@ -7,6 +7,7 @@
 #include "base/basevar.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
+#include "data/db/filecopies.h"
 #include "data/db/fileremoval.h"
 #include "data/db/user.h"
 
@@ -19,6 +20,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <fcntl.h>
@@ -26,6 +28,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -210,7 +214,151 @@ bool promotePrepared(const QString& databasePath, const QString& appDataFolder)
     return false;
 }
 
+OpeningCopyPause& openingCopyPause()
+{
+    static OpeningCopyPause pause;
+    return pause;
+}
+
+// The opening's copies run on a thread of their own: a task of the shared
+// pool that writes to the file waits for the copy and must not hold the
+// thread the copy needs.
+QThreadPool& openingCopyThread()
+{
+    static QThreadPool pool;
+    static const bool single = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    (void)single;
+    return pool;
+}
+
+// Opens the file under the key (or plain) and takes its read snapshot: no
+// commit of another program reaches the file while `pin` lives. Empty when
+// done, else why not.
+QString holdSnapshot(db::Connection& source, db::Statement& pin, const QString& databasePath, const QByteArray& key)
+{
+    QByteArray usedKey;
+    for (int attempt = 0; attempt < pinAttempts && !source.isOpen(); ++attempt) {
+        if (attempt > 0) QThread::msleep(pinPauseMs);
+        if (db::openUnderKeyOrPlain(source, databasePath, key, usedKey)) break;
+        if (source.lastErrorCode() != SQLITE_BUSY) return source.lastError();
+    }
+    if (!source.isOpen()) return QStringLiteral("The database file is busy");
+    pin = source.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!pin.isValid() || pin.step() != db::Statement::Step::Row) return source.lastError();
+    return QString();
+}
+
+// A copy that failed after the opening went on: the older copy would undo
+// more than what follows, so it goes too.
+void dropFailedCopy(const Error::LogTarget& log, const QString& databasePath, const QString& appDataFolder,
+                    const QString& reason)
+{
+    const QString copyPath = copyPathFor(databasePath, appDataFolder);
+    (void)Error::writeErrorLog(log, QStringLiteral("undoData.start"),
+                               QStringLiteral("The auto-save copy could not be made: ") + databasePath
+                                   + QStringLiteral(": ") + reason);
+    if (QFile::exists(copyPath) && !QFile::remove(copyPath))
+        (void)Error::writeErrorLog(log, QStringLiteral("undoData.start"),
+                                   QStringLiteral("The file could not be removed: ") + QDir::toNativeSeparators(copyPath));
+}
+
+// The opening's worker: holds the file (its snapshot and a descriptor of
+// it), tells `held`, then copies. Every write to the file waits from the
+// start of this until the copy is in place.
+void copyAtOpening(const QString& databasePath, const QString& appDataFolder, const QByteArray& key,
+                   const Error::LogTarget& log, std::promise<QString>& held)
+{
+    const fileCopies::CopyUnderWay underWay(databasePath);
+    db::Connection source;
+    db::Statement pin;
+    QString reason = holdSnapshot(source, pin, databasePath, key);
+    std::optional<db::OpenedFile> from;
+    if (reason.isEmpty()) {
+        from.emplace(databasePath);
+        if (!from->isOpen()) reason = QStringLiteral("Cannot read ") + databasePath;
+    }
+    const QString folder = copyFolderFor(databasePath, appDataFolder);
+    if (reason.isEmpty() && !QDir().mkpath(folder)) reason = QStringLiteral("Cannot make the folder ") + folder;
+    held.set_value(reason);
+    if (!reason.isEmpty()) return;
+    if (const OpeningCopyPause pause = openingCopyPause()) pause();
+    QString error;
+    if (!db::copyOpenedFile(*from, copyPathFor(databasePath, appDataFolder), &error))
+        return dropFailedCopy(log, databasePath, appDataFolder, error);
+    if (!writeOrigin(folder, databasePath))
+        return dropFailedCopy(log, databasePath, appDataFolder,
+                              QStringLiteral("Cannot write ") + QDir(folder).filePath(QString::fromLatin1(originFileName)));
+}
+
+// Starts the opening's copy and waits until its worker holds the file; empty
+// when it does, else why not.
+QString copyBesideOpening(const QString& databasePath, const QString& appDataFolder)
+{
+    auto held = std::make_shared<std::promise<QString>>();
+    std::future<QString> answer = held->get_future();
+    Job& j = job();
+    {
+        QMutexLocker lock(&j.mutex);
+        j.prepared.reset();
+        j.future = QtConcurrent::run(&openingCopyThread(),
+                                     [previous = j.future, databasePath, appDataFolder, held,
+                                      key = programSettings::databaseKey(), log = Error::logTarget()]() mutable {
+                                         // An exception ends the copy as a failure: told to the opening
+                                         // while it waits, logged after.
+                                         try {
+                                             previous.waitForFinished();
+                                             copyAtOpening(databasePath, appDataFolder, key, log, *held);
+                                         } catch (const std::exception& error) {
+                                             const QString why = QString::fromLocal8Bit(error.what());
+                                             try {
+                                                 held->set_value(why);
+                                             } catch (const std::future_error&) {
+                                                 dropFailedCopy(log, databasePath, appDataFolder, why);
+                                             }
+                                         }
+                                     });
+    }
+    try {
+        return answer.get();
+    } catch (const std::future_error&) {
+        return QStringLiteral("The copy ended before it held the file");
+    }
+}
+
+// start() with the copy made now by `copyNow` (empty when made, else why not).
+StartResult startWith(const QString& databasePath, bool wanted,
+                      const std::function<QString(const QString& appDataFolder)>& copyNow)
+{
+    if (!wanted || databasePath.isEmpty()) return {};
+    const QString appDataFolder = baseVar().appDataFolder;
+
+    QString reason = QStringLiteral("There is no application-data folder");
+    if (!appDataFolder.isEmpty()) {
+        // Only a copy still being made after the last action is waited for.
+        waitForFinished();
+        if (promotePrepared(databasePath, appDataFolder)) return {Started::Copied, {}};
+        // Nothing was prepared for the file as it stands (the first action, or
+        // a write that readied no copy): it is copied now. Within one
+        // transaction the file changes only at the commit, so this happens once.
+        if (!fileIsNewerThanCopy(databasePath, copyPathFor(databasePath, appDataFolder)))
+            return {Started::Copied, {}};
+        reason = copyNow(appDataFolder);
+        if (reason.isEmpty()) return {Started::Copied, {}};
+        // An older copy would undo more than the action about to run.
+        (void)fileRemoval::removeOrLog(QStringLiteral("undoData.start"), copyPathFor(databasePath, appDataFolder));
+    }
+    (void)Error::writeErrorLog(QStringLiteral("undoData.start"),
+                               QStringLiteral("The auto-save copy could not be made: ") + databasePath + QStringLiteral(": ")
+                                   + reason);
+    return {Started::Failed, reason};
+}
+
 }  // namespace
+
+OpeningCopyPause setOpeningCopyPause(OpeningCopyPause pause) { return std::exchange(openingCopyPause(), std::move(pause)); }
 
 bool autoSaveOn(const User& user) { return user.autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
 
@@ -245,28 +393,19 @@ QString preparedPathFor(const QString& databasePath, const QString& appDataFolde
 
 StartResult start(const QString& databasePath, bool wanted)
 {
-    if (!wanted || databasePath.isEmpty()) return {};
-    const QString appDataFolder = baseVar().appDataFolder;
-
-    QString reason = QStringLiteral("There is no application-data folder");
-    if (!appDataFolder.isEmpty()) {
-        // Only a copy still being made after the last action is waited for.
-        waitForFinished();
-        if (promotePrepared(databasePath, appDataFolder)) return {Started::Copied, {}};
-        // Nothing was prepared for the file as it stands (the first action, or
-        // a write that readied no copy): it is copied now. Within one
-        // transaction the file changes only at the commit, so this happens once.
-        if (!fileIsNewerThanCopy(databasePath, copyPathFor(databasePath, appDataFolder)))
-            return {Started::Copied, {}};
+    return startWith(databasePath, wanted, [&databasePath](const QString& appDataFolder) {
+        QString reason;
         const CopyResult result = copyWhenNewer(databasePath, appDataFolder, programSettings::databaseKey(), &reason);
-        if (result == CopyResult::Copied || result == CopyResult::NotNewer) return {Started::Copied, {}};
-        // An older copy would undo more than the action about to run.
-        (void)fileRemoval::removeOrLog(QStringLiteral("undoData.start"), copyPathFor(databasePath, appDataFolder));
-    }
-    (void)Error::writeErrorLog(QStringLiteral("undoData.start"),
-                               QStringLiteral("The auto-save copy could not be made: ") + databasePath + QStringLiteral(": ")
-                                   + reason);
-    return {Started::Failed, reason};
+        return result == CopyResult::Copied || result == CopyResult::NotNewer ? QString() : reason;
+    });
+}
+
+StartResult startAtOpening(const QString& databasePath)
+{
+    return startWith(databasePath, true, [&databasePath](const QString& appDataFolder) {
+        if (!QFileInfo(databasePath).isFile()) return QStringLiteral("Cannot find the database file ") + databasePath;
+        return copyBesideOpening(databasePath, appDataFolder);
+    });
 }
 
 userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason)

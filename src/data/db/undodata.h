@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class User;
@@ -56,6 +57,15 @@ bool autoSaveOn(const User& user);
 // take it once.
 StartResult start(const QString& databasePath, bool wanted);
 
+// The undo copy an opening takes of the file as it was before the opening
+// (or anything after) writes to it, as start(databasePath, true) does; a copy
+// still to be made is made on a worker beside the opening. Returns once the
+// worker holds the file open and its read snapshot (Copied), or could not
+// (Failed, logged); from then until the copy is in place every write to the
+// file waits for it (fileCopies), and waitForFinished() waits for it too. A
+// copy that fails later is logged and leaves no older undo copy behind.
+StartResult startAtOpening(const QString& databasePath);
+
 // The question before an action whose copy could not be made.
 userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason);
 
@@ -90,6 +100,11 @@ QString copyPathFor(const QString& databasePath, const QString& appDataFolder);
 std::optional<QDateTime> copyTime(const QString& databasePath, const QString& appDataFolder);
 // The copy prepared for the next action, beside the undo copy.
 QString preparedPathFor(const QString& databasePath, const QString& appDataFolder);
+
+// For tests: runs on the opening copy's worker once it holds the file open,
+// before it copies anything. Returns the one set before.
+using OpeningCopyPause = std::function<void()>;
+OpeningCopyPause setOpeningCopyPause(OpeningCopyPause pause);
 
 // Name of the small text file beside the copy that holds the database's path.
 inline constexpr const char* originFileName = "origin.txt";

@@ -1,6 +1,7 @@
 #include "data/herd/encryption.h"
 
 #include "data/db/database.h"
+#include "data/db/filecopies.h"
 #include "data/db/fileremoval.h"
 
 #include <QDir>
@@ -196,6 +197,8 @@ bool rekeyFile(const QString& path, const QByteArray& fromKey, const QByteArray&
     if (!info.isFile()) return fail(QStringLiteral("No such file: %1").arg(QDir::toNativeSeparators(path)));
     // Replace the file itself, not a link that points to it.
     const QString target = info.canonicalFilePath();
+    // A copy of the file under way keeps it as it was until it is done.
+    fileCopies::waitUntilCopied(target);
     if (!QFileInfo(target).isWritable())
         return fail(QStringLiteral("The file is read-only: %1").arg(QDir::toNativeSeparators(target)));
     return writeCopy(target, fromKey, target, toKey, error);

@@ -488,13 +488,13 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // The file worked on from here: the one chosen, or its copy.
         const QString opened = copy.isEmpty() ? chosen : copy;
         // The undo copy is the file as it was before this opening wrote to it:
-        // it is complete before the connection may encrypt or upgrade the file,
-        // and is taken only of a file that the check above has opened.
-        // A copy that fails here is only logged: the file's own undo setting
+        // it is made beside the opening, and the connection's encrypting,
+        // upgrade and every later write wait until it is complete. It is
+        // taken only of a file that the check above has opened.
+        // A copy that fails is only logged: the file's own undo setting
         // is read once it is connected, and the actions that ask before they
         // go on without undo do so when their own copy fails.
-        (void)undoData::start(opened, true);
-        undoData::waitForFinished();
+        (void)undoData::startAtOpening(opened);
 
         dataConnect::ConnectFailure failure = dataConnect::ConnectFailure::None;
         QString reason;

@@ -7,9 +7,11 @@
 #include "data/herd/programfolders.h"
 #include "base/validate.h"
 #include "data/herd/connectdata.h"
+#include "data/herd/recent.h"
 #include "data/db/errorlog.h"
 #include "data/db/dataconnect.h"
 #include "data/repair/repair.h"
+#include "data/db/filecopies.h"
 #include "data/db/undodata.h"
 #include "data/db/user.h"
 #include "windows/settings/frmsettings.h"
@@ -20,7 +22,9 @@
 #include <QDate>
 #include <QImage>
 #include <QSignalBlocker>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -656,6 +660,70 @@ TEST_F(OpenDatabaseTest, TheUndoCopyIsTheFileAsItWasBeforeTheOpeningEncryptedAnd
     ASSERT_TRUE(QFileInfo::exists(copy));
     EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT Version FROM settings"), QByteArray()), "80000");
     EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT sold FROM tree"), QByteArray()), "False");
+}
+
+// The copy is made beside the opening: held on its worker, everything after
+// it that changes the file waits, and the copy keeps the file as it was.
+TEST_F(OpenDatabaseTest, WhileTheUndoCopyIsMadeTheOpeningsAndLaterWritesWaitForIt)
+{
+    struct Case {
+        const char* name;
+        qint64 storedVersion;
+        bool plain;
+        // After the opening, while the copy is still held; none: the opening itself writes.
+        std::function<void()> after;
+    };
+    const std::vector<Case> cases{
+        {"Plain.qbx", 80000, true, {}},  // encrypted in place, then repaired
+        {"Old.qbx", 80000, false, {}},   // repaired, its version written
+        {"Saved.qbx", programVersion, false,
+         [] { ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE settings SET Breeder = 'Ann' WHERE id = 1"))); }},
+        // Its close trims the list of recent animals.
+        {"Closed.qbx", programVersion, false, [] { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = makeFile(dataFile(QString::fromLatin1(c.name)), completeSettings(c.storedVersion),
+                                      c.plain ? QByteArray() : programSettings::databaseKey());
+        if (c.storedVersion == programVersion) {
+            db::Connection file;
+            ASSERT_TRUE(file.open(path, programSettings::databaseKey()));
+            for (int n = 0; n <= recent::keptOnClose; ++n)
+                ASSERT_TRUE(file.exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, '2020-01-01')"), {n}));
+        }
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+
+        bool waited = false;
+        QByteArray whileHeld;
+        const auto previous = undoData::setOpeningCopyPause([&] {
+            const QDeadlineTimer deadline(20000);
+            while (fileCopies::waitingWriters() == 0 && !deadline.hasExpired()) QThread::msleep(1);
+            waited = fileCopies::waitingWriters() == 1;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) whileHeld = file.readAll();
+        });
+        ScriptedMessages msgs;
+        const bool repaired = c.storedVersion < 80902;
+        if (repaired) msgs.answer(messages::Answer::No);
+        window->OpenFile(QString::fromLatin1(c.name), false);
+        ASSERT_EQ(publicVar.DataPath, path);
+        EXPECT_EQ(msgs.texts(), repaired ? QStringList{financeQuestion} : QStringList{});
+        if (c.after) c.after();
+        undoData::waitForFinished();
+        (void)undoData::setOpeningCopyPause(previous);
+
+        EXPECT_TRUE(waited) << "a write waited for the copy";
+        EXPECT_EQ(whileHeld, before) << "nothing reached the file while the copy was held";
+        QFile copy(undoData::copyPathFor(path, publicVar.appDataFolder));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), before) << "the undo copy is the file as it was before the opening";
+        QFile now(path);
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        EXPECT_NE(now.readAll(), before) << "the write came after the copy";
+    }
 }
 
 TEST_F(OpenDatabaseTest, ANewerFilesVersionIsOverwrittenWithoutRepairs)

@@ -1,0 +1,62 @@
+#pragma once
+// Copies of a database file taken on a worker while the program goes on with
+// the file (the undo copy of an opening). While one is under way every write
+// to that file waits for it: a statement that would change the file through
+// any connection of this program, and whoever rewrites or replaces the file
+// by other means (asking here first). The copy thus holds the file exactly as
+// it was when it began.
+
+#include <QString>
+
+namespace fileCopies {
+
+// Marks the file as being copied by the calling thread, from construction to
+// destruction; that thread's own statements never wait for it.
+class [[nodiscard]] CopyUnderWay {
+public:
+    explicit CopyUnderWay(const QString& path);
+    ~CopyUnderWay();
+    CopyUnderWay(const CopyUnderWay&) = delete;
+    CopyUnderWay& operator=(const CopyUnderWay&) = delete;
+
+private:
+    QString file_;
+};
+
+// Returns once no copy of the file at `path`, begun on another thread, is
+// under way (at once when none is).
+void waitUntilCopied(const QString& path);
+
+// Whether any copy is under way: a look without a lock, for the statements'
+// quick path.
+bool anyUnderWay();
+
+// How many threads are waiting in waitUntilCopied now: for tests that hold a
+// copy and look at what waits for it.
+int waitingWriters();
+
+}  // namespace fileCopies
+
+namespace db {
+
+// A file held open for reading: what it holds stays readable through it when
+// the file is replaced under its name.
+class OpenedFile {
+public:
+    explicit OpenedFile(const QString& path);
+    ~OpenedFile();
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+    bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_ = -1;
+};
+
+// The byte-for-byte copy of copyFileOf (database.h) from a file opened
+// before, into `target` the same way; the caller keeps the file from being
+// written meanwhile (a read snapshot, and a CopyUnderWay).
+[[nodiscard]] bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* error = nullptr);
+
+}  // namespace db
