@@ -108,7 +108,7 @@ struct TreeIndex::Store {
         void setMother(const Id& id) { setIdAt(MotherSlot, id); }
 
         qint64 birthDay = noBirth;
-        qint64 names = 0;      // place in the pool
+        qint64 names = -1;     // place in the pool; -1 while no title is held
         quint32 sex = 0;       // in `sexes`
         bool dobFault = false; // a dob that is neither empty nor ten characters long
 
@@ -132,8 +132,37 @@ struct TreeIndex::Store {
         bool undefined = false;
     };
 
-    std::vector<Row> rows;   // in the order added
+    // Rows in blocks of a fixed size: a herd read without knowing its count
+    // grows without copying or spare room.
+    class Rows {
+    public:
+        std::size_t size() const { return size_; }
+        const Row& operator[](std::size_t place) const { return blocks_[place >> blockBits][place & blockMask]; }
+        Row& operator[](std::size_t place) { return blocks_[place >> blockBits][place & blockMask]; }
+        void push_back(const Row& row)
+        {
+            if ((size_ & blockMask) == 0) blocks_.push_back(std::make_unique<Row[]>(blockMask + 1));
+            blocks_.back()[size_ & blockMask] = row;
+            ++size_;
+        }
+        std::size_t memoryUse() const { return blocks_.size() * (blockMask + 1) * sizeof(Row); }
+
+    private:
+        static constexpr int blockBits = 14;
+        static constexpr std::size_t blockMask = (std::size_t(1) << blockBits) - 1;
+        std::vector<std::unique_ptr<Row[]>> blocks_;
+        std::size_t size_ = 0;
+    };
+
+    // What the marking pass of a loaded herd found of a row.
+    enum Mark : quint8 { GivesFinding = 1, NeedsTitle = 2, Placed = 4 };
+
+    Rows rows;               // in the order added
     std::vector<int> order;  // record order: places in `rows`
+    // Empty: every row is checked and holds its title (animals added one by
+    // one). Otherwise the marks of each row in `rows`: only the rows that
+    // give a finding are checked, and only they and their parents hold a title.
+    std::vector<quint8> marks;
     ids::TextPool pool;
     ids::GrowingNumberIndex numbers;
     QHash<QString, int> texts;  // ids that are no plain number
@@ -181,8 +210,13 @@ struct TreeIndex::Store {
     }
     void append(const Row& row)
     {
-        const int place = static_cast<int>(rows.size());
         rows.push_back(row);
+        indexId(static_cast<int>(rows.size()) - 1);
+    }
+    // Files the id of the row at `place` for look-ups.
+    void indexId(int place)
+    {
+        const Row& row = rows[static_cast<std::size_t>(place)];
         if (row.id().kind != Kind::Number) {
             texts.insert(textOf(row.id()), place);
             return;
@@ -196,6 +230,11 @@ struct TreeIndex::Store {
     // The row of a parent id; ids that the database would take for the same
     // number ("012", "12.0") find the row too.
     const Row* find(const Id& id) const
+    {
+        const int place = placeOf(id);
+        return place < 0 ? nullptr : &rows[static_cast<std::size_t>(place)];
+    }
+    int placeOf(const Id& id) const
     {
         int place = -1;
         if (id.kind == Kind::Number) {
@@ -212,10 +251,22 @@ struct TreeIndex::Store {
                 }
             }
         }
-        return place < 0 ? nullptr : &rows[static_cast<std::size_t>(place)];
+        return place;
+    }
+    // Holds the prefix, name and suffix in the statement's columns from
+    // `first` on; gives their place for a row's `names`.
+    qint64 addTitleParts(const db::Statement& query, int first)
+    {
+        const qint64 place = pool.addByte(partsMark);
+        for (int column = first; column < first + 3; ++column) {
+            const QByteArray text = query.textInPlace(column);
+            pool.add(QByteArrayView(text.constData(), text.size()));
+        }
+        return place;
     }
     QString titleOf(const Row& row) const
     {
+        if (row.names < 0) return QString();
         if (pool.byteAt(row.names) == titleMark) return QString::fromUtf8(pool.at(row.names + 1));
         qint64 next = row.names + 1;
         const QByteArrayView prefix = pool.at(next, &next);
@@ -243,82 +294,132 @@ const std::vector<qint64>& TreeIndex::sharedNameAndTag() const { return store_->
 
 namespace {
 
-// The name and registration of the rows read, to find the pairs that occur
-// more than once as GROUP BY name, tag would: NULL in either never takes
-// part, values are equal when of the same kind with the same bytes.
+using Store = TreeIndex::Store;
+
+// The name and registration of the rows in name order, to find the pairs
+// that occur more than once as GROUP BY name, tag would: NULL in either never
+// takes part, values are equal when of the same kind (text or blob) with the
+// same bytes. Equal names lie next to each other in name order, so only the
+// rows of one name are held at a time; names stored as numbers sort apart
+// from the texts they equal and are gathered with those texts.
 class PairFinder {
 public:
-    void add(int place, const db::Statement& query, int nameColumn, int tagColumn)
+    // The row at the by-name query's current step; `id` its id when a number.
+    void add(const db::Statement& query, int nameColumn, int tagColumn, std::optional<qint64> id)
     {
-        if (query.isNull(nameColumn) || query.isNull(tagColumn)) return;
-        const quint64 start = quint64(pool_.end());
-        for (const int column : {nameColumn, tagColumn}) {
-            pool_.addByte(query.isBlob(column) ? 'b' : 't');
-            const QByteArray bytes = query.textInPlace(column);
-            pool_.add(QByteArrayView(bytes.constData(), bytes.size()));
+        if (query.isNull(nameColumn)) {
+            flush();
+            return;
         }
-        const QByteArrayView pair = pool_.between(qint64(start), pool_.end());
-        pairs_.push_back({qHash(pair, 0), qint64(start), place});
+        const db::SortValue::Kind nameType = query.kind(nameColumn);
+        const char nameKind = nameType == db::SortValue::Kind::Blob ? 'b' : 't';
+        const QByteArray name = query.textInPlace(nameColumn);
+        if (nameType == db::SortValue::Kind::Number) {
+            // The rows of the text it equals come later in name order.
+            flush();
+            Gathered& gathered = numberNames_[QByteArray(name.constData(), name.size())];
+            addEntry(query, tagColumn, id, gathered.entries, gathered.tags);
+            return;
+        }
+        if (!inRun_ || nameKind != runKind_ || name != runName_) {
+            flush();
+            inRun_ = true;
+            runKind_ = nameKind;
+            runName_ = QByteArray(name.constData(), name.size());
+        }
+        addEntry(query, tagColumn, id, entries_, tags_);
     }
-    // The places of the rows whose pair another row has too.
-    std::vector<int> shared()
+    // The ids of the rows whose pair another row has too, ascending.
+    std::vector<qint64> shared()
     {
-        std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) {
-            return a.hash != b.hash ? a.hash < b.hash : a.place < b.place;
+        flush();
+        for (Gathered& gathered : numberNames_) pick(gathered.entries, gathered.tags);
+        numberNames_.clear();
+        std::sort(shared_.begin(), shared_.end());
+        return std::move(shared_);
+    }
+
+private:
+    struct Entry {
+        std::size_t at = 0;
+        std::size_t size = 0;
+        char kind = 't';
+        std::optional<qint64> id;
+    };
+    struct Gathered {
+        std::vector<Entry> entries;
+        std::string tags;
+    };
+    static void addEntry(const db::Statement& query, int tagColumn, std::optional<qint64> id,
+                         std::vector<Entry>& entries, std::string& tags)
+    {
+        if (query.isNull(tagColumn)) return;
+        Entry entry;
+        entry.kind = query.isBlob(tagColumn) ? 'b' : 't';
+        const QByteArray tag = query.textInPlace(tagColumn);
+        entry.at = tags.size();
+        entry.size = std::size_t(tag.size());
+        entry.id = id;
+        tags.append(tag.constData(), entry.size);
+        entries.push_back(entry);
+    }
+    void flush()
+    {
+        if (inRun_ && runKind_ == 't' && !numberNames_.isEmpty()) {
+            const auto found = numberNames_.find(runName_);
+            if (found != numberNames_.end()) {
+                for (Entry entry : entries_) {
+                    found->tags.append(tags_, entry.at, entry.size);
+                    entry.at = found->tags.size() - entry.size;
+                    found->entries.push_back(entry);
+                }
+                entries_.clear();
+            }
+        }
+        if (entries_.size() > 1) pick(entries_, tags_);
+        entries_.clear();
+        tags_.clear();
+        inRun_ = false;
+    }
+    // The rows of one name whose registration another of them has too.
+    void pick(std::vector<Entry>& entries, const std::string& tags)
+    {
+        const auto bytes = [&tags](const Entry& e) { return std::string_view(tags).substr(e.at, e.size); };
+        std::sort(entries.begin(), entries.end(), [&bytes](const Entry& a, const Entry& b) {
+            return a.kind != b.kind ? a.kind < b.kind : bytes(a) < bytes(b);
         });
-        std::vector<int> places;
-        for (std::size_t first = 0; first < pairs_.size();) {
+        for (std::size_t first = 0; first < entries.size();) {
             std::size_t end = first + 1;
-            while (end < pairs_.size() && pairs_[end].hash == pairs_[first].hash) ++end;
-            // Equal hashes: the same pair, or rarely not; each is compared.
-            for (std::size_t i = first; i < end; ++i) {
-                for (std::size_t j = first; j < end; ++j) {
-                    if (i != j && bytesOf(pairs_[i]) == bytesOf(pairs_[j])) {
-                        places.push_back(pairs_[i].place);
-                        break;
-                    }
+            while (end < entries.size() && entries[end].kind == entries[first].kind
+                   && bytes(entries[end]) == bytes(entries[first]))
+                ++end;
+            if (end - first > 1) {
+                for (std::size_t i = first; i < end; ++i) {
+                    if (entries[i].id) shared_.push_back(*entries[i].id);
                 }
             }
             first = end;
         }
-        return places;
     }
 
-private:
-    struct Pair {
-        size_t hash;
-        qint64 at;
-        int place;
-    };
-    QByteArrayView bytesOf(const Pair& pair) const
-    {
-        qint64 next = pair.at + 1;
-        pool_.at(next, &next);
-        pool_.at(next + 1, &next);
-        return pool_.between(pair.at, next);
-    }
-    ids::TextPool pool_;
-    std::vector<Pair> pairs_;
+    bool inRun_ = false;
+    char runKind_ = 't';
+    QByteArray runName_;
+    std::vector<Entry> entries_;
+    std::string tags_;
+    QHash<QByteArray, Gathered> numberNames_;
+    std::vector<qint64> shared_;
 };
 
-} // namespace
-
-std::size_t TreeIndex::memoryUse() const
+// Reads the rows in one pass over the table in its own order (no sort of
+// whole rows). A row whose id is not its row id holds its title at once;
+// the others are read by id later, for the few rows that need them.
+bool readRows(db::Connection& connection, Store& s)
 {
-    const Store& s = *store_;
-    return s.rows.capacity() * sizeof(Store::Row) + s.order.capacity() * sizeof(int) + s.pool.memoryUse()
-           + s.numbers.memoryUse() + std::size_t(s.texts.size()) * 64;
-}
-
-bool TreeIndex::load(db::Connection& connection)
-{
-    store_ = std::make_unique<Store>();
-    Store& s = *store_;
-    // One pass over the table in its own order: no sort of whole rows.
-    db::Statement query = connection.prepare(
-        QStringLiteral("SELECT id, dob, fatherId, motherId, sex, prefix, name, suffix, tag FROM tree"));
-    if (!query.isValid()) return false;
-    PairFinder pairs;
+    db::Statement query =
+        connection.prepare(QStringLiteral("SELECT rowid, id, dob, fatherId, motherId, sex FROM tree"));
+    db::Statement title = connection.prepare(QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE rowid = ?"));
+    if (!query.isValid() || !title.isValid()) return false;
     const auto bytes = [&query](int column) {
         const QByteArray text = query.textInPlace(column);
         return QByteArrayView(text.constData(), text.size());
@@ -328,44 +429,147 @@ bool TreeIndex::load(db::Connection& connection)
         if (step == db::Statement::Step::Done) break;
         if (step == db::Statement::Step::Error) return false;
         Store::Row row;
-        row.setId(query.isInteger(0) ? Store::Id{Store::Kind::Number, query.integer(0)} : s.idOf(bytes(0), query.isNull(0)));
-        const QByteArrayView dob = bytes(1);
+        const qint64 rowid = query.integer(0);
+        const bool byRowid = query.isInteger(1) && query.integer(1) == rowid;
+        row.setId(query.isInteger(1) ? Store::Id{Store::Kind::Number, query.integer(1)}
+                                     : s.idOf(bytes(1), query.isNull(1)));
+        const QByteArrayView dob = bytes(2);
         row.birthDay = birthDayOf(dob);
         row.dobFault = !dob.isEmpty() && shownLength(dob) != 10;
-        row.setFather(s.idOf(bytes(2), query.isNull(2)));
-        row.setMother(s.idOf(bytes(3), query.isNull(3)));
-        row.sex = s.sexOf(bytes(4));
-        row.names = s.pool.addByte(partsMark);
-        for (int column = 5; column <= 7; ++column) s.pool.add(bytes(column));
-        pairs.add(static_cast<int>(s.rows.size()), query, 6, 8);
-        s.append(row);
+        row.setFather(s.idOf(bytes(3), query.isNull(3)));
+        row.setMother(s.idOf(bytes(4), query.isNull(4)));
+        row.sex = s.sexOf(bytes(5));
+        if (!byRowid) {
+            if (!title.bind(1, rowid) || title.step() != db::Statement::Step::Row) return false;
+            row.names = s.addTitleParts(title, 0);
+            title.reset();
+        }
+        s.rows.push_back(row);
     }
-    for (const int place : pairs.shared()) {
-        const Store::Id id = s.rows[std::size_t(place)].id();
-        if (id.kind == Store::Kind::Number) s.sharedNameAndTag.push_back(id.value);
+    qint64 lowest = std::numeric_limits<qint64>::max();
+    qint64 highest = std::numeric_limits<qint64>::min();
+    std::size_t numbers = 0;
+    for (std::size_t place = 0; place < s.rows.size(); ++place) {
+        const Store::Id id = s.rows[place].id();
+        if (id.kind != Store::Kind::Number) continue;
+        lowest = std::min(lowest, id.value);
+        highest = std::max(highest, id.value);
+        ++numbers;
     }
-    std::sort(s.sharedNameAndTag.begin(), s.sharedNameAndTag.end());
+    // Laid out once for the ids read.
+    s.numbers.expect(lowest, highest, numbers);
+    for (std::size_t place = 0; place < s.rows.size(); ++place) s.indexId(static_cast<int>(place));
+    return true;
+}
 
-    // The record order: by name, as the index by name holds the ids.
-    db::Statement byName = connection.prepare(
-        QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
+// The record order (by name, as the index by name holds the ids) and the
+// rows sharing name and registration, in one pass over that index.
+bool readOrderAndPairs(db::Connection& connection, Store& s)
+{
+    db::Statement byName = connection.prepare(QStringLiteral("SELECT id, name, tag FROM tree ORDER BY name, id"));
     if (!byName.isValid()) return false;
-    std::vector<char> placed(s.rows.size(), 0);
+    PairFinder pairs;
     s.order.reserve(s.rows.size());
     for (;;) {
         const db::Statement::Step step = byName.step();
         if (step == db::Statement::Step::Done) break;
         if (step == db::Statement::Step::Error) return false;
-        const int place = s.numbers.find(byName.integer(0));
-        if (place < 0 || placed[std::size_t(place)]) continue;
-        placed[std::size_t(place)] = 1;
-        s.order.push_back(place);
+        std::optional<qint64> id;
+        if (byName.isInteger(0)) {
+            id = byName.integer(0);
+            const int place = s.numbers.find(*id);
+            if (place >= 0 && !(s.marks[std::size_t(place)] & Store::Placed)) {
+                s.marks[std::size_t(place)] |= Store::Placed;
+                s.order.push_back(place);
+            }
+        } else if (!byName.isNull(0)) {
+            const QByteArray text = byName.textInPlace(0);
+            id = ids::plainNumber(text.constData(), text.size());
+        }
+        pairs.add(byName, 1, 2, id);
     }
-    // Rows the index does not list (an id that is no whole number) come last.
-    for (std::size_t place = 0; place < placed.size(); ++place) {
-        if (!placed[place]) s.order.push_back(static_cast<int>(place));
+    s.sharedNameAndTag = pairs.shared();
+    // Rows the order does not list (an id that is no whole number) come last.
+    for (std::size_t place = 0; place < s.marks.size(); ++place) {
+        if (!(s.marks[place] & Store::Placed)) s.order.push_back(static_cast<int>(place));
+        s.marks[place] = 0;
     }
     return true;
+}
+
+void checkRow(const Store& s, std::size_t place, const ParentWords& words, const QDateTime& now, Findings& findings);
+
+// Marks the rows whose checks give a finding, in the rows' own order (their
+// parents are looked up near where the last ones were), and the rows whose
+// titles those findings name.
+void markFindings(Store& s, const ParentWords& words, const QDateTime& now)
+{
+    for (std::size_t place = 0; place < s.rows.size(); ++place) {
+        Findings found;
+        checkRow(s, place, words, now, found);
+        if (found.errors.isEmpty() && found.warnings.isEmpty() && found.errorCount == 0) continue;
+        s.marks[place] |= Store::GivesFinding | Store::NeedsTitle;
+        for (const Store::Id& parent : {s.rows[place].father(), s.rows[place].mother()}) {
+            const int at = s.placeOf(parent);
+            if (at >= 0) s.marks[std::size_t(at)] |= Store::NeedsTitle;
+        }
+    }
+}
+
+// Reads the titles the marked rows need: one by one by id when they are
+// few, otherwise in one pass picking them out.
+bool readTitles(db::Connection& connection, Store& s)
+{
+    std::vector<std::pair<qint64, int>> wanted;  // row id, place
+    for (std::size_t place = 0; place < s.rows.size(); ++place) {
+        if ((s.marks[place] & Store::NeedsTitle) && s.rows[place].names < 0)
+            wanted.emplace_back(s.rows[place].id().value, static_cast<int>(place));
+    }
+    std::sort(wanted.begin(), wanted.end());
+    if (wanted.size() * 16 < s.rows.size()) {
+        db::Statement title =
+            connection.prepare(QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE rowid = ?"));
+        if (!title.isValid()) return false;
+        for (const auto& [rowid, place] : wanted) {
+            if (!title.bind(1, rowid)) return false;
+            const db::Statement::Step step = title.step();
+            if (step == db::Statement::Step::Error) return false;
+            if (step == db::Statement::Step::Row) s.rows[std::size_t(place)].names = s.addTitleParts(title, 0);
+            title.reset();
+        }
+        return true;
+    }
+    db::Statement all = connection.prepare(QStringLiteral("SELECT rowid, prefix, name, suffix FROM tree"));
+    if (!all.isValid()) return false;
+    for (;;) {
+        const db::Statement::Step step = all.step();
+        if (step == db::Statement::Step::Done) return true;
+        if (step == db::Statement::Step::Error) return false;
+        const qint64 rowid = all.integer(0);
+        const auto found = std::lower_bound(wanted.begin(), wanted.end(), std::pair<qint64, int>(rowid, -1));
+        if (found != wanted.end() && found->first == rowid)
+            s.rows[std::size_t(found->second)].names = s.addTitleParts(all, 1);
+    }
+}
+
+} // namespace
+
+std::size_t TreeIndex::memoryUse() const
+{
+    const Store& s = *store_;
+    return s.rows.memoryUse() + s.order.capacity() * sizeof(int) + s.marks.capacity() + s.pool.memoryUse()
+           + s.numbers.memoryUse() + std::size_t(s.texts.size()) * 64;
+}
+
+bool TreeIndex::load(db::Connection& connection, const ParentWords& words, const QDateTime& now)
+{
+    store_ = std::make_unique<Store>();
+    Store& s = *store_;
+    if (!readRows(connection, s)) return false;
+    s.marks.assign(s.rows.size(), 0);
+    if (!readOrderAndPairs(connection, s)) return false;
+    markFindings(s, words, now);
+    return readTitles(connection, s);
 }
 
 void TreeIndex::add(const TreeRow& row)
@@ -393,8 +597,6 @@ ParentWords parentWords(const User& settings)
 // --- one animal ---------------------------------------------------------------
 
 namespace {
-
-using Store = TreeIndex::Store;
 
 // The label every line of an animal begins with, made at its first use: most
 // animals have no finding.
@@ -449,13 +651,9 @@ bool checkParentRecord(const Store& s, Label& label, const Store::Id& parentId,
     return true;
 }
 
-} // namespace
-
-void checkRecord(std::size_t position, const TreeIndex& index, const ParentWords& words, const QDateTime& now,
-                 Findings& findings)
+void checkRow(const Store& s, std::size_t place, const ParentWords& words, const QDateTime& now, Findings& findings)
 {
-    const Store& s = index.store();
-    const Store::Row& row = s.rows[static_cast<std::size_t>(s.order[position])];
+    const Store::Row& row = s.rows[place];
     Label label(s, row);
 
     if (row.dobFault) {
@@ -488,6 +686,18 @@ void checkRecord(std::size_t position, const TreeIndex& index, const ParentWords
     if (s.sameIdText(row.id(), row.father()) || s.sameIdText(row.id(), row.mother())) {
         findings.errors += label() + QStringLiteral(" has itself as it's parent.") + lineEnd;
     }
+}
+
+} // namespace
+
+void checkRecord(std::size_t position, const TreeIndex& index, const ParentWords& words, const QDateTime& now,
+                 Findings& findings)
+{
+    const Store& s = index.store();
+    const auto place = static_cast<std::size_t>(s.order[position]);
+    // A loaded herd's rows without a finding were found so by the marking pass.
+    if (!s.marks.empty() && !(s.marks[place] & Store::GivesFinding)) return;
+    checkRow(s, place, words, now, findings);
 }
 
 // --- listings and report ------------------------------------------------------
@@ -598,17 +808,17 @@ bool CheckRun::prepare()
 {
     const std::shared_ptr<db::Connection>& connection = herd_.sharedConnection();
     if (!connection || !connection->isOpen()) return false;
-    // One pass over the table serves the duplicate listing and the records.
-    if (!index_.load(*connection)) return false;
+    words_ = herd_.sharedUser() ? parentWords(*herd_.sharedUser()) : ParentWords{};
+    now_ = QDateTime::currentDateTime();
+    // One pass over the table and one over the index by name serve the
+    // duplicate listing and the records.
+    if (!index_.load(*connection, words_, now_)) return false;
     if (!listDuplicatesAndNames()) return false;
 
     const QString& backups = herd_.folders().backups;
     findings_.warnings += backupSizeWarning(mysystem::getFolderSize(backups), backups);
 
-    if (index_.size() == 0) return false;
-    words_ = herd_.sharedUser() ? parentWords(*herd_.sharedUser()) : ParentWords{};
-    now_ = QDateTime::currentDateTime();
-    return true;
+    return index_.size() != 0;
 }
 
 bool CheckRun::listDuplicatesAndNames()

@@ -47,10 +47,19 @@ struct TreeRow {
     QString titleName;
 };
 
+// The species' words for the parents; absent while no settings record is
+// loaded, which ends an animal's checks where a vanished parent is reported.
+struct ParentWords {
+    bool present = false;
+    QString father;
+    QString mother;
+};
+
 // All animals in record order (by name), with a look-up by id. Kept compact,
 // a few dozen bytes an animal: ids that are whole numbers as numbers, the
 // birth date as a day, the sex as one of the few texts the file holds, the
-// names in one pool. Texts are made only for the lines a finding writes.
+// titles in one pool (of a loaded herd only those a finding names). Texts
+// are made only for the lines a finding writes.
 class TreeIndex {
 public:
     TreeIndex();
@@ -59,8 +68,11 @@ public:
     TreeIndex& operator=(TreeIndex&&) noexcept;
 
     // Reads every tree row in one pass over the table and their order by
-    // name from the index by name; false when a query fails.
-    bool load(db::Connection& connection);
+    // name from the index by name, and finds which rows give a finding when
+    // checked with `words` at `now` (checkRecord must be given the same):
+    // only those rows and their parents keep their titles. False when a
+    // query fails.
+    bool load(db::Connection& connection, const ParentWords& words, const QDateTime& now);
     // Adds an animal after those held, last in record order.
     void add(const TreeRow& row);
 
@@ -79,13 +91,6 @@ private:
     std::unique_ptr<Store> store_;
 };
 
-// The species' words for the parents; absent while no settings record is
-// loaded, which ends an animal's checks where a vanished parent is reported.
-struct ParentWords {
-    bool present = false;
-    QString father;
-    QString mother;
-};
 // The words of this settings record.
 ParentWords parentWords(const User& settings);
 
