@@ -47,6 +47,25 @@ double residentMegabytes()
     return double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Restarts the count of the peak resident set (VmHWM); false when the
+// system does not allow it.
+bool restartPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The peak resident set since the last restartPeak (VmHWM); 0 when it cannot be read.
+double peakSinceRestartMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 // Waits until the opening's background loads have ended: the animals
 // dictionary installed, the pedigree graph read and the undo copy made.
 void waitForIdle()
@@ -124,6 +143,9 @@ void BM_StudbookSession(benchmark::State& state)
         if (run.end != CoiRunResult::End::Completed) state.SkipWithError("Update All did not complete");
 
         state.counters["peak_MB_update_all"] = peakMegabytes();
+        state.counters["resident_MB_before_check"] = residentMegabytes();
+        // The check's own peak, apart from the peaks of the steps before it.
+        const bool peakRestarted = restartPeak();
         integrity::Hooks hooks;
         hooks.openLog = [](const QString&) {};
         hooks.listDuplicates = [](db::Connection&) {};
@@ -132,6 +154,7 @@ void BM_StudbookSession(benchmark::State& state)
         QObject::connect(&check, &integrity::CheckRun::finished, &loop, &QEventLoop::quit);
         check.start();
         if (check.isRunning()) loop.exec();
+        if (peakRestarted) state.counters["peak_MB_check"] = peakSinceRestartMegabytes();
         undoData::waitForFinished();
     }
     state.counters["peak_MB"] = peakMegabytes();

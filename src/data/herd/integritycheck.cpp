@@ -470,6 +470,21 @@ bool readOrderAndPairs(db::Connection& connection, Store& s)
     if (!byName.isValid()) return false;
     PairFinder pairs;
     s.order.reserve(s.rows.size());
+    // The ids come in no order of the rows: their places are looked up many
+    // at a time, where the look-ups' memory reads overlap.
+    std::vector<qint64> pending;
+    std::vector<int> places;
+    const auto placePending = [&s, &pending, &places] {
+        places.resize(pending.size());
+        for (std::size_t i = 0; i < pending.size(); ++i) places[i] = s.numbers.find(pending[i]);
+        for (const int place : places) {
+            if (place >= 0 && !(s.marks[std::size_t(place)] & Store::Placed)) {
+                s.marks[std::size_t(place)] |= Store::Placed;
+                s.order.push_back(place);
+            }
+        }
+        pending.clear();
+    };
     for (;;) {
         const db::Statement::Step step = byName.step();
         if (step == db::Statement::Step::Done) break;
@@ -477,17 +492,15 @@ bool readOrderAndPairs(db::Connection& connection, Store& s)
         std::optional<qint64> id;
         if (byName.isInteger(0)) {
             id = byName.integer(0);
-            const int place = s.numbers.find(*id);
-            if (place >= 0 && !(s.marks[std::size_t(place)] & Store::Placed)) {
-                s.marks[std::size_t(place)] |= Store::Placed;
-                s.order.push_back(place);
-            }
+            pending.push_back(*id);
+            if (pending.size() == 4096) placePending();
         } else if (!byName.isNull(0)) {
             const QByteArray text = byName.textInPlace(0);
             id = ids::plainNumber(text.constData(), text.size());
         }
         pairs.add(byName, 1, 2, id);
     }
+    placePending();
     s.sharedNameAndTag = pairs.shared();
     // Rows the order does not list (an id that is no whole number) come last.
     for (std::size_t place = 0; place < s.marks.size(); ++place) {
@@ -504,7 +517,18 @@ void checkRow(const Store& s, std::size_t place, const ParentWords& words, const
 // titles those findings name.
 void markFindings(Store& s, const ParentWords& words, const QDateTime& now)
 {
+    constexpr std::size_t batch = 256;
     for (std::size_t place = 0; place < s.rows.size(); ++place) {
+        if (place % batch == 0) {
+            // The parents of the next rows, fetched together: their reads overlap.
+            const std::size_t end = std::min(s.rows.size(), place + batch);
+            for (std::size_t next = place; next < end; ++next) {
+                for (const Store::Id& parent : {s.rows[next].father(), s.rows[next].mother()}) {
+                    const int at = parent.kind == Store::Kind::Number ? s.numbers.find(parent.value) : -1;
+                    if (at >= 0) __builtin_prefetch(&s.rows[std::size_t(at)]);
+                }
+            }
+        }
         Findings found;
         checkRow(s, place, words, now, found);
         if (found.errors.isEmpty() && found.warnings.isEmpty() && found.errorCount == 0) continue;
