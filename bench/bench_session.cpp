@@ -25,6 +25,8 @@
 #include <QEventLoop>
 #include <QFile>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -114,6 +116,8 @@ void BM_StudbookSession(benchmark::State& state)
     const QString copy = copiedHerd(state, QStringLiteral("Studbook.qbx"));
     if (copy.isEmpty()) return;
     const double before = peakMegabytes();
+    // Restarting the count of the check's own peak restarts the process's too.
+    double peakBeforeCheck = 0;
     for (auto _ : state) {
         if (!herd.open(copy)) {
             state.SkipWithError("the herd did not open");
@@ -144,6 +148,7 @@ void BM_StudbookSession(benchmark::State& state)
 
         state.counters["peak_MB_update_all"] = peakMegabytes();
         state.counters["resident_MB_before_check"] = residentMegabytes();
+        peakBeforeCheck = peakMegabytes();
         // The check's own peak, apart from the peaks of the steps before it.
         const bool peakRestarted = restartPeak();
         integrity::Hooks hooks;
@@ -157,7 +162,7 @@ void BM_StudbookSession(benchmark::State& state)
         if (peakRestarted) state.counters["peak_MB_check"] = peakSinceRestartMegabytes();
         undoData::waitForFinished();
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = std::max(peakBeforeCheck, peakMegabytes());
     state.counters["peak_MB_before_open"] = before;
 }
 BENCHMARK(BM_StudbookSession)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 namespace integrity {
 
@@ -97,32 +98,81 @@ struct TreeIndex::Store {
         Kind kind = Kind::Empty;
         qint64 value = 0;
     };
-    // A row in 48 bytes, the kinds of its ids apart from their values: a
-    // whole herd's rows are held at once.
+    enum Slot { IdSlot, FatherSlot, MotherSlot, slotCount };
+    // A row in 24 bytes, as a whole herd's rows are held at once: ids and
+    // the birth day in 32 bits, or (a text id's place in the pool, a number
+    // or day too large) a place in `wide`. Read and written through the
+    // store's functions below.
     struct Row {
-        Id id() const { return idAt(IdSlot); }
-        Id father() const { return idAt(FatherSlot); }
-        Id mother() const { return idAt(MotherSlot); }
-        void setId(const Id& id) { setIdAt(IdSlot, id); }
-        void setFather(const Id& id) { setIdAt(FatherSlot, id); }
-        void setMother(const Id& id) { setIdAt(MotherSlot, id); }
-
-        qint64 birthDay = noBirth;
-        qint64 names = -1;     // place in the pool; -1 while no title is held
-        quint32 sex = 0;       // in `sexes`
-        bool dobFault = false; // a dob that is neither empty nor ten characters long
-
-    private:
-        enum Slot { IdSlot, FatherSlot, MotherSlot, slotCount };
-        Id idAt(Slot slot) const { return {kinds_[slot], values_[slot]}; }
-        void setIdAt(Slot slot, const Id& id)
-        {
-            kinds_[slot] = id.kind;
-            values_[slot] = id.value;
-        }
-        qint64 values_[slotCount] = {};
-        Kind kinds_[slotCount] = {};
+        enum Held : quint8 { Empty, Number, Wide, Text };
+        enum Flag : quint8 { DobFault = 1, WideBirth = 2 };
+        qint32 values[slotCount] = {};
+        qint32 birth = 0;   // no birth date: noBirth32
+        quint32 sex = 0;    // in `sexes`
+        Held held[slotCount] = {};
+        quint8 flags = 0;   // DobFault: a dob that is neither empty nor ten characters long
     };
+    static_assert(sizeof(Row) == 24);
+    static constexpr qint32 noBirth32 = std::numeric_limits<qint32>::min();
+    std::vector<qint64> wide;
+    // The titles held, by place in `rows`: places in the pool.
+    std::unordered_map<int, qint64> titles;
+
+    Id idAt(const Row& row, Slot slot) const
+    {
+        const qint32 value = row.values[slot];
+        switch (row.held[slot]) {
+        case Row::Empty: return {};
+        case Row::Number: return {Kind::Number, value};
+        case Row::Wide: return {Kind::Number, wide[std::size_t(value)]};
+        case Row::Text: break;
+        }
+        return {Kind::Text, wide[std::size_t(value)]};
+    }
+    Id id(const Row& row) const { return idAt(row, IdSlot); }
+    Id father(const Row& row) const { return idAt(row, FatherSlot); }
+    Id mother(const Row& row) const { return idAt(row, MotherSlot); }
+    // The place in `wide` of a value that 32 bits do not hold.
+    qint32 wideValue(qint64 value)
+    {
+        wide.push_back(value);
+        return static_cast<qint32>(wide.size() - 1);
+    }
+    void setIdAt(Row& row, Slot slot, const Id& id)
+    {
+        if (id.kind == Kind::Empty) {
+            row.held[slot] = Row::Empty;
+        } else if (id.kind == Kind::Number && id.value >= std::numeric_limits<qint32>::min()
+                   && id.value <= std::numeric_limits<qint32>::max()) {
+            row.held[slot] = Row::Number;
+            row.values[slot] = static_cast<qint32>(id.value);
+        } else {
+            row.held[slot] = id.kind == Kind::Number ? Row::Wide : Row::Text;
+            row.values[slot] = wideValue(id.value);
+        }
+    }
+    qint64 birthDay(const Row& row) const
+    {
+        if (row.flags & Row::WideBirth) return wide[std::size_t(row.birth)];
+        return row.birth == noBirth32 ? noBirth : row.birth;
+    }
+    void setBirthDay(Row& row, qint64 day)
+    {
+        if (day == noBirth) {
+            row.birth = noBirth32;
+        } else if (day > noBirth32 && day <= std::numeric_limits<qint32>::max()) {
+            row.birth = static_cast<qint32>(day);
+        } else {
+            row.flags |= Row::WideBirth;
+            row.birth = wideValue(day);
+        }
+    }
+    static bool dobFault(const Row& row) { return row.flags & Row::DobFault; }
+    static void setDobFault(Row& row, bool fault)
+    {
+        if (fault) row.flags |= Row::DobFault;
+    }
+    bool hasTitle(int place) const { return titles.count(place) != 0; }
     // A sex text as stored, with what the checks make of it.
     struct Sex {
         QByteArray utf8;
@@ -216,24 +266,20 @@ struct TreeIndex::Store {
     // Files the id of the row at `place` for look-ups.
     void indexId(int place)
     {
-        const Row& row = rows[static_cast<std::size_t>(place)];
-        if (row.id().kind != Kind::Number) {
-            texts.insert(textOf(row.id()), place);
+        const Id rowId = id(rows[static_cast<std::size_t>(place)]);
+        if (rowId.kind != Kind::Number) {
+            texts.insert(textOf(rowId), place);
             return;
         }
-        numbers.add(row.id().value, place, [this](auto&& put) {
+        numbers.add(rowId.value, place, [this](auto&& put) {
             for (std::size_t at = 0; at < rows.size(); ++at) {
-                if (rows[at].id().kind == Kind::Number) put(rows[at].id().value, static_cast<int>(at));
+                const Id other = id(rows[at]);
+                if (other.kind == Kind::Number) put(other.value, static_cast<int>(at));
             }
         });
     }
-    // The row of a parent id; ids that the database would take for the same
-    // number ("012", "12.0") find the row too.
-    const Row* find(const Id& id) const
-    {
-        const int place = placeOf(id);
-        return place < 0 ? nullptr : &rows[static_cast<std::size_t>(place)];
-    }
+    // The place of the row of a parent id, -1 for none; ids that the
+    // database would take for the same number ("012", "12.0") find the row too.
     int placeOf(const Id& id) const
     {
         int place = -1;
@@ -264,11 +310,14 @@ struct TreeIndex::Store {
         }
         return place;
     }
-    QString titleOf(const Row& row) const
+    // The title of the row at `place`; empty when none is held.
+    QString titleOf(int place) const
     {
-        if (row.names < 0) return QString();
-        if (pool.byteAt(row.names) == titleMark) return QString::fromUtf8(pool.at(row.names + 1));
-        qint64 next = row.names + 1;
+        const auto held = titles.find(place);
+        if (held == titles.end()) return QString();
+        const qint64 names = held->second;
+        if (pool.byteAt(names) == titleMark) return QString::fromUtf8(pool.at(names + 1));
+        qint64 next = names + 1;
         const QByteArrayView prefix = pool.at(next, &next);
         const QByteArrayView name = pool.at(next, &next);
         const QByteArrayView suffix = pool.at(next);
@@ -431,17 +480,17 @@ bool readRows(db::Connection& connection, Store& s)
         Store::Row row;
         const qint64 rowid = query.integer(0);
         const bool byRowid = query.isInteger(1) && query.integer(1) == rowid;
-        row.setId(query.isInteger(1) ? Store::Id{Store::Kind::Number, query.integer(1)}
-                                     : s.idOf(bytes(1), query.isNull(1)));
+        s.setIdAt(row, Store::IdSlot, query.isInteger(1) ? Store::Id{Store::Kind::Number, query.integer(1)}
+                                                         : s.idOf(bytes(1), query.isNull(1)));
         const QByteArrayView dob = bytes(2);
-        row.birthDay = birthDayOf(dob);
-        row.dobFault = !dob.isEmpty() && shownLength(dob) != 10;
-        row.setFather(s.idOf(bytes(3), query.isNull(3)));
-        row.setMother(s.idOf(bytes(4), query.isNull(4)));
+        s.setBirthDay(row, birthDayOf(dob));
+        Store::setDobFault(row, !dob.isEmpty() && shownLength(dob) != 10);
+        s.setIdAt(row, Store::FatherSlot, s.idOf(bytes(3), query.isNull(3)));
+        s.setIdAt(row, Store::MotherSlot, s.idOf(bytes(4), query.isNull(4)));
         row.sex = s.sexOf(bytes(5));
         if (!byRowid) {
             if (!title.bind(1, rowid) || title.step() != db::Statement::Step::Row) return false;
-            row.names = s.addTitleParts(title, 0);
+            s.titles[static_cast<int>(s.rows.size())] = s.addTitleParts(title, 0);
             title.reset();
         }
         s.rows.push_back(row);
@@ -450,7 +499,7 @@ bool readRows(db::Connection& connection, Store& s)
     qint64 highest = std::numeric_limits<qint64>::min();
     std::size_t numbers = 0;
     for (std::size_t place = 0; place < s.rows.size(); ++place) {
-        const Store::Id id = s.rows[place].id();
+        const Store::Id id = s.id(s.rows[place]);
         if (id.kind != Store::Kind::Number) continue;
         lowest = std::min(lowest, id.value);
         highest = std::max(highest, id.value);
@@ -523,7 +572,7 @@ void markFindings(Store& s, const ParentWords& words, const QDateTime& now)
             // The parents of the next rows, fetched together: their reads overlap.
             const std::size_t end = std::min(s.rows.size(), place + batch);
             for (std::size_t next = place; next < end; ++next) {
-                for (const Store::Id& parent : {s.rows[next].father(), s.rows[next].mother()}) {
+                for (const Store::Id& parent : {s.father(s.rows[next]), s.mother(s.rows[next])}) {
                     const int at = parent.kind == Store::Kind::Number ? s.numbers.find(parent.value) : -1;
                     if (at >= 0) __builtin_prefetch(&s.rows[std::size_t(at)]);
                 }
@@ -533,7 +582,7 @@ void markFindings(Store& s, const ParentWords& words, const QDateTime& now)
         checkRow(s, place, words, now, found);
         if (found.errors.isEmpty() && found.warnings.isEmpty() && found.errorCount == 0) continue;
         s.marks[place] |= Store::GivesFinding | Store::NeedsTitle;
-        for (const Store::Id& parent : {s.rows[place].father(), s.rows[place].mother()}) {
+        for (const Store::Id& parent : {s.father(s.rows[place]), s.mother(s.rows[place])}) {
             const int at = s.placeOf(parent);
             if (at >= 0) s.marks[std::size_t(at)] |= Store::NeedsTitle;
         }
@@ -546,8 +595,8 @@ bool readTitles(db::Connection& connection, Store& s)
 {
     std::vector<std::pair<qint64, int>> wanted;  // row id, place
     for (std::size_t place = 0; place < s.rows.size(); ++place) {
-        if ((s.marks[place] & Store::NeedsTitle) && s.rows[place].names < 0)
-            wanted.emplace_back(s.rows[place].id().value, static_cast<int>(place));
+        if ((s.marks[place] & Store::NeedsTitle) && !s.hasTitle(static_cast<int>(place)))
+            wanted.emplace_back(s.id(s.rows[place]).value, static_cast<int>(place));
     }
     std::sort(wanted.begin(), wanted.end());
     if (wanted.size() * 16 < s.rows.size()) {
@@ -558,7 +607,7 @@ bool readTitles(db::Connection& connection, Store& s)
             if (!title.bind(1, rowid)) return false;
             const db::Statement::Step step = title.step();
             if (step == db::Statement::Step::Error) return false;
-            if (step == db::Statement::Step::Row) s.rows[std::size_t(place)].names = s.addTitleParts(title, 0);
+            if (step == db::Statement::Step::Row) s.titles[place] = s.addTitleParts(title, 0);
             title.reset();
         }
         return true;
@@ -572,7 +621,7 @@ bool readTitles(db::Connection& connection, Store& s)
         const qint64 rowid = all.integer(0);
         const auto found = std::lower_bound(wanted.begin(), wanted.end(), std::pair<qint64, int>(rowid, -1));
         if (found != wanted.end() && found->first == rowid)
-            s.rows[std::size_t(found->second)].names = s.addTitleParts(all, 1);
+            s.titles[found->second] = s.addTitleParts(all, 1);
     }
 }
 
@@ -582,7 +631,8 @@ std::size_t TreeIndex::memoryUse() const
 {
     const Store& s = *store_;
     return s.rows.memoryUse() + s.order.capacity() * sizeof(int) + s.marks.capacity() + s.pool.memoryUse()
-           + s.numbers.memoryUse() + std::size_t(s.texts.size()) * 64;
+           + s.numbers.memoryUse() + std::size_t(s.texts.size()) * 64 + s.wide.capacity() * sizeof(qint64)
+           + s.titles.size() * 32;
 }
 
 bool TreeIndex::load(db::Connection& connection, const ParentWords& words, const QDateTime& now)
@@ -600,14 +650,14 @@ void TreeIndex::add(const TreeRow& row)
 {
     Store& s = *store_;
     Store::Row stored;
-    stored.setId(s.idOf(row.id));
+    s.setIdAt(stored, Store::IdSlot, s.idOf(row.id));
     const QByteArray dob = row.dob.toUtf8();
-    stored.birthDay = birthDayOf(dob);
-    stored.dobFault = !row.dob.isEmpty() && row.dob.size() != 10;
-    stored.setFather(s.idOf(row.fatherId));
-    stored.setMother(s.idOf(row.motherId));
+    s.setBirthDay(stored, birthDayOf(dob));
+    Store::setDobFault(stored, !row.dob.isEmpty() && row.dob.size() != 10);
+    s.setIdAt(stored, Store::FatherSlot, s.idOf(row.fatherId));
+    s.setIdAt(stored, Store::MotherSlot, s.idOf(row.motherId));
     stored.sex = s.sexOf(row.sex.toUtf8());
-    stored.names = s.pool.addByte(titleMark);
+    s.titles[static_cast<int>(s.rows.size())] = s.pool.addByte(titleMark);
     s.pool.add(row.titleName.toUtf8());
     s.order.push_back(static_cast<int>(s.rows.size()));
     s.append(stored);
@@ -626,28 +676,33 @@ namespace {
 // animals have no finding.
 class Label {
 public:
-    Label(const Store& store, const Store::Row& row) : store_(store), row_(row) {}
+    Label(const Store& store, int place) : store_(store), place_(place) {}
     const QString& operator()()
     {
-        if (text_.isNull()) text_ = QLatin1Char('#') + store_.textOf(row_.id()) + QLatin1Char(' ') + store_.titleOf(row_);
+        if (text_.isNull()) {
+            text_ = QLatin1Char('#') + store_.textOf(store_.id(store_.rows[std::size_t(place_)])) + QLatin1Char(' ')
+                    + store_.titleOf(place_);
+        }
         return text_;
     }
 
 private:
     const Store& store_;
-    const Store::Row& row_;
+    int place_;
     QString text_;
 };
 
-// Steps 6 and 7 of one animal: a parent born on or after the animal.
-void checkParentAge(const Store& s, Label& label, qint64 birthDay,
-                    const Store::Row* parent, Findings& findings)
+// Steps 6 and 7 of one animal: a parent (at `parent`, -1 for none) born on
+// or after the animal.
+void checkParentAge(const Store& s, Label& label, qint64 birthDay, int parent, Findings& findings)
 {
-    if (!parent || parent->birthDay == noBirth || parent->birthDay < birthDay) return;
+    if (parent < 0) return;
+    const qint64 parentBirth = s.birthDay(s.rows[std::size_t(parent)]);
+    if (parentBirth == noBirth || parentBirth < birthDay) return;
     ++findings.errorCount;
-    const QString text = parent->birthDay > birthDay ? QStringLiteral("is older than the parent")
-                                                     : QStringLiteral("is the same age as the parent");
-    findings.errors += label() + QLatin1Char(' ') + language::gl(text) + QLatin1Char(' ') + s.titleOf(*parent) + lineEnd;
+    const QString text = parentBirth > birthDay ? QStringLiteral("is older than the parent")
+                                                : QStringLiteral("is the same age as the parent");
+    findings.errors += label() + QLatin1Char(' ') + language::gl(text) + QLatin1Char(' ') + s.titleOf(parent) + lineEnd;
 }
 
 // Steps 8 and 9: the parent's record and its sex. Returns false when the
@@ -656,21 +711,21 @@ bool checkParentRecord(const Store& s, Label& label, const Store::Id& parentId,
                        bool father, const ParentWords& words, Findings& findings)
 {
     if (parentId.kind == Store::Kind::Empty) return true;
-    const Store::Row* parent = s.find(parentId);
-    if (!parent) {
+    const int parent = s.placeOf(parentId);
+    if (parent < 0) {
         if (!words.present) return false;
         ++findings.errorCount;
         findings.errors += label() + QStringLiteral(" - Original ") + (father ? words.father : words.mother)
                            + language::gl(QStringLiteral(" record no longer exists in the database")) + lineEnd;
         return true;
     }
-    const Store::Sex& sex = s.sexes[parent->sex];
+    const Store::Sex& sex = s.sexes[s.rows[std::size_t(parent)].sex];
     const QString has = father ? QStringLiteral(" has a father ") : QStringLiteral(" has a mother ");
     if (father ? sex.female : sex.male) {
         ++findings.errorCount;
-        findings.errors += label() + has + s.titleOf(*parent) + QStringLiteral(" with sex ") + sex.text + lineEnd;
+        findings.errors += label() + has + s.titleOf(parent) + QStringLiteral(" with sex ") + sex.text + lineEnd;
     } else if (sex.undefined) {
-        findings.warnings += label() + has + s.titleOf(*parent) + QStringLiteral(" with no defined sex") + lineEnd;
+        findings.warnings += label() + has + s.titleOf(parent) + QStringLiteral(" with no defined sex") + lineEnd;
     }
     return true;
 }
@@ -678,36 +733,39 @@ bool checkParentRecord(const Store& s, Label& label, const Store::Id& parentId,
 void checkRow(const Store& s, std::size_t place, const ParentWords& words, const QDateTime& now, Findings& findings)
 {
     const Store::Row& row = s.rows[place];
-    Label label(s, row);
+    Label label(s, static_cast<int>(place));
+    const Store::Id id = s.id(row);
+    const Store::Id father = s.father(row);
+    const Store::Id mother = s.mother(row);
 
-    if (row.dobFault) {
+    if (Store::dobFault(row)) {
         findings.errors += label() + QLatin1Char(' ')
                            + language::gl(QStringLiteral("DOB format error. Run Database > Repair > Format DOB to fix all."))
                            + lineEnd;
     }
 
-    if (row.birthDay != noBirth) {
+    const qint64 birthDay = s.birthDay(row);
+    if (birthDay != noBirth) {
         // A birth date stands for the start of its day.
         const qint64 today = now.date().toJulianDay();
-        const bool future = row.birthDay > today
-                            || (row.birthDay == today && QDateTime(QDate::fromJulianDay(row.birthDay), QTime(0, 0)) >= now);
+        const bool future = birthDay > today
+                            || (birthDay == today && QDateTime(QDate::fromJulianDay(birthDay), QTime(0, 0)) >= now);
         if (future) {
             ++findings.errorCount;
             findings.errors += label() + QLatin1Char(' ') + language::gl(QStringLiteral("is born in the future")) + lineEnd;
         }
-        checkParentAge(s, label, row.birthDay, s.find(row.father()), findings);
-        checkParentAge(s, label, row.birthDay, s.find(row.mother()), findings);
+        checkParentAge(s, label, birthDay, s.placeOf(father), findings);
+        checkParentAge(s, label, birthDay, s.placeOf(mother), findings);
     }
 
-    if (!checkParentRecord(s, label, row.father(), true, words, findings)) return;
-    if (!checkParentRecord(s, label, row.mother(), false, words, findings)) return;
+    if (!checkParentRecord(s, label, father, true, words, findings)) return;
+    if (!checkParentRecord(s, label, mother, false, words, findings)) return;
 
-    if (row.father().kind != Store::Kind::Empty && row.mother().kind != Store::Kind::Empty
-        && s.sameIdText(row.father(), row.mother())) {
+    if (father.kind != Store::Kind::Empty && mother.kind != Store::Kind::Empty && s.sameIdText(father, mother)) {
         ++findings.errorCount;
         findings.errors += label() + QStringLiteral(" has the same animal for both mother and father") + lineEnd;
     }
-    if (s.sameIdText(row.id(), row.father()) || s.sameIdText(row.id(), row.mother())) {
+    if (s.sameIdText(id, father) || s.sameIdText(id, mother)) {
         findings.errors += label() + QStringLiteral(" has itself as it's parent.") + lineEnd;
     }
 }
