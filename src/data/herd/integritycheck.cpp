@@ -207,12 +207,24 @@ struct TreeIndex::Store {
     // What the marking pass of a loaded herd found of a row.
     enum Mark : quint8 { GivesFinding = 1, NeedsTitle = 2, Placed = 4 };
 
+    // The findings of one animal of a loaded herd, by its place in record order.
+    struct Found {
+        std::size_t position = 0;
+        Findings findings;
+    };
+
     Rows rows;               // in the order added
-    std::vector<int> order;  // record order: places in `rows`
-    // Empty: every row is checked and holds its title (animals added one by
-    // one). Otherwise the marks of each row in `rows`: only the rows that
-    // give a finding are checked, and only they and their parents hold a title.
+    std::vector<int> order;  // record order of animals added one by one: places in `rows`
+    // While a herd is read, the marks of each row in `rows`: only the rows
+    // that give a finding are checked, and only they and their parents hold
+    // a title.
     std::vector<quint8> marks;
+    // A read herd keeps only its count and the findings of the animals that
+    // have any, in record order; its rows are let go of once checked.
+    bool read = false;
+    std::size_t readCount = 0;
+    std::vector<std::pair<std::size_t, int>> marked;  // record order position, place in `rows`
+    std::vector<Found> found;
     ids::TextPool pool;
     ids::GrowingNumberIndex numbers;
     QHash<QString, int> texts;  // ids that are no plain number
@@ -337,7 +349,7 @@ TreeIndex::~TreeIndex() = default;
 TreeIndex::TreeIndex(TreeIndex&&) noexcept = default;
 TreeIndex& TreeIndex::operator=(TreeIndex&&) noexcept = default;
 
-std::size_t TreeIndex::size() const { return store_->order.size(); }
+std::size_t TreeIndex::size() const { return store_->read ? store_->readCount : store_->order.size(); }
 
 const std::vector<qint64>& TreeIndex::sharedNameAndTag() const { return store_->sharedNameAndTag; }
 
@@ -511,25 +523,30 @@ bool readRows(db::Connection& connection, Store& s)
     return true;
 }
 
-// The record order (by name, as the index by name holds the ids) and the
-// rows sharing name and registration, in one pass over that index.
+// The places in record order (by name, as the index by name holds the ids)
+// of the marked rows, and the rows sharing name and registration, in one
+// pass over that index.
 bool readOrderAndPairs(db::Connection& connection, Store& s)
 {
     db::Statement byName = connection.prepare(QStringLiteral("SELECT id, name, tag FROM tree ORDER BY name, id"));
     if (!byName.isValid()) return false;
     PairFinder pairs;
-    s.order.reserve(s.rows.size());
+    std::size_t position = 0;
+    const auto place = [&s, &position](int at) {
+        if (s.marks[std::size_t(at)] & Store::GivesFinding) s.marked.emplace_back(position, at);
+        ++position;
+    };
     // The ids come in no order of the rows: their places are looked up many
     // at a time, where the look-ups' memory reads overlap.
     std::vector<qint64> pending;
     std::vector<int> places;
-    const auto placePending = [&s, &pending, &places] {
+    const auto placePending = [&s, &pending, &places, &place] {
         places.resize(pending.size());
         for (std::size_t i = 0; i < pending.size(); ++i) places[i] = s.numbers.find(pending[i]);
-        for (const int place : places) {
-            if (place >= 0 && !(s.marks[std::size_t(place)] & Store::Placed)) {
-                s.marks[std::size_t(place)] |= Store::Placed;
-                s.order.push_back(place);
+        for (const int at : places) {
+            if (at >= 0 && !(s.marks[std::size_t(at)] & Store::Placed)) {
+                s.marks[std::size_t(at)] |= Store::Placed;
+                place(at);
             }
         }
         pending.clear();
@@ -552,9 +569,8 @@ bool readOrderAndPairs(db::Connection& connection, Store& s)
     placePending();
     s.sharedNameAndTag = pairs.shared();
     // Rows the order does not list (an id that is no whole number) come last.
-    for (std::size_t place = 0; place < s.marks.size(); ++place) {
-        if (!(s.marks[place] & Store::Placed)) s.order.push_back(static_cast<int>(place));
-        s.marks[place] = 0;
+    for (std::size_t at = 0; at < s.marks.size(); ++at) {
+        if (!(s.marks[at] & Store::Placed)) place(static_cast<int>(at));
     }
     return true;
 }
@@ -630,9 +646,13 @@ bool readTitles(db::Connection& connection, Store& s)
 std::size_t TreeIndex::memoryUse() const
 {
     const Store& s = *store_;
-    return s.rows.memoryUse() + s.order.capacity() * sizeof(int) + s.marks.capacity() + s.pool.memoryUse()
-           + s.numbers.memoryUse() + std::size_t(s.texts.size()) * 64 + s.wide.capacity() * sizeof(qint64)
-           + s.titles.size() * 32;
+    std::size_t bytes = s.rows.memoryUse() + s.order.capacity() * sizeof(int) + s.marks.capacity()
+                        + s.pool.memoryUse() + s.numbers.memoryUse() + std::size_t(s.texts.size()) * 64
+                        + s.wide.capacity() * sizeof(qint64) + s.titles.size() * 32
+                        + s.found.capacity() * sizeof(Store::Found);
+    for (const Store::Found& found : s.found)
+        bytes += std::size_t(found.findings.errors.capacity() + found.findings.warnings.capacity()) * 2;
+    return bytes;
 }
 
 bool TreeIndex::load(db::Connection& connection, const ParentWords& words, const QDateTime& now)
@@ -641,9 +661,25 @@ bool TreeIndex::load(db::Connection& connection, const ParentWords& words, const
     Store& s = *store_;
     if (!readRows(connection, s)) return false;
     s.marks.assign(s.rows.size(), 0);
-    if (!readOrderAndPairs(connection, s)) return false;
     markFindings(s, words, now);
-    return readTitles(connection, s);
+    if (!readOrderAndPairs(connection, s) || !readTitles(connection, s)) return false;
+    // The animals with findings checked again, now with the titles their
+    // lines name; then only their findings are kept.
+    std::sort(s.marked.begin(), s.marked.end());
+    s.found.reserve(s.marked.size());
+    for (const auto& [position, place] : s.marked) {
+        Store::Found found;
+        found.position = position;
+        checkRow(s, std::size_t(place), words, now, found.findings);
+        s.found.push_back(std::move(found));
+    }
+    Store kept;
+    kept.read = true;
+    kept.readCount = s.rows.size();
+    kept.found = std::move(s.found);
+    kept.sharedNameAndTag = std::move(s.sharedNameAndTag);
+    *store_ = std::move(kept);
+    return true;
 }
 
 void TreeIndex::add(const TreeRow& row)
@@ -776,10 +812,17 @@ void checkRecord(std::size_t position, const TreeIndex& index, const ParentWords
                  Findings& findings)
 {
     const Store& s = index.store();
-    const auto place = static_cast<std::size_t>(s.order[position]);
-    // A loaded herd's rows without a finding were found so by the marking pass.
-    if (!s.marks.empty() && !(s.marks[place] & Store::GivesFinding)) return;
-    checkRow(s, place, words, now, findings);
+    if (!s.read) {
+        checkRow(s, static_cast<std::size_t>(s.order[position]), words, now, findings);
+        return;
+    }
+    // A read herd was checked as it was read.
+    const auto found = std::lower_bound(s.found.begin(), s.found.end(), position,
+                                        [](const Store::Found& f, std::size_t at) { return f.position < at; });
+    if (found == s.found.end() || found->position != position) return;
+    findings.errors += found->findings.errors;
+    findings.warnings += found->findings.warnings;
+    findings.errorCount += found->findings.errorCount;
 }
 
 // --- listings and report ------------------------------------------------------

@@ -68,10 +68,10 @@ public:
     TreeIndex& operator=(TreeIndex&&) noexcept;
 
     // Reads every tree row in one pass over the table and their order by
-    // name from the index by name, and finds which rows give a finding when
-    // checked with `words` at `now` (checkRecord must be given the same):
-    // only those rows and their parents keep their titles. False when a
-    // query fails.
+    // name from the index by name, and checks them with `words` at `now`
+    // (checkRecord must be given the same): only the findings of the
+    // animals that have any are kept, with the titles their lines name
+    // read for them. False when a query fails.
     bool load(db::Connection& connection, const ParentWords& words, const QDateTime& now);
     // Adds an animal after those held, last in record order.
     void add(const TreeRow& row);
