@@ -4,7 +4,9 @@
 // faults of every animal. The findings go into the error log as one report,
 // which is then opened for the user.
 //
-// The animals are read in one query and checked in memory, in record order,
+// The animals are read in one pass over the table and checked in memory in
+// the table's order (their parents lie near the ones looked up last); only
+// the findings are kept. Their lines then go into the report in record order
 // in short slices on the GUI thread, so the window stays responsive and the
 // wait window's Stop button is honoured between slices.
 
