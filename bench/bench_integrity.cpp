@@ -24,11 +24,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/resource.h>
+
 namespace {
 
 using benchherd::herdFile;
 using benchherd::herdSize;
 using benchherd::PrintedMessages;
+
+double peakMegabytes()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
 
 void BM_IntegrityCheck(benchmark::State& state)
 {
@@ -45,6 +54,7 @@ void BM_IntegrityCheck(benchmark::State& state)
     hooks.openLog = [](const QString&) {};
     hooks.listDuplicates = [](db::Connection&) {};
 
+    const double peakBefore = peakMegabytes();
     qint64 errors = 0;
     int records = 0;
     qsizetype reportSize = 0;
@@ -62,6 +72,8 @@ void BM_IntegrityCheck(benchmark::State& state)
     state.counters["records"] = records;
     state.counters["errors"] = double(errors);
     state.counters["reportChars"] = double(reportSize);
+    // What the check held at its peak beyond what the process held before (run on its own).
+    state.counters["peak_MB_added"] = peakMegabytes() - peakBefore;
     messages::setHandler(std::move(previousHandler));
 }
 BENCHMARK(BM_IntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -74,10 +86,11 @@ void BM_IntegrityReadTree(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
+    const integrity::ParentWords words{true, QStringLiteral("Sire"), QStringLiteral("Dam")};
     std::size_t bytes = 0;
     for (auto _ : state) {
         integrity::TreeIndex index;
-        if (!index.load(*publicVar.db) || index.size() != std::size_t(herdSize())) {
+        if (!index.load(*publicVar.db, words, QDateTime::currentDateTime()) || index.size() != std::size_t(herdSize())) {
             state.SkipWithError("the tree did not load");
             return;
         }
@@ -93,10 +106,13 @@ void BM_IntegrityCheckRecords(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    integrity::TreeIndex index;
-    index.load(*publicVar.db);
     const integrity::ParentWords words{true, QStringLiteral("Sire"), QStringLiteral("Dam")};
     const QDateTime now = QDateTime::currentDateTime();
+    integrity::TreeIndex index;
+    if (!index.load(*publicVar.db, words, now)) {
+        state.SkipWithError("the tree did not load");
+        return;
+    }
     for (auto _ : state) {
         integrity::Findings findings;
         for (std::size_t row = 0; row < index.size(); ++row) integrity::checkRecord(row, index, words, now, findings);
@@ -104,5 +120,29 @@ void BM_IntegrityCheckRecords(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IntegrityCheckRecords)->Unit(benchmark::kMillisecond);
+
+// The floor under the check's reads: one bare pass over the tree table's
+// columns that the check reads, and one over the index by name, stepping
+// only.
+void BM_IntegrityBarePass(benchmark::State& state)
+{
+    if (!benchherd::connectFile(herdFile())) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    const auto pass = [](const char* sql) {
+        db::Statement query = publicVar.db->prepare(QString::fromLatin1(sql));
+        qint64 rows = 0;
+        while (query.step() == db::Statement::Step::Row) ++rows;
+        return rows;
+    };
+    qint64 rows = 0;
+    for (auto _ : state) {
+        rows = pass("SELECT id, dob, fatherId, motherId, sex FROM tree");
+        rows += pass("SELECT id, name, tag FROM tree ORDER BY name, id");
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_IntegrityBarePass)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -25,6 +25,8 @@
 #include <QEventLoop>
 #include <QFile>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -45,6 +47,25 @@ double residentMegabytes()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     if (fields.size() < 2) return 0;
     return double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Restarts the count of the peak resident set (VmHWM); false when the
+// system does not allow it.
+bool restartPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The peak resident set since the last restartPeak (VmHWM); 0 when it cannot be read.
+double peakSinceRestartMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
 }
 
 // Waits until the opening's background loads have ended: the animals
@@ -95,6 +116,8 @@ void BM_StudbookSession(benchmark::State& state)
     const QString copy = copiedHerd(state, QStringLiteral("Studbook.qbx"));
     if (copy.isEmpty()) return;
     const double before = peakMegabytes();
+    // Restarting the count of the check's own peak restarts the process's too.
+    double peakBeforeCheck = 0;
     for (auto _ : state) {
         if (!herd.open(copy)) {
             state.SkipWithError("the herd did not open");
@@ -124,6 +147,10 @@ void BM_StudbookSession(benchmark::State& state)
         if (run.end != CoiRunResult::End::Completed) state.SkipWithError("Update All did not complete");
 
         state.counters["peak_MB_update_all"] = peakMegabytes();
+        state.counters["resident_MB_before_check"] = residentMegabytes();
+        peakBeforeCheck = peakMegabytes();
+        // The check's own peak, apart from the peaks of the steps before it.
+        const bool peakRestarted = restartPeak();
         integrity::Hooks hooks;
         hooks.openLog = [](const QString&) {};
         hooks.listDuplicates = [](db::Connection&) {};
@@ -132,9 +159,10 @@ void BM_StudbookSession(benchmark::State& state)
         QObject::connect(&check, &integrity::CheckRun::finished, &loop, &QEventLoop::quit);
         check.start();
         if (check.isRunning()) loop.exec();
+        if (peakRestarted) state.counters["peak_MB_check"] = peakSinceRestartMegabytes();
         undoData::waitForFinished();
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = std::max(peakBeforeCheck, peakMegabytes());
     state.counters["peak_MB_before_open"] = before;
 }
 BENCHMARK(BM_StudbookSession)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -4,7 +4,9 @@
 // faults of every animal. The findings go into the error log as one report,
 // which is then opened for the user.
 //
-// The animals are read in one query and checked in memory, in record order,
+// The animals are read in one pass over the table and checked in memory in
+// the table's order (their parents lie near the ones looked up last); only
+// the findings are kept. Their lines then go into the report in record order
 // in short slices on the GUI thread, so the window stays responsive and the
 // wait window's Stop button is honoured between slices.
 
@@ -47,10 +49,19 @@ struct TreeRow {
     QString titleName;
 };
 
+// The species' words for the parents; absent while no settings record is
+// loaded, which ends an animal's checks where a vanished parent is reported.
+struct ParentWords {
+    bool present = false;
+    QString father;
+    QString mother;
+};
+
 // All animals in record order (by name), with a look-up by id. Kept compact,
 // a few dozen bytes an animal: ids that are whole numbers as numbers, the
 // birth date as a day, the sex as one of the few texts the file holds, the
-// names in one pool. Texts are made only for the lines a finding writes.
+// titles in one pool (of a loaded herd only those a finding names). Texts
+// are made only for the lines a finding writes.
 class TreeIndex {
 public:
     TreeIndex();
@@ -59,8 +70,11 @@ public:
     TreeIndex& operator=(TreeIndex&&) noexcept;
 
     // Reads every tree row in one pass over the table and their order by
-    // name from the index by name; false when a query fails.
-    bool load(db::Connection& connection);
+    // name from the index by name, and checks them with `words` at `now`
+    // (checkRecord must be given the same): only the findings of the
+    // animals that have any are kept, with the titles their lines name
+    // read for them. False when a query fails.
+    bool load(db::Connection& connection, const ParentWords& words, const QDateTime& now);
     // Adds an animal after those held, last in record order.
     void add(const TreeRow& row);
 
@@ -79,13 +93,6 @@ private:
     std::unique_ptr<Store> store_;
 };
 
-// The species' words for the parents; absent while no settings record is
-// loaded, which ends an animal's checks where a vanished parent is reported.
-struct ParentWords {
-    bool present = false;
-    QString father;
-    QString mother;
-};
 // The words of this settings record.
 ParentWords parentWords(const User& settings);
 

@@ -51,9 +51,11 @@ struct RecordCase {
     bool settings = true;
 };
 
-TEST(IntegrityRecordTest, EachFaultGivesItsLine)
+const QDateTime caseNow(QDate(2024, 6, 15), QTime(12, 0));
+
+// One animal (id 57) for each fault, with the others it names.
+std::vector<RecordCase> recordCases()
 {
-    const QDateTime now(QDate(2024, 6, 15), QTime(12, 0));
     const TreeRow sire = treeRow("12", "2020-03-01", "", "", "male", "Fox Hill Max");
     const TreeRow dam = treeRow("13", "2020-03-01", "", "", "female", "Lady");
     auto animal = [](QString dob, QString father, QString mother) {
@@ -103,8 +105,13 @@ TEST(IntegrityRecordTest, EachFaultGivesItsLine)
         {"no settings record ends the checks", animal("2020-1-5", "99", "12"), {sire},
          "#57 Fox Hill Ben DOB format error. Run Database > Repair > Format DOB to fix all.\n", "", 0, false},
     };
+    return cases;
+}
 
-    for (const RecordCase& c : cases) {
+TEST(IntegrityRecordTest, EachFaultGivesItsLine)
+{
+    const QDateTime now = caseNow;
+    for (const RecordCase& c : recordCases()) {
         SCOPED_TRACE(c.title);
         TreeIndex index;
         index.add(c.animal);
@@ -115,6 +122,90 @@ TEST(IntegrityRecordTest, EachFaultGivesItsLine)
         EXPECT_EQ(findings.errors.toStdString(), c.errors.toStdString());
         EXPECT_EQ(findings.warnings.toStdString(), c.warnings.toStdString());
         EXPECT_EQ(findings.errorCount, c.count);
+    }
+}
+
+// The same animals stored in a file and read back: a read herd keeps only
+// the titles its findings name, found by a pass over its rows in their own
+// order, and must give the same lines.
+TEST(IntegrityRecordTest, AHerdReadFromItsFileGivesTheSameLines)
+{
+    for (const RecordCase& c : recordCases()) {
+        SCOPED_TRACE(c.title);
+        TestDatabase database;
+        std::vector<TreeRow> rows{c.animal};
+        rows.insert(rows.end(), c.others.begin(), c.others.end());
+        for (const TreeRow& row : rows) {
+            database.exec(QStringLiteral("INSERT INTO tree (id, dob, fatherId, motherId, sex, name) VALUES (?, ?, ?, ?, ?, ?)"),
+                          {row.id, row.dob, row.fatherId, row.motherId, row.sex, row.titleName});
+        }
+        const ParentWords words{c.settings, "Sire", "Dam"};
+        TreeIndex index;
+        ASSERT_TRUE(index.load(database.connection(), words, caseNow));
+        ASSERT_EQ(index.size(), 1 + c.others.size());
+        // The others give no finding of their own: the lines are the animal's.
+        Findings findings;
+        for (std::size_t position = 0; position < index.size(); ++position)
+            integrity::checkRecord(position, index, words, caseNow, findings);
+        EXPECT_EQ(findings.errors.toStdString(), c.errors.toStdString());
+        EXPECT_EQ(findings.warnings.toStdString(), c.warnings.toStdString());
+        EXPECT_EQ(findings.errorCount, c.count);
+    }
+}
+
+// The rows whose name and registration another row has too, as grouping by
+// both would find them; read from the file in name order.
+TEST(IntegrityLoadTest, RowsSharingNameAndRegistration)
+{
+    const QVariant null;
+    const QVariant blobDup = QByteArray("Dup");
+    struct Row {
+        int id;
+        QVariant name;
+        QVariant tag;
+    };
+    struct Case {
+        const char* title;
+        std::vector<Row> rows;
+        std::vector<qint64> shared;
+        bool untyped = false;  // a tree table whose columns take numbers as numbers
+    };
+    const std::vector<Case> cases = {
+        {"same name and registration", {{1, "Dup", "R1"}, {2, "Dup", "R1"}, {3, "Dup", "R2"}}, {1, 2}},
+        {"three of one pair, two of another",
+         {{4, "Dup", "R1"}, {2, "Dup", "R2"}, {3, "Dup", "R1"}, {1, "Dup", "R2"}, {5, "Dup", "R1"}},
+         {1, 2, 3, 4, 5}},
+        {"letter case tells them apart", {{1, "Dup", "R1"}, {2, "dup", "R1"}, {3, "Dup", "r1"}}, {}},
+        {"no registration never pairs, an empty one does",
+         {{1, "Dup", null}, {2, "Dup", null}, {3, "Dup", ""}, {4, "Dup", ""}}, {3, 4}},
+        {"no name never pairs", {{1, null, "R"}, {2, null, "R"}}, {}},
+        {"a blob is no text of the same bytes",
+         {{1, blobDup, "R"}, {2, "Dup", "R"}, {3, blobDup, "R"}, {4, "Dup", blobDup}}, {1, 3}},
+        {"other names between them in the table",
+         {{1, "Ann", "R"}, {5, "Bea", "R"}, {9, "Ann", "R"}, {3, "Ann", "S"}, {7, "Bea", "S"}}, {1, 9}},
+        {"the only pair among many names",
+         {{1, "A", "R"}, {2, "B", "R"}, {3, "C", "R"}, {4, "D", "R"}, {5, "C", "R"}, {6, "E", "R"}}, {3, 5}},
+        {"a name stored as a number equals its text",
+         {{1, 12, "R"}, {2, "12", "R"}, {3, 12, "S"}, {4, "12", "T"}, {5, 1.5, "R"}, {6, "1.5", "R"}, {7, 12.5, "R"}},
+         {1, 2, 5, 6},
+         true},
+        {"a registration stored as a number equals its text", {{1, "Dup", 7}, {2, "Dup", "7"}, {3, "Dup", 8}}, {1, 2},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        TestDatabase database;
+        if (c.untyped) {
+            database.exec(QStringLiteral("DROP TABLE tree"));
+            database.exec(QStringLiteral("CREATE TABLE tree (id INTEGER PRIMARY KEY, name, tag, dob, fatherId, "
+                                         "motherId, sex, prefix, suffix)"));
+        }
+        for (const Row& row : c.rows) {
+            database.exec(QStringLiteral("INSERT INTO tree (id, name, tag) VALUES (?, ?, ?)"), {row.id, row.name, row.tag});
+        }
+        TreeIndex index;
+        ASSERT_TRUE(index.load(database.connection(), ParentWords{true, "Sire", "Dam"}, caseNow));
+        EXPECT_EQ(index.sharedNameAndTag(), c.shared);
     }
 }
 
@@ -290,6 +381,55 @@ TEST_F(IntegrityCheckTest, StopEndsTheRunWithEveryStartedRecordReported)
         << report.toStdString();
     EXPECT_FALSE(progress.window().shown);
     EXPECT_EQ(opened.size(), 1);
+}
+
+// The titles a finding names (the animal's and its parent's, prefix and
+// suffix included) whether few animals or most give a finding.
+TEST_F(IntegrityCheckTest, FindingsNameTheAnimalAndParentTitles)
+{
+    struct Case {
+        const char* title;
+        int cleanAnimals;  // beside the two with findings
+    };
+    for (const Case c : {Case{"few findings among many animals", 60}, Case{"every animal gives a finding", 0}}) {
+        SCOPED_TRACE(c.title);
+        database.exec(QStringLiteral("DELETE FROM tree"));
+        for (int i = 0; i < c.cleanAnimals; ++i)
+            addAnimal(QString::number(100 + i), QStringLiteral("Clean %1").arg(100 + i), "2015-01-01");
+        database.exec(QStringLiteral("INSERT INTO tree (id, name, prefix, suffix, dob, sex) VALUES (?, ?, ?, ?, ?, ?)"),
+                      {3, "Max", "Fox Hill", "Jr", "2021-01-01", "female"});
+        addAnimal("2", "Carl", "2020-01-01", "3", "4");
+        database.exec(QStringLiteral("UPDATE tree SET prefix = 'Oak', suffix = 'II' WHERE id = 2"));
+        const QString expected = "3 errors found\n\n"
+                                 "#2 Oak Carl II is older than the parent Fox Hill Max Jr\n"
+                                 "#2 Oak Carl II has a father Fox Hill Max Jr with sex female\n"
+                                 "#2 Oak Carl II - Original Dam record no longer exists in the database\n"
+                                 + hints + "\n";
+        EXPECT_EQ(run().toStdString(), expected.toStdString());
+        Error::clearLog();
+    }
+}
+
+// More animals than one block of the rows held: findings on either side of
+// the blocks' border name animals on the other side.
+TEST_F(IntegrityCheckTest, AHerdOfManyAnimalsIsCheckedAcrossTheRowBlocks)
+{
+    constexpr int count = 20000;
+    ASSERT_TRUE(connection->exec(QStringLiteral("BEGIN")));
+    for (int id = 1; id <= count; ++id) {
+        // Each animal's father is the one before it, born a day earlier;
+        // 16385 is born before its father, and 3's father is on the far
+        // side of the border.
+        const QString dob = id == 16385 ? QStringLiteral("1900-01-01") : QDate(1900, 1, 1).addDays(id).toString(Qt::ISODate);
+        const QString father = id == 1 ? QString() : id == 3 ? QStringLiteral("16386") : QString::number(id - 1);
+        addAnimal(QString::number(id), QStringLiteral("A%1").arg(id, 5, 10, QLatin1Char('0')), dob, father);
+    }
+    ASSERT_TRUE(connection->exec(QStringLiteral("COMMIT")));
+    const QString expected = "2 errors found\n\n"
+                             "#3 A00003 is older than the parent A16386\n"
+                             "#16385 A16385 is older than the parent A16384\n"
+                             + hints + "\n";
+    EXPECT_EQ(run().toStdString(), expected.toStdString());
 }
 
 TEST_F(IntegrityCheckTest, NothingToCheckWritesOnlyTheHeader)
