@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/search/searchfields.h"
+#include "data/search/simplesearch.h"
 #include "data/search/statuschoices.h"
 #include "base/validate.h"
 #include "data/db/database.h"
@@ -486,6 +487,24 @@ QString fillSql(const QString& where, const SearchRequest& request, const Search
     return treeIdsSql(where, pane.showPrefix ? Order::ByPrefixThenName : Order::ByName);
 }
 
+// A fill with no condition lists the whole herd, which by name (or prefix
+// and name) the simple search usually holds already. On a large file that
+// spares a pass over the index by name: by then the Filters page's first
+// fill, a pass over the index of the stock, has pushed part of it out of the
+// page cache, and a pass in order then reads and decrypts every page again.
+// False when the simple search holds no such list; the list is untouched.
+bool fillWholeHerdFromMemory(const Herd& herd, SearchListModel& listBox, const Conditions& where,
+                             const SearchRequest& request, const SearchPane& pane)
+{
+    if (!pane.simpleSearch || !where.where().isEmpty() || request.byDateAdded) return false;
+    const std::shared_ptr<db::Connection> connection = herd.sharedConnection();
+    if (!connection) return false;
+    std::optional<std::vector<qint64>> ids = pane.simpleSearch->wholeHerd(*connection, pane.showPrefix);
+    if (!ids) return false;
+    listBox.setIds(connection, std::move(*ids));
+    return true;
+}
+
 // A settings sex word as the stored sex; other texts unchanged.
 QString storedSexOf(const QString& value, const User& user)
 {
@@ -559,7 +578,8 @@ void FillCavySearchNames(const Herd& herd, SearchListModel& listBox, const Searc
     if (r.myStockOnly && selection.restrictionMayFollow) where.add(QLatin1String(myStockCondition));
 
     storeCondition(pane, where.condition());
-    fillFromStatement(herd.sharedConnection(), listBox, fillSql(where.where(), r, pane), where.values());
+    if (!fillWholeHerdFromMemory(herd, listBox, where, r, pane))
+        fillFromStatement(herd.sharedConnection(), listBox, fillSql(where.where(), r, pane), where.values());
     showResults(pane);
 }
 

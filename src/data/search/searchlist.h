@@ -25,6 +25,8 @@ class Connection;
 
 namespace lists {
 
+class SimpleSearch;
+
 // One row of the list: the animal's id and its names in display form.
 struct SearchRow {
     QString id;
@@ -150,6 +152,9 @@ struct SearchPane {
     bool showPrefix = false;                           // frmTree.chkShowPrefix is ticked
     dataConnect::Condition* searchSQLWhere = nullptr;  // receives the condition of the fill
     std::function<void()> showResultsCount;            // frmTree.ShowResultsCount
+    // The pane's simple search: the whole herd it holds in memory serves a
+    // fill with no condition instead of a pass over the index by name.
+    const SimpleSearch* simpleSearch = nullptr;
 };
 
 // Fills the list with animals of `herd` (its connection, and its settings for

@@ -146,6 +146,31 @@ bool ContainsMatch::matches(std::string_view utf8) const
 
 void SimpleSearch::forget() { kept_.clear(); }
 
+std::optional<std::vector<qint64>> SimpleSearch::wholeHerd(db::Connection& connection, bool titles) const
+{
+    if (kept_.empty() || !kept_.front().storedText.isEmpty() || request_.titles != titles || request_.myStockOnly
+        || !request_.group.isEmpty() || !connection.isOpen() || connection.changeStamp() != stamp_)
+        return std::nullopt;
+    const Result& all = kept_.front().result;
+    // With titles the empty text has no condition: every animal, in this order.
+    if (titles) return all.ids;
+    // The unnamed animals sort first, by id; the index by name holds them
+    // together, so they are found without a pass over the herd.
+    std::vector<qint64> ids;
+    db::Statement unnamed = connection.prepare(QStringLiteral("SELECT id FROM tree WHERE %1 AND name IS NULL ORDER BY name, id")
+                                                   .arg(QLatin1String(schema::wholeHerd)));
+    if (!unnamed.isValid()) return std::nullopt;
+    db::Statement::Step step;
+    while ((step = unnamed.step()) == db::Statement::Step::Row) ids.push_back(unnamed.integer(0));
+    if (step == db::Statement::Step::Error) return std::nullopt;
+    const std::size_t perRow = std::size_t(all.textsPerRow);
+    ids.reserve(ids.size() + all.ids.size());
+    for (std::size_t row = 0; row < all.ids.size(); ++row) {
+        if (!all.nulls[row * perRow]) ids.push_back(all.ids[row]);  // the name is the row's first text
+    }
+    return ids;
+}
+
 const std::vector<qint64>& SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request)
 {
     const QString text = storedSearchText(request.typed);

@@ -66,6 +66,13 @@ public:
     bool narrowed() const { return narrowed_; }
     // The next run queries the database whatever it asks for.
     void forget();
+    // The whole herd in the order of a filter fill with no condition (by
+    // name, or by prefix and then name with `titles`), ties by id, taken
+    // from the result kept for the empty text while it stands for the file
+    // as `connection` reads it now; none when no such result is kept. The
+    // few animals without a name come from `connection`: the empty text
+    // passes over those with no call name or tag either.
+    std::optional<std::vector<qint64>> wholeHerd(db::Connection& connection, bool titles) const;
 
 private:
     // The texts the condition tests, for every row of a result, back to

@@ -160,6 +160,8 @@ public:
     // stock box's caption, and the status choice of the user's own stock in
     // the value lists and in a value box that showed it under the previous word.
     void showSpeciesWord(const QString& previousWord);
+    // The last simple search, whose whole herd serves the filter fills too.
+    const lists::SimpleSearch& simpleSearch() const { return simpleSearch_; }
 
 private:
     void connectHandlers();

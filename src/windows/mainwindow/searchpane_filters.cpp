@@ -123,6 +123,7 @@ void runFilterFill(SearchPane& w, const QString& secondValue)
     pane.showPrefix = w.chkShowPrefix->isChecked();
     pane.searchSQLWhere = &w.searchSQLWhere;
     pane.showResultsCount = [&w] { w.ShowResultsCount(); };
+    pane.simpleSearch = &w.simpleSearch();
     // Without an open herd there is nothing to list.
     const std::shared_ptr<Herd> herd = w.openHerd();
     if (!herd) return model->clear();

@@ -307,7 +307,8 @@ void SearchPane::refreshSearch()
         request.myStockOnly = optCStock->isChecked();
         request.matchMode = checkSearchOption();
         request.byDateAdded = sortByDateAdded;
-        const lists::SearchPane pane{chkShowPrefix->isChecked(), &searchSQLWhere, [this] { ShowResultsCount(); }};
+        const lists::SearchPane pane{chkShowPrefix->isChecked(), &searchSQLWhere, [this] { ShowResultsCount(); },
+                                     &simpleSearch_};
         lists::SearchListModel& model = SearchListParts::of(lstSearch).model();
         // Without an open herd there is nothing to list.
         const std::shared_ptr<Herd> herd = openHerd();

@@ -249,3 +249,99 @@ TEST_F(SimpleSearchTest, TheListReadsNothingOnceItsHerdHasClosed)
     EXPECT_EQ(list.data(list.index(later, 0)).toString(), QString());
     EXPECT_EQ(list.idAt(later), QString::number(ids[std::size_t(later)]));
 }
+
+// A filter fill with no condition lists the whole herd. While the simple
+// search keeps the herd for the empty text, the fill takes it from there;
+// every list is exactly the plain query's, whether it came from memory or
+// from the database.
+TEST_F(SimpleSearchTest, AFillOfTheWholeHerdListsThePlainQuerysRows)
+{
+    enum class Write { None, Own, Other };
+    enum class Order { ByName, ByPrefix, ByDateAdded };
+    struct Case {
+        const char* title;
+        std::vector<lists::SimpleSearchRequest> before;  // the simple searches run first
+        Write write = Write::None;
+        bool searchAgain = false;  // the empty text searched again after the write
+        Order order = Order::ByName;
+        bool namedDawn = false;    // a second condition: the name is "Dawn"
+        bool herdKept = false;     // the simple search holds the whole herd in the fill's order
+    };
+    const lists::SimpleSearchRequest empty{};
+    const lists::SimpleSearchRequest emptyTitles{QString(), true};
+    const std::vector<Case> cases{
+        {"the empty text kept", {empty}, Write::None, false, Order::ByName, false, true},
+        {"letters typed after it", {empty, {"d"}, {"da"}}, Write::None, false, Order::ByName, false, true},
+        {"titles for a fill by prefix", {emptyTitles}, Write::None, false, Order::ByPrefix, false, true},
+        {"names for a fill by prefix", {empty}, Write::None, false, Order::ByPrefix, false, false},
+        {"titles for a fill by name", {emptyTitles}, Write::None, false, Order::ByName, false, false},
+        {"own stock only", {{QString(), false, true}}, Write::None, false, Order::ByName, false, false},
+        {"one group", {{QString(), false, false, "(Show team)"}}, Write::None, false, Order::ByName, false, false},
+        {"a text searched first", {{"d"}}, Write::None, false, Order::ByName, false, false},
+        {"no simple search", {}, Write::None, false, Order::ByName, false, false},
+        {"a write of the herd's own", {empty}, Write::Own, false, Order::ByName, false, false},
+        {"a write of another connection", {empty}, Write::Other, false, Order::ByName, false, false},
+        {"searched again after the write", {empty}, Write::Own, true, Order::ByName, false, true},
+        {"by date added", {empty}, Write::None, false, Order::ByDateAdded, false, true},
+        {"a second condition", {empty}, Write::None, false, Order::ByName, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        TestDatabase db;
+        int added = 0;
+        // Added later, listed earlier by date added.
+        const auto put = [&added](db::Connection& connection, const QVariant& name, const QVariant& callname,
+                                  const QVariant& tag, const QVariant& prefix) {
+            ++added;
+            EXPECT_TRUE(connection.exec(
+                QStringLiteral("INSERT INTO tree (name, callname, tag, prefix, dateAdded) VALUES (?, ?, ?, ?, ?)"),
+                {name, callname, tag, prefix, QStringLiteral("2024-01-%1").arg(30 - added)}));
+        };
+        // Unnamed animals between named ones, with and without a call name
+        // or tag; names equal but for their case, a number, empty and NULL
+        // prefixes.
+        const QVariant none;
+        put(db.connection(), "Dawn", "", "", "Oak");
+        put(db.connection(), none, none, none, "Oak");
+        put(db.connection(), "dawn", none, none, none);
+        put(db.connection(), none, "Dee", none, "");
+        put(db.connection(), 42, none, "T1", "Elm");
+        put(db.connection(), "Dawn", "", "", none);
+        put(db.connection(), none, none, "T2", none);
+        put(db.connection(), "", none, none, "Oak");
+        put(db.connection(), none, none, none, none);
+        lists::SimpleSearch search;
+        for (const lists::SimpleSearchRequest& request : c.before) search.run(db.connection(), request);
+        if (c.write == Write::Own) put(db.connection(), "Dawn", none, none, "Ash");
+        if (c.write == Write::Other) {
+            db::Connection other;
+            ASSERT_TRUE(other.open(db.path(), TestDatabase::key));
+            put(other, "Aaron", none, none, none);
+        }
+        if (c.searchAgain) search.run(db.connection(), empty);
+
+        lists::SearchRequest fill{"Status", "All Records"};
+        fill.byDateAdded = c.order == Order::ByDateAdded;
+        if (c.namedDawn) {
+            fill.searchField2 = QStringLiteral("Name");
+            fill.searchValue2 = QStringLiteral("Dawn");
+        }
+        lists::SearchListModel list;
+        lists::SearchPane pane;
+        pane.showPrefix = c.order == Order::ByPrefix;
+        pane.simpleSearch = &search;
+        lists::FillCavySearchNames(db.herd(), list, fill, pane);
+
+        const char* order = c.order == Order::ByDateAdded ? "dateAdded"
+                            : c.order == Order::ByPrefix  ? "prefix, name, id"
+                                                          : "name, id";
+        const QString sql = QStringLiteral("SELECT id FROM tree NOT INDEXED%1 ORDER BY %2")
+                                .arg(c.namedDawn ? QStringLiteral(" WHERE name = 'Dawn'") : QString(),
+                                     QLatin1String(order));
+        QStringList expected;
+        for (auto rs = dataConnect::GetRecordset(db.connection(), sql); rs && !rs->eof(); rs->moveNext())
+            expected << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+        EXPECT_EQ(list.ids(), expected);
+        EXPECT_EQ(search.wholeHerd(db.connection(), pane.showPrefix).has_value(), c.herdKept);
+    }
+}
