@@ -660,9 +660,10 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connect
     return readLinks(connection, ok, stop, std::nullopt);
 }
 
-std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connection, int stretches, bool* ok)
+std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connection, int stretches, bool* ok,
+                                                          const std::atomic<bool>* stop)
 {
-    return readLinks(connection, ok, nullptr, stretches);
+    return readLinks(connection, ok, stop, stretches);
 }
 
 int PedigreeGraph::indexOf(const QString& id) const
@@ -888,7 +889,10 @@ void preload(db::Connection& connection)
         // Reading only: the GUI thread's connection does every write. A
         // safeguard only: the reader writes nothing either way.
         (void)reader.exec(QStringLiteral("PRAGMA query_only = 1"));
-        result.graph = PedigreeGraph::read(reader, &result.ok, &stop);
+        // In one pass: beside the opening's own reads and writes, connections
+        // of its own would compete with them, and a commit of the opening
+        // meanwhile would have the stretches read again.
+        result.graph = PedigreeGraph::read(reader, 1, &result.ok, &stop);
         return result;
     }, {}, {}, std::move(options));
     s.preload = std::move(preload);

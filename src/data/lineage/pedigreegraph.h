@@ -66,8 +66,10 @@ public:
     static std::shared_ptr<const PedigreeGraph> read(db::Connection& connection, bool* ok = nullptr,
                                                      const std::atomic<bool>* stop = nullptr);
     // The same, a large table read in `stretches` stretches of ids side by
-    // side where it can be (the read picks them from the machine's cores).
-    static std::shared_ptr<const PedigreeGraph> read(db::Connection& connection, int stretches, bool* ok);
+    // side where it can be (the read above picks them from the machine's
+    // cores); in one pass for 1.
+    static std::shared_ptr<const PedigreeGraph> read(db::Connection& connection, int stretches, bool* ok,
+                                                     const std::atomic<bool>* stop = nullptr);
     // The graph of given rows (id, fatherId, motherId), as the load builds it.
     struct Row {
         QString id;
