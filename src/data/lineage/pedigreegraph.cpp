@@ -583,26 +583,41 @@ std::shared_ptr<PedigreeGraph> PedigreeGraph::Build::finish()
     }
 
     auto graph = std::make_shared<PedigreeGraph>();
-    std::vector<int> renumber(n);
-    for (std::size_t i = 0; i < n; ++i) renumber[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+    // Where every parent is a row listed before its offspring (as a file
+    // whose parents have the lower ids lists them), the walk keeps the
+    // numbering: the links stand as they are, and nothing is renumbered.
+    bool kept = true;
+    for (std::size_t i = 0; i < n && kept; ++i) kept = order[i] == static_cast<int>(i);
+    std::vector<int> renumber;
+    if (!kept) {
+        renumber.resize(n);
+        for (std::size_t i = 0; i < n; ++i) renumber[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+    }
+    const auto newNode = [&](int old) { return kept || old < 0 ? old : renumber[static_cast<std::size_t>(old)]; };
     graph->numbers_.resize(n);
     graph->textual_.assign(n, 0);
-    graph->sire_.resize(n);
-    graph->dam_.resize(n);
     graph->hasRow_.resize(n);
+    if (kept) {
+        graph->sire_ = std::move(sire);
+        graph->dam_ = std::move(dam);
+    } else {
+        graph->sire_.resize(n);
+        graph->dam_.resize(n);
+    }
     for (std::size_t old = 0; old < n; ++old) {
-        const auto node = static_cast<std::size_t>(renumber[old]);
+        const auto node = static_cast<std::size_t>(newNode(int(old)));
         graph->numbers_[node] = keys[old].value;
         graph->textual_[node] = keys[old].isText ? 1 : 0;
-        graph->sire_[node] = sire[old] < 0 ? -1 : renumber[static_cast<std::size_t>(sire[old])];
-        graph->dam_[node] = dam[old] < 0 ? -1 : renumber[static_cast<std::size_t>(dam[old])];
         graph->hasRow_[node] = old < rowNodes ? 1 : 0;
+        if (kept) continue;
+        graph->sire_[node] = newNode(sire[old]);
+        graph->dam_[node] = newNode(dam[old]);
     }
-    byNumber.renumber([&renumber](int old) { return renumber[static_cast<std::size_t>(old)]; });
+    if (!kept) byNumber.renumber(newNode);
     graph->byNumber_ = std::move(byNumber);
     graph->texts_ = std::move(texts);
     for (std::size_t text = 0; text < graph->texts_.size(); ++text) {
-        if (byText[text] >= 0) graph->textIndex_.insert(graph->texts_[text], renumber[std::size_t(byText[text])]);
+        if (byText[text] >= 0) graph->textIndex_.insert(graph->texts_[text], newNode(byText[text]));
     }
 
     // Offspring lists in one block, each list in ascending order.

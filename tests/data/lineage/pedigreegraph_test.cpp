@@ -63,6 +63,47 @@ TEST(PedigreeGraph, PutsParentsBeforeOffspringAndKeepsTheStoredLinks)
     EXPECT_TRUE(graph->cutLinks().empty());
 }
 
+// Rows already in pedigree order keep their places; any other order is
+// renumbered. Either way each node is found by its id, keeps its stored
+// links (but a dropped one) and lists its offspring.
+TEST(PedigreeGraph, NumbersTheNodesInPedigreeOrder)
+{
+    struct Case {
+        const char* name;
+        Rows rows;
+        std::vector<const char*> order;  // the ids node by node, when known
+    };
+    const std::vector<Case> cases{
+        {"parents listed first", {{"1", "", ""}, {"2", "", ""}, {"3", "1", "2"}, {"4", "3", "2"}}, {"1", "2", "3", "4"}},
+        {"a parent listed after its offspring", {{"1", "", ""}, {"3", "1", "2"}, {"2", "", ""}}, {"1", "2", "3"}},
+        {"a parent without a row", {{"1", "", ""}, {"3", "1", "900"}}, {"1", "900", "3"}},
+        {"an own sire among rows in order", {{"1", "", ""}, {"2", "2", "1"}, {"3", "2", "1"}}, {"1", "2", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto graph = PedigreeGraph::fromRows(c.rows);
+        ASSERT_EQ(graph->size(), static_cast<int>(c.order.size()));
+        expectPedigreeOrder(*graph);
+        std::size_t offspring = 0;
+        for (int node = 0; node < graph->size(); ++node) {
+            EXPECT_EQ(graph->id(node), QLatin1String(c.order[std::size_t(node)]));
+            EXPECT_EQ(graph->indexOf(graph->id(node)), node);
+            for (const int child : graph->children(node)) {
+                EXPECT_TRUE(graph->sire(child) == node || graph->dam(child) == node);
+                ++offspring;
+            }
+        }
+        std::size_t links = 0;
+        for (const auto& row : c.rows) {
+            const bool cut = row.fatherId == row.id;
+            EXPECT_EQ(graph->fatherId(row.id), cut ? QString() : row.fatherId) << row.id.toStdString();
+            EXPECT_EQ(graph->motherId(row.id), row.motherId) << row.id.toStdString();
+            links += (row.fatherId.isEmpty() || cut ? 0 : 1) + (row.motherId.isEmpty() ? 0 : 1);
+        }
+        EXPECT_EQ(offspring, links);
+    }
+}
+
 TEST(PedigreeGraph, ParentIdsWithoutARowShareOneFounder)
 {
     const auto graph = PedigreeGraph::fromRows({{"1", "900", "901"}, {"2", "900", ""}, {"3", "1", "2"}});
