@@ -326,7 +326,7 @@ void appendStretch(PedigreeGraph::Build& build, PedigreeGraph::Build&& stretch)
 std::vector<Stretch> stretchesFor(sqlite3* handle, std::size_t rows, std::optional<int> asked)
 {
     constexpr std::size_t manyRows = 100000;
-    constexpr int mostStretches = 4;
+    constexpr int mostStretches = 8;
     if (!asked && rows < manyRows) return {Stretch{}};
     const int count = asked ? *asked : std::clamp(QThread::idealThreadCount(), 1, mostStretches);
     if (count <= 1) return {Stretch{}};
