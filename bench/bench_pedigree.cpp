@@ -51,16 +51,23 @@ void BM_PedigreeGraphLoad(benchmark::State& state)
     state.counters["animals"] = double(graph->size());
     state.counters["cut_links"] = double(graph->cutLinks().size());
     // The floor: the load's own statement stepped through, its values read
-    // and nothing kept.
-    QElapsedTimer timer;
-    timer.start();
-    db::Statement pass = publicVar.db->prepare(
-        QStringLiteral("SELECT id, fatherId, 0 FROM tree UNION ALL SELECT id, motherId, 1 FROM tree"));
-    qint64 sum = 0;
-    while (pass.step() == db::Statement::Step::Row)
-        sum += pass.integer(0) + pass.textInPlace(1).size() + pass.integer(2);
-    benchmark::DoNotOptimize(sum);
-    state.counters["bare_pass_ms"] = double(timer.nsecsElapsed()) / 1e6;
+    // and nothing kept; beside it the statement it falls back on, which
+    // reads the parent columns from their own indexes.
+    const auto bare = [](const char* sql, int parents) {
+        QElapsedTimer timer;
+        timer.start();
+        db::Statement pass = publicVar.db->prepare(QString::fromLatin1(sql));
+        qint64 sum = 0;
+        while (pass.step() == db::Statement::Step::Row) {
+            sum += pass.integer(0);
+            for (int column = 1; column <= parents; ++column) sum += pass.textInPlace(column).size();
+        }
+        benchmark::DoNotOptimize(sum);
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    state.counters["bare_pass_ms"] = bare("SELECT id, fatherId, motherId FROM tree INDEXED BY tree_coi", 2);
+    state.counters["by_parent_pass_ms"] =
+        bare("SELECT id, fatherId, 0 FROM tree UNION ALL SELECT id, motherId, 1 FROM tree", 1);
 }
 BENCHMARK(BM_PedigreeGraphLoad)->Unit(benchmark::kMillisecond);
 

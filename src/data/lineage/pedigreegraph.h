@@ -51,9 +51,12 @@ public:
 
     PedigreeGraph() = default;
 
-    // Reads "SELECT id, fatherId, motherId FROM tree" from the connection in
-    // one statement: ids as whole numbers, parent ids from their text without
-    // a string made for them. An empty or unreadable table gives an empty
+    // Reads the id, fatherId and motherId of every row of `tree` from the
+    // connection, as the file stands at one moment: from the index that holds
+    // all three (a large table in stretches of ids, side by side on read-only
+    // connections of their own beside it), or from the parent columns' own
+    // indexes. Ids as whole numbers, parent ids from their text without a
+    // string made for them. An empty or unreadable table gives an empty
     // graph; `ok` tells a failed query apart.
     // Logs the links dropped at load.
     static std::shared_ptr<const PedigreeGraph> load(db::Connection& connection, bool* ok = nullptr);
@@ -61,6 +64,11 @@ public:
     // the GUI thread logs them (logCutLinks). A raised `stop` ends the read
     // early, not `ok`.
     static std::shared_ptr<const PedigreeGraph> read(db::Connection& connection, bool* ok = nullptr,
+                                                     const std::atomic<bool>* stop = nullptr);
+    // The same, a large table read in `stretches` stretches of ids side by
+    // side where it can be (the read above picks them from the machine's
+    // cores); in one pass for 1.
+    static std::shared_ptr<const PedigreeGraph> read(db::Connection& connection, int stretches, bool* ok,
                                                      const std::atomic<bool>* stop = nullptr);
     // The graph of given rows (id, fatherId, motherId), as the load builds it.
     struct Row {

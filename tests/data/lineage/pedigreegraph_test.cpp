@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,47 @@ TEST(PedigreeGraph, PutsParentsBeforeOffspringAndKeepsTheStoredLinks)
     EXPECT_EQ(graph->fatherId("99"), QString());
     EXPECT_EQ(graph->motherId(""), QString());
     EXPECT_TRUE(graph->cutLinks().empty());
+}
+
+// Rows already in pedigree order keep their places; any other order is
+// renumbered. Either way each node is found by its id, keeps its stored
+// links (but a dropped one) and lists its offspring.
+TEST(PedigreeGraph, NumbersTheNodesInPedigreeOrder)
+{
+    struct Case {
+        const char* name;
+        Rows rows;
+        std::vector<const char*> order;  // the ids node by node, when known
+    };
+    const std::vector<Case> cases{
+        {"parents listed first", {{"1", "", ""}, {"2", "", ""}, {"3", "1", "2"}, {"4", "3", "2"}}, {"1", "2", "3", "4"}},
+        {"a parent listed after its offspring", {{"1", "", ""}, {"3", "1", "2"}, {"2", "", ""}}, {"1", "2", "3"}},
+        {"a parent without a row", {{"1", "", ""}, {"3", "1", "900"}}, {"1", "900", "3"}},
+        {"an own sire among rows in order", {{"1", "", ""}, {"2", "2", "1"}, {"3", "2", "1"}}, {"1", "2", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto graph = PedigreeGraph::fromRows(c.rows);
+        ASSERT_EQ(graph->size(), static_cast<int>(c.order.size()));
+        expectPedigreeOrder(*graph);
+        std::size_t offspring = 0;
+        for (int node = 0; node < graph->size(); ++node) {
+            EXPECT_EQ(graph->id(node), QLatin1String(c.order[std::size_t(node)]));
+            EXPECT_EQ(graph->indexOf(graph->id(node)), node);
+            for (const int child : graph->children(node)) {
+                EXPECT_TRUE(graph->sire(child) == node || graph->dam(child) == node);
+                ++offspring;
+            }
+        }
+        std::size_t links = 0;
+        for (const auto& row : c.rows) {
+            const bool cut = row.fatherId == row.id;
+            EXPECT_EQ(graph->fatherId(row.id), cut ? QString() : row.fatherId) << row.id.toStdString();
+            EXPECT_EQ(graph->motherId(row.id), row.motherId) << row.id.toStdString();
+            links += (row.fatherId.isEmpty() || cut ? 0 : 1) + (row.motherId.isEmpty() ? 0 : 1);
+        }
+        EXPECT_EQ(offspring, links);
+    }
 }
 
 TEST(PedigreeGraph, ParentIdsWithoutARowShareOneFounder)
@@ -142,16 +184,31 @@ TEST(PedigreeGraph, LoadsAFileWhoseIdsLieFarApart)
 }
 
 // The graph read from a file equals the one made from the same rows in id
-// order, node for node: the reading pairs each row's sire and dam links
-// after putting both in id order (ids near together are moved into place,
-// ids far apart sorted).
+// order, node for node: whether the links come from the index holding all
+// three, in one pass or in stretches of ids read side by side (a stretch
+// may hold none, and a text the same as or other than an earlier
+// stretch's), or, without that index, from each parent column's own index,
+// the dam links paired with the sire links once both are in id order (ids
+// near together moved into place, ids far apart sorted).
 TEST(PedigreeGraph, ReadsTheSameGraphAsItsRowsGiveInIdOrder)
 {
     struct Case {
         const char* name;
-        qint64 step;  // between neighbouring ids
+        qint64 step;     // between neighbouring ids
+        int stretches;   // 0: as many as the read chooses
+        bool linksIndex; // the index holding the id with both parent columns
     };
-    const std::vector<Case> cases{{"ids near together", 1}, {"ids far apart", 1000003}};
+    const std::vector<Case> cases{
+        {"ids near together", 1, 0, true},
+        {"ids far apart", 1000003, 0, true},
+        {"in two stretches", 1, 2, true},
+        {"in four stretches", 1, 4, true},
+        {"ids far apart in three stretches", 1000003, 3, true},
+        {"in more stretches than ids", 1, 20, true},
+        {"by parent, ids near together", 1, 0, false},
+        {"by parent, ids far apart", 1000003, 0, false},
+        {"by parent, asked for stretches", 1, 4, false},
+    };
     // Stored in a shuffled order, offspring before parents; parents that
     // name no row (a number, a name, a number with a leading zero), the
     // unknown words, empty and NULL parents, an own sire and a loop.
@@ -173,6 +230,13 @@ TEST(PedigreeGraph, ReadsTheSameGraphAsItsRowsGiveInIdOrder)
             return parent[0] == '#' ? idText(QString::fromLatin1(parent + 1).toInt()) : QString::fromLatin1(parent);
         };
         TestDatabase database;
+        const QString linksInOneIndex = QStringLiteral("SELECT id, fatherId, motherId FROM tree INDEXED BY tree_coi");
+        // What the case reads from must be there or not.
+        ASSERT_TRUE(database.connection().prepare(linksInOneIndex).isValid());
+        if (!c.linksIndex) {
+            database.exec("DROP INDEX tree_coi");
+            ASSERT_FALSE(database.connection().prepare(linksInOneIndex).isValid());
+        }
         Rows inIdOrder;
         for (const Stored& row : stored) {
             const QVariant father = row.father ? QVariant(parentText(row.father)) : QVariant();
@@ -185,7 +249,8 @@ TEST(PedigreeGraph, ReadsTheSameGraphAsItsRowsGiveInIdOrder)
         for (const Stored& row : sorted) inIdOrder.push_back({idText(row.id), parentText(row.father), parentText(row.mother)});
 
         bool ok = false;
-        const auto read = PedigreeGraph::read(database.connection(), &ok);
+        const auto read = c.stretches > 0 ? PedigreeGraph::read(database.connection(), c.stretches, &ok)
+                                          : PedigreeGraph::read(database.connection(), &ok);
         ASSERT_TRUE(ok);
         const auto made = PedigreeGraph::fromRows(inIdOrder);
         ASSERT_EQ(read->size(), made->size());
@@ -212,6 +277,36 @@ TEST(PedigreeGraph, ReadsTheSameGraphAsItsRowsGiveInIdOrder)
         EXPECT_EQ(read->motherId(idText(6)), QStringLiteral("007"));
         EXPECT_EQ(read->motherId(idText(1)), QString());
         expectPedigreeOrder(*read);
+    }
+}
+
+// Other connections see nothing of an open transaction: a read asked to go
+// in stretches reads what the transaction wrote, on its own connection.
+TEST(PedigreeGraph, ReadsWhatAnOpenTransactionWrote)
+{
+    struct Case {
+        const char* name;
+        bool programTransaction;  // else a plain BEGIN on the connection
+    };
+    const std::vector<Case> cases{{"the program's transaction", true}, {"a plain BEGIN", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase database;
+        for (int id = 1; id <= 40; ++id)
+            database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (?, 'Animal', '', '')", {id});
+        std::optional<db::Transaction> transaction;
+        if (c.programTransaction) transaction.emplace(database.connection());
+        else database.exec("BEGIN");
+        database.exec("UPDATE tree SET fatherId = '3', motherId = '4' WHERE id = 37");
+        database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (41, 'New', '37', '')");
+        bool ok = false;
+        const auto graph = PedigreeGraph::read(database.connection(), 4, &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(graph->size(), 41);
+        EXPECT_EQ(graph->fatherId("37"), QStringLiteral("3"));
+        EXPECT_EQ(graph->motherId("37"), QStringLiteral("4"));
+        EXPECT_EQ(graph->fatherId("41"), QStringLiteral("37"));
+        if (!c.programTransaction) database.exec("ROLLBACK");
     }
 }
 
