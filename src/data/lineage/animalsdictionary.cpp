@@ -94,12 +94,19 @@ void AnimalsDictionary::reserve(std::size_t entries, qint64 lowestId, qint64 hig
     numbers_.expect(lowestId, highestId, entries);
 }
 
-AnimalsDictionary::Field AnimalsDictionary::fieldAt(std::size_t at) const { return {kinds_[at], values_[at]}; }
+quint32 AnimalsDictionary::packed(qint64 value)
+{
+    if (value >= 0 && value < qint64(wideMark)) return quint32(value);
+    wide_.push_back(value);
+    return wideMark | quint32(wide_.size() - 1);
+}
+
+AnimalsDictionary::Field AnimalsDictionary::fieldAt(std::size_t at) const { return {kinds_[at], unpacked(values_[at])}; }
 
 void AnimalsDictionary::setField(std::size_t at, const Field& field)
 {
     kinds_[at] = field.kind;
-    values_[at] = field.value;
+    values_[at] = packed(field.value);
 }
 
 void AnimalsDictionary::store(const Field& id, const Field& father, const Field& mother, qint64 name)
@@ -109,15 +116,15 @@ void AnimalsDictionary::store(const Field& id, const Field& father, const Field&
         const auto at = static_cast<std::size_t>(existing);
         setField(at * slotCount + FatherSlot, father);
         setField(at * slotCount + MotherSlot, mother);
-        names_[at] = name;
+        names_[at] = packed(name);
         return;
     }
     const int row = static_cast<int>(names_.size());
     for (const Field* field : {&id, &father, &mother}) {
         kinds_.push_back(field->kind);
-        values_.push_back(field->value);
+        values_.push_back(packed(field->value));
     }
-    names_.push_back(name);
+    names_.push_back(packed(name));
     indexEntry(row);
 }
 
@@ -206,7 +213,7 @@ AnimalsDictionary::Entry AnimalsDictionary::at(qsizetype position) const
     entry.id = textOf(fieldAt(row * slotCount + IdSlot));
     entry.fatherId = textOf(fieldAt(row * slotCount + FatherSlot));
     entry.motherId = textOf(fieldAt(row * slotCount + MotherSlot));
-    const qint64 place = names_[row];
+    const qint64 place = unpacked(names_[row]);
     if (pool_.byteAt(place) == titleMark) {
         entry.name = QString::fromUtf8(pool_.at(place + 1));
     } else {
@@ -231,8 +238,8 @@ bool operator==(const AnimalsDictionary& a, const AnimalsDictionary& b)
 
 std::size_t AnimalsDictionary::memoryUse() const
 {
-    return kinds_.capacity() * sizeof(Kind) + values_.capacity() * sizeof(qint64)
-           + names_.capacity() * sizeof(qint64) + pool_.memoryUse()
+    return kinds_.capacity() * sizeof(Kind) + values_.capacity() * sizeof(quint32)
+           + names_.capacity() * sizeof(quint32) + wide_.capacity() * sizeof(qint64) + pool_.memoryUse()
            + numbers_.memoryUse() + std::size_t(texts_.size()) * 64;
 }
 
