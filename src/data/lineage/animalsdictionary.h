@@ -66,7 +66,7 @@ public:
 
     // Puts the entries in another order: the entry at position k is the one
     // that was at `order[k]`. `order` holds every position once.
-    void arrange(const std::vector<quint32>& order);
+    void arrange(std::vector<quint32> order);
 
     // The entry stored under the id; nothing when there is none.
     std::optional<Entry> find(const QString& id) const;

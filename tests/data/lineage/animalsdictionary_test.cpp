@@ -266,7 +266,7 @@ TEST(AnimalsDictionaryTest, EntriesFollowDateOfBirthWithUndatedFirst)
 TEST(AnimalsDictionaryTest, EntriesComeInTheDatabasesOrderOfDatesOfBirth)
 {
     // Dates of every kind the column can hold (its affinity makes numbers of
-    // numeric texts), each more than once; texts alike in their first 16
+    // numeric texts), each more than once; texts alike in their first 11 or 16
     // bytes, and one the start of another.
     const std::vector<QVariant> dates{
         QVariant(),
@@ -280,6 +280,11 @@ TEST(AnimalsDictionaryTest, EntriesComeInTheDatabasesOrderOfDatesOfBirth)
         QStringLiteral("2003-05-01 12:00"),
         QStringLiteral("2003-05-01 12:00:00"),
         QStringLiteral("1999-12-31"),
+        QStringLiteral("2003-05-01 "),
+        QStringLiteral("2003-05-01 1"),
+        QStringLiteral("2003-05-01 0"),
+        QStringLiteral("2003-05-01x"),
+        QStringLiteral("2003-05-01\t"),
         QByteArray("\x00\xff", 2),
         QByteArray("\x00", 1),
     };
