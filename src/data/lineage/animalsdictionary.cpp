@@ -94,12 +94,19 @@ void AnimalsDictionary::reserve(std::size_t entries, qint64 lowestId, qint64 hig
     numbers_.expect(lowestId, highestId, entries);
 }
 
-AnimalsDictionary::Field AnimalsDictionary::fieldAt(std::size_t at) const { return {kinds_[at], values_[at]}; }
+quint32 AnimalsDictionary::packed(qint64 value)
+{
+    if (value >= 0 && value < qint64(wideMark)) return quint32(value);
+    wide_.push_back(value);
+    return wideMark | quint32(wide_.size() - 1);
+}
+
+AnimalsDictionary::Field AnimalsDictionary::fieldAt(std::size_t at) const { return {kinds_[at], unpacked(values_[at])}; }
 
 void AnimalsDictionary::setField(std::size_t at, const Field& field)
 {
     kinds_[at] = field.kind;
-    values_[at] = field.value;
+    values_[at] = packed(field.value);
 }
 
 void AnimalsDictionary::store(const Field& id, const Field& father, const Field& mother, qint64 name)
@@ -109,15 +116,15 @@ void AnimalsDictionary::store(const Field& id, const Field& father, const Field&
         const auto at = static_cast<std::size_t>(existing);
         setField(at * slotCount + FatherSlot, father);
         setField(at * slotCount + MotherSlot, mother);
-        names_[at] = name;
+        names_[at] = packed(name);
         return;
     }
     const int row = static_cast<int>(names_.size());
     for (const Field* field : {&id, &father, &mother}) {
         kinds_.push_back(field->kind);
-        values_.push_back(field->value);
+        values_.push_back(packed(field->value));
     }
-    names_.push_back(name);
+    names_.push_back(packed(name));
     indexEntry(row);
 }
 
@@ -146,17 +153,20 @@ void AnimalsDictionary::swapEntries(std::size_t a, std::size_t b)
     std::swap(names_[a], names_[b]);
 }
 
-void AnimalsDictionary::arrange(const std::vector<quint32>& order)
+void AnimalsDictionary::arrange(std::vector<quint32> order)
 {
-    // Where each entry goes, then every entry swapped along its cycle into place.
-    std::vector<quint32> target(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k) target[order[k]] = static_cast<quint32>(k);
-    for (std::size_t i = 0; i < target.size(); ++i) {
-        while (target[i] != i) {
-            const std::size_t to = target[i];
-            swapEntries(i, to);
-            std::swap(target[i], target[to]);
+    // Every entry swapped along its cycle into place: position k takes the
+    // entry from order[k], whose own position then waits for its entry.
+    // A position in place is marked as its own source.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::size_t at = i;
+        while (order[at] != i) {
+            const std::size_t from = order[at];
+            swapEntries(at, from);
+            order[at] = static_cast<quint32>(at);
+            at = from;
         }
+        order[at] = static_cast<quint32>(at);
     }
     reindex();
 }
@@ -206,7 +216,7 @@ AnimalsDictionary::Entry AnimalsDictionary::at(qsizetype position) const
     entry.id = textOf(fieldAt(row * slotCount + IdSlot));
     entry.fatherId = textOf(fieldAt(row * slotCount + FatherSlot));
     entry.motherId = textOf(fieldAt(row * slotCount + MotherSlot));
-    const qint64 place = names_[row];
+    const qint64 place = unpacked(names_[row]);
     if (pool_.byteAt(place) == titleMark) {
         entry.name = QString::fromUtf8(pool_.at(place + 1));
     } else {
@@ -231,8 +241,8 @@ bool operator==(const AnimalsDictionary& a, const AnimalsDictionary& b)
 
 std::size_t AnimalsDictionary::memoryUse() const
 {
-    return kinds_.capacity() * sizeof(Kind) + values_.capacity() * sizeof(qint64)
-           + names_.capacity() * sizeof(qint64) + pool_.memoryUse()
+    return kinds_.capacity() * sizeof(Kind) + values_.capacity() * sizeof(quint32)
+           + names_.capacity() * sizeof(quint32) + wide_.capacity() * sizeof(qint64) + pool_.memoryUse()
            + numbers_.memoryUse() + std::size_t(texts_.size()) * 64;
 }
 
@@ -249,26 +259,29 @@ const char* const selectRowsAsStored = "SELECT id, prefix, name, suffix, fatherI
 
 enum RowColumn { IdColumn, PrefixColumn, NameColumn, SuffixColumn, FatherColumn, MotherColumn, BirthColumn };
 
-// A date of birth as ORDER BY compares it, in 24 bytes: its kind, and a
-// text or blob through its first 16 bytes; a number, or a longer text whose
-// first bytes say nothing, is compared through its whole value kept aside.
+// A date of birth as ORDER BY compares it, in 16 bytes with its row: its
+// kind, and a text or blob through its first 11 bytes (a plain date takes
+// 10); a number, or a longer text whose first bytes say nothing, is compared
+// through its whole value kept aside.
 struct BirthKey {
-    quint64 head = 0;
-    quint64 next = 0;
-    quint32 row = 0;     // in the order read
-    quint8 kind = 0;     // db::SortValue::Kind
-    quint8 length = 0;   // of a text or blob; more than 16 bytes count as 17
+    quint64 head = 0;  // bytes 0 to 7, the first highest
+    quint32 tail = 0;  // bytes 8 to 10, then the kind (3 bits) and the length (5 bits)
+    quint32 row = 0;   // in the order read
 };
+static_assert(sizeof(BirthKey) == 16);
 
-constexpr qsizetype packedBytes = 16;
+constexpr qsizetype packedBytes = 11;  // a longer text or blob counts as packedBytes + 1
 
-quint64 bigEndianAt(const QByteArray& bytes, qsizetype from)
+quint64 bigEndianAt(const QByteArray& bytes, qsizetype from, int count)
 {
     quint64 word = 0;
-    for (qsizetype at = from; at < from + 8; ++at)
+    for (qsizetype at = from; at < from + count; ++at)
         word = (word << 8) | (at < bytes.size() ? static_cast<quint8>(bytes[at]) : 0u);
     return word;
 }
+
+int kindOf(const BirthKey& key) { return int(key.tail >> 5) & 7; }
+int lengthOf(const BirthKey& key) { return int(key.tail & 31); }
 
 // The dates of birth of the rows read, and the order of those rows by them.
 class BirthOrder {
@@ -281,16 +294,18 @@ public:
         key.row = static_cast<quint32>(keys_.size());
         // The type is read first: asking for the text converts a number in place.
         const Kind kind = row.kind(column);
-        key.kind = static_cast<quint8>(kind);
+        quint32 middle = 0;
+        qsizetype length = 0;
         if (kind == Kind::Number) {
             whole_.emplace(key.row, row.sortValue(column));
         } else if (kind != Kind::Null) {
             const QByteArray bytes = kind == Kind::Blob ? row.blob(column) : row.textInPlace(column);
-            key.head = bigEndianAt(bytes, 0);
-            key.next = bigEndianAt(bytes, 8);
-            key.length = static_cast<quint8>(std::min(bytes.size(), packedBytes + 1));
+            key.head = bigEndianAt(bytes, 0, 8);
+            middle = quint32(bigEndianAt(bytes, 8, 3));
+            length = std::min(bytes.size(), packedBytes + 1);
             if (bytes.size() > packedBytes) whole_.emplace(key.row, row.sortValue(column));
         }
+        key.tail = (middle << 8) | (quint32(kind) << 5) | quint32(length);
         keys_.push_back(key);
     }
 
@@ -315,17 +330,17 @@ public:
 private:
     int compareDates(const BirthKey& a, const BirthKey& b) const
     {
-        if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
-        switch (static_cast<db::SortValue::Kind>(a.kind)) {
+        if (kindOf(a) != kindOf(b)) return kindOf(a) < kindOf(b) ? -1 : 1;
+        switch (static_cast<db::SortValue::Kind>(kindOf(a))) {
         case db::SortValue::Kind::Null: return 0;
         case db::SortValue::Kind::Number: return compare(whole_.at(a.row), whole_.at(b.row));
         default: break;
         }
         if (a.head != b.head) return a.head < b.head ? -1 : 1;
-        if (a.next != b.next) return a.next < b.next ? -1 : 1;
+        if ((a.tail >> 8) != (b.tail >> 8)) return (a.tail >> 8) < (b.tail >> 8) ? -1 : 1;
         // Alike in their first bytes: the shorter is the start of the longer.
-        if (a.length != b.length) return a.length < b.length ? -1 : 1;
-        if (a.length <= packedBytes) return 0;
+        if (lengthOf(a) != lengthOf(b)) return lengthOf(a) < lengthOf(b) ? -1 : 1;
+        if (lengthOf(a) <= packedBytes) return 0;
         return compare(whole_.at(a.row), whole_.at(b.row));
     }
 

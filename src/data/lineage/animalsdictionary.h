@@ -66,7 +66,7 @@ public:
 
     // Puts the entries in another order: the entry at position k is the one
     // that was at `order[k]`. `order` holds every position once.
-    void arrange(const std::vector<quint32>& order);
+    void arrange(std::vector<quint32> order);
 
     // The entry stored under the id; nothing when there is none.
     std::optional<Entry> find(const QString& id) const;
@@ -131,12 +131,20 @@ private:
     // Files the entry at `row` under its id.
     void indexEntry(int row);
 
+    // A value in 32 bits: itself when it lies below `wideMark`, else the
+    // mark with its place in `wide_`. Row ids and places in the pool of a
+    // registry fit; anything else costs 8 bytes more.
+    static constexpr quint32 wideMark = quint32(1) << 31;
+    quint32 packed(qint64 value);
+    qint64 unpacked(quint32 value) const { return value & wideMark ? wide_[value & ~wideMark] : qint64(value); }
+
     // Per entry: the three ids side by side (their kinds apart, so that no
     // padding comes between), and where its name lies in the pool (a title
     // name, or the stored prefix, name and suffix).
     std::vector<Kind> kinds_;
-    std::vector<qint64> values_;
-    std::vector<qint64> names_;
+    std::vector<quint32> values_;
+    std::vector<quint32> names_;
+    std::vector<qint64> wide_;
     ids::TextPool pool_;
     // Entries by id.
     ids::GrowingNumberIndex numbers_;

@@ -7,6 +7,7 @@
 #include "data/db/schema.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lists {
 
@@ -144,6 +145,26 @@ bool ContainsMatch::matches(std::string_view utf8) const
 
 // ------------------------------------------------------------- the search
 
+void SimpleSearch::Ids::push_back(qint64 id)
+{
+    if (!isWide_ && id >= 0 && id <= qint64(std::numeric_limits<quint32>::max())) {
+        narrow_.push_back(quint32(id));
+        return;
+    }
+    if (!isWide_) {
+        wide_.assign(narrow_.begin(), narrow_.end());
+        std::vector<quint32>().swap(narrow_);
+        isWide_ = true;
+    }
+    wide_.push_back(id);
+}
+
+std::vector<qint64> SimpleSearch::Ids::all() const
+{
+    if (isWide_) return wide_;
+    return std::vector<qint64>(narrow_.begin(), narrow_.end());
+}
+
 void SimpleSearch::forget() { kept_.clear(); }
 
 std::optional<std::vector<qint64>> SimpleSearch::wholeHerd(db::Connection& connection, bool titles) const
@@ -153,7 +174,7 @@ std::optional<std::vector<qint64>> SimpleSearch::wholeHerd(db::Connection& conne
         return std::nullopt;
     const Result& all = kept_.front().result;
     // With titles the empty text has no condition: every animal, in this order.
-    if (titles) return all.ids;
+    if (titles) return all.ids.all();
     // The unnamed animals sort first, by id; the index by name holds them
     // together, so they are found without a pass over the herd.
     std::vector<qint64> ids;
@@ -166,12 +187,12 @@ std::optional<std::vector<qint64>> SimpleSearch::wholeHerd(db::Connection& conne
     const std::size_t perRow = std::size_t(all.textsPerRow);
     ids.reserve(ids.size() + all.ids.size());
     for (std::size_t row = 0; row < all.ids.size(); ++row) {
-        if (!all.nulls[row * perRow]) ids.push_back(all.ids[row]);  // the name is the row's first text
+        if (all.lengths[row * perRow] != nullLength) ids.push_back(all.ids[row]);  // the name is the row's first text
     }
     return ids;
 }
 
-const std::vector<qint64>& SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request)
+std::vector<qint64> SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request)
 {
     const QString text = storedSearchText(request.typed);
     const bool folded = !isAscii(text);
@@ -192,16 +213,13 @@ const std::vector<qint64>& SimpleSearch::run(db::Connection& connection, const S
     narrowed_ = !kept_.empty();
     if (!narrowed_) {
         std::optional<Result> read = query(connection, request);
-        if (!read) {
-            empty_ = Result{};
-            return empty_.ids;
-        }
+        if (!read) return {};
         kept_.push_back({text, folded, std::move(*read)});
     } else if (kept_.back().storedText != text) {
         Result narrower = narrow(kept_.back().result, text);
         kept_.push_back({text, folded, std::move(narrower)});
     }
-    return kept_.back().result.ids;
+    return kept_.back().result.ids.all();
 }
 
 std::optional<SimpleSearch::Result> SimpleSearch::query(db::Connection& connection, const SimpleSearchRequest& request)
@@ -215,13 +233,18 @@ std::optional<SimpleSearch::Result> SimpleSearch::query(db::Connection& connecti
     while ((step = statement.step()) == db::Statement::Step::Row) {
         result.ids.push_back(statement.integer(0));
         for (int column = 1; column <= result.textsPerRow; ++column) {
-            const bool isNull = statement.isNull(column);
-            if (!isNull) {
-                const QByteArray text = statement.textInPlace(column);
-                result.texts.append(text.constData(), std::size_t(text.size()));
+            if (statement.isNull(column)) {
+                result.lengths.push_back(nullLength);
+                continue;
             }
-            result.ends.push_back(quint32(result.texts.size()));
-            result.nulls.push_back(isNull ? 1 : 0);
+            const QByteArray text = statement.textInPlace(column);
+            result.texts.append(text.constData(), std::size_t(text.size()));
+            if (text.size() < longLength) {
+                result.lengths.push_back(std::uint8_t(text.size()));
+            } else {
+                result.lengths.push_back(longLength);
+                result.longLengths.push_back(quint32(text.size()));
+            }
         }
     }
     if (step == db::Statement::Step::Error) return std::nullopt;
@@ -236,24 +259,34 @@ SimpleSearch::Result SimpleSearch::narrow(const Result& from, const QString& sto
     const std::string_view texts(from.texts);
     Result narrowed;
     narrowed.textsPerRow = from.textsPerRow;
+    // Where the row's texts begin, and the next long length, as the rows go by.
+    std::size_t rowBegin = 0;
+    std::size_t nextLong = 0;
+    constexpr std::size_t mostPerRow = 3;
+    std::size_t sizes[mostPerRow] = {};
     for (std::size_t row = 0; row < from.ids.size(); ++row) {
         const std::size_t first = row * perRow;
-        const std::size_t rowBegin = first == 0 ? 0 : from.ends[first - 1];
-        const std::size_t rowEnd = from.ends[first + perRow - 1];
+        const std::size_t firstLong = nextLong;
+        std::size_t rowEnd = rowBegin;
+        for (std::size_t i = 0; i < perRow; ++i) {
+            const std::uint8_t length = from.lengths[first + i];
+            sizes[i] = length == nullLength ? 0 : length == longLength ? from.longLengths[nextLong++] : length;
+            rowEnd += sizes[i];
+        }
         bool found = false;
-        for (std::size_t i = first; i < first + perRow && !found; ++i) {
-            if (from.nulls[i]) continue;
-            const std::size_t begin = i == 0 ? 0 : from.ends[i - 1];
-            found = match.matches(texts.substr(begin, from.ends[i] - begin));
+        for (std::size_t i = 0, begin = rowBegin; i < perRow && !found; begin += sizes[i], ++i) {
+            if (from.lengths[first + i] == nullLength) continue;
+            found = match.matches(texts.substr(begin, sizes[i]));
         }
-        if (!found) continue;
-        narrowed.ids.push_back(from.ids[row]);
-        const std::size_t moved = narrowed.texts.size();
-        narrowed.texts.append(texts.substr(rowBegin, rowEnd - rowBegin));
-        for (std::size_t i = first; i < first + perRow; ++i) {
-            narrowed.ends.push_back(quint32(moved + (from.ends[i] - rowBegin)));
-            narrowed.nulls.push_back(from.nulls[i]);
+        if (found) {
+            narrowed.ids.push_back(from.ids[row]);
+            narrowed.texts.append(texts.substr(rowBegin, rowEnd - rowBegin));
+            narrowed.lengths.insert(narrowed.lengths.end(), from.lengths.begin() + std::ptrdiff_t(first),
+                                    from.lengths.begin() + std::ptrdiff_t(first + perRow));
+            narrowed.longLengths.insert(narrowed.longLengths.end(), from.longLengths.begin() + std::ptrdiff_t(firstLong),
+                                        from.longLengths.begin() + std::ptrdiff_t(nextLong));
         }
+        rowBegin = rowEnd;
     }
     return narrowed;
 }

@@ -56,7 +56,7 @@ public:
     // extends the last text, the other controls are as they were and nothing
     // was written to the file in between; otherwise queries `connection` (a
     // closed one gives no rows).
-    const std::vector<qint64>& run(db::Connection& connection, const SimpleSearchRequest& request);
+    std::vector<qint64> run(db::Connection& connection, const SimpleSearchRequest& request);
 
     // The condition of the last run on `tree` with its values, as the
     // program keeps it for the web pages and the list's export.
@@ -76,14 +76,32 @@ public:
 
 private:
     // The texts the condition tests, for every row of a result, back to
-    // back: what a narrowing tests again.
-    struct Result {
-        std::vector<qint64> ids;
-        int textsPerRow = 0;
-        std::string texts;              // UTF-8
-        std::vector<quint32> ends;      // of each text in `texts`, row after row
-        std::vector<std::uint8_t> nulls;  // per text: NULL in the database
+    // back: what a narrowing tests again, walking them in order. A text's
+    // length takes a byte (a registry's whole herd holds three texts per
+    // animal); a longer text's length stands aside.
+    // The ids of a result: four bytes each while every id fits in them (a
+    // registry's do), eight once one does not.
+    class Ids {
+    public:
+        void push_back(qint64 id);
+        std::size_t size() const { return isWide_ ? wide_.size() : narrow_.size(); }
+        qint64 operator[](std::size_t at) const { return isWide_ ? wide_[at] : qint64(narrow_[at]); }
+        std::vector<qint64> all() const;
+
+    private:
+        std::vector<quint32> narrow_;
+        std::vector<qint64> wide_;
+        bool isWide_ = false;
     };
+    struct Result {
+        Ids ids;
+        int textsPerRow = 0;
+        std::string texts;                  // UTF-8
+        std::vector<std::uint8_t> lengths;  // per text, row after row: its bytes, or a mark below
+        std::vector<quint32> longLengths;   // of the texts marked long, in order
+    };
+    static constexpr std::uint8_t nullLength = 255;  // NULL in the database
+    static constexpr std::uint8_t longLength = 254;  // the length is the next of `longLengths`
     // The results of the texts typed one after the other, each extending the
     // one before: taking a letter back finds its result here.
     struct Kept {
@@ -95,7 +113,6 @@ private:
     static Result narrow(const Result& from, const QString& storedText);
 
     std::vector<Kept> kept_;
-    Result empty_;
     SimpleSearchRequest request_;
     db::Connection::ChangeStamp stamp_;
     dataConnect::Condition condition_;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -170,6 +171,49 @@ TEST(AnimalsDictionaryTest, InsertKeepsOrderAndReplacesInPlace)
     EXPECT_FALSE(dictionary.contains("4"));
 }
 
+// Ids and parent ids at the edges of the dictionary's compact numbers: each
+// comes back as it went in, is found by its id, and keeps its entry when
+// another entry takes the place of an earlier one or the entries move.
+TEST(AnimalsDictionaryTest, IdsOfEveryWidthComeBackAsStored)
+{
+    const std::vector<QString> ids{
+        "0", "1", "2147483647", "2147483648", "4294967295", "4294967296", "-1", "-2147483648",
+        "999999999999999999", "-999999999999999999", "1000000000000000000", "007", "x2147483648",
+    };
+    AnimalsDictionary dictionary;
+    std::vector<Entry> expected;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const QString& father = ids[(i + 1) % ids.size()];
+        const QString& mother = ids[(i + 5) % ids.size()];
+        expected.push_back({ids[i], QStringLiteral("Animal %1").arg(i), father, mother});
+        dictionary.insert(expected.back());
+    }
+    // Every second entry again under its own id, with the parents swapped.
+    for (std::size_t i = 0; i < ids.size(); i += 2) {
+        std::swap(expected[i].fatherId, expected[i].motherId);
+        expected[i].name += QStringLiteral(" again");
+        dictionary.insert(expected[i]);
+    }
+    // Last first.
+    std::vector<quint32> reversed;
+    for (std::size_t i = ids.size(); i-- > 0;) reversed.push_back(quint32(i));
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "after the entries moved" : "as inserted");
+        if (moved) {
+            dictionary.arrange(reversed);
+            std::reverse(expected.begin(), expected.end());
+        }
+        ASSERT_EQ(dictionary.size(), qsizetype(ids.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i].id.toStdString());
+            EXPECT_EQ(dictionary.at(qsizetype(i)), expected[i]);
+            ASSERT_TRUE(dictionary.find(expected[i].id));
+            EXPECT_EQ(*dictionary.find(expected[i].id), expected[i]);
+        }
+    }
+    for (const char* absent : {"2", "2147483649", "-2", "4294967297", "7"}) EXPECT_FALSE(dictionary.contains(absent));
+}
+
 TEST(AnimalsDictionaryTest, EntriesCarryTitleNameAndStoredParents)
 {
     TestDatabase database;
@@ -222,7 +266,7 @@ TEST(AnimalsDictionaryTest, EntriesFollowDateOfBirthWithUndatedFirst)
 TEST(AnimalsDictionaryTest, EntriesComeInTheDatabasesOrderOfDatesOfBirth)
 {
     // Dates of every kind the column can hold (its affinity makes numbers of
-    // numeric texts), each more than once; texts alike in their first 16
+    // numeric texts), each more than once; texts alike in their first 11 or 16
     // bytes, and one the start of another.
     const std::vector<QVariant> dates{
         QVariant(),
@@ -236,6 +280,11 @@ TEST(AnimalsDictionaryTest, EntriesComeInTheDatabasesOrderOfDatesOfBirth)
         QStringLiteral("2003-05-01 12:00"),
         QStringLiteral("2003-05-01 12:00:00"),
         QStringLiteral("1999-12-31"),
+        QStringLiteral("2003-05-01 "),
+        QStringLiteral("2003-05-01 1"),
+        QStringLiteral("2003-05-01 0"),
+        QStringLiteral("2003-05-01x"),
+        QStringLiteral("2003-05-01\t"),
         QByteArray("\x00\xff", 2),
         QByteArray("\x00", 1),
     };

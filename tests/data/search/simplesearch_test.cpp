@@ -160,6 +160,70 @@ TEST_F(SimpleSearchTest, EveryKeystrokeGivesThePlainQuerysRows)
     }
 }
 
+// Names, call names and tags of every length a row's texts are kept with,
+// beside empty and NULL ones: narrowing finds the same rows as the query,
+// whichever text of a row holds the letters typed and however long the
+// texts before it are.
+TEST_F(SimpleSearchTest, LongTextsNarrowAsTheQueryFinds)
+{
+    const auto text = [](int length, const char* end) {
+        const QString tail = QString::fromLatin1(end);
+        return QString(length - int(tail.size()), QLatin1Char('l')) + tail;
+    };
+    struct Animal {
+        QVariant name, callname, tag;
+    };
+    const std::vector<Animal> animals{
+        {text(253, "qa"), "", ""},
+        {text(254, "qb"), QVariant(), "qz"},
+        {text(255, "qc"), text(300, "qd"), QVariant()},
+        {QVariant(), text(254, "qe"), text(70000, "qf")},
+        {text(1000, "qg"), text(253, "x"), text(254, "qh")},
+        {"", text(255, "qi"), ""},
+        {"q", "", text(260, "x")},
+    };
+    for (const Animal& a : animals) add(a.name, a.callname, a.tag, "", "", "male", true);
+    const std::vector<std::vector<const char*>> typings{
+        {"", "l", "ll", "lq", "lqa"},
+        {"q", "qb", "q", "qd", "q", "qf", "q", "qh", "q", "qi", "q", "qz"},
+        {"lll", "lllq", "lllqe", "lllq", "lllqg"},
+        {"", "l", "lx"},
+        {"", "x"},
+    };
+    for (const auto& typing : typings) {
+        lists::SimpleSearch search;
+        for (const char* typed : typing) {
+            const lists::SimpleSearchRequest request{QString::fromLatin1(typed), false, false, {}};
+            SCOPED_TRACE(request.typed.toStdString());
+            EXPECT_EQ(texts(search.run(db_.connection(), request)), plainQuery(request));
+        }
+        EXPECT_TRUE(search.narrowed());
+    }
+}
+
+// Ids that do not fit in four bytes, met first or after many that do:
+// every list holds them as the table does, narrowed or queried.
+TEST_F(SimpleSearchTest, IdsOfEveryWidthAreListedAsStored)
+{
+    for (const qint64 id : {qint64(4294967295LL), qint64(4294967296LL), qint64(-7), qint64(9000000000000000000LL)}) {
+        const bool ok = db_.connection().exec(
+            QStringLiteral("INSERT INTO tree (id, name, callname, sex, deceased, sold, owner) "
+                           "VALUES (?, ?, ?, 'male', 'False', 'False', 'True')"),
+            {id, QStringLiteral("Wide %1").arg(id), id < 0 ? QVariant("Dawnwide") : QVariant()});
+        ASSERT_TRUE(ok) << db_.connection().lastError().toStdString();
+    }
+    for (const std::vector<const char*>& typing :
+         {std::vector<const char*>{"", "w", "wi", "wide 4", "wide 42"}, {"d", "da", "dawnw"}, {"wide -", "wide -7"}}) {
+        lists::SimpleSearch search;
+        for (const char* typed : typing) {
+            const lists::SimpleSearchRequest request{QString::fromLatin1(typed), false, false, {}};
+            SCOPED_TRACE(request.typed.toStdString());
+            EXPECT_EQ(texts(search.run(db_.connection(), request)), plainQuery(request));
+        }
+        EXPECT_TRUE(search.narrowed());
+    }
+}
+
 // A kept result serves only the file as it was: a write in between makes
 // the next keystroke ask the database again.
 TEST_F(SimpleSearchTest, AWriteBetweenKeystrokesIsSeen)
