@@ -57,11 +57,13 @@ public:
     void run(std::span<const int> sires, const OffspringOf& offspringOf)
     {
         clear();
-        for (const int sire : sires) gather(sire, true);
+        for (const int sire : sires) meet(sire, true);
+        gather(true);
         const std::size_t sireSide = node_.size();
         for (const int sire : sires) {
-            for (const int child : offspringOf(sire)) gather(parents_[std::size_t(child)][1], false);
+            for (const int child : offspringOf(sire)) meet(parents_[std::size_t(child)][1], false);
         }
+        gather(false);
         const std::size_t all = node_.size();
         const std::size_t width = sires.size();
         const auto lane = [width](std::size_t k) { return k * width; };
@@ -106,13 +108,8 @@ private:
     static constexpr unsigned minimumBits = 10;
     struct Slot {
         int node = -1;   // -1: free
-        int local = -1;  // -1 while its ancestors are still being walked
+        int local = -1;  // -1 until the node has its local index
     };
-    struct Step {
-        int node;
-        int edge;
-    };
-
     void resizeTable(unsigned bits)
     {
         table_.assign(std::size_t(1) << bits, Slot{});
@@ -168,29 +165,37 @@ private:
         coefficientOf_.clear();
     }
 
-    // Depth first over the parent links from the node, giving each node its
-    // local index once both its parents have theirs: every animal after its
-    // ancestors. The sire's side keeps the coefficients it reads.
-    void gather(int root, bool sireSide)
+    // Notes a node of the walk not met before in this pass, and asks the
+    // memory for its parent links (and, on the sire's side, its
+    // coefficient) while the walk goes on with others: in a large pedigree
+    // these reads, scattered over the whole herd, are most of a pass.
+    void meet(int node, bool sireSide)
     {
-        if (root < 0 || !insert(root)) return;
-        walk_.clear();
-        walk_.push_back({root, 0});
-        while (!walk_.empty()) {
-            Step& top = walk_.back();
-            const std::array<int, 2> parents = parents_[std::size_t(top.node)];
-            if (top.edge == 2) {
-                const int node = top.node;
-                table_[slotOf(node)].local = int(node_.size());
-                node_.push_back(node);
-                parent_.push_back({localOf(parents[0]), localOf(parents[1])});
-                coefficientOf_.push_back(sireSide ? coefficient_[std::size_t(node)] : 0.0);
-                walk_.pop_back();
-                continue;
-            }
-            const int parent = parents[std::size_t(top.edge++)];
-            if (parent >= 0 && insert(parent)) walk_.push_back({parent, 0});  // `top` is not used after this
+        if (node < 0 || !insert(node)) return;
+        found_.push_back(node);
+        __builtin_prefetch(&parents_[std::size_t(node)]);
+        if (sireSide) __builtin_prefetch(&coefficient_[std::size_t(node)]);
+    }
+
+    // Breadth first over the parent links from the nodes met, which gives
+    // the memory many reads to answer at once, then on in index order for
+    // the local indices: a parent has a smaller index than its offspring,
+    // so every animal comes after its ancestors. The sire's side keeps the
+    // coefficients it reads.
+    void gather(bool sireSide)
+    {
+        for (std::size_t i = 0; i < found_.size(); ++i) {
+            for (const int parent : parents_[std::size_t(found_[i])]) meet(parent, sireSide);
         }
+        std::sort(found_.begin(), found_.end());
+        for (const int node : found_) {
+            const std::array<int, 2> parents = parents_[std::size_t(node)];
+            table_[slotOf(node)].local = int(node_.size());
+            node_.push_back(node);
+            parent_.push_back({localOf(parents[0]), localOf(parents[1])});
+            coefficientOf_.push_back(sireSide ? coefficient_[std::size_t(node)] : 0.0);
+        }
+        found_.clear();
     }
 
     const std::vector<std::array<int, 2>>& parents_;
@@ -199,7 +204,7 @@ private:
     std::size_t mask_ = 0;
     unsigned shift_ = 0;
     std::vector<std::size_t> used_;
-    std::vector<Step> walk_;
+    std::vector<int> found_;
     // By local index:
     std::vector<int> node_;
     std::vector<std::array<int, 2>> parent_;
