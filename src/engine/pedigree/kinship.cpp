@@ -51,8 +51,8 @@ public:
     // carry forward through his mates' ancestors. The sires share one walk
     // over their ancestors and their mates' (related sires share most of
     // them), and their passes run side by side over it. Reads the
-    // coefficients of the sires and their ancestors only, and writes those
-    // of the offspring.
+    // coefficients of the sires' ancestors only, and writes those of the
+    // offspring. Each sire's values do not depend on the sires he goes with.
     template <typename OffspringOf>
     void run(std::span<const int> sires, const OffspringOf& offspringOf)
     {
@@ -79,11 +79,7 @@ public:
             }
         }
         for (std::size_t k = 0; k < sireSide; ++k) {
-            double variance = 1.0;
-            for (const int parent : parent_[k]) {
-                if (parent >= 0) variance -= 0.25 * (1.0 + coefficientOf_[std::size_t(parent)]);
-            }
-            for (std::size_t s = 0; s < width; ++s) share_[lane(k) + s] *= variance;
+            for (std::size_t s = 0; s < width; ++s) share_[lane(k) + s] *= variance_[k];
         }
         // Carried forward: an animal gets its own weight and half of each
         // parent's; each stands after its parents in the local order.
@@ -162,7 +158,7 @@ private:
         }
         node_.clear();
         parent_.clear();
-        coefficientOf_.clear();
+        variance_.clear();
     }
 
     // Notes a node of the walk not met before in this pass, and asks the
@@ -180,8 +176,9 @@ private:
     // Breadth first over the parent links from the nodes met, which gives
     // the memory many reads to answer at once, then on in index order for
     // the local indices: a parent has a smaller index than its offspring,
-    // so every animal comes after its ancestors. The sire's side keeps the
-    // coefficients it reads.
+    // so every animal comes after its ancestors. The sire's side keeps each
+    // ancestor's Mendelian sampling variance, from its parents'
+    // coefficients (the sires' own are not read: they may be being written).
     void gather(bool sireSide)
     {
         for (std::size_t i = 0; i < found_.size(); ++i) {
@@ -193,7 +190,13 @@ private:
             table_[slotOf(node)].local = int(node_.size());
             node_.push_back(node);
             parent_.push_back({localOf(parents[0]), localOf(parents[1])});
-            coefficientOf_.push_back(sireSide ? coefficient_[std::size_t(node)] : 0.0);
+            if (sireSide) {
+                double variance = 1.0;
+                for (const int parent : parents) {
+                    if (parent >= 0) variance -= 0.25 * (1.0 + coefficient_[std::size_t(parent)]);
+                }
+                variance_.push_back(variance);
+            }
         }
         found_.clear();
     }
@@ -208,7 +211,7 @@ private:
     // By local index:
     std::vector<int> node_;
     std::vector<std::array<int, 2>> parent_;
-    std::vector<double> coefficientOf_;
+    std::vector<double> variance_;  // the sire's side
     std::vector<double> share_;
     std::vector<double> forward_;
 };
@@ -427,8 +430,11 @@ int ExactInbreeding::depth(int node)
 // once and carried forward through all his mates' ancestors together. A
 // sire's pass needs the coefficients of his ancestors, which the passes of
 // their own sires give; those stand at least two generations above him. So
-// the sires go by generation, and the sires of one generation, whose passes
-// only read what the generations before wrote, are shared out over threads.
+// the sires go by generation (their depth), and the passes of a generation
+// wait only until those of two generations before have all ended: threads
+// take the passes in that order, and one generation's last passes run beside
+// the next one's first. Within a generation the sires of most offspring go
+// first, so that their long passes do not end it alone.
 // A pass touches the ancestors of the sire and his mates and nothing else:
 // the cost grows with the sires and the depth of their pedigrees, not with
 // the size of the herd.
@@ -479,47 +485,73 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
             if (!offspringOf(sire).empty()) sires[next[at(depth_[at(sire)])]++] = sire;
         }
     }
+    const auto alone = [&](int sire) { return offspringOf(sire).size() > SirePass::offspringAlone; };
+
+    // The passes handed out at a time: a few sires of one generation, the
+    // sires of many offspring first.
+    struct Take {
+        std::size_t first;
+        std::size_t end;
+        std::size_t generation;
+    };
+    std::vector<Take> takes;
+    const std::size_t generations = generationStart.size() - 1;
+    std::vector<std::atomic<std::size_t>> unfinished(generations);
+    for (std::size_t g = 0; g < generations; ++g) {
+        const auto first = sires.begin() + std::ptrdiff_t(generationStart[g]);
+        const auto end = sires.begin() + std::ptrdiff_t(generationStart[g + 1]);
+        const auto small = std::stable_partition(first, end, alone);
+        std::stable_sort(first, small, [&](int a, int b) { return offspringOf(a).size() > offspringOf(b).size(); });
+        const std::size_t before = takes.size();
+        for (std::size_t take = generationStart[g]; take < generationStart[g + 1]; take += siresPerTake)
+            takes.push_back({take, std::min(generationStart[g + 1], take + siresPerTake), g});
+        unfinished[g].store(takes.size() - before, std::memory_order_relaxed);
+    }
 
     if (threads <= 0)
         threads = int(std::min(std::size_t(std::max(1, QThread::idealThreadCount())), 1 + count / matingsPerThread));
     std::vector<SirePass> passes(at(threads), SirePass(parents_, coefficient_));
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
 
-    bool complete = true;
-    for (std::size_t g = 0; g + 1 < generationStart.size() && complete; ++g) {
-        const std::size_t first = generationStart[g];
-        const std::size_t end = generationStart[g + 1];
-        if (first == end) continue;
-        std::atomic<std::size_t> next{first};
-        const auto worker = [&](std::size_t index) {
-            SirePass& pass = passes[index];
-            for (std::size_t take; !stopped() && (take = next.fetch_add(siresPerTake)) < end;) {
-                std::array<int, SirePass::siresTogether> together{};
-                std::size_t held = 0;
-                for (const std::size_t last = std::min(end, take + siresPerTake); take < last; ++take) {
-                    const int sire = sires[take];
-                    if (offspringOf(sire).size() > SirePass::offspringAlone) {
-                        pass.run(std::span<const int>(&sires[take], 1), offspringOf);
-                        continue;
-                    }
-                    together[held++] = sire;
-                    if (held == together.size()) {
-                        pass.run(std::span<const int>(together.data(), held), offspringOf);
-                        held = 0;
-                    }
-                }
-                if (held > 0) pass.run(std::span<const int>(together.data(), held), offspringOf);
+    std::atomic<std::size_t> nextTake{0};
+    const auto worker = [&](std::size_t index) {
+        SirePass& pass = passes[index];
+        std::size_t ended = 0;  // the generations this thread saw end
+        for (std::size_t t; !stopped() && (t = nextTake.fetch_add(1)) < takes.size();) {
+            const Take& take = takes[t];
+            // Every pass of an earlier generation was taken before this one,
+            // by a thread that finishes it: the wait ends.
+            for (; ended + 2 <= take.generation; ++ended) {
+                for (std::size_t left; (left = unfinished[ended].load(std::memory_order_acquire)) != 0;)
+                    unfinished[ended].wait(left, std::memory_order_acquire);
             }
-        };
-        const std::size_t helpers = std::min(passes.size() - 1, (end - first - 1) / siresPerTake);
-        std::vector<QFuture<void>> running;
-        for (std::size_t index = 1; index <= helpers; ++index)
-            running.push_back(QtConcurrent::run([&worker, index] { worker(index); }));
-        worker(0);
-        for (QFuture<void>& future : running) future.waitForFinished();
-        complete = !stopped();
-    }
-    return complete;
+            std::array<int, SirePass::siresTogether> together{};
+            std::size_t held = 0;
+            for (std::size_t i = take.first; i < take.end; ++i) {
+                const int sire = sires[i];
+                if (alone(sire)) {
+                    pass.run(std::span<const int>(&sires[i], 1), offspringOf);
+                    continue;
+                }
+                together[held++] = sire;
+                if (held == together.size()) {
+                    pass.run(std::span<const int>(together.data(), held), offspringOf);
+                    held = 0;
+                }
+            }
+            if (held > 0) pass.run(std::span<const int>(together.data(), held), offspringOf);
+            if (unfinished[take.generation].fetch_sub(1, std::memory_order_acq_rel) == 1)
+                unfinished[take.generation].notify_all();
+        }
+    };
+    const std::size_t helpers = std::min(passes.size() - 1, takes.size() - 1);
+    std::vector<QFuture<void>> running;
+    for (std::size_t index = 1; index <= helpers; ++index)
+        running.push_back(QtConcurrent::run([&worker, index] { worker(index); }));
+    worker(0);
+    for (QFuture<void>& future : running) future.waitForFinished();
+    return std::all_of(unfinished.begin(), unfinished.end(),
+                       [](const std::atomic<std::size_t>& left) { return left.load(std::memory_order_relaxed) == 0; });
 }
 
 } // namespace pedigree
