@@ -5,9 +5,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace pedigree {
 namespace {
@@ -38,6 +40,12 @@ public:
         : parents_(parents), coefficient_(coefficient)
     {
         resizeTable(minimumBits);
+        // The digits of the sort into index order: as few passes as the
+        // indices need, of at most 11 bits each.
+        const unsigned bits = std::max(1u, unsigned(std::bit_width(parents.size())));
+        const unsigned passes = (bits + 10) / 11;
+        digitBits_ = (bits + passes - 1) / passes;
+        digitPasses_ = passes;
     }
 
     // The most sires whose passes go through one walk together, and the
@@ -184,7 +192,7 @@ private:
         for (std::size_t i = 0; i < found_.size(); ++i) {
             for (const int parent : parents_[std::size_t(found_[i])]) meet(parent, sireSide);
         }
-        std::sort(found_.begin(), found_.end());
+        sortFound();
         for (const int node : found_) {
             const std::array<int, 2> parents = parents_[std::size_t(node)];
             table_[slotOf(node)].local = int(node_.size());
@@ -201,8 +209,35 @@ private:
         found_.clear();
     }
 
+    // The nodes found into index order. A comparison sort of the thousands
+    // of a large pedigree's pass cost as much as the walk; the digits of the
+    // indices sort them in a few passes.
+    void sortFound()
+    {
+        if (found_.size() < 256) {
+            std::sort(found_.begin(), found_.end());
+            return;
+        }
+        const std::size_t buckets = std::size_t(1) << digitBits_;
+        count_.resize(buckets);
+        sorted_.resize(found_.size());
+        for (unsigned pass = 0, shift = 0; pass < digitPasses_; ++pass, shift += digitBits_) {
+            const auto digit = [&](int node) { return (quint32(node) >> shift) & quint32(buckets - 1); };
+            std::fill(count_.begin(), count_.end(), 0);
+            for (const int node : found_) ++count_[digit(node)];
+            std::size_t start = 0;
+            for (std::size_t& bucket : count_) start += std::exchange(bucket, start);
+            for (const int node : found_) sorted_[count_[digit(node)]++] = node;
+            found_.swap(sorted_);
+        }
+    }
+
     const std::vector<std::array<int, 2>>& parents_;
     std::vector<double>& coefficient_;
+    unsigned digitBits_ = 0;
+    unsigned digitPasses_ = 0;
+    std::vector<std::size_t> count_;
+    std::vector<int> sorted_;
     std::vector<Slot> table_;
     std::size_t mask_ = 0;
     unsigned shift_ = 0;
