@@ -36,8 +36,9 @@ constexpr std::size_t siresPerTake = 16;
 // small and every core may take part on a large studbook.
 class SirePass {
 public:
-    SirePass(const std::vector<std::array<int, 2>>& parents, std::vector<double>& coefficient)
-        : parents_(parents), coefficient_(coefficient)
+    SirePass(const PedigreeGraph& graph, const std::vector<std::array<int, 2>>& parents,
+             std::vector<double>& coefficient)
+        : graph_(graph), parents_(parents), coefficient_(coefficient)
     {
         resizeTable(minimumBits);
         // The digits of the sort into index order: as few passes as the
@@ -54,22 +55,26 @@ public:
     static constexpr std::size_t siresTogether = 8;
     static constexpr std::size_t offspringAlone = 64;
 
-    // The coefficient of each offspring of the sires (`offspringOf(sire)`),
-    // from one spread of each sire's genes back to his ancestors and one
-    // carry forward through his mates' ancestors. The sires share one walk
-    // over their ancestors and their mates' (related sires share most of
-    // them), and their passes run side by side over it. Reads the
+    // The coefficient of each offspring of the sires still to compute (of a
+    // known dam), from one spread of each sire's genes back to his ancestors
+    // and one carry forward through his mates' ancestors. The sires share
+    // one walk over their ancestors and their mates' (related sires share
+    // most of them), and their passes run side by side over it. Reads the
     // coefficients of the sires' ancestors only, and writes those of the
     // offspring. Each sire's values do not depend on the sires he goes with.
-    template <typename OffspringOf>
-    void run(std::span<const int> sires, const OffspringOf& offspringOf)
+    void run(std::span<const int> sires)
     {
         clear();
         for (const int sire : sires) meet(sire, true);
         gather(true);
         const std::size_t sireSide = node_.size();
-        for (const int sire : sires) {
-            for (const int child : offspringOf(sire)) meet(parents_[std::size_t(child)][1], false);
+        for (std::size_t s = 0; s < sires.size(); ++s) {
+            for (const int child : graph_.children(sires[s])) {
+                const auto [sire, dam] = parents_[std::size_t(child)];
+                if (sire != sires[s] || dam < 0 || !std::isnan(coefficient_[std::size_t(child)])) continue;
+                matings_.push_back({child, dam, s});
+                meet(dam, false);
+            }
         }
         gather(false);
         const std::size_t all = node_.size();
@@ -100,12 +105,8 @@ public:
                     forward_[lane(k) + s] += 0.5 * forward_[lane(std::size_t(parent)) + s];
             }
         }
-        for (std::size_t s = 0; s < width; ++s) {
-            for (const int child : offspringOf(sires[s])) {
-                const int dam = parents_[std::size_t(child)][1];
-                coefficient_[std::size_t(child)] = 0.5 * forward_[lane(std::size_t(localOf(dam))) + s];
-            }
-        }
+        for (const Mating& mating : matings_)
+            coefficient_[std::size_t(mating.child)] = 0.5 * forward_[lane(std::size_t(localOf(mating.dam))) + mating.lane];
     }
 
 private:
@@ -167,6 +168,7 @@ private:
         node_.clear();
         parent_.clear();
         variance_.clear();
+        matings_.clear();
     }
 
     // Notes a node of the walk not met before in this pass, and asks the
@@ -232,8 +234,15 @@ private:
         }
     }
 
+    const PedigreeGraph& graph_;
     const std::vector<std::array<int, 2>>& parents_;
     std::vector<double>& coefficient_;
+    struct Mating {
+        int child;
+        int dam;
+        std::size_t lane;  // the sire's
+    };
+    std::vector<Mating> matings_;
     unsigned digitBits_ = 0;
     unsigned digitPasses_ = 0;
     std::vector<std::size_t> count_;
@@ -477,50 +486,44 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
 {
     const int n = graph_->size();
     const auto at = [](int node) { return static_cast<std::size_t>(node); };
-    // The nodes to compute, grouped by sire (in node order within a sire).
-    std::vector<int> sireStart(at(n) + 1, 0);
+    // One sweep in index order (parents first) settles the depths and finds
+    // the sires of the nodes to compute.
+    const bool newDepths = depth_.empty();
+    if (newDepths) depth_.resize(at(n));
+    std::vector<char> hasMatings(at(n), 0);
     std::size_t count = 0;
     for (int node = 0; node < n; ++node) {
+        const auto [sire, dam] = parents(node);
+        if (newDepths) depth_[at(node)] = 1 + std::max(sire < 0 ? -1 : depth_[at(sire)], dam < 0 ? -1 : depth_[at(dam)]);
         double& value = coefficient_[at(node)];
         if (!std::isnan(value)) continue;
-        const auto [sire, dam] = parents(node);
         if (sire < 0 || dam < 0) {
             value = 0.0;
         } else {
-            ++sireStart[at(sire) + 1];
+            hasMatings[at(sire)] = 1;
             ++count;
         }
     }
     if (count == 0) return true;
-    for (std::size_t i = 0; i < at(n); ++i) sireStart[i + 1] += sireStart[i];
-    std::vector<int> offspring(count);
-    {
-        std::vector<int> next(sireStart.begin(), sireStart.end() - 1);
-        for (int node = 0; node < n; ++node) {
-            if (std::isnan(coefficient_[at(node)])) offspring[at(next[at(parents(node)[0])]++)] = node;
-        }
-    }
-    const auto offspringOf = [&](int sire) {
-        return std::span<const int>(offspring).subspan(at(sireStart[at(sire)]),
-                                                       at(sireStart[at(sire) + 1] - sireStart[at(sire)]));
-    };
 
     // The sires by generation (their own depth), in node order within one.
-    depth(0);
     const int deepest = *std::max_element(depth_.begin(), depth_.end());
     std::vector<std::size_t> generationStart(at(deepest) + 2, 0);
     for (int sire = 0; sire < n; ++sire) {
-        if (!offspringOf(sire).empty()) ++generationStart[at(depth_[at(sire)]) + 1];
+        if (hasMatings[at(sire)]) ++generationStart[at(depth_[at(sire)]) + 1];
     }
     for (std::size_t g = 0; g + 1 < generationStart.size(); ++g) generationStart[g + 1] += generationStart[g];
     std::vector<int> sires(generationStart.back());
     {
         std::vector<std::size_t> next(generationStart.begin(), generationStart.end() - 1);
         for (int sire = 0; sire < n; ++sire) {
-            if (!offspringOf(sire).empty()) sires[next[at(depth_[at(sire)])]++] = sire;
+            if (hasMatings[at(sire)]) sires[next[at(depth_[at(sire)])]++] = sire;
         }
     }
-    const auto alone = [&](int sire) { return offspringOf(sire).size() > SirePass::offspringAlone; };
+    hasMatings = {};
+    // The sire's offspring, as the measure of his pass.
+    const auto offspringOf = [&](int sire) { return graph_->children(sire).size(); };
+    const auto alone = [&](int sire) { return offspringOf(sire) > SirePass::offspringAlone; };
 
     // The passes handed out at a time: a few sires of one generation, the
     // sires of many offspring first.
@@ -536,7 +539,7 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
         const auto first = sires.begin() + std::ptrdiff_t(generationStart[g]);
         const auto end = sires.begin() + std::ptrdiff_t(generationStart[g + 1]);
         const auto small = std::stable_partition(first, end, alone);
-        std::stable_sort(first, small, [&](int a, int b) { return offspringOf(a).size() > offspringOf(b).size(); });
+        std::stable_sort(first, small, [&](int a, int b) { return offspringOf(a) > offspringOf(b); });
         const std::size_t before = takes.size();
         for (std::size_t take = generationStart[g]; take < generationStart[g + 1]; take += siresPerTake)
             takes.push_back({take, std::min(generationStart[g + 1], take + siresPerTake), g});
@@ -545,7 +548,7 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
 
     if (threads <= 0)
         threads = int(std::min(std::size_t(std::max(1, QThread::idealThreadCount())), 1 + count / matingsPerThread));
-    std::vector<SirePass> passes(at(threads), SirePass(parents_, coefficient_));
+    std::vector<SirePass> passes(at(threads), SirePass(*graph_, parents_, coefficient_));
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
 
     std::atomic<std::size_t> nextTake{0};
@@ -565,16 +568,16 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
             for (std::size_t i = take.first; i < take.end; ++i) {
                 const int sire = sires[i];
                 if (alone(sire)) {
-                    pass.run(std::span<const int>(&sires[i], 1), offspringOf);
+                    pass.run(std::span<const int>(&sires[i], 1));
                     continue;
                 }
                 together[held++] = sire;
                 if (held == together.size()) {
-                    pass.run(std::span<const int>(together.data(), held), offspringOf);
+                    pass.run(std::span<const int>(together.data(), held));
                     held = 0;
                 }
             }
-            if (held > 0) pass.run(std::span<const int>(together.data(), held), offspringOf);
+            if (held > 0) pass.run(std::span<const int>(together.data(), held));
             if (unfinished[take.generation].fetch_sub(1, std::memory_order_acq_rel) == 1)
                 unfinished[take.generation].notify_all();
         }
