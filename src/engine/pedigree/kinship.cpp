@@ -131,16 +131,20 @@ private:
         return i;
     }
     int localOf(int node) const { return node < 0 ? -1 : table_[slotOf(node)].local; }
-    // False when the node was met before in this pass.
-    bool insert(int node)
+    // The node's slot; a new one when the node was not met before in this
+    // pass (`isNew`).
+    quint32 insert(int node, bool& isNew)
     {
         if (2 * (used_.size() + 1) > table_.size()) grow();
         const std::size_t i = slotOf(node);
-        if (table_[i].node == node) return false;
-        table_[i].node = node;
-        used_.push_back(i);
-        return true;
+        isNew = table_[i].node != node;
+        if (isNew) {
+            table_[i].node = node;
+            used_.push_back(i);
+        }
+        return quint32(i);
     }
+    // Doubles the table; the slots noted for the nodes found move with it.
     void grow()
     {
         std::vector<Slot> old;
@@ -151,6 +155,13 @@ private:
             const std::size_t i = slotOf(slot.node);
             table_[i] = slot;
             used_.push_back(i);
+        }
+        for (Found& found : found_) {
+            found.slot = quint32(slotOf(found.node));
+            const std::array<int, 2> parents = parents_[std::size_t(found.node)];
+            for (std::size_t j = 0; j < 2; ++j) {
+                if (found.parentSlot[j] != noSlot) found.parentSlot[j] = quint32(slotOf(parents[j]));
+            }
         }
     }
     // A table grown for a sire of many mates is shrunk again for the next,
@@ -171,16 +182,21 @@ private:
         matings_.clear();
     }
 
-    // Notes a node of the walk not met before in this pass, and asks the
-    // memory for its parent links (and, on the sire's side, its
-    // coefficient) while the walk goes on with others: in a large pedigree
-    // these reads, scattered over the whole herd, are most of a pass.
-    void meet(int node, bool sireSide)
+    // The slot of a node of the walk. One not met before in this pass is
+    // found, and the memory is asked for its parent links (and, on the
+    // sire's side, its coefficient) while the walk goes on with others: in a
+    // large pedigree these reads, scattered over the whole herd, are most of
+    // a pass.
+    quint32 meet(int node, bool sireSide)
     {
-        if (node < 0 || !insert(node)) return;
-        found_.push_back(node);
-        __builtin_prefetch(&parents_[std::size_t(node)]);
-        if (sireSide) __builtin_prefetch(&coefficient_[std::size_t(node)]);
+        bool isNew = false;
+        const quint32 slot = insert(node, isNew);
+        if (isNew) {
+            found_.push_back({node, slot, {noSlot, noSlot}});
+            __builtin_prefetch(&parents_[std::size_t(node)]);
+            if (sireSide) __builtin_prefetch(&coefficient_[std::size_t(node)]);
+        }
+        return slot;
     }
 
     // Breadth first over the parent links from the nodes met, which gives
@@ -192,14 +208,26 @@ private:
     void gather(bool sireSide)
     {
         for (std::size_t i = 0; i < found_.size(); ++i) {
-            for (const int parent : parents_[std::size_t(found_[i])]) meet(parent, sireSide);
+            const std::array<int, 2> parents = parents_[std::size_t(found_[i].node)];
+            for (std::size_t j = 0; j < 2; ++j) {
+                if (parents[j] < 0) continue;
+                const quint32 slot = meet(parents[j], sireSide);  // may move found_
+                found_[i].parentSlot[j] = slot;
+            }
         }
         sortFound();
-        for (const int node : found_) {
+        for (const quint64 key : order_) {
+            const Found& found = found_[std::size_t(key & 0xFFFFFFFFu)];
+            const int node = found.node;
             const std::array<int, 2> parents = parents_[std::size_t(node)];
-            table_[slotOf(node)].local = int(node_.size());
+            table_[found.slot].local = int(node_.size());
             node_.push_back(node);
-            parent_.push_back({localOf(parents[0]), localOf(parents[1])});
+            // A parent has a smaller index, or stands on the sire's side:
+            // its local index is set.
+            const auto local = [&](std::size_t j) {
+                return found.parentSlot[j] == noSlot ? -1 : table_[found.parentSlot[j]].local;
+            };
+            parent_.push_back({local(0), local(1)});
             if (sireSide) {
                 double variance = 1.0;
                 for (const int parent : parents) {
@@ -211,26 +239,29 @@ private:
         found_.clear();
     }
 
-    // The nodes found into index order. A comparison sort of the thousands
-    // of a large pedigree's pass cost as much as the walk; the digits of the
-    // indices sort them in a few passes.
+    // The nodes found into index order (`order_`: each node's index above
+    // its place in `found_`). A comparison sort of the thousands of a large
+    // pedigree's pass cost as much as the walk; the digits of the indices
+    // sort them in a few passes.
     void sortFound()
     {
+        order_.resize(found_.size());
+        for (std::size_t i = 0; i < found_.size(); ++i) order_[i] = (quint64(quint32(found_[i].node)) << 32) | i;
         if (found_.size() < 256) {
-            std::sort(found_.begin(), found_.end());
+            std::sort(order_.begin(), order_.end());
             return;
         }
         const std::size_t buckets = std::size_t(1) << digitBits_;
         count_.resize(buckets);
-        sorted_.resize(found_.size());
-        for (unsigned pass = 0, shift = 0; pass < digitPasses_; ++pass, shift += digitBits_) {
-            const auto digit = [&](int node) { return (quint32(node) >> shift) & quint32(buckets - 1); };
+        sorted_.resize(order_.size());
+        for (unsigned pass = 0, shift = 32; pass < digitPasses_; ++pass, shift += digitBits_) {
+            const auto digit = [&](quint64 key) { return std::size_t(key >> shift) & (buckets - 1); };
             std::fill(count_.begin(), count_.end(), 0);
-            for (const int node : found_) ++count_[digit(node)];
+            for (const quint64 key : order_) ++count_[digit(key)];
             std::size_t start = 0;
             for (std::size_t& bucket : count_) start += std::exchange(bucket, start);
-            for (const int node : found_) sorted_[count_[digit(node)]++] = node;
-            found_.swap(sorted_);
+            for (const quint64 key : order_) sorted_[count_[digit(key)]++] = key;
+            order_.swap(sorted_);
         }
     }
 
@@ -246,12 +277,21 @@ private:
     unsigned digitBits_ = 0;
     unsigned digitPasses_ = 0;
     std::vector<std::size_t> count_;
-    std::vector<int> sorted_;
+    std::vector<quint64> order_;
+    std::vector<quint64> sorted_;
     std::vector<Slot> table_;
     std::size_t mask_ = 0;
     unsigned shift_ = 0;
     std::vector<std::size_t> used_;
-    std::vector<int> found_;
+    // The nodes found in this walk, with their slots and their parents'
+    // (noted so that the numbering looks nothing up again).
+    static constexpr quint32 noSlot = 0xFFFFFFFFu;
+    struct Found {
+        int node;
+        quint32 slot;
+        std::array<quint32, 2> parentSlot;
+    };
+    std::vector<Found> found_;
     // By local index:
     std::vector<int> node_;
     std::vector<std::array<int, 2>> parent_;
