@@ -51,7 +51,8 @@ public:
 
     // The most sires whose passes go through one walk together, and the
     // offspring above which a sire goes alone (his mates' ancestors would
-    // make the walk of the others long).
+    // make the walk of the others long), in walks of as many offspring each
+    // (one long walk would keep the next generations waiting).
     static constexpr std::size_t siresTogether = 8;
     static constexpr std::size_t offspringAlone = 64;
 
@@ -62,29 +63,39 @@ public:
     // most of them), and their passes run side by side over it. Reads the
     // coefficients of the sires' ancestors only, and writes those of the
     // offspring. Each sire's values do not depend on the sires he goes with.
-    void run(std::span<const int> sires)
+    // A sire and a stretch of his children list, which one lane of a pass
+    // computes: a sire of very many offspring is shared out over several.
+    struct Part {
+        int sire;
+        std::size_t first;
+        std::size_t end;
+        bool alone;  // goes through a walk of its own
+    };
+
+    void run(std::span<const Part> parts)
     {
         clear();
-        for (const int sire : sires) meet(sire, true);
+        for (const Part& part : parts) meet(part.sire, true);
         gather(true);
         const std::size_t sireSide = node_.size();
-        for (std::size_t s = 0; s < sires.size(); ++s) {
-            for (const int child : graph_.children(sires[s])) {
+        for (std::size_t s = 0; s < parts.size(); ++s) {
+            const int father = parts[s].sire;
+            for (const int child : graph_.children(father).subspan(parts[s].first, parts[s].end - parts[s].first)) {
                 const auto [sire, dam] = parents_[std::size_t(child)];
-                if (sire != sires[s] || dam < 0 || !std::isnan(coefficient_[std::size_t(child)])) continue;
+                if (sire != father || dam < 0 || !std::isnan(coefficient_[std::size_t(child)])) continue;
                 matings_.push_back({child, dam, s});
                 meet(dam, false);
             }
         }
         gather(false);
         const std::size_t all = node_.size();
-        const std::size_t width = sires.size();
+        const std::size_t width = parts.size();
         const auto lane = [width](std::size_t k) { return k * width; };
 
         // The share of each sire's genes that comes from each of the
         // ancestors, weighted by the ancestor's Mendelian sampling variance.
         share_.assign(lane(sireSide), 0.0);
-        for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(localOf(sires[s]))) + s] = 1.0;
+        for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(localOf(parts[s].sire))) + s] = 1.0;
         for (std::size_t k = sireSide; k-- > 0;) {
             for (const int parent : parent_[k]) {
                 if (parent < 0) continue;
@@ -518,7 +529,7 @@ int ExactInbreeding::depth(int node)
 // wait only until those of two generations before have all ended: threads
 // take the passes in that order, and one generation's last passes run beside
 // the next one's first. Within a generation the sires of most offspring go
-// first, so that their long passes do not end it alone.
+// first, their offspring in stretches, so that no long pass ends it alone.
 // A pass touches the ancestors of the sire and his mates and nothing else:
 // the cost grows with the sires and the depth of their pedigrees, not with
 // the size of the herd.
@@ -565,8 +576,11 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
     const auto offspringOf = [&](int sire) { return graph_->children(sire).size(); };
     const auto alone = [&](int sire) { return offspringOf(sire) > SirePass::offspringAlone; };
 
-    // The passes handed out at a time: a few sires of one generation, the
-    // sires of many offspring first.
+    // The parts of a generation, the sires of most offspring first, theirs
+    // shared out in stretches; and the parts handed out at a time.
+    using Part = SirePass::Part;
+    std::vector<Part> parts;
+    parts.reserve(sires.size());
     struct Take {
         std::size_t first;
         std::size_t end;
@@ -580,9 +594,19 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
         const auto end = sires.begin() + std::ptrdiff_t(generationStart[g + 1]);
         const auto small = std::stable_partition(first, end, alone);
         std::stable_sort(first, small, [&](int a, int b) { return offspringOf(a) > offspringOf(b); });
+        const std::size_t partsBefore = parts.size();
+        for (auto sire = first; sire != end; ++sire) {
+            const std::size_t children = offspringOf(*sire);
+            if (!alone(*sire)) {
+                parts.push_back({*sire, 0, children, false});
+                continue;
+            }
+            for (std::size_t from = 0; from < children; from += SirePass::offspringAlone)
+                parts.push_back({*sire, from, std::min(children, from + SirePass::offspringAlone), true});
+        }
         const std::size_t before = takes.size();
-        for (std::size_t take = generationStart[g]; take < generationStart[g + 1]; take += siresPerTake)
-            takes.push_back({take, std::min(generationStart[g + 1], take + siresPerTake), g});
+        for (std::size_t take = partsBefore; take < parts.size(); take += siresPerTake)
+            takes.push_back({take, std::min(parts.size(), take + siresPerTake), g});
         unfinished[g].store(takes.size() - before, std::memory_order_relaxed);
     }
 
@@ -603,21 +627,20 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
                 for (std::size_t left; (left = unfinished[ended].load(std::memory_order_acquire)) != 0;)
                     unfinished[ended].wait(left, std::memory_order_acquire);
             }
-            std::array<int, SirePass::siresTogether> together{};
+            std::array<Part, SirePass::siresTogether> together{};
             std::size_t held = 0;
             for (std::size_t i = take.first; i < take.end; ++i) {
-                const int sire = sires[i];
-                if (alone(sire)) {
-                    pass.run(std::span<const int>(&sires[i], 1));
+                if (parts[i].alone) {
+                    pass.run(std::span<const Part>(&parts[i], 1));
                     continue;
                 }
-                together[held++] = sire;
+                together[held++] = parts[i];
                 if (held == together.size()) {
-                    pass.run(std::span<const int>(together.data(), held));
+                    pass.run(std::span<const Part>(together.data(), held));
                     held = 0;
                 }
             }
-            if (held > 0) pass.run(std::span<const int>(together.data(), held));
+            if (held > 0) pass.run(std::span<const Part>(together.data(), held));
             if (unfinished[take.generation].fetch_sub(1, std::memory_order_acq_rel) == 1)
                 unfinished[take.generation].notify_all();
         }
