@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -25,8 +26,9 @@ quint64 pairKey(int a, int b)
 
 // Below this many matings to compute, sharing them out costs more than it saves.
 constexpr std::size_t matingsPerThread = 4000;
-// Sires handed to a thread at a time: neighbours in the pedigree often share
-// ancestors, whose parent links are then still in that core's cache.
+// Sires (or stretches of one sire's offspring) handed to a thread at a time:
+// neighbours in the pedigree often share ancestors, whose parent links are
+// then still in that core's cache.
 constexpr std::size_t siresPerTake = 16;
 
 // The scratch of the passes of a few sires in the run over all records: the
