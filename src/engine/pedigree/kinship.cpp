@@ -5,9 +5,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace pedigree {
 namespace {
@@ -23,8 +26,9 @@ quint64 pairKey(int a, int b)
 
 // Below this many matings to compute, sharing them out costs more than it saves.
 constexpr std::size_t matingsPerThread = 4000;
-// Sires handed to a thread at a time: neighbours in the pedigree often share
-// ancestors, whose parent links are then still in that core's cache.
+// Sires (or stretches of one sire's offspring) handed to a thread at a time:
+// neighbours in the pedigree often share ancestors, whose parent links are
+// then still in that core's cache.
 constexpr std::size_t siresPerTake = 16;
 
 // The scratch of the passes of a few sires in the run over all records: the
@@ -34,42 +38,66 @@ constexpr std::size_t siresPerTake = 16;
 // small and every core may take part on a large studbook.
 class SirePass {
 public:
-    SirePass(const std::vector<std::array<int, 2>>& parents, std::vector<double>& coefficient)
-        : parents_(parents), coefficient_(coefficient)
+    SirePass(const PedigreeGraph& graph, const std::vector<std::array<int, 2>>& parents,
+             std::vector<double>& coefficient)
+        : graph_(graph), parents_(parents), coefficient_(coefficient)
     {
         resizeTable(minimumBits);
+        // The digits of the sort into index order: as few passes as the
+        // indices need, of at most 11 bits each.
+        const unsigned bits = std::max(1u, unsigned(std::bit_width(parents.size())));
+        const unsigned passes = (bits + 10) / 11;
+        digitBits_ = (bits + passes - 1) / passes;
+        digitPasses_ = passes;
     }
 
     // The most sires whose passes go through one walk together, and the
     // offspring above which a sire goes alone (his mates' ancestors would
-    // make the walk of the others long).
+    // make the walk of the others long), in walks of as many offspring each
+    // (one long walk would keep the next generations waiting).
     static constexpr std::size_t siresTogether = 8;
     static constexpr std::size_t offspringAlone = 64;
 
-    // The coefficient of each offspring of the sires (`offspringOf(sire)`),
-    // from one spread of each sire's genes back to his ancestors and one
-    // carry forward through his mates' ancestors. The sires share one walk
-    // over their ancestors and their mates' (related sires share most of
-    // them), and their passes run side by side over it. Reads the
-    // coefficients of the sires and their ancestors only, and writes those
-    // of the offspring.
-    template <typename OffspringOf>
-    void run(std::span<const int> sires, const OffspringOf& offspringOf)
+    // The coefficient of each offspring of the sires still to compute (of a
+    // known dam), from one spread of each sire's genes back to his ancestors
+    // and one carry forward through his mates' ancestors. The sires share
+    // one walk over their ancestors and their mates' (related sires share
+    // most of them), and their passes run side by side over it. Reads the
+    // coefficients of the sires' ancestors only, and writes those of the
+    // offspring. Each sire's values do not depend on the sires he goes with.
+    // A sire and a stretch of his children list, which one lane of a pass
+    // computes: a sire of very many offspring is shared out over several.
+    struct Part {
+        int sire;
+        std::size_t first;
+        std::size_t end;
+        bool alone;  // goes through a walk of its own
+    };
+
+    void run(std::span<const Part> parts)
     {
         clear();
-        for (const int sire : sires) gather(sire, true);
+        for (const Part& part : parts) meet(part.sire, true);
+        gather(true);
         const std::size_t sireSide = node_.size();
-        for (const int sire : sires) {
-            for (const int child : offspringOf(sire)) gather(parents_[std::size_t(child)][1], false);
+        for (std::size_t s = 0; s < parts.size(); ++s) {
+            const int father = parts[s].sire;
+            for (const int child : graph_.children(father).subspan(parts[s].first, parts[s].end - parts[s].first)) {
+                const auto [sire, dam] = parents_[std::size_t(child)];
+                if (sire != father || dam < 0 || !std::isnan(coefficient_[std::size_t(child)])) continue;
+                matings_.push_back({child, dam, s});
+                meet(dam, false);
+            }
         }
+        gather(false);
         const std::size_t all = node_.size();
-        const std::size_t width = sires.size();
+        const std::size_t width = parts.size();
         const auto lane = [width](std::size_t k) { return k * width; };
 
         // The share of each sire's genes that comes from each of the
         // ancestors, weighted by the ancestor's Mendelian sampling variance.
         share_.assign(lane(sireSide), 0.0);
-        for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(localOf(sires[s]))) + s] = 1.0;
+        for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(localOf(parts[s].sire))) + s] = 1.0;
         for (std::size_t k = sireSide; k-- > 0;) {
             for (const int parent : parent_[k]) {
                 if (parent < 0) continue;
@@ -77,11 +105,7 @@ public:
             }
         }
         for (std::size_t k = 0; k < sireSide; ++k) {
-            double variance = 1.0;
-            for (const int parent : parent_[k]) {
-                if (parent >= 0) variance -= 0.25 * (1.0 + coefficientOf_[std::size_t(parent)]);
-            }
-            for (std::size_t s = 0; s < width; ++s) share_[lane(k) + s] *= variance;
+            for (std::size_t s = 0; s < width; ++s) share_[lane(k) + s] *= variance_[k];
         }
         // Carried forward: an animal gets its own weight and half of each
         // parent's; each stands after its parents in the local order.
@@ -94,25 +118,16 @@ public:
                     forward_[lane(k) + s] += 0.5 * forward_[lane(std::size_t(parent)) + s];
             }
         }
-        for (std::size_t s = 0; s < width; ++s) {
-            for (const int child : offspringOf(sires[s])) {
-                const int dam = parents_[std::size_t(child)][1];
-                coefficient_[std::size_t(child)] = 0.5 * forward_[lane(std::size_t(localOf(dam))) + s];
-            }
-        }
+        for (const Mating& mating : matings_)
+            coefficient_[std::size_t(mating.child)] = 0.5 * forward_[lane(std::size_t(localOf(mating.dam))) + mating.lane];
     }
 
 private:
     static constexpr unsigned minimumBits = 10;
     struct Slot {
         int node = -1;   // -1: free
-        int local = -1;  // -1 while its ancestors are still being walked
+        int local = -1;  // -1 until the node has its local index
     };
-    struct Step {
-        int node;
-        int edge;
-    };
-
     void resizeTable(unsigned bits)
     {
         table_.assign(std::size_t(1) << bits, Slot{});
@@ -129,16 +144,20 @@ private:
         return i;
     }
     int localOf(int node) const { return node < 0 ? -1 : table_[slotOf(node)].local; }
-    // False when the node was met before in this pass.
-    bool insert(int node)
+    // The node's slot; a new one when the node was not met before in this
+    // pass (`isNew`).
+    quint32 insert(int node, bool& isNew)
     {
         if (2 * (used_.size() + 1) > table_.size()) grow();
         const std::size_t i = slotOf(node);
-        if (table_[i].node == node) return false;
-        table_[i].node = node;
-        used_.push_back(i);
-        return true;
+        isNew = table_[i].node != node;
+        if (isNew) {
+            table_[i].node = node;
+            used_.push_back(i);
+        }
+        return quint32(i);
     }
+    // Doubles the table; the slots noted for the nodes found move with it.
     void grow()
     {
         std::vector<Slot> old;
@@ -149,6 +168,13 @@ private:
             const std::size_t i = slotOf(slot.node);
             table_[i] = slot;
             used_.push_back(i);
+        }
+        for (Found& found : found_) {
+            found.slot = quint32(slotOf(found.node));
+            const std::array<int, 2> parents = parents_[std::size_t(found.node)];
+            for (std::size_t j = 0; j < 2; ++j) {
+                if (found.parentSlot[j] != noSlot) found.parentSlot[j] = quint32(slotOf(parents[j]));
+            }
         }
     }
     // A table grown for a sire of many mates is shrunk again for the next,
@@ -165,45 +191,124 @@ private:
         }
         node_.clear();
         parent_.clear();
-        coefficientOf_.clear();
+        variance_.clear();
+        matings_.clear();
     }
 
-    // Depth first over the parent links from the node, giving each node its
-    // local index once both its parents have theirs: every animal after its
-    // ancestors. The sire's side keeps the coefficients it reads.
-    void gather(int root, bool sireSide)
+    // The slot of a node of the walk. One not met before in this pass is
+    // found, and the memory is asked for its parent links (and, on the
+    // sire's side, its coefficient) while the walk goes on with others: in a
+    // large pedigree these reads, scattered over the whole herd, are most of
+    // a pass.
+    quint32 meet(int node, bool sireSide)
     {
-        if (root < 0 || !insert(root)) return;
-        walk_.clear();
-        walk_.push_back({root, 0});
-        while (!walk_.empty()) {
-            Step& top = walk_.back();
-            const std::array<int, 2> parents = parents_[std::size_t(top.node)];
-            if (top.edge == 2) {
-                const int node = top.node;
-                table_[slotOf(node)].local = int(node_.size());
-                node_.push_back(node);
-                parent_.push_back({localOf(parents[0]), localOf(parents[1])});
-                coefficientOf_.push_back(sireSide ? coefficient_[std::size_t(node)] : 0.0);
-                walk_.pop_back();
-                continue;
+        bool isNew = false;
+        const quint32 slot = insert(node, isNew);
+        if (isNew) {
+            found_.push_back({node, slot, {noSlot, noSlot}});
+            __builtin_prefetch(&parents_[std::size_t(node)]);
+            if (sireSide) __builtin_prefetch(&coefficient_[std::size_t(node)]);
+        }
+        return slot;
+    }
+
+    // Breadth first over the parent links from the nodes met, which gives
+    // the memory many reads to answer at once, then on in index order for
+    // the local indices: a parent has a smaller index than its offspring,
+    // so every animal comes after its ancestors. The sire's side keeps each
+    // ancestor's Mendelian sampling variance, from its parents'
+    // coefficients (the sires' own are not read: they may be being written).
+    void gather(bool sireSide)
+    {
+        for (std::size_t i = 0; i < found_.size(); ++i) {
+            const std::array<int, 2> parents = parents_[std::size_t(found_[i].node)];
+            for (std::size_t j = 0; j < 2; ++j) {
+                if (parents[j] < 0) continue;
+                const quint32 slot = meet(parents[j], sireSide);  // may move found_
+                found_[i].parentSlot[j] = slot;
             }
-            const int parent = parents[std::size_t(top.edge++)];
-            if (parent >= 0 && insert(parent)) walk_.push_back({parent, 0});  // `top` is not used after this
+        }
+        sortFound();
+        for (const quint64 key : order_) {
+            const Found& found = found_[std::size_t(key & 0xFFFFFFFFu)];
+            const int node = found.node;
+            const std::array<int, 2> parents = parents_[std::size_t(node)];
+            table_[found.slot].local = int(node_.size());
+            node_.push_back(node);
+            // A parent has a smaller index, or stands on the sire's side:
+            // its local index is set.
+            const auto local = [&](std::size_t j) {
+                return found.parentSlot[j] == noSlot ? -1 : table_[found.parentSlot[j]].local;
+            };
+            parent_.push_back({local(0), local(1)});
+            if (sireSide) {
+                double variance = 1.0;
+                for (const int parent : parents) {
+                    if (parent >= 0) variance -= 0.25 * (1.0 + coefficient_[std::size_t(parent)]);
+                }
+                variance_.push_back(variance);
+            }
+        }
+        found_.clear();
+    }
+
+    // The nodes found into index order (`order_`: each node's index above
+    // its place in `found_`). A comparison sort of the thousands of a large
+    // pedigree's pass cost as much as the walk; the digits of the indices
+    // sort them in a few passes.
+    void sortFound()
+    {
+        order_.resize(found_.size());
+        for (std::size_t i = 0; i < found_.size(); ++i) order_[i] = (quint64(quint32(found_[i].node)) << 32) | i;
+        if (found_.size() < 256) {
+            std::sort(order_.begin(), order_.end());
+            return;
+        }
+        const std::size_t buckets = std::size_t(1) << digitBits_;
+        count_.resize(buckets);
+        sorted_.resize(order_.size());
+        for (unsigned pass = 0, shift = 32; pass < digitPasses_; ++pass, shift += digitBits_) {
+            const auto digit = [&](quint64 key) { return std::size_t(key >> shift) & (buckets - 1); };
+            std::fill(count_.begin(), count_.end(), 0);
+            for (const quint64 key : order_) ++count_[digit(key)];
+            std::size_t start = 0;
+            for (std::size_t& bucket : count_) start += std::exchange(bucket, start);
+            for (const quint64 key : order_) sorted_[count_[digit(key)]++] = key;
+            order_.swap(sorted_);
         }
     }
 
+    const PedigreeGraph& graph_;
     const std::vector<std::array<int, 2>>& parents_;
     std::vector<double>& coefficient_;
+    struct Mating {
+        int child;
+        int dam;
+        std::size_t lane;  // the sire's
+    };
+    std::vector<Mating> matings_;
+    unsigned digitBits_ = 0;
+    unsigned digitPasses_ = 0;
+    std::vector<std::size_t> count_;
+    std::vector<quint64> order_;
+    std::vector<quint64> sorted_;
     std::vector<Slot> table_;
     std::size_t mask_ = 0;
     unsigned shift_ = 0;
     std::vector<std::size_t> used_;
-    std::vector<Step> walk_;
+    // The nodes found in this walk, with their slots and their parents'
+    // (noted so that the numbering looks nothing up again).
+    static constexpr quint32 noSlot = 0xFFFFFFFFu;
+    struct Found {
+        int node;
+        quint32 slot;
+        std::array<quint32, 2> parentSlot;
+    };
+    std::vector<Found> found_;
     // By local index:
     std::vector<int> node_;
     std::vector<std::array<int, 2>> parent_;
-    std::vector<double> coefficientOf_;
+    std::vector<double> variance_;  // the sire's side
     std::vector<double> share_;
     std::vector<double> forward_;
 };
@@ -422,8 +527,11 @@ int ExactInbreeding::depth(int node)
 // once and carried forward through all his mates' ancestors together. A
 // sire's pass needs the coefficients of his ancestors, which the passes of
 // their own sires give; those stand at least two generations above him. So
-// the sires go by generation, and the sires of one generation, whose passes
-// only read what the generations before wrote, are shared out over threads.
+// the sires go by generation (their depth), and the passes of a generation
+// wait only until those of two generations before have all ended: threads
+// take the passes in that order, and one generation's last passes run beside
+// the next one's first. Within a generation the sires of most offspring go
+// first, their offspring in stretches, so that no long pass ends it alone.
 // A pass touches the ancestors of the sire and his mates and nothing else:
 // the cost grows with the sires and the depth of their pedigrees, not with
 // the size of the herd.
@@ -431,90 +539,122 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
 {
     const int n = graph_->size();
     const auto at = [](int node) { return static_cast<std::size_t>(node); };
-    // The nodes to compute, grouped by sire (in node order within a sire).
-    std::vector<int> sireStart(at(n) + 1, 0);
+    // One sweep in index order (parents first) settles the depths and finds
+    // the sires of the nodes to compute.
+    const bool newDepths = depth_.empty();
+    if (newDepths) depth_.resize(at(n));
+    std::vector<char> hasMatings(at(n), 0);
     std::size_t count = 0;
     for (int node = 0; node < n; ++node) {
+        const auto [sire, dam] = parents(node);
+        if (newDepths) depth_[at(node)] = 1 + std::max(sire < 0 ? -1 : depth_[at(sire)], dam < 0 ? -1 : depth_[at(dam)]);
         double& value = coefficient_[at(node)];
         if (!std::isnan(value)) continue;
-        const auto [sire, dam] = parents(node);
         if (sire < 0 || dam < 0) {
             value = 0.0;
         } else {
-            ++sireStart[at(sire) + 1];
+            hasMatings[at(sire)] = 1;
             ++count;
         }
     }
     if (count == 0) return true;
-    for (std::size_t i = 0; i < at(n); ++i) sireStart[i + 1] += sireStart[i];
-    std::vector<int> offspring(count);
-    {
-        std::vector<int> next(sireStart.begin(), sireStart.end() - 1);
-        for (int node = 0; node < n; ++node) {
-            if (std::isnan(coefficient_[at(node)])) offspring[at(next[at(parents(node)[0])]++)] = node;
-        }
-    }
-    const auto offspringOf = [&](int sire) {
-        return std::span<const int>(offspring).subspan(at(sireStart[at(sire)]),
-                                                       at(sireStart[at(sire) + 1] - sireStart[at(sire)]));
-    };
 
     // The sires by generation (their own depth), in node order within one.
-    depth(0);
     const int deepest = *std::max_element(depth_.begin(), depth_.end());
     std::vector<std::size_t> generationStart(at(deepest) + 2, 0);
     for (int sire = 0; sire < n; ++sire) {
-        if (!offspringOf(sire).empty()) ++generationStart[at(depth_[at(sire)]) + 1];
+        if (hasMatings[at(sire)]) ++generationStart[at(depth_[at(sire)]) + 1];
     }
     for (std::size_t g = 0; g + 1 < generationStart.size(); ++g) generationStart[g + 1] += generationStart[g];
     std::vector<int> sires(generationStart.back());
     {
         std::vector<std::size_t> next(generationStart.begin(), generationStart.end() - 1);
         for (int sire = 0; sire < n; ++sire) {
-            if (!offspringOf(sire).empty()) sires[next[at(depth_[at(sire)])]++] = sire;
+            if (hasMatings[at(sire)]) sires[next[at(depth_[at(sire)])]++] = sire;
         }
+    }
+    hasMatings = {};
+    // The sire's offspring, as the measure of his pass.
+    const auto offspringOf = [&](int sire) { return graph_->children(sire).size(); };
+    const auto alone = [&](int sire) { return offspringOf(sire) > SirePass::offspringAlone; };
+
+    // The parts of a generation, the sires of most offspring first, theirs
+    // shared out in stretches; and the parts handed out at a time.
+    using Part = SirePass::Part;
+    std::vector<Part> parts;
+    parts.reserve(sires.size());
+    struct Take {
+        std::size_t first;
+        std::size_t end;
+        std::size_t generation;
+    };
+    std::vector<Take> takes;
+    const std::size_t generations = generationStart.size() - 1;
+    std::vector<std::atomic<std::size_t>> unfinished(generations);
+    for (std::size_t g = 0; g < generations; ++g) {
+        const auto first = sires.begin() + std::ptrdiff_t(generationStart[g]);
+        const auto end = sires.begin() + std::ptrdiff_t(generationStart[g + 1]);
+        const auto small = std::stable_partition(first, end, alone);
+        std::stable_sort(first, small, [&](int a, int b) { return offspringOf(a) > offspringOf(b); });
+        const std::size_t partsBefore = parts.size();
+        for (auto sire = first; sire != end; ++sire) {
+            const std::size_t children = offspringOf(*sire);
+            if (!alone(*sire)) {
+                parts.push_back({*sire, 0, children, false});
+                continue;
+            }
+            for (std::size_t from = 0; from < children; from += SirePass::offspringAlone)
+                parts.push_back({*sire, from, std::min(children, from + SirePass::offspringAlone), true});
+        }
+        const std::size_t before = takes.size();
+        for (std::size_t take = partsBefore; take < parts.size(); take += siresPerTake)
+            takes.push_back({take, std::min(parts.size(), take + siresPerTake), g});
+        unfinished[g].store(takes.size() - before, std::memory_order_relaxed);
     }
 
     if (threads <= 0)
         threads = int(std::min(std::size_t(std::max(1, QThread::idealThreadCount())), 1 + count / matingsPerThread));
-    std::vector<SirePass> passes(at(threads), SirePass(parents_, coefficient_));
+    std::vector<SirePass> passes(at(threads), SirePass(*graph_, parents_, coefficient_));
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
 
-    bool complete = true;
-    for (std::size_t g = 0; g + 1 < generationStart.size() && complete; ++g) {
-        const std::size_t first = generationStart[g];
-        const std::size_t end = generationStart[g + 1];
-        if (first == end) continue;
-        std::atomic<std::size_t> next{first};
-        const auto worker = [&](std::size_t index) {
-            SirePass& pass = passes[index];
-            for (std::size_t take; !stopped() && (take = next.fetch_add(siresPerTake)) < end;) {
-                std::array<int, SirePass::siresTogether> together{};
-                std::size_t held = 0;
-                for (const std::size_t last = std::min(end, take + siresPerTake); take < last; ++take) {
-                    const int sire = sires[take];
-                    if (offspringOf(sire).size() > SirePass::offspringAlone) {
-                        pass.run(std::span<const int>(&sires[take], 1), offspringOf);
-                        continue;
-                    }
-                    together[held++] = sire;
-                    if (held == together.size()) {
-                        pass.run(std::span<const int>(together.data(), held), offspringOf);
-                        held = 0;
-                    }
-                }
-                if (held > 0) pass.run(std::span<const int>(together.data(), held), offspringOf);
+    std::atomic<std::size_t> nextTake{0};
+    const auto worker = [&](std::size_t index) {
+        SirePass& pass = passes[index];
+        std::size_t ended = 0;  // the generations this thread saw end
+        for (std::size_t t; !stopped() && (t = nextTake.fetch_add(1)) < takes.size();) {
+            const Take& take = takes[t];
+            // Every pass of an earlier generation was taken before this one,
+            // by a thread that finishes it: the wait ends.
+            for (; ended + 2 <= take.generation; ++ended) {
+                for (std::size_t left; (left = unfinished[ended].load(std::memory_order_acquire)) != 0;)
+                    unfinished[ended].wait(left, std::memory_order_acquire);
             }
-        };
-        const std::size_t helpers = std::min(passes.size() - 1, (end - first - 1) / siresPerTake);
-        std::vector<QFuture<void>> running;
-        for (std::size_t index = 1; index <= helpers; ++index)
-            running.push_back(QtConcurrent::run([&worker, index] { worker(index); }));
-        worker(0);
-        for (QFuture<void>& future : running) future.waitForFinished();
-        complete = !stopped();
-    }
-    return complete;
+            std::array<Part, SirePass::siresTogether> together{};
+            std::size_t held = 0;
+            for (std::size_t i = take.first; i < take.end; ++i) {
+                if (parts[i].alone) {
+                    pass.run(std::span<const Part>(&parts[i], 1));
+                    continue;
+                }
+                together[held++] = parts[i];
+                if (held == together.size()) {
+                    pass.run(std::span<const Part>(together.data(), held));
+                    held = 0;
+                }
+            }
+            if (held > 0) pass.run(std::span<const Part>(together.data(), held));
+            if (unfinished[take.generation].fetch_sub(1, std::memory_order_acq_rel) == 1)
+                unfinished[take.generation].notify_all();
+        }
+    };
+    const std::size_t helpers = std::min(passes.size() - 1, takes.size() - 1);
+    std::vector<QFuture<void>> running;
+    for (std::size_t index = 1; index <= helpers; ++index)
+        running.push_back(QtConcurrent::run([&worker, index] { worker(index); }));
+    worker(0);
+    for (QFuture<void>& future : running) future.waitForFinished();
+    return std::all_of(unfinished.begin(), unfinished.end(),
+                       [](const std::atomic<std::size_t>& left) { return left.load(std::memory_order_relaxed) == 0; });
 }
 
 } // namespace pedigree

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -396,4 +399,35 @@ TEST(Kinship, EveryCoefficientOfALargeStudbookIsTheOneAskedAlone)
     EXPECT_EQ(differing, 0);
     EXPECT_GT(inbred, 10000);
     EXPECT_GT(closelyBred, 100);
+}
+
+// A run over all records stopped from another thread at any point ends, keeps
+// only right values, and a second run finishes with every value of a run
+// never stopped. The stop comes at a different moment each round: before the
+// start, while threads wait on earlier generations, or after the end.
+TEST(Kinship, ARunStoppedPartwayEndsAndAnotherFinishesIt)
+{
+    QRandomGenerator random(1905);
+    const auto rows = studbookPedigree(random, 12000);
+    const auto graph = PedigreeGraph::fromRows(rows);
+    pedigree::ExactInbreeding whole(graph);
+    ASSERT_TRUE(whole.computeAll(nullptr, 1));
+    int stoppedEarly = 0;
+    for (const int delayMicroseconds : {0, 50, 200, 1000, 3000, 10000, 30000}) {
+        SCOPED_TRACE(delayMicroseconds);
+        pedigree::ExactInbreeding exact(graph);
+        std::atomic<bool> stop{delayMicroseconds == 0};
+        std::thread stopper([&stop, delayMicroseconds] {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds));
+            stop = true;
+        });
+        const bool complete = exact.computeAll(&stop, 4);
+        stopper.join();
+        stoppedEarly += complete ? 0 : 1;
+        EXPECT_TRUE(exact.computeAll(nullptr, 3));
+        for (int node = 0; node < graph->size(); ++node) {
+            ASSERT_EQ(exact.inbreeding(node), whole.inbreeding(node)) << graph->id(node).toStdString();
+        }
+    }
+    EXPECT_GT(stoppedEarly, 0);
 }
