@@ -112,6 +112,21 @@ protected:
         return texts;
     }
 
+    // Each typing is a fresh search typed letter by letter: every list
+    // equals the plain query's, and the last one was narrowed in memory.
+    void expectTypingsListAsThePlainQuery(const std::vector<std::vector<const char*>>& typings)
+    {
+        for (const auto& typing : typings) {
+            lists::SimpleSearch search;
+            for (const char* typed : typing) {
+                const lists::SimpleSearchRequest request{QString::fromLatin1(typed), false, false, {}};
+                SCOPED_TRACE(request.typed.toStdString());
+                EXPECT_EQ(texts(search.run(db_.connection(), request)), plainQuery(request));
+            }
+            EXPECT_TRUE(search.narrowed());
+        }
+    }
+
     BaseVarGuard guard_;
     TestDatabase db_;
 };
@@ -190,15 +205,7 @@ TEST_F(SimpleSearchTest, LongTextsNarrowAsTheQueryFinds)
         {"", "l", "lx"},
         {"", "x"},
     };
-    for (const auto& typing : typings) {
-        lists::SimpleSearch search;
-        for (const char* typed : typing) {
-            const lists::SimpleSearchRequest request{QString::fromLatin1(typed), false, false, {}};
-            SCOPED_TRACE(request.typed.toStdString());
-            EXPECT_EQ(texts(search.run(db_.connection(), request)), plainQuery(request));
-        }
-        EXPECT_TRUE(search.narrowed());
-    }
+    expectTypingsListAsThePlainQuery(typings);
 }
 
 // Ids that do not fit in four bytes, met first or after many that do:
@@ -212,16 +219,7 @@ TEST_F(SimpleSearchTest, IdsOfEveryWidthAreListedAsStored)
             {id, QStringLiteral("Wide %1").arg(id), id < 0 ? QVariant("Dawnwide") : QVariant()});
         ASSERT_TRUE(ok) << db_.connection().lastError().toStdString();
     }
-    for (const std::vector<const char*>& typing :
-         {std::vector<const char*>{"", "w", "wi", "wide 4", "wide 42"}, {"d", "da", "dawnw"}, {"wide -", "wide -7"}}) {
-        lists::SimpleSearch search;
-        for (const char* typed : typing) {
-            const lists::SimpleSearchRequest request{QString::fromLatin1(typed), false, false, {}};
-            SCOPED_TRACE(request.typed.toStdString());
-            EXPECT_EQ(texts(search.run(db_.connection(), request)), plainQuery(request));
-        }
-        EXPECT_TRUE(search.narrowed());
-    }
+    expectTypingsListAsThePlainQuery({{"", "w", "wi", "wide 4", "wide 42"}, {"d", "da", "dawnw"}, {"wide -", "wide -7"}});
 }
 
 // A kept result serves only the file as it was: a write in between makes
