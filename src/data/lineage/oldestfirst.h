@@ -32,7 +32,9 @@ struct StoredCoefficients {
 enum class Contents { Coefficients, IdsOnly };
 
 // Nothing when the table cannot be read. With IdsOnly every record's text is
-// -1 and each record has its place in the order by name.
-std::optional<StoredCoefficients> read(db::Connection& connection, Contents contents = Contents::Coefficients);
+// -1 and each record has its place in the order by name. `expected`, the
+// number of records the caller expects, lets the read make its room at once.
+std::optional<StoredCoefficients> read(db::Connection& connection, Contents contents = Contents::Coefficients,
+                                       std::size_t expected = 0);
 
 } // namespace oldestFirst

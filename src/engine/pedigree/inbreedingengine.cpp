@@ -401,10 +401,10 @@ namespace {
 // An animal of the results: whether it has no stored value, the value as a
 // number, and its place in the order by name.
 struct ResultItem {
-    bool none = true;
     double value = 0;
-    qint64 rank = 0;
     qint64 id = 0;
+    quint32 rank = 0;
+    bool none = true;
 };
 
 // Highest coefficient first by number (not as text), records without one
@@ -418,22 +418,30 @@ void sortResults(std::vector<ResultItem>& items)
     });
 }
 
-// Every record in the order by name, from its index, without a value yet;
-// `byId` gets each id's place.
-std::vector<ResultItem> itemsByName(db::Connection& connection, ids::NumberIndex& byId)
+// Every record's id in the order by name, from its index. Room for
+// `expected` records is made at once.
+std::vector<qint64> idsByName(db::Connection& connection, std::size_t expected = 0)
 {
     std::vector<qint64> order;
+    order.reserve(expected);
     db::Statement statement = connection.prepare(
         QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
     while (statement.step() == db::Statement::Step::Row) order.push_back(statement.integer(0));
+    return order;
+}
+
+// The records of `order` (ids by name) without a value yet; `byId` gets
+// each id's place. The order is let go of.
+std::vector<ResultItem> itemsOf(std::vector<qint64> order, ids::NumberIndex& byId)
+{
     std::vector<ResultItem> items;
-    items.reserve(order.size());
     if (order.empty()) return items;
+    items.reserve(order.size());
     const auto [lowest, highest] = std::minmax_element(order.begin(), order.end());
     byId.prepare(*lowest, *highest, order.size());
     for (const qint64 id : order) {
         byId.insert(id, int(items.size()));
-        items.push_back({true, 0.0, qint64(items.size()), id});
+        items.push_back({0.0, id, quint32(items.size()), true});
     }
     return items;
 }
@@ -455,7 +463,7 @@ bool isStudbook(db::Connection& connection)
 std::vector<ResultItem> storedOrder(db::Connection& connection)
 {
     ids::NumberIndex byId;
-    std::vector<ResultItem> items = itemsByName(connection, byId);
+    std::vector<ResultItem> items = itemsOf(idsByName(connection), byId);
     db::Statement values =
         connection.prepare(QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree"));
     while (values.step() == db::Statement::Step::Row) {
@@ -468,8 +476,14 @@ std::vector<ResultItem> storedOrder(db::Connection& connection)
     return items;
 }
 
-CoiResults describeResults(const std::vector<ResultItem>& items, qint64 found, double sum, qint64 total)
+// The ids of the results in their order; the items are let go of first, so
+// that they are not held beside the texts of the ids.
+CoiResults describeResults(std::vector<ResultItem> items, qint64 found, double sum, qint64 total)
 {
+    std::vector<qint64> order;
+    order.reserve(items.size());
+    for (const ResultItem& item : items) order.push_back(item.id);
+    std::vector<ResultItem>().swap(items);
     CoiResults results;
     const double average = total >= 1 ? sum / double(total) : 0.0;
     results.description = language::gl(QStringLiteral("Found inbreeding in ")) + QString::number(found)
@@ -477,8 +491,8 @@ CoiResults describeResults(const std::vector<ResultItem>& items, qint64 found, d
                           + language::gl(QStringLiteral("Average inbreeding coefficient")) + QStringLiteral(": ")
                           + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n')
                           + QStringLiteral("Select a row to view individual calculation");
-    results.ids.reserve(qsizetype(items.size()));
-    for (const ResultItem& item : items) results.ids.append(QString::number(item.id));
+    results.ids.reserve(qsizetype(order.size()));
+    for (const qint64 id : order) results.ids.append(QString::number(id));
     return results;
 }
 
@@ -495,7 +509,8 @@ std::unordered_map<qint64, double> storedValues(db::Connection& connection)
 }
 
 // The texts of a run's values, each distinct value formatted once, with the
-// number the database reads back from it.
+// number the database reads back from it. Values are the same when their
+// bits are.
 class RunTexts {
 public:
     std::size_t placeOf(double coefficient)
@@ -503,17 +518,20 @@ public:
         const auto [found, added] = places_.try_emplace(std::bit_cast<quint64>(coefficient), entries_.size());
         if (added) {
             const QByteArray text = inbreedingold::coiText(coefficient).toLatin1();
-            entries_.push_back({pool_.add(QByteArrayView(text)), QByteArrayView(text).toDouble()});
+            entries_.push_back({pool_.add(QByteArrayView(text)), QByteArrayView(text).toDouble(), coefficient});
         }
         return found->second;
     }
     QByteArrayView text(std::size_t place) const { return pool_.at(entries_[place].text); }
     double number(std::size_t place) const { return entries_[place].number; }
+    // The value itself.
+    double coefficient(std::size_t place) const { return entries_[place].coefficient; }
 
 private:
     struct Entry {
         qint64 text = 0;
         double number = 0;
+        double coefficient = 0;
     };
     std::unordered_map<quint64, std::size_t> places_;
     std::vector<Entry> entries_;
@@ -591,50 +609,55 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
     // writes of a whole herd would spill over and over: it takes the herd's.
     (void)dataConnect::useHerdCache(connection);
 
-    // The records oldest first with their stored values, from the index of
-    // the coefficients: what a run would write again is known before it
-    // writes.
-    struct Record {
-        qint64 id = 0;
-        double stored = 0;
-        qint64 text = -1;  // place of the stored text in `storedTexts`; -1 for none
-    };
     // What the run writes is known: any other change in between shows here.
     const db::Connection::ChangeStamp beforeRead = connection.changeStamp();
     // The order by name for the results, which the run's writes leave as it
     // is, read beside the run's own reads on a connection of its own; taken
     // before the writes begin, which a reader would hold up.
     struct ByName {
-        std::vector<ResultItem> items;
-        ids::NumberIndex index;
+        std::vector<qint64> order;
         bool read = false;
     };
+    // Every coefficient in memory first, from the pedigree as it is now,
+    // before the records and the order by name are read: the computation's
+    // own room is given back before theirs is taken.
+    const std::shared_ptr<pedigree::ExactInbreeding> exact = runEngine_;
+    const bool computedAll = exact->computeAll(stop_.get());
+    // The pedigree counts about as many animals as the table rows.
+    const auto expected = std::size_t(std::max(0, exact->graph().size()));
     std::future<ByName> byNameAhead;
     if (!onlyNew && !connection.inTransaction() && isStudbook(connection))
-        byNameAhead = std::async(std::launch::async, [&connection] {
+        byNameAhead = std::async(std::launch::async, [&connection, expected] {
             ByName byName;
             db::Connection beside;
             byName.read = beside.openReadOnlyBeside(connection);
-            if (byName.read) byName.items = itemsByName(beside, byName.index);
+            if (byName.read) byName.order = idsByName(beside, expected);
             return byName;
         });
-    std::optional<oldestFirst::StoredCoefficients> oldest = oldestFirst::read(connection);
+    // The records oldest first with their stored texts, from the index of
+    // the coefficients: what a run would write again is known before it
+    // writes.
+    std::optional<oldestFirst::StoredCoefficients> oldest =
+        oldestFirst::read(connection, oldestFirst::Contents::Coefficients, expected);
     if (!oldest) return result;
-    std::vector<Record> records;
-    records.reserve(oldest->records.size());
-    for (const oldestFirst::StoredCoefficient& record : oldest->records)
-        records.push_back(
-            {record.id, record.text < 0 ? 0.0 : oldest->texts.at(record.text).toDouble(), record.text});
-    const ids::TextPool storedTexts = std::move(oldest->texts);
+    std::vector<oldestFirst::StoredCoefficient> records = std::move(oldest->records);
+    ids::TextPool storedTexts = std::move(oldest->texts);
     oldest.reset();
     if (records.empty()) return result;
+    // Each record's id, and its stored value as a number (the run's own once
+    // committed), held to the end of the run; the records as read are let go
+    // of before the writes.
+    std::vector<qint64> recordIds;
+    std::vector<double> stored;
+    recordIds.reserve(records.size());
+    stored.reserve(records.size());
+    for (const oldestFirst::StoredCoefficient& record : records) {
+        recordIds.push_back(record.id);
+        stored.push_back(record.text < 0 ? 0.0 : storedTexts.at(record.text).toDouble());
+    }
 
     result.total = static_cast<qint64>(records.size());
     Q_EMIT runStarted();
-
-    // Every coefficient in memory first, from the pedigree as it is now.
-    const std::shared_ptr<pedigree::ExactInbreeding> exact = runEngine_;
-    const bool computedAll = exact->computeAll(stop_.get());
 
     qint64 foundThisRun = 0;
     bool interrupted = !computedAll;
@@ -642,19 +665,18 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
     // that order); the values are then written in the table's own order,
     // which touches each of its pages once. All of it is one transaction, so
     // the order of the writes is seen by nobody.
+    // Each distinct value and its text once: a studbook holds far fewer
+    // distinct values than records, and formatting one costs more than
+    // finding it again. A computed record is its place and its value's.
+    RunTexts texts;
     struct Computed {
-        std::size_t record;
-        double coefficient;
-        bool toWrite;  // false: the stored text, read first, already is the new one
+        quint32 record;
+        quint32 value : 31;   // place in `texts`
+        quint32 differs : 1;  // from the stored text read first: to be written
     };
     std::vector<Computed> computed;
-    // Each distinct text once: a studbook holds far fewer distinct values
-    // than records, and formatting one costs more than finding it again.
-    RunTexts texts;
-    std::vector<std::size_t> textPlaces;  // of each computed value's text in `texts`
-    // At most one of each per record: room made once, not grown by copies.
+    // At most one for each record: room made once, not grown by copies.
     computed.reserve(records.size());
-    textPlaces.reserve(records.size());
     // "Calculated COI for 5 of 12 records.\n2 inbreeding percentages found",
     // made for every fifth record of a studbook: put together in one piece.
     const QString ofTotal = QStringLiteral(" of ") + QString::number(result.total) + QStringLiteral(" records.\n");
@@ -666,34 +688,31 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
         Q_EMIT progress(message, result.total, result.visited);
     };
     for (std::size_t at = 0; at < records.size(); ++at) {
-        const Record& record = records[at];
         if (interrupted || *stop_) break;
         ++result.visited;
-        if (onlyNew && record.stored > 0) continue;
-        const double coefficient = exact->inbreeding(exact->graph().indexOfNumber(record.id));
+        if (onlyNew && stored[at] > 0) continue;
+        const double coefficient = exact->inbreeding(exact->graph().indexOfNumber(recordIds[at]));
         if (coefficient > 0) ++foundThisRun;
         if (result.visited % 5 == 0) report();
-        const std::size_t place = texts.placeOf(coefficient);
-        const bool same = record.text >= 0 && storedTexts.at(record.text) == texts.text(place);
-        computed.push_back({at, coefficient, !same});
-        textPlaces.push_back(place);
+        const std::size_t value = texts.placeOf(coefficient);
+        const qint64 text = records[at].text;
+        const bool differs = text < 0 || storedTexts.at(text) != texts.text(value);
+        computed.push_back({quint32(at), quint32(value), differs ? 1u : 0u});
         if (*stop_) interrupted = true;
     }
     // Only the values that differ from those read are written, in the order
-    // of the ids; `byId` holds places in `computed`.
-    std::vector<std::pair<qint64, std::size_t>> toWrite;  // id, place in `computed`
-    for (std::size_t at = 0; at < computed.size(); ++at)
-        if (computed[at].toWrite) toWrite.emplace_back(records[computed[at].record].id, at);
-    std::sort(toWrite.begin(), toWrite.end());
-    std::vector<std::size_t> byId;
+    // of the ids. The records as read and their texts go first: what is left
+    // to do needs only the ids, the values and whether each differs.
+    std::vector<oldestFirst::StoredCoefficient>().swap(records);
+    storedTexts = ids::TextPool();
+    const auto differing = std::size_t(
+        std::count_if(computed.begin(), computed.end(), [](const Computed& entry) { return entry.differs != 0; }));
     std::vector<CoiWriter::Value> values;
-    byId.reserve(toWrite.size());
-    values.reserve(toWrite.size());
-    for (const auto& [id, at] : toWrite) {
-        byId.push_back(at);
-        values.push_back({id, texts.text(textPlaces[at])});
-    }
-    std::vector<std::pair<qint64, std::size_t>>().swap(toWrite);
+    values.reserve(differing);
+    for (const Computed& entry : computed)
+        if (entry.differs) values.push_back({recordIds[entry.record], texts.text(entry.value)});
+    std::sort(values.begin(), values.end(),
+              [](const CoiWriter::Value& a, const CoiWriter::Value& b) { return a.id < b.id; });
 
     // The new values count only once they are committed; until then the
     // stored ones stand, and a failed write leaves them standing. Writing a
@@ -710,7 +729,7 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
     // Every record holds the run's own text: "Update All" went through them
     // all and wrote every one that differed.
     const bool allFromRun =
-        !onlyNew && !writeFailed && computed.size() == records.size() && outcome.written == values.size();
+        !onlyNew && !writeFailed && computed.size() == recordIds.size() && outcome.written == values.size();
     // Nothing but the run's writes changed the file: the values read before
     // and the order by name still hold.
     const db::Connection::ChangeStamp afterRun = connection.changeStamp();
@@ -720,29 +739,29 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
         // The records the run left keep their stored values (all of them
         // after a failed write), as they are now.
         const std::unordered_map<qint64, double> storedById = storedValues(connection);
-        for (Record& record : records) {
-            const auto found = storedById.find(record.id);
-            record.stored = found == storedById.end() ? 0.0 : found->second;
+        for (std::size_t at = 0; at < recordIds.size(); ++at) {
+            const auto found = storedById.find(recordIds[at]);
+            stored[at] = found == storedById.end() ? 0.0 : found->second;
         }
     }
     if (!writeFailed) {
-        std::vector<char> committed(computed.size(), 0);
-        for (std::size_t at = 0; at < computed.size(); ++at) committed[at] = computed[at].toWrite ? 0 : 1;
-        for (std::size_t at = 0; at < outcome.written; ++at) committed[byId[at]] = 1;
-        for (std::size_t at = 0; at < computed.size(); ++at) {
-            if (!committed[at]) continue;
-            records[computed[at].record].stored = computed[at].coefficient;
+        // The values written are those of the ids below the first not
+        // written: they were written in the order of the ids.
+        const bool everyWrite = outcome.written == values.size();
+        const qint64 firstLeft = everyWrite ? 0 : values[outcome.written].id;
+        for (const Computed& entry : computed) {
+            if (entry.differs && !everyWrite && recordIds[entry.record] >= firstLeft) continue;
+            stored[entry.record] = texts.coefficient(entry.value);
             ++result.computed;
         }
     }
     // The writes are done with: their room goes before the results' list is made.
     std::vector<CoiWriter::Value>().swap(values);
-    std::vector<std::size_t>().swap(byId);
 
-    for (const Record& record : records) {
-        if (record.stored > 0) {
+    for (const double value : stored) {
+        if (value > 0) {
             ++result.found;
-            result.sum += record.stored;
+            result.sum += value;
         }
     }
     if (writeFailed) {
@@ -759,21 +778,22 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
         // nothing else changed while it ran, every stored text is the run's
         // own: the order needs only the names.
         if (allFromRun && onlyRunWrote) {
-            ids::NumberIndex byName = std::move(ahead.index);
+            std::vector<double>().swap(stored);
+            ids::NumberIndex byName;
             std::vector<ResultItem> items =
-                ahead.read ? std::move(ahead.items) : itemsByName(connection, byName);
-            for (std::size_t at = 0; at < computed.size(); ++at) {
-                const int place = byName.find(records[computed[at].record].id);
+                itemsOf(ahead.read ? std::move(ahead.order) : idsByName(connection, expected), byName);
+            for (const Computed& entry : computed) {
+                const int place = byName.find(recordIds[entry.record]);
                 if (place < 0) continue;
                 items[std::size_t(place)].none = false;
-                items[std::size_t(place)].value = texts.number(textPlaces[at]);
+                items[std::size_t(place)].value = texts.number(entry.value);
             }
             // Every value is in the list now: the run's records go before its ids are written out.
-            std::vector<Record>().swap(records);
             std::vector<Computed>().swap(computed);
-            std::vector<std::size_t>().swap(textPlaces);
+            std::vector<qint64>().swap(recordIds);
+            byName = ids::NumberIndex();
             sortResults(items);
-            result.results = describeResults(items, result.found, result.sum, result.total);
+            result.results = describeResults(std::move(items), result.found, result.sum, result.total);
         } else {
             result.results = DisplayCOIResults(connection, result.found, result.sum, result.total);
         }

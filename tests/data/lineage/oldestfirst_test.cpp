@@ -116,3 +116,28 @@ TEST(OldestFirst, TheIdsAloneComeInTheSameOrder)
         EXPECT_EQ(ids, idsBySql(t.connection()));
     }
 }
+
+// The room a caller expects is only room: too little, none or too much gives
+// the same records and texts.
+TEST(OldestFirst, TheRecordsExpectedChangeNothingRead)
+{
+    TestDatabase t;
+    const QVariantList births{QStringLiteral("2020-01-01"), QVariant(), 7, QStringLiteral("0123456789abcdefXY"),
+                              QByteArray("\x01", 1), QStringLiteral("1999-12-31"), 3.5};
+    for (const QVariant& birth : births) t.exec(QStringLiteral("INSERT INTO tree (name, dob) VALUES ('A', ?)"), {birth});
+    t.exec(QStringLiteral("UPDATE tree SET coi = CAST(id AS TEXT)"));
+    const std::vector<qint64> byDatabase = idsBySql(t.connection());
+    for (const std::size_t expected : {std::size_t(0), std::size_t(1), std::size_t(7), std::size_t(1000)}) {
+        SCOPED_TRACE(expected);
+        const std::optional<oldestFirst::StoredCoefficients> read =
+            oldestFirst::read(t.connection(), oldestFirst::Contents::Coefficients, expected);
+        ASSERT_TRUE(read);
+        std::vector<qint64> ids;
+        for (const oldestFirst::StoredCoefficient& record : read->records) {
+            ids.push_back(record.id);
+            ASSERT_GE(record.text, 0);
+            EXPECT_EQ(read->texts.at(record.text), QByteArray::number(record.id));
+        }
+        EXPECT_EQ(ids, byDatabase);
+    }
+}

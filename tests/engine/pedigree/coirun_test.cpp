@@ -178,6 +178,43 @@ TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
     EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "last"), "2000");
 }
 
+// A Stop between stretches of writes: the records whose stored text already
+// was the run's own count as the run's, written or not, beside those written.
+TEST(CoiRun, StopWhileWritingCountsTheValuesAlreadyStoredWithThoseWritten)
+{
+    BaseVarGuard guard;
+    TestDatabase database;
+    constexpr int animals = 4501;  // the last visit's report comes at 4500
+    {
+        db::Transaction transaction(database.connection());
+        for (int id = 1; id <= animals; ++id) {
+            const QString dob = QStringLiteral("2001-01-%1").arg(1 + id % 28, 2, 10, QLatin1Char('0'));
+            // Every third founder already holds its value.
+            database.exec("INSERT INTO tree (id, name, dob, coi) VALUES (?, ?, ?, ?)",
+                          {id, QStringLiteral("Founder %1").arg(id), dob,
+                           id % 3 == 0 ? QVariant(QStringLiteral("0")) : QVariant()});
+        }
+        ASSERT_TRUE(transaction.commit());
+    }
+    inbreedingold engine;
+    QObject::connect(&engine, &inbreedingold::progress, &engine,
+                     [&engine](const QString&, qint64 maximum, qint64 value) {
+                         if (value == maximum) engine.requestStop();
+                     });
+    const CoiRunResult result = engine.CalculateAllCOI(database.connection(), false);
+    EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
+    EXPECT_EQ(result.visited, animals);
+    // 1500 held already, and the first stretch of 2000 of the others (ids 1 to 2999).
+    EXPECT_EQ(result.computed, 3500);
+    EXPECT_EQ(result.found, 0);
+    auto rs = dataConnect::GetRecordset(
+        database.connection(),
+        "SELECT count(*) AS n, max(CASE WHEN id % 3 <> 0 THEN id END) AS last FROM tree WHERE coi = '0'");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "3500");
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "last"), "2999");
+}
+
 TEST(CoiRun, AStopLeftFromAnEarlierRunDoesNotEndTheNext)
 {
     BaseVarGuard guard;
