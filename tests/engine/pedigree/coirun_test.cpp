@@ -145,6 +145,34 @@ TEST(CoiRun, StopEndsTheRunAfterTheRecordBeingWritten)
     EXPECT_EQ(pedigree.storedCoi("P1"), QString());
 }
 
+// Founders with dates of birth, in one transaction; with `everyThirdHolds`
+// every third already holds the run's value for a founder ("0").
+void addFounders(TestDatabase& database, int animals, bool everyThirdHolds)
+{
+    db::Transaction transaction(database.connection());
+    for (int id = 1; id <= animals; ++id) {
+        const QString dob = QStringLiteral("2001-01-%1").arg(1 + id % 28, 2, 10, QLatin1Char('0'));
+        if (everyThirdHolds && id % 3 == 0)
+            database.exec("INSERT INTO tree (id, name, dob, coi) VALUES (?, ?, ?, '0')",
+                          {id, QStringLiteral("Founder %1").arg(id), dob});
+        else
+            database.exec("INSERT INTO tree (id, name, dob) VALUES (?, ?, ?)", {id, QStringLiteral("Founder %1").arg(id), dob});
+    }
+    ASSERT_TRUE(transaction.commit());
+}
+
+// A run asked to stop once every record has been visited (as the writes
+// report): it stops between stretches of writes.
+CoiRunResult runStoppedOnceAllAreVisited(TestDatabase& database)
+{
+    inbreedingold engine;
+    QObject::connect(&engine, &inbreedingold::progress, &engine,
+                     [&engine](const QString&, qint64 maximum, qint64 value) {
+                         if (value == maximum) engine.requestStop();
+                     });
+    return engine.CalculateAllCOI(database.connection(), false);
+}
+
 // Writing a large herd reports now and then; a Stop there ends the writes
 // and keeps those made (in the order of the ids), and only those count.
 TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
@@ -152,22 +180,9 @@ TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
     BaseVarGuard guard;
     TestDatabase database;
     constexpr int animals = 4501;  // the last visit's report comes at 4500
-    {
-        db::Transaction transaction(database.connection());
-        for (int id = 1; id <= animals; ++id) {
-            const QString dob = QStringLiteral("2001-01-%1").arg(1 + id % 28, 2, 10, QLatin1Char('0'));
-            database.exec("INSERT INTO tree (id, name, dob) VALUES (?, ?, ?)",
-                          {id, QStringLiteral("Founder %1").arg(id), dob});
-        }
-        ASSERT_TRUE(transaction.commit());
-    }
-    inbreedingold engine;
-    // Every record has been visited once the writes report.
-    QObject::connect(&engine, &inbreedingold::progress, &engine,
-                     [&engine](const QString&, qint64 maximum, qint64 value) {
-                         if (value == maximum) engine.requestStop();
-                     });
-    const CoiRunResult result = engine.CalculateAllCOI(database.connection(), false);
+    addFounders(database, animals, false);
+    if (HasFatalFailure()) return;
+    const CoiRunResult result = runStoppedOnceAllAreVisited(database);
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
     EXPECT_EQ(result.visited, animals);
     EXPECT_EQ(result.computed, 2000);
@@ -185,23 +200,9 @@ TEST(CoiRun, StopWhileWritingCountsTheValuesAlreadyStoredWithThoseWritten)
     BaseVarGuard guard;
     TestDatabase database;
     constexpr int animals = 4501;  // the last visit's report comes at 4500
-    {
-        db::Transaction transaction(database.connection());
-        for (int id = 1; id <= animals; ++id) {
-            const QString dob = QStringLiteral("2001-01-%1").arg(1 + id % 28, 2, 10, QLatin1Char('0'));
-            // Every third founder already holds its value.
-            database.exec("INSERT INTO tree (id, name, dob, coi) VALUES (?, ?, ?, ?)",
-                          {id, QStringLiteral("Founder %1").arg(id), dob,
-                           id % 3 == 0 ? QVariant(QStringLiteral("0")) : QVariant()});
-        }
-        ASSERT_TRUE(transaction.commit());
-    }
-    inbreedingold engine;
-    QObject::connect(&engine, &inbreedingold::progress, &engine,
-                     [&engine](const QString&, qint64 maximum, qint64 value) {
-                         if (value == maximum) engine.requestStop();
-                     });
-    const CoiRunResult result = engine.CalculateAllCOI(database.connection(), false);
+    addFounders(database, animals, true);  // every third already holds its value
+    if (HasFatalFailure()) return;
+    const CoiRunResult result = runStoppedOnceAllAreVisited(database);
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
     EXPECT_EQ(result.visited, animals);
     // 1500 held already, and the first stretch of 2000 of the others (ids 1 to 2999).
