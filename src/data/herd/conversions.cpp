@@ -7,6 +7,7 @@
 #include "data/repair/namerelink.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVector>
 
 #include <utility>
@@ -84,6 +85,16 @@ std::optional<int> convertIdRecord(db::Connection& connection, const QString& ta
     return changed;
 }
 
+namespace {
+
+QString unlinkedNameLine(const QString& storedName, const QString& table)
+{
+    return validate::rpa(storedName.trimmed()) + QStringLiteral(" appears in table - ") + table.toUpper()
+        + QStringLiteral(" but there is no individual record created.");
+}
+
+} // namespace
+
 NameLinking convertNameRecord(db::Connection& connection, const User& settings, const QString& table,
                               const QString& nameColumn, const QString& idColumn, qint64 aboveId)
 {
@@ -96,14 +107,19 @@ NameLinking convertNameRecord(db::Connection& connection, const User& settings, 
         return linking;
     }
     linking.linked = relinked.linked;
+    linking.refused = relinked.refused;
     QStringList lines;
     if (!unlinkedNameLines(connection, table, nameColumn, idColumn, aboveId, lines)) {
         linking.ok = false;
         linking.error = connection.lastError();
         return linking;
     }
-    // A name repeated row after row is told once.
+    // A refused parent has a record: it is told with the refused ones. A
+    // name repeated row after row is told once.
+    QSet<QString> refusedLines;
+    for (const convert::RefusedParent& refused : linking.refused) refusedLines.insert(unlinkedNameLine(refused.parent, table));
     for (const QString& line : lines) {
+        if (refusedLines.contains(line)) continue;
         if (!linking.lines.isEmpty() && linking.lines.constLast().compare(line, Qt::CaseInsensitive) == 0) continue;
         linking.lines << line;
     }
@@ -124,8 +140,7 @@ bool unlinkedNameLines(db::Connection& connection, const QString& table, const Q
         if (text.isEmpty() || text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0
             || text.compare(QLatin1String("* all animals"), Qt::CaseInsensitive) == 0)
             continue;
-        lines << validate::rpa(text) + QStringLiteral(" appears in table - ") + table.toUpper()
-                     + QStringLiteral(" but there is no individual record created.");
+        lines << unlinkedNameLine(text, table);
     }
     if (step != db::Statement::Step::Error) return true;
     lines.clear();

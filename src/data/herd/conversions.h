@@ -1,11 +1,14 @@
 #pragma once
 // Conversions of older database files.
 
+#include "data/repair/namerelink.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class User;
 
@@ -33,6 +36,7 @@ struct NameLinking {
     QString error;      // the database's words when !ok
     int linked = 0;     // rows whose id changed
     QStringList lines;  // the names that found no animal, as unlinkedNameLines words them
+    std::vector<convert::RefusedParent> refused; // the parents found but not linked
 };
 
 // Fills `idColumn` of the rows of `table` above `aboveId` from `nameColumn`:

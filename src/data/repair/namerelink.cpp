@@ -8,6 +8,8 @@
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/identifiers.h"
+#include "data/lineage/idindex.h"
+#include "data/lineage/parentloops.h"
 
 #include <QDate>
 #include <QHash>
@@ -37,9 +39,10 @@ struct Wanted {
     mysystem::Date childDob;
 };
 
-// Nothing found; an animal; or namesakes of which none may be the parent.
+// Nothing found; an animal; namesakes of which none may be the parent; or
+// an animal whose link would make the child its own ancestor.
 struct Found {
-    enum class Kind { None, Animal, Refused } kind = Kind::None;
+    enum class Kind { None, Animal, Refused, Loop } kind = Kind::None;
     qint64 id = 0;
 };
 
@@ -69,7 +72,14 @@ using Namesakes = std::vector<size_t>; // indices into the candidates, lowest id
 struct MapUse {
     bool exact = false;
     bool ids = false;
+    bool parents = false; // the stored parent links, to refuse a loop
 };
+
+// A stored parent id as a row id; none for an empty or other text.
+std::optional<qint64> storedId(const QString& text)
+{
+    return ids::plainNumber(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+}
 
 // The target's animals, read once: the look-ups of the match asked for (the
 // exact one, or the three of the inexact one).
@@ -84,8 +94,9 @@ public:
         };
         // In no particular order, so that SQLite can read the names from an
         // index instead of the wide table: the ids are sorted by hand.
-        db::Statement rows = connection.prepare(
-            QStringLiteral("SELECT id, prefix, name, %1, %2 FROM tree").arg(column("sex"), column("dob")));
+        db::Statement rows = connection.prepare(QStringLiteral("SELECT id, prefix, name, %1, %2, %3, %4 FROM tree")
+                                                    .arg(column("sex"), column("dob"), column("fatherId"),
+                                                         column("motherId")));
         if (!rows.isValid()) return false;
         db::Statement::Step step;
         while ((step = rows.step()) == db::Statement::Step::Row) {
@@ -102,8 +113,10 @@ public:
                 byName_[name.toLower()].push_back(index);
             }
             if (use.ids) ids_.insert(id);
+            if (use.parents) parents_.addRow(id, storedId(rows.text(5)), storedId(rows.text(6)));
         }
         if (step == db::Statement::Step::Error) return false;
+        parents_.finish();
         const auto byId = [this](size_t a, size_t b) { return all_[a].id < all_[b].id; };
         for (auto* map : {&exactNames_, &byFull_, &byName_})
             for (Namesakes& namesakes : *map) std::sort(namesakes.begin(), namesakes.end(), byId);
@@ -120,6 +133,9 @@ public:
     }
 
     bool has(qint64 id) const { return ids_.contains(id); }
+
+    // The parent links as stored and as the relinks so far set them.
+    lineage::ParentLoops& parents() { return parents_; }
 
     Found inexact(const QString& text, const Wanted& wanted) const
     {
@@ -160,6 +176,7 @@ private:
     QHash<QString, Namesakes> byName_;
     std::vector<Candidate> all_;
     QSet<qint64> ids_;
+    lineage::ParentLoops parents_;
 };
 
 // The parent an id column of the table links, if it links one.
@@ -269,9 +286,54 @@ std::optional<RelinkColumns> relinkColumns(db::Connection& connection, const QSt
     return relink;
 }
 
+// What each column of each row finds (row by row, the columns in turn).
+std::vector<Found> lookUp(const std::vector<NamedRow>& named, const AnimalMap& animals,
+                          const std::vector<std::optional<parentLink::Parent>>& wanted, bool exact)
+{
+    std::vector<Found> found;
+    found.reserve(named.size() * wanted.size());
+    for (const NamedRow& row : named) {
+        for (size_t column = 0; column < wanted.size(); ++column) {
+            // Stored form on both sides: the text as the row holds it.
+            const QString text = validate::rma(row.names[column]);
+            if (text.trimmed().isEmpty() || text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) {
+                found.push_back({});
+                continue;
+            }
+            const Wanted want{wanted[column], row.childDob};
+            found.push_back(exact ? animals.exact(text, want) : animals.inexact(text, want));
+        }
+    }
+    return found;
+}
+
+// Turns each parent found that would make its child its own ancestor, given
+// the stored links and the links found before it, into a refusal; the links
+// kept stay set in `links` for the passes after this one.
+void refuseLoops(const std::vector<NamedRow>& named, const std::vector<std::optional<parentLink::Parent>>& wanted,
+                 lineage::ParentLoops& links, std::vector<Found>& found)
+{
+    std::vector<lineage::ParentLoops::Link> taken;
+    std::vector<size_t> takenAt;
+    for (size_t row = 0; row < named.size(); ++row) {
+        for (size_t column = 0; column < wanted.size(); ++column) {
+            const Found& one = found[row * wanted.size() + column];
+            if (!wanted[column] || one.kind == Found::Kind::None) continue;
+            const auto side = *wanted[column] == parentLink::Parent::Father ? lineage::ParentLoops::Side::Sire
+                                                                             : lineage::ParentLoops::Side::Dam;
+            const bool animal = one.kind == Found::Kind::Animal;
+            links.set(named[row].id, side, animal ? std::optional<qint64>(one.id) : std::nullopt);
+            if (!animal) continue;
+            taken.push_back({named[row].id, side});
+            takenAt.push_back(row * wanted.size() + column);
+        }
+    }
+    for (const size_t position : links.refuseLoops(taken)) found[takenAt[position]] = {Found::Kind::Loop, 0};
+}
+
 // The relink of the rows above the mark through the animals read before.
 RelinkResult relinkRows(db::Connection& connection, const QString& table, const RelinkColumns& columns,
-                        const AnimalMap& animals, StoredDates& dates, bool exact, qint64 aboveId, Fill fill)
+                        AnimalMap& animals, StoredDates& dates, bool exact, qint64 aboveId, Fill fill)
 {
     const std::vector<std::optional<parentLink::Parent>>& wanted = columns.wanted;
     const bool parents = std::any_of(wanted.begin(), wanted.end(), [](const auto& as) { return as.has_value(); });
@@ -314,6 +376,9 @@ RelinkResult relinkRows(db::Connection& connection, const QString& table, const 
     if (step == db::Statement::Step::Error) return failure(connection);
     if (named.empty()) return {};
 
+    std::vector<Found> found = lookUp(named, animals, wanted, exact);
+    if (parents) refuseLoops(named, wanted, animals.parents(), found);
+
     db::Transaction transaction(connection);
     IdUpdates updates(connection, columns.table, columns.ids);
     RelinkResult result;
@@ -327,20 +392,17 @@ RelinkResult relinkRows(db::Connection& connection, const QString& table, const 
         int linked = 0;
         QVariantList values;
         for (size_t column = 0; column < count; ++column) {
-            // Stored form on both sides: the text as the row holds it.
-            const QString text = validate::rma(named[row].names[column]);
-            if (text.trimmed().isEmpty() || text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) continue;
-            const Wanted want{wanted[column], named[row].childDob};
-            const Found found = exact ? animals.exact(text, want) : animals.inexact(text, want);
-            if (found.kind == Found::Kind::None) continue;
+            const Found& one = found[static_cast<size_t>(row) * count + column];
+            if (one.kind == Found::Kind::None) continue;
             set |= 1u << column;
-            if (found.kind == Found::Kind::Refused) {
+            if (one.kind != Found::Kind::Animal) {
                 // An id carried in with the row would name some other animal.
-                result.refused.push_back({named[row].childName, named[row].names[column], *wanted[column]});
+                const auto why = one.kind == Found::Kind::Loop ? Refusal::OwnAncestor : Refusal::Namesakes;
+                result.refused.push_back({named[row].childName, named[row].names[column], *wanted[column], why});
                 values << QString();
                 continue;
             }
-            values << QString::number(found.id);
+            values << QString::number(one.id);
             ++linked;
         }
         if (set == 0) continue;
@@ -355,7 +417,13 @@ RelinkResult relinkRows(db::Connection& connection, const QString& table, const 
     return result;
 }
 
-MapUse mapUse(bool exact, Fill fill) { return {exact, fill == Fill::Unlinked}; }
+MapUse mapUse(bool exact, Fill fill, bool parents) { return {exact, fill == Fill::Unlinked, parents}; }
+
+bool linksParents(const QString& table, std::span<const NameToId> columns)
+{
+    return std::any_of(columns.begin(), columns.end(),
+                       [&table](const NameToId& pair) { return parentColumn(table, pair.idColumn).has_value(); });
+}
 
 } // namespace
 
@@ -366,7 +434,8 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const User& 
     if (!relink) return {};
     StoredDates dates;
     AnimalMap animals;
-    if (!animals.load(connection, settings, mapUse(exact, fill), dates)) return failure(connection);
+    if (!animals.load(connection, settings, mapUse(exact, fill, linksParents(table, columns)), dates))
+        return failure(connection);
     return relinkRows(connection, table, *relink, animals, dates, exact, aboveId, fill);
 }
 
@@ -381,7 +450,7 @@ RelinkResult convertNameRecordsInTurn(db::Connection& connection, const User& se
         if (!relink) continue;
         if (!animals) {
             animals.emplace();
-            if (!animals->load(connection, settings, mapUse(exact, fill), dates)) {
+            if (!animals->load(connection, settings, mapUse(exact, fill, linksParents(table, columns)), dates)) {
                 result.ok = false;
                 result.error = connection.lastError();
                 return result;
@@ -403,14 +472,17 @@ RefusedWords RefusedWords::translated()
 {
     return {language::gl(QStringLiteral("sire")), language::gl(QStringLiteral("dam")),
             language::gl(QStringLiteral("not linked (no male of that name born before)")),
-            language::gl(QStringLiteral("not linked (no female of that name born before)"))};
+            language::gl(QStringLiteral("not linked (no female of that name born before)")),
+            language::gl(QStringLiteral("not linked (an animal cannot be its own ancestor)"))};
 }
 
 QString refusedParentLine(const RefusedParent& refused, const RefusedWords& words)
 {
     const bool sire = refused.as == parentLink::Parent::Father;
-    return refused.child + QStringLiteral(": ") + (sire ? words.sire : words.dam) + QLatin1Char(' ') + refused.parent
-        + QStringLiteral(" ") + (sire ? words.noMale : words.noFemale);
+    const QString& why =
+        refused.why == Refusal::OwnAncestor ? words.ownAncestor : (sire ? words.noMale : words.noFemale);
+    return validate::rpa(refused.child) + QStringLiteral(": ") + (sire ? words.sire : words.dam) + QLatin1Char(' ')
+        + validate::rpa(refused.parent) + QLatin1Char(' ') + why;
 }
 
 QString refusedParentLine(const RefusedParent& refused) { return refusedParentLine(refused, RefusedWords::translated()); }
@@ -418,9 +490,16 @@ QString refusedParentLine(const RefusedParent& refused) { return refusedParentLi
 QString refusedParentsSummary(const std::vector<RefusedParent>& refused)
 {
     if (refused.empty()) return {};
-    QStringList lines{QString::number(refused.size()) + QLatin1Char(' ')
-                      + language::gl(QStringLiteral("parents not linked: their namesakes are of the other sex or "
-                                                    "not born before the child"))};
+    const auto isLoop = [](const RefusedParent& one) { return one.why == Refusal::OwnAncestor; };
+    const bool loops = std::any_of(refused.begin(), refused.end(), isLoop);
+    const bool namesakes = !std::all_of(refused.begin(), refused.end(), isLoop);
+    using language::gl;
+    const QString why = !loops ? gl(QStringLiteral("parents not linked: their namesakes are of the other sex or not "
+                                                   "born before the child"))
+        : !namesakes ? gl(QStringLiteral("parents not linked: an animal cannot be its own ancestor"))
+                     : gl(QStringLiteral("parents not linked: their namesakes are of the other sex or not born "
+                                         "before the child, or an animal cannot be its own ancestor"));
+    QStringList lines{QString::number(refused.size()) + QLatin1Char(' ') + why};
     for (size_t shown = 0; shown < refused.size() && shown < refusedShown; ++shown)
         lines << refusedParentLine(refused[shown]);
     if (refused.size() > refusedShown) lines << language::gl(QStringLiteral("The error log names them all."));

@@ -18,12 +18,18 @@ class Connection;
 
 namespace convert {
 
-// A parent name of `tree` (`ps`, `pd`) whose namesakes are all of the other
-// sex or born on or after the child: its link stays empty, the name stays.
+// Why a parent name found no parent: its namesakes are all of the other sex
+// or born on or after the child; or the one it found would make the child
+// its own ancestor (the child itself, or one of its descendants).
+enum class Refusal { Namesakes, OwnAncestor };
+
+// A parent name of `tree` (`ps`, `pd`) that links no parent: its link stays
+// empty, the name stays.
 struct RefusedParent {
-    QString child;  // the child's name
+    QString child;  // the child's name as stored
     QString parent; // the name text as stored
     parentLink::Parent as = parentLink::Parent::Father;
+    Refusal why = Refusal::Namesakes;
 };
 
 struct [[nodiscard]] RelinkResult {
@@ -37,11 +43,12 @@ struct [[nodiscard]] RelinkResult {
 // GUI thread (the language's dictionary is its own), so that the lines can
 // be made elsewhere.
 struct RefusedWords {
-    QString sire, dam, noMale, noFemale;
+    QString sire, dam, noMale, noFemale, ownAncestor;
     static RefusedWords translated();
 };
 
-// "Bella: sire Max not linked (no male of that name born before her)"
+// "Bella: sire Max not linked (no male of that name born before)", the
+// names as they read (not in stored form).
 QString refusedParentLine(const RefusedParent& refused);
 QString refusedParentLine(const RefusedParent& refused, const RefusedWords& words);
 // "3 parents not linked: ..." and a line for each of the first
@@ -67,6 +74,11 @@ QString refusedParentsLog(const QString& source, const std::vector<RefusedParent
 // none may be the parent, the link stays empty and the row is told in
 // `refused`. One map of the target's animals
 // per call; the writes belong to the caller's transaction (nested here).
+// A parent found that would make the child its own ancestor, through the
+// links stored and those this call writes before it (row by row, the columns
+// in turn, each pass of the ones below after the passes before it), is
+// refused too: the first links of a loop are written, the one that would
+// close it is not.
 // With Fill::Unlinked a row whose id names an existing animal keeps it: only
 // empty ids and ids of no animal are filled (the repairs, which run over a
 // whole herd whose links are mostly right). `linked` counts rows changed.

@@ -262,11 +262,13 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
     }
     // Fills only the new animals' empty links; a link already right stays.
     QStringList unlinked;
+    std::vector<convert::RefusedParent> refused;
     for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
         const conversions::NameLinking linked = conversions::convertNameRecord(
             connection, user, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id), aboveId);
         if (!linked.ok) return failed(linked.error);
         unlinked << linked.lines;
+        refused.insert(refused.end(), linked.refused.begin(), linked.refused.end());
     }
     if (!transaction.commit()) return failed(connection.lastError());
     undoData::written(connection, user);
@@ -276,7 +278,14 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
     outcome.end = WebImportOutcome::End::Imported;
     outcome.added = static_cast<int>(rows.size());
     outcome.leftOut = named - outcome.added;
+    outcome.refusedParents = refused;
     if (!unlinked.isEmpty()) messages::msgBox(unlinked.join(QLatin1Char('\n')));
+    if (!refused.empty()) {
+        QString summary = convert::refusedParentsSummary(refused);
+        if (!convert::logRefusedParents(QLatin1String(webImportLogSource), refused))
+            summary += QStringLiteral("\n(The error log could not be written.)");
+        messages::msgBox(summary, QStringLiteral("Web page import"), messages::Icon::Warning);
+    }
     if (outcome.leftOut > 0)
         messages::msgBox(QString::number(outcome.leftOut) + QLatin1Char(' ')
                          + gl(QStringLiteral("duplicate records were not imported")));

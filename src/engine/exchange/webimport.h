@@ -6,8 +6,11 @@
 // page's "_files" folder into the picture folder or the picture store.
 #include "data/pictures/displaygraphics.h"
 #include "data/db/useranswers.h"
+#include "data/repair/namerelink.h"
 
 #include <QString>
+
+#include <vector>
 
 class User;
 
@@ -37,7 +40,11 @@ struct WebImportOutcome {
     int leftOut = 0;      // lines with a name that did not become animals
     int pictures = 0;
     int skippedFiles = 0; // items of the folder that are no picture or found no animal
+    std::vector<convert::RefusedParent> refusedParents; // sires first, then dams
 };
+
+// Where the error log lists the parents the import did not link.
+inline constexpr const char* webImportLogSource = "Web page import";
 
 // The closing text with the counts.
 QString webCompletedText(const WebImportOutcome& outcome);

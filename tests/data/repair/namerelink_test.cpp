@@ -187,3 +187,58 @@ TEST(NamesakeRelinkWords, TheSettingsSpeciesWordsTellTheNamesakesSex)
 }
 
 } // namespace
+
+namespace {
+
+// Each refusal's line names the child and the parent as their names read,
+// whatever the stored form holds.
+TEST(RefusedParentLines, NameTheAnimalsAsTheirNamesRead)
+{
+    struct LineCase {
+        convert::RefusedParent refused;
+        const char* line;
+    };
+    const LineCase cases[] = {
+        {{QStringLiteral("Nettle Pride -chr38- Joy"), QStringLiteral("Owner`s Max"), parentLink::Parent::Father,
+          convert::Refusal::Namesakes},
+         "Nettle Pride & Joy: sire Owner's Max not linked (no male of that name born before)"},
+        {{QStringLiteral("Bella"), QStringLiteral("Rose -chr38- Thorn"), parentLink::Parent::Mother,
+          convert::Refusal::Namesakes},
+         "Bella: dam Rose & Thorn not linked (no female of that name born before)"},
+        {{QStringLiteral("Nettle Pride -chr38- Joy"), QStringLiteral("Nettle Pride -chr38- Joy"),
+          parentLink::Parent::Mother, convert::Refusal::OwnAncestor},
+         "Nettle Pride & Joy: dam Nettle Pride & Joy not linked (an animal cannot be its own ancestor)"},
+    };
+    for (const LineCase& c : cases) {
+        EXPECT_EQ(convert::refusedParentLine(c.refused), QString::fromUtf8(c.line));
+        const QString summary = convert::refusedParentsSummary({c.refused});
+        EXPECT_TRUE(summary.endsWith(QLatin1Char('\n') + QString::fromUtf8(c.line))) << summary.toStdString();
+        EXPECT_EQ(convert::refusedParentsLog(QStringLiteral("IMPORT"), {c.refused, c.refused},
+                                             convert::RefusedWords::translated()),
+                  QString::fromUtf8(c.line) + QStringLiteral("\nIMPORT: ") + QString::fromUtf8(c.line));
+    }
+}
+
+// The heading says which reasons the lines give.
+TEST(RefusedParentLines, TheHeadingNamesTheReasonsOfTheLines)
+{
+    const convert::RefusedParent namesake{QStringLiteral("Pup"), QStringLiteral("Max"), parentLink::Parent::Father,
+                                          convert::Refusal::Namesakes};
+    const convert::RefusedParent loop{QStringLiteral("Max"), QStringLiteral("Pup"), parentLink::Parent::Father,
+                                      convert::Refusal::OwnAncestor};
+    struct HeadingCase {
+        std::vector<convert::RefusedParent> refused;
+        const char* heading;
+    };
+    const HeadingCase cases[] = {
+        {{namesake}, "1 parents not linked: their namesakes are of the other sex or not born before the child"},
+        {{loop, loop}, "2 parents not linked: an animal cannot be its own ancestor"},
+        {{namesake, loop},
+         "2 parents not linked: their namesakes are of the other sex or not born before the child, or an animal "
+         "cannot be its own ancestor"},
+    };
+    for (const HeadingCase& c : cases)
+        EXPECT_EQ(convert::refusedParentsSummary(c.refused).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.heading));
+}
+
+} // namespace

@@ -5,12 +5,14 @@
 #include "data/db/errorlog.h"
 #include "data/db/user.h"
 #include "base/basevar.h"
+#include "base/validate.h"
 #include "support/basevarguard.h"
 #include "support/repairquestions.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/namesakecases.h"
+#include "support/parentloopcases.h"
 #include "support/testdatabase.h"
 
 #include <QDate>
@@ -357,5 +359,33 @@ TEST_P(RelinkParentsNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RelinkParentsNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
+
+class RelinkParentsLoops : public ::testing::TestWithParam<parentLoopCases::Case> {};
+
+// Every animal names its parents and none is linked yet.
+TEST_P(RelinkParentsLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
+{
+    const parentLoopCases::Case& c = GetParam();
+    TestDatabase database;
+    BaseVarGuard guard;
+    baseVar().VelmoranFolder = database.folder();
+    Error::clearLog();
+    for (const parentLoopCases::Animal& animal : c.animals)
+        ASSERT_TRUE(database.exec(QStringLiteral("INSERT INTO tree (name, sex, ps, pd) VALUES (?, ?, ?, ?)"),
+                                  {validate::rma(QString::fromUtf8(animal.name)), QLatin1String(animal.sex),
+                                   validate::rma(QString::fromUtf8(animal.sire)), validate::rma(QString::fromUtf8(animal.dam))}));
+    ScriptedMessages msgs;
+    ScriptedProgress progress;
+    const repair::Outcome outcome = repair::getParentIds(database.connection(), User(), true, repairQuestions::throughMessages());
+    ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
+    parentLoopCases::expectLinked(database.connection(), c);
+    EXPECT_EQ(outcome.changed, static_cast<int>(c.linked.size())) << c.what;
+    parentLoopCases::expectTold(outcome.report, c);
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    parentLoopCases::expectLogged(QString::fromUtf8(log.readAll()), QStringLiteral("Relink Parents"), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RelinkParentsLoops, ::testing::ValuesIn(parentLoopCases::cases()));
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/exchange/csvheadings.h"
 #include "support/answersthroughmessages.h"
 #include "support/namesakecases.h"
+#include "support/parentloopcases.h"
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -636,5 +637,34 @@ TEST_P(CsvNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
+
+class CsvParentLoops : public CsvAnimalImport, public ::testing::WithParamInterface<parentLoopCases::Case> {};
+
+TEST_P(CsvParentLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
+{
+    const parentLoopCases::Case& c = GetParam();
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder = files.path();
+    QByteArray csv = "name,sex,sire,dam\n";
+    for (const parentLoopCases::Animal& animal : c.animals)
+        csv += QByteArray(animal.name) + ',' + animal.sex + ',' + animal.sire + ',' + animal.dam + '\n';
+    for (const bool byName : {true, false}) {
+        SCOPED_TRACE(byName ? "exact names" : "names as typed");
+        ASSERT_TRUE(herd.exec(QStringLiteral("DELETE FROM tree")));
+        Error::clearLog();
+        const size_t before = messages.shown().size();
+        const auto outcome = run(csv, QLatin1Char(','), byName);
+        ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported) << outcome.error.toStdString();
+        parentLoopCases::expectLinked(herd.connection(), c);
+        EXPECT_EQ(parentLoopCases::lines(outcome.refusedParents), parentLoopCases::expectedLines(c));
+        ASSERT_EQ(messages.shown().size(), before + (c.refused.isEmpty() ? 0 : 1));
+        if (!c.refused.isEmpty()) parentLoopCases::expectTold(messages.shown().back().text, c);
+        QFile log(Error::logFilePath());
+        ASSERT_TRUE(!log.exists() || log.open(QIODevice::ReadOnly));
+        parentLoopCases::expectLogged(QString::fromUtf8(log.readAll()), QStringLiteral("CSV import"), c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvParentLoops, ::testing::ValuesIn(parentLoopCases::cases()));
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "engine/exchange/databaseimport.h"
 
+#include "base/validate.h"
+
 #include "engine/exchange/importfixture.h"
 #include "support/namesakecases.h"
+#include "support/parentloopcases.h"
 #include "support/oldschema.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using exchange::ImportOptions;
 using exchange::ImportOutcome;
@@ -261,5 +266,34 @@ TEST_P(ImportNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImportNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
+
+class ImportParentLoops : public ImportFixture, public ::testing::WithParamInterface<parentLoopCases::Case> {};
+
+// The source links each animal to the parents it names; every one is chosen.
+TEST_P(ImportParentLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
+{
+    const parentLoopCases::Case& c = GetParam();
+    std::map<QString, QString> ids;
+    std::vector<ImportRecord> records;
+    for (const parentLoopCases::Animal& animal : c.animals) {
+        const QString name = QString::fromUtf8(animal.name);
+        ids[name] = addSource({}, validate::rma(name), {}, {}, {{QStringLiteral("sex"), QLatin1String(animal.sex)}});
+        records.push_back(record(ids[name], {}, name));
+    }
+    for (const parentLoopCases::Animal& animal : c.animals)
+        ASSERT_TRUE(source.exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                {ids[QString::fromUtf8(animal.sire)], ids[QString::fromUtf8(animal.dam)],
+                                 ids[QString::fromUtf8(animal.name)]}));
+    ImportOptions options;
+    options.importTree = false;
+    const ImportOutcome outcome = run(records, options);
+    ASSERT_EQ(outcome.end, ImportOutcome::End::Imported) << outcome.error.toStdString();
+    parentLoopCases::expectLinked(target.connection(), c);
+    EXPECT_EQ(parentLoopCases::lines(outcome.refusedParents), parentLoopCases::expectedLines(c));
+    parentLoopCases::expectTold(outcome.refusedSummary(), c);
+    parentLoopCases::expectLogged(logText(), QStringLiteral("IMPORT"), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportParentLoops, ::testing::ValuesIn(parentLoopCases::cases()));
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "engine/exchange/webimport.h"
 
+#include "base/basevar.h"
 #include "base/validate.h"
+#include "data/db/errorlog.h"
 #include "data/db/user.h"
 #include "support/answersthroughmessages.h"
+#include "support/basevarguard.h"
+#include "support/parentloopcases.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
@@ -220,5 +224,36 @@ TEST_F(WebImport, PictureNamesNeverLeaveThePicturesFolder)
               QStringList{QStringLiteral("`..`x.jpg")});
     EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
+
+} // namespace
+
+namespace {
+
+class WebParentLoops : public WebImport, public ::testing::WithParamInterface<parentLoopCases::Case> {};
+
+TEST_P(WebParentLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
+{
+    const parentLoopCases::Case& c = GetParam();
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder = files.path();
+    Error::clearLog();
+    QStringList lines;
+    for (const parentLoopCases::Animal& animal : c.animals)
+        lines << QStringLiteral("%1,,%2,,,%3,%4,,,,").arg(QString::fromUtf8(animal.name), QLatin1String(animal.sex),
+                                                           QString::fromUtf8(animal.sire), QString::fromUtf8(animal.dam));
+    const auto outcome = run(page(lines.join(QLatin1Char('\n'))));
+    ASSERT_EQ(outcome.end, exchange::WebImportOutcome::End::Imported) << outcome.error.toStdString();
+    parentLoopCases::expectLinked(herd.connection(), c);
+    EXPECT_EQ(parentLoopCases::lines(outcome.refusedParents), parentLoopCases::expectedLines(c));
+    // Told as refused, not as a parent without a record.
+    const QString told = messages.texts().join(QLatin1Char('\n'));
+    EXPECT_FALSE(told.contains(QStringLiteral("no individual record"))) << told.toStdString();
+    parentLoopCases::expectTold(told, c);
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(!log.exists() || log.open(QIODevice::ReadOnly));
+    parentLoopCases::expectLogged(QString::fromUtf8(log.readAll()), QStringLiteral("Web page import"), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WebParentLoops, ::testing::ValuesIn(parentLoopCases::cases()));
 
 } // namespace

@@ -330,6 +330,35 @@ TEST_F(ImportWindow, ASireNamedOnlyByAFemaleStaysUnlinkedAndTheWindowNamesIt)
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("IMPORT: Bella: sire Rex not linked")));
 }
 
+// The source holds an animal recorded as its own sire, under a name stored
+// in escaped form: its link is refused and the window names it as it reads.
+TEST_F(ImportWindow, AnAnimalThatIsItsOwnSireStaysUnlinkedAndTheWindowNamesItAsItReads)
+{
+    const QString source = makeSource();
+    {
+        db::Connection file;
+        ASSERT_TRUE(file.open(source, programSettings::databaseKey()));
+        ASSERT_TRUE(file.exec(QStringLiteral("UPDATE tree SET fatherId = id WHERE name = 'Owner`s -chr38- Pride'")));
+    }
+    frmImport* w = openWindowFromMenu();
+    ASSERT_NE(w, nullptr);
+    ScriptedChooser chooser([source](const QString&, const QString&, const QString&) { return source; });
+    QTest::mouseClick(w->cmdOpen, Qt::LeftButton);
+    selectByHand(w, QStringLiteral("Owner's & Pride"));
+    importAndConfirm(w);
+    EXPECT_EQ(cell(QStringLiteral("SELECT ps || '/' || coalesce(fatherId, '') FROM tree WHERE name = 'Owner`s -chr38- Pride'")),
+              QStringLiteral("Owner`s -chr38- Pride/"));
+    const QString line =
+        QStringLiteral("Owner's & Pride: sire Owner's & Pride not linked (an animal cannot be its own ancestor)");
+    const QString label = w->lblSuccessful->text();
+    EXPECT_TRUE(label.contains(QStringLiteral("\n1 parents not linked: an animal cannot be its own ancestor\n") + line))
+        << label.toStdString();
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("IMPORT: ") + line));
+    screenshots::saveScreen(QStringLiteral("import-own-sire"));
+}
+
 TEST_F(ImportWindow, ARefusedInsertRollsBackReportsAndRestoresTheButton)
 {
     frmImport* w = listed();
