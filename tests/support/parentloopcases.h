@@ -127,7 +127,9 @@ inline void expectLogged(const QString& log, const QString& source, const Case& 
     const QStringList logLines = log.split(QLatin1Char('\n'));
     for (const QString& line : expectedLines(c))
         EXPECT_TRUE(logLines.contains(source + QStringLiteral(": ") + line)) << line.toStdString() << "\n" << log.toStdString();
-    if (c.refused.isEmpty()) EXPECT_FALSE(log.contains(QStringLiteral("not linked"))) << log.toStdString();
+    if (c.refused.isEmpty()) {
+        EXPECT_FALSE(log.contains(QStringLiteral("not linked"))) << log.toStdString();
+    }
 }
 
 inline void PrintTo(const Case& c, std::ostream* os)
