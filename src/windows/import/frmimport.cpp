@@ -99,6 +99,8 @@ QString importedText(const exchange::ImportOutcome& outcome, const QString& sale
         if (exchange::countedGroupOf(table)) continue;
         line(exchange::isSaleTable(table) ? saleBox : table, added);
     }
+    // The window's label has room for its first line only.
+    if (const QString refused = outcome.refusedSummary(); !refused.isEmpty()) lines << refused;
     if (!log.isEmpty()) lines << gl(QStringLiteral("Log file:")) + QLatin1Char(' ') + QDir::toNativeSeparators(log);
     return lines.join(QLatin1Char('\n'));
 }

@@ -353,6 +353,9 @@ TEST_F(ImportWindow, AnAnimalThatIsItsOwnSireStaysUnlinkedAndTheWindowNamesItAsI
     const QString label = w->lblSuccessful->text();
     EXPECT_TRUE(label.contains(QStringLiteral("\n1 parents not linked: an animal cannot be its own ancestor\n") + line))
         << label.toStdString();
+    // The closing message says it too: the label shows only its first line.
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_TRUE(messages.texts().back().contains(QLatin1Char('\n') + line + QLatin1Char('\n'))) << messages.texts().back().toStdString();
     QFile log(Error::logFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("IMPORT: ") + line));
