@@ -18,16 +18,11 @@ void ParentLoops::finish()
         lowest = std::min(lowest, row.id);
         highest = std::max(highest, row.id);
     }
+    // Row ids are the table's primary key: each row is a node of its own.
     index_.prepare(lowest, highest, pending_.size());
-    for (size_t at = 0; at < pending_.size(); ++at)
-        if (index_.find(pending_[at].id) < 0) index_.insert(pending_[at].id, static_cast<int>(at));
+    for (size_t at = 0; at < pending_.size(); ++at) index_.insert(pending_[at].id, static_cast<int>(at));
     parents_.assign(pending_.size(), {-1, -1});
-    for (const Pending& row : pending_) {
-        const int child = index_.find(row.id);
-        // A repeated id keeps the parents of its first row, as it keeps its node.
-        if (parents_[static_cast<size_t>(child)] != std::array<int, 2>{-1, -1}) continue;
-        parents_[static_cast<size_t>(child)] = {node(row.sire), node(row.dam)};
-    }
+    for (size_t at = 0; at < pending_.size(); ++at) parents_[at] = {node(pending_[at].sire), node(pending_[at].dam)};
     seen_.assign(pending_.size(), 0);
     pending_ = {};
 }
