@@ -797,6 +797,8 @@ TEST_F(RecentAtOpening, EveryRoadThatOpensAHerdListsItsAnimals)
         {"command line", [](const QString& path) { Q_EMIT DatabaseEvents::instance().openFile(path, true); }},
     };
     const QString path = herdWith(QStringLiteral("Fresh.qbx"), {QStringLiteral("Cleo"), QStringLiteral("Dora")});
+    // Another herd open first: Open then shows the open page listing both.
+    window->OpenFile(herdWith(QStringLiteral("Other.qbx"), {QStringLiteral("Abe")}), true);
     for (const Road& road : roads) {
         SCOPED_TRACE(road.what);
         mainwindowtest::item(window, QStringLiteral("btnOpen"))->trigger();

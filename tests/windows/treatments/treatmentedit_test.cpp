@@ -180,6 +180,8 @@ TEST_F(TreatmentEdit, ASortedListRefilledAfterAnUpdateKeepsItsOrderAndChosenRow)
     clickHeading(list, nameColumn);
     const QStringList sorted{second, row, third}; // Rex first, then Bella's two as they stood
     ASSERT_EQ(mainListIds(), sorted);
+    ASSERT_TRUE(list->isVisible());
+    list->scrollTo(list->model()->index(2, 4));
     const QRect place = list->visualRect(list->model()->index(2, 4));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     ASSERT_EQ(health().currentVaccinationId, third);
