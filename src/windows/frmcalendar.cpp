@@ -327,6 +327,9 @@ void frmCalendar::fillList(std::vector<calendarEvents::Event> events)
             todayIndex = static_cast<int>(rows.size());
         rows.push_back(cellsOf(event));
     }
+    // The list stands in the date order chosen last, whatever heading was
+    // pressed since, so today's row is where it was counted.
+    lstCalendar->forgetHeadingOrder();
     lstCalendar->setRows(std::move(rows));
     if (todayIndex >= 0) lstCalendar->setRowTag(todayIndex, today);
     lstCalendar->markSorted(calendarwindow::DateColumn, dateOrder_);

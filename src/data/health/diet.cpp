@@ -87,11 +87,14 @@ QStringList problems(const FeedingForm& form, Write write)
 std::optional<StoredFeeding> readFeeding(db::Connection& connection, const QString& id)
 {
     const std::optional<db::Statement> row = rowRead::byId(
-        connection, QStringLiteral("SELECT id, day, time, feed FROM diet WHERE id = ?"), id, QStringLiteral("diet"));
+        connection,
+        QStringLiteral("SELECT d.id, d.day, d.time, d.feed, t.name FROM diet d LEFT JOIN tree t ON t.id = d.nameId "
+                       "WHERE d.id = ?"),
+        id, QStringLiteral("diet"));
     if (!row) return std::nullopt;
     const auto shown = [&row](int column) { return validate::rpa(row->text(column)); };
     const TimeOfDay time = splitTime(shown(2));
-    return StoredFeeding{row->text(0), {listPositionOf(shown(1)), time.hour, time.minutes, shown(3)}};
+    return StoredFeeding{row->text(0), {listPositionOf(shown(1)), time.hour, time.minutes, shown(3)}, shown(4)};
 }
 
 SaveOutcome insertFeedings(db::Connection& connection, const User& user, const QStringList& animalIds, const FeedingForm& form)

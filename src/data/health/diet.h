@@ -65,6 +65,7 @@ QStringList problems(const FeedingForm& form, Write write);
 struct StoredFeeding {
     QString id;
     FeedingForm form;
+    QString animalName; // the fed animal's name as the form shows it; empty when she is gone
 };
 // None when no row has the id or the read was refused (which is logged).
 std::optional<StoredFeeding> readFeeding(db::Connection& connection, const QString& id);

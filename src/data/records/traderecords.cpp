@@ -107,12 +107,13 @@ QString shownPrice(const QString& stored, const QString& moneyPattern)
 // The first row of the animal in the table, the one an update rewrites.
 const char* const firstOfAnimal = "(SELECT id FROM %1 WHERE nameId = ? ORDER BY id LIMIT 1)";
 
+// The animal's own marks and sale date follow the sale she has.
 Step markSale(db::Connection& connection, const Sale& sale)
 {
     const bool sold = paidInFull(sale);
-    return run(connection, QStringLiteral("UPDATE tree SET Sold = ?, forSale = ? WHERE id = ?"),
+    return run(connection, QStringLiteral("UPDATE tree SET Sold = ?, forSale = ?, DateSold = ? WHERE id = ?"),
                {sold ? QStringLiteral("True") : QStringLiteral("False"),
-                sold ? QStringLiteral("False") : QStringLiteral("True"), sale.animalId});
+                sold ? QStringLiteral("False") : QStringLiteral("True"), sqlDate(sale.dateSold), sale.animalId});
 }
 
 // A row's animal as stored; empty when the row is gone. A failed look-up sets `failed`.
@@ -198,6 +199,12 @@ bool hasPurchase(db::Connection& connection, const QString& animalId)
 bool hasSale(db::Connection& connection, const QString& animalId)
 {
     return dataConnect::checkForIdRecord(connection, QStringLiteral("soldstock"), animalId);
+}
+
+std::optional<QString> saleOf(db::Connection& connection, const QString& animalId)
+{
+    return readRow<QString>(connection, QStringLiteral("SELECT id FROM soldstock WHERE nameId = ? ORDER BY id LIMIT 1"),
+                            animalId, "traderecords.saleOf", [](const db::Statement& row) { return row.text(0); });
 }
 
 bool paidInFull(const Sale& sale)

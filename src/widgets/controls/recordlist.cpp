@@ -335,8 +335,9 @@ void RecordList::setRows(std::vector<QStringList> rows)
         return;
     }
     const bool hadSelection = selectionModel()->hasSelection();
+    const QStringList chosen = chosenKeys();
     model_->setRows(std::move(rows));
-    if (hadSelection) Q_EMIT change();
+    if (!keepAcrossRefill(chosen) && hadSelection) Q_EMIT change();
 }
 
 void RecordList::setRows(std::shared_ptr<const RecordRowSource> rows)
@@ -350,8 +351,9 @@ void RecordList::setRows(std::shared_ptr<const RecordRowSource> rows)
         return;
     }
     const bool hadSelection = selectionModel()->hasSelection();
+    const QStringList chosen = chosenKeys();
     model_->setRows(std::move(rows));
-    if (hadSelection) Q_EMIT change();
+    if (!keepAcrossRefill(chosen) && hadSelection) Q_EMIT change();
 }
 
 void RecordList::removeRow(int row)
@@ -473,7 +475,7 @@ int RecordList::sortedColumn() const { return sortColumn_; }
 
 void RecordList::markSorted(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= columnCount()) return;
+    if (column < 0 || column >= columnCount() || headingOrder_) return;
     sortColumn_ = column;
     sortOrder_ = order;
     keyColumnOrders_.insert(model_->sortKeyColumn(column), order);
@@ -633,12 +635,39 @@ void RecordList::headerClicked(int column)
                                         ? Qt::DescendingOrder
                                         : Qt::AscendingOrder;
         keyColumnOrders_.insert(key, order);
+        headingOrder_.emplace(column, order);
         sortByColumn(column, order);
         return;
     }
     const Qt::SortOrder order = (column == sortColumn_ && sortOrder_ == Qt::AscendingOrder) ? Qt::DescendingOrder
                                                                                           : Qt::AscendingOrder;
+    headingOrder_.emplace(column, order);
     sortByColumn(column, order);
+}
+
+QStringList RecordList::chosenKeys() const
+{
+    QStringList keys;
+    for (const int row : selectedRows())
+        if (const QString key = cell(row, 0); !key.isEmpty()) keys << key;
+    return keys;
+}
+
+bool RecordList::keepAcrossRefill(const QStringList& chosen)
+{
+    if (headingOrder_) sortByColumn(headingOrder_->first, headingOrder_->second);
+    bool kept = false;
+    for (int row = 0; row < rowCount() && !chosen.isEmpty(); ++row) {
+        if (!chosen.contains(cell(row, 0))) continue;
+        const QModelIndex index = rowIndex(row);
+        const auto how = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+        if (kept) selectionModel()->select(index, how);
+        else selectionModel()->setCurrentIndex(index, how | QItemSelectionModel::Clear);
+        if (!kept) scrollTo(index);
+        kept = true;
+        if (selectionMode() == QAbstractItemView::SingleSelection) break;
+    }
+    return kept;
 }
 
 void RecordList::sectionResizedByUser(int column)

@@ -55,7 +55,9 @@ public:
     // Rows.
     void clearRows();
     int addRow(const QStringList& cells); // returns the new row's index
-    // Replaces all rows in one go: the fast way to fill a long list.
+    // Replaces all rows in one go: the fast way to fill a long list. A refill
+    // keeps the order the user chose by a heading and the chosen rows (told
+    // by their first cell, the record's id in the tab lists).
     void setRows(std::vector<QStringList> rows);
     // The same, with cells written as they are first needed.
     void setRows(std::shared_ptr<const RecordRowSource> rows);
@@ -96,7 +98,12 @@ public:
     void setSortOrderPerColumn(bool on) { sortOrderPerColumn_ = on; }
     // Records that the rows, as they were given, stand in this order already:
     // the heading shows it and the next press on that heading reverses it.
+    // After a heading press the rows stand in the user's order instead, and
+    // the list keeps showing that.
     void markSorted(int column, Qt::SortOrder order);
+    // The user chose an order other than by a heading (a window's own order
+    // choice): the next rows keep the order they come in.
+    void forgetHeadingOrder() { headingOrder_.reset(); }
     // Whether pressing a heading sorts the rows (on at first); the press is
     // reported by headerPressed either way.
     void setHeadingSorts(bool on);
@@ -183,6 +190,10 @@ private:
     void layoutFlexibleColumns();
     int availableWidth() const;
     void headerClicked(int column);
+    // The first cells of the chosen rows, and after a refill the user's
+    // heading order and those rows chosen again; true when one was.
+    QStringList chosenKeys() const;
+    bool keepAcrossRefill(const QStringList& chosen);
     void sectionResizedByUser(int column);
     void emitCellClick(const QPoint& pos);
     void watchSelection();
@@ -203,4 +214,6 @@ private:
     bool sortOrderPerColumn_ = false;
     bool sexMarkers_ = false;
     QHash<int, Qt::SortOrder> keyColumnOrders_;
+    // The order of the user's last heading press, kept across refills.
+    std::optional<std::pair<int, Qt::SortOrder>> headingOrder_;
 };

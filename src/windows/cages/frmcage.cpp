@@ -132,7 +132,10 @@ void frmCage::bindControls()
 
 void frmCage::connectHandlers()
 {
-    connect(orders_, &QButtonGroup::idClicked, this, [this] { checkSortOption(); });
+    connect(orders_, &QButtonGroup::idClicked, this, [this] {
+        lstCage->forgetHeadingOrder();
+        checkSortOption();
+    });
     connect(chkMyStock, &QCheckBox::clicked, this, &frmCage::checkSortOption);
     // Its choices are made anew as its list opens; passing over it changes nothing.
     connect(cboGroup, &ComboBox::mouseDown, this, &frmCage::refillGroups);

@@ -59,6 +59,8 @@ public:
     explicit ContactRows(std::shared_ptr<const contactList::SearchResult> found) : found_(std::move(found)) {}
     int rowCount() const override { return found_->size(); }
     QStringList cells(int row) const override;
+    // The contact's id goes with its row, in whatever order the list shows it.
+    QVariant tag(int row) const override { return found_->id(row); }
 
 private:
     std::shared_ptr<const contactList::SearchResult> found_;
@@ -193,9 +195,6 @@ void frmContacts::searchContacts()
     const auto found =
         std::make_shared<const contactList::SearchResult>(contactList::searchRows(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), txtSearch->text(), category));
     lstContacts->setRows(std::make_shared<const ContactRows>(found));
-    // The tags are no text of the list: nothing needs redrawing for them.
-    const QSignalBlocker quiet(lstContacts->model());
-    for (int row = 0; row < found->size(); ++row) lstContacts->setRowTag(row, found->id(row));
 }
 
 void frmContacts::selectContact()

@@ -292,7 +292,10 @@ void EditWindow::setMode(Mode mode)
 void EditWindow::setCaptionsByMode()
 {
     const bool editing = mode_ == Mode::Edit;
-    const char* title = editing ? table_.editTitle : table_.addTitle;
+    const char* title = editing              ? table_.editTitle
+                        : *table_.addTitle   ? table_.addTitle
+                        : *table_.editTitle  ? table_.defaultTitle
+                                             : "";
     if (*title) setWindowTitle(language::gl(text(title)));
     if (QPushButton* save = specButton(table_.saveButton))
         save->setText(language::gl(editing ? QStringLiteral("Update") : QStringLiteral("Save")));

@@ -51,7 +51,9 @@ struct WindowSpec {
     const char* optionCombo = "";  // main-window combo whose index is kept at opening ("" none)
     TabList list = TabList::None;  // refilled with the kept index on closing
     bool clearsRowId = true;       // empties the list's row id on closing
-    const char* addTitle = "";     // open step's title by mode ("" keeps the default)
+    // The title by mode. "" keeps the title as it stands, but a window with
+    // an edit title only takes its default title back to add.
+    const char* addTitle = "";
     const char* editTitle = "";
     const char* saveButton = "";   // captioned "Save" or "Update" by mode
     const char* deleteButton = ""; // shown only in edit mode

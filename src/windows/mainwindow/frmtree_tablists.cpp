@@ -3,6 +3,7 @@
 // chosen row forgotten.
 #include "windows/mainwindow/frmtree.h"
 
+#include "widgets/controls/recordlist.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "windows/mainwindow/animalsection.h"
@@ -70,6 +71,11 @@ void frmTree::refillTabList(TabList list, int option)
 
 void frmTree::clearTabRowId(TabList list)
 {
+    // A refill that chose the same record again (each list's id is its first
+    // cell) keeps it the chosen one, as the list shows it.
+    const RecordList* shown = tabList(list);
+    const QString id = tabRowId(list);
+    if (shown && !id.isEmpty() && shown->listIndex() >= 0 && shown->cell(shown->listIndex(), 0) == id) return;
     switch (list) {
     case TabList::Journal: animalSection().currentJournalId.clear(); break;
     case TabList::Shows: animalSection().currentShowId.clear(); break;

@@ -273,9 +273,9 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             host_.showOpenPage();
         } else if (sameText(name, "btnAdd")) {
             if (!needDatabase()) return;
-            // A user who keeps editing an animal keeps it as the current one too.
-            if (!frmAddRecord::openForNewAnimal()) return;
-            publicVar.A = std::make_shared<Animal>();
+            // The window puts an empty animal in the current one's place
+            // while it adds; a user who keeps editing an animal keeps it.
+            frmAddRecord::openForNewAnimal();
         } else if (sameText(name, "btnEdit")) {
             host_.editRecords();
         } else if (sameText(name, "btnNew")) {

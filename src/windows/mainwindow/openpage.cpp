@@ -16,6 +16,7 @@
 #include "windows/layout/anchors.h"
 #include "windows/mainwindow/layout/tables.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -167,6 +169,56 @@ QObject* plainClicksOnly(QWidget* rows)
     filter->setObjectName(filterName);
     return filter;
 }
+
+// A database opens on the first press of a name; the second click of a
+// double click then falls on whatever the herd's view shows there (the
+// search pane's Recent box): that click (its press, the double click and
+// its release) is kept from it. A press later than a double click would be
+// ends the watch and goes where it was meant.
+class SecondClickKept : public QObject {
+public:
+    explicit SecondClickKept(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            // The first press itself, passed on to the name's parents, comes before any release.
+            if (!firstRelease_) break;
+            if (!secondOfDoubleClick(*static_cast<QMouseEvent*>(event))) {
+                finish();
+                break;
+            }
+            eating_ = true;
+            return true;
+        case QEvent::MouseButtonDblClick: eating_ = true; return true;
+        case QEvent::MouseButtonRelease:
+            if (eating_) {
+                finish();
+                return true;
+            }
+            firstRelease_ = static_cast<QMouseEvent*>(event)->timestamp();
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool secondOfDoubleClick(const QMouseEvent& press) const
+    {
+        const qint64 after = static_cast<qint64>(press.timestamp()) - static_cast<qint64>(*firstRelease_);
+        return after >= 0 && after <= QApplication::doubleClickInterval();
+    }
+    void finish()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+    std::optional<quint64> firstRelease_;
+    bool eating_ = false;
+};
 
 } // namespace
 
@@ -411,6 +463,7 @@ bool OpenPage::link_MouseDown(int index, int, int)
     // second press before then (a double click) opens nothing more.
     const QString name = link[static_cast<size_t>(index)]->text();
     openingQueued_ = true;
+    new SecondClickKept(this); // owned by the page, gone once its click is over
     QMetaObject::invokeMethod(
         this,
         [this, name] {

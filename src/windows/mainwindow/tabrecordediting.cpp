@@ -8,6 +8,7 @@
 #include "data/animals/animal.h"
 #include "data/db/errorlog.h"
 #include "data/records/financerecords.h"
+#include "data/records/traderecords.h"
 #include "data/db/guarded.h"
 #include "data/animals/lookups.h"
 #include "widgets/publicvar.h"
@@ -27,6 +28,7 @@
 #include "windows/records/frmaddrecord.h"
 #include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddvaccination.h"
+#include "windows/trade/frmaddsold.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -142,13 +144,26 @@ void openAddWindow(RecordBarHost& host, const AddRow& row)
     if (row.centred) mysystem::centreMe(reached, false);
 }
 
+// The current animal's sale opened for editing; false when she has none.
+bool openStoredSale(RecordBarHost& host)
+{
+    const QString animalId = currentAnimal().id;
+    if (animalId.isEmpty() || !publicVar.db) return false;
+    const std::optional<QString> sale = traderecords::saleOf(*publicVar.db, animalId);
+    if (!sale) return false;
+    if (frmAddSold* window = tabrecordfills::editSale(host, *sale)) mysystem::centreMe(window, false);
+    return true;
+}
+
 void runAddRow(RecordBarHost& host, const AddRow& row)
 {
     switch (row.action) {
     case AddAction::AnimalRecord: frmAddRecord::openForNewAnimal(); break;
     case AddAction::AddDocument: host.addDocument(); break;
     case AddAction::EditHealth: host.editHealthNotes(); break;
-    case AddAction::OpenWindow: openAddWindow(host, row); break;
+    case AddAction::OpenWindow:
+        if (!row.storedSaleFirst || !openStoredSale(host)) openAddWindow(host, row);
+        break;
     case AddAction::Treatment: frmAddVaccination::openForAdd(host.recordWindows()); break;
     case AddAction::Diet: frmAddDiet::openForAdd(host.recordWindows()); break;
     }
@@ -216,10 +231,9 @@ void RecordBar::connectRecordActions()
     connect(btnGenericAddBulk, &QPushButton::clicked, this, &RecordBar::btnGenericAddBulk_Action);
     connect(btnGenericEdit, &QPushButton::clicked, this, &RecordBar::btnGenericEdit_Action);
     connectDeleteActions();
-    // The Diet list is edited through the Edit button only.
-    for (const TabList tab : {TabList::Journal, TabList::Shows, TabList::Treatments, TabList::Weights, TabList::Heat,
-                              TabList::Matings, TabList::Pairs, TabList::Purchases, TabList::ForSale, TabList::Sold,
-                              TabList::Produce, TabList::Expenditure, TabList::Waiting})
+    for (const TabList tab : {TabList::Journal, TabList::Shows, TabList::Treatments, TabList::Diet, TabList::Weights,
+                              TabList::Heat, TabList::Matings, TabList::Pairs, TabList::Purchases, TabList::ForSale,
+                              TabList::Sold, TabList::Produce, TabList::Expenditure, TabList::Waiting})
         connect(host_.tabList(tab), &RecordList::doubleClick, this, &RecordBar::editTabRecord);
     connectOutputActions();
     connectExportActions();

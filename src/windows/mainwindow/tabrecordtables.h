@@ -54,6 +54,9 @@ struct AddRow {
     Preset preset = Preset::None;
     Further further = Further::None;
     bool centred = true;
+    // The current animal's stored sale, when she has one, opens for editing
+    // instead: one sale row per animal, and a Save rewrites it.
+    bool storedSaleFirst = false;
     // For an egg-laying species, this window and title instead.
     const char* eggLayerWindow = "";
     const char* eggLayerTitle = "";

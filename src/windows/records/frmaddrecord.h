@@ -42,6 +42,8 @@ enum class RecordMode {
 
 } // namespace records
 
+class Animal;
+
 // The controls are typed members (recordwindow::Controls), bound once the
 // window has made them.
 class frmAddRecord : public QMainWindow, public recordwindow::Controls {
@@ -245,4 +247,14 @@ private:
 
     // A window made by makeWorkingCopy(): never shown, owned by its maker.
     bool workingCopy_ = false;
+
+    // ---- the current animal while a new one is added ----
+    // An empty animal is the current one while the window adds; closed
+    // without a save, the window gives back the animal current before, unless
+    // another became current meanwhile (a pick in the list, a save, a file
+    // closed).
+    void standInForCurrentAnimal();
+    void giveBackCurrentAnimal();
+    std::shared_ptr<Animal> animalBefore_;
+    std::shared_ptr<Animal> standIn_;
 };

@@ -55,6 +55,8 @@ void frmAddRecord::openFormRules()
 void frmAddRecord::closeEvent(QCloseEvent* event)
 {
     publicVar.editmode = holdEditMode_;
+    // Before the page is filled again below: it shows the animal given back.
+    giveBackCurrentAnimal();
     RecordEvents& events = RecordEvents::instance();
     if (updateCalendar) {
         // Only an animal that was stored can be missing from the calendar.
@@ -113,8 +115,25 @@ frmAddRecord* frmAddRecord::openForNewAnimal()
     publicVar.editmode = false;
     closeSharedIfBusyElsewhere();
     frmAddRecord* window = shared();
+    window->standInForCurrentAnimal();
     mysystem::centreMe(window, false);
     return window;
+}
+
+void frmAddRecord::standInForCurrentAnimal()
+{
+    // A window already adding keeps the animal it took the place of.
+    if (standIn_ && publicVar.A == standIn_) return;
+    animalBefore_ = publicVar.A;
+    standIn_ = std::make_shared<Animal>();
+    publicVar.A = standIn_;
+}
+
+void frmAddRecord::giveBackCurrentAnimal()
+{
+    if (standIn_ && publicVar.A == standIn_) publicVar.A = animalBefore_;
+    animalBefore_.reset();
+    standIn_.reset();
 }
 
 frmAddRecord* frmAddRecord::openForSimilar()

@@ -27,6 +27,7 @@ const editwindows::WindowSpec reminderSpec{
     .designWidth = reminderwindow::designWidth,
     .designHeight = reminderwindow::designHeight,
     .clearsRowId = false,
+    .editTitle = "Edit Reminder",
     .saveButton = reminderwindow::reminderControls("cmdSave"),
     .deleteButton = reminderwindow::reminderControls("cmdDelete"),
 };
@@ -83,9 +84,10 @@ frmAddReminder* frmAddReminder::openForAdd(editwindows::EditWindowRegistry& wind
 {
     frmAddReminder* window = reached(windows);
     if (!window) return nullptr;
-    window->setWindowTitle(gl("Add New Reminder"));
     window->setMode(Mode::Add);
     window->setRowId(QString());
+    // After the mode, which gives back the window's own title.
+    window->setWindowTitle(gl("Add New Reminder"));
     window->clearFields();
     mysystem::centreMe(window, false);
     return window;

@@ -25,6 +25,7 @@ const editwindows::WindowSpec showSpec{
     .designHeight = showwindow::designHeight,
     .optionCombo = mainwindow::mainWindowControls("cboShowOptions"),
     .list = editwindows::TabList::Shows,
+    .editTitle = "Edit Show Result",
     .saveButton = showwindow::showControls("cmdSave"),
     .deleteButton = showwindow::showControls("cmdDelete"),
     .writeTexts = {.insertFailed = "Error saving record - ",

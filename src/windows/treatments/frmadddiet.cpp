@@ -5,7 +5,6 @@
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
-#include "data/animals/animal.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/textfit.h"
@@ -140,9 +139,6 @@ void frmAddDiet::showAddFace()
 // Only the feeding's own fields and its two buttons, at the left edge.
 void frmAddDiet::showEditFace()
 {
-    const Animal* animal = publicVar.A.get();
-    if (animal && !animal->name.isEmpty() && !animal->name.contains(QLatin1String("record"), Qt::CaseInsensitive))
-        setWindowTitle(language::gl(QStringLiteral("Add diet for")) + QLatin1Char(' ') + animal->name);
     lblInfo->setText(editInstructions);
     textFit::fitText(lblInfo, textFit::smallestTextSize);
     fmeEdit->move(0, fmeEdit->y());
@@ -193,6 +189,10 @@ void frmAddDiet::showForEdit(const diet::StoredFeeding& feeding, int option)
     publicVar.editmode = true;
     setMode(Mode::Edit);
     retainCboIndex = option;
+    // The feeding's own animal, whichever animal is current: the edit face
+    // shows no list that would name her.
+    setWindowTitle(language::gl(QStringLiteral("Edit Diet"))
+                   + (feeding.animalName.isEmpty() ? QString() : QStringLiteral(" - ") + feeding.animalName));
     txtId->setText(feeding.id);
     // Only "1" to "7" name a day: any other stored day shows none.
     showText(cboDay, mysystem::extendDay(QString::number(feeding.form.day)));

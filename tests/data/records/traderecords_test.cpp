@@ -151,7 +151,8 @@ TEST_F(TradeRecords, ANewSalePaidInFullStoresTheRowTheMarksTheFinanceRowAndTheNo
                                    "Price || '|' || Deposit || '|' || Notes FROM soldstock WHERE id = ?"),
                     {outcome.id}),
               bella + QStringLiteral("|Ann Lee|2024-02-01|2024-03-01|200|50|Collects at Easter"));
-    EXPECT_EQ(value(QStringLiteral("SELECT Sold || forSale FROM tree WHERE id = ?"), {bella}), QStringLiteral("TrueFalse"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Sold || forSale || '|' || DateSold FROM tree WHERE id = ?"), {bella}),
+              QStringLiteral("TrueFalse|2024-03-01"));
     EXPECT_EQ(value(QStringLiteral("SELECT category || '|' || income || '|' || details FROM expenditure")),
               QStringLiteral("Sales|200.00|Sale of Oak Bella"));
     EXPECT_EQ(notesOf(ann),
@@ -238,6 +239,29 @@ TEST_F(TradeRecords, AFailedFinanceWriteUndoesThePurchase)
     EXPECT_NE(outcome.error.indexOf(QStringLiteral("no room for finance")), -1) << outcome.error.toStdString();
     EXPECT_EQ(count("purchases"), 0);
     EXPECT_EQ(notesOf(ann), QStringLiteral("Breeder"));
+}
+
+// The animal's sale date follows the one sale she has: moved by an update,
+// emptied when the sale is no longer paid in full; her sale is found by her id.
+TEST_F(TradeRecords, TheAnimalsSaleDateFollowsHerSale)
+{
+    ASSERT_TRUE(traderecords::insertSale(db.connection(), User(), paidSale(), dollars).written());
+    const QString sale = value(QStringLiteral("SELECT id FROM soldstock"));
+    EXPECT_EQ(traderecords::saleOf(db.connection(), bella), std::optional<QString>(sale));
+    EXPECT_EQ(traderecords::saleOf(db.connection(), QStringLiteral("999")), std::nullopt);
+    const struct {
+        const char* dateSold;
+        const char* marks; // Sold|forSale|DateSold
+    } cases[] = {{"2025-04-02", "True|False|2025-04-02"}, {"", "False|True|"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dateSold);
+        traderecords::Sale changed = paidSale();
+        changed.dateSold = QString::fromLatin1(c.dateSold);
+        ASSERT_TRUE(traderecords::updateSale(db.connection(), User(), changed).written());
+        EXPECT_EQ(value(QStringLiteral("SELECT Sold || '|' || forSale || '|' || DateSold FROM tree WHERE id = ?"), {bella}),
+                  QString::fromLatin1(c.marks));
+        EXPECT_EQ(count("soldstock"), 1);
+    }
 }
 
 TEST_F(TradeRecords, DeletingTheRowsEmptiesTheAnimalsDatesAndKeepsFinanceAndNotes)

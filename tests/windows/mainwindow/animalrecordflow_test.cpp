@@ -11,6 +11,8 @@
 #include "widgets/ccpedigree.h"
 #include "widgets/picturechooser.h"
 #include "windows/mainwindow/searchpane.h"
+#include "windows/printdesigner/frmprint.h"
+#include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 
@@ -308,6 +310,56 @@ TEST_F(AnimalRecordFlow, ANewAnimalSavedBecomesCurrentAndShowsOnTheIndividualTab
         ASSERT_TRUE(section().pictureChooser1->animal());
         EXPECT_EQ(section().pictureChooser1->animal()->id, added) << "photos added there go to the new animal";
         closeRecord();
+    }
+}
+
+// Each road to a new animal puts an empty one in the current animal's place
+// while the window adds; closed unsaved, the window gives back the animal
+// current before (or the one picked meanwhile), so the chart, the subject
+// line and the Pedigree command all go on with her.
+TEST_F(AnimalRecordFlow, ANewAnimalWindowClosedUnsavedGivesBackTheCurrentAnimal)
+{
+    struct Road {
+        const char* what;
+        std::function<void(frmTree*)> open;
+        bool pickAnotherWhileOpen;
+    };
+    const Road roads[] = {
+        {"toolbar New", [](frmTree* w) { pressToolbar(w, "btnAdd"); }, false},
+        {"menu Add Record", [](frmTree* w) { w->mnuAdd->trigger(); }, false},
+        {"record bar Add", [](frmTree* w) { QTest::mouseClick(w->recordBar().btnGenericAdd, Qt::LeftButton); }, false},
+        {"toolbar New, another animal picked", [](frmTree* w) { pressToolbar(w, "btnAdd"); }, true},
+    };
+    const QString dawn = animal(QStringLiteral("Acorn Dawn"));
+    const QString bramble = animal(QStringLiteral("Bramble"));
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        showAnimal(dawn, treeTab);
+        road.open(window);
+        frmAddRecord* adding = record();
+        ASSERT_NE(adding, nullptr);
+        ASSERT_EQ(adding->mode(), records::RecordMode::Add);
+        ASSERT_TRUE(publicVar.A);
+        EXPECT_TRUE(publicVar.A->id.isEmpty()) << "the window's empty animal while it adds";
+        if (road.pickAnotherWhileOpen) window->SetCurrentAnimal(bramble);
+        const QString expected = road.pickAnotherWhileOpen ? bramble : dawn;
+        const QString expectedName = nameOf(expected);
+
+        adding->close();
+        settle();
+
+        ASSERT_TRUE(publicVar.A);
+        EXPECT_EQ(publicVar.A->id, expected);
+        EXPECT_TRUE(window->lblSubjectAnimal->text().startsWith(expectedName)) << window->lblSubjectAnimal->text().toStdString();
+        EXPECT_EQ(section().familyTree_Five->model().boxTitle(0), expectedName) << "the chart shows her again";
+        screenshots::saveScreen(QStringLiteral("new-closed-unsaved-") + QString::number(&road - roads));
+        ScriptedMessages msgs;
+        pressToolbar(window, "btnPedigree");
+        EXPECT_EQ(msgs.texts(), QStringList());
+        frmPrint* designer = designer::frmPrintIfOpen();
+        EXPECT_NE(designer, nullptr) << "Pedigree opens for her";
+        if (designer) designer->close();
+        settle();
     }
 }
 

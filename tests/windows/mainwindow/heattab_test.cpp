@@ -179,7 +179,8 @@ TEST_F(HeatTab, ARowClickChoosesTheCycleAndItsButtonsAndADoubleClickEditsIt)
     ASSERT_NE(heat, nullptr);
     EXPECT_EQ(heat->rowId(), chosen);
     heat->close();
-    EXPECT_EQ(section().currentHeatId, QString()) << "closing forgets the chosen cycle";
+    EXPECT_EQ(section().currentHeatId, chosen) << "the refilled list chose the cycle again";
+    EXPECT_EQ(list()->selectedRows(), QList<int>{0});
 }
 
 } // namespace

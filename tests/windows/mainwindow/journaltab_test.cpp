@@ -195,7 +195,7 @@ TEST_F(JournalTabTest, TheYearViewListsTheChosenYearAndKeepsItWhenTheListOpens)
     EXPECT_EQ(list()->rowCount(), 3);
 }
 
-TEST_F(JournalTabTest, TheDateHeadingSortsOldestFirstThenNewestFirstAfterEveryFill)
+TEST_F(JournalTabTest, TheDateHeadingSortsOldestFirstThenNewestFirstAndARefillKeepsTheOrder)
 {
     addEntry({}, QStringLiteral("2024-03-05"), QStringLiteral("09:30"), "b");
     addEntry({}, QStringLiteral("2024-03-05"), QStringLiteral("10:15"), "c");
@@ -213,10 +213,12 @@ TEST_F(JournalTabTest, TheDateHeadingSortsOldestFirstThenNewestFirstAfterEveryFi
         EXPECT_EQ(notes(), press.order) << press.step;
     }
 
+    // A refill keeps the order the user chose; the next press reverses it.
     section().txtSearch->setText(QStringLiteral("c"));
     section().txtSearch->clear();
+    EXPECT_EQ(notes(), (QStringList{"a", "b", "c"})) << "kept across a refill";
     pressHeading(2);
-    EXPECT_EQ(notes(), (QStringList{"a", "b", "c"})) << "first press after a refill";
+    EXPECT_EQ(notes(), (QStringList{"c", "b", "a"})) << "first press after a refill";
 }
 
 TEST_F(JournalTabTest, ARowClickShowsItsNoteSetsTheRowIdAndTheRecordButtons)

@@ -10,6 +10,7 @@
 #include "base/validate.h"
 #include "data/animals/animal.h"
 #include "data/db/dataconnect.h"
+#include "data/db/databaseevents.h"
 #include "data/herd/recent.h"
 #include "data/db/user.h"
 #include "windows/mainwindow/searchlistdelegate.h"
@@ -756,6 +757,62 @@ TEST_F(RecentAtOpening, AHerdWithNothingViewedListsItsAnimalsWhateverTheHerdBefo
     clickRecent();
     expectHerdListed({"Abe", "Bess"});
     EXPECT_FALSE(pane().btnClearRecent->isVisible());
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// Whatever road opens a herd, its animals are listed. A name on the open
+// page opens on its first press, so the second half of a double click lands
+// on the herd's view, here on Recent: it ticks nothing there.
+TEST_F(RecentAtOpening, EveryRoadThatOpensAHerdListsItsAnimals)
+{
+    struct Road {
+        const char* what;
+        std::function<void(const QString& path)> open;
+    };
+    const Road roads[] = {
+        {"open page name, double-clicked",
+         [this](const QString& path) {
+             // As the window system hands a double click over: the opening
+             // runs on the first press, and the rest of the click reaches
+             // what lies under the pointer then, here the Recent box.
+             const std::vector<Label*>& names = window->openPage().link;
+             const auto found = std::find_if(names.begin() + 1, names.end(),
+                                             [&](Label* name) { return name->text() == QFileInfo(path).fileName(); });
+             ASSERT_NE(found, names.end());
+             QCheckBox* recent = pane().chkRecent;
+             const auto send = [](QWidget* to, QEvent::Type type, quint64 at) {
+                 const QPoint place(8, 8);
+                 const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                 QMouseEvent event(type, place, to->mapToGlobal(place), Qt::LeftButton, held, Qt::NoModifier);
+                 event.setTimestamp(at);
+                 QCoreApplication::sendEvent(to, &event);
+             };
+             send(*found, QEvent::MouseButtonPress, 10000);
+             QCoreApplication::sendPostedEvents();
+             send(*found, QEvent::MouseButtonRelease, 10090);
+             send(recent, QEvent::MouseButtonPress, 10200);
+             send(recent, QEvent::MouseButtonDblClick, 10200);
+             send(recent, QEvent::MouseButtonRelease, 10280);
+         }},
+        {"command line", [](const QString& path) { Q_EMIT DatabaseEvents::instance().openFile(path, true); }},
+    };
+    const QString path = herdWith(QStringLiteral("Fresh.qbx"), {QStringLiteral("Cleo"), QStringLiteral("Dora")});
+    // Another herd open first: Open then shows the open page listing both.
+    window->OpenFile(herdWith(QStringLiteral("Other.qbx"), {QStringLiteral("Abe")}), true);
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        mainwindowtest::item(window, QStringLiteral("btnOpen"))->trigger();
+        ASSERT_TRUE(window->isOpenPageShown());
+        road.open(path);
+        ASSERT_EQ(publicVar.DataPath, path);
+        expectHerdListed({"Cleo", "Dora"});
+        EXPECT_TRUE(pane().lstSearch->isVisible());
+        screenshots::saveScreen(QStringLiteral("herd-opened-") + QString::fromLatin1(road.what).section(QLatin1Char(' '), 0, 1).replace(QLatin1Char(' '), QLatin1Char('-')));
+        // A click of its own afterwards still ticks Recent.
+        clickRecent();
+        EXPECT_TRUE(pane().chkRecent->isChecked());
+        clickRecent();
+    }
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "data/animals/animal.h"
 #include "data/db/user.h"
 #include "support/recordcontrols.h"
+#include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -570,7 +572,7 @@ TEST_F(TabRecordEditing, EditOnTheAnimalTabEditsTheCurrentAnimalOrEverySelectedO
     }
 }
 
-TEST_F(TabRecordEditing, TheListsDoubleClickEditsTheirRowButTheDietListsDoesNot)
+TEST_F(TabRecordEditing, EveryListsDoubleClickEditsItsRow)
 {
     const QString bought = insert(QStringLiteral("INSERT INTO purchases (nameId, Price) VALUES ('', '120')"), {});
     const QString feeding = insert(QStringLiteral("INSERT INTO diet (nameId, feed) VALUES ('', 'Hay')"), {});
@@ -583,7 +585,7 @@ TEST_F(TabRecordEditing, TheListsDoubleClickEditsTheirRowButTheDietListsDoesNot)
     } cases[] = {
         {window->financeSection().lstPurchases, "Purchases", &window->financeSection().currentPurchaseId, bought,
          {"frmAddPurchase"}},
-        {window->healthSection().lstDiet, "Diet", &window->healthSection().currentDietId, feeding, {}},
+        {window->healthSection().lstDiet, "Diet", &window->healthSection().currentDietId, feeding, {"frmAddDiet"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -595,6 +597,75 @@ TEST_F(TabRecordEditing, TheListsDoubleClickEditsTheirRowButTheDietListsDoesNot)
                            c.list->visualRect(c.list->model()->index(0, 0)).center());
         EXPECT_EQ(openWindows(), c.opens);
         closeRecordWindows();
+    }
+}
+
+// A window opened on a stored row is an edit: titled so, Update and Delete,
+// and the row's animal named (by its chooser, or by the title where the
+// window shows no chooser), whichever animal is current.
+TEST_F(TabRecordEditing, EveryRecordWindowOpenedOnARowIsTitledAsAnEditAndNamesTheRowsAnimal)
+{
+    choose(addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female")));
+    const QString rex = QString::number(addAnimal(QString(), QStringLiteral("Rex"), QStringLiteral("male")));
+    const auto row = [&](const char* sql) { return insert(QString::fromLatin1(sql), {rex}); };
+    AnimalSection& animals = window->animalSection();
+    HealthSection& health = window->healthSection();
+    FinanceSection& finance = window->financeSection();
+    const struct {
+        const char* tab;
+        QString* rowId;
+        QString id;
+        const char* window;
+        const char* title;  // the title starts so
+        const char* namer;  // the chooser naming the animal; "" the title does
+    } cases[] = {
+        {"Journal", &animals.currentJournalId,
+         row("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-03-05', '09:00', 'Fed')"),
+         "frmJournal", "Edit Journal", "picName"},
+        {"Shows", &animals.currentShowId, row("INSERT INTO shows (nameId, show, showDate) VALUES (?, 'Spring', '2024-03-05')"),
+         "frmAddShow", "Edit Show Result", "picName"},
+        {"Treatments", &health.currentVaccinationId,
+         row("INSERT INTO vaccinations (nameId, dueDate, vaccination, done) VALUES (?, '2024-03-05', 'Rabies', 'no')"),
+         "frmAddVaccination", "Edit treatment for Rex", ""},
+        {"Diet", &health.currentDietId, row("INSERT INTO diet (nameId, day, time, feed) VALUES (?, '3', '08:30', 'Hay')"),
+         "frmAddDiet", "Edit Diet - Rex", ""},
+        {"Weights", &health.currentWeightId,
+         row("INSERT INTO weights (nameId, weightDate, weight) VALUES (?, '2024-03-05', '12')"), "frmAddWeight",
+         "Edit Weight", "picName"},
+        {"Heat", &window->breedingSection().currentHeatId,
+         row("INSERT INTO heat (nameId, proestrusDate) VALUES (?, '2024-03-05')"), "frmAddHeat", "Edit Heat Cycle",
+         "picName"},
+        {"Purchases", &finance.currentPurchaseId,
+         row("INSERT INTO purchases (nameId, DatePurchased, Price) VALUES (?, '2024-03-05', '120')"), "frmAddPurchase",
+         "Edit Purchase Information", "picName"},
+        {"Sold", &finance.currentSoldId,
+         row("INSERT INTO soldstock (nameId, DateForSale, Price) VALUES (?, '2024-03-05', '90')"), "frmAddSold",
+         "Edit Sale Information", "picName"},
+        {"Produce", &finance.currentProduceId,
+         row("INSERT INTO produce (nameId, product, produceDate, amount) VALUES (?, 'Eggs', '2024-03-05', '6')"),
+         "frmAddProduce", "Edit Produce", "picName"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        onTab(c.tab);
+        *c.rowId = c.id;
+        pressEdit();
+        EditWindow* edited = open(c.window);
+        ASSERT_NE(edited, nullptr);
+        EXPECT_EQ(edited->mode(), Mode::Edit);
+        EXPECT_EQ(edited->rowId(), c.id);
+        EXPECT_TRUE(edited->windowTitle().startsWith(QString::fromLatin1(c.title)))
+            << edited->windowTitle().toStdString();
+        const QString naming = *c.namer ? text(edited, c.namer) : edited->windowTitle();
+        EXPECT_TRUE(naming.contains(QStringLiteral("Rex"))) << naming.toStdString();
+        EXPECT_FALSE(naming.contains(QStringLiteral("Bella"))) << naming.toStdString();
+        const auto* update = named<QPushButton>(edited, QStringLiteral("cmdSave"));
+        const auto* saveButton = update ? update : named<QPushButton>(edited, QStringLiteral("btnSave"));
+        ASSERT_NE(saveButton, nullptr);
+        EXPECT_EQ(saveButton->text(), QStringLiteral("Update"));
+        screenshots::saveScreen(QStringLiteral("edit-title-") + QString::fromLatin1(c.tab));
+        edited->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -38,9 +38,10 @@ TEST_F(ReminderWindow, EachOpenerSetsTheModeItsSaveUses)
         const char* what;
         bool editFirst;
         bool fromCalendar;
-    } cases[] = {{"Add on a closed window", false, false},
-                 {"Add on a window editing", true, false},
-                 {"the calendar on a window editing", true, true}};
+        const char* title; // an edit's title never stays on an add
+    } cases[] = {{"Add on a closed window", false, false, "Add New Reminder"},
+                 {"Add on a window editing", true, false, "Add New Reminder"},
+                 {"the calendar on a window editing", true, true, "Add Reminder"}};
     for (const auto& c : cases) {
         if (c.editFirst) doubleClick(list, QStringLiteral("edit me"));
         frmAddReminder* opened = c.fromCalendar ? frmAddReminder::openFromCalendar(window->editWindows())
@@ -48,6 +49,7 @@ TEST_F(ReminderWindow, EachOpenerSetsTheModeItsSaveUses)
         ASSERT_NE(opened, nullptr) << c.what;
         EXPECT_EQ(opened->mode(), editwindows::Mode::Add) << c.what;
         EXPECT_EQ(opened->cmdSave->text(), QStringLiteral("Save")) << c.what;
+        EXPECT_EQ(opened->windowTitle(), QString::fromLatin1(c.title)) << c.what;
         EXPECT_FALSE(opened->cmdDelete->isVisibleTo(opened)) << c.what;
         EXPECT_TRUE(opened->txtReminder->text().isEmpty() || c.fromCalendar) << c.what;
         EXPECT_EQ(opened->updateCalendar, c.fromCalendar) << c.what;

@@ -142,7 +142,7 @@ TEST_F(RemindersList, DoubleClickOpensTheReminderUnderThePointerFilled)
     EXPECT_TRUE(shown->chkDone->isChecked());
     EXPECT_EQ(shown->cmdSave->text(), QStringLiteral("Update"));
     EXPECT_TRUE(shown->cmdDelete->isVisibleTo(shown));
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Add Reminder"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Edit Reminder")) << "an edit is titled so";
     EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -215,7 +215,7 @@ TEST_F(ShowWindow, EditShowsTheRowAndUpdatesItWhateverTheCaptionsSay)
     frmAddShow* show = editRow(id);
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->mode(), editwindows::Mode::Edit);
-    EXPECT_EQ(show->windowTitle(), QStringLiteral("Add Show Result"));
+    EXPECT_EQ(show->windowTitle(), QStringLiteral("Edit Show Result")) << "an edit is titled so";
     EXPECT_EQ(show->cmdSave->text(), QStringLiteral("Sichern"));
     EXPECT_TRUE(show->cmdDelete->isVisibleTo(show));
     EXPECT_EQ(show->txtID->text(), id);

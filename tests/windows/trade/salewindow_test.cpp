@@ -5,6 +5,7 @@
 #include "tradefixture.h"
 
 #include "base/mysystem_dates.h"
+#include "support/screenshots.h"
 #include "windows/recordinglists.h"
 
 #include <QDateTime>
@@ -163,11 +164,12 @@ TEST_F(SaleWindow, ANewSaleIsSoldOncePaidInFullElseForSale)
         bool noted;
         bool stillOpen; // the question asked
     } cases[] = {
-        {"paid in full", "2024-03-01", "", {soldMessage, another}, "True|False|", "2024-03-01||200|50", 1, true, true},
+        {"paid in full", "2024-03-01", "", {soldMessage, another}, "True|False|2024-03-01", "2024-03-01||200|50", 1, true,
+         true},
         {"ready for sale only", "", "",
          {"Because you haven't entered a Date Paid In Full this record will remain on your FOR SALE tab"},
          "False|True|", "||200|50", 0, false, false},
-        {"collected only", "", "2024-03-04", {soldMessage, another}, "True|False|", "2024-03-04|2024-03-04|200|50", 1,
+        {"collected only", "", "2024-03-04", {soldMessage, another}, "True|False|2024-03-04", "2024-03-04|2024-03-04|200|50", 1,
          true, true},
     };
     for (const auto& c : cases) {
@@ -231,6 +233,47 @@ TEST_F(SaleWindow, ASecondSaveFromAddUpdatesTheOneRowWithoutASecondNote)
     EXPECT_EQ(row("SELECT Price, SoldTo FROM soldstock"), QStringLiteral("250|Ann Lee"));
     EXPECT_EQ(row("SELECT income FROM expenditure"), QStringLiteral("250.00"));
     EXPECT_EQ(notesOf(ann), noted);
+}
+
+// Add on an animal that has a sale opens that sale, filled, titled and
+// buttoned as its Edit, so what a Save rewrites is seen first; the animal's
+// sale date follows the sale she has.
+TEST_F(SaleWindow, AddOnAnAnimalWithASaleOpensThatSaleForEditing)
+{
+    for (const char* page : {"Sold", "For Sale"}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM soldstock")));
+        const QString stored = storedSale(bella);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET Sold = 'True', DateSold = '2024-03-01' WHERE id = ?"),
+                                       {bella}));
+        const ScriptedMessages told;
+
+        frmAddSold* sale = pressAdd<frmAddSold>(page);
+
+        ASSERT_NE(sale, nullptr);
+        EXPECT_EQ(sale->mode(), Mode::Edit);
+        EXPECT_EQ(sale->rowId(), stored);
+        EXPECT_EQ(sale->windowTitle(), QStringLiteral("Edit Sale Information"));
+        EXPECT_EQ(sale->cmdSave->text(), QStringLiteral("Update"));
+        EXPECT_TRUE(sale->cmdDelete->isVisibleTo(sale));
+        EXPECT_EQ(sale->picName->txtName->text(), QStringLiteral("Oak Bella"));
+        EXPECT_EQ(sale->picBuyer->txtName->text(), QStringLiteral("Ann Lee"));
+        EXPECT_EQ(sale->txtPrice->text(), QStringLiteral("200"));
+        EXPECT_EQ(sale->txtDateSold->text(), mysystem::convSqlToShortDate(QStringLiteral("2024-03-01")));
+        EXPECT_FALSE(sale->hasUnsavedChanges()) << "shown as stored, nothing typed";
+        screenshots::saveScreen(QStringLiteral("sale-add-opens-stored-") + QString::fromLatin1(page).remove(QLatin1Char(' ')));
+
+        sale->txtPrice->setText(QStringLiteral("37"));
+        sale->txtDateSold->setText(QStringLiteral("2025-04-02"));
+        QTest::mouseClick(sale->cmdSave, Qt::LeftButton);
+
+        EXPECT_EQ(told.texts(),
+                  QStringList{QStringLiteral("Because you have received full payment for this Dog the record will be marked as Sold")});
+        EXPECT_EQ(openWindow<frmAddSold>(), nullptr);
+        EXPECT_EQ(count("soldstock"), 1);
+        EXPECT_EQ(row("SELECT id, DateSold, Price, SoldTo FROM soldstock"), stored + QStringLiteral("|2025-04-02|37|Ann Lee"));
+        EXPECT_EQ(marks(bella), QStringLiteral("True|False|2025-04-02"));
+    }
 }
 
 TEST_F(SaleWindow, DeleteEmptiesSoldAndDateSoldAndKeepsForSale)

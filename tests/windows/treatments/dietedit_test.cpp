@@ -95,16 +95,23 @@ TEST_F(DietEdit, AddOpensAFreshWindowWithTheListAtTheLeftAndTheFilledTimeLists)
     EXPECT_NE(window->editWindows().find<frmAddDiet>(), nullptr);
 }
 
-TEST_F(DietEdit, EditShowsTheGroupBoxAloneTitledWithTheCurrentAnimal)
+// Titled as an edit with the feeding's own animal, whichever is current; a
+// feeding whose animal is gone names none.
+TEST_F(DietEdit, EditShowsTheGroupBoxAloneTitledWithTheRowsAnimal)
 {
     struct Case {
         const char* current;
+        bool animalGone;
         const char* title;
     };
-    const std::vector<Case> cases = {{"Bella", "Add diet for Bella"}, {"Old RECORD", "Add Diet"}};
+    const std::vector<Case> cases = {
+        {"Bella", false, "Edit Diet - Bella"}, {"Rex", false, "Edit Diet - Bella"}, {"Rex", true, "Edit Diet"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.current);
+        SCOPED_TRACE(c.title);
         window->SetCurrentAnimal(addBeast({.name = c.current}));
+        if (c.animalGone) {
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE diet SET nameId = '999' WHERE id = ?"), {row}));
+        }
         frmAddDiet* edited = editRow(row);
 
         ASSERT_NE(edited, nullptr);
@@ -363,7 +370,7 @@ TEST_F(DietEdit, TheUsersLanguageReachesTheWordsButNotTheInstructionsOrTheFeedCa
     for (const auto& [program, user] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Add Schedule", "Futterplan"}, {"My", "Meine"}, {"Update", "Speichern"}, {"Day", "Tag"},
              {"Feed", "Futter"}, {"Tuesday", "Dienstag"}, {"Everyday", "T\u00e4glich"},
-             {"Add diet for", "Futter f\u00fcr"}, {"Check one or more names on the list.", "Namen ankreuzen."},
+             {"Edit Diet", "Futter \u00e4ndern"}, {"Check one or more names on the list.", "Namen ankreuzen."},
              {"Edit the feed details", "Bearbeiten"}, {"Failed to delete record", "Nicht gel\u00f6scht"},
              {"Are you sure you want to permanently delete this record", "Wirklich l\u00f6schen"}})
         dictionary->insert(QString::fromUtf8(program), QString::fromUtf8(user));
@@ -387,7 +394,7 @@ TEST_F(DietEdit, TheUsersLanguageReachesTheWordsButNotTheInstructionsOrTheFeedCa
     window->SetCurrentAnimal(bella);
     frmAddDiet* edited = editRow(row);
     ASSERT_NE(edited, nullptr);
-    EXPECT_EQ(edited->windowTitle(), QStringLiteral("Futter f\u00fcr Bella"));
+    EXPECT_EQ(edited->windowTitle(), QStringLiteral("Futter \u00e4ndern - Bella"));
     EXPECT_EQ(edited->cmdSave->text(), QStringLiteral("Speichern"));
     EXPECT_EQ(edited->lblInfo->text(), QStringLiteral("Edit the feed details"));
     EXPECT_EQ(edited->cboDay->currentText(), QStringLiteral("Dienstag"));

@@ -161,6 +161,47 @@ TEST_F(TreatmentEdit, UpdateWritesTheFiveColumnsOrRefusesWithoutWriting)
     }
 }
 
+// Sorted by a heading, a row chosen, edited and updated: the list refilled
+// as the window closes keeps that order, and the same record stays chosen,
+// so a Delete there removes the row the user sees.
+TEST_F(TreatmentEdit, ASortedListRefilledAfterAnUpdateKeepsItsOrderAndChosenRow)
+{
+    const QString second = addTreatment(rex, QStringLiteral("2024-05-02"));
+    const QString third = addTreatment(bella, QStringLiteral("2024-05-03"));
+    window->chooseTabHeading(1);
+    health().LoadHealth();
+    health().cboVaccinationOptions->clear();
+    health().cboVaccinationOptions->addItems({"last year", "year", "animal", "animal not done", "not done", "all"});
+    health().cboVaccinationOptions->setCurrentIndex(5);
+    RecordList* list = health().lstReminders;
+    ASSERT_EQ(mainListIds(), (QStringList{row, second, third})) << "by due date";
+    constexpr int nameColumn = 3;
+    clickHeading(list, nameColumn);
+    clickHeading(list, nameColumn);
+    const QStringList sorted{second, row, third}; // Rex first, then Bella's two as they stood
+    ASSERT_EQ(mainListIds(), sorted);
+    ASSERT_TRUE(list->isVisible());
+    list->scrollTo(list->model()->index(2, 4));
+    const QRect place = list->visualRect(list->model()->index(2, 4));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    ASSERT_EQ(health().currentVaccinationId, third);
+
+    QTest::mouseClick(window->recordBar().btnGenericEdit, Qt::LeftButton);
+    frmAddVaccination* edit = window->editWindows().find<frmAddVaccination>();
+    ASSERT_NE(edit, nullptr);
+    edit->txtNotes->setPlainText(QStringLiteral("Right leg"));
+    save(edit);
+    ASSERT_FALSE(isOpen());
+    ASSERT_EQ(stored(QStringLiteral("notes")).size(), 3);
+
+    EXPECT_EQ(mainListIds(), sorted);
+    EXPECT_EQ(list->selectedRows(), QList<int>{2});
+    EXPECT_EQ(list->cell(2, 8), QStringLiteral("Right leg"));
+    EXPECT_EQ(health().currentVaccinationId, third);
+    EXPECT_EQ(list->header()->sortIndicatorSection(), nameColumn);
+    EXPECT_EQ(list->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
 TEST_F(TreatmentEdit, DeleteAsksAndOnlyYesRemovesTheRowAndClosesTheWindow)
 {
     const QString other = addTreatment(rex, QStringLiteral("2024-05-02"));
