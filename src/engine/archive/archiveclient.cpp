@@ -214,7 +214,11 @@ private:
         // reply, never the login.
         const QString detail = QString::fromUtf8(errorText_).trimmed();
         outcome.reason = detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail;
-        if (const QString said = refusal(); !said.isEmpty()) outcome.reason += QStringLiteral(" (") + said + QLatin1Char(')');
+        // The server's own words after libcurl's "... failed with 553".
+        if (const QString said = refusal(); !said.isEmpty()) {
+            if (outcome.reason.endsWith(said.left(3))) outcome.reason += said.mid(3);
+            else outcome.reason += QStringLiteral(" (") + said + QLatin1Char(')');
+        }
         return outcome;
     }
 
@@ -244,6 +248,7 @@ QString randomTag()
 struct Sent {
     Outcome outcome;
     bool nameRefused = false;
+    QString said; // the server's refusal
 };
 
 Sent store(const Account& account, const Limits& limits, ProgressContext& context, QFile& file,
@@ -261,6 +266,7 @@ Sent store(const Account& account, const Limits& limits, ProgressContext& contex
     curl_easy_setopt(h, CURLOPT_SEEKDATA, &file);
     Sent sent{transfer.perform()};
     sent.nameRefused = !sent.outcome.ok && transfer.nameRefused();
+    sent.said = transfer.refusal();
     return sent;
 }
 
@@ -543,8 +549,8 @@ Outcome Client::upload(const QString& localPath, const QString& folderAddress, c
         const QString visible = uploadPartName(name, tag, visibility);
         const Sent again = store(account_, limits_, context, file, fileAddress(folderAddress, visible));
         if (again.nameRefused)
-            return failedBefore(QStringLiteral("The server refuses the upload's temporary names %1 (%2) and %3 (%4)")
-                                    .arg(part, sent.outcome.reason, visible, again.outcome.reason));
+            return failedBefore(QStringLiteral("The server refuses the upload's temporary names: %1; %2")
+                                    .arg(sent.said, again.said));
         part = visible;
         sent = again;
     }
