@@ -330,6 +330,29 @@ TEST(StartupTest, UnreadableConfigurationShowsItsErrorAndUsesDefaults)
     EXPECT_FALSE(publicVar.checkForUpdates);
 }
 
+TEST(StartupTest, AStartRemovesTheLeftoversOfKilledWorkAndKeepsTheUsersFiles)
+{
+    FreshHome home;
+    ProgramFolder program;
+    ScriptedMessages msgs;
+    const QDir data(home.dataFolder());
+    const QStringList leftovers{data.filePath(QStringLiteral("OtherKey.qbx.ptuGUJ.tmp")),
+                                data.filePath(QStringLiteral("OtherKey.qbx.ptuGUJ.tmp-journal")),
+                                data.filePath(QStringLiteral("2024-03-15_Herd.qbx.part-0a1b2c3d")),
+                                QDir(home.appData()).filePath(QStringLiteral("autosave/00ff00ff00ff00ff/Herd.qbx.Zz9yX8.tmp")),
+                                data.filePath(QStringLiteral("Backups/.2026-12-29(0)-WwOgfO/Herd.qbx"))};
+    const QStringList users{data.filePath(QStringLiteral("Herd.qbx")), data.filePath(QStringLiteral("Herd.qbx.tmp")),
+                            data.filePath(QStringLiteral("Backups/2026-12-29(0)/Herd.qbx"))};
+    for (const QString& path : leftovers + users) testfiles::writeFile(path, "x");
+
+    const startup::Result result = startup::appOpen(optionsFor(program.path()));
+
+    EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('|').toStdString();
+    for (const QString& path : leftovers) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("Backups/.2026-12-29(0)-WwOgfO"))));
+    for (const QString& path : users) EXPECT_EQ(testfiles::readFile(path), "x") << path.toStdString();
+}
+
 TEST(StartupTest, DataFolderThatCannotBeMadeEndsTheProgram)
 {
     FreshHome home;

@@ -43,6 +43,20 @@ public:
     }
     // Commands the server answers as unknown (500), as servers without them do.
     void setUnknownCommands(const QStringList& commands) { unknown_ = commands; }
+    // Server rules, set before start(): names beginning with a dot refused
+    // (553, as pure-ftpd -x does), and a rename onto an existing name refused
+    // (553).
+    void setRefuseDotNames(bool refuse) { refuseDotNames_ = refuse; }
+    void setRefuseRenameOntoExisting(bool refuse) { refuseRenameOver_ = refuse; }
+    // A fault at the `count`th command that changes a file (STOR, RNFR, RNTO,
+    // DELE; 0 = none), set before start(): refused (550), or the server gone
+    // before it acts, its files left as they were between the steps.
+    enum class Fault { Refuse, Vanish };
+    void setFaultAt(int count, Fault fault)
+    {
+        faultAt_ = count;
+        fault_ = fault;
+    }
     // Explicit TLS (AUTH TLS) with this certificate and key (PEM files); set
     // before start(). Without, the server refuses AUTH. No send cap with TLS.
     void setCertificate(const QString& certificateFile, const QString& keyFile)
@@ -67,7 +81,9 @@ public:
                        {QStringLiteral("-c"), QLatin1String(serverScript), QString::number(port_), QLatin1String(user),
                         QLatin1String(password), root_, QString::number(sendLimit_), QString::number(dropAfter_),
                         QString::number(room_), QString::number(quietRoom_ ? 1 : 0), unknown_.join(QLatin1Char(',')),
-                        certificate_, key_});
+                        certificate_, key_, QString::number(refuseDotNames_ ? 1 : 0),
+                        QString::number(refuseRenameOver_ ? 1 : 0), QString::number(faultAt_),
+                        fault_ == Fault::Vanish ? QStringLiteral("vanish") : QStringLiteral("refuse")});
         if (!process_.waitForStarted(10000)) return false;
         for (int attempt = 0; attempt < 200; ++attempt) {
             if (port_ == 0) port_ = listeningPort();
@@ -109,13 +125,16 @@ private:
     // pyftpdlib's own command line, plus the send cap it lacks and the upload
     // faults above: arguments are port (0: any free one), user, password,
     // served folder, cap, drop-after, room, quiet, unknown commands (joined
-    // by ","), certificate and key files (empty: no TLS). Logs the port it listens on, then each command and reply.
+    // by ","), certificate and key files (empty: no TLS), dot names refused,
+    // renames onto existing names refused, the faulty command's count and its
+    // fault. Logs the port it listens on, then each command and reply.
     static constexpr const char* serverScript = R"(import errno, logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.log import config_logging, logger
 from pyftpdlib.servers import FTPServer
 port, user, password, root, cap, drop, room, quiet, unknown, certificate, key = sys.argv[1:12]
+nodots, norenameover, faultat, fault = sys.argv[12] == "1", sys.argv[13] == "1", int(sys.argv[14]), sys.argv[15]
 drop, room, quiet = int(drop), int(room), quiet == "1"
 config_logging(level=logging.DEBUG)
 authorizer = DummyAuthorizer()
@@ -172,7 +191,29 @@ class FaultyDTPHandler(base):
 
 # The faults above are for plain data connections only.
 handler.dtp_handler = base if certificate else FaultyDTPHandler
-server = FTPServer(("127.0.0.1", int(port)), handler)
+
+changing = ("STOR", "RNFR", "RNTO", "DELE")
+seen = [0]
+
+class RuledHandler(handler):
+    def refuse(self, line, reply):
+        self.logline("<- %s" % line)
+        self.respond(reply)
+    def pre_process_command(self, line, cmd, arg):
+        if self.authenticated and cmd in changing:
+            seen[0] += 1
+            if seen[0] == faultat:
+                if fault == "vanish":
+                    os._exit(1)
+                return self.refuse(line, "550 Fault injected.")
+            name = arg.rstrip("/").split("/")[-1]
+            if nodots and name.startswith("."):
+                return self.refuse(line, "553 Prohibited file name: %s" % name)
+            if norenameover and cmd == "RNTO" and os.path.exists(self.fs.ftp2fs(arg)):
+                return self.refuse(line, "553 Rename refused: %s exists." % name)
+        return handler.pre_process_command(self, line, cmd, arg)
+
+server = FTPServer(("127.0.0.1", int(port)), RuledHandler)
 print("listening on port %d" % server.address[1], flush=True)
 server.serve_forever()
 )";
@@ -206,5 +247,9 @@ server.serve_forever()
     QStringList unknown_;
     QString certificate_;
     QString key_;
+    bool refuseDotNames_ = false;
+    bool refuseRenameOver_ = false;
+    int faultAt_ = 0;
+    Fault fault_ = Fault::Refuse;
     QProcess process_;
 };

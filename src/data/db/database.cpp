@@ -1,6 +1,7 @@
 #include "data/db/database.h"
 #include "data/db/filecopies.h"
 
+#include "base/worklock.h"
 
 #include <openssl/crypto.h>
 #include <sqlite3.h>
@@ -710,6 +711,9 @@ bool backupTo(Connection& source, const QString& target, const QByteArray& key, 
     if (!temporary.open()) return fail(temporary.errorString());
     const QString temporaryPath = temporary.fileName();
     temporary.close();  // SQLite writes it; QTemporaryFile removes it unless it is renamed away
+    // Let go after the copy's connection closed, and after the rename: kept
+    // from the tidying of another program's start while it fills.
+    const workLock::Hold held(temporaryPath);
     {
         Connection copy;
         // The empty file is a new database for SQLite: keyed, then filled by the backup.
@@ -797,6 +801,7 @@ bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* erro
     QTemporaryFile temporary(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName()
                              + QStringLiteral(".XXXXXX.tmp"));
     if (!temporary.open()) return fail(temporary.errorString());
+    const workLock::Hold held(temporary.fileName());  // kept from another program's start's tidying
     // From its start: the descriptor may have been read before.
     if (::lseek(from.descriptor(), 0, SEEK_SET) != 0) return fail(QStringLiteral("Cannot read the database file"));
     const bool copied = copyContent(from.descriptor(), temporary.handle());

@@ -5,11 +5,13 @@
 #include "base/atomicfile.h"
 #include "base/language.h"
 #include "base/progress.h"
+#include "base/worklock.h"
 #include "base/messages.h"
 #include "base/mysystem_files.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/user.h"
+#include "data/herd/workleftovers.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,11 +221,14 @@ BackupResult makeBackup(const QString& folder, const BackupSources& from, const 
     result.root = root;
 
     // The dated folder is filled under a hidden temporary name and given its
-    // final name only once complete.
+    // final name only once complete; those of backups cut off go first.
+    workLeftovers::removeBackupWork(root);
     QTemporaryDir work(QDir(root).filePath(QStringLiteral(".") + datedFolderName(day, 0) + QStringLiteral("-XXXXXX")));
     if (!work.isValid()) {
         result.failures << failureLine(QDir(root).filePath(datedFolderName(day, 0)), work.errorString());
     }
+    // Kept from the tidying of another program's start while it fills.
+    const workLock::Hold held(work.path());
 
     int number = 0;
     const QFileInfoList items = QDir(dataFolder).entryInfoList(

@@ -1,5 +1,7 @@
 #include "data/herd/encryption.h"
 
+#include "base/worklock.h"
+
 #include "data/db/database.h"
 #include "data/db/filecopies.h"
 #include "data/db/fileremoval.h"
@@ -36,12 +38,14 @@ public:
         if (file.open()) {
             path_ = file.fileName();
             file.close();
+            held_ = workLock::Hold(path_);
         } else {
             error_ = file.errorString();
         }
     }
     ~TempFile()
     {
+        held_.release();  // every connection to it has closed by now
         if (path_.isEmpty()) return;
         // A leftover is a whole copy of the database, perhaps without its key:
         // the log says where it lies. The caller has its own outcome already.
@@ -55,10 +59,15 @@ public:
     QString path() const { return path_; }
     QString error() const { return error_; }
     // The file now lives under another name: nothing to remove.
-    void release() { path_.clear(); }
+    void release()
+    {
+        held_.release();
+        path_.clear();
+    }
 
 private:
     QString path_;
+    workLock::Hold held_;
     QString error_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <memory>
 
 namespace archive {
@@ -41,6 +42,15 @@ int onProgress(void* data, curl_off_t downloadTotal, curl_off_t downloaded, curl
 size_t collect(char* data, size_t size, size_t count, void* target)
 {
     static_cast<QByteArray*>(target)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+// The server's replies, line by line, as libcurl passes them on.
+size_t collectReply(char* data, size_t size, size_t count, void* target)
+{
+    auto* lines = static_cast<QList<QByteArray>*>(target);
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
+    if (!line.isEmpty()) lines->append(line);
     return size * count;
 }
 
@@ -113,6 +123,8 @@ public:
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, drop);
+        curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, collectReply);
+        curl_easy_setopt(h, CURLOPT_HEADERDATA, &replies_);
     }
 
     // The certificate is not checked against the system's; only its key,
@@ -126,6 +138,29 @@ public:
     }
 
     CURL* handle() const { return handle_.get(); }
+
+    // The server's last reply refusing a command ("553 ..."): its own words
+    // for its rule. Empty when it refused none.
+    QString refusal() const
+    {
+        for (auto line = replies_.crbegin(); line != replies_.crend(); ++line) {
+            const bool final = line->size() > 3 && std::isdigit(static_cast<unsigned char>(line->at(0)))
+                               && line->at(3) == ' ';
+            if (final && (line->at(0) == '4' || line->at(0) == '5')) return QString::fromUtf8(*line);
+        }
+        return {};
+    }
+
+    // The command was refused by a permanent reply about its name (550 not
+    // allowed, 553 name not allowed) before any byte of data went.
+    bool nameRefused() const
+    {
+        long reply = 0;
+        curl_off_t sent = 0;
+        curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &reply);
+        curl_easy_getinfo(handle_.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+        return (reply == 550 || reply == 553) && sent == 0;
+    }
 
     void setAddress(const QString& address)
     {
@@ -179,6 +214,11 @@ private:
         // reply, never the login.
         const QString detail = QString::fromUtf8(errorText_).trimmed();
         outcome.reason = detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail;
+        // The server's own words after libcurl's "... failed with 553".
+        if (const QString said = refusal(); !said.isEmpty()) {
+            if (outcome.reason.endsWith(said.left(3))) outcome.reason += said.mid(3);
+            else outcome.reason += QStringLiteral(" (") + said + QLatin1Char(')');
+        }
         return outcome;
     }
 
@@ -195,6 +235,7 @@ private:
     QByteArray user_;
     QByteArray password_;
     QByteArray pin_;
+    QList<QByteArray> replies_;
     char errorText_[CURL_ERROR_SIZE];
 };
 
@@ -203,10 +244,17 @@ QString randomTag()
     return QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-// STOR of the open file at `address`, streamed from disk.
-Outcome store(const Account& account, const Limits& limits, ProgressContext& context, QFile& file,
-              const QString& address)
+// STOR of the open file at `address`, streamed from disk from its start.
+struct Sent {
+    Outcome outcome;
+    bool nameRefused = false;
+    QString said; // the server's refusal
+};
+
+Sent store(const Account& account, const Limits& limits, ProgressContext& context, QFile& file,
+           const QString& address)
 {
+    if (!file.seek(0)) return {failedBefore(file.fileName() + QStringLiteral(": ") + file.errorString())};
     Transfer transfer(account, limits, context);
     CURL* h = transfer.handle();
     transfer.setAddress(address);
@@ -216,7 +264,10 @@ Outcome store(const Account& account, const Limits& limits, ProgressContext& con
     curl_easy_setopt(h, CURLOPT_READDATA, &file);
     curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, rewindFile);
     curl_easy_setopt(h, CURLOPT_SEEKDATA, &file);
-    return transfer.perform();
+    Sent sent{transfer.perform()};
+    sent.nameRefused = !sent.outcome.ok && transfer.nameRefused();
+    sent.said = transfer.refusal();
+    return sent;
 }
 
 // Commands in the folder, with no transfer of their own.
@@ -390,6 +441,96 @@ Outcome Client::makeUserDir(const QString& folder) const
     return transfer.perform();
 }
 
+namespace {
+
+// Work files of an upload untouched this long belong to none that still runs:
+// a running one writes its part all along, or ends on a stall after a minute.
+constexpr qint64 staleWorkSeconds = 15 * 60;
+
+QByteArray utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+QString renameRefusedText(const QString& name, const QString& reason)
+{
+    return QStringLiteral("The server refuses to give the upload the name %1: %2").arg(name, reason);
+}
+
+// What an upload sends after its data: a step refused, or the server gone,
+// leaves a whole copy under the name or beside it under the aside name.
+class Placing {
+public:
+    Placing(const Account& account, const Limits& limits, const std::atomic<bool>& stop, QString folderAddress)
+        : account_(account), limits_(limits), context_{&stop, &silent_}, folderAddress_(std::move(folderAddress))
+    {
+    }
+
+    Outcome send(const QList<QByteArray>& commands) { return sendCommands(account_, limits_, context_, folderAddress_, commands); }
+    // Also after a Stop: these steps put back what the upload moved.
+    Outcome sendAnyway(const QList<QByteArray>& commands)
+    {
+        return sendCommands(account_, limits_, unstoppable_, folderAddress_, commands);
+    }
+    Outcome rename(const QString& from, const QString& to) { return send({"RNFR " + utf8(from), "RNTO " + utf8(to)}); }
+
+    // Gives the whole part the final name. Where the server will not rename
+    // onto an existing name, the copy stored before moves aside first and
+    // goes once the new one stands.
+    Outcome place(const QString& part, const QString& name, const QString& aside)
+    {
+        const Outcome renamed = rename(part, name);
+        if (renamed.ok || stopped()) return renamed;
+        if (!rename(name, aside).ok) return failedBefore(renameRefusedText(name, renamed.reason));
+        const Outcome placed = rename(part, name);
+        if (!placed.ok) {
+            QString reason = renameRefusedText(name, placed.reason);
+            const Outcome back = sendAnyway({"RNFR " + utf8(aside), "RNTO " + utf8(name)});
+            if (!back.ok) reason += QStringLiteral("; the copy stored before is kept as %1: %2").arg(aside, back.reason);
+            return failedBefore(reason);
+        }
+        // A copy aside that the server keeps is no listed copy, and goes with
+        // a later upload's tidying.
+        [[maybe_unused]] const Outcome removed = send({"DELE " + utf8(aside)});
+        return Outcome::success();
+    }
+
+    // Work files that uploads cut off left: parts go, a copy moved aside goes
+    // where its name is held again and takes its name back where not.
+    // Nothing here fails the upload that is done; what stays stays unlisted
+    // and is tried again at the next upload.
+    void tidy(const QString& name)
+    {
+        QByteArray reply;
+        if (!readListing(account_, limits_, context_, folderAddress_, reply).ok) return;
+        for (const StaleWork& stale : staleUploadWork(reply, name, staleWorkSeconds)) {
+            const bool restore = stale.work.aside && !stale.nameHeld;
+            [[maybe_unused]] const Outcome tidied = restore ? rename(stale.stored, stale.work.name)
+                                                            : send({"DELE " + utf8(stale.stored)});
+        }
+    }
+
+    void removePart(const QString& part)
+    {
+        // A server that keeps the part refuses the removal; the listing
+        // leaves the part out.
+        [[maybe_unused]] const Outcome removed = sendAnyway({"DELE " + utf8(part)});
+    }
+
+private:
+    bool stopped() const { return context_.stop->load(); }
+
+    const Account& account_;
+    const Limits& limits_;
+    const Progress silent_;
+    const std::atomic<bool> never_{false};
+    ProgressContext context_;
+    ProgressContext unstoppable_{&never_, &silent_};
+    QString folderAddress_;
+};
+
+} // namespace
+
 // The file is stored under a name of its own first and takes the final name
 // only once the server holds it whole: a transfer that breaks off leaves the
 // copy stored earlier under that name as it was.
@@ -397,26 +538,36 @@ Outcome Client::upload(const QString& localPath, const QString& folderAddress, c
 {
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly)) return failedBefore(localPath + QStringLiteral(": ") + file.errorString());
-    const QString part = uploadPartName(name, randomTag());
+    const QString tag = randomTag();
+    Visibility visibility = Visibility::Hidden;
+    QString part = uploadPartName(name, tag, visibility);
     ProgressContext context{&stop_, &progress_};
-    Outcome outcome = store(account_, limits_, context, file, fileAddress(folderAddress, part));
-    // The steps after the data report nothing more; Stop still ends them.
-    const Progress silent;
-    ProgressContext quiet{&stop_, &silent};
-    if (outcome.ok) outcome = checkStored(account_, limits_, quiet, folderAddress, part, file.size());
-    if (outcome.ok) {
-        const QList<QByteArray> rename{"RNFR " + part.toUtf8(), "RNTO " + name.toUtf8()};
-        outcome = sendCommands(account_, limits_, quiet, folderAddress, rename);
+    Sent sent = store(account_, limits_, context, file, fileAddress(folderAddress, part));
+    if (sent.nameRefused && !stop_.load()) {
+        // Servers that refuse names beginning with a dot.
+        visibility = Visibility::Visible;
+        const QString visible = uploadPartName(name, tag, visibility);
+        const Sent again = store(account_, limits_, context, file, fileAddress(folderAddress, visible));
+        if (again.nameRefused)
+            return failedBefore(QStringLiteral("The server refuses the upload's temporary names: %1; %2")
+                                    .arg(sent.said, again.said));
+        part = visible;
+        sent = again;
     }
+    // The steps after the data report nothing more; Stop still ends them.
+    Placing placing(account_, limits_, stop_, folderAddress);
+    Outcome outcome = sent.outcome;
+    if (outcome.ok) {
+        const Progress silent;
+        ProgressContext quiet{&stop_, &silent};
+        outcome = checkStored(account_, limits_, quiet, folderAddress, part, file.size());
+    }
+    if (outcome.ok) outcome = placing.place(part, name, uploadAsideName(name, tag, visibility));
     if (!outcome.ok) {
-        // Also after a Stop; a server that keeps the part refuses the removal,
-        // and the listing leaves the part out.
-        const std::atomic<bool> never{false};
-        ProgressContext cleanup{&never, &silent};
-        [[maybe_unused]] const Outcome removed =
-            sendCommands(account_, limits_, cleanup, folderAddress, {"DELE " + part.toUtf8()});
+        placing.removePart(part);
         return outcome;
     }
+    placing.tidy(name);
     outcome.bytes = file.size();
     return outcome;
 }

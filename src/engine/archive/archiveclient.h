@@ -73,10 +73,14 @@ public:
     // exists already is no failure for the caller to show.
     Outcome makeUserDir(const QString& folder) const;
     // Stores the file under `folderAddress` + `name`, streamed from disk: first
-    // under an upload part name (archivenames.h), renamed to `name` once the
-    // size the server gives is the file's. A failure leaves a file stored
-    // before under `name` as it was, and removes the part where the server
-    // allows.
+    // under an upload part name (archivenames.h; a visible one where the
+    // server refuses the hidden), renamed to `name` once the size the server
+    // gives is the file's; where the server will not rename onto an existing
+    // name, the copy stored before is renamed aside for that step and then
+    // removed. A failure leaves a file stored before under `name` as it was
+    // (beside it when the server went away between the two renames), removes
+    // the part where the server allows, and names the server's refusal. A
+    // done upload removes the work files that uploads cut off long ago left.
     Outcome upload(const QString& localPath, const QString& folderAddress, const QString& name) const;
     struct Listing {
         Outcome outcome;

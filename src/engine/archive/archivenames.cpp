@@ -1,6 +1,9 @@
 #include "engine/archive/archivenames.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTimeZone>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -153,15 +156,74 @@ QString convFtpToDate(const QString& fact)
     return stamp.mid(0, 4) + QLatin1Char('-') + stamp.mid(4, 2) + QLatin1Char('-') + stamp.mid(6, 2);
 }
 
-QString uploadPartName(const QString& name, const QString& tag)
+namespace {
+
+QString workName(const QString& name, const QString& kind, const QString& tag, Visibility visibility)
 {
-    return QLatin1Char('.') + name + QStringLiteral(".part-") + tag;
+    const QString stem = name + QLatin1Char('.') + kind + QLatin1Char('-') + tag;
+    return visibility == Visibility::Hidden ? QLatin1Char('.') + stem : stem;
+}
+
+} // namespace
+
+QString uploadPartName(const QString& name, const QString& tag, Visibility visibility)
+{
+    return workName(name, QStringLiteral("part"), tag, visibility);
+}
+
+QString uploadAsideName(const QString& name, const QString& tag, Visibility visibility)
+{
+    return workName(name, QStringLiteral("old"), tag, visibility);
+}
+
+std::optional<UploadWork> uploadWorkOf(const QString& stored)
+{
+    static const QRegularExpression form(QStringLiteral("^\\.?(.+)\\.(part|old)-[0-9a-f]{8}$"));
+    const QRegularExpressionMatch match = form.match(stored);
+    if (!match.hasMatch()) return std::nullopt;
+    // Archived names begin with their date, never with a dot.
+    return UploadWork{match.captured(1), match.captured(2) == QLatin1String("old")};
 }
 
 bool isUploadPartName(const QString& name)
 {
-    static const QRegularExpression form(QStringLiteral("^\\..+\\.part-[0-9a-f]{8}$"));
-    return form.match(name).hasMatch();
+    return uploadWorkOf(name).has_value();
+}
+
+namespace {
+
+// "modify=20240315101500" (fractions of a second left out) as a time in UTC.
+std::optional<QDateTime> modifiedAt(const Facts& facts)
+{
+    const QString stamp = afterEquals(facts.modify).trimmed().left(14);
+    QDateTime time = QDateTime::fromString(stamp, QStringLiteral("yyyyMMddHHmmss"));
+    if (facts.modify.isEmpty() || !time.isValid()) return std::nullopt;
+    time.setTimeZone(QTimeZone::utc());
+    return time;
+}
+
+} // namespace
+
+std::vector<StaleWork> staleUploadWork(const QByteArray& reply, const QString& reference, qint64 staleSeconds)
+{
+    const std::vector<Entry> entries = readEntries(reply);
+    QSet<QString> names;
+    std::optional<QDateTime> now;
+    for (const Entry& entry : entries) {
+        const QString name = entry.nameField.trimmed();
+        names.insert(name);
+        if (name == reference) now = modifiedAt(entry.facts);
+    }
+    std::vector<StaleWork> stale;
+    if (!now) return stale;
+    for (const Entry& entry : entries) {
+        const QString stored = entry.nameField.trimmed();
+        const std::optional<UploadWork> work = uploadWorkOf(stored);
+        const std::optional<QDateTime> modified = modifiedAt(entry.facts);
+        if (!work || !modified || modified->secsTo(*now) < staleSeconds) continue;
+        stale.push_back({stored, *work, names.contains(work->name)});
+    }
+    return stale;
 }
 
 std::vector<ListedFile> parseListing(const QByteArray& reply)

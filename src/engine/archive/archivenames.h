@@ -46,15 +46,37 @@ struct ListedFile {
     qint64 bytes = -1; // -1 when the server gave no size
 };
 
-// The name an upload is stored under until it is whole and renamed: hidden,
-// after the final name, with `tag` (eight hex digits) making it unique.
-QString uploadPartName(const QString& name, const QString& tag);
-// True for a name of that form.
+// The names of an upload's work on the server, after the final name, with
+// `tag` (eight hex digits) making them unique: the part it is stored under
+// until it is whole and renamed, and the name the copy stored before is moved
+// aside to where the server will not rename onto an existing file. Hidden,
+// or visible where the server refuses names beginning with a dot.
+enum class Visibility { Hidden, Visible };
+QString uploadPartName(const QString& name, const QString& tag, Visibility visibility = Visibility::Hidden);
+QString uploadAsideName(const QString& name, const QString& tag, Visibility visibility = Visibility::Hidden);
+// The final name a part or aside name was made from.
+struct UploadWork {
+    QString name;
+    bool aside = false;
+};
+std::optional<UploadWork> uploadWorkOf(const QString& stored);
+// True for a part or aside name.
 bool isUploadPartName(const QString& name);
 
+// The upload work files of an MLSD reply that no running upload still
+// writes: last modified `staleSeconds` or more before the file `reference`
+// (one just stored, so the server's own clock counts). Nothing when the
+// reply gives the reference or a work file no time.
+struct StaleWork {
+    QString stored;        // as the server holds it
+    UploadWork work;
+    bool nameHeld = false; // the final name is listed
+};
+std::vector<StaleWork> staleUploadWork(const QByteArray& reply, const QString& reference, qint64 staleSeconds);
+
 // The database files of an MLSD reply, in reply order: facts read by name,
-// folders skipped, names holding ".qbx" in any case kept, upload part names
-// left out.
+// folders skipped, names holding ".qbx" in any case kept, upload part and
+// aside names left out.
 std::vector<ListedFile> parseListing(const QByteArray& reply);
 // The size the MLSD reply gives the file `name`; -1 when it lists no such
 // file or gives it no size.

@@ -6,6 +6,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/programsettings.h"
+#include "base/worklock.h"
 #include "engine/archive/serverapproval.h"
 #include "data/lineage/animalsdictionary.h"
 #include "data/herd/connectdata.h"
@@ -595,6 +596,8 @@ archive::Outcome frmFtp::restore(const archive::Client& client, const QString& a
         got.reason = part.error;
         return got;
     }
+    // Kept from the tidying of another program's start while it fills.
+    const workLock::Hold held(part.path);
     got = client.download(address, plan.name, part.path);
     if (got.ok && plan.bytes >= 0 && got.bytes != plan.bytes) {
         got.ok = false;

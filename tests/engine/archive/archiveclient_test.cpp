@@ -4,6 +4,7 @@
 #include "support/ftpserver.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -160,8 +161,198 @@ TEST_F(ArchiveClientTest, AWholeUploadReplacesTheEarlierCopyAndLeavesNoPart)
         EXPECT_TRUE(archive::isUploadPartName(part)) << part.toStdString();
         EXPECT_EQ(server->logLines(QStringLiteral("<- RNFR ") + part).size(), 1);
         EXPECT_EQ(server->logLines(QStringLiteral("<- RNTO ") + name).size(), 1);
-        EXPECT_EQ(server->logLines(QStringLiteral("<- MLSD")).isEmpty(), withSize);
+        // The size is checked by MLSD only where SIZE is missing (the
+        // listing after the rename is the upload's tidying).
+        const QStringList commands = server->logLines(QStringLiteral("<- "));
+        const auto at = [&](const QString& command) {
+            for (qsizetype i = 0; i < commands.size(); ++i)
+                if (commands[i].contains(command)) return i;
+            return qsizetype(-1);
+        };
+        const QStringList checks = commands.mid(at(QStringLiteral("<- STOR ")), at(QStringLiteral("<- RNFR ")) - at(QStringLiteral("<- STOR ")));
+        EXPECT_EQ(checks.filter(QStringLiteral("<- MLSD")).isEmpty(), withSize) << checks.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The names of the upload's work files the server holds in the folder.
+QStringList workFiles(const QString& folder)
+{
+    QStringList work;
+    for (const QString& name : held(folder))
+        if (archive::isUploadPartName(name)) work << name;
+    return work;
+}
+
+struct ServerRules {
+    const char* rules;
+    bool refuseDotNames;
+    bool refuseRenameOntoExisting;
+};
+
+constexpr ServerRules strictServers[] = {
+    {"names beginning with a dot refused", true, false},
+    {"no rename onto an existing name", false, true},
+    {"both", true, true},
+};
+
+TEST_F(ArchiveClientTest, UploadsSucceedOnServersWithStricterRules)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    for (const ServerRules& rules : strictServers) {
+        SCOPED_TRACE(rules.rules);
+        QFile::remove(folder + QLatin1Char('/') + name);
+        server->stop();
+        server->setRefuseDotNames(rules.refuseDotNames);
+        server->setRefuseRenameOntoExisting(rules.refuseRenameOntoExisting);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        // The day's first upload, then one over it.
+        for (const int seed : {3, 4}) {
+            const QByteArray bytes = filled(1024 * 1024 + seed, seed);
+            write(local + QStringLiteral("/Herd.qbx"), bytes);
+            const archive::Outcome sent = client().upload(local + QStringLiteral("/Herd.qbx"),
+                                                          folderAddress(QStringLiteral("A")), name);
+            ASSERT_TRUE(sent.ok) << sent.reason.toStdString();
+            EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == bytes);
+            EXPECT_EQ(held(folder), QStringList{name});
+            const archive::Client::Listing listing = client().list(folderAddress(QStringLiteral("A")));
+            ASSERT_TRUE(listing.outcome.ok);
+            ASSERT_EQ(listing.files.size(), 1u);
+            EXPECT_EQ(listing.files[0].bytes, bytes.size());
+        }
+        // The server's rules were met, and worked around.
+        EXPECT_EQ(server->logLines(QStringLiteral("553 Prohibited file name")).isEmpty(), !rules.refuseDotNames);
+        EXPECT_EQ(server->logLines(QStringLiteral("553 Rename refused")).isEmpty(), !rules.refuseRenameOntoExisting);
+    }
+}
+
+TEST_F(ArchiveClientTest, ARuleTheUploadCannotWorkAroundIsNamedInTheMessage)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QByteArray good = filled(300000, 1);
+    write(folder + QLatin1Char('/') + name, good);
+    write(local + QStringLiteral("/Herd.qbx"), filled(300000, 2));
+    const struct {
+        const char* refused;
+        int faultAt; // the changing command refused besides the server's rule
+        const char* said;
+    } cases[] = {
+        // The changing commands: STOR .part (refused: a dot), STOR part, RNFR
+        // part, RNTO name (refused: it exists), RNFR name, RNTO aside, RNFR
+        // part, RNTO name, DELE aside.
+        {"the visible temporary name too", 2, "553 Prohibited file name"},
+        {"the copy stored before moved aside", 5, "553 Rename refused"},
+        {"the new copy into place after the old went aside", 7, "550 Fault injected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        server->stop();
+        server->setRefuseDotNames(true);
+        server->setRefuseRenameOntoExisting(true);
+        server->setFaultAt(c.faultAt, FtpServer::Fault::Refuse);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        const archive::Outcome sent = client().upload(local + QStringLiteral("/Herd.qbx"),
+                                                      folderAddress(QStringLiteral("A")), name);
+        EXPECT_FALSE(sent.ok);
+        EXPECT_TRUE(sent.reason.contains(QLatin1String(c.said))) << sent.reason.toStdString();
+        EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == good);
+        EXPECT_EQ(held(folder), QStringList{name});
+    }
+}
+
+// The server goes away before each command of the upload that changes a
+// file: what it holds then is what stood between two steps.
+TEST_F(ArchiveClientTest, AWholeCopyStandsAfterEveryStepOfAnUpload)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QByteArray good = filled(2 * 1024 * 1024, 1);
+    const QByteArray upload = filled(2 * 1024 * 1024 + 5, 2);
+    write(local + QStringLiteral("/Herd.qbx"), upload);
+    for (const ServerRules& rules : strictServers) {
+        SCOPED_TRACE(rules.rules);
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(step);
+            for (const QString& work : workFiles(folder)) QFile::remove(folder + QLatin1Char('/') + work);
+            write(folder + QLatin1Char('/') + name, good);
+            server->stop();
+            server->setRefuseDotNames(rules.refuseDotNames);
+            server->setRefuseRenameOntoExisting(rules.refuseRenameOntoExisting);
+            server->setFaultAt(step, FtpServer::Fault::Vanish);
+            ASSERT_TRUE(server->start()) << server->log().toStdString();
+            const archive::Outcome sent = client().upload(local + QStringLiteral("/Herd.qbx"),
+                                                          folderAddress(QStringLiteral("A")), name);
+            // Past the last step the server stays and the upload is done.
+            if (sent.ok) {
+                EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == upload);
+                EXPECT_GE(step, 3);
+                break;
+            }
+            QList<QByteArray> whole;
+            for (const QString& file : held(folder)) {
+                const QByteArray bytes = read(folder + QLatin1Char('/') + file);
+                if (file == name || archive::uploadWorkOf(file).value_or(archive::UploadWork{}).aside)
+                    whole << bytes;
+                if (file == name) {
+                    EXPECT_TRUE(bytes == good || bytes == upload);
+                }
+            }
+            EXPECT_TRUE(whole.contains(good) || whole.contains(upload)) << held(folder).join(QLatin1Char(' ')).toStdString();
+            ASSERT_LT(step, 20);
+        }
+    }
+}
+
+TEST_F(ArchiveClientTest, AnUploadTidiesTheWorkFilesThatCutOffUploadsLeft)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const auto path = [&](const QString& file) { return folder + QLatin1Char('/') + file; };
+    const QString today = QStringLiteral("2024-03-15_Herd.qbx");
+    const QString earlier = QStringLiteral("2024-03-14_Herd.qbx");
+    const QString older = QStringLiteral("2024-03-13_Herd.qbx");
+    const QByteArray good = filled(100000, 1);
+    const auto age = [&](const QString& file, qint64 seconds) {
+        QFile f(path(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-seconds), QFileDevice::FileModificationTime));
+    };
+    const struct {
+        QString stored;
+        qint64 age;
+        bool stays; // under its own name
+    } planted[] = {
+        {archive::uploadPartName(today, QStringLiteral("00000001")), 3600, false},
+        {archive::uploadPartName(today, QStringLiteral("00000002"), archive::Visibility::Visible), 20 * 60, false},
+        // An upload of another program that runs now.
+        {archive::uploadPartName(today, QStringLiteral("00000003")), 10, true},
+        // Cut off between its two renames: its name is held by a later copy.
+        {archive::uploadAsideName(older, QStringLiteral("00000004")), 3600, false},
+        // ... or by none, when the copy aside takes it back.
+        {archive::uploadAsideName(earlier, QStringLiteral("00000005"), archive::Visibility::Visible), 3600, false},
+        // Alike, but not of the program's making.
+        {QStringLiteral("2024-03-13_Herd.qbx.part-1234"), 3600, true},
+        {QStringLiteral(".2024-03-13_Herd.qbx.part"), 3600, true},
+    };
+    write(path(older), good);
+    for (const auto& p : planted) {
+        write(path(p.stored), good);
+        age(p.stored, p.age);
+    }
+    write(local + QStringLiteral("/Herd.qbx"), filled(200000, 2));
+    const archive::Outcome sent = client().upload(local + QStringLiteral("/Herd.qbx"), folderAddress(QStringLiteral("A")), today);
+    ASSERT_TRUE(sent.ok) << sent.reason.toStdString();
+    QStringList expected{today, older, earlier};
+    for (const auto& p : planted)
+        if (p.stays) expected << p.stored;
+    expected.sort();
+    EXPECT_EQ(held(folder), expected);
+    EXPECT_TRUE(read(path(earlier)) == good);
+    EXPECT_TRUE(read(path(today)) == filled(200000, 2));
 }
 
 TEST_F(ArchiveClientTest, ADownloadGoesIntoThePartFileWhole)

@@ -126,22 +126,69 @@ TEST(ArchiveListing, OnlyDatabaseFilesAreListed)
 
 TEST(ArchiveListing, UploadsStillUnderWayAreNotListedAsCopies)
 {
-    const QString part = archive::uploadPartName(QStringLiteral("2024-03-15_Herd.qbx"), QStringLiteral("0a1b2c3d"));
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QString tag = QStringLiteral("0a1b2c3d");
+    const QString part = archive::uploadPartName(name, tag);
     EXPECT_EQ(part, QStringLiteral(".2024-03-15_Herd.qbx.part-0a1b2c3d"));
-    const QByteArray reply = "type=file;size=199680;modify=20240315000000; " + part.toUtf8()
-                             + "\n"
-                               "type=file;size=10;modify=20240314000000; Herd.qbx.part\n"
-                               "type=file;size=10;modify=20240313000000; .Herd.qbx\n"
-                               "type=file;size=10;modify=20240312000000; .Herd.qbx.part-0a1b2c\n"
-                               "type=file;size=3145728;modify=20240311000000; 2024-03-11_Herd.qbx\n";
+    // Where the server refuses names beginning with a dot, and the earlier
+    // copy moved aside where it will not rename onto an existing name.
+    const QStringList work{archive::uploadPartName(name, tag, archive::Visibility::Visible),
+                           archive::uploadAsideName(name, tag), archive::uploadAsideName(name, tag, archive::Visibility::Visible)};
+    EXPECT_EQ(work, (QStringList{QStringLiteral("2024-03-15_Herd.qbx.part-0a1b2c3d"),
+                                 QStringLiteral(".2024-03-15_Herd.qbx.old-0a1b2c3d"),
+                                 QStringLiteral("2024-03-15_Herd.qbx.old-0a1b2c3d")}));
+    QByteArray reply = "type=file;size=199680;modify=20240315000000; " + part.toUtf8() + "\n";
+    for (const QString& stored : work) reply += "type=file;size=199680;modify=20240315000000; " + stored.toUtf8() + "\n";
+    reply += "type=file;size=10;modify=20240314000000; Herd.qbx.part\n"
+             "type=file;size=10;modify=20240313000000; .Herd.qbx\n"
+             "type=file;size=10;modify=20240312000000; .Herd.qbx.part-0a1b2c\n"
+             "type=file;size=3145728;modify=20240311000000; 2024-03-11_Herd.qbx\n";
     QStringList names;
     for (const archive::ListedFile& file : archive::parseListing(reply)) names << file.name;
+    for (const QString& stored : work) EXPECT_EQ(archive::uploadWorkOf(stored)->name, name);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Herd.qbx.part"), QStringLiteral(".Herd.qbx"),
                                   QStringLiteral(".Herd.qbx.part-0a1b2c"), QStringLiteral("2024-03-11_Herd.qbx")}));
     // The upload's own check still finds its size.
     EXPECT_EQ(archive::listedBytes(reply, part), 199680);
     EXPECT_EQ(archive::listedBytes(reply, QStringLiteral("2024-03-11_Herd.qbx")), 3145728);
     EXPECT_EQ(archive::listedBytes(reply, QStringLiteral("Herd.qbx")), -1);
+}
+
+// Work files of uploads that ended without removing them (a killed program,
+// a dropped connection) go with a later upload; a running upload's stay.
+TEST(ArchiveListing, OnlyUploadWorkLongUntouchedIsStale)
+{
+    const QByteArray reply = "type=file;size=9;modify=20240315120000.123; 2024-03-15_Herd.qbx\n"
+                             "type=file;size=9;modify=20240315114500; .2024-03-15_Herd.qbx.part-00000001\n"
+                             "type=file;size=9;modify=20240315114501; 2024-03-15_Herd.qbx.part-00000002\n"
+                             "type=file;size=9;modify=20240314090000; .2024-03-14_Herd.qbx.old-00000003\n"
+                             "type=file;size=9;modify=20240313090000; 2024-03-15_Herd.qbx.old-00000004\n"
+                             "type=file;size=9;modify=20240313090000; 2024-03-13_Herd.qbx.part-0000005\n"
+                             "type=file;size=9;modify=20240313090000; 2024-03-13_Herd.qbx.part\n"
+                             "type=file;size=9;modify=20240313090000; 2024-03-13_Herd.qbx\n"
+                             "type=file;size=9; 2024-03-12_Herd.qbx.part-00000006\n";
+    const struct {
+        const char* stored;
+        const char* name;
+        bool aside;
+        bool nameHeld;
+    } expected[] = {
+        {".2024-03-15_Herd.qbx.part-00000001", "2024-03-15_Herd.qbx", false, true},
+        {".2024-03-14_Herd.qbx.old-00000003", "2024-03-14_Herd.qbx", true, false},
+        {"2024-03-15_Herd.qbx.old-00000004", "2024-03-15_Herd.qbx", true, true},
+    };
+    const std::vector<archive::StaleWork> stale =
+        archive::staleUploadWork(reply, QStringLiteral("2024-03-15_Herd.qbx"), 15 * 60);
+    ASSERT_EQ(stale.size(), std::size(expected));
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        SCOPED_TRACE(expected[i].stored);
+        EXPECT_EQ(stale[i].stored, QLatin1String(expected[i].stored));
+        EXPECT_EQ(stale[i].work.name, QLatin1String(expected[i].name));
+        EXPECT_EQ(stale[i].work.aside, expected[i].aside);
+        EXPECT_EQ(stale[i].nameHeld, expected[i].nameHeld);
+    }
+    // No time of the server's to measure by: nothing is stale.
+    EXPECT_TRUE(archive::staleUploadWork(reply, QStringLiteral("2024-03-16_Herd.qbx"), 15 * 60).empty());
 }
 
 TEST(ArchiveListing, LineEndingsDoNotChangeTheRows)

@@ -597,6 +597,40 @@ TEST_F(ArchiveWindow, AnUploadTheServerBreaksOffKeepsTheDaysEarlierCopyListed)
     EXPECT_TRUE(msgs.shown().empty());
 }
 
+TEST_F(ArchiveWindow, OnAServerWithStricterRulesAnUploadSucceedsOrSaysTheRule)
+{
+    const QString stored = today() + QStringLiteral("_Herd.qbx");
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    writeBytes(userFolder() + QLatin1Char('/') + stored, randomBytes(300000, 41));
+    const QByteArray upload = randomBytes(300000, 42);
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), upload);
+    // No name beginning with a dot and no rename onto an existing name; then
+    // the visible temporary name refused as well (the second changing command).
+    for (const int refusedAt : {0, 2}) {
+        SCOPED_TRACE(refusedAt);
+        server->stop();
+        server->setRefuseDotNames(true);
+        server->setRefuseRenameOntoExisting(true);
+        server->setFaultAt(refusedAt, FtpServer::Fault::Refuse);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        ScriptedMessages msgs;
+        frmFtp::uploadFiles({dataFile(QStringLiteral("Herd.qbx"))});
+        frmFtp* ftp = frmFtp::existing();
+        ASSERT_NE(ftp, nullptr);
+        waitIdle(ftp);
+        const QString message = ftp->txtMessage->toPlainText();
+        EXPECT_EQ(message.startsWith(QStringLiteral("Upload failed: Herd.qbx: ")), refusedAt != 0) << message.toStdString();
+        if (refusedAt != 0) {
+            EXPECT_TRUE(message.contains(QStringLiteral("553 Prohibited file name"))) << message.toStdString();
+            screenshots::saveScreen(QStringLiteral("archive-upload-refused"));
+        }
+        EXPECT_TRUE(readBytes(userFolder() + QLatin1Char('/') + stored) == upload);
+        EXPECT_EQ(tags(ftp->lstRestore), QStringList{stored});
+        EXPECT_EQ(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{stored});
+        EXPECT_TRUE(msgs.shown().empty());
+    }
+}
+
 TEST_F(ArchiveWindow, RestoringOverTheOpenDatabaseClosesItFirst)
 {
     makeDatabase(QStringLiteral("Live.qbx"));
