@@ -4,6 +4,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "widgets/publicvar.h"
@@ -181,6 +182,20 @@ TEST_F(TextSizeRoundTrip, NamedControlsReadWholeAtTheLargestSize)
     EXPECT_EQ(window->lblSubjectAnimal->text(), QStringLiteral("Ostrevane Acorn Blaze - Record #1"));
     EXPECT_TRUE(textFit::capitalsShow(window->lblSubjectAnimal));
     EXPECT_GE(window->lblSubjectAnimal->font().pointSize(), 14);
+}
+
+// Captions whose boxes have room grow with the text size, whole, as the
+// other captions do: none stays at the usual size or is cut at its left.
+TEST_F(TextSizeRoundTrip, TheGroupAndGenerationsCaptionsGrowWholeToTheLargestSize)
+{
+    window->animalSection().tabstripIndividual->setValue(2); // the Tree tab
+    setSize(largestSize);
+    for (QLabel* caption : {static_cast<QLabel*>(window->searchPane().Label4),
+                            static_cast<QLabel*>(window->animalSection().lblGenerations)}) {
+        SCOPED_TRACE(describe(caption).toStdString());
+        EXPECT_TRUE(textFit::textFits(caption));
+        EXPECT_EQ(caption->font().pointSize(), largestSize);
+    }
 }
 
 TEST_F(TextSizeRoundTrip, RecordBarButtonsReadWholeAndKeepApartAtTheLargestSize)

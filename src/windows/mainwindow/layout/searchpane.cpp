@@ -66,7 +66,7 @@ const std::vector<ControlSpec>& searchPaneControls()
          .left = 62, .top = 143, .width = 154, .height = 20, .anchors = LockLeftTop,
          .props = {.editable = true, .tabIndex = 2}},
         {.order = 55, .name = "Label4", .kind = Kind::Label, .parent = "tabSearch", .page = 1,
-         .left = 10, .top = 143, .width = 47, .height = 20, .anchors = LockLeftTop, .text = "Group",
+         .left = 0, .top = 143, .width = 60, .height = 20, .anchors = LockLeftTop, .text = "Group",
          .props = {.align = Align::Right, .textColor = Rgb{0, 0, 0}, .transparent = true, .tabIndex = 3}},
         {.order = 56, .name = "chkMyStock", .kind = Kind::CheckBox, .parent = "tabSearch", .page = 1,
          .left = 170, .top = 174, .width = 90, .height = 21, .text = "My Stock", .tooltip = "Display only my stock",
