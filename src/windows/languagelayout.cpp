@@ -12,8 +12,9 @@ const std::vector<ControlSpec>& controls()
     static const std::vector<ControlSpec> rows = {
         {.order = 1, .name = "Canvas1", .kind = Kind::Label, .left = 10, .top = 8, .width = 33, .height = 35,
          .props = {.picture = pictures::translate, .stretched = true, .passesPointer = true}},
-        {.order = 2, .name = "lblLanguageDirections", .kind = Kind::Label, .left = 48, .top = 9, .width = 492,
-         .height = 44, .props = {.multiline = true}},
+        // The room up to the buttons and the list: the directions read whole at every text size.
+        {.order = 2, .name = "lblLanguageDirections", .kind = Kind::Label, .left = 48, .top = 9, .width = 687,
+         .height = 82, .props = {.multiline = true}},
         {.order = 3, .name = "cmdSave", .kind = Kind::PushButton, .left = 743, .top = 8, .width = 78, .height = 22,
          .text = "Save"},
         {.order = 4, .name = "cmdClear", .kind = Kind::PushButton, .left = 743, .top = 36, .width = 78,

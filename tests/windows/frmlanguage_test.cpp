@@ -3,6 +3,7 @@
 #include "widgets/menuaddedit.h"
 #include "widgets/publicvar.h"
 #include "widgets/inputbox.h"
+#include "widgets/textfit.h"
 #include "base/language.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -135,6 +136,22 @@ TEST_F(FrmLanguageTest, OpensWithTheDictionarySortedBySubstitute)
     for (int row = 0; row < 4; ++row) english << cell(row, 0);
     EXPECT_TRUE(english == QStringList({"Age", "Close", "Name", "Open"})
                 || english == QStringList({"Open", "Name", "Close", "Age"}));
+}
+
+TEST_F(FrmLanguageTest, TheDirectionsReadWholeAtTheUsualAndTheLargestTextSize)
+{
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        publicVar.gIntFontSize = size;
+        openWith("Open,Ouvrir\n");
+        const QLabel* directions = editor->lblLanguageDirections;
+        EXPECT_EQ(directions->font().pointSize(), size);
+        EXPECT_TRUE(textFit::textFits(directions));
+        EXPECT_LE(directions->heightForWidth(directions->contentsRect().width()), directions->contentsRect().height());
+        EXPECT_LE(directions->geometry().bottom(), editor->lstLanguage->geometry().top());
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FrmLanguageTest, EditAddAndSaveWriteTheFileAndReloadTheDictionary)
