@@ -18,6 +18,7 @@
 #include "windows/weightchart/weightchart.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -195,6 +196,22 @@ TEST_F(TextSizeRoundTrip, TheGroupAndGenerationsCaptionsGrowWholeToTheLargestSiz
         SCOPED_TRACE(describe(caption).toStdString());
         EXPECT_TRUE(textFit::textFits(caption));
         EXPECT_EQ(caption->font().pointSize(), largestSize);
+    }
+}
+
+// "My " and the species word read whole inside the search page, at either size.
+TEST_F(TextSizeRoundTrip, TheMyStockChoiceReadsWholeInsideItsPage)
+{
+    publicVar.U->animalType = QStringLiteral("Cavies");
+    window->showSpeciesWords();
+    QCheckBox* myStock = window->searchPane().chkMyStock;
+    ASSERT_EQ(myStock->text(), QStringLiteral("My Cavies"));
+    for (const int size : {usualSize, largestSize}) {
+        SCOPED_TRACE(size);
+        setSize(size);
+        EXPECT_TRUE(textFit::textFits(myStock));
+        EXPECT_LE(myStock->geometry().right(), myStock->parentWidget()->width() - 1) << "inside the page";
+        EXPECT_FALSE(myStock->geometry().intersects(window->searchPane().chkRecent->geometry()));
     }
 }
 
