@@ -7,6 +7,7 @@
 #include "base/language.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
+#include "support/screenshots.h"
 #include "support/testfiles.h"
 
 #include <QAbstractItemModelTester>
@@ -149,6 +150,7 @@ TEST_F(FrmLanguageTest, TheDirectionsReadWholeAtTheUsualAndTheLargestTextSize)
         EXPECT_TRUE(textFit::textFits(directions));
         EXPECT_LE(directions->heightForWidth(directions->contentsRect().width()), directions->contentsRect().height());
         EXPECT_LE(directions->geometry().bottom(), editor->lstLanguage->geometry().top());
+        screenshots::saveScreen(QStringLiteral("language-editor-%1").arg(size));
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -159,6 +159,7 @@ TEST_F(ContactPicker, OkAndCancelStayInsideTheWindowAsItIsFittedToTheScreen)
         }
         EXPECT_LT(contacts->cmdCancel->x() + contacts->cmdCancel->width(), contacts->cmdOk->x());
     }
+    screenshots::saveScreen(QStringLiteral("contactswindow-picker-fitted"));
     QTest::mouseClick(contacts->cmdOk, Qt::LeftButton);
     EXPECT_EQ(frmContacts::sharedIfOpen(), nullptr);
 }

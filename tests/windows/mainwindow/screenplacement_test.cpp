@@ -181,6 +181,9 @@ TEST_F(ScreenPlacement, TheArrangeWindowOpensBesideTheDesignerWithinTheScreen)
     EXPECT_EQ(frame.left(), std::min(beside, available.right() + 1 - frame.width()));
     // Every box can be reached: the area holds the surface whole, and scrolls
     // where the window shows less of it.
+    screenshots::saveScreen(QStringLiteral("placement-%1x%2-arrange")
+                                .arg(QGuiApplication::primaryScreen()->size().width())
+                                .arg(QGuiApplication::primaryScreen()->size().height()));
     const QWidget* surface = arrange->repositionTree();
     const QWidget* area = surface->parentWidget();
     EXPECT_TRUE(area->rect().contains(QRect(surface->pos(), surface->size())));

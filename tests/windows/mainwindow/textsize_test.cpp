@@ -191,6 +191,7 @@ TEST_F(TextSizeRoundTrip, TheGroupAndGenerationsCaptionsGrowWholeToTheLargestSiz
 {
     window->animalSection().tabstripIndividual->setValue(2); // the Tree tab
     setSize(largestSize);
+    screenshots::saveScreen(QStringLiteral("textsize-tree-16"));
     for (QLabel* caption : {static_cast<QLabel*>(window->searchPane().Label4),
                             static_cast<QLabel*>(window->animalSection().lblGenerations)}) {
         SCOPED_TRACE(describe(caption).toStdString());
@@ -209,6 +210,7 @@ TEST_F(TextSizeRoundTrip, TheMyStockChoiceReadsWholeInsideItsPage)
     for (const int size : {usualSize, largestSize}) {
         SCOPED_TRACE(size);
         setSize(size);
+        screenshots::saveScreen(QStringLiteral("textsize-main-mystock-%1").arg(size));
         EXPECT_TRUE(textFit::textFits(myStock));
         EXPECT_LE(myStock->geometry().right(), myStock->parentWidget()->width() - 1) << "inside the page";
         EXPECT_FALSE(myStock->geometry().intersects(window->searchPane().chkRecent->geometry()));
