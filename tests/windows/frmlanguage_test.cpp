@@ -117,7 +117,7 @@ TEST_F(FrmLanguageTest, OpensWithTheDictionarySortedBySubstitute)
     EXPECT_FALSE(editor->promptSave);
     EXPECT_NE(editor->findChild<MenuAddEdit*>(), nullptr);
     EXPECT_EQ(editor->minimumSize(), editor->maximumSize());  // not resizable
-    EXPECT_EQ(editor->lstLanguage->geometry(), QRect(10, 95, 811, 402));
+    EXPECT_EQ(editor->lstLanguage->geometry(), QRect(10, 112, 811, 385));
 
     ASSERT_EQ(editor->model->rowCount(), 4);
     // Substitutes equal to the text apart from letter case show empty, and sort first.

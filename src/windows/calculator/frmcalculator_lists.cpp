@@ -12,6 +12,7 @@
 #include "data/lists/storedcoefficients.h"
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
+#include "data/animals/animal.h"
 #include "engine/reports/listpdf.h"
 #include "widgets/recordlistsource.h"
 #include "widgets/toolitems.h"

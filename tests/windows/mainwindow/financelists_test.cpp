@@ -7,6 +7,7 @@
 #include "data/herd/connectdata.h"
 #include "support/screenshots.h"
 #include "support/programherd.h"
+#include "windows/editwindows/editwindowregistry.h"
 #include "windows/finance/frmaddproduce.h"
 #include "windows/weightchart/weightchart.h"
 
@@ -288,12 +289,14 @@ TEST_F(FinanceLists, AProductTypedInTheProduceWindowIsOfferedBesideTheDefinedOne
     QTest::mouseClick(window->recordBar().btnGenericAdd, Qt::LeftButton);
     auto* produce = window->editWindows().find<frmAddProduce>();
     ASSERT_NE(produce, nullptr);
-    produce->cboProduce->setEditText(QString());
-    QTest::keyClicks(produce->cboProduce->lineEdit(), QStringLiteral("Goat's cheese"));
+    // A name of no defined product (a key typed into the box asks for New first).
+    produce->cboProduce->setEditText(QStringLiteral("Goat's cheese"));
     QTest::keyClicks(produce->txtAmount, QStringLiteral("4"));
-    messages.answer(messages::Answer::No); // no other entry
+    ScriptedMessages asked;
+    asked.answer(messages::Answer::No); // no other entry
     QTest::mouseClick(produce->btnSave, Qt::LeftButton);
     ASSERT_EQ(produceCount(), 1);
+    EXPECT_EQ(asked.texts(), QStringList{"Do you want to add another produce entry?"});
 
     ComboBox* products = finance().cboProduce;
     products->showPopup();

@@ -8,6 +8,7 @@
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/testscreen.h"
+#include "widgets/ccpedigree.h"
 #include "widgets/designscroll.h"
 #include "widgets/windowplacement.h"
 #include "windows/printdesigner/frmprint.h"

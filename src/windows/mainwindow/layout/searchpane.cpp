@@ -63,10 +63,10 @@ const std::vector<ControlSpec>& searchPaneControls()
 
         // Simple page: text search, group, "Recent" and own stock.
         {.order = 54, .name = "cboGroup", .kind = Kind::ComboBox, .parent = "tabSearch", .page = 1,
-         .left = 62, .top = 143, .width = 154, .height = 20, .anchors = LockLeftTop,
+         .left = 72, .top = 143, .width = 144, .height = 20, .anchors = LockLeftTop,
          .props = {.editable = true, .tabIndex = 2}},
         {.order = 55, .name = "Label4", .kind = Kind::Label, .parent = "tabSearch", .page = 1,
-         .left = 0, .top = 143, .width = 60, .height = 20, .anchors = LockLeftTop, .text = "Group",
+         .left = 0, .top = 143, .width = 70, .height = 20, .anchors = LockLeftTop, .text = "Group",
          .props = {.align = Align::Right, .textColor = Rgb{0, 0, 0}, .transparent = true, .tabIndex = 3}},
         // "My " and the species word, inside the page's right edge.
         {.order = 56, .name = "chkMyStock", .kind = Kind::CheckBox, .parent = "tabSearch", .page = 1,
