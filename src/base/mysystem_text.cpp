@@ -43,6 +43,12 @@ QString trimComma(const QString& text)
     return trimmed.startsWith(QLatin1Char(',')) ? trimmed.mid(1) : trimmed;
 }
 
+void appendSentence(QString& message, const QString& sentence)
+{
+    if (!message.isEmpty() && !message.back().isSpace()) message += QLatin1Char(' ');
+    message += sentence;
+}
+
 int countCommas(const QString& text, const QString& delimiter)
 {
     if (delimiter.size() != 1) return 0;

@@ -21,6 +21,11 @@ QString trimUnderslashFromBeginning(const QString& text);
 // Trimmed, then one leading "," removed (not trimmed again).
 QString trimComma(const QString& text);
 
+// The sentence added to the end of a gathered message: after a space where
+// the message so far ends on the same line, so that two sentences never run
+// together; directly at the start or after a line end.
+void appendSentence(QString& message, const QString& sentence);
+
 // How many characters of the text equal the one-character delimiter.
 int countCommas(const QString& text, const QString& delimiter);
 

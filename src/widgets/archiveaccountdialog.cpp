@@ -58,9 +58,9 @@ void ArchiveAccountDialog::updateOk()
     ok_->setEnabled(!given.server.isEmpty() && !given.user.isEmpty() && !given.password.isEmpty());
 }
 
-std::optional<archive::Account> ArchiveAccountDialog::ask(const archive::Account& prefill, bool refused)
+std::optional<archive::Account> ArchiveAccountDialog::ask(const archive::Account& prefill, bool refused, QWidget* over)
 {
-    ArchiveAccountDialog dialog(prefill, refused, mysystem::mainWindow());
+    ArchiveAccountDialog dialog(prefill, refused, over ? over->window() : mysystem::workingWindow());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.account();
 }

@@ -18,8 +18,9 @@ public:
     ArchiveAccountDialog(const archive::Account& prefill, bool refused, QWidget* parent = nullptr);
     archive::Account account() const;
 
-    // Shows the dialog modally; nothing when the user cancels.
-    static std::optional<archive::Account> ask(const archive::Account& prefill, bool refused);
+    // Shows the dialog modally in front of `over` (the window the user works
+    // in without one); nothing when the user cancels.
+    static std::optional<archive::Account> ask(const archive::Account& prefill, bool refused, QWidget* over);
 
     QLineEdit* server = nullptr;
     QLineEdit* user = nullptr;

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 namespace lists {
 namespace {
 
@@ -67,6 +69,25 @@ void GetList(records::Table table, const QString& column, QComboBox* box, bool m
              const std::optional<Condition>& extraCondition)
 {
     GetList(records::tableName(table), column, box, myStockOnly, extraCondition);
+}
+
+void GetListOfBoth(records::Table first, const QString& firstColumn, records::Table second,
+                   const QString& secondColumn, QComboBox* box)
+{
+    if (!box) return;
+    db::Connection& connection = *herdConnection();
+    std::vector<Choice> choices = listChoices(connection, records::tableName(first), firstColumn);
+    for (Choice& choice : listChoices(connection, records::tableName(second), secondColumn)) {
+        const auto held = std::find_if(choices.cbegin(), choices.cend(),
+                                       [&choice](const Choice& kept) { return same(kept.text, choice.text); });
+        if (held == choices.cend()) choices.push_back(std::move(choice));
+    }
+    std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    });
+    const KeptText kept(box);
+    box->clear();
+    for (const Choice& choice : choices) box->addItem(choice.text, choice.value);
 }
 
 void fillSingleChoiceCombo(records::Table table, const QString& column, QComboBox* box)

@@ -31,6 +31,12 @@ void GetList(const QString& table, const QString& column, QComboBox* box, bool m
 void GetList(records::Table table, const QString& column, QComboBox* box, bool myStockOnly = false,
              const std::optional<Condition>& extraCondition = std::nullopt);
 
+// Refills the box as GetList does with the values of two columns together:
+// each text once (letter case ignored, the first column's kept), sorted by
+// text.
+void GetListOfBoth(records::Table first, const QString& firstColumn, records::Table second,
+                   const QString& secondColumn, QComboBox* box);
+
 // Sets the box's text to the column of the table's first row (empty for no
 // row); the rows of the box stay as they are.
 void fillSingleChoiceCombo(const QString& table, const QString& column, QComboBox* box);

@@ -3,9 +3,11 @@
 #include "widgets/menuaddedit.h"
 #include "widgets/publicvar.h"
 #include "widgets/inputbox.h"
+#include "widgets/textfit.h"
 #include "base/language.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
+#include "support/screenshots.h"
 #include "support/testfiles.h"
 
 #include <QAbstractItemModelTester>
@@ -115,7 +117,7 @@ TEST_F(FrmLanguageTest, OpensWithTheDictionarySortedBySubstitute)
     EXPECT_FALSE(editor->promptSave);
     EXPECT_NE(editor->findChild<MenuAddEdit*>(), nullptr);
     EXPECT_EQ(editor->minimumSize(), editor->maximumSize());  // not resizable
-    EXPECT_EQ(editor->lstLanguage->geometry(), QRect(10, 95, 811, 402));
+    EXPECT_EQ(editor->lstLanguage->geometry(), QRect(10, 112, 811, 385));
 
     ASSERT_EQ(editor->model->rowCount(), 4);
     // Substitutes equal to the text apart from letter case show empty, and sort first.
@@ -135,6 +137,23 @@ TEST_F(FrmLanguageTest, OpensWithTheDictionarySortedBySubstitute)
     for (int row = 0; row < 4; ++row) english << cell(row, 0);
     EXPECT_TRUE(english == QStringList({"Age", "Close", "Name", "Open"})
                 || english == QStringList({"Open", "Name", "Close", "Age"}));
+}
+
+TEST_F(FrmLanguageTest, TheDirectionsReadWholeAtTheUsualAndTheLargestTextSize)
+{
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        publicVar.gIntFontSize = size;
+        openWith("Open,Ouvrir\n");
+        const QLabel* directions = editor->lblLanguageDirections;
+        EXPECT_EQ(directions->font().pointSize(), size);
+        EXPECT_TRUE(textFit::textFits(directions));
+        EXPECT_LE(directions->heightForWidth(directions->contentsRect().width()), directions->contentsRect().height());
+        EXPECT_LE(directions->geometry().bottom(), editor->lstLanguage->geometry().top());
+        screenshots::saveScreen(QStringLiteral("language-editor-%1").arg(size));
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FrmLanguageTest, EditAddAndSaveWriteTheFileAndReloadTheDictionary)

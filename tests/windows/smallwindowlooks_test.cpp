@@ -95,11 +95,11 @@ protected:
         return {
             {"frmLanguage", [] { return frmLanguage::showEditor(); }, {834, 515},
              {{"Canvas1", -1, {10, 8, 33, 35}, Qt::NoFocus, true},
-              {"lblLanguageDirections", -1, {48, 9, 492, 44}, Qt::NoFocus},
+              {"lblLanguageDirections", -1, {48, 9, 687, 100}, Qt::NoFocus},
               {"cmdSave", -1, {743, 8, 78, 22}, Qt::StrongFocus},
               {"cmdClear", -1, {743, 36, 78, 22}, Qt::ClickFocus},
               {"cmdAdd", -1, {743, 65, 78, 22}, Qt::ClickFocus},
-              {"lstLanguage", -1, {10, 95, 811, 402}, Qt::StrongFocus}},
+              {"lstLanguage", -1, {10, 112, 811, 385}, Qt::StrongFocus}},
              {"cmdSave", "lstLanguage"}},
             {"frmSwapPics", [] { return frmSwapPics::showWindow(); }, {325, 182},
              {{"lblSwapDirections", -1, {19, 10, 286, 19}, Qt::NoFocus},

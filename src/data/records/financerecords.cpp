@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "base/money.h"
 #include "base/mysystem_dates.h"
+#include "base/mysystem_text.h"
 #include "base/validate.h"
 #include "data/db/database.h"
 #include "data/db/rowread.h"
@@ -91,11 +92,12 @@ QString withoutDollar(const QString& amount)
 QString problems(const TypedRecord& record)
 {
     QString found;
-    if (record.namesAnimal && record.animalName.isEmpty()) found += gl("Please choose a name from the list.");
-    if (!mysystem::IsDate(record.date)) found += gl("Please enter the expense date in a valid format.");
-    if (record.details.isEmpty()) found += gl("Please enter an expense description.");
-    if (record.category.isEmpty()) found += gl("Please enter an expense category eg. 'Feed'");
-    if (!Money::readWhole(record.amount)) found += gl("Please enter an amount in a numerical format.");
+    const auto add = [&found](const char* sentence) { mysystem::appendSentence(found, gl(sentence)); };
+    if (record.namesAnimal && record.animalName.isEmpty()) add("Please choose a name from the list.");
+    if (!mysystem::IsDate(record.date)) add("Please enter the expense date in a valid format.");
+    if (record.details.isEmpty()) add("Please enter an expense description.");
+    if (record.category.isEmpty()) add("Please enter an expense category eg. 'Feed'");
+    if (!Money::readWhole(record.amount)) add("Please enter an amount in a numerical format.");
     return found;
 }
 

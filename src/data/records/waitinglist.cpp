@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "base/money.h"
 #include "base/mysystem_dates.h"
+#include "base/mysystem_text.h"
 #include "base/validate.h"
 #include "data/lineage/animalsdictionary.h"
 #include "data/db/database.h"
@@ -153,20 +154,19 @@ QString problems(const TypedEntry& entry, const QString& fatherWord, const QStri
 {
     const QChar lineEnd = QLatin1Char('\n');
     QString found;
-    if (entry.buyerName.isEmpty()) found += gl("Please enter the name of the buyer") + QLatin1Char('.') + lineEnd;
+    const auto add = [&found](const QString& sentence) { mysystem::appendSentence(found, sentence); };
+    if (entry.buyerName.isEmpty()) add(gl("Please enter the name of the buyer") + QLatin1Char('.') + lineEnd);
     if (entry.applied.isEmpty())
-        found += gl("Please enter the Date Applied.") + lineEnd;
+        add(gl("Please enter the Date Applied.") + lineEnd);
     else if (!mysystem::IsDate(entry.applied))
-        found += gl("Please enter the Date Applied in a date format.") + lineEnd;
-    if (!amountFits(entry.price)) found += gl("Please enter the Agreed Price as a numeric value.");
-    if (entry.status.isEmpty()) found += gl("Please choose a Status.");
-    if (!amountFits(entry.deposit)) found += gl("Please enter the Deposit as a numeric value.");
-    if (!dateFits(entry.due)) found += gl("Please enter the Date Due in a date format.") + lineEnd;
-    if (!dateFits(entry.received)) found += gl("Please enter the Date Received in a date format.") + lineEnd;
-    if (entry.fatherName.isEmpty())
-        found += gl("Please enter the name of the ") + fatherWord + QLatin1Char('.') + lineEnd;
-    if (entry.motherName.isEmpty())
-        found += gl("Please enter the name of the ") + motherWord + QLatin1Char('.') + lineEnd;
+        add(gl("Please enter the Date Applied in a date format.") + lineEnd);
+    if (!amountFits(entry.price)) add(gl("Please enter the Agreed Price as a numeric value."));
+    if (entry.status.isEmpty()) add(gl("Please choose a Status."));
+    if (!amountFits(entry.deposit)) add(gl("Please enter the Deposit as a numeric value."));
+    if (!dateFits(entry.due)) add(gl("Please enter the Date Due in a date format.") + lineEnd);
+    if (!dateFits(entry.received)) add(gl("Please enter the Date Received in a date format.") + lineEnd);
+    if (entry.fatherName.isEmpty()) add(gl("Please enter the name of the ") + fatherWord + QLatin1Char('.') + lineEnd);
+    if (entry.motherName.isEmpty()) add(gl("Please enter the name of the ") + motherWord + QLatin1Char('.') + lineEnd);
     return found;
 }
 

@@ -45,13 +45,14 @@ QString finished(pdf::Document& document, const char* source)
 
 } // namespace
 
-QString printPdfList(const pdfs::DocumentTarget& target, const ListSource& list, const QString& title)
+QString printPdfList(const pdfs::DocumentTarget& target, const ListSource& list, const QString& title,
+                     const QString& fileTitle)
 {
     if (list.rowCount() == 0) {
         messages::msgBox(language::gl(QStringLiteral("Nothing to print")));
         return {};
     }
-    const QString path = fileFor(target, title);
+    const QString path = fileFor(target, fileTitle.isEmpty() ? title : fileTitle);
     if (path.isEmpty()) return {};
     pdf::Options options;
     options.orientation = pdf::Orientation::Landscape;

@@ -336,7 +336,7 @@ void frmFtp::finishSettling()
 // store only). False when the user cancelled.
 bool frmFtp::askAccount(bool refused)
 {
-    const std::optional<archive::Account> given = accountAsker()({server_, ftpUserName, QString(), {}}, refused);
+    const std::optional<archive::Account> given = accountAsker()({server_, ftpUserName, QString(), {}}, refused, this);
     if (!given) {
         txtMessage->setPlainText(gl("The online archive needs a server, user name and password."));
         return false;

@@ -46,8 +46,10 @@ public:
     // Where the password is kept; tests put their own in. Returns the previous.
     static archive::SecretStore& secrets();
     static std::unique_ptr<archive::SecretStore> setSecrets(std::unique_ptr<archive::SecretStore> store);
-    // What asks for the account (the account dialog unless replaced).
-    using AccountAsker = std::function<std::optional<archive::Account>(const archive::Account& prefill, bool refused)>;
+    // What asks for the account (the account dialog unless replaced), in
+    // front of the window `over`.
+    using AccountAsker = std::function<std::optional<archive::Account>(const archive::Account& prefill, bool refused,
+                                                                       QWidget* over)>;
     static AccountAsker setAccountAsker(AccountAsker asker);
 
     OSTREVANE_FTP_CONTROLS(OSTREVANE_DECLARE_CONTROL)

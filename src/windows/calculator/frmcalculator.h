@@ -37,8 +37,9 @@ public:
     // Where the outputs go; tests put recorders in.
     struct Outputs {
         std::function<void(const QString& title, RecordList* list)> exportCsv;
-        // Writes the list as a PDF file and returns it (empty when none was written).
-        std::function<QString(RecordList* list, const QString& title)> pdfList;
+        // Writes the list as a PDF file under its title, named after
+        // `fileTitle`, and returns it (empty when none was written).
+        std::function<QString(RecordList* list, const QString& title, const QString& fileTitle)> pdfList;
         std::function<void(const QString& path)> showPdf;
         std::function<void(lpListboxPrinter& printer, RecordList* list, const QString& title)> printList;
     };
@@ -122,6 +123,8 @@ private:
     void showRunResults(CoiResults results);
     void compare();
     void pdfCommand();
+    // The PDF file's name: its title and the animals it is about.
+    QString pdfFileTitle() const;
     void printCommand();
     // Writes the choice's text without running its change handler.
     void setGenerationsText(const QString& text);

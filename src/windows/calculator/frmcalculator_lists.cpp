@@ -12,6 +12,7 @@
 #include "data/lists/storedcoefficients.h"
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
+#include "data/animals/animal.h"
 #include "engine/reports/listpdf.h"
 #include "widgets/recordlistsource.h"
 #include "widgets/toolitems.h"
@@ -208,8 +209,20 @@ void frmCalculator::pdfCommand()
                               : description + QLatin1Char(' ') + gl("(test mating using Wright's formula)")
                                     + QStringLiteral(" - ") + first + QStringLiteral(" / ") + second;
     if (!outputs.pdfList) return;
-    const QString written = outputs.pdfList(lstCoefficient, title);
+    const QString written = outputs.pdfList(lstCoefficient, title, pdfFileTitle());
     if (!written.isEmpty() && outputs.showPdf) outputs.showPdf(written);
+}
+
+QString frmCalculator::pdfFileTitle() const
+{
+    // Named as the other lists' files are: what it holds, then whom.
+    QStringList names;
+    for (const QString& name : {picName_1->txtName->text(), picName_2->txtName->text()})
+        if (!name.isEmpty()) names << name;
+    if (names.isEmpty() && publicVar.A) names << publicVar.A->titleName;
+    names.removeAll(QString());
+    const QString title = gl("Inbreeding Coefficients");
+    return names.isEmpty() ? title : title + QStringLiteral(" - ") + names.join(QStringLiteral(" / "));
 }
 
 void frmCalculator::printCommand()
@@ -225,9 +238,9 @@ frmCalculator::Outputs frmCalculator::programOutputs()
     outputs.exportCsv = [](const QString& title, RecordList* list) {
         static_cast<void>(Export::exportCSV(title, list, QString(), QString()));
     };
-    outputs.pdfList = [](RecordList* list, const QString& title) {
+    outputs.pdfList = [](RecordList* list, const QString& title, const QString& fileTitle) {
         const RecordListSource source(*list);
-        return Print::printPdfList(pdfFiles::askingTarget(publicVar.A.get()), source, title);
+        return Print::printPdfList(pdfFiles::askingTarget(publicVar.A.get()), source, title, fileTitle);
     };
     outputs.showPdf = [](const QString& path) { pdfFiles::showWritten(path); };
     outputs.printList = [](lpListboxPrinter& printer, RecordList* list, const QString& title) {

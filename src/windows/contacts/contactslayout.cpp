@@ -20,9 +20,9 @@ const std::vector<ControlSpec>& controls()
          .anchors = LockLeftTop, .text = "Search", .props = {.align = Align::Right, .transparent = true}},
         {.order = 6, .name = "Toolbar11", .kind = Kind::Toolbar, .className = "Toolbar1"},
         {.order = 7, .name = "cmdOk", .kind = Kind::PushButton, .left = 932, .top = 577, .width = 80, .height = 20,
-         .anchors = LockLeftTop, .visible = false, .text = "Ok", .props = {.tabIndex = 3}},
+         .anchors = LockRight | LockBottom, .visible = false, .text = "Ok", .props = {.tabIndex = 3}},
         {.order = 8, .name = "cmdCancel", .kind = Kind::PushButton, .left = 840, .top = 577, .width = 80,
-         .height = 20, .anchors = LockLeftTop, .visible = false, .text = "Cancel", .props = {.tabIndex = 4}},
+         .height = 20, .anchors = LockRight | LockBottom, .visible = false, .text = "Cancel", .props = {.tabIndex = 4}},
     };
     return rows;
 }

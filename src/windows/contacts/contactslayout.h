@@ -1,7 +1,9 @@
 #pragma once
 // The contacts window as data, at its design size 1024 x 608 below its
 // toolbar: the filter and search boxes above the contacts list, OK and
-// Cancel of the picker below it; and its typed members, in creation order.
+// Cancel of the picker below it, kept at its bottom right corner as the
+// window is fitted to a smaller screen; and its typed members, in creation
+// order.
 
 #include "windows/layout/controlnames.h"
 #include "windows/layout/controlspec.h"

@@ -65,7 +65,8 @@ EditWindow::~EditWindow() = default;
 void EditWindow::buildFromLayout()
 {
     const QSize size(table_.designWidth, table_.designHeight);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    // A dialog, kept in front of the window it was opened from.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSizeConstraint(QLayout::SetFixedSize);

@@ -117,14 +117,21 @@ void frmAddWaiting::prepareOpen()
 
 void frmAddWaiting::showPrice(const QString& price)
 {
+    showOwingOf(price, txtDeposit->text());
     lblmnyPrice->setText(Money::read(price).shown(moneyFormat_));
 }
 
-// What is owing follows the deposit, never the price alone.
 void frmAddWaiting::showDeposit(const QString& deposit)
 {
-    txtOwing->setText((Money::read(txtPrice->text()) - Money::read(deposit)).plainText());
+    showOwingOf(txtPrice->text(), deposit);
     lblmnyDeposit->setText(Money::read(deposit).shown(moneyFormat_));
+}
+
+// What is owing follows each change of the price and of the deposit, in
+// whichever order they are typed.
+void frmAddWaiting::showOwingOf(const QString& price, const QString& deposit)
+{
+    txtOwing->setText((Money::read(price) - Money::read(deposit)).plainText());
 }
 
 void frmAddWaiting::showOwing(const QString& owing)

@@ -73,6 +73,7 @@ private:
     void connectHandlers();
     void showPrice(const QString& price);
     void showDeposit(const QString& deposit);
+    void showOwingOf(const QString& price, const QString& deposit);
     void showOwing(const QString& owing);
     waitingList::TypedEntry shownEntry() const;
     bool SaveRecord();

@@ -257,6 +257,9 @@ void FinanceSection::LoadFinanceProduce()
             produceChart->setMode(QStringLiteral("produce"));
             produceChart->setSubjectAnimalId(currentAnimalId());
             lists::fillSingleChoiceCombo(records::Table::Products, QStringLiteral("productName"), cboProduce);
+            // Without a defined product, the one typed in the first entry.
+            if (cboProduce->currentText().isEmpty())
+                lists::fillSingleChoiceCombo(records::Table::Produce, QStringLiteral("product"), cboProduce);
             produceChart->setProduct(cboProduce->currentText());
             optionCombos_.cboLoadOptions(cboProduceOptions);
             cboProduceOptions->setCurrentIndex(currentAnimalNamed() ? 2 : 0);

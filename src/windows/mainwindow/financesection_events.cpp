@@ -114,9 +114,11 @@ void FinanceSection::connectComboEvents()
     });
 
     // Choices refilled as their lists open, keeping what was chosen.
+    // A product typed in an entry is offered beside the defined ones.
     connect(cboProduce, &ComboBox::mouseDown, this, [this](int, int) {
         const QSignalBlocker quiet(cboProduce);
-        lists::GetList(records::Table::Products, QStringLiteral("productName"), cboProduce);
+        lists::GetListOfBoth(records::Table::Products, QStringLiteral("productName"), records::Table::Produce,
+                             QStringLiteral("product"), cboProduce);
     });
     connect(cboCategory, &ComboBox::mouseDown, this, [this](int, int) {
         const QSignalBlocker quiet(cboCategory);

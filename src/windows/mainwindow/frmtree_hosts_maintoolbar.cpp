@@ -52,7 +52,7 @@ void frmTree::editRecords()
 void frmTree::showReports()
 {
     frmReports::showReports(
-        recordBar().outputs().pdfReport, [] { frmWebPedigree::open()->setSaveOnly(); },
+        recordBar().outputs().pdfReport, [](QWidget* opener) { frmWebPedigree::open(opener)->setSaveOnly(); },
         [this](const QList<qint64>& sections) { animalReport::createHtml(*this, sections); });
 }
 

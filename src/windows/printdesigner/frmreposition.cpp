@@ -28,6 +28,7 @@ const toolwindow::Spec repositionSpec{
     .layout = printdesigner::layout::repositionControls,
     .designWidth = frmReposition::designWidth,
     .designHeight = frmReposition::designHeight,
+    .content = toolwindow::Content::Fixed,
     // Its own small menu bar: Quit and the edit commands; no other command
     // of the main window is answered here.
     .menuBar = true,
@@ -62,8 +63,6 @@ namespace designer {
 
 frmReposition::frmReposition(QWidget* owner) : ToolWindow(repositionSpec, owner)
 {
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
     layout::bindControl(registry(), repositionTree_, "repositionTree");
     repositionTree_->generations = 4;
     finishFrame();

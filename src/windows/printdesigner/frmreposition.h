@@ -18,11 +18,12 @@ class frmReposition : public toolwindow::ToolWindow<frmReposition> {
 public:
     ~frmReposition() override;
 
+    // The area holds the whole layout surface, its lowest boxes too; a
+    // screen too low for it scrolls the area.
     static constexpr int designWidth = 955;
-    static constexpr int designHeight = 641;
+    static constexpr int designHeight = 669;
 
-    // The layout surface: 955 x 669 at the top left, keeping its size when
-    // the window is resized.
+    // The layout surface: 955 x 669 at the top left, keeping its size.
     ccPedigree* repositionTree() const { return repositionTree_; }
 
     // The close protocol: true refuses the close (the window hid itself and

@@ -58,7 +58,8 @@ void frmAddRecord::buildControls()
 {
     MenuAddEdit::attachTo(this);
     setWindowTitle(QStringLiteral("Add / Edit Record"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    // A dialog, kept in front of the window it was opened from.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     auto* content = new QWidget(this);
     content->setObjectName(QLatin1String(mysystem::designAreaName));
     setCentralWidget(content);

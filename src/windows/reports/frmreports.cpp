@@ -39,7 +39,7 @@ frmReports* frmReports::existing()
     return windowIfOpen();
 }
 
-void frmReports::showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings,
+void frmReports::showReports(const PdfReport& pdfReport, const Outputs::OpenedFrom& webPedigreeSettings,
                              const HtmlReport& htmlReport)
 {
     if (!toolwindow::databaseOpenOrSay()) return;
@@ -122,7 +122,7 @@ void frmReports::cmdCreate_Action()
 
 void frmReports::btnHtmlSettings_Action()
 {
-    if (outputs.webPedigreeSettings) outputs.webPedigreeSettings();
+    if (outputs.webPedigreeSettings) outputs.webPedigreeSettings(this);
 }
 
 // The master templates by the designer's own composer, so that every name

@@ -31,8 +31,10 @@ public:
         PdfReport pdfReport;
         HtmlReport htmlReport;
         // The web pedigree window as the settings of the HTML report's
-        // pedigree: its Create reads "Save" and only stores the options.
-        std::function<void()> webPedigreeSettings;
+        // pedigree: its Create reads "Save" and only stores the options. It
+        // stands in front of `opener`, the window it was opened from.
+        using OpenedFrom = std::function<void(QWidget* opener)>;
+        OpenedFrom webPedigreeSettings;
     };
 
     // The window, made when none is open (in its first state).
@@ -45,7 +47,7 @@ public:
     // stands) writing its PDF reports with `pdfReport`, its HTML reports with
     // `htmlReport` and opening the web pedigree options with
     // `webPedigreeSettings` (each when given); otherwise the message why not.
-    static void showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings = {},
+    static void showReports(const PdfReport& pdfReport, const Outputs::OpenedFrom& webPedigreeSettings = {},
                             const HtmlReport& htmlReport = {});
 
     // The sections collected by the last Create, ascending.

@@ -72,8 +72,10 @@ struct CustomClass {
     QWidget* (*make)(QWidget* parent);
 };
 
+// Of the dialog type: the desktop (X11 marks only dialogs as transient)
+// keeps such a window in front of the window it was opened from.
 inline constexpr Qt::WindowFlags toolWindowFlags =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 struct Spec {
     const char* name;  // its objectName: toolWindows("frm…")

@@ -49,7 +49,6 @@ const toolwindow::Spec webPedigreeSpec{
     .menuBar = false,
     .texts = toolwindow::Texts::AsLaidOut,
     .release = toolwindow::Release::OnDelete,
-    .flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint,
     .customClasses = webPedigreeClasses,
 };
 
@@ -84,9 +83,10 @@ int chosenIndex(const QButtonGroup* group)
 
 } // namespace
 
-frmWebPedigree* frmWebPedigree::open()
+frmWebPedigree* frmWebPedigree::open(QWidget* opener)
 {
-    frmWebPedigree* window = sharedWindow([] { return new frmWebPedigree(); });
+    frmWebPedigree* window = sharedWindow(
+        [opener] { return new frmWebPedigree(opener ? opener->window() : mysystem::mainWindow()); });
     mysystem::centreMe(window, false);
     return window;
 }
@@ -96,7 +96,7 @@ frmWebPedigree* frmWebPedigree::existing()
     return windowIfOpen();
 }
 
-frmWebPedigree::frmWebPedigree() : ToolWindow(webPedigreeSpec, mysystem::mainWindow())
+frmWebPedigree::frmWebPedigree(QWidget* parent) : ToolWindow(webPedigreeSpec, parent)
 {
     buildControls();
     connectHandlers();

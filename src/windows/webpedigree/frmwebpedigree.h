@@ -44,7 +44,8 @@ class frmWebPedigree : public toolwindow::ToolWindow<frmWebPedigree, QWidget> {
 public:
     // The open window, or a new one (its open event run), centred over the
     // main window and shown, not modal.
-    static frmWebPedigree* open();
+    // A new window stands in front of `opener` (the main window without one).
+    static frmWebPedigree* open(QWidget* opener = nullptr);
     static frmWebPedigree* existing();
 
     // Options only: Create reads "Save" and only closes; no Stop.
@@ -103,7 +104,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmWebPedigree();
+    explicit frmWebPedigree(QWidget* parent);
     ~frmWebPedigree() override;
     void buildControls();
     void connectHandlers();

@@ -78,8 +78,8 @@ protected:
         programSettings::setArchiveServerTrust(archive::serverIdentity(server->address()), {true, {}, {}});
         kept[archive::secretKey(QLatin1String(FtpServer::user), server->address())] = QLatin1String(FtpServer::password);
         previousSecrets = frmFtp::setSecrets(std::make_unique<TestSecrets>(kept));
-        previousAsker = frmFtp::setAccountAsker([this](const archive::Account& prefill, bool refused) {
-            asked.push_back({prefill, refused});
+        previousAsker = frmFtp::setAccountAsker([this](const archive::Account& prefill, bool refused, QWidget* over) {
+            asked.push_back({prefill, refused, over});
             messagesWhenAsked << (frmFtp::existing() ? frmFtp::existing()->txtMessage->toPlainText() : QString());
             std::optional<archive::Account> answer = accountAnswer;
             accountAnswer.reset();
@@ -194,6 +194,7 @@ protected:
     struct Asked {
         archive::Account prefill;
         bool refused;
+        QWidget* over; // the window the question stands in front of
     };
     std::vector<Asked> asked;
     QStringList messagesWhenAsked;
@@ -415,6 +416,12 @@ TEST_F(ArchiveWindow, WithoutAnAccountTheFirstUseAsksAndACancelSendsNothing)
     ASSERT_NE(ftp, nullptr);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(asked[0].refused);
+    // The question stands in front of the archive window, and that one in
+    // front of the main window (a dialog: what the desktop keeps in front).
+    EXPECT_EQ(asked[0].over, ftp);
+    EXPECT_EQ(ftp->windowType(), Qt::Dialog);
+    ASSERT_NE(ftp->windowHandle(), nullptr);
+    EXPECT_EQ(ftp->windowHandle()->transientParent(), window->windowHandle());
     EXPECT_TRUE(ftp->ftpHostname.isEmpty());
     EXPECT_TRUE(server->logLines(QStringLiteral("<- USER")).isEmpty());
     EXPECT_TRUE(msgs.shown().empty());

@@ -328,13 +328,14 @@ TEST_F(CalculatorLists, ClosingTheCalculatorClosesTheComparison)
 TEST_F(CalculatorLists, OutputsGetTheirTitles)
 {
     frmCalculator* window = open();
-    QStringList exported, pdfs, printed;
+    QStringList exported, pdfs, pdfFiles, printed;
     window->outputs.exportCsv = [&](const QString& title, RecordList* list) {
         EXPECT_EQ(list, window->lstCoefficient);
         exported << title;
     };
-    window->outputs.pdfList = [&](RecordList*, const QString& title) {
+    window->outputs.pdfList = [&](RecordList*, const QString& title, const QString& fileTitle) {
         pdfs << title;
+        pdfFiles << fileTitle;
         return QString();
     };
     window->outputs.printList = [&](lpListboxPrinter& printer, RecordList*, const QString& title) {
@@ -356,6 +357,10 @@ TEST_F(CalculatorLists, OutputsGetTheirTitles)
     EXPECT_EQ(pdfs, (QStringList{listed + QStringLiteral("(Wright's Formula) -  "),
                                  mating + QStringLiteral(" (test mating using Wright's formula) - C / D"),
                                  mating + QStringLiteral("(Wright's Formula) - C ")}));
+    // The file is named as the other lists' files, never after the result text.
+    EXPECT_EQ(pdfFiles, (QStringList{QStringLiteral("Inbreeding Coefficients"),
+                                     QStringLiteral("Inbreeding Coefficients - C / D"),
+                                     QStringLiteral("Inbreeding Coefficients - C")}));
     EXPECT_EQ(exported, QStringList{QStringLiteral("COI")});
     ASSERT_EQ(printed.size(), 1);
     EXPECT_TRUE(printed[0].startsWith(QStringLiteral("Inbreeding Coefficients - ")));
@@ -377,9 +382,8 @@ TEST_F(CalculatorLists, ThePdfIsWrittenIntoTheAnimalsFolderAndIsValid)
     EXPECT_TRUE(QFileInfo(shown).absolutePath().startsWith(publicVar.documentFolder));
     const QString file = QFileInfo(shown).fileName();
     EXPECT_FALSE(file.contains(QLatin1Char('/')));
-    // The result's lines on one line, named as they read: only "/" is coded.
-    EXPECT_EQ(file, resultLines.join(QLatin1Char(' '))
-                        + QStringLiteral(" (test mating using Wright's formula) - C -chr47- D.pdf"));
+    // Named after what it holds and the mating, as read: only "/" is coded.
+    EXPECT_EQ(file, QStringLiteral("Inbreeding Coefficients - C -chr47- D.pdf"));
     QProcess qpdf;
     qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), shown});
     ASSERT_TRUE(qpdf.waitForFinished(30000));

@@ -143,6 +143,27 @@ TEST_F(ContactPicker, FindPresetsTheSlotsCategoryOnlyWhenAContactHasExactlyIt)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(ContactPicker, OkAndCancelStayInsideTheWindowAsItIsFittedToTheScreen)
+{
+    frmContacts* contacts = find();
+    ASSERT_NE(contacts, nullptr);
+    // The design size, a window fitted into 1280 x 800 with its frame, and the least.
+    for (const QSize& size : {QSize(1024, 650), QSize(1024, 560), QSize(700, 330)}) {
+        SCOPED_TRACE(size.height());
+        contacts->resize(size);
+        const QRect list(contacts->lstContacts->mapTo(contacts, QPoint()), contacts->lstContacts->size());
+        for (QPushButton* button : {contacts->cmdOk, contacts->cmdCancel}) {
+            const QRect shown(button->mapTo(contacts, QPoint()), button->size());
+            EXPECT_TRUE(contacts->rect().contains(shown)) << shown.y() << " in " << contacts->height();
+            EXPECT_GT(shown.top(), list.bottom()) << "below the list";
+        }
+        EXPECT_LT(contacts->cmdCancel->x() + contacts->cmdCancel->width(), contacts->cmdOk->x());
+    }
+    screenshots::saveScreen(QStringLiteral("contactswindow-picker-fitted"));
+    QTest::mouseClick(contacts->cmdOk, Qt::LeftButton);
+    EXPECT_EQ(frmContacts::sharedIfOpen(), nullptr);
+}
+
 TEST_F(ContactPicker, ASelectionWritesTheIdThenTheNameAndCancelKeepsIt)
 {
     hostWindow->setObjectName(QStringLiteral("frmAddWaiting"));  // a slot without a category

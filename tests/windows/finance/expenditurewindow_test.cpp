@@ -129,8 +129,9 @@ TEST_F(ExpenditureWindow, TheChecksRunTogetherInOneMessageAndStoreNothing)
     };
     const Case cases[] = {
         {"everything empty", "", false, "",
-         "Please choose a name from the list.Please enter the expense date in a valid format.Please enter an expense "
-         "description.Please enter an expense category eg. 'Feed'Please enter an amount in a numerical format."},
+         "Please choose a name from the list. Please enter the expense date in a valid format. Please enter an "
+         "expense description. Please enter an expense category eg. 'Feed' Please enter an amount in a numerical "
+         "format."},
         {"two dollars: one goes", "$$5", true, "$5", "Please enter an amount in a numerical format."},
         {"a thousands separator", "1,200", true, "1,200", "Please enter an amount in a numerical format."},
     };

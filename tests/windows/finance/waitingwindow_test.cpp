@@ -70,10 +70,33 @@ TEST_F(WaitingWindow, PriceAndDepositShowAsMoneyAndWhatIsOwingIsTheirDifferenceI
         EXPECT_EQ(window->txtOwing->text(), QString::fromUtf8(c.owing));
         EXPECT_EQ(window->lblmnyOwing->text(), QString::fromUtf8(c.shownOwing));
     }
-    // The price alone leaves what is owing until the deposit changes.
-    type(window->txtPrice, QStringLiteral("600"));
-    EXPECT_EQ(window->txtOwing->text(), QStringLiteral("-20"));
     EXPECT_FALSE(window->txtOwing->isEnabled());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(WaitingWindow, WhatIsOwingFollowsEachChangeOfPriceAndDepositInEitherOrder)
+{
+    struct Step {
+        bool price; // else the deposit
+        const char* typed;
+        const char* owing;
+        const char* shownOwing;
+    };
+    const Step steps[] = {
+        {false, "10", "-10", "-$10.00"}, {true, "60", "50", "$50.00"}, {true, "75.5", "65.50", "$65.50"},
+        {false, "", "75.50", "$75.50"},  {false, "80", "-4.50", "-$4.50"}, {true, "", "-80", "-$80.00"},
+    };
+    frmAddWaiting* window = openWaiting();
+    window->show();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.price ? "price " : "deposit ") + step.typed);
+        QLineEdit* field = step.price ? window->txtPrice : window->txtDeposit;
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QString::fromUtf8(step.typed));
+        EXPECT_EQ(window->txtOwing->text(), QString::fromUtf8(step.owing));
+        EXPECT_EQ(window->lblmnyOwing->text(), QString::fromUtf8(step.shownOwing));
+    }
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -130,11 +153,11 @@ TEST_F(WaitingWindow, TheChecksShowEveryProblemInOneMessageAndStoreNothing)
     };
     const Case cases[] = {
         {"only the applied date", "", "", "",
-         "Please enter the name of the buyer.\nPlease choose a Status.Please enter the name of the Sire.\n"
+         "Please enter the name of the buyer.\nPlease choose a Status. Please enter the name of the Sire.\n"
          "Please enter the name of the Dam.\n"},
         {"amounts with a thousands separator and a due date that is none", "1,200", "1 000", "soon",
-         "Please enter the name of the buyer.\nPlease enter the Agreed Price as a numeric value.Please choose a "
-         "Status.Please enter the Deposit as a numeric value.Please enter the Date Due in a date format.\n"
+         "Please enter the name of the buyer.\nPlease enter the Agreed Price as a numeric value. Please choose a "
+         "Status. Please enter the Deposit as a numeric value. Please enter the Date Due in a date format.\n"
          "Please enter the name of the Sire.\nPlease enter the name of the Dam.\n"},
     };
     for (const Case& c : cases) {

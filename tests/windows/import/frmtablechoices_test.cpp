@@ -122,7 +122,8 @@ TEST_F(TableChooser, AFreshChooserShowsItsLayoutAndWritesNothing)
     EXPECT_EQ(chooser->size(), QSize(484, 442));
     EXPECT_EQ(chooser->minimumSize(), chooser->maximumSize()) << "fixed size";
     const Qt::WindowFlags flags = chooser->windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window) << "a window, not a dialog";
+    // Not modal, but of the type the desktop keeps in front of the window it was opened from.
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(chooser->frmCaller, QStringLiteral("frmExport"));

@@ -7,6 +7,8 @@
 #include "data/herd/connectdata.h"
 #include "support/screenshots.h"
 #include "support/programherd.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/finance/frmaddproduce.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QRadioButton>
@@ -277,6 +279,44 @@ TEST_F(FinanceLists, ProduceShowsAmountsWithTheUnitAndPutsTheChartOnItsCompariso
     list->selectAll();
     window->recordBar().btnGenericDelete->click();
     EXPECT_EQ(produceCount(), 2);
+}
+
+TEST_F(FinanceLists, AProductTypedInTheProduceWindowIsOfferedBesideTheDefinedOnes)
+{
+    const QString bella = animal(QStringLiteral("Bella"));
+    insert("INSERT INTO productInfo (productName, productMeasure) VALUES ('Milk', 'kg')", {});
+    showPage(Produce, bella);
+    QTest::mouseClick(window->recordBar().btnGenericAdd, Qt::LeftButton);
+    auto* produce = window->editWindows().find<frmAddProduce>();
+    ASSERT_NE(produce, nullptr);
+    // A name of no defined product (a key typed into the box asks for New first).
+    produce->cboProduce->setEditText(QStringLiteral("Goat's cheese"));
+    QTest::keyClicks(produce->txtAmount, QStringLiteral("4"));
+    ScriptedMessages asked;
+    asked.answer(messages::Answer::No); // no other entry
+    QTest::mouseClick(produce->btnSave, Qt::LeftButton);
+    ASSERT_EQ(produceCount(), 1);
+    EXPECT_EQ(asked.texts(), QStringList{"Do you want to add another produce entry?"});
+
+    ComboBox* products = finance().cboProduce;
+    products->showPopup();
+    QStringList offered;
+    for (int row = 0; row < products->count(); ++row) offered << products->itemText(row);
+    products->hidePopup();
+    EXPECT_EQ(offered, (QStringList{"Goat's cheese", "Milk"}));
+    EXPECT_EQ(products->currentText(), QStringLiteral("Milk")) << "the refill keeps the choice";
+    products->setCurrentIndex(0);
+    EXPECT_EQ(finance().lstProduce->rowCount(), 1) << "the entry shows under its product";
+}
+
+TEST_F(FinanceLists, WithoutADefinedProductTheTabStartsOnATypedOne)
+{
+    const QString bella = animal(QStringLiteral("Bella"));
+    insert("INSERT INTO produce (nameId, product, produceDate, amount) VALUES (?, 'Honey', ?, '2')",
+           {bella, monthsAgo(1)});
+    showPage(Produce, bella);
+    EXPECT_EQ(finance().cboProduce->currentText(), QStringLiteral("Honey"));
+    EXPECT_EQ(finance().lstProduce->rowCount(), 1);
 }
 
 // The monthly averages list no record to edit or delete: their Edit and

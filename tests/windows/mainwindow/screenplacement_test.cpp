@@ -8,6 +8,7 @@
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/testscreen.h"
+#include "widgets/ccpedigree.h"
 #include "widgets/designscroll.h"
 #include "widgets/windowplacement.h"
 #include "windows/printdesigner/frmprint.h"
@@ -179,6 +180,18 @@ TEST_F(ScreenPlacement, TheArrangeWindowOpensBesideTheDesignerWithinTheScreen)
     EXPECT_TRUE(available.contains(frame)) << ::testing::PrintToString(frame);
     const int beside = static_cast<int>(QGuiApplication::primaryScreen()->geometry().height() / 2.0 + designer->height() / 2.0);
     EXPECT_EQ(frame.left(), std::min(beside, available.right() + 1 - frame.width()));
+    // Every box can be reached: the area holds the surface whole, and scrolls
+    // where the window shows less of it.
+    screenshots::saveScreen(QStringLiteral("placement-%1x%2-arrange")
+                                .arg(QGuiApplication::primaryScreen()->size().width())
+                                .arg(QGuiApplication::primaryScreen()->size().height()));
+    const QWidget* surface = arrange->repositionTree();
+    const QWidget* area = surface->parentWidget();
+    EXPECT_TRUE(area->rect().contains(QRect(surface->pos(), surface->size())));
+    const QRect shown(area->mapTo(arrange, QPoint()), area->size());
+    if (!arrange->rect().contains(shown)) {
+        EXPECT_NE(mysystem::designScrollArea(arrange), nullptr) << "a low screen scrolls the area";
+    }
     if (frmReposition* open = designer::frmRepositionIfOpen()) open->close();
 }
 

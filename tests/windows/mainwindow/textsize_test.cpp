@@ -4,6 +4,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "widgets/publicvar.h"
@@ -17,6 +18,7 @@
 #include "windows/weightchart/weightchart.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -181,6 +183,38 @@ TEST_F(TextSizeRoundTrip, NamedControlsReadWholeAtTheLargestSize)
     EXPECT_EQ(window->lblSubjectAnimal->text(), QStringLiteral("Ostrevane Acorn Blaze - Record #1"));
     EXPECT_TRUE(textFit::capitalsShow(window->lblSubjectAnimal));
     EXPECT_GE(window->lblSubjectAnimal->font().pointSize(), 14);
+}
+
+// Captions whose boxes have room grow with the text size, whole, as the
+// other captions do: none stays at the usual size or is cut at its left.
+TEST_F(TextSizeRoundTrip, TheGroupAndGenerationsCaptionsGrowWholeToTheLargestSize)
+{
+    window->animalSection().tabstripIndividual->setValue(2); // the Tree tab
+    setSize(largestSize);
+    screenshots::saveScreen(QStringLiteral("textsize-tree-16"));
+    for (QLabel* caption : {static_cast<QLabel*>(window->searchPane().Label4),
+                            static_cast<QLabel*>(window->animalSection().lblGenerations)}) {
+        SCOPED_TRACE(describe(caption).toStdString());
+        EXPECT_TRUE(textFit::textFits(caption));
+        EXPECT_EQ(caption->font().pointSize(), largestSize);
+    }
+}
+
+// "My " and the species word read whole inside the search page, at either size.
+TEST_F(TextSizeRoundTrip, TheMyStockChoiceReadsWholeInsideItsPage)
+{
+    publicVar.U->animalType = QStringLiteral("Cavies");
+    window->showSpeciesWords();
+    QCheckBox* myStock = window->searchPane().chkMyStock;
+    ASSERT_EQ(myStock->text(), QStringLiteral("My Cavies"));
+    for (const int size : {usualSize, largestSize}) {
+        SCOPED_TRACE(size);
+        setSize(size);
+        screenshots::saveScreen(QStringLiteral("textsize-main-mystock-%1").arg(size));
+        EXPECT_TRUE(textFit::textFits(myStock));
+        EXPECT_LE(myStock->geometry().right(), myStock->parentWidget()->width() - 1) << "inside the page";
+        EXPECT_FALSE(myStock->geometry().intersects(window->searchPane().chkRecent->geometry()));
+    }
 }
 
 TEST_F(TextSizeRoundTrip, RecordBarButtonsReadWholeAndKeepApartAtTheLargestSize)

@@ -287,6 +287,20 @@ TEST_P(RecordWindowTextSize, EveryCaptionFitsItsBox)
     }
 }
 
+// The details page's captions read at one size: none is shrunk below the others.
+TEST_P(RecordWindowTextSize, TheDetailsCaptionsReadAtOneSize)
+{
+    publicVar.gIntFontSize = GetParam();
+    frmAddRecord* window = openWindow();
+    const int nameSize = window->control<QLabel>(QStringLiteral("lblName"))->font().pointSize();
+    for (const char* name : {"lblPrefix", "lblCallName", "lblTag", "lblMicrochip", "lblSex", "lblBreed", "lblColor",
+                             "lblBirthDate", "lblFather", "lblMother", "lblBreeder", "lblOwner"}) {
+        auto* label = window->control<QLabel>(str(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->font().pointSize(), nameSize) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RecordWindowTextSize, ::testing::Values(11, 16));
 
 } // namespace

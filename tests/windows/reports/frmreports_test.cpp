@@ -9,11 +9,13 @@
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "windows/reports/frmreports.h"
+#include "windows/webpedigree/frmwebpedigree.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -62,6 +64,34 @@ protected:
     ScriptedMessages messages;
     BaseVarGuard languageGuard;
 };
+
+TEST_F(ReportsWindow, ItsSettingsStandInFrontOfItAndItInFrontOfTheMainWindowAfterTheirSave)
+{
+    frmReports* reports = open();
+    ASSERT_NE(reports, nullptr);
+    click(reports->btnHtmlSettings);
+    frmWebPedigree* settings = frmWebPedigree::existing();
+    ASSERT_NE(settings, nullptr);
+    // Dialogs are what the desktop keeps in front of the window they stand on.
+    const struct {
+        QWidget* shown;
+        QWidget* opener;
+    } cases[] = {{reports, window}, {settings, reports}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown->objectName().toStdString());
+        EXPECT_EQ(c.shown->windowType(), Qt::Dialog);
+        EXPECT_EQ(c.shown->parentWidget(), c.opener);
+        ASSERT_NE(c.shown->windowHandle(), nullptr);
+        EXPECT_EQ(c.shown->windowHandle()->transientParent(), c.opener->windowHandle());
+    }
+    EXPECT_EQ(settings->cmdCreate->text(), QStringLiteral("Save"));
+    QTest::mouseClick(settings->cmdCreate, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmWebPedigree::existing(), nullptr);
+    ASSERT_EQ(frmReports::existing(), reports);
+    EXPECT_TRUE(reports->isVisible());
+    EXPECT_EQ(reports->windowHandle()->transientParent(), window->windowHandle());
+}
 
 TEST_F(ReportsWindow, OpensOnlyWithADatabaseAndAChosenAnimal)
 {

@@ -20,7 +20,7 @@ const std::vector<ControlSpec>& pedigreePageControls()
          .left = 289, .top = 570, .width = 716, .height = 17, .anchors = LockLeft | LockRight | LockBottom,
          .props = {.range = {.maximum = 500, .lineStep = 100, .pageStep = 100}, .tabIndex = 10}},
         {.order = 20, .name = "lblGenerations", .kind = Kind::Label, .parent = "tabstripIndividual", .page = 3,
-         .left = 798, .top = 76, .width = 85, .height = 20, .anchors = LockLeftTop, .text = "Generations",
+         .left = 755, .top = 76, .width = 128, .height = 20, .anchors = LockLeftTop, .text = "Generations",
          .props = {.fontSize = 10, .align = Align::Right, .textColor = Rgb{0, 0, 0}, .tabIndex = 13}},
         // Member 5 first: a member made at run time copies the first one.
         {.order = 21, .name = "optTreeGen", .index = 5, .kind = Kind::RadioButton, .parent = "tabstripIndividual",
