@@ -152,10 +152,7 @@ void runExport(QObject* owner, const Options& options,
         [path, key, folder](const std::atomic<bool>& stop, const rp::Progress& progress) {
             return rp::readStoredPictures(path, key, folder, stop, progress);
         },
-        [](int done, int total, int slot) {
-            return exportMessage(done, slot) + QLatin1Char('\n') + QString::number(done) + QStringLiteral(" / ")
-                   + QString::number(total);
-        },
+        [](int done, int, int slot) { return exportMessage(done, slot); },
         [owner, options, ended](rp::ExportRead read) {
             if (!publicVar.db || !publicVar.db->isOpen()) {
                 ended(repair::failedWith(gl("Please open a database first")), false);
