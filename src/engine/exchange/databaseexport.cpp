@@ -97,9 +97,13 @@ std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& o
                                      bool split, const ExportList& list, const ExportAsks& asks)
 {
     // Which rows go is asked first: a No ends the export before any other
-    // question, and says so.
+    // question, and says so. Ending here, the export closes the chooser too.
+    const auto endBeforeAsking = [&asks](const QString& text) {
+        if (asks.afterBackupQuestion) asks.afterBackupQuestion();
+        messages::msgBox(text);
+    };
     if (list.ids.isEmpty()) {
-        messages::msgBox(gl("Please choose an option to populate the list"));
+        endBeforeAsking(gl("Please choose an option to populate the list"));
         return std::nullopt;
     }
     QStringList animalIds = list.ids;
@@ -110,8 +114,7 @@ std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& o
                         gl("You haven't selected any rows to export.") + QLatin1Char('\n')
                             + gl("Do you want to export the whole list") + QLatin1Char('?'),
                         gl("Export to file"))) {
-            if (asks.afterBackupQuestion) asks.afterBackupQuestion();
-            messages::msgBox(gl("Nothing was exported."));
+            endBeforeAsking(gl("Nothing was exported."));
             return std::nullopt;
         }
     }
