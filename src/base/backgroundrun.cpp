@@ -71,6 +71,24 @@ void removeReader(const State* state)
                runs.end());
 }
 
+struct Pause {
+    std::mutex mutex;
+    ReportPause pause;
+};
+
+Pause& pauseHolder()
+{
+    static Pause holder;
+    return holder;
+}
+
+ReportPause reportPause()
+{
+    Pause& holder = pauseHolder();
+    const std::lock_guard<std::mutex> lock(holder.mutex);
+    return holder.pause;
+}
+
 } // namespace
 
 struct State::Shared {
@@ -102,11 +120,13 @@ void State::report(const std::shared_ptr<State>& self, const Progress& progress)
 {
     {
         const std::lock_guard<std::mutex> lock(shared_->mutex);
-        if (!shared_->pace.due()) return;
+        // A new step still counts as a report of the pace's interval.
+        if (!shared_->pace.due() && !progress.step) return;
     }
     onGuiThread([self, progress] {
         if (self->open_ && self->progress_ && (!self->hadContext_ || self->context_)) self->progress_(progress);
     });
+    if (const ReportPause pause = reportPause()) pause(progress);
 }
 
 void State::end()
@@ -195,6 +215,13 @@ void start(const std::shared_ptr<State>& state, std::function<void(const Report&
 } // namespace background::detail
 
 namespace background {
+
+ReportPause setReportPause(ReportPause pause)
+{
+    detail::Pause& holder = detail::pauseHolder();
+    const std::lock_guard<std::mutex> lock(holder.mutex);
+    return std::exchange(holder.pause, std::move(pause));
+}
 
 void endReadersOf(const QString& file)
 {

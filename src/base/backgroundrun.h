@@ -44,12 +44,21 @@ struct Progress {
     QString message;  // empty: the line shown stays
     int maximum = 0;  // 0: no bar
     int value = 0;
+    // A new step begins: the report goes through whatever the pace, so that
+    // the window never goes on naming a step that has ended.
+    bool step = false;
 };
 
 // What the work calls to tell how far it got, from any thread and as often
-// as it likes: the first report and then at most ten a second reach the GUI
-// thread.
+// as it likes: the first report, each new step and otherwise at most ten a
+// second reach the GUI thread.
 using Report = std::function<void(const Progress& progress)>;
+
+// For tests: runs on the worker after each report that went on its way to
+// the GUI thread, so that a test can hold the work at a step it waits for
+// (and press Stop there). Returns the one set before.
+using ReportPause = std::function<void(const Progress& progress)>;
+ReportPause setReportPause(ReportPause pause);
 
 template <typename Result>
 using Work = std::function<Result(const std::atomic<bool>& stop, const Report& report)>;

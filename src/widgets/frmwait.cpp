@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QRect>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -15,6 +18,19 @@
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+// The design places, which hold while the message ends above Stop.
+constexpr QRect designMessage(20, 14, 244, 62);
+constexpr QRect designStop(228, 58, 80, 20);
+constexpr QRect designBar(14, 88, 294, 14);
+constexpr QSize designSize(316, 111);
+constexpr int lineGap = 4;    // between the message and Stop
+constexpr int barGap = 10;    // between Stop and the bar
+constexpr int bottomGap = designSize.height() - designBar.bottom() - 1;
+
+} // namespace
 
 QPointer<frmWait>& frmWait::current()
 {
@@ -41,11 +57,11 @@ frmWait::frmWait()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Please Wait"));
-    setFixedSize(316, 111);
+    setFixedSize(designSize);
 
     lblMessage = new QLabel(QStringLiteral("#"), this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setGeometry(20, 14, 244, 62);
+    lblMessage->setGeometry(designMessage);
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage->setTextFormat(Qt::PlainText);
@@ -61,7 +77,7 @@ frmWait::frmWait()
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(14, 88, 294, 14);
+    ProgressBar1->setGeometry(designBar);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -74,7 +90,7 @@ frmWait::frmWait()
 
     btnStop = new QPushButton(QStringLiteral("Stop"), this);
     btnStop->setObjectName(QStringLiteral("btnStop"));
-    btnStop->setGeometry(228, 58, 80, 20);
+    btnStop->setGeometry(designStop);
     btnStop->setAutoDefault(false);
     btnStop->setDefault(false);
     connect(btnStop, &QPushButton::clicked, this, &frmWait::btnStop_Action);
@@ -85,6 +101,46 @@ frmWait::frmWait()
 void frmWait::Event_Open()
 {
     language::setLanguageAndFontSize(this);
+    fitMessage();
+}
+
+void frmWait::setMessage(const QString& message)
+{
+    lblMessage->setText(message);
+    fitMessage();
+}
+
+// Every line of the message stays clear of Stop: a message that would run
+// down beside Stop (three lines, or a large text size) moves Stop and the bar
+// below its last line, and the window grows to hold them.
+void frmWait::fitMessage()
+{
+    const int needed = lblMessage->heightForWidth(designMessage.width());
+    // Stop's caption whole, with a little room, at the window's text size.
+    const QFontMetrics metrics(btnStop->font());
+    const QSize stop = QSize(metrics.horizontalAdvance(btnStop->text()) + 16, metrics.height() + 2)
+                           .expandedTo(designStop.size());
+    if (designMessage.top() + needed + lineGap <= designStop.top() && stop == designStop.size()) {
+        lblMessage->setGeometry(designMessage);
+        btnStop->setGeometry(designStop);
+        ProgressBar1->setGeometry(designBar);
+        setFixedSize(designSize);
+        return;
+    }
+    const QRect message(designMessage.topLeft(), QSize(designMessage.width(), std::max(needed, designMessage.height())));
+    const QRect button(QPoint(designStop.right() + 1 - stop.width(), designMessage.top() + needed + lineGap), stop);
+    const QRect bar(QPoint(designBar.left(), button.bottom() + 1 + barGap), designBar.size());
+    lblMessage->setGeometry(message);
+    btnStop->setGeometry(button);
+    ProgressBar1->setGeometry(bar);
+    setFixedSize(designSize.width(), bar.bottom() + 1 + bottomGap);
+}
+
+bool frmWait::event(QEvent* event)
+{
+    // A message set from outside asks for a new layout once it is on screen.
+    if (event->type() == QEvent::LayoutRequest) fitMessage();
+    return QDialog::event(event);
 }
 
 void frmWait::setIcon(const QPixmap& icon)
@@ -130,6 +186,7 @@ void frmWait::showEvent(QShowEvent* event)
 {
     // A plain show, without a place given by the caller, centres the window
     // over the main window.
+    fitMessage();
     if (!testAttribute(Qt::WA_Moved)) {
         if (const QWidget* main = mysystem::mainWindow()) mysystem::placeOver(this, main);
     }
@@ -159,7 +216,7 @@ void showProgressMessage(const QString& message, int maximum, int value, const Q
         return;
     }
     frmWait* wait = frmWait::instance();
-    wait->lblMessage->setText(message);
+    wait->setMessage(message);
     wait->ProgressBar1->setMaximum(maximum);
     // A bar ignores a value outside its range; one past the end shows full.
     wait->ProgressBar1->setValue(std::clamp(value, wait->ProgressBar1->minimum(), wait->ProgressBar1->maximum()));
@@ -183,7 +240,7 @@ public:
     void showMessage(const QString& message) override
     {
         frmWait* wait = frmWait::instance();
-        wait->lblMessage->setText(message);
+        wait->setMessage(message);
         if (!wait->isVisible()) mysystem::centreMe(wait, modal_);
         wait->repaint();
     }

@@ -44,6 +44,9 @@ public:
     // Puts the picture into the icon area at its natural size; a null
     // picture empties the area.
     void setIcon(const QPixmap& icon);
+    // Shows the message, every line of it clear of Stop (a message set on
+    // lblMessage directly is fitted as the window lays it out).
+    void setMessage(const QString& message);
 
     QLabel* lblMessage = nullptr;
     QLabel* cvsIcon = nullptr;
@@ -64,12 +67,14 @@ Q_SIGNALS:
     void stopRequested();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     frmWait();
     void Event_Open();
+    void fitMessage();
     static QPointer<frmWait>& current();
 
     std::vector<std::weak_ptr<std::atomic<bool>>> stops_;

@@ -381,6 +381,7 @@ QMetaObject::Connection frmExport::onTableRunEnded(QObject* receiver, std::funct
 struct frmExport::ExportEnd {
     bool written = false;
     bool stopped = false;
+    bool split = false;
     QString target;
     QString error; // the reason, fit to show
     bool creationFailed = false;
@@ -399,7 +400,8 @@ struct ExportJob {
     exchange::TableChoices choices;
     bool split = false;
     QByteArray key;
-    QString message; // the wait window's line
+    QString message;  // the wait window's line
+    QString removing; // its line while a split removes the records from the herd
 };
 
 // The whole export on the worker's own writing connection to the herd's
@@ -412,7 +414,11 @@ frmExport::ExportEnd exportOn(db::Connection& herd, const ExportJob& job, const 
     // The passes over the herd read it as often as on its own connection.
     (void)dataConnect::useHerdCache(herd);
     exchange::DatabaseExport run(herd, job.user, job.plan, job.choices, job.split, job.key);
+    run.setRemovalProgress([&report, &job](int done, int total) {
+        report({job.removing, total, done, done == 0});
+    });
     frmExport::ExportEnd end;
+    end.split = job.split;
     end.target = run.targetPath();
     if (run.start()) {
         while (!stop.load() && run.step(exportRowsPerSlice)) {
@@ -459,7 +465,7 @@ void frmExport::exportDatabase()
     if (!plan) return;
 
     const ExportJob job{publicVar.settings(), *plan, choices, deleteAfterExport, programSettings::databaseKey(),
-                        gl("Exporting records")};
+                        gl("Exporting records"), gl("Removing the exported records from this database")};
     exporting_ = true;
     setButtonsEnabled(false);
     ProgressBar1->setMaximum(100);
@@ -518,7 +524,12 @@ void frmExport::endExport(const ExportEnd& end)
     DatabaseEvents& events = DatabaseEvents::instance();
     Q_EMIT events.removeDatabaseList();
     Q_EMIT events.listDatabases();
-    Q_EMIT events.showOpenPage();
+    // A split changed the herd the user works in: it is shown again with
+    // what it now holds. A copy shows the new file among the others.
+    if (end.split)
+        Q_EMIT events.showHerd();
+    else
+        Q_EMIT events.showOpenPage();
     close();
 }
 

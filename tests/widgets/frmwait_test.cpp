@@ -6,6 +6,7 @@
 #include "support/publicvarguard.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -55,6 +56,46 @@ TEST_F(WaitWindowTest, NewWindowIsHiddenWithTheDesignValues)
     EXPECT_FALSE(wait->btnStop->isDefault());
     EXPECT_FALSE(wait->btnStop->autoDefault());
     EXPECT_FALSE(wait->stopCommand);
+}
+
+// Every line of the message reads whole, at the usual and at a large text
+// size, set before the window shows or while it is on screen: all of them
+// inside the label, none beside or under Stop, Stop's caption whole, and the
+// bar below Stop inside the window.
+TEST_F(WaitWindowTest, EveryLineOfTheMessageStaysClearOfStop)
+{
+    const QString messages[] = {
+        QStringLiteral("Exporting records"),
+        QStringLiteral("Update All\nCoefficients of inbreeding\n320461 inbreeding percentages found\n1200 animals left"),
+        QStringLiteral("Adding prefixes to picture file names.\nThis process will only need to be run once for this "
+                       "database -  please wait."),
+    };
+    for (const int size : {11, 16}) {
+        for (const QString& message : messages) {
+            for (const bool onScreen : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1 pt, %2, %3").arg(size).arg(message).arg(onScreen).toStdString());
+                publicVar.gIntFontSize = size;
+                frmWait* wait = frmWait::instance();
+                if (onScreen) wait->show();
+                wait->lblMessage->setText(message);  // as callers outside the window do
+                if (!onScreen) wait->show();
+                QCoreApplication::sendPostedEvents(wait, QEvent::LayoutRequest);
+                const QRect label = wait->lblMessage->geometry();
+                const QRect text(label.topLeft(), QSize(label.width(), wait->lblMessage->heightForWidth(label.width())));
+                const QRect stop = wait->btnStop->geometry();
+                EXPECT_LE(text.bottom(), label.bottom()) << "every line inside the label";
+                EXPECT_FALSE(text.intersects(stop)) << "no line beside or under Stop";
+                const QFontMetrics metrics(wait->btnStop->font());
+                EXPECT_GE(stop.width(), metrics.horizontalAdvance(wait->btnStop->text()));
+                EXPECT_GE(stop.height(), metrics.height());
+                EXPECT_LT(stop.bottom(), wait->ProgressBar1->geometry().top());
+                EXPECT_LT(wait->ProgressBar1->geometry().bottom(), wait->height());
+                EXPECT_EQ(wait->width(), 316);
+                wait->close();
+                flushDeletes();
+            }
+        }
+    }
 }
 
 TEST_F(WaitWindowTest, StopRaisesTheRunsTokensAndTheCoiFlagThenClosesTheWindow)

@@ -472,14 +472,15 @@ TEST_F(ExportWindow, TheDatabaseButtonsSetTheSplitFlagAndOpenTheTableChooser)
     EXPECT_TRUE(exporter->choices[exchange::TableGroup::Weights]);
     EXPECT_TRUE(exporter->choices[exchange::TableGroup::Notes]);
     EXPECT_TRUE(!shown || !shown->isVisible()) << "the export closes the chooser";
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("You must give the export database a name")});
+    // The list is empty: that ends the export before its other questions.
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please choose an option to populate the list")});
 }
 
 TEST_F(ExportWindow, OkHandsAllThirteenFlagsAndTheExportClosesTheChooser)
 {
     frmExport* exporter = openFromMenu();
     ASSERT_NE(exporter, nullptr);
-    // Each run stops at the name, left empty here: one message each.
+    // Each run stops at the empty list, before the name: one message each.
     ScriptedInput name(QStringLiteral(""));
     const auto handOver = [this, exporter](const std::vector<int>& clicks) {
         QTest::mouseClick(exporter->cmdExportDatabase, Qt::LeftButton);
@@ -502,7 +503,7 @@ TEST_F(ExportWindow, OkHandsAllThirteenFlagsAndTheExportClosesTheChooser)
     for (int index = 0; index < exchange::tableGroupCount; ++index)
         if (exporter->choices.ticked[static_cast<size_t>(index)]) set << index;
     EXPECT_EQ(set, (QList<int>{0, 10}));
-    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("You must give the export database a name")))
+    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("Please choose an option to populate the list")))
         << "one export run each";
 }
 

@@ -152,6 +152,7 @@ const QString backup = QStringLiteral(
     "Selected records will be permanently removed from your database. Do you want to make a backup before continuing?");
 const QString overwrite = QStringLiteral("The file already exists in this folder. Do you want to overwrite it?");
 const QString incomplete = QStringLiteral("The export did not complete.");
+const QString nothingExported = QStringLiteral("Nothing was exported.");
 
 TEST_F(ExportDatabase, ANewDatabaseOfSireAndSonLinksTheSonToTheSireByItsNewId)
 {
@@ -414,13 +415,14 @@ TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)
         std::vector<messages::Answer> answers;
         QStringList texts;
     } cases[] = {
-        {QStringLiteral("herd2"), {messages::Answer::No}, {wholeList}},
+        {QStringLiteral("herd2"), {messages::Answer::No}, {wholeList, nothingExported}},
         {QStringLiteral("herd2"), {messages::Answer::Yes, messages::Answer::No}, {wholeList, overwrite}},
-        {QStringLiteral("../x"), {}, {refused}},
-        {QStringLiteral("/tmp/x"), {}, {refused}},
-        {QStringLiteral(""), {}, {QStringLiteral("You must give the export database a name")}},
-        {QString(), {}, {QStringLiteral("You must give the export database a name")}},
-        {QStringLiteral("Herd"), {}, {QStringLiteral("This is the name of the open database. Please choose another name.")}},
+        {QStringLiteral("../x"), {messages::Answer::Yes}, {wholeList, refused}},
+        {QStringLiteral("/tmp/x"), {messages::Answer::Yes}, {wholeList, refused}},
+        {QStringLiteral(""), {messages::Answer::Yes}, {wholeList, QStringLiteral("You must give the export database a name")}},
+        {QString(), {messages::Answer::Yes}, {wholeList, QStringLiteral("You must give the export database a name")}},
+        {QStringLiteral("Herd"), {messages::Answer::Yes},
+         {wholeList, QStringLiteral("This is the name of the open database. Please choose another name.")}},
     };
     const QStringList entries = dataFolderEntries();
     const QByteArray herd = bytes(herdPath);
@@ -437,6 +439,57 @@ TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)
         EXPECT_EQ(bytes(herdPath), herd);
         ASSERT_NE(window->findChild<frmExport*>(), nullptr) << "the window stays open";
         window->findChild<frmExport*>()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Which rows go is asked before anything else, and a No says that nothing
+// was exported and asks nothing more. After a split the main window shows
+// the herd again with its list read anew, and the split's last step (the
+// records leaving the herd) has its own line and bar in the wait window.
+TEST_F(ExportDatabase, TheWholeListIsAskedFirstAndASplitEndsOnTheHerdWithItsList)
+{
+    const QString removing = QStringLiteral("Removing the exported records from this database");
+    const struct {
+        const char* what;
+        QList<int> selected;
+        std::vector<messages::Answer> answers;
+        QStringList texts; // the completion added where it ends so
+        bool written;
+        int left; // animals left in the herd and its list
+    } cases[] = {
+        {"no row selected, No", {}, {messages::Answer::No}, {wholeList, nothingExported}, false, 3},
+        {"no row selected, Yes", {}, {messages::Answer::Yes, messages::Answer::No}, {wholeList, backup}, true, 0},
+        {"two rows selected", {0, 1}, {messages::Answer::No}, {backup}, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        QFile::remove(target());
+        for (const char* name : {"Rex", "Dot", "Max"}) animal(QString::fromLatin1(name));
+        window->searchAgain();
+        ASSERT_EQ(window->searchPane().lstSearch->model()->rowCount(), 3);
+        ScriptedInput name(QStringLiteral("herd2"));
+        ScriptedProgress progress;
+        int removalBar = 0;
+        progress.onReport([&] {
+            if (progress.window().message == removing && progress.window().barShown)
+                removalBar = progress.window().maximum;
+        });
+        for (const messages::Answer answer : c.answers) messages.answer(answer);
+        const qsizetype shown = messages.texts().size();
+        run(true, frmExport::AllRecords, {}, c.selected);
+        QStringList texts = c.texts;
+        if (c.written) texts << completed();
+        EXPECT_EQ(messages.texts().mid(shown), texts);
+        EXPECT_EQ(name.prompts().isEmpty(), !c.written) << "a No asks no name";
+        EXPECT_EQ(inHerd("SELECT count(*) FROM tree"), (Rows{{QString::number(c.left)}}));
+        EXPECT_FALSE(window->isOpenPageShown()) << "the main window shows the herd";
+        EXPECT_EQ(window->searchPane().lstSearch->model()->rowCount(), c.left);
+        EXPECT_EQ(removalBar, c.written ? 3 - c.left + 1 : 0) << "the rows that leave and their links";
+        EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
+        if (c.left == 1) screenshots::saveScreen(QStringLiteral("split-end-herd"));
+        if (frmExport* exporter = window->findChild<frmExport*>()) exporter->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -30,6 +30,9 @@ Q_SIGNALS:
     void listDatabases();
     // Show the open page (a file the open database was closed for is busy).
     void showOpenPage();
+    // Show the open herd (not the open page) with its list read again:
+    // records left it through another window.
+    void showHerd();
     // Open the support request with this subject (after an error the user
     // should report).
     void supportRequested(const QString& subject);

@@ -137,8 +137,14 @@ bool discard(const QString& herdPath)
     return fileRemoval::removeOrLog(source, notePath(herdPath));
 }
 
-QString removeFromHerd(db::Connection& herd, const Rows& rows)
+QString removeFromHerd(db::Connection& herd, const Rows& rows, const RemovalProgress& progress)
 {
+    // Told every so many rows: the caller paces what reaches the window.
+    constexpr int rowsPerReport = 250;
+    int total = 1;
+    for (const std::vector<qint64>& ids : rows) total += static_cast<int>(ids.size());
+    int done = 0;
+    if (progress) progress(done, total);
     for (auto table = rows.cbegin(); table != rows.cend(); ++table) {
         const std::optional<QString> quoted = identifiers::quotedTable(herd, table.key());
         if (!quoted) return QStringLiteral("no such table: ") + table.key();
@@ -147,8 +153,10 @@ QString removeFromHerd(db::Connection& herd, const Rows& rows)
         for (const qint64 id : table.value()) {
             remove.reset();
             if (!remove.bind(1, id) || remove.step() != db::Statement::Step::Done) return herd.lastError();
+            if (++done % rowsPerReport == 0 && progress) progress(done, total);
         }
     }
+    if (progress) progress(done, total);
     QStringList departed;
     for (const qint64 id : rows.value(QStringLiteral("tree"))) departed << QString::number(id);
     QString error;

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,8 +55,10 @@ bool discard(const QString& herdPath);
 
 // Deletes the rows from the herd and empties every link that still names a
 // removed animal, inside the caller's transaction. Empty when done, else the
-// database's reason.
-QString removeFromHerd(db::Connection& herd, const Rows& rows);
+// database's reason. `progress` hears how far it got: rows deleted of all
+// the rows and the links (which count one, and come last).
+using RemovalProgress = std::function<void(int done, int total)>;
+QString removeFromHerd(db::Connection& herd, const Rows& rows, const RemovalProgress& progress = {});
 
 // At an opening of the herd: settles a note left beside it, as said above.
 // `key` opens the new file. The message says what was done and the error log

@@ -96,6 +96,29 @@ std::optional<qint64> cacheSizeOf(db::Connection& connection)
 std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, const User& user,
                                      bool split, const ExportList& list, const ExportAsks& asks)
 {
+    // Which rows go is asked first: a No ends the export before any other
+    // question, and says so. Ending here, the export closes the chooser too.
+    const auto endBeforeAsking = [&asks](const QString& text) {
+        if (asks.afterBackupQuestion) asks.afterBackupQuestion();
+        messages::msgBox(text);
+    };
+    if (list.ids.isEmpty()) {
+        endBeforeAsking(gl("Please choose an option to populate the list"));
+        return std::nullopt;
+    }
+    QStringList animalIds = list.ids;
+    if (list.ids.size() > 1) {
+        if (!list.selected.isEmpty()) {
+            animalIds = list.selected;
+        } else if (!yes(asks,
+                        gl("You haven't selected any rows to export.") + QLatin1Char('\n')
+                            + gl("Do you want to export the whole list") + QLatin1Char('?'),
+                        gl("Export to file"))) {
+            endBeforeAsking(gl("Nothing was exported."));
+            return std::nullopt;
+        }
+    }
+
     if (split) {
         if (yes(asks,
                 QStringLiteral("Selected records will be permanently removed from your database. Do you want to "
@@ -124,21 +147,7 @@ std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& o
         return std::nullopt;
     }
 
-    if (list.ids.isEmpty()) {
-        messages::msgBox(gl("Please choose an option to populate the list"));
-        return std::nullopt;
-    }
-    ExportPlan plan{*target, list.ids};
-    if (list.ids.size() > 1) {
-        if (!list.selected.isEmpty()) {
-            plan.animalIds = list.selected;
-        } else if (!yes(asks,
-                        gl("You haven't selected any rows to export.") + QLatin1Char('\n')
-                            + gl("Do you want to export the whole list") + QLatin1Char('?'),
-                        gl("Export to file"))) {
-            return std::nullopt;
-        }
-    }
+    ExportPlan plan{*target, animalIds};
 
     const QFileInfo existing(*target);
     if ((existing.exists() || existing.isSymLink())
@@ -577,7 +586,7 @@ bool DatabaseExport::finish()
 // as deleting the animal would: the ids may be handed out again.
 bool DatabaseExport::removeFromHerd()
 {
-    const QString reason = pendingSplit::removeFromHerd(herd_, removals_);
+    const QString reason = pendingSplit::removeFromHerd(herd_, removals_, removalProgress_);
     return reason.isEmpty() || fail(reason);
 }
 

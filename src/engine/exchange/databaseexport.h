@@ -52,8 +52,9 @@ struct ExportPlan {
     QStringList animalIds; // the animals that go, in list order
 };
 
-// The questions and checks, in order: the split's backup question, the name,
-// the empty-list check, the whole-list question, the overwrite question, and
+// The questions and checks, in order: the empty-list check, the whole-list
+// question (a No says that nothing was exported), the split's backup
+// question, the name, the overwrite question, and
 // for a split its undo copy (undoData::startOrAsk) by the auto-save choice of
 // `user`, the open herd's settings record. Nothing is written; nothing is returned when the export ends here (its
 // message shown).
@@ -80,6 +81,8 @@ public:
     bool finish();
     // Gives up the run: nothing stays behind.
     void abandon();
+    // Hears how far a split's last step, its removal from the herd, got.
+    void setRemovalProgress(pendingSplit::RemovalProgress progress) { removalProgress_ = std::move(progress); }
 
     qint64 done() const { return done_; }
     qint64 total() const { return total_; }
@@ -124,6 +127,7 @@ private:
     bool split_;
     QByteArray key_;
     bool keepNotes_;
+    pendingSplit::RemovalProgress removalProgress_;
 
     QString temporary_;
     std::unique_ptr<db::Connection> target_;

@@ -12,6 +12,8 @@
 #include "data/repair/namerelink.h"
 #include "data/db/user.h"
 
+#include <QFileInfo>
+
 #include <functional>
 
 namespace exchange {
@@ -128,6 +130,7 @@ DatabaseImport::~DatabaseImport()
 
 bool DatabaseImport::start()
 {
+    tellStep(language::gl(QStringLiteral("Reading")) + QLatin1Char(' ') + QFileInfo(sourcePath_).fileName(), 0, 0);
     source_ = std::make_unique<db::Connection>();
     if (!openSource(*source_, sourcePath_, key_)) {
         fail(source_->lastError().isEmpty() ? QStringLiteral("Cannot open database.") : source_->lastError());
@@ -141,6 +144,10 @@ bool DatabaseImport::start()
     // One auto-save copy for the whole import; the inserts take none.
     if (!undoTaken_ && !undoData::startOrAsk(target_.path(), user_, options_.confirm)) {
         stopWith(ImportOutcome::End::Stopped); // declined: the run has ended, nothing written
+        return false;
+    }
+    if (stopRequested()) {
+        stopWith(ImportOutcome::End::Stopped);
         return false;
     }
     transaction_ = std::make_unique<db::Transaction>(target_);
@@ -364,16 +371,32 @@ void DatabaseImport::importAncestors(const QString& sourceId)
         if (!copyAnimal(id)) return;
 }
 
+void DatabaseImport::tellStep(const QString& step, int maximum, int value) const
+{
+    if (steps_) steps_(step, maximum, value);
+}
+
+// Each step begins with a look at Stop: a stopped run ends here, before its
+// next table, and finish() rolls it back.
 bool DatabaseImport::cleanUp()
 {
-    for (const CleanupStep& cleanup : cleanupSteps()) {
-        if (!cleanup.applies(options_)) continue;
+    std::vector<const CleanupStep*> steps;
+    for (const CleanupStep& cleanup : cleanupSteps())
+        if (cleanup.applies(options_)) steps.push_back(&cleanup);
+    const int count = static_cast<int>(steps.size());
+    for (int done = 0; done < count; ++done) {
+        if (stopRequested()) return false;
+        const CleanupStep& cleanup = *steps[done];
         const QString table = QString::fromLatin1(cleanup.table);
         const qint64 above = highestIds_.value(table.toLower());
-        if (cleanup.copied && !copyWholeTable(*cleanup.copied)) return false;
+        if (cleanup.copied && !copyWholeTable(*cleanup.copied, count, done)) return false;
         std::vector<convert::NameToId> relinks;
         for (const auto& [nameColumn, idColumn] : cleanup.relinks)
             relinks.push_back({QString::fromLatin1(nameColumn), QString::fromLatin1(idColumn)});
+        if (!relinks.empty())
+            tellStep(table == QLatin1String("tree") ? language::gl(QStringLiteral("Linking parents"))
+                                                    : language::gl(QStringLiteral("Linking records - table")) + QLatin1Char(' ') + table,
+                     count, done);
         const convert::RelinkResult relinked =
             convert::convertNameRecordsInTurn(target_, user_, table, relinks, false, above);
         outcome_.refusedParents.insert(outcome_.refusedParents.end(), relinked.refused.begin(), relinked.refused.end());
@@ -382,7 +405,9 @@ bool DatabaseImport::cleanUp()
             return false;
         }
         if (cleanup.keys.isEmpty()) continue;
-        if (progress_) progress_(language::gl(QStringLiteral("Removing duplicate records")) + QStringLiteral(" - ") + table);
+        const QString removing = language::gl(QStringLiteral("Removing duplicate records")) + QStringLiteral(" - ") + table;
+        tellStep(removing, count, done);
+        if (progress_) progress_(removing);
         const RemovalResult removed = removeTableDuplicates(target_, table, cleanup.keys, above);
         if (progress_) progress_(QString());
         if (!removed.ok) {
@@ -396,15 +421,16 @@ bool DatabaseImport::cleanUp()
 
 // Once per run, not once per animal: the source's table does not depend on
 // which animals came.
-bool DatabaseImport::copyWholeTable(WholeTableKind kind)
+bool DatabaseImport::copyWholeTable(WholeTableKind kind, int steps, int step)
 {
     const std::optional<WholeTable> rows = readWholeTable(*source_, kind);
     if (!rows) return true; // an older file without the table brings none
     const bool templates = kind == WholeTableKind::Templates;
-    if (progress_)
-        progress_(language::gl(QStringLiteral("Importing")) + QLatin1Char(' ') + QString::number(rows->rows.size())
-                  + QLatin1Char(' ')
-                  + (templates ? QStringLiteral("print templates") : language::gl(QStringLiteral("Contacts"))));
+    const QString importing = language::gl(QStringLiteral("Importing")) + QLatin1Char(' ')
+                              + QString::number(rows->rows.size()) + QLatin1Char(' ')
+                              + (templates ? QStringLiteral("print templates") : language::gl(QStringLiteral("Contacts")));
+    tellStep(importing, steps, step);
+    if (progress_) progress_(importing);
     const RowsWritten written = writeRows(target_, *rows);
     if (written.ok) return true;
     (void)Error::writeErrorLog(logSource, templates ? QStringLiteral("Table Print failed to import")
@@ -427,7 +453,8 @@ int DatabaseImport::countAdded(const QString& table)
 const ImportOutcome& DatabaseImport::finish()
 {
     if (ended_) return outcome_;
-    if (failed_ || !cleanUp()) return stopWith(ImportOutcome::End::Failed);
+    if (failed_ || !cleanUp() || stopRequested())
+        return stopWith(failed_ ? ImportOutcome::End::Failed : ImportOutcome::End::Stopped);
     QSet<QString> tables;
     for (const CleanupStep& cleanup : cleanupSteps()) tables.insert(QString::fromLatin1(cleanup.table));
     for (const QString& table : tables)

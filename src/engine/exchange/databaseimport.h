@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -95,6 +97,14 @@ public:
     // Where the run's progress texts go ("Importing 2 Show records - Ch
     // Bella"); set before start().
     void setProgress(ProgressText progress) { progress_ = std::move(progress); }
+    // Where each step of the run is told as it begins, with its place among
+    // the steps of its stage (reading the source, the clean-up's tables);
+    // set before start().
+    using StepReport = std::function<void(const QString& step, int maximum, int value)>;
+    void setSteps(StepReport steps) { steps_ = std::move(steps); }
+    // A raised token ends the run at its next step, in the clean-up too:
+    // finish() then rolls everything back and ends as stopped.
+    void setStop(const std::atomic<bool>* stop) { stop_ = stop; }
 
 private:
     struct Key {
@@ -113,8 +123,10 @@ private:
     void importAncestors(const QString& sourceId);
     bool prepareCopiers();
     bool copyRelated(const QString& sourceId);
-    bool copyWholeTable(WholeTableKind kind);
+    bool copyWholeTable(WholeTableKind kind, int steps, int step);
     bool cleanUp();
+    bool stopRequested() const { return stop_ && stop_->load(); }
+    void tellStep(const QString& step, int maximum, int value) const;
     void fail(const QString& error);
     const ImportOutcome& stopWith(ImportOutcome::End end);
     int countAdded(const QString& table);
@@ -132,6 +144,8 @@ private:
     std::unique_ptr<db::Statement> insertAnimal_;
     std::vector<std::unique_ptr<RecordCopier>> copiers_; // in the order they run
     ProgressText progress_;
+    StepReport steps_;
+    const std::atomic<bool>* stop_ = nullptr;
     QStringList sourceColumns_;
     QStringList insertColumns_;
     SourceTree tree_;

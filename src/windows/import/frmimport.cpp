@@ -351,7 +351,8 @@ struct ImportJob {
 };
 
 // The whole import on the worker's own writing connection to the herd's
-// file, in one transaction: Stop between slices, or a failure, rolls it back.
+// file, in one transaction: Stop at any of its steps (a slice of records, a
+// table of the clean-up), or a failure, rolls it back.
 // `label` gets the lines the window shows under its list.
 exchange::ImportOutcome importOn(db::Connection& target, const ImportJob& job, const std::atomic<bool>& stop,
                                  const background::Report& report, const exchange::ProgressText& label)
@@ -361,6 +362,10 @@ exchange::ImportOutcome importOn(db::Connection& target, const ImportJob& job, c
     exchange::DatabaseImport import(target, job.user, job.sourcePath, job.key, job.records, job.options);
     import.skipUndoCopy(); // taken, and asked about, on the GUI thread
     import.setProgress(label);
+    import.setStop(&stop);
+    import.setSteps([&report](const QString& step, int maximum, int value) {
+        report({step, maximum, value, true});
+    });
     // The relinking of the clean-up reports through the wait window too.
     const progress::Forward relinking(
         [&report](const QString& message, int maximum, int value) { report({message, maximum, value}); });
@@ -374,8 +379,11 @@ exchange::ImportOutcome importOn(db::Connection& target, const ImportJob& job, c
                                            .arg(position + 1)
                                            .arg(import.total())
                                            .arg(next->subjectPrefix, next->subjectName));
-            report({job.importing + QStringLiteral(" %1/%2").arg(position + 1).arg(import.total()), import.total() + 1,
-                    position + 1});
+            // The first record begins the step; the others keep the pace.
+            const QString animal = (next->subjectPrefix + QLatin1Char(' ') + next->subjectName).trimmed();
+            QString line = job.importing + QStringLiteral(" %1/%2 - %3").arg(position + 1).arg(import.total()).arg(animal);
+            if (import.outcome().duplicates > 0) line += QLatin1Char('\n') + gl(import.outcome().summary());
+            report({line, import.total(), position, position == 0});
         }
         if (!import.step(recordsPerSlice)) break;
     }
@@ -414,8 +422,7 @@ void frmImport::importDatabase(const exchange::TableChoices& choices)
     // A long write: one writer at a time, the herd's own connection idle
     // and the wait window modal until the run hands back.
     background::WaitWindow wait;
-    wait.message = job.importing + QStringLiteral(" 1/%1").arg(job.records.size());
-    wait.maximum = static_cast<int>(job.records.size()) + 1;
+    wait.message = job.processing + QStringLiteral(" ...");
     const background::OnFile file{herd, job.key, true};
     const QPointer<frmImport> self(this);
     background::runInBackground<exchange::ImportOutcome>(
@@ -457,7 +464,7 @@ void frmImport::endRun(const exchange::ImportOutcome& outcome)
         break;
     }
     case exchange::ImportOutcome::End::Stopped:
-        lblSuccessful->setText(gl(QStringLiteral("Import stopped: nothing was imported")));
+        lblSuccessful->setText(gl(QStringLiteral("Operation interrupted")));
         break;
     case exchange::ImportOutcome::End::Failed:
         lblSuccessful->clear();

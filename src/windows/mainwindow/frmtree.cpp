@@ -73,6 +73,10 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::listDatabases, this, [this] { openPage().listDatabases(); });
     connect(&events, &DatabaseEvents::removeDatabaseList, this, [this] { openPage().removeDatabaseList(); });
     connect(&events, &DatabaseEvents::showOpenPage, this, [this] { DisplayOpenPageInfo(true); });
+    connect(&events, &DatabaseEvents::showHerd, this, [this] {
+        if (openPageShown()) DisplayOpenPageInfo(false);
+        searchAgain();
+    });
     connect(&events, &DatabaseEvents::supportRequested, this,
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
     connectRecordEvents();

@@ -69,12 +69,14 @@ using Write = std::function<std::optional<int>(db::Connection& worker)>;
 // A pass's write: the auto-save copy is taken here, then the write runs in
 // one transaction on the worker's own writing connection, followed in the
 // same run by the program's own compaction, while the herd's connection
-// waits idle under the modal wait window (no Stop: each step is atomic).
+// waits idle under the modal wait window, which names each of the two steps
+// (no Stop: each is one statement that leaves the file whole).
 // Back on the GUI thread the next action's undo copy is prepared from the
 // compacted file, a compaction given instead of the program's own runs, and
 // `written` gets the write's outcome. Nothing comes back once the file or
 // `owner` closed.
-void writeOnWorker(QObject* owner, const Options& options, Write write, std::function<void(repair::Outcome)> written)
+void writeOnWorker(QObject* owner, const Options& options, const QString& writing, Write write,
+                   std::function<void(repair::Outcome)> written)
 {
     const std::shared_ptr<db::Connection> herd = publicVar.db;
     if (!herd || !herd->isOpen()) {
@@ -87,15 +89,18 @@ void writeOnWorker(QObject* owner, const Options& options, Write write, std::fun
     // Pictures feed no pedigree: the graph read before stands.
     const pedigreeGraph::Hold hold = pedigreeGraph::holdAcrossWorkerWrite(*herd);
     background::WaitWindow window;
+    window.message = writing;
     window.stoppable = false;
     background::runInBackground<Written>(
         owner, background::OnFile{herd, programSettings::databaseKey(), true},
-        [write = std::move(write), compactHere](db::Connection& worker, const std::atomic<bool>&,
-                                                const background::Report&) {
+        [write = std::move(write), compactHere, compacting = gl("Compressing the database")](
+            db::Connection& worker, const std::atomic<bool>&, const background::Report& report) {
             Written done;
             done.outcome = rp::inOneWrite(worker, write);
-            if (!done.outcome.failed() && compactHere)
+            if (!done.outcome.failed() && compactHere) {
+                report({compacting, 0, 0, true});
                 done.compacted = displayGraphics::compactOn(worker, done.compactError);
+            }
             return done;
         },
         window,
@@ -123,10 +128,11 @@ bool overwriteAllowed(int slot, const QString& base)
            == messages::Answer::Yes;
 }
 
+// The export's one closing account: each stored picture moved is one new
+// file, so the count is told once.
 QString exportReport(const rp::ExportDone& done, bool stopped)
 {
-    QStringList lines{counted(done.written, "picture files written"),
-                      counted(done.written, "stored pictures moved to files")};
+    QStringList lines{gl("Pictures exported"), counted(done.written, "stored pictures moved to files")};
     if (done.replaced > 0) lines << counted(done.replaced, "picture files replaced");
     if (done.kept > 0) lines << counted(done.kept, "picture files kept as they were");
     if (done.failures > 0) lines << counted(done.failures, "pictures could not be written");
@@ -158,10 +164,18 @@ void runExport(QObject* owner, const Options& options,
                 ended(done->outcome, false);
                 return;
             }
+            // Nothing stored: nothing to clear or compact, and one message says so.
+            if (read.pictures.empty() && read.writeFailures == 0 && !read.stopped) {
+                repair::Outcome nothing = repair::notWriting();
+                nothing.report = gl("No stored pictures were found");
+                ended(nothing, true);
+                return;
+            }
             // The worker reads the entries; the GUI thread again once it has ended.
             auto entries = std::make_shared<const rp::ExportRead>(std::move(read));
             writeOnWorker(
-                owner, options, [entries](db::Connection& worker) { return rp::clearExportedSlots(worker, *entries); },
+                owner, options, gl("Clearing the stored pictures moved to files"),
+                [entries](db::Connection& worker) { return rp::clearExportedSlots(worker, *entries); },
                 [done, entries, ended](repair::Outcome outcome) {
                     done->outcome = outcome;
                     rp::afterExportWrite(*done, publicVar.dictPictures, *entries);
@@ -169,7 +183,6 @@ void runExport(QObject* owner, const Options& options,
                         ended(outcome, false);
                         return;
                     }
-                    messages::msgBox(gl("Pictures exported"));
                     outcome.report = exportReport(*done, entries->stopped);
                     ended(outcome, !entries->stopped);
                 });
@@ -217,7 +230,7 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
             }
             auto pictures = std::make_shared<const rp::ImportRead>(std::move(read));
             writeOnWorker(
-                owner, options,
+                owner, options, gl("Copying picture files to the database"),
                 [pictures](db::Connection& worker) { return rp::storeImportedPictures(worker, *pictures); },
                 [pictures, done](repair::Outcome outcome) {
                     if (!outcome.failed()) {
@@ -240,7 +253,7 @@ void deleteStored(QObject* owner, const Options& options, Done done)
         QStringLiteral("Delete Photos"), messages::Icon::Question);
     // Hands the deletion's outcome on once its compaction has ended.
     const auto deleteNow = [owner](const Options& deleting, std::function<void(repair::Outcome)> deleted) {
-        writeOnWorker(owner, deleting, rp::deleteAllStoredPictures,
+        writeOnWorker(owner, deleting, gl("Deleting stored pictures"), rp::deleteAllStoredPictures,
                       [deleted = std::move(deleted)](repair::Outcome outcome) {
                           if (!outcome.failed()) outcome.report = counted(outcome.changed, "rows of stored pictures deleted");
                           deleted(std::move(outcome));

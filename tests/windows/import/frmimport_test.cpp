@@ -1,9 +1,11 @@
 #include "windows/import/frmimport.h"
 
 #include "data/db/errorlog.h"
+#include "widgets/frmwait.h"
 #include "widgets/toolitems.h"
 #include "windows/import/frmtablechoices.h"
 #include "support/heldfile.h"
+#include "support/heldstep.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
@@ -511,9 +513,75 @@ TEST_F(ImportWindow, StopInTheWaitWindowRollsTheImportBack)
     EXPECT_FALSE(mainWindowUsable); // no other write while the import holds its transaction
     EXPECT_FALSE(importUsable);
     EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
-    EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
+    EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Operation interrupted"));
     EXPECT_TRUE(w->cmdImport->isEnabled());
     EXPECT_TRUE(openedLogs.isEmpty());
+}
+
+// What the import could change in the herd: each table's rows, and the
+// animals with their links.
+QString herdState()
+{
+    QStringList state;
+    for (const char* table : {"tree", "weights", "breeding", "pictures", "vaccinations", "journal", "contacts", "print"}) {
+        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+        state << QLatin1String(table) + QLatin1Char('=')
+                     + (count.step() == db::Statement::Step::Row ? count.text(0) : QStringLiteral("?"));
+    }
+    db::Statement animals = publicVar.db->prepare(QStringLiteral(
+        "SELECT group_concat(id || '|' || coalesce(name, '') || '|' || coalesce(fatherId, '') || '|' "
+        "|| coalesce(motherId, ''), ';') FROM (SELECT * FROM tree ORDER BY id)"));
+    state << (animals.step() == db::Statement::Step::Row ? animals.text(0) : QStringLiteral("?"));
+    return state.join(QLatin1Char(' '));
+}
+
+// Stop pressed while the wait window names a step (the worker held there, so
+// the press comes at that step on any machine): the window showed the step
+// with its count, the run ends there, the herd is as it was before, and the
+// window says the import was interrupted.
+TEST_F(ImportWindow, StopAtEachStepLeavesTheHerdAsItWasAndSaysSo)
+{
+    const struct {
+        const char* step;      // the beginning of the wait window's line
+        int maximum;           // its bar: 0 for none
+        int value;
+    } cases[] = {
+        {"Reading Other herd", 0, 0},
+        {"Importing 1/1 - Ch Bella", 1, 0},
+        {"Removing duplicate records - tree", 2, 0},
+        {"Linking parents", 2, 1},
+    };
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Rex', 'male')")));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO weights (name, nameId, weight) VALUES ('Rex', '1', '4')")));
+    const QString before = herdState();
+    frmImport* w = listed();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const QString step = QString::fromLatin1(c.step);
+        HeldAtStep held(step);
+        selectByHand(w, QStringLiteral("Bella"));
+        QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+        frmTableChoices* chooser = frmTableChoices::openWindow();
+        ASSERT_NE(chooser, nullptr);
+        QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(testwait::until([&] { return held.reached() && progress.window().message.startsWith(step); },
+                                    "the step in the wait window"));
+        EXPECT_EQ(progress.window().barShown, c.maximum > 0);
+        if (c.maximum > 0) {
+            EXPECT_EQ(progress.window().maximum, c.maximum);
+            EXPECT_EQ(progress.window().value, c.value);
+        }
+        EXPECT_TRUE(progress.window().stopOffered);
+        progress.pressStop();
+        held.letGo();
+        ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
+        EXPECT_EQ(herdState(), before);
+        EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Operation interrupted"));
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_TRUE(openedLogs.isEmpty());
+        EXPECT_TRUE(w->cmdImport->isEnabled());
+        EXPECT_TRUE(window->isEnabled());
+    }
 }
 
 // A reader holds the herd's file until the import waits to commit: only a
@@ -530,6 +598,36 @@ TEST_F(ImportWindow, TheWindowTurnsWhileTheImportRuns)
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("All selected records were imported\nAnimal records: 4")))
         << messages.texts()[0].toStdString();
+}
+
+// A picture for a person to look at: the real wait window part-way through
+// an import, held at its parents' step, at the usual and a large text size.
+TEST_F(ImportWindow, ScreenshotOfTheWaitWindowPartWay)
+{
+    frmImport* w = listed();
+    frmWaitReporter::install(); // the program's own wait window, not the scripted one
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        publicVar.gIntFontSize = size;
+        HeldAtStep held(QStringLiteral("Linking parents"));
+        selectByHand(w, QStringLiteral("Bella"));
+        QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+        frmTableChoices* chooser = frmTableChoices::openWindow();
+        ASSERT_NE(chooser, nullptr);
+        QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(testwait::until(
+            [&] {
+                return held.reached() && frmWait::isOpen()
+                       && frmWait::instance()->lblMessage->text() == QStringLiteral("Linking parents");
+            },
+            "the wait window at the parents' step"));
+        EXPECT_TRUE(frmWait::instance()->btnStop->isVisible());
+        EXPECT_TRUE(frmWait::instance()->ProgressBar1->isVisible());
+        screenshots::saveScreen(QStringLiteral("import-wait-linking-%1").arg(size));
+        held.letGo();
+        ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+    }
 }
 
 TEST_F(ImportWindow, ScreenshotWithAListedSource)

@@ -134,7 +134,7 @@ TEST_F(RepairPictureCommands, DeleteStoredPicturesYesExportsFirstNoDeletesCancel
         QStringList later;
         for (std::size_t i = asked; i < shown.size(); ++i) later << shown[i].text;
         EXPECT_FALSE(later.contains(backupQuestion)) << "asked once";
-        EXPECT_EQ(later.contains(QStringLiteral("Pictures exported")), c.exported);
+        EXPECT_EQ(later.join(QLatin1Char('\n')).contains(QStringLiteral("\nPictures exported\n")), c.exported);
         EXPECT_EQ(QFileInfo::exists(QDir(pictures).filePath(QStringLiteral("Oak_Rex(2).jpg"))), c.exported);
         EXPECT_EQ(one(QStringLiteral("SELECT group_concat(nameId, '|') FROM (SELECT nameId FROM pictures ORDER BY id)")),
                   c.rowsLeft.arg(id));
@@ -150,16 +150,36 @@ TEST_F(RepairPictureCommands, DeleteStoredPicturesYesExportsFirstNoDeletesCancel
     }
 }
 
-TEST_F(RepairPictureCommands, CopyAllDatabasePicturesToFileOnAnEmptyTableLeavesNoWaitWindow)
+// A herd without a stored picture has nothing to export: one message says
+// so, without the backup question, a write or a compaction, and no wait
+// window is left.
+TEST_F(RepairPictureCommands, CopyAllDatabasePicturesToFileWithoutStoredPicturesSaysSoOnce)
 {
-    ScriptedProgress progress;
-    frmFix* fix = window();
-    run(fix, QStringLiteral("Copy all database pictures to file"));
-    EXPECT_FALSE(progress.window().shown);
-    EXPECT_TRUE(msgs.texts().contains(QStringLiteral("Pictures exported")));
-    EXPECT_EQ(msgs.texts().last(), QStringLiteral("Operation - Copy all database pictures to file completed.\n"
-                                                  "0 picture files written\n0 stored pictures moved to files"));
-    EXPECT_EQ(compactions, 1);
+    const struct {
+        const char* what;
+        const char* rows; // put into `pictures` first
+    } cases[] = {
+        {"no row", nullptr},
+        {"rows with empty slots only", "INSERT INTO pictures (nameId, pic0caption) VALUES ('-1', NULL), (?, 'Head')"},
+    };
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Oak', 'Rex')")));
+    const QString rex = QString::number(publicVar.db->lastInsertId());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM pictures")));
+        if (c.rows) ASSERT_TRUE(publicVar.db->exec(QString::fromLatin1(c.rows), {rex}));
+        ScriptedProgress progress;
+        const qsizetype before = msgs.texts().size();
+        compactions = 0;
+        frmFix* fix = window();
+        run(fix, QStringLiteral("Copy all database pictures to file"));
+        EXPECT_FALSE(progress.window().shown);
+        EXPECT_FALSE(frmWait::isOpen());
+        EXPECT_EQ(msgs.texts().mid(before),
+                  QStringList{QStringLiteral("Operation - Copy all database pictures to file completed.\n"
+                                             "No stored pictures were found")});
+        EXPECT_EQ(compactions, 0);
+    }
 }
 
 TEST_F(RepairPictureCommands, PictureFilesGoIntoTheDatabaseAndBackOutWithThePrefixesCounted)
@@ -213,9 +233,10 @@ TEST_F(RepairPictureCommands, TheProgramsOwnCompactionLeavesTheFileSmallerAndWho
     EXPECT_EQ(one(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_EQ(one(QStringLiteral("SELECT count(*) FROM pictures WHERE pic0 IS NULL")), QStringLiteral("40"));
     EXPECT_TRUE(QFileInfo::exists(QDir(pictures).filePath(QStringLiteral("Oak_Rex39(0).jpg"))));
-    ASSERT_GE(msgs.texts().size(), 2);
-    EXPECT_EQ(msgs.texts().at(msgs.texts().size() - 2), QStringLiteral("Pictures exported"));
-    EXPECT_TRUE(msgs.texts().last().startsWith(QStringLiteral("Operation - Copy all database pictures to file completed.")));
+    // Said once, at the end: the backup question, then one message.
+    ASSERT_EQ(msgs.texts().size(), 2);
+    EXPECT_EQ(msgs.texts().last(), QStringLiteral("Operation - Copy all database pictures to file completed.\n"
+                                                  "Pictures exported\n40 stored pictures moved to files"));
 }
 
 // Each pass writes on a worker's own connection: with the file held by
@@ -291,7 +312,7 @@ TEST_F(RepairPictureCommands, AQuickCommandKeepsTheRepairWindowInFrontAndActive)
         const char* command;
         int messages; // told after the backup question (answered No)
     } cases[] = {
-        {"Copy all database pictures to file", 2},
+        {"Copy all database pictures to file", 1},
         {"Convert All Names To Upper Case", 2},
     };
     frmFix* fix = window();
