@@ -464,7 +464,7 @@ void frmImport::endRun(const exchange::ImportOutcome& outcome)
         break;
     }
     case exchange::ImportOutcome::End::Stopped:
-        lblSuccessful->setText(gl(QStringLiteral("Operation interrupted")));
+        lblSuccessful->setText(gl(QStringLiteral("Import stopped: nothing was imported")));
         break;
     case exchange::ImportOutcome::End::Failed:
         lblSuccessful->clear();

@@ -513,7 +513,7 @@ TEST_F(ImportWindow, StopInTheWaitWindowRollsTheImportBack)
     EXPECT_FALSE(mainWindowUsable); // no other write while the import holds its transaction
     EXPECT_FALSE(importUsable);
     EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
-    EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Operation interrupted"));
+    EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
     EXPECT_TRUE(w->cmdImport->isEnabled());
     EXPECT_TRUE(openedLogs.isEmpty());
 }
@@ -576,7 +576,7 @@ TEST_F(ImportWindow, StopAtEachStepLeavesTheHerdAsItWasAndSaysSo)
         held.letGo();
         ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
         EXPECT_EQ(herdState(), before);
-        EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Operation interrupted"));
+        EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
         EXPECT_TRUE(messages.shown().empty());
         EXPECT_TRUE(openedLogs.isEmpty());
         EXPECT_TRUE(w->cmdImport->isEnabled());

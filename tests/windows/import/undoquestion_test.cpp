@@ -126,7 +126,7 @@ TEST_P(UndoCopyQuestions, AskBeforeAnImportGoesOnWithoutUndo)
         << questions[0].text.toStdString();
     EXPECT_TRUE(questions[0].text.endsWith(QStringLiteral(".\nGo on without undo?"))) << questions[0].text.toStdString();
     if (c.road == Road::Database && !goesOn) {
-        EXPECT_EQ(frmImport::openWindow()->lblSuccessful->text(), QStringLiteral("Operation interrupted"));
+        EXPECT_EQ(frmImport::openWindow()->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
     }
 }
 
