@@ -131,11 +131,58 @@ bool isBelow(const QString& canonicalPath, const QString& canonicalFolder)
 
 } // namespace
 
+QString withoutControlCharacters(const QString& text)
+{
+    const auto control = [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), control)) return text;
+    QString kept = text;
+    kept.removeIf(control);
+    return kept;
+}
+
+bool fitsAsName(const QString& name, qsizetype reserve)
+{
+    return QFile::encodeName(name).size() <= maxNameBytes - reserve;
+}
+
+QString fittedName(const QString& stem, const QString& tail, qsizetype reserve)
+{
+    const QString text = withoutControlCharacters(stem);
+    const qsizetype room = maxNameBytes - reserve - QFile::encodeName(tail).size();
+    if (QFile::encodeName(text).size() <= room) return text + tail;
+    // Whole characters only: a surrogate pair is never split.
+    qsizetype used = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype next = text.at(end).isHighSurrogate() && end + 1 < text.size() ? end + 2 : end + 1;
+        const qsizetype size = QFile::encodeName(text.mid(end, next - end)).size();
+        if (used + size > room) break;
+        used += size;
+        end = next;
+    }
+    return text.left(end) + tail;
+}
+
 std::optional<QString> childName(const QString& name, ChildName form)
 {
     QString cleaned = form == ChildName::Clean ? cleanedName(name) : form == ChildName::Shown ? cleanedShownName(name) : name;
     if (!isAcceptableName(cleaned, form)) return std::nullopt;
     return cleaned;
+}
+
+std::optional<QString> fittedChildName(const QString& stem, const QString& tail, ChildName form)
+{
+    // Cleaned whole, as childPath cleans a name: the tail is the program's
+    // own ending and comes through unchanged.
+    const QString text = withoutControlCharacters(stem) + tail;
+    const QString cleaned =
+        form == ChildName::Clean ? cleanedName(text) : form == ChildName::Shown ? cleanedShownName(text) : text;
+    if (!isAcceptableName(cleaned, ChildName::AsItStands) || !cleaned.endsWith(tail)) return std::nullopt;
+    return fittedName(cleaned.chopped(tail.size()), tail);
 }
 
 std::optional<QString> childPath(const QString& folder, const QString& name, ChildName form)

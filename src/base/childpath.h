@@ -50,6 +50,25 @@ std::optional<QString> childPath(const QString& folder, const QString& name, Chi
 // the folder. For a name chosen before its folder is known.
 std::optional<QString> childName(const QString& name, ChildName form = ChildName::Clean);
 
+// The one rule for names the program makes of a text (a title, an animal's
+// or an organisation's name) before its own cleaning: control characters,
+// line breaks among them, left out, so that no name holds one.
+QString withoutControlCharacters(const QString& text);
+
+// A file or folder name of `stem` and `tail` (what tells such names apart,
+// kept whole at the end: "_" and a record number, a date, an extension):
+// control characters left out of the stem, which is cut at a whole
+// character where the name would take more than a file name may (255 bytes
+// in UTF-8, less `reserve` kept for endings added later).
+QString fittedName(const QString& stem, const QString& tail = QString(), qsizetype reserve = 0);
+// True when the name takes no more than a file name may, less `reserve`.
+bool fitsAsName(const QString& name, qsizetype reserve = 0);
+// The name childName makes of `stem` (control characters left out) and
+// `tail` (a clean ending of the program's own), the stem cut to fit with
+// the tail kept whole (fittedName): a name to give childPath as it stands.
+// Nothing for a name childName refuses for more than its length.
+std::optional<QString> fittedChildName(const QString& stem, const QString& tail, ChildName form);
+
 // True when `path` lies below `folder` (at any depth; the folder itself is
 // not inside itself). Both are compared as canonical paths at a separator
 // boundary, so "/a/bc" is not inside "/a/b". A path that does not exist yet is

@@ -25,6 +25,26 @@ bool needsQuotes(const QString& text, QChar delimiter)
 
 } // namespace
 
+bool needsLiteralMark(QStringView text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text.at(at) == QLatin1Char('\'')) ++at;
+    if (at == text.size()) return false;
+    const QChar first = text.at(at);
+    return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') ||
+           first == QLatin1Char('@');
+}
+
+QString literalText(const QString& text)
+{
+    return needsLiteralMark(text) ? QLatin1Char('\'') + text : text;
+}
+
+QString withoutLiteralMark(const QString& field)
+{
+    return field.startsWith(QLatin1Char('\'')) && needsLiteralMark(field) ? field.mid(1) : field;
+}
+
 QString field(const QString& text, QChar delimiter)
 {
     return field(text, LineFormat{delimiter, QChar()});

@@ -33,6 +33,18 @@ struct LineFormat {
 QString field(const QString& text, QChar delimiter = QLatin1Char(','));
 QString field(const QString& text, const LineFormat& format);
 
+// A text cell as a spreadsheet takes it literally: a text beginning with
+// "=", "+", "-" or "@" (after any apostrophes) gets one apostrophe in front,
+// which spreadsheets read as "text, not a formula" and do not show. Only for
+// texts: the caller leaves numbers ("-12.50") as they are.
+QString literalText(const QString& text);
+// True for a text literalText marks.
+bool needsLiteralMark(QStringView text);
+// The field as it was before literalText: one leading apostrophe dropped
+// where one of those characters follows the apostrophes; any other field
+// ("'Twas") unchanged.
+QString withoutLiteralMark(const QString& field);
+
 // The fields of one row joined by the delimiter, without a line ending. A row
 // of one empty field is written as "" so that the line is not blank (some
 // readers skip blank lines); a row without fields is a blank line.

@@ -28,7 +28,9 @@ TEST(Contrast, EveryColourIsMadeReadableAndAReadableOneKept)
                     const QColor shown = contrast::readableOn(text, ground);
                     EXPECT_GE(wcag::contrast(shown, ground), wcag::textMinimum)
                         << text.name().toStdString() << " on " << ground.name().toStdString();
-                    if (wcag::contrast(text, ground) >= wcag::textMinimum + 0.01) EXPECT_EQ(shown, text);
+                    if (wcag::contrast(text, ground) >= wcag::textMinimum + 0.01) {
+                        EXPECT_EQ(shown, text);
+                    }
                 }
     }
     EXPECT_FALSE(contrast::readableOn(QColor(), Qt::white).isValid()) << "the list's own colour stays its own";

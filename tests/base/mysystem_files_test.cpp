@@ -541,7 +541,7 @@ TEST(MysystemFileNames, ShownFileAndWebNames)
         EXPECT_EQ(mysystem::shownFileName(c.text), c.file);
         EXPECT_EQ(mysystem::shownWebName(c.text), c.web);
     }
-    for (const QString ordinary : {QStringLiteral("Ch Blue Star"), QStringLiteral(" _Dr. No-1_b "),
+    for (const QString& ordinary : {QStringLiteral("Ch Blue Star"), QStringLiteral(" _Dr. No-1_b "),
                                    QStringLiteral("Lake #2"), QStringLiteral("Zo\u00eb Belle")}) {
         SCOPED_TRACE(ordinary.toStdString());
         EXPECT_EQ(mysystem::shownFileName(ordinary), mysystem::formatFileName(ordinary));

@@ -2,18 +2,23 @@
 // export file and the web site's folder lies inside its folder, one plain
 // name, whatever the name holds.
 #include "base/childpath.h"
+#include "data/animals/documentfolders.h"
+#include "engine/certificate/certificateoutput.h"
 #include "engine/exchange/ahnentafel.h"
 #include "engine/exchange/calendarcsv.h"
 #include "engine/exchange/listcsv.h"
 #include "engine/web/sitebuilder.h"
+#include "engine/web/webpages.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -59,6 +64,89 @@ TEST(HostileNames, EverySuggestedFileNameIsOneNameInsideItsFolder)
     }
     EXPECT_EQ(exchange::ahnentafelFileName(QStringLiteral("../../etc/passwd"), day),
               QStringLiteral("-chr46--chr46--chr47-..-chr47-etc-chr47-passwd 2024-05-01.csv"));
+}
+
+// A name the program makes of a text, by every road that makes one: control
+// characters and line breaks are left out, as if the text had none, and a
+// text too long for a file name is cut at a whole character so that the
+// name fits, its ending (the date, the record number, the extension) kept;
+// the file or folder of that name can then be made.
+TEST(HostileNames, EveryNameMadeOfATextHoldsNoControlCharacterAndFits)
+{
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    const QDate day(2024, 5, 1);
+    const QString docfiles = root.filePath(QStringLiteral("Docfiles"));
+    ASSERT_TRUE(QDir().mkpath(docfiles));
+    const struct Road {
+        const char* what;
+        std::function<QString(const QString&)> name;
+        QString ending;    // of a name cut to fit
+        qsizetype room;    // bytes a name of this road may take
+        bool folder;
+    } roads[] = {
+        {"list CSV", [&day](const QString& text) { return exchange::suggestedFileName(text, day); },
+         QStringLiteral("_2024-05-01.csv"), 255, false},
+        {"calendar CSV", [&day](const QString& text) { return exchange::calendarFileName(text, day); },
+         QStringLiteral("_2024-05-01.csv"), 255, false},
+        {"Ahnentafel", [&day](const QString& text) { return exchange::ahnentafelFileName(text, day); },
+         QStringLiteral(" 2024-05-01.csv"), 255, false},
+        {"web page", [](const QString& text) { return web::pageFileName(text, QStringLiteral("42")); },
+         QStringLiteral("_42.html"), 255 - 16 + 5, false},
+        {"site folder", [](const QString& text) { return web::collectionFolderName(text); }, QString(), 255, true},
+        {"documents folder", [](const QString& text) { return documentFolders::folderName(QStringLiteral("Oak"), text); },
+         QString(), 255, true},
+        {"certificate PDF",
+         [&docfiles](const QString& text) {
+             return QFileInfo(certificate::certificatePdfPath(docfiles, QStringLiteral("Oak"), text)).fileName();
+         },
+         QStringLiteral(" - pedigree.pdf"), 255, false},
+    };
+    const QString twoBytes(150, QChar(0x00E9));  // 300 bytes
+    QString fourBytes;
+    for (int n = 0; n < 70; ++n) fourBytes += QString::fromUcs4(U"\U0001F415");  // 280 bytes
+    const struct {
+        QString text;
+        QString plain;  // the same text without its control characters
+        bool cut;
+    } texts[] = {
+        {QStringLiteral("Bel\nla"), QStringLiteral("Bella"), false},
+        {QStringLiteral("\tRex\r\n\x01\x1f\x7f Max\u0085\u2028\u2029"), QStringLiteral("Rex Max"), false},
+        {QStringLiteral("Oak\nHill \"Stud\""), QStringLiteral("OakHill \"Stud\""), false},
+        {twoBytes, twoBytes, true},
+        {QStringLiteral("\n") + fourBytes, fourBytes, true},
+        {QString(300, QLatin1Char('x')), QString(300, QLatin1Char('x')), true},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        for (const auto& t : texts) {
+            SCOPED_TRACE(t.text.left(20).toStdString());
+            const QString name = road.name(t.text);
+            ASSERT_FALSE(name.isEmpty());
+            EXPECT_TRUE(std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+                return c.category() == QChar::Other_Control || c == QChar(0x2028) || c == QChar(0x2029);
+            })) << name.toStdString();
+            const qsizetype bytes = name.toUtf8().size();
+            if (!t.cut) {
+                EXPECT_EQ(name, road.name(t.plain));
+                continue;
+            }
+            // Cut where the next whole character would not fit.
+            EXPECT_LE(bytes, road.room);
+            EXPECT_GT(bytes, road.room - 4);
+            EXPECT_TRUE(name.endsWith(road.ending)) << name.toStdString();
+            EXPECT_FALSE(name.contains(QChar(QChar::ReplacementCharacter)));
+            const QString made = root.filePath(QStringLiteral("made"));
+            ASSERT_TRUE(QDir(made).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(made));
+            if (road.folder) {
+                EXPECT_TRUE(QDir(made).mkdir(name)) << name.toStdString();
+            } else {
+                QFile file(QDir(made).filePath(name));
+                EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+            }
+        }
+    }
 }
 
 TEST(HostileNames, TheSiteFolderIsAChildOfTheChosenFolderNamedSafely)

@@ -104,10 +104,11 @@ inline void expectLinked(db::Connection& herd, const Case& c)
     EXPECT_EQ(childValue(herd, QStringLiteral("SELECT %1 FROM tree WHERE name = 'Pup'").arg(nameColumn(c))),
               parentName())
         << c.what;
-    if (*c.linkedColour == '\0')
+    if (*c.linkedColour == '\0') {
         EXPECT_EQ(childValue(herd, QStringLiteral("SELECT coalesce(%1, '') FROM tree WHERE name = 'Pup'").arg(idColumn(c))),
                   QString())
             << c.what;
+    }
 }
 
 inline bool refused(const Case& c)

@@ -17,7 +17,7 @@ QPushButton* okButton(ArchiveAccountDialog& dialog)
 
 TEST(ArchiveAccountDialog, OkWaitsForAllThreeAndThePasswordIsMasked)
 {
-    ArchiveAccountDialog dialog({QStringLiteral("ftp.example.invalid:2121"), QString(), QString()}, false);
+    ArchiveAccountDialog dialog({QStringLiteral("ftp.example.invalid:2121"), QString(), QString(), {}}, false);
     dialog.show();
     EXPECT_EQ(dialog.password->echoMode(), QLineEdit::Password);
     EXPECT_EQ(dialog.server->text(), QStringLiteral("ftp.example.invalid:2121"));
@@ -54,7 +54,7 @@ TEST(ArchiveAccountDialog, ReturnInTheFieldIsOkAndEscapeCancels)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ArchiveAccountDialog dialog({QStringLiteral("ftp.example.invalid"), QStringLiteral("breeder"), QString()}, false);
+        ArchiveAccountDialog dialog({QStringLiteral("ftp.example.invalid"), QStringLiteral("breeder"), QString(), {}}, false);
         dialog.show();
         QTest::keyClicks(dialog.password, QStringLiteral("s3cret"));
         QTest::keyClick(dialog.password, c.key);

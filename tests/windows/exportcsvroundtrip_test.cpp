@@ -180,8 +180,14 @@ TEST_F(ExportCsvRoundTrip, AllRecordsComeBackWholeIntoAnEmptyHerd)
     const QString dotId = addAnimal(QStringLiteral("502"), dot);
     Columns bella = everyField("Bella", true);
     // Born after her parents: a namesake born on the child's day is no parent.
-    for (auto& [column, value] : bella)
+    // Texts a spreadsheet would run as formulas come back as they were.
+    const QString formula = QStringLiteral("=HYPERLINK(\"x.example\",\"Win\")");
+    for (auto& [column, value] : bella) {
         if (column == QLatin1String("dob")) value = QStringLiteral("2022-06-03");
+        if (column == QLatin1String("journal")) value = formula;
+        if (column == QLatin1String("cage")) value = QStringLiteral("+C4");
+        if (column == QLatin1String("customField1")) value = QStringLiteral("-2+3");
+    }
     bella.insert(bella.end(), {{QStringLiteral("sex"), QStringLiteral("female")}, {QStringLiteral("fatherId"), rexId},
                                {QStringLiteral("motherId"), dotId}, {QStringLiteral("ps"), QStringLiteral("Rex")},
                                {QStringLiteral("pd"), QStringLiteral("Dot")}, {QStringLiteral("ownerId"), ann}});
@@ -189,6 +195,7 @@ TEST_F(ExportCsvRoundTrip, AllRecordsComeBackWholeIntoAnEmptyHerd)
 
     const std::vector<QStringList> original = exportAll(QStringLiteral("herd"));
     ASSERT_EQ(original.size(), 4u);
+    EXPECT_EQ(byName(original).at(QStringLiteral("Bella")).at(QStringLiteral("Journal")), QLatin1Char('\'') + formula);
 
     // The empty herd knows the same contacts, under other ids.
     window->OpenFile(makeDatabase(QStringLiteral("Empty.qbx")), true);

@@ -11,12 +11,15 @@
 #include "support/programtestdatabase.h"
 #include "support/urlcatcher.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -29,7 +32,7 @@ ListTable events(const std::vector<QStringList>& rows)
 {
     ListTable list;
     for (int column = 0; column < 6; ++column) list.columns.push_back({QStringLiteral("c%1").arg(column)});
-    for (const QStringList& cells : rows) list.rows.push_back({cells});
+    for (const QStringList& cells : rows) list.rows.push_back({cells, {}});
     return list;
 }
 
@@ -156,6 +159,66 @@ TEST_F(CalendarExport, CancellingWritesAndOpensNothing)
     EXPECT_EQ(Export::FileOutcome::Cancelled, Export::exportGoogleCalendar(QStringLiteral("Calendar"), events({}), folder.path()));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(desktop.urls.isEmpty());
+}
+
+// The save dialogs start on a name the file can be written under, whatever
+// the name it is made of holds: a name too long for a file is cut with its
+// date kept, a line break is left out; the suggestion accepted as it stands
+// writes the file.
+TEST(SuggestedNames, TheSuggestionOfEachSaveDialogCanBeWrittenAsItStands)
+{
+    ProgramTestDatabase database;
+    QTemporaryDir folder;
+    UrlCatcher desktop;
+    ScriptedMessages messages;
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    const QString longName(150, QChar(0x00E9));  // 300 bytes
+    const ListTable list = events({{"03/09/2024", "Bella", "Vet", "", "", "2024-09-03"}});
+    const struct Dialog {
+        const char* what;
+        std::function<Export::FileOutcome(const QString& name)> run;
+        QString ending;
+    } dialogs[] = {
+        {"Ahnentafel",
+         [&](const QString& name) {
+             const QString id =
+                 insertRow(database.connection(), QStringLiteral("tree"), std::vector<std::pair<const char*, QString>>{{"name", name}});
+             return Export::exportAhnentafel(database.connection(), id, folder.path());
+         },
+         QLatin1Char(' ') + day + QStringLiteral(".csv")},
+        {"calendar", [&](const QString& name) { return Export::exportGoogleCalendar(name, list, folder.path()); },
+         QLatin1Char('_') + day + QStringLiteral(".csv")},
+    };
+    const struct {
+        QString name;
+        QString fileName;  // empty: cut to fit
+    } names[] = {
+        {longName, QString()},
+        {QStringLiteral("Bel\nla\t"), QStringLiteral("Bella")},
+    };
+    for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(dialog.what);
+        for (const auto& n : names) {
+            QString started;
+            const ScriptedChooser chooser([&](const QString&, const QString&, const QString& start) {
+                started = start;
+                return start;
+            });
+            EXPECT_EQ(dialog.run(n.name), Export::FileOutcome::Written);
+            const QString fileName = QFileInfo(started).fileName();
+            EXPECT_EQ(QFileInfo(started).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+            EXPECT_TRUE(fileName.endsWith(dialog.ending)) << fileName.toStdString();
+            if (n.fileName.isEmpty()) {
+                EXPECT_LE(fileName.toUtf8().size(), 255);
+                EXPECT_GE(fileName.toUtf8().size(), 254);
+                EXPECT_TRUE(longName.startsWith(fileName.chopped(dialog.ending.size())));
+            } else {
+                EXPECT_EQ(fileName, n.fileName + dialog.ending);
+            }
+            EXPECT_TRUE(QFileInfo(started).isFile());
+        }
+    }
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 } // namespace

@@ -53,7 +53,7 @@ QString visibleName(const QString& name)
 
 QString folderName(const QString& prefix, const QString& name)
 {
-    return visibleName(formerFolderName(prefix, name));
+    return fittedName(visibleName(formerFolderName(withoutControlCharacters(prefix), withoutControlCharacters(name))));
 }
 
 QString animalFolder(const QString& docfiles, const QString& prefix, const QString& name)
@@ -63,11 +63,16 @@ QString animalFolder(const QString& docfiles, const QString& prefix, const QStri
     // The name is cleaned already, by the folder names' own rules.
     const QString folder = childPath(docfiles, base, ChildName::AsItStands).value_or(QString());
     if (folder.isEmpty() || isEntry(folder)) return folder;
-    // Names of dots only were coded before too: only a hidden name can be former.
+    // Folders made under earlier rules: with control characters in the
+    // name, and before that with its leading dots uncoded (names of dots
+    // only were coded before too).
     const QString former = formerFolderName(prefix, name);
-    if (former == base || isDotsOnly(former)) return folder;
-    const QString formerFolder = formerFolderInside(docfiles, former);
-    return !formerFolder.isEmpty() && QFileInfo(formerFolder).isDir() ? formerFolder : folder;
+    for (const QString& earlier : {visibleName(former), former}) {
+        if (earlier == base || isDotsOnly(earlier)) continue;
+        const QString formerFolder = formerFolderInside(docfiles, earlier);
+        if (!formerFolder.isEmpty() && QFileInfo(formerFolder).isDir()) return formerFolder;
+    }
+    return folder;
 }
 
 } // namespace documentFolders

@@ -18,15 +18,18 @@ QString visibleName(const QString& name);
 // one leading "_" dropped), so prefix "Oak" and name "O'Hara" give
 // "Oak_O`Hara" and an animal without a prefix is named by its name alone.
 // Leading dots are coded (visibleName): ".Rex" gets "-chr46-Rex", ".."
-// gets "-chr46--chr46-". Empty when nothing is left.
+// gets "-chr46--chr46-". Control characters and line breaks are left out
+// and a name too long for a folder is cut to fit (fittedName). Empty when
+// nothing is left.
 QString folderName(const QString& prefix, const QString& name);
 
 // The animal's documents folder inside `docfiles`, whether or not it exists
 // yet. Empty when there is no name, `docfiles` does not exist, or the path
 // would not resolve inside `docfiles` (a link leading elsewhere).
-// A folder made before leading dots were coded keeps its hidden name: while
-// no entry of the coded name exists it is the animal's folder, so its
-// documents stay found, and a rename of the animal gives it the coded name.
+// A folder made before leading dots were coded, or before control
+// characters were left out, keeps its name: while no entry of the new name
+// exists it is the animal's folder, so its documents stay found, and a
+// rename of the animal gives it the new name.
 QString animalFolder(const QString& docfiles, const QString& prefix, const QString& name);
 
 } // namespace documentFolders

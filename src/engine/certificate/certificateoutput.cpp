@@ -44,10 +44,12 @@ QString certificatePdfPath(const QString& documentFolder, const QString& prefix,
     // The file is named as the name reads. A name whose file would be hidden
     // (".." gives ".. - pedigree.pdf") keeps its leading dots in their coded
     // form, as the documents folder's name does.
+    // Cut to fit, the ending kept.
     const QString shown = validate::rpa(name.trimmed());
+    const std::optional<QString> fileName =
+        fittedChildName(documentFolders::visibleName(shown), QStringLiteral(" - pedigree.pdf"), ChildName::Shown);
     const std::optional<QString> file =
-        childPath(folder, documentFolders::visibleName(shown) + QStringLiteral(" - pedigree.pdf"),
-                  ChildName::Shown);
+        fileName ? childPath(folder, *fileName, ChildName::AsItStands) : std::nullopt;
     if (!file) {
         setError(error, QStringLiteral("The animal's name makes no file name"));
         return {};

@@ -41,8 +41,9 @@ struct [[nodiscard]] OutputResult {
 
 // The certificate PDF of an animal: in its documents folder inside the herd's
 // `documentFolder` (Docfiles; the animal's folder is made when missing)
-// "<name> - pedigree.pdf", both names cleaned and checked to lie in their
-// folder; the name is the stored one, and the file reads as it is shown.
+// "<name> - pedigree.pdf", both names cleaned (control characters left out,
+// the name cut to fit a file name) and checked to lie in their folder; the
+// name is the stored one, and the file reads as it is shown.
 // Empty with the reason in `error` when there is none.
 QString certificatePdfPath(const QString& documentFolder, const QString& prefix, const QString& name,
                            QString* error = nullptr);

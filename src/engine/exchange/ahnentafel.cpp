@@ -1,5 +1,6 @@
 #include "engine/exchange/ahnentafel.h"
 
+#include "base/childpath.h"
 #include "base/csv.h"
 #include "base/mysystem_dates.h"
 #include "data/db/database.h"
@@ -92,7 +93,8 @@ QByteArray ahnentafelText(const std::vector<AhnentafelLine>& lines)
 
 QString ahnentafelFileName(const QString& titleName, const QDate& today)
 {
-    return fileNameStem(titleName) + QLatin1Char(' ') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
+    return fittedName(fileNameStem(titleName),
+                      QLatin1Char(' ') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv"));
 }
 
 } // namespace exchange

@@ -35,7 +35,8 @@ std::vector<AhnentafelLine> ahnentafelLines(db::Connection& connection, const QS
 // break, so ordinary names keep their exact text.
 QByteArray ahnentafelText(const std::vector<AhnentafelLine>& lines);
 
-// "<title name> yyyy-mm-dd.csv", the title name as its file-name stem.
+// "<title name> yyyy-mm-dd.csv", the title name as its file-name stem, cut
+// to fit a file name with the date and extension kept whole.
 QString ahnentafelFileName(const QString& titleName, const QDate& today);
 
 } // namespace exchange

@@ -26,7 +26,7 @@ QString calendarStartDate(const QString& sqlDate, const QString& shown);
 // quoted only when it holds a comma, a quote or a line break.
 QByteArray calendarFileText(const ListSource& events);
 
-// "<title>_yyyy-mm-dd.csv", the title as its file-name stem.
+// "<title>_yyyy-mm-dd.csv" as a list's CSV file is named (suggestedFileName).
 QString calendarFileName(const QString& title, const QDate& today);
 
 } // namespace exchange

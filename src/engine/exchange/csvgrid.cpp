@@ -96,7 +96,10 @@ CsvGridRead readIntoGrid(QIODevice& device, QChar delimiter, CsvGrid& grid,
             return read;
         }
         if (delimiters == read.headingDelimiters) {
-            for (int column = 0; column < fields.size(); ++column) grid.set(line, column, fields[column].trimmed());
+            // A cell marked as literal text for spreadsheets (as list exports
+            // write one beginning like a formula) is read as it was meant.
+            for (int column = 0; column < fields.size(); ++column)
+                grid.set(line, column, csv::withoutLiteralMark(fields[column].trimmed()));
             read.stored.push_back(true);
         } else {
             read.stored.push_back(false);

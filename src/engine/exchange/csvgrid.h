@@ -64,7 +64,8 @@ struct CsvGridRead {
 QString refusalText(const CsvGridRead& read);
 
 // Reads the device (UTF-8, byte order mark dropped, CRLF or LF, quoted fields
-// as spreadsheets write them) into the emptied grid. `onLine` hears each line
+// as spreadsheets write them, a text cell marked literal by a leading
+// apostrophe without it: csv::withoutLiteralMark) into the emptied grid. `onLine` hears each line
 // read with the running count of lines of the wrong shape.
 CsvGridRead readIntoGrid(QIODevice& device, QChar delimiter, CsvGrid& grid,
                          const std::function<void(int line, int errors)>& onLine = {});

@@ -1,12 +1,14 @@
 #include "engine/exchange/listcsv.h"
 
 #include "base/atomicfile.h"
+#include "base/childpath.h"
 #include "base/csv.h"
 #include "base/mysystem_files.h"
 #include "base/validate.h"
 #include "data/animals/documentfolders.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <array>
 #include <utility>
@@ -33,6 +35,23 @@ void appendLine(QString& out, const QStringList& fields, const CsvFormat& format
 {
     out += csv::line(fields, csv::LineFormat{format.delimiter, format.quote});
     out += fileLineEnd();
+}
+
+// A number as lists show them: a sign, a currency sign, digits with their
+// marks and grouping, an exponent, a per cent or a currency sign after it.
+// Nothing in it can make a formula.
+bool isNumber(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?\\s*\\p{Sc}?\\s*\\d[\\d.,'\\s]*([eE][+-]?\\d+)?\\s*(%|\\p{Sc})?$"));
+    return number.match(text).hasMatch();
+}
+
+// A spreadsheet runs a text cell that begins like a formula: such a text
+// goes out marked as literal text. Numbers stay as they are.
+QString safeForSpreadsheets(const QString& text)
+{
+    return csv::needsLiteralMark(text) && !isNumber(text) ? csv::literalText(text) : text;
 }
 
 } // namespace
@@ -69,7 +88,7 @@ CsvFormat formatFor(const QString& delimiterName, const QString& quoteStyle)
 
 QString headingText(const QString& heading)
 {
-    return validate::rpa(heading, false);
+    return safeForSpreadsheets(validate::rpa(heading, false));
 }
 
 QString cellText(const QString& cell, bool sexMarkers)
@@ -85,7 +104,7 @@ QString cellText(const QString& cell, bool sexMarkers)
         text.replace(QLatin1Char('\r'), QLatin1Char(' '));
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
-    return validate::rpa(text, true);
+    return safeForSpreadsheets(validate::rpa(text, true));
 }
 
 RowChoice chooseRows(const ShownList& list)
@@ -126,12 +145,13 @@ QByteArray fileText(const ShownList& list, const QList<int>& rows, const CsvForm
 
 QString fileNameStem(const QString& title)
 {
-    return documentFolders::visibleName(mysystem::shownFileName(title));
+    return documentFolders::visibleName(mysystem::shownFileName(withoutControlCharacters(title)));
 }
 
 QString suggestedFileName(const QString& title, const QDate& today)
 {
-    return fileNameStem(title) + QLatin1Char('_') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
+    return fittedName(fileNameStem(title),
+                      QLatin1Char('_') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv"));
 }
 
 QString withCsvExtension(const QString& path)

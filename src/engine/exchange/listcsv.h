@@ -48,10 +48,14 @@ QString fileLineEnd();
 CsvFormat formatFor(const QString& delimiterName, const QString& quoteStyle);
 
 // The text of a heading as it goes out: the stored escapes fully undone.
+// A text a spreadsheet would run as a formula (beginning with "=", "+", "-"
+// or "@") goes out with an apostrophe in front (csv::literalText), which
+// the CSV import drops again; a number ("-12.50") stays as it is.
 QString headingText(const QString& heading);
 // The text of a cell as it goes out: without the sex markers "%m" and "%f"
 // when the list carries them, each line end (CR LF, LF or a lone CR) a
-// blank, backticks as apostrophes (character codes stay).
+// blank, backticks as apostrophes (character codes stay), a formula's
+// beginning marked as for headings.
 QString cellText(const QString& cell, bool sexMarkers);
 
 // Which rows go out; empty when the list has none.
@@ -68,13 +72,15 @@ QList<int> rowsToWrite(const ShownList& list, RowChoice choice);
 // with the platform's line end.
 QByteArray fileText(const ShownList& list, const QList<int>& rows, const CsvFormat& format);
 
-// A title as the start of a suggested file name: cleaned as picture and PDF
-// names are (mysystem::formatFileName: "/" and "\" coded, "", "." and ".."
-// giving "_"), leading dots coded so the file is not hidden. One file-name
+// A title as the start of a suggested file name: control characters and
+// line breaks left out, cleaned as picture and PDF names are
+// (mysystem::shownFileName: "/" and "\" coded, "", "." and ".." giving
+// "_"), leading dots coded so the file is not hidden. One file-name
 // component, whatever the title.
 QString fileNameStem(const QString& title);
 
-// "title_yyyy-MM-dd.csv", the title as its file-name stem.
+// "title_yyyy-MM-dd.csv", the title as its file-name stem, cut to fit a file
+// name with the date and extension kept whole (fittedName).
 QString suggestedFileName(const QString& title, const QDate& today);
 // The chosen path, with ".csv" added when it holds that extension nowhere.
 QString withCsvExtension(const QString& path);

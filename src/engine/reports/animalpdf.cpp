@@ -74,6 +74,14 @@ bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& s
     }
 }
 
+// The path of "<name><ending>" in the folder, named as the name reads and
+// cut to fit a file name with the ending kept.
+std::optional<QString> pdfPath(const QString& folder, const QString& name, const QString& ending)
+{
+    const std::optional<QString> fileName = fittedChildName(name, ending, ChildName::Shown);
+    return fileName ? childPath(folder, *fileName, ChildName::AsItStands) : std::nullopt;
+}
+
 // Beyond this many files of one name something is amiss.
 constexpr int mostNumbered = 9999;
 
@@ -81,8 +89,7 @@ constexpr int mostNumbered = 9999;
 std::optional<QString> nextFreeFile(const QString& folder, const QString& name)
 {
     for (int number = 2; number <= mostNumbered; ++number) {
-        const std::optional<QString> path =
-            childPath(folder, name + QStringLiteral(" (%1).pdf").arg(number), ChildName::Shown);
+        const std::optional<QString> path = pdfPath(folder, name, QStringLiteral(" (%1).pdf").arg(number));
         if (!path) return std::nullopt;
         if (!QFileInfo::exists(*path)) return path;
     }
@@ -123,9 +130,9 @@ QString documentFile(const DocumentTarget& target, const QString& title, const Q
     // A title that cleans to nothing names the file after the animal.
     QString name = title.trimmed().isEmpty() ? fallback : oneLine(title);
     // Named as the title reads: only what a file name cannot hold is coded.
-    std::optional<QString> path = childPath(folder, name + QStringLiteral(".pdf"), ChildName::Shown);
+    std::optional<QString> path = pdfPath(folder, name, QStringLiteral(".pdf"));
     if (!path) {
-        path = childPath(folder, fallback + QStringLiteral(".pdf"), ChildName::Shown);
+        path = pdfPath(folder, fallback, QStringLiteral(".pdf"));
         if (!path) {
             error = gl("No file name can be made of ") + name;
             return {};

@@ -18,7 +18,8 @@ HtmlReportOutcome createHtmlList(const ListSource& list, const QString& title, c
     // Untranslated, as the animal report says it.
     const QString saveError = QStringLiteral("Error saving file: ");
     if (htmlFolder.isEmpty() || !QDir().mkpath(htmlFolder)) return {{}, saveError + htmlFolder};
-    const std::optional<QString> path = childPath(htmlFolder, title.trimmed() + QLatin1String(".html"));
+    const std::optional<QString> name = fittedChildName(title.trimmed(), QStringLiteral(".html"), ChildName::Clean);
+    const std::optional<QString> path = name ? childPath(htmlFolder, *name, ChildName::AsItStands) : std::nullopt;
     if (!path) return {{}, saveError + title};
     const atomicFile::WriteResult written = atomicFile::writeFile(*path, htmlListDocument(list, title).toUtf8());
     if (!written) return {{}, saveError + written.error};

@@ -16,7 +16,7 @@ namespace web {
 QString htmlListDocument(const ListSource& list, const QString& title);
 
 // Writes the page as the title plus ".html", cleaned as generated file names
-// are, into the HTML folder (made when missing). A title that names no file
+// are (control characters left out, the title cut to fit), into the HTML folder (made when missing). A title that names no file
 // and a file that cannot be written come back as the message to show.
 HtmlReportOutcome createHtmlList(const ListSource& list, const QString& title, const QString& htmlFolder);
 

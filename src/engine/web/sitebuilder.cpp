@@ -19,6 +19,10 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace web {
 
@@ -35,8 +39,10 @@ QString collectionFolderName(const QString& stud)
 {
     const QString fallback = QStringLiteral("Pedigree Collection");
     if (stud.isEmpty()) return fallback;
-    // The web name is the folder's name as earlier sites have it: kept as it stands.
-    return childName(mysystem::formatWebName(stud), ChildName::AsItStands).value_or(fallback);
+    // The web name is the folder's name as earlier sites have it: kept as it
+    // stands, only cut to what a folder name may take.
+    const QString name = fittedName(mysystem::formatWebName(withoutControlCharacters(stud)));
+    return childName(name, ChildName::AsItStands).value_or(fallback);
 }
 
 QString siteFolderFor(const QString& chosenFolder, const QString& stud)
@@ -46,6 +52,23 @@ QString siteFolderFor(const QString& chosenFolder, const QString& stud)
     // The site folder chosen again: no second level below it.
     if (chosen.dirName().compare(name, Qt::CaseInsensitive) == 0) return chosen.path();
     return childPath(chosenFolder, name, ChildName::AsItStands).value_or(QString());
+}
+
+SiteFolder makeSiteFolder(const QString& chosenFolder, const QString& stud)
+{
+    if (!QFileInfo(chosenFolder).isDir()) return {{}, gl("Invalid folder path")};
+    const QString target = siteFolderFor(chosenFolder, stud);
+    if (target.isEmpty())
+        return {{}, gl("The folder cannot be used: ") +
+                        QDir::toNativeSeparators(QDir(chosenFolder).filePath(collectionFolderName(stud)))};
+    if (QFileInfo(target).isDir()) return {target, {}};
+    // The chosen folder is there: only the site folder itself is made.
+    if (::mkdir(QFile::encodeName(target).constData(), 0777) != 0) {
+        const int reason = errno;
+        return {{}, gl("The folder could not be made: ") + QDir::toNativeSeparators(target) + QLatin1Char('\n') +
+                        QString::fromLocal8Bit(std::strerror(reason))};
+    }
+    return {target, {}};
 }
 
 QStringList pagesOfIndex(const QString& indexHtml)

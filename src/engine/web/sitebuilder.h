@@ -20,8 +20,9 @@ class Render;
 
 namespace web {
 
-// The collection's folder name: the web name of the organisation, or
-// "Pedigree Collection" without one or when that name can name no folder
+// The collection's folder name: the web name of the organisation, control
+// characters left out and cut to what a folder name may take (fittedName),
+// or "Pedigree Collection" without one or when that name can name no folder
 // entry ("", ".", "..", a hidden name).
 QString collectionFolderName(const QString& stud);
 // The site folder for a folder the user chose: the chosen folder itself when
@@ -30,6 +31,15 @@ QString collectionFolderName(const QString& stud);
 // no such child (the chosen folder does not exist, or an entry of that name
 // leads out of it).
 QString siteFolderFor(const QString& chosenFolder, const QString& stud);
+// The site folder for the chosen folder (siteFolderFor), made when it is not
+// there yet; or, with no path, why there is none: the chosen folder is no
+// folder, the name leads out of it, or the system's reason the folder could
+// not be made.
+struct SiteFolder {
+    QString path;
+    QString error;
+};
+SiteFolder makeSiteFolder(const QString& chosenFolder, const QString& stud);
 
 // The pages an index page links to, as file names directly in its folder.
 QStringList pagesOfIndex(const QString& indexHtml);

@@ -1,5 +1,6 @@
 #include "engine/web/webpages.h"
 
+#include "base/childpath.h"
 #include "base/htmlwriter.h"
 #include "base/language.h"
 #include "base/mysystem_files.h"
@@ -45,44 +46,24 @@ atomicFile::WriteResult writeHtmlToFile(const QString& path, const QString& html
 
 namespace {
 
-// A file name may take 255 bytes; the longest ending put after a stem
-// (" report.html") takes 12 of the 16 kept back.
-constexpr qsizetype stemBytes = 255 - 16;
-
-qsizetype bytesOf(QStringView text)
-{
-    return QFile::encodeName(text.toString()).size();
-}
-
-// The stem cut at a whole character, so that the tail fits after it.
-QString cutToFit(const QString& stem, const QString& tail)
-{
-    const qsizetype room = stemBytes - bytesOf(tail);
-    qsizetype used = 0;
-    qsizetype end = 0;
-    while (end < stem.size()) {
-        const qsizetype next = stem.at(end).isHighSurrogate() && end + 1 < stem.size() ? end + 2 : end + 1;
-        const qsizetype size = bytesOf(QStringView(stem).mid(end, next - end));
-        if (used + size > room) break;
-        used += size;
-        end = next;
-    }
-    return stem.left(end) + tail;
-}
+// The longest ending put after a stem (" report.html") takes 12 of the 16
+// bytes kept back.
+constexpr qsizetype endingBytes = 16;
 
 } // namespace
 
 QString fileStem(const QString& cleanedName, const QString& recordNumber)
 {
-    const QString stem = documentFolders::visibleName(cleanedName);
+    const QString stem = documentFolders::visibleName(withoutControlCharacters(cleanedName));
     if (stem.isEmpty()) return recordNumber;
-    if (bytesOf(stem) <= stemBytes) return stem;
-    return cutToFit(stem, QLatin1Char('_') + recordNumber);
+    if (fitsAsName(stem, endingBytes)) return stem;
+    return fittedName(stem, QLatin1Char('_') + recordNumber, endingBytes);
 }
 
 QString numberedFileStem(const QString& cleanedName, const QString& recordNumber)
 {
-    return cutToFit(documentFolders::visibleName(cleanedName), QLatin1Char('_') + recordNumber);
+    return fittedName(documentFolders::visibleName(withoutControlCharacters(cleanedName)),
+                      QLatin1Char('_') + recordNumber, endingBytes);
 }
 
 QString pageFileName(const QString& titleName, const QString& recordNumber)

@@ -32,7 +32,8 @@ struct PageShowers {
 
 // The stem of the files an animal's page goes by (its page, its picture,
 // its picture folder, its report), for every page the program writes: the
-// name as the page cleans it (a web name, a file name), leading dots coded
+// name as the page cleans it (a web name, a file name), control characters
+// and line breaks left out (withoutControlCharacters), leading dots coded
 // as the PDF names code them ("-chr46-", so ".Bella" is no hidden file), the
 // record number for a name that cleans to nothing, and a name too long for
 // the file system cut to fit with "_" and the record number added. Every

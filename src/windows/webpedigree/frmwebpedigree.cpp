@@ -246,13 +246,13 @@ void frmWebPedigree::cmdWebPath_Action()
         choosers::chooseFolder(gl("Select folder for website"), QStringLiteral("Select"), publicVar.htmlFolder);
     if (chosen.isEmpty()) return;
     publicVar.websiteHtml = true;
-    const QString target = web::siteFolderFor(chosen, publicVar.U ? publicVar.U->stud : QString());
-    if (target.isEmpty() || (!QFileInfo(target).isDir() && !QDir().mkpath(target))) {
-        messages::msgBox(gl("Invalid folder path"));
+    const web::SiteFolder site = web::makeSiteFolder(chosen, publicVar.U ? publicVar.U->stud : QString());
+    if (site.path.isEmpty()) {
+        messages::msgBox(site.error);
         return;
     }
-    publicVar.websiteFolder = target;
-    txtWebPath->setPlainText(QDir::toNativeSeparators(target));
+    publicVar.websiteFolder = site.path;
+    txtWebPath->setPlainText(QDir::toNativeSeparators(site.path));
 }
 
 void frmWebPedigree::optLayout_Action(int index)

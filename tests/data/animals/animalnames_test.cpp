@@ -150,9 +150,10 @@ TEST_P(AnimalNamesTest, NamesAreThoseTheJoinFinds)
             const std::optional<QString> expected =
                 row.joined ? std::optional(shownName(form, row.prefix, row.name, row.suffix)) : std::nullopt;
             EXPECT_EQ(found, expected);
-            if (form == Form::NameFirst && expected)
+            if (form == Form::NameFirst && expected) {
                 EXPECT_EQ(animalNames::nameFirst(part(row.prefix), part(row.name), part(row.suffix)), *expected)
                     << "the current animal's name as its rows write it";
+            }
         }
         EXPECT_FALSE(names.byId.contains(4000));
     }

@@ -51,6 +51,10 @@ TEST_F(DocumentFoldersTest, NamesTheFolderByPrefixAndStoredNameAndNeverByDotsAlo
         {".Oak", "Rex", "-chr46-Oak_Rex"},
         {"", "", ""},
         {"", "   ", ""},
+        {"", "Bel\nla\t", "Bella"},          // no control character or line break
+        {"Oak\x01", "\r\nRex\x7f", "Oak_Rex"},
+        {"", "\n.Rex", "-chr46-Rex"},
+        {"", "\n\t", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + "|" + c.name);
@@ -63,8 +67,9 @@ TEST_F(DocumentFoldersTest, NamesTheFolderByPrefixAndStoredNameAndNeverByDotsAlo
     }
 }
 
-// Folders made while leading dots were not coded keep their documents: the
-// hidden folder is the animal's until one of the coded name exists.
+// Folders made while leading dots were not coded, or while control
+// characters stayed in names, keep their documents: the former folder is the
+// animal's until one of the new name exists.
 TEST_F(DocumentFoldersTest, AFolderMadeUnderTheHiddenNameIsStillFound)
 {
     struct Case {
@@ -72,12 +77,18 @@ TEST_F(DocumentFoldersTest, AFolderMadeUnderTheHiddenNameIsStillFound)
         QStringList folders;  // made in Docfiles first
         QStringList files;
         const char* found;
+        const char* name = ".Rex";
     };
     const std::vector<Case> cases{
         {"none yet", {}, {}, "-chr46-Rex"},
         {"the former folder", {".Rex"}, {}, ".Rex"},
         {"both", {".Rex", "-chr46-Rex"}, {}, "-chr46-Rex"},
         {"a file of the former name", {}, {".Rex"}, "-chr46-Rex"},
+        {"none yet, a line break in the name", {}, {}, "Bella", "Bel\nla"},
+        {"the folder with the line break", {"Bel\nla"}, {}, "Bel\nla", "Bel\nla"},
+        {"both, a line break in the name", {"Bel\nla", "Bella"}, {}, "Bella", "Bel\nla"},
+        {"hidden, with a line break", {".Bel\nla"}, {}, ".Bel\nla", ".Bel\nla"},
+        {"coded, with a line break", {"-chr46-Bel\nla", ".Bel\nla"}, {}, "-chr46-Bel\nla", ".Bel\nla"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,7 +99,7 @@ TEST_F(DocumentFoldersTest, AFolderMadeUnderTheHiddenNameIsStillFound)
             QFile made(docfiles + QLatin1Char('/') + file);
             ASSERT_TRUE(made.open(QIODevice::WriteOnly));
         }
-        EXPECT_EQ(documentFolders::animalFolder(docfiles, QString(), QStringLiteral(".Rex")),
+        EXPECT_EQ(documentFolders::animalFolder(docfiles, QString(), QString::fromLatin1(c.name)),
                   docfiles + QLatin1Char('/') + QString::fromLatin1(c.found));
     }
 }

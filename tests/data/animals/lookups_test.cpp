@@ -364,7 +364,7 @@ TEST_F(LookupsTest, StoredTextsOfManyAnimalsAsStored)
          {QStringLiteral("Rosie`s -chr38- Co"), QStringLiteral("Ro"), QStringLiteral("female"),
           QStringLiteral("2020-05-17"), QStringLiteral("Rex"), QStringLiteral("p`s"), QStringLiteral("pd"),
           QStringLiteral("Blue -chr47- Tan"), QStringLiteral("T1"), QStringLiteral("O`Neill"), QStringLiteral("JW")}},
-        {QStringLiteral("6"), true, {.name = QStringLiteral("Max"), .dob = QStringLiteral("20200517")}},
+        {QStringLiteral("6"), true, {QStringLiteral("Max"), {}, {}, QStringLiteral("20200517"), {}, {}, {}, {}, {}, {}, {}}},
         {QStringLiteral("7"), true, {}},
         {QStringLiteral("8"), false, {}},
     };

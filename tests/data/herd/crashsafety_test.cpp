@@ -235,7 +235,9 @@ TEST_F(CrashSafetyTest, AKilledUpgradeLeavesTheOldOrTheFullSchema)
         }
         // And the program's own connect finishes the upgrade.
         ScriptedMessages messages;
-        const std::shared_ptr<Herd> herd = dataConnect::connectData(path_, HerdFolders{dir_.path()});
+        HerdFolders folders;
+        folders.data = dir_.path();
+        const std::shared_ptr<Herd> herd = dataConnect::connectData(path_, folders);
         ASSERT_TRUE(herd);
         EXPECT_EQ(tableCount(herd->connection()), 22);
         EXPECT_TRUE(messages.texts().isEmpty());

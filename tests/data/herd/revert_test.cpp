@@ -74,7 +74,7 @@ QString firstName(const QString& path, const QByteArray& key) { return herdDiges
 // connecting gave, in the data folder given.
 class WindowHerd {
 public:
-    explicit WindowHerd(const QString& dataFolder) : folders_{dataFolder} {}
+    explicit WindowHerd(const QString& dataFolder) { folders_.data = dataFolder; }
 
     // As the main window's open routine: the path, the forced copy, the
     // connection; true when the herd is open on the file.

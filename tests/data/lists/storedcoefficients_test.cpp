@@ -273,7 +273,8 @@ protected:
         ASSERT_TRUE(database.connection().begin());
         int next = 7;
         for (int at = 0; at < 600; ++at) {
-            next = (next * 7919 + 104729) % 299993;  // ids out of the order they are added in
+            // Ids out of the order they are added in; the product needs more than an int holds.
+            next = static_cast<int>((qint64(next) * 7919 + 104729) % 299993);
             const QVariant coi = at % 11 == 0 ? QVariant() : QVariant(QString::fromUtf8(coefficients[at % 15]));
             const QVariant dob = at % 13 == 0 ? QVariant(qint64(2459000 + at)) : QVariant(QStringLiteral("2020-0%1-1%2").arg(1 + at % 9).arg(at % 10));
             ASSERT_TRUE(database.connection().exec(
@@ -293,6 +294,11 @@ protected:
                 QStringLiteral("INSERT OR REPLACE INTO tree (id, name, coi, owner) VALUES (?, 'Edge', '0.1', 'True')"),
                 {id}));
         ASSERT_TRUE(database.connection().commit());
+        // Every id as meant: positive, none beyond the last edge.
+        db::Statement range = database.connection().prepare(QStringLiteral("SELECT min(id), max(id) FROM tree"));
+        ASSERT_EQ(range.step(), db::Statement::Step::Row);
+        ASSERT_EQ(range.integer(0), 1);
+        ASSERT_EQ(range.integer(1), 300001);
     }
 
     static QStringList shown(const Listing& listing)

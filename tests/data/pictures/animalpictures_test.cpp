@@ -234,7 +234,9 @@ TEST_F(AnimalPicturesTest, ALoadThroughAGivenConnectionCanLeaveThePicturesOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         db::Connection own;
-        if (c.ownConnection) ASSERT_TRUE(own.open(db.path(), TestDatabase::key));
+        if (c.ownConnection) {
+            ASSERT_TRUE(own.open(db.path(), TestDatabase::key));
+        }
         Animal a;
         a.setAnimal(c.ownConnection ? own : db.connection(), settings, bella, true, dictionary.get(), c.withPictures);
         EXPECT_EQ(a.id, bella);

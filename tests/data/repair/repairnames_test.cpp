@@ -70,7 +70,7 @@ TEST(RepairNames, ChangeCaseWritesNamesAndParentsAndCountsRowsReallyChanged)
     ScriptedProgress progress;
     int copies = 0;
     const repair::Outcome outcome =
-        repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("UPPER"), {[&] { ++copies; return true; }, {}});
+        repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("UPPER"), {[&] { ++copies; return true; }, {}, {}, {}});
     EXPECT_EQ(outcome.end, repair::Outcome::End::Done);
     EXPECT_EQ(outcome.changed, 2);
     EXPECT_EQ(copies, 1);
@@ -98,7 +98,7 @@ TEST(RepairNames, ChangeCaseMovesTheBarEveryTwentyRows)
         EXPECT_EQ(progress.window().maximum, 45);
         if (values.empty() || values.back() != progress.window().value) values.push_back(progress.window().value);
     });
-    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper"), {{}, steppingClock()});
+    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files, QStringLiteral("upper"), {{}, steppingClock(), {}, {}});
     EXPECT_EQ(values, (std::vector<int>{0, 20, 40}));
     EXPECT_EQ(progress.messages().value(0), QStringLiteral("Changing case of all names"));
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("45 records have been changed")});
@@ -158,7 +158,7 @@ TEST(RepairNames, ChangeCaseOverALongHerdGivesEachRowItsConvertedTexts)
         });
         const repair::Outcome outcome = repair::changeCase(database.connection(), User(), NoFiles().files,
                                                            upper ? QStringLiteral("upper") : QStringLiteral("proper"),
-                                                           {{}, steppingClock()});
+                                                           {{}, steppingClock(), {}, {}});
         ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
         EXPECT_EQ(outcome.changed, expectedChanged);
         ASSERT_EQ(values.size(), 35u);

@@ -330,16 +330,17 @@ TEST_F(SimpleSearchTest, AFillOfTheWholeHerdListsThePlainQuerysRows)
         bool herdKept = false;     // the simple search holds the whole herd in the fill's order
     };
     const lists::SimpleSearchRequest empty{};
-    const lists::SimpleSearchRequest emptyTitles{QString(), true};
+    const lists::SimpleSearchRequest emptyTitles{QString(), true, false, {}};
+    const auto typed = [](const char* text) { return lists::SimpleSearchRequest{QString::fromLatin1(text), false, false, {}}; };
     const std::vector<Case> cases{
         {"the empty text kept", {empty}, Write::None, false, Order::ByName, false, true},
-        {"letters typed after it", {empty, {"d"}, {"da"}}, Write::None, false, Order::ByName, false, true},
+        {"letters typed after it", {empty, typed("d"), typed("da")}, Write::None, false, Order::ByName, false, true},
         {"titles for a fill by prefix", {emptyTitles}, Write::None, false, Order::ByPrefix, false, true},
         {"names for a fill by prefix", {empty}, Write::None, false, Order::ByPrefix, false, false},
         {"titles for a fill by name", {emptyTitles}, Write::None, false, Order::ByName, false, false},
-        {"own stock only", {{QString(), false, true}}, Write::None, false, Order::ByName, false, false},
+        {"own stock only", {{QString(), false, true, {}}}, Write::None, false, Order::ByName, false, false},
         {"one group", {{QString(), false, false, "(Show team)"}}, Write::None, false, Order::ByName, false, false},
-        {"a text searched first", {{"d"}}, Write::None, false, Order::ByName, false, false},
+        {"a text searched first", {typed("d")}, Write::None, false, Order::ByName, false, false},
         {"no simple search", {}, Write::None, false, Order::ByName, false, false},
         {"a write of the herd's own", {empty}, Write::Own, false, Order::ByName, false, false},
         {"a write of another connection", {empty}, Write::Other, false, Order::ByName, false, false},
@@ -382,7 +383,9 @@ TEST_F(SimpleSearchTest, AFillOfTheWholeHerdListsThePlainQuerysRows)
         }
         if (c.searchAgain) search.run(db.connection(), empty);
 
-        lists::SearchRequest fill{"Status", "All Records"};
+        lists::SearchRequest fill;
+        fill.searchField = QStringLiteral("Status");
+        fill.searchValue = QStringLiteral("All Records");
         fill.byDateAdded = c.order == Order::ByDateAdded;
         if (c.namedDawn) {
             fill.searchField2 = QStringLiteral("Name");

@@ -18,7 +18,7 @@ ListTable events(const std::vector<QStringList>& rows, const QList<int>& selecte
 {
     ListTable list;
     for (int column = 0; column < 6; ++column) list.columns.push_back({QStringLiteral("c%1").arg(column)});
-    for (const QStringList& cells : rows) list.rows.push_back({cells});
+    for (const QStringList& cells : rows) list.rows.push_back({cells, {}});
     for (const int row : selected) list.rows.at(static_cast<size_t>(row)).selected = true;
     return list;
 }

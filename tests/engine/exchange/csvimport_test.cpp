@@ -382,7 +382,9 @@ TEST_P(ProgramHeadings, LandInTheirOwnColumn)
     const auto outcome = run(quoted(headings) + "\n" + quoted(cells) + "\n");
     ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
     EXPECT_TRUE(messages.shown().empty());
-    if (c.column) EXPECT_EQ(column(QStringLiteral("Bella"), QString::fromLatin1(c.column)), QString::fromUtf8(c.expected));
+    if (c.column) {
+        EXPECT_EQ(column(QStringLiteral("Bella"), QString::fromLatin1(c.column)), QString::fromUtf8(c.expected));
+    }
     for (int n = 1; n <= 15; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(value(QStringLiteral("SELECT coalesce(CustomName%1, '') FROM settings WHERE id = 1").arg(n)), QString());

@@ -180,10 +180,12 @@ TEST_P(UndoQuestion, IsAskedOnlyWhenTheCopyFailsWithUndoOnAndNoStopsTheImport)
         const bool goesOn = s.answer.value_or(true);
         EXPECT_EQ(rows(caller.table) - before, goesOn ? caller.whenDone : caller.whenDeclined);
         ASSERT_EQ(asked.size(), s.answer ? 1u : 0u);
-        if (s.answer)
+        if (s.answer) {
             EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("The undo copy of the database could not be made: ")));
-        if (!s.copyFails && s.undo)
+        }
+        if (!s.copyFails && s.undo) {
             EXPECT_TRUE(QFileInfo(undoData::copyPathFor(herd.path(), appData.path())).isFile());
+        }
     }
 }
 

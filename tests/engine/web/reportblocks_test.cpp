@@ -153,7 +153,7 @@ ListTable list(const std::vector<std::pair<const char*, int>>& columns, const st
 {
     ListTable table;
     for (const auto& [heading, width] : columns) table.columns.push_back({QString::fromUtf8(heading), width});
-    for (const QStringList& cells : rows) table.rows.push_back({cells});
+    for (const QStringList& cells : rows) table.rows.push_back({cells, {}});
     return table;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -94,27 +95,45 @@ QString one(const QString& sql)
     return statement.text(0);
 }
 
-// What a timer on the GUI thread sees while a command runs: whether a
-// writer held the file, and whether the herd's connection ran a statement
-// meanwhile.
-class RunWatch {
+// Whether a command's run held the writer of the file, and whether the
+// herd's connection ran a statement meanwhile. A writing run holds the
+// herd's writer state from before its wait window shows until after it
+// hides, so the window's showing and hiding mark the write, however short. A check of what the window shows (`whileWriting`) runs every
+// millisecond while the writer holds, once the window has settled.
+class RunWatch : public QObject {
 public:
     explicit RunWatch(std::function<void()> whileWriting = {}) : log_(*publicVar.db), whileWriting_(std::move(whileWriting))
     {
-        QObject::connect(&beat_, &QTimer::timeout, [this] { look(); });
-        beat_.start(1);
+        qApp->installEventFilter(this);
+        if (whileWriting_) {
+            QObject::connect(&beat_, &QTimer::timeout, this, [this] {
+                if (look()) whileWriting_();
+            });
+            beat_.start(1);
+        }
     }
+    ~RunWatch() override { qApp->removeEventFilter(this); }
 
     bool sawWriter() const { return first_.has_value(); }
     int herdStatementsWhileWriting() const { return first_ ? last_ - *first_ : 0; }
 
-private:
-    void look()
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!publicVar.db || !publicVar.db->writerElsewhere()) return;
+        const bool waitWindow = (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+                                && qobject_cast<frmWait*>(watched) != nullptr;
+        if (waitWindow) look();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // True while the writer holds.
+    bool look()
+    {
+        if (!publicVar.db || !publicVar.db->writerElsewhere()) return false;
         if (!first_) first_ = log_.count();
         last_ = log_.count();
-        if (whileWriting_) whileWriting_();
+        return true;
     }
 
     StatementLog log_;

@@ -146,10 +146,10 @@ TEST_F(FieldChooser, TheCustomBoxesTheTicksAndTheResultFollowTheSettingsAndTheBu
         std::map<int, QString> names;                // stored custom field names
         std::optional<QStringList> load;             // handed to loadFields
         QList<int> ticked;                           // after loading
-        std::function<void(frmFieldChoices&)> act;   // while shown; none: not shown
-        std::optional<QStringList> result;           // what getfields gives
-        QList<int> shown;                            // custom boxes in view
-        std::map<int, QString> captions;
+        std::function<void(frmFieldChoices&)> act = {};  // while shown; none: not shown
+        std::optional<QStringList> result = {};          // what getfields gives
+        QList<int> shown = {};                           // custom boxes in view
+        std::map<int, QString> captions = {};
     } cases[] = {
         {"a fixed and a custom key", {}, QStringList{"dob", "customField2"}, {5, 18}},
         {"letter case of a key", {}, QStringList{"breederName"}, {6}},
@@ -200,7 +200,9 @@ TEST_F(FieldChooser, TheCustomBoxesTheTicksAndTheResultFollowTheSettingsAndTheBu
         }
         for (int index = 0; index < 17; ++index)
             EXPECT_FALSE(chooser.chkField[static_cast<size_t>(index)]->isHidden()) << "fixed box " << index;
-        if (c.act) EXPECT_EQ(runChooser(chooser, c.act), c.result);
+        if (c.act) {
+            EXPECT_EQ(runChooser(chooser, c.act), c.result);
+        }
     }
 }
 

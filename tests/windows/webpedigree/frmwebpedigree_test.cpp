@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -568,6 +570,53 @@ TEST_F(WebPedigreeWindow, ATypedFolderIsTheSiteAndAMissingOneIsRefused)
     buildSite(web);
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("typed/A.html"))));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("earlier"))));
+}
+
+// The organisation's name becomes the site folder's name: without control
+// characters, cut to what a folder name may take, so Folder always gives a
+// folder the site is then written in; a folder that cannot be made says why.
+TEST_F(WebPedigreeWindow, TheOrganisationsFolderFitsAndOneThatCannotBeMadeSaysWhy)
+{
+    const QString longName = QString(150, QChar(0x00E9));  // 300 bytes
+    const struct {
+        QString stud;
+        QString folderName;  // empty: none can be made
+        bool fileInTheWay;
+    } cases[] = {
+        {longName, QString(127, QChar(0x00E9)), false},
+        {QStringLiteral("Oak\nHill\t\x01Stud\x7f"), QStringLiteral("OakHillStud"), false},
+        {QStringLiteral("Elm"), QString(), true},
+    };
+    add(QStringLiteral("A"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stud.toStdString());
+        publicVar.U->stud = c.stud;
+        const auto before = static_cast<qsizetype>(messages.shown().size());
+        const QString chosen = folder.filePath(QStringLiteral("web"));
+        ASSERT_TRUE(QDir(chosen).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(chosen));
+        if (c.fileInTheWay) testfiles::writeFile(QDir(chosen).filePath(c.stud), "not a folder");
+        frmWebPedigree* web = openSite();
+        ASSERT_NE(web, nullptr);
+        const QString shown = chooseFolder(web, chosen);
+        if (c.folderName.isEmpty()) {
+            EXPECT_EQ(messages.texts().mid(before), QStringList{QStringLiteral("The folder could not be made: ") +
+                                                    QDir::toNativeSeparators(QDir(chosen).filePath(c.stud)) +
+                                                    QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(EEXIST))});
+            web->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        const QString site = QDir(chosen).filePath(c.folderName);
+        EXPECT_EQ(shown, site);
+        if (c.stud == longName) screenshots::saveScreen(QStringLiteral("web-site-folder-of-a-long-organisation-name"));
+        EXPECT_TRUE(QFileInfo(site).isDir());
+        web->cboGenerations->setCurrentText(QStringLiteral("3"));
+        buildSite(web);
+        EXPECT_TRUE(QFileInfo::exists(QDir(site).filePath(QStringLiteral("index.html"))));
+        EXPECT_TRUE(QFileInfo::exists(QDir(site).filePath(QStringLiteral("A.html"))));
+        EXPECT_EQ(messages.texts().mid(before), QStringList());
+    }
 }
 
 TEST_F(WebPedigreeWindow, StopAfterTheSecondPageWritesNoIndex)
