@@ -142,11 +142,11 @@ TEST_F(TableChooser, AFreshChooserShowsItsLayoutAndWritesNothing)
         {"Shows", chooser->GroupBox1, {23, 220}, false, true},
         {"Produce", chooser->GroupBox1, {23, 254}, false, true},
         {"Journal", chooser->GroupBox1, {23, 288}, false, true},
-        {"Finance, sales, purchases", chooser->GroupBox1, {23, 322}, false, true},
+        {"Finance and trade", chooser->GroupBox1, {23, 322}, false, true},
         {"Pictures (stored)", chooser->GroupBox1, {23, 356}, false, true},
         {"Settings", chooser->GroupBox2, {246, 47}, true, true},
         {"Pedigree Templates", chooser->GroupBox2, {246, 79}, false, true},
-        {"Contacts, waiting list", chooser->GroupBox2, {246, 111}, false, true},
+        {"Contacts, waitlist", chooser->GroupBox2, {246, 111}, false, true},
     };
     ASSERT_EQ(chooser->chkChoice.size(), std::size(boxes));
     for (size_t index = 0; index < std::size(boxes); ++index) {
@@ -409,20 +409,26 @@ TEST_F(TableChooser, TheFourBoxesWhoseTablesAnExportAddsNameThemForTheExportOnly
         int index;
         const char* imported;
         const char* exported;
+        const char* tip; // for the export
     } boxes[] = {
-        {3, "Treatments", "Treatments, diet"},
-        {4, "Matings", "Matings, heats"},
-        {8, "Finance", "Finance, sales, purchases"},
-        {12, "Contacts", "Contacts, waiting list"},
-        {2, "Weights", "Weights"},
+        {3, "Treatments", "Treatments, diet", "Treatments and diet"},
+        {4, "Matings", "Matings, heats", "Matings and heat cycles"},
+        {8, "Finance", "Finance and trade", "Finance, sales and purchases"},
+        {12, "Contacts", "Contacts, waitlist", "Contacts and the waiting list"},
+        {2, "Weights", "Weights", ""},
     };
     for (const char* caller : {"frmImport", "frmExport", "frmImport"}) {
         SCOPED_TRACE(caller);
         const bool forExport = QLatin1String(caller) == QLatin1String("frmExport");
         frmTableChoices* chooser = frmTableChoices::showFor(QString::fromLatin1(caller));
-        for (const auto& box : boxes)
-            EXPECT_EQ(chooser->chkChoice[static_cast<size_t>(box.index)]->text(),
-                      QString::fromLatin1(forExport ? box.exported : box.imported));
+        for (const auto& box : boxes) {
+            SCOPED_TRACE(box.imported);
+            const QCheckBox* shown = chooser->chkChoice[static_cast<size_t>(box.index)];
+            EXPECT_EQ(shown->text(), QString::fromLatin1(forExport ? box.exported : box.imported));
+            EXPECT_EQ(shown->toolTip(), forExport ? QString::fromLatin1(box.tip) : QString());
+            // The whole caption shows in the box's laid-out width.
+            EXPECT_LE(shown->sizeHint().width(), shown->width());
+        }
     }
 }
 
