@@ -176,8 +176,9 @@ struct DatabaseExport::Phase {
     int notes = -1;
     int nameId = -1;
     int name = -1;
-    int fatherId = -1;
+    int fatherId = -1; // the parents a row names beside its animal, or the mating's pair
     int motherId = -1;
+    int contactId = -1;
 };
 
 DatabaseExport::DatabaseExport(db::Connection& herd, User user, ExportPlan plan, TableChoices choices, bool split,
@@ -263,13 +264,13 @@ bool DatabaseExport::buildNextIndex()
 bool DatabaseExport::preparePhases()
 {
     const auto addPhase = [this](std::vector<std::unique_ptr<Phase>>& into, const char* table, Phase::Kind kind,
-                                 std::initializer_list<const char*> left) {
+                                 const char* father = "fatherId", const char* mother = "motherId") {
         const QString name = QString::fromLatin1(table);
         if (!identifiers::realTable(herd_, name) || !identifiers::realTable(*target_, name)) return true;
         auto phase = std::make_unique<Phase>();
         phase->table = name;
         phase->kind = kind;
-        phase->columns = sharedColumns(herd_, *target_, name, left);
+        phase->columns = sharedColumns(herd_, *target_, name, {});
         if (phase->columns.isEmpty()) return true;
         const bool probed = kind == Phase::Kind::Pictures;
         const QString quotedTable = identifiers::quote(name);
@@ -287,8 +288,11 @@ bool DatabaseExport::preparePhases()
         phase->notes = indexOf(phase->columns, "notes");
         phase->nameId = indexOf(phase->columns, "nameId");
         phase->name = indexOf(phase->columns, "name");
-        phase->fatherId = indexOf(phase->columns, "fatherId");
-        phase->motherId = indexOf(phase->columns, "motherId");
+        // Whole tables keep every value as stored.
+        const bool linked = kind != Phase::Kind::Whole && kind != Phase::Kind::Contacts;
+        phase->fatherId = linked ? indexOf(phase->columns, father) : -1;
+        phase->motherId = linked ? indexOf(phase->columns, mother) : -1;
+        phase->contactId = linked ? indexOf(phase->columns, "contactId") : -1;
         const bool unlinked = kind == Phase::Kind::Matings ? phase->fatherId < 0 || phase->motherId < 0
                               : kind == Phase::Kind::PerAnimal || kind == Phase::Kind::Pictures ? phase->nameId < 0
                                                                                                  : false;
@@ -301,7 +305,7 @@ bool DatabaseExport::preparePhases()
     };
 
     // Contacts first: the animals' breeder and owner point at their new ids.
-    if (choices_[TableGroup::Contacts] && !addPhase(before_, "contacts", Phase::Kind::Contacts, {})) return false;
+    if (choices_[TableGroup::Contacts] && !addPhase(before_, "contacts", Phase::Kind::Contacts)) return false;
 
     animalColumns_ = sharedColumns(herd_, *target_, QStringLiteral("tree"), {"picture", "title"});
     readAnimal_ = std::make_unique<db::Statement>(
@@ -313,24 +317,38 @@ bool DatabaseExport::preparePhases()
     if (!parentName_->isValid()) return failOn(herd_);
     total_ += plan_.animalIds.size();
 
+    // Every table that holds an animal's id has its rows go with the
+    // animal, under the group they belong to; the recent list belongs to
+    // none and always goes. The waiting list names its buyer by contact
+    // only, so it goes with the contacts.
     const struct {
-        TableGroup group;
+        std::optional<TableGroup> group; // none: always
         const char* table;
         Phase::Kind kind;
+        const char* father = "fatherId";
+        const char* mother = "motherId";
     } groups[] = {
         {TableGroup::Weights, "weights", Phase::Kind::PerAnimal},
         {TableGroup::Journal, "journal", Phase::Kind::PerAnimal},
         {TableGroup::Treatments, "vaccinations", Phase::Kind::PerAnimal},
+        {TableGroup::Treatments, "diet", Phase::Kind::PerAnimal},
         {TableGroup::Produce, "produce", Phase::Kind::PerAnimal},
         {TableGroup::Finance, "expenditure", Phase::Kind::PerAnimal},
+        {TableGroup::Finance, "soldstock", Phase::Kind::PerAnimal},
+        {TableGroup::Finance, "purchases", Phase::Kind::PerAnimal},
         {TableGroup::Matings, "breeding", Phase::Kind::Matings},
+        {TableGroup::Matings, "heat", Phase::Kind::PerAnimal},
         {TableGroup::Pictures, "pictures", Phase::Kind::Pictures},
         {TableGroup::Shows, "shows", Phase::Kind::PerAnimal},
+        {TableGroup::Contacts, "waiting", Phase::Kind::Matings, "father", "mother"},
+        {std::nullopt, "recent", Phase::Kind::PerAnimal},
         {TableGroup::Templates, "print", Phase::Kind::Whole},
         {TableGroup::Settings, "settings", Phase::Kind::Whole},
     };
     for (const auto& group : groups)
-        if (choices_[group.group] && !addPhase(phases_, group.table, group.kind, {})) return false;
+        if ((!group.group || choices_[*group.group])
+            && !addPhase(phases_, group.table, group.kind, group.father, group.mother))
+            return false;
     return true;
 }
 
@@ -510,11 +528,6 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
         }
         }
         QVariantList values;
-        if (!probed) values = rowValues(phase.read, 1, width);
-        if (phase.kind == Phase::Kind::Matings) {
-            values[phase.fatherId] = father ? idText(father->newId) : QString();
-            values[phase.motherId] = mother ? idText(mother->newId) : QString();
-        }
         if (probed) {
             phase.fetch.reset();
             if (!phase.fetch.bind(1, phase.lastId)) return failOn(herd_);
@@ -522,11 +535,15 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
             if (fetched == db::Statement::Step::Error) return failOn(herd_);
             if (fetched != db::Statement::Step::Row) continue;
             values = rowValues(phase.fetch, 0, width);
+        } else {
+            values = rowValues(phase.read, 1, width);
         }
-        if (animal) {
-            values[phase.nameId] = idText(animal->newId);
-            if (phase.kind == Phase::Kind::Pictures && phase.name >= 0) values[phase.name] = animal->prefixedName;
+        if (phase.kind == Phase::Kind::PerAnimal) {
+            // A sale's or purchase's parents beside its animal.
+            if (phase.fatherId >= 0) father = animalOf(values[phase.fatherId]);
+            if (phase.motherId >= 0) mother = animalOf(values[phase.motherId]);
         }
+        relinkRow(phase, values, animal, father, mother);
         if (phase.kind != Phase::Kind::Whole && phase.kind != Phase::Kind::Contacts && phase.notes >= 0 && !keepNotes_)
             values[phase.notes] = QString();
         phase.insert.reset();
@@ -538,6 +555,25 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
     if (step == db::Statement::Step::Error) return failOn(herd_);
     if (read < count) phase.finished = true;
     return true;
+}
+
+// The ids a copied row holds, as the new file numbers them: its animal's,
+// its parents' (those left behind leave the link empty, as their ids would
+// name other animals there) and its buyer's contact (empty unless the
+// contacts went too).
+void DatabaseExport::relinkRow(const Phase& phase, QVariantList& values, const AnimalCopy* animal,
+                               const AnimalCopy* father, const AnimalCopy* mother) const
+{
+    if (animal) {
+        values[phase.nameId] = idText(animal->newId);
+        if (phase.kind == Phase::Kind::Pictures && phase.name >= 0) values[phase.name] = animal->prefixedName;
+    }
+    if (phase.fatherId >= 0) values[phase.fatherId] = father ? idText(father->newId) : QString();
+    if (phase.motherId >= 0) values[phase.motherId] = mother ? idText(mother->newId) : QString();
+    if (phase.contactId >= 0) {
+        const auto contact = contacts_.constFind(values[phase.contactId].toString());
+        values[phase.contactId] = contact == contacts_.constEnd() ? QString() : idText(*contact);
+    }
 }
 
 bool DatabaseExport::finish()

@@ -1,7 +1,8 @@
 #pragma once
 // Writing listed animals, with the record groups the user chose, into a new
 // database file of the program, and for a split removing them from the open
-// herd. Every question and check comes before anything is written. The new
+// herd. Every row that names a moved animal goes with it, under the group it
+// belongs to (the recent list with every export), linked to its new id. Every question and check comes before anything is written. The new
 // file is built under a temporary name in the data folder, on a connection
 // of its own, in one transaction, and renamed over the target only when it
 // is complete; a split's deletes form one transaction on the herd that
@@ -19,6 +20,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -119,6 +121,8 @@ private:
         QString motherId;
         bool relink = false; // a parent went in after it
     };
+    void relinkRow(const Phase& phase, QVariantList& values, const AnimalCopy* animal, const AnimalCopy* father,
+                const AnimalCopy* mother) const;
 
     db::Connection& herd_;
     User user_;

@@ -496,6 +496,16 @@ CoiResults describeResults(std::vector<ResultItem> items, qint64 found, double s
     return results;
 }
 
+// "Stopped: the coefficients of 5 of 12 animals were stored; run Update All
+// again to finish."
+QString stoppedText(qint64 stored, qint64 total)
+{
+    using language::gl;
+    return gl(QStringLiteral("Stopped: the coefficients of")) + QLatin1Char(' ') + QString::number(stored)
+           + QLatin1Char(' ') + gl(QStringLiteral("of")) + QLatin1Char(' ') + QString::number(total) + QLatin1Char(' ')
+           + gl(QStringLiteral("animals were stored; run Update All again to finish."));
+}
+
 // Every record's stored value as the run counts it (a text that is no number
 // as 0), read from the index of the coefficients in one pass.
 std::unordered_map<qint64, double> storedValues(db::Connection& connection)
@@ -770,7 +780,10 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
             language::gl(QStringLiteral("The inbreeding coefficients could not be saved.")) + QLatin1Char('\n') + writeError;
     } else if (interrupted) {
         result.end = CoiRunResult::End::Interrupted;
-        result.description = language::gl(QStringLiteral("Operation interrupted"));
+        // What Update All committed before the Stop stays and is right: the
+        // user is told how much, and how to finish.
+        result.description = onlyNew ? language::gl(QStringLiteral("Operation interrupted"))
+                                     : stoppedText(result.computed, result.total);
     } else {
         result.end = CoiRunResult::End::Completed;
         // The average is over the stored values of all records, those an

@@ -73,8 +73,9 @@ struct CoiRunResult {
     qint64 computed = 0;  // records computed and committed
     qint64 found = 0;     // records stored with a coefficient above 0 at the end
     double sum = 0;       // the sum of the stored coefficients at the end
-    // The calculator's label: the results' description, "Operation
-    // interrupted" or the failure; empty when the run did not start.
+    // The calculator's label: the results' description, after a Stop how
+    // many coefficients Update All stored ("Operation interrupted" for
+    // Update New), or the failure; empty when the run did not start.
     QString description;
     CoiResults results;   // filled when the run completed
     QString error;        // the database's message of a failure, for the log

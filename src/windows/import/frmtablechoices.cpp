@@ -27,22 +27,26 @@ struct Box {
     int top;
     bool ticked;
     int tabIndex;
+    // An export carries more tables under some groups and says so, in
+    // full in the tip; none: the same caption and no tip.
+    const char* exportCaption = nullptr;
+    const char* exportTip = nullptr;
 };
 
 const Box boxes[exchange::tableGroupCount] = {
     {"Animal records", "GroupBox1", 23, 49, true, 0},
     {"Notes", "GroupBox1", 23, 84, true, 9},
     {"Weights", "GroupBox1", 23, 118, false, 1},
-    {"Treatments", "GroupBox1", 23, 152, false, 2},
-    {"Matings", "GroupBox1", 23, 186, false, 3},
+    {"Treatments", "GroupBox1", 23, 152, false, 2, "Treatments, diet", "Treatments and diet"},
+    {"Matings", "GroupBox1", 23, 186, false, 3, "Matings, heats", "Matings and heat cycles"},
     {"Shows", "GroupBox1", 23, 220, false, 4},
     {"Produce", "GroupBox1", 23, 254, false, 5},
     {"Journal", "GroupBox1", 23, 288, false, 6},
-    {"Finance", "GroupBox1", 23, 322, false, 7},
+    {"Finance", "GroupBox1", 23, 322, false, 7, "Finance and trade", "Finance, sales and purchases"},
     {"Pictures (stored)", "GroupBox1", 23, 356, false, 8},
     {"Settings", "GroupBox2", 246, 47, true, 0},
     {"Pedigree Templates", "GroupBox2", 246, 79, false, 1},
-    {"Contacts", "GroupBox2", 246, 111, false, 2},
+    {"Contacts", "GroupBox2", 246, 111, false, 2, "Contacts, waitlist", "Contacts and the waiting list"},
 };
 
 std::vector<ControlSpec> makeControls()
@@ -166,12 +170,16 @@ bool frmTableChoices::offered(int index) const
 
 // A group the caller never reads would be ticked for nothing: it is not
 // offered. Unticking it is no choice of the user's, so the caller's flags
-// hear nothing of it.
+// hear nothing of it. Each box names what the caller carries under it.
 void frmTableChoices::holdFor(const QString& callerName)
 {
     frmCaller = callerName;
     for (int index = 1; index < exchange::tableGroupCount; ++index) {
         QCheckBox* box = chkChoice[static_cast<size_t>(index)];
+        const Box& laidOut = boxes[index];
+        const bool more = forExport() && laidOut.exportCaption;
+        box->setText(QString::fromLatin1(more ? laidOut.exportCaption : laidOut.caption));
+        box->setToolTip(more ? QString::fromLatin1(laidOut.exportTip) : QString());
         const bool on = offered(index);
         if (!on) {
             const QSignalBlocker quiet(box);

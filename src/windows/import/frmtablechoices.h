@@ -5,7 +5,8 @@
 // goes to the caller's flags at once; OK writes all thirteen and starts the
 // caller's run. The caller is the window `frmCaller` names, reached only
 // while it is open. One instance, not modal, released when closed; its texts
-// stay as laid out.
+// stay as laid out, but for the four boxes under which an export carries
+// more tables than an import, which name them while the export holds it.
 #include "engine/exchange/tablechoices.h"
 #include "windows/toolwindow/toolwindow.h"
 

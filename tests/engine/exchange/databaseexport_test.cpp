@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <array>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,7 @@ TEST_F(DatabaseExportRun, ASplitLeavesNoLinkToAMovedAnimalForANewAnimalToInherit
     };
     std::map<QString, qint64> rowsAfter = tableRows();
     --rowsAfter[QStringLiteral("tree")];
+    --rowsAfter[QStringLiteral("recent")]; // the recent list belongs to no group: it goes with him
 
     {
         exchange::DatabaseExport run = makeRun({sire}, exchange::TableChoices{}, true);
@@ -192,7 +194,7 @@ TEST_F(DatabaseExportRun, ASplitLeavesNoLinkToAMovedAnimalForANewAnimalToInherit
         SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
         EXPECT_EQ(countOf(herd.connection(), QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {sire}), 0);
     }
-    EXPECT_EQ(tableRows(), rowsAfter) << "only the sire's own row went";
+    EXPECT_EQ(tableRows(), rowsAfter) << "only the sire's own rows went";
     EXPECT_EQ(countOf(herd.connection(),
                       QStringLiteral("SELECT count(*) FROM tree WHERE id = ? AND ps = 'Rex' AND motherId = ? AND pd = 'Dot'"),
                       {pup, dam}),
@@ -205,6 +207,95 @@ TEST_F(DatabaseExportRun, ASplitLeavesNoLinkToAMovedAnimalForANewAnimalToInherit
     for (const auto& [table, column] : columns) {
         SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
         EXPECT_EQ(countOf(herd.connection(), QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {newcomer}), 0);
+    }
+}
+
+// Which animal of a pair of families a link column names: the pup by its
+// own id, its sire and dam by their parent links.
+QString animalOfColumn(const QString& column, const std::array<QString, 3>& family)
+{
+    if (column.startsWith(QLatin1String("father"), Qt::CaseInsensitive)) return family[0];
+    if (column.startsWith(QLatin1String("mother"), Qt::CaseInsensitive)) return family[1];
+    return family[2];
+}
+
+// A family that moves and one that stays, each with a row in every table
+// that holds an animal's id, every group ticked: after a split each row is in
+// exactly one file, linked there to its own animals; after an export the
+// moved family's rows are in both, the herd's as they were.
+TEST(DatabaseExportRoundTrip, EveryRowOfAMovedAnimalGoesWithItLinkedToItsNewId)
+{
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split ? "split" : "export");
+        TestDatabase herd;
+        db::Connection& connection = herd.connection();
+        const auto family = [&](const char* sire, const char* dam, const char* pup) {
+            std::array<QString, 3> ids;
+            for (int n = 0; n < 3; ++n) {
+                const QString name = QString::fromLatin1(n == 0 ? sire : n == 1 ? dam : pup);
+                const std::vector<std::pair<const char*, QString>> row{{"name", name}};
+                ids[n] = insertRow(connection, QStringLiteral("tree"), row);
+            }
+            EXPECT_TRUE(herd.exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                  {ids[0], ids[1], ids[2]}));
+            return ids;
+        };
+        const std::array<QString, 3> moved = family("Rex", "Dot", "Pup");
+        const std::array<QString, 3> staying = family("Sam", "Sue", "Sid");
+        const std::vector<std::pair<const char*, QString>> buyer{{"name", QStringLiteral("Buyer")}};
+        const QString contact = insertRow(connection, QStringLiteral("contacts"), buyer);
+
+        // The link columns by table; each table but the animals' own gets
+        // one row of each family.
+        std::map<QString, QStringList> links;
+        for (const auto& [table, column] : animalIdColumns(connection)) links[table] << column;
+        ASSERT_GE(links.size(), 15u) << "the herd's schema has its link columns";
+        for (const auto& [table, columns] : links) {
+            if (table == QLatin1String("tree")) continue;
+            for (const std::array<QString, 3>& ids : {moved, staying}) {
+                std::vector<std::pair<QString, QString>> values;
+                for (const QString& column : columns) values.emplace_back(column, animalOfColumn(column, ids));
+                if (table == QLatin1String("waiting")) values.emplace_back(QStringLiteral("contactId"), contact);
+                ASSERT_FALSE(insertRow(connection, table, values).isEmpty());
+            }
+        }
+
+        exchange::TableChoices everything;
+        everything.ticked.fill(true);
+        {
+            const QString target = QDir(herd.folder()).filePath(QStringLiteral("herd2.qbx"));
+            exchange::DatabaseExport run(connection, User(), {target, {moved[0], moved[1], moved[2]}}, everything,
+                                         split, TestDatabase::key);
+            ASSERT_TRUE(run.start()) << run.error().toStdString();
+            ASSERT_TRUE(run.finish()) << run.error().toStdString();
+        }
+        db::Connection exported;
+        ASSERT_TRUE(exported.open(QDir(herd.folder()).filePath(QStringLiteral("herd2.qbx")), TestDatabase::key));
+        std::array<QString, 3> newIds;
+        for (int n = 0; n < 3; ++n) {
+            db::Statement id = exported.prepare(QStringLiteral("SELECT id FROM tree WHERE name = ?"));
+            ASSERT_TRUE(id.bind(1, QStringList{"Rex", "Dot", "Pup"}[n]) && id.step() == db::Statement::Step::Row);
+            newIds[n] = id.text(0);
+        }
+
+        for (const auto& [table, columns] : links) {
+            SCOPED_TRACE(table.toStdString());
+            const bool animals = table == QLatin1String("tree");
+            const QString all = QStringLiteral("SELECT count(*) FROM %1").arg(table);
+            EXPECT_EQ(countOf(exported, all), animals ? 3 : 1) << "the moved family's rows alone";
+            EXPECT_EQ(countOf(connection, all), (animals ? 3 : 1) * (split ? 1 : 2));
+            for (const QString& column : columns) {
+                SCOPED_TRACE(column.toStdString());
+                const QString naming = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column);
+                EXPECT_EQ(countOf(exported, naming, {animalOfColumn(column, newIds)}), 1);
+                EXPECT_EQ(countOf(connection, naming, {animalOfColumn(column, staying)}), 1);
+                EXPECT_EQ(countOf(connection, naming, {animalOfColumn(column, moved)}), split ? 0 : 1);
+            }
+        }
+        EXPECT_EQ(countOf(exported, QStringLiteral("SELECT count(*) FROM waiting w JOIN contacts c "
+                                                   "ON c.id = w.contactId WHERE c.name = 'Buyer'")),
+                  1)
+            << "the buyer waits in the new file too";
     }
 }
 

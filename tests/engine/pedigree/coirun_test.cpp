@@ -138,7 +138,8 @@ TEST(CoiRun, StopEndsTheRunAfterTheRecordBeingWritten)
     QObject::connect(&engine, &inbreedingold::progress, &engine, &inbreedingold::requestStop);
     const CoiRunResult result = engine.CalculateAllCOI(pedigree.database.connection(), false);
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
-    EXPECT_EQ(result.description, QStringLiteral("Operation interrupted"));
+    EXPECT_EQ(result.description,
+              QStringLiteral("Stopped: the coefficients of 5 of 12 animals were stored; run Update All again to finish."));
     EXPECT_TRUE(result.results.ids.isEmpty());
     EXPECT_EQ(result.computed, 5);
     EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));  // the fifth, written before the end
@@ -186,6 +187,8 @@ TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
     EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
     EXPECT_EQ(result.visited, animals);
     EXPECT_EQ(result.computed, 2000);
+    EXPECT_EQ(result.description, QStringLiteral("Stopped: the coefficients of 2000 of 4501 animals were stored; "
+                                                 "run Update All again to finish."));
     auto rs = dataConnect::GetRecordset(database.connection(),
                                         "SELECT count(*) AS n, max(id) AS last FROM tree WHERE coi = '0'");
     ASSERT_TRUE(rs);
@@ -208,6 +211,8 @@ TEST(CoiRun, StopWhileWritingCountsTheValuesAlreadyStoredWithThoseWritten)
     // 1500 held already, and the first stretch of 2000 of the others (ids 1 to 2999).
     EXPECT_EQ(result.computed, 3500);
     EXPECT_EQ(result.found, 0);
+    EXPECT_EQ(result.description, QStringLiteral("Stopped: the coefficients of 3500 of 4501 animals were stored; "
+                                                 "run Update All again to finish."));
     auto rs = dataConnect::GetRecordset(
         database.connection(),
         "SELECT count(*) AS n, max(CASE WHEN id % 3 <> 0 THEN id END) AS last FROM tree WHERE coi = '0'");

@@ -290,7 +290,8 @@ TEST_F(CalculatorLists, StopEndsTheRunKeepingTheValuesWrittenBefore)
     QObject::connect(&window->inbreeding1, &inbreedingold::progress, window,
                      [window] { window->inbreeding1.requestStop(); }, Qt::DirectConnection);
     update(window, "Update All");
-    EXPECT_EQ(window->lblDescription->text(), QStringLiteral("Operation interrupted"));
+    EXPECT_EQ(window->lblDescription->text(),
+              QStringLiteral("Stopped: the coefficients of 5 of 7 animals were stored; run Update All again to finish."));
     EXPECT_EQ(window->lstCoefficient->rowCount(), 0);
     // The five oldest were done when Stop came.
     EXPECT_EQ(herd.storedCoi("E"), QStringLiteral("0.25"));

@@ -1,6 +1,6 @@
 // Pictures of the inbreeding calculator for a person to look at: a test
-// mating, the stored list and the averages by year, at the standard and at
-// the largest text size. They check nothing.
+// mating, the stored list, the averages by year and a stopped Update All, at
+// the standard and at the largest text size. They check nothing.
 #include "calculatorfixture.h"
 
 #include "support/screenshots.h"
@@ -32,6 +32,12 @@ TEST_P(CalculatorPictures, TestMatingStoredListAndAverages)
 
     press(window, "Average");
     screenshots::saveScreen(QStringLiteral("calculator-averages-") + size);
+
+    // Update All stopped at its first report: what it stored is said.
+    QObject::connect(&window->inbreeding1, &inbreedingold::progress, window,
+                     [window] { window->inbreeding1.requestStop(); }, Qt::DirectConnection);
+    update(window, "Update All");
+    screenshots::saveScreen(QStringLiteral("calculator-stopped-") + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(TextSizes, CalculatorPictures, ::testing::Values(11, 16));

@@ -134,20 +134,20 @@ TEST_F(TableChooser, AFreshChooserShowsItsLayoutAndWritesNothing)
         QPoint place; // in window coordinates
         bool ticked;
         bool enabled;
-    } boxes[] = {
+    } boxes[] = { // as the export names them
         {"Animal records", chooser->GroupBox1, {23, 49}, true, false},
         {"Notes", chooser->GroupBox1, {23, 84}, true, true},
         {"Weights", chooser->GroupBox1, {23, 118}, false, true},
-        {"Treatments", chooser->GroupBox1, {23, 152}, false, true},
-        {"Matings", chooser->GroupBox1, {23, 186}, false, true},
+        {"Treatments, diet", chooser->GroupBox1, {23, 152}, false, true},
+        {"Matings, heats", chooser->GroupBox1, {23, 186}, false, true},
         {"Shows", chooser->GroupBox1, {23, 220}, false, true},
         {"Produce", chooser->GroupBox1, {23, 254}, false, true},
         {"Journal", chooser->GroupBox1, {23, 288}, false, true},
-        {"Finance", chooser->GroupBox1, {23, 322}, false, true},
+        {"Finance and trade", chooser->GroupBox1, {23, 322}, false, true},
         {"Pictures (stored)", chooser->GroupBox1, {23, 356}, false, true},
         {"Settings", chooser->GroupBox2, {246, 47}, true, true},
         {"Pedigree Templates", chooser->GroupBox2, {246, 79}, false, true},
-        {"Contacts", chooser->GroupBox2, {246, 111}, false, true},
+        {"Contacts, waitlist", chooser->GroupBox2, {246, 111}, false, true},
     };
     ASSERT_EQ(chooser->chkChoice.size(), std::size(boxes));
     for (size_t index = 0; index < std::size(boxes); ++index) {
@@ -399,6 +399,37 @@ TEST_F(TableChooser, ForAnImportTheAnimalBoxCarriesTheOtherAnimalRecords)
         EXPECT_EQ(setFlags(caller.flags), c.flags);
         chooser->close();
         released();
+    }
+}
+
+// The export carries more tables under four of the boxes than the import
+// does, and their captions say so while the export holds the chooser.
+TEST_F(TableChooser, TheFourBoxesWhoseTablesAnExportAddsNameThemForTheExportOnly)
+{
+    const struct {
+        int index;
+        const char* imported;
+        const char* exported;
+        const char* tip; // for the export
+    } boxes[] = {
+        {3, "Treatments", "Treatments, diet", "Treatments and diet"},
+        {4, "Matings", "Matings, heats", "Matings and heat cycles"},
+        {8, "Finance", "Finance and trade", "Finance, sales and purchases"},
+        {12, "Contacts", "Contacts, waitlist", "Contacts and the waiting list"},
+        {2, "Weights", "Weights", ""},
+    };
+    for (const char* caller : {"frmImport", "frmExport", "frmImport"}) {
+        SCOPED_TRACE(caller);
+        const bool forExport = QLatin1String(caller) == QLatin1String("frmExport");
+        frmTableChoices* chooser = frmTableChoices::showFor(QString::fromLatin1(caller));
+        for (const auto& box : boxes) {
+            SCOPED_TRACE(box.imported);
+            const QCheckBox* shown = chooser->chkChoice[static_cast<size_t>(box.index)];
+            EXPECT_EQ(shown->text(), QString::fromLatin1(forExport ? box.exported : box.imported));
+            EXPECT_EQ(shown->toolTip(), forExport ? QString::fromLatin1(box.tip) : QString());
+            // The whole caption shows in the box's laid-out width.
+            EXPECT_LE(shown->sizeHint().width(), shown->width());
+        }
     }
 }
 
