@@ -15,9 +15,11 @@
 #include "support/workgate.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -71,12 +73,15 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Makes the worker's work wait at the gate whatever its token says.
+    // Makes the worker's work wait at the gate whatever its token says; a
+    // gate nobody opens (the GUI thread standing still) opens itself after
+    // a few seconds, so the test fails instead of hanging.
     std::function<void()> heldAtGate()
     {
         return [this] {
             gate.reached = true;
-            while (!gate.open.load()) QThread::msleep(1);
+            const QDeadlineTimer bound(3000);
+            while (!gate.open.load() && !bound.hasExpired()) QThread::msleep(1);
         };
     }
 
@@ -122,7 +127,7 @@ const HeldWait heldWaits[] = {
     {"the first write after an opening, its undo copy under way", QStringLiteral("Saving the copy of the database for Undo"),
      [](GuiWaitTest& t) {
          (void)undoData::setOpeningCopyPause(t.heldAtGate());
-         ASSERT_EQ(undoData::startAtOpening(t.path).started, undoData::Started::Copied);
+         ASSERT_EQ(undoData::startAtOpening(t.path).state, undoData::Started::Copied);
      },
      [](GuiWaitTest& t) {
          return t.herd->exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (4, 'Cora')")) && t.gate.open.load();
