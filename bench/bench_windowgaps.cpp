@@ -4,7 +4,8 @@
 // (5,000 stored photos) with its compaction, two repairs over every animal,
 // the import of 1,000 animals with their ancestors from another herd, and a
 // split of 5,000 animals with their weights and pictures; and the cages
-// window opened and switched to its name view. Each reports the
+// window opened and switched to its name view; the first save and the first
+// test mating right after an opening. Each reports the
 // longest time the GUI thread did not turn its event loop ("longest_gap_ms").
 
 #include "benchherd.h"
@@ -15,6 +16,7 @@
 #include "base/messages.h"
 #include "base/programsettings.h"
 #include "data/lineage/animalsdictionary.h"
+#include "engine/pedigree/kinship.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
 #include "data/pictures/displaygraphics.h"
@@ -43,6 +45,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -416,5 +419,54 @@ void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
     messages::setTextAsker(std::move(previousAsker));
 }
 BENCHMARK(BM_WindowGapSplitOfFiveThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- the first actions after an opening
+
+// A sire and a dam of the herd's youngest litter: a mating with long pedigrees.
+std::pair<QString, QString> youngestParents(const QString& file)
+{
+    db::Connection reading;
+    if (!reading.openReadOnly(file, programSettings::databaseKey())) return {};
+    db::Statement parents = reading.prepare(QStringLiteral(
+        "SELECT fatherId, motherId FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id DESC LIMIT 1"));
+    if (parents.step() != db::Statement::Step::Row) return {};
+    return {parents.text(0), parents.text(1)};
+}
+
+// Arg 0: the first save after the opening, while the opening's undo copy is
+// still being made beside it; arg 1: the first test mating, while the
+// pedigree is still being read beside the opening. Each right after the
+// main window shows the herd.
+void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
+{
+    const bool mating = state.range(0) == 1;
+    const auto [sire, dam] = youngestParents(benchherd::herdFile());
+    if (mating && (sire.isEmpty() || dam.isEmpty())) return state.SkipWithError("no litter with both parents");
+    benchherd::MainWindowHerd herd;
+    guigap::Measured longest;
+    bool done = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        settle();
+        if (!herd.openCopy(mating ? "firstmating.qbx" : "firstsave.qbx")) return state.SkipWithError("the herd did not open");
+        state.ResumeTiming();
+        const guigap::Measured run = guigap::whileRunning(
+            [&, sire = sire, dam = dam] {
+                if (mating)
+                    done = kinship::Kinship(*publicVar.db, sire, dam) >= 0;
+                else
+                    done = publicVar.db->exec(
+                        QStringLiteral("UPDATE tree SET name = name WHERE id = (SELECT max(id) FROM tree)"));
+            },
+            [] { return true; });
+        if (!done) return state.SkipWithError("the action failed");
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    guigap::report(state, longest);
+}
+BENCHMARK(BM_WindowGapFirstActionAfterOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <chrono>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -150,6 +151,17 @@ void State::waitForWork()
 {
     std::unique_lock<std::mutex> lock(shared_->mutex);
     shared_->ended.wait(lock, [this] { return shared_->workEnded; });
+}
+
+bool State::waitForWork(int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    const auto ended = [this] { return shared_->workEnded; };
+    if (milliseconds < 0) {
+        shared_->ended.wait(lock, ended);
+        return true;
+    }
+    return shared_->ended.wait_for(lock, std::chrono::milliseconds(milliseconds), ended);
 }
 
 bool State::takeOver()

@@ -119,6 +119,8 @@ public:
     bool isRunning() const { return open_; }
     bool isFinished() const { return workEnded_.load(); }
     void waitForWork();
+    // The same for at most `milliseconds` (-1: no limit); whether it ended.
+    bool waitForWork(int milliseconds);
     const QStringList& reads() const { return reads_; }
     // Waits for the work to end; true when the outcome is the caller's
     // (it was neither handed back nor dropped yet), and then nothing is
@@ -201,6 +203,9 @@ public:
     {
         if (state_) state_->waitForWork();
     }
+    // The same for at most `milliseconds` (-1: no limit), from any thread;
+    // whether the work has ended.
+    bool waitForWork(int milliseconds) const { return !state_ || state_->waitForWork(milliseconds); }
     StopToken stopToken() const { return state_ ? state_->stop() : StopToken(); }
 
 private:

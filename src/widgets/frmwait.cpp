@@ -1,5 +1,7 @@
 #include "widgets/frmwait.h"
 
+#include "base/backgroundrun.h"
+#include "base/guiwait.h"
 #include "base/pictures.h"
 #include "widgets/publicvar.h"
 #include "widgets/translation.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QRect>
 #include <QLabel>
@@ -291,8 +294,41 @@ private:
     bool modal_ = false;
 };
 
+// A wait of the GUI thread for another thread's work: the waiting goes on
+// on a worker while the wait window shows the message, modal, and the event
+// loop turns inside it until the worker hands back. A wait window already on
+// screen (a run whose hand-back led here) keeps its run's text and Stop.
+class WaitWindowWaiter final : public guiWait::Waiter {
+public:
+    void wait(const QString& message, const guiWait::Until& until) override
+    {
+        const bool shownBefore = frmWait::isOpen() && frmWait::instance()->isVisible();
+        frmWait* window = frmWait::instance();
+        const QString textBefore = window->lblMessage->text();
+        const bool stopBefore = window->btnStop->isVisible();
+        QEventLoop loop;
+        background::run<bool>(
+            &loop, [until](const std::atomic<bool>&, const background::Report&) { return until(-1); }, {},
+            [&loop](background::Outcome<bool>) { loop.quit(); });
+        progress::setModal(true);
+        progress::showMessage(message);
+        progress::offerNoStop();
+        loop.exec();
+        if (shownBefore && frmWait::isOpen()) {
+            progress::showMessage(textBefore);
+            frmWait::instance()->btnStop->setVisible(stopBefore);
+        } else {
+            progress::close();
+        }
+    }
+};
+
 } // namespace
 
-void install() { progress::setReporter(std::make_unique<WaitWindowReporter>()); }
+void install()
+{
+    progress::setReporter(std::make_unique<WaitWindowReporter>());
+    guiWait::setWaiter(std::make_unique<WaitWindowWaiter>());
+}
 
 } // namespace frmWaitReporter

@@ -1,6 +1,8 @@
 #include "data/db/database.h"
 #include "data/db/filecopies.h"
 
+#include "base/guiwait.h"
+#include "base/language.h"
 #include "base/worklock.h"
 
 #include <openssl/crypto.h>
@@ -210,6 +212,12 @@ quint64 Connection::writeCount(const QString& table) const
     return tableWrites_.value(table.toLower().toUtf8()) + unreported_;
 }
 
+void Connection::refuseWhileWriterElsewhere()
+{
+    errorCode_ = SQLITE_BUSY;
+    errorMessage_ = QStringLiteral("A long write to this file is running.");
+}
+
 void Connection::noteWrittenElsewhere(const QString& table) { ++tableWrites_[table.toLower().toUtf8()]; }
 
 bool Connection::exec(const QString& sql, const QVariantList& values)
@@ -246,8 +254,7 @@ bool Connection::begin()
     if (!handle_) return false;
     if (depth_ == 0 && writerElsewhere()) {
         // The worker's write would keep this one waiting on the file's lock.
-        errorCode_ = SQLITE_BUSY;
-        errorMessage_ = QStringLiteral("A long write to this file is running.");
+        refuseWhileWriterElsewhere();
         return false;
     }
     if (depth_ == 0) {
@@ -404,9 +411,19 @@ bool Statement::bindAll(const QVariantList& values)
 Statement::Step Statement::step()
 {
     if (!stmt_) return Step::Error;
-    // A statement that would change the file waits for a copy of it under way.
-    if (fileCopies::anyUnderWay() && !sqlite3_stmt_busy(stmt_) && !sqlite3_stmt_readonly(stmt_))
-        fileCopies::waitUntilCopied(connection_->path());
+    const bool startsWrite = !sqlite3_stmt_busy(stmt_) && !sqlite3_stmt_readonly(stmt_);
+    if (startsWrite && connection_->writerElsewhere()) {
+        // One writer at a time: this write would wait on the worker's lock.
+        connection_->refuseWhileWriterElsewhere();
+        return Step::Error;
+    }
+    // A statement that would change the file waits for a copy of it under
+    // way; on the GUI thread inside the wait window, its events turning.
+    if (startsWrite && fileCopies::anyUnderWay()) {
+        const QString path = connection_->path();
+        guiWait::wait(language::gl(QStringLiteral("Saving the copy of the database for Undo")),
+                      [path](int milliseconds) { return fileCopies::waitUntilCopied(path, milliseconds); });
+    }
     const int rc = sqlite3_step(stmt_);
     connection_->noteResult(rc);
     if (rc == SQLITE_ROW) return Step::Row;

@@ -94,12 +94,18 @@ public:
 
     // One writer at a time: while a long write runs on a worker's own
     // connection to this file (held through a WriterHold), this connection
-    // holds no transaction (begin() refuses) and reads nothing; what reads
+    // holds no transaction (begin() refuses), refuses every statement that
+    // would write (its step fails with SQLITE_BUSY, as a failed write the
+    // caller reports) and reads nothing; what reads
     // lazily from it asks here and waits.
     bool writerElsewhere() const { return writersElsewhere_ > 0; }
 
 private:
     friend class WriterHold;
+    friend class Statement;
+
+    // The error of a write this connection refuses while a worker writes.
+    void refuseWhileWriterElsewhere();
 
     bool openWith(const QString& path, const QByteArray& key, int accessFlags);
     static void noteRowWritten(void* connection, int operation, const char* database, const char* table,

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -74,16 +75,22 @@ CopyUnderWay::~CopyUnderWay()
     r.ended.notify_all();
 }
 
-void waitUntilCopied(const QString& path)
+bool waitUntilCopied(const QString& path, int milliseconds)
 {
-    if (!anyUnderWay() || path.isEmpty()) return;
+    if (!anyUnderWay() || path.isEmpty()) return true;
     const QString file = fileKey(path);
     Registry& r = registry();
     std::unique_lock lock(r.mutex);
-    if (!copiedElsewhere(r, file)) return;
+    if (!copiedElsewhere(r, file)) return true;
     ++r.waiting;
-    r.ended.wait(lock, [&] { return !copiedElsewhere(r, file); });
+    const auto copied = [&] { return !copiedElsewhere(r, file); };
+    bool ended = true;
+    if (milliseconds < 0)
+        r.ended.wait(lock, copied);
+    else
+        ended = r.ended.wait_for(lock, std::chrono::milliseconds(milliseconds), copied);
     --r.waiting;
+    return ended;
 }
 
 bool anyUnderWay() { return registry().count.load() > 0; }

@@ -24,8 +24,9 @@ private:
 };
 
 // Returns once no copy of the file at `path`, begun on another thread, is
-// under way (at once when none is).
-void waitUntilCopied(const QString& path);
+// under way (at once when none is), or once `milliseconds` have passed
+// (-1: no limit); true when none is under way.
+bool waitUntilCopied(const QString& path, int milliseconds = -1);
 
 // Whether any copy is under way: a look without a lock, for the statements'
 // quick path.

@@ -5,6 +5,7 @@
 
 #include "base/programsettings.h"
 #include "base/basevar.h"
+#include "base/guiwait.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/filecopies.h"
@@ -14,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFuture>
@@ -446,7 +448,20 @@ void waitForFinished()
         QMutexLocker lock(&job().mutex);
         future = job().future;
     }
-    future.waitForFinished();
+    if (future.isFinished()) return;
+    // A copy of a large file takes long: on the GUI thread inside the wait window.
+    guiWait::wait(language::gl(QStringLiteral("Saving the copy of the database for Undo")), [future](int milliseconds) mutable {
+        if (milliseconds < 0) {
+            future.waitForFinished();
+            return true;
+        }
+        const QDeadlineTimer deadline(milliseconds);
+        while (!future.isFinished()) {
+            if (deadline.hasExpired()) return false;
+            QThread::msleep(1);
+        }
+        return true;
+    });
 }
 
 void stopPreparing()

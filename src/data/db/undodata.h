@@ -83,7 +83,8 @@ userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason);
 void written(db::Connection& connection, const User& user);
 
 // Waits for the copy under way, if any: before reading the copy, at the end
-// of the program and in tests.
+// of the program and in tests. On the GUI thread a wait of more than a
+// moment happens inside the wait window (base/guiwait.h).
 void waitForFinished();
 
 // Stops the copy under way (it ends before it opens the file, or after its

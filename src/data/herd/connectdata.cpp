@@ -475,27 +475,38 @@ std::shared_ptr<Herd> vacuumDb(db::Connection& current, const QString& path, con
 bool decryptDatabase(const db::Connection& connection)
 {
     if (!connection.isOpen() || connection.inTransaction()) return false;
+    return showDecryptedCopy(writeDecryptedCopy(connection.path(), programSettings::databaseKey()));
+}
 
+DecryptedCopy writeDecryptedCopy(const QString& path, const QByteArray& key)
+{
     // The working file stays encrypted, whatever happens meanwhile: the plain
     // contents go to a copy in a folder of the user's own, removed once the
     // message closes.
-    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("Ostrevane-XXXXXX")));
-    const QString copy = folder.filePath(QFileInfo(connection.path()).fileName());
-    QString error = folder.errorString();
-    if (!folder.isValid()
-        || !encryption::writeCopy(connection.path(), programSettings::databaseKey(), copy, QByteArray(), &error)) {
-        Error::writeErrorLog(QStringLiteral("dataConnect.decryptDatabase"), error);
-        messages::msgBox(language::gl(QStringLiteral("The database could not be decrypted.")) + QLatin1Char('\n') + error,
+    DecryptedCopy copy;
+    copy.folder = std::make_shared<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("Ostrevane-XXXXXX")));
+    copy.file = copy.folder->filePath(QFileInfo(path).fileName());
+    QString error = copy.folder->errorString();
+    if (!copy.folder->isValid() || !encryption::writeCopy(path, key, copy.file, QByteArray(), &error))
+        copy.error = error.isEmpty() ? QStringLiteral("The copy could not be written.") : error;
+    return copy;
+}
+
+bool showDecryptedCopy(DecryptedCopy copy)
+{
+    if (!copy.error.isEmpty() || !copy.folder) {
+        Error::writeErrorLog(QStringLiteral("dataConnect.decryptDatabase"), copy.error);
+        messages::msgBox(language::gl(QStringLiteral("The database could not be decrypted.")) + QLatin1Char('\n') + copy.error,
                          QString(), messages::Icon::Warning);
         return false;
     }
     messages::msgBox(QStringLiteral("Database decrypted temporarily. View contents while this message is open.")
-                     + QLatin1Char('\n') + QDir::toNativeSeparators(copy));
-    if (folder.remove()) return true;
+                     + QLatin1Char('\n') + QDir::toNativeSeparators(copy.file));
+    if (copy.folder->remove()) return true;
     Error::writeErrorLog(QStringLiteral("dataConnect.decryptDatabase"),
-                         QStringLiteral("The decrypted copy could not be removed: ") + copy);
+                         QStringLiteral("The decrypted copy could not be removed: ") + copy.file);
     messages::msgBox(language::gl(QStringLiteral("The decrypted copy could not be removed. Please delete it:"))
-                         + QLatin1Char('\n') + QDir::toNativeSeparators(copy),
+                         + QLatin1Char('\n') + QDir::toNativeSeparators(copy.file),
                      QString(), messages::Icon::Warning);
     return false;
 }

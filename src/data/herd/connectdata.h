@@ -7,7 +7,9 @@
 
 #include "data/repair/repairaction.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -103,6 +105,19 @@ QString vacuumFailure(const QString& error);
 // transaction; shown and logged when the copy could not be made or not
 // removed (the message names it for the user to delete).
 bool decryptDatabase(const db::Connection& connection);
+
+// The two halves of decryptDatabase, for a window that makes the copy on a
+// worker: the plain copy of the file at `path` (under `key`) written into its
+// private folder, on any thread, with no message...
+struct DecryptedCopy {
+    std::shared_ptr<QTemporaryDir> folder;  // removed with the last reference
+    QString file;
+    QString error;  // empty once the copy is written
+};
+DecryptedCopy writeDecryptedCopy(const QString& path, const QByteArray& key);
+// ...and, on the GUI thread, the outcome shown (and logged on failure), the
+// copy removed once the message naming it closes.
+bool showDecryptedCopy(DecryptedCopy copy);
 
 // Writes the parents' and shown animals' names into the name columns of
 // older files from their ids, on the herd's connection as one action (the

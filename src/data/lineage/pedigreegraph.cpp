@@ -3,6 +3,8 @@
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "base/backgroundrun.h"
+#include "base/guiwait.h"
+#include "base/language.h"
 #include "base/programsettings.h"
 
 #include <sqlite3.h>
@@ -782,8 +784,24 @@ struct Service {
     qint64 dataVersion = -1;
     qint64 schemaVersion = -1;
     quint64 loads = 0;
+    // Nodes of the graph loaded last: whether the next load is long.
+    int lastSize = 0;
     std::optional<Preload> preload;
 };
+
+// From how many nodes the GUI thread reads the graph on a worker, inside the
+// wait window, rather than in place (about a tenth of a second's read), and
+// what the worker does before it reads (tests hold it there).
+struct ReadAside {
+    int fromNodes = 100000;
+    std::function<void()> pause;
+};
+
+ReadAside& readAside()
+{
+    static ReadAside settings;
+    return settings;
+}
 
 // Never destroyed: SQLite may call the destructor below while the program ends.
 Service& service()
@@ -868,6 +886,11 @@ std::optional<Preload::Result> takePreload(Service& s, sqlite3* handle, qint64 d
     if (preload.handle != handle || preload.changes != s.changes || preload.dataVersion != dataVersion
         || preload.schemaVersion != schemaVersion)
         return std::nullopt;
+    if (!preload.run.isFinished()) {
+        const background::Run<Preload::Result> run = preload.run;
+        guiWait::wait(language::gl(QStringLiteral("Reading the pedigree")),
+                      [run](int milliseconds) { return run.waitForWork(milliseconds); });
+    }
     std::optional<background::Outcome<Preload::Result>> taken = preload.run.take();
     if (!taken || taken->failed()) return std::nullopt;
     Preload::Result result = std::move(*taken->result);
@@ -878,7 +901,11 @@ std::optional<Preload::Result> takePreload(Service& s, sqlite3* handle, qint64 d
 
 } // namespace
 
-void preload(db::Connection& connection)
+namespace {
+
+// Starts reading the graph on a worker's own connection to the file, in
+// `stretches` (none: as many as the read picks).
+void startRead(db::Connection& connection, std::optional<int> stretches)
 {
     Service& s = service();
     if (!connection.isOpen() || connection.path().isEmpty()) return;
@@ -895,8 +922,10 @@ void preload(db::Connection& connection)
     const QByteArray key = programSettings::databaseKey();
     background::Options options;
     options.reads = path;
-    preload.run = background::run<Preload::Result>(nullptr, [path, key](const std::atomic<bool>& stop, const background::Report&) {
+    const std::function<void()> pause = readAside().pause;
+    preload.run = background::run<Preload::Result>(nullptr, [path, key, stretches, pause](const std::atomic<bool>& stop, const background::Report&) {
         Preload::Result result;
+        if (pause) pause();
         // Stopped: the file is being let go of, and nothing reads it again.
         if (stop.load()) return result;
         db::Connection reader;
@@ -904,13 +933,32 @@ void preload(db::Connection& connection)
         // Reading only: the GUI thread's connection does every write. A
         // safeguard only: the reader writes nothing either way.
         (void)reader.exec(QStringLiteral("PRAGMA query_only = 1"));
-        // In one pass: beside the opening's own reads and writes, connections
-        // of its own would compete with them, and a commit of the opening
-        // meanwhile would have the stretches read again.
-        result.graph = PedigreeGraph::read(reader, 1, &result.ok, &stop);
+        result.graph = stretches ? PedigreeGraph::read(reader, *stretches, &result.ok, &stop)
+                                 : PedigreeGraph::read(reader, &result.ok, &stop);
         return result;
     }, {}, {}, std::move(options));
     s.preload = std::move(preload);
+}
+
+// Whether the GUI thread reads the graph on a worker, waiting inside the
+// wait window: a long read (as the last graph or the table's ids tell) of
+// what is in the file, with nothing of the connection's own uncommitted.
+bool readsAside(const Service& s, db::Connection& connection)
+{
+    if (!guiWait::waitsInWindow() || connection.inTransaction() || connection.path().isEmpty()) return false;
+    const int fromNodes = readAside().fromNodes;
+    if (s.lastSize > 0) return s.lastSize >= fromNodes;
+    return pragmaNumber(connection.handle(), "SELECT max(rowid) FROM tree") >= fromNodes;
+}
+
+} // namespace
+
+void preload(db::Connection& connection)
+{
+    // In one pass: beside the opening's own reads and writes, connections of
+    // its own would compete with them, and a commit of the opening meanwhile
+    // would have the stretches read again.
+    startRead(connection, 1);
 }
 
 namespace {
@@ -947,11 +995,17 @@ std::shared_ptr<const PedigreeGraph> current(db::Connection& connection)
 
     if (s.stale || !s.graph) {
         std::optional<Preload::Result> read = takePreload(s, connection.handle(), dataVersion, schemaVersion);
+        if (!read && readsAside(s, connection)) {
+            // Read on a worker while the window answers.
+            startRead(connection, std::nullopt);
+            read = takePreload(s, connection.handle(), dataVersion, schemaVersion);
+        }
         if (!read) {
             read.emplace();
             read->graph = PedigreeGraph::load(connection, &read->ok);
         }
         s.graph = read->graph;
+        s.lastSize = s.graph ? s.graph->size() : 0;
         ++s.loads;
         // Without its triggers the connection cannot tell of changes: load every time.
         s.stale = !watched || !read->ok;
@@ -989,6 +1043,10 @@ void keepAfterWorkerWrite(db::Connection& connection, const Hold& hold)
 }
 
 void invalidate() { changed(); }
+
+int setReadAsideFrom(int nodes) { return std::exchange(readAside().fromNodes, nodes); }
+
+std::function<void()> setReadPause(std::function<void()> pause) { return std::exchange(readAside().pause, std::move(pause)); }
 
 quint64 loadCount() { return service().loads; }
 

@@ -14,7 +14,10 @@
 // `pedigreeGraph::current(connection)` gives the graph of the herd's
 // connection as it is now. Opening a file starts its load off the GUI thread
 // (`pedigreeGraph::preload(connection)`); the first caller waits for that load
-// only while it runs, and only when nothing was written since it began.
+// only while it runs, and only when nothing was written since it began. On
+// the GUI thread a wait of more than a moment, and the read of a large
+// table, happen inside the wait window (base/guiwait.h) while the event loop
+// turns.
 // It is tied to the open connection: every insert or delete of a `tree` row
 // and every write to a parent link marks it stale (temporary triggers on the
 // connection), and so does a commit by another connection to the same file;
@@ -30,6 +33,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -183,5 +187,13 @@ void invalidate();
 
 // How many times current() has loaded the graph, for tests and benchmarks.
 quint64 loadCount();
+
+// On the GUI thread a long load (a graph of at least this many nodes, as the
+// last one was) is read on a worker while the wait window shows; returns the
+// number before. For tests.
+int setReadAsideFrom(int nodes);
+// What the worker reading the graph does before it reads (tests hold it
+// there); returns the one before.
+std::function<void()> setReadPause(std::function<void()> pause);
 
 } // namespace pedigreeGraph

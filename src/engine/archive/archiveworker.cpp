@@ -1,5 +1,7 @@
 #include "engine/archive/archiveworker.h"
 
+#include "base/guiwait.h"
+#include "base/language.h"
 #include "data/db/errorlog.h"
 
 #include <QMetaObject>
@@ -23,7 +25,10 @@ Worker::Worker(QObject* parent) : QObject(parent) {}
 
 Worker::~Worker()
 {
-    stopAndWait();
+    // No wait window while the owner goes: a job stopped when its window
+    // closed has ended by now, and any other sees its token within a step.
+    stopAll();
+    run_.waitForWork();
 }
 
 void Worker::start(Work work, Done done)
@@ -81,7 +86,11 @@ void Worker::stopAll()
 void Worker::stopAndWait()
 {
     stopAll();
-    run_.waitForWork();
+    // A transfer ends at its next block or time-out: on the GUI thread the
+    // wait window shows meanwhile.
+    const background::Run<bool> run = run_;
+    guiWait::wait(language::gl(QStringLiteral("Stopping the transfer with the online archive")),
+                  [run](int milliseconds) { return run.waitForWork(milliseconds); });
 }
 
 } // namespace archive

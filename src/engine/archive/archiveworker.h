@@ -48,7 +48,8 @@ public:
     bool busy() const { return running_ || !waiting_.empty(); }
     // Raises the running job's token and drops the waiting jobs.
     void stopAll();
-    // Stops everything and waits until the running job has ended.
+    // Stops everything and waits until the running job has ended (on the
+    // GUI thread inside the wait window, its events turning).
     void stopAndWait();
 
 Q_SIGNALS:

@@ -54,15 +54,16 @@ frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent
 {
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_REMINDER_CONTROLS(OSTREVANE_BIND_CONTROL)
-    outputs.decryptDatabase = [] {
-        if (publicVar.db) static_cast<void>(dataConnect::decryptDatabase(*publicVar.db)); // it says the outcome
-    };
-    outputs.enterSQL = [] {
+    // Both run on a worker under the wait window and tell their outcome.
+    outputs.decryptDatabase = [this] { repairWindow::decryptInBackground(this, [] {}); };
+    outputs.enterSQL = [this] {
         if (publicVar.DataPath.isEmpty() || !publicVar.db) {
             messages::msgBox(gl("Please open a database first"));
             return;
         }
-        (void)repair::enterSQL(*publicVar.db, publicVar.settings(), repairWindow::askingUser());  // it tells the outcome
+        repairWindow::runPlannedInBackground(
+            "Enter SQL Statement", repair::planSQL(*publicVar.db, publicVar.settings(), repairWindow::askingUser()),
+            this, [](const repair::Outcome&) {});
     };
     for (QPushButton* button : {cmdSave, cmdDelete}) button->setAutoDefault(false);
     btnDatePicker->setFocusPolicy(Qt::ClickFocus);

@@ -109,15 +109,16 @@ Started planned(const char* name, Planner planner)
     };
 }
 
-Outcome decrypt(const Services&)
+void startDecrypt(const Services&, QObject* owner, std::function<void(Outcome)> done)
 {
     if (!confirmed(gl("A readable copy of the database will be written to a private temporary folder while the next "
                       "message is open. Do you want to continue?"),
-                   QStringLiteral("Decrypt database")))
-        return repair::declined();
+                   QStringLiteral("Decrypt database"))) {
+        done(repair::declined());
+        return;
+    }
     // It tells the outcome itself; the working file is only read.
-    if (publicVar.db) (void)dataConnect::decryptDatabase(*publicVar.db);
-    return repair::notWriting();
+    decryptInBackground(owner, [done] { done(repair::notWriting()); });
 }
 
 Outcome makeLanguage(const Services&)
@@ -180,6 +181,37 @@ Outcome removePrefixes(const Services&)
 
 } // namespace
 
+void runPlannedInBackground(const char* name, repair::Plan plan, QObject* owner, std::function<void(Outcome)> done)
+{
+    runPlanned(name, std::move(plan), owner, std::move(done));
+}
+
+void decryptInBackground(QObject* owner, std::function<void()> done)
+{
+    const std::shared_ptr<db::Connection> herd = publicVar.db;
+    if (!herd || !herd->isOpen() || herd->inTransaction()) {
+        done();
+        return;
+    }
+    background::WaitWindow wait;
+    wait.message = gl("Decrypt database");
+    wait.stoppable = false;
+    wait.modal = true;
+    const QString path = herd->path();
+    const QByteArray key = programSettings::databaseKey();
+    background::runInBackground<dataConnect::DecryptedCopy>(
+        owner, herd,
+        [path, key](const std::atomic<bool>&, const background::Report&) { return dataConnect::writeDecryptedCopy(path, key); },
+        wait,
+        [done](background::Outcome<dataConnect::DecryptedCopy> outcome) {
+            dataConnect::DecryptedCopy copy;
+            if (outcome.failed()) copy.error = outcome.failure;
+            else copy = std::move(*outcome.result);
+            (void)dataConnect::showDecryptedCopy(std::move(copy));  // it tells the outcome
+            done();
+        });
+}
+
 repair::Hooks askingUser()
 {
     repair::Hooks hooks;
@@ -194,7 +226,7 @@ const std::vector<Operation>& operations()
 {
     using S = const Services&;
     static const std::vector<Operation> table = {
-        {"Decrypt database", false, true, decrypt},
+        {"Decrypt database", false, true, startedOnly, startDecrypt},
         {"Make language file", false, false, makeLanguage},
         {"Store parent names", false, true, startedOnly, planned("Store parent names", storeParentNames)},
         {"Enter SQL Statement", false, true, startedOnly,

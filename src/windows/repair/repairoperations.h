@@ -46,6 +46,17 @@ struct Operation {
 // The repairs' questions asked of the user through the message boxes and the input box.
 repair::Hooks askingUser();
 
+// Writes a repair's plan on a worker's own writing connection under the
+// modal wait window (`name` its line), then finishes it here; `done` gets
+// the outcome. For the commands typed elsewhere too (a reminder's text).
+void runPlannedInBackground(const char* name, repair::Plan plan, QObject* owner,
+                            std::function<void(repair::Outcome)> done);
+
+// Writes the readable copy of the open herd's file on a worker under the
+// wait window, then shows it while its message is open and removes it;
+// `done` once that is over (at once without an open herd).
+void decryptInBackground(QObject* owner, std::function<void()> done);
+
 // Every operation, in the order names are tried.
 const std::vector<Operation>& operations();
 

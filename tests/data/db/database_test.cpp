@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class DatabaseTest : public ::testing::Test {
@@ -355,6 +357,52 @@ TEST_F(DatabaseTest, AFailedBackupLeavesTheTargetAlone)
     db::Connection c;
     ASSERT_TRUE(c.open(path, "secret", true));
     EXPECT_FALSE(db::backupTo(c, dir.filePath(QStringLiteral("missing/copy.qbx")), "secret", &error));
+}
+
+} // namespace
+
+namespace {
+
+// While a worker writes the file under the herd's writer state, the herd's
+// own connection refuses every statement that would write, as begin() does,
+// instead of waiting on the file's lock; what only reads goes on.
+TEST_F(DatabaseTest, AWriteOnTheHerdsConnectionIsRefusedWhileAWorkerHoldsTheWriter)
+{
+    auto herd = std::make_shared<db::Connection>();
+    ASSERT_TRUE(herd->open(path, "secret", true));
+    ASSERT_TRUE(herd->exec(QStringLiteral("CREATE TABLE tree (id INTEGER PRIMARY KEY, name TEXT)")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Bella')")));
+    const struct {
+        const char* sql;
+        bool writes;
+    } cases[] = {
+        {"INSERT INTO tree (name) VALUES ('Cora')", true},
+        {"UPDATE tree SET name = 'Bea'", true},
+        {"DELETE FROM tree", true},
+        {"CREATE TABLE other (a)", true},
+        {"SELECT count(*) FROM tree", false},
+    };
+    db::Statement prepared = herd->prepare(QStringLiteral("INSERT INTO tree (name) VALUES ('Dora')"));
+    std::shared_ptr<db::WriterHold> hold = db::WriterHold::take(herd);
+    ASSERT_TRUE(hold);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(herd->exec(QString::fromLatin1(c.sql)), !c.writes);
+        if (c.writes) {
+            EXPECT_EQ(herd->lastErrorCode(), 5 /* SQLITE_BUSY */);
+            EXPECT_EQ(herd->lastError(), QStringLiteral("A long write to this file is running."));
+        }
+    }
+    // A statement prepared before the hold is refused at its step.
+    EXPECT_EQ(prepared.step(), db::Statement::Step::Error);
+    EXPECT_FALSE(herd->begin());
+
+    hold.reset();
+    prepared.reset();
+    EXPECT_EQ(prepared.step(), db::Statement::Step::Done);
+    db::Statement names = herd->prepare(QStringLiteral("SELECT group_concat(name, '|') FROM tree"));
+    ASSERT_EQ(names.step(), db::Statement::Step::Row);
+    EXPECT_EQ(names.text(0), QStringLiteral("Bella|Dora")) << "nothing refused reached the file";
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // words, the check's messages, whom it refreshes, and the typed commands.
 #include "windows/reminders/remindersfixture.h"
 
+#include "support/scriptedinput.h"
+#include "support/waitfor.h"
+#include "widgets/frmwait.h"
 #include "support/screenshots.h"
 #include "support/undocopies.h"
 
@@ -216,6 +219,8 @@ TEST_F(ReminderWindow, ZapUnlocksMakesADecryptedCopyAndTheWorkingFileKeepsItsKey
     PeekWhileShown* peeker = peek.get();
     auto previous = messages::setHandler(std::move(peek));
     QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+    // The copy is written on a worker; its message follows.
+    EXPECT_TRUE(testwait::until([peeker] { return !peeker->said.isEmpty(); }, "the decrypted copy's message"));
     const QStringList said = peeker->said;
     const QString copy = peeker->copy;
     const bool readable = peeker->readablePlain;
@@ -231,6 +236,26 @@ TEST_F(ReminderWindow, ZapUnlocksMakesADecryptedCopyAndTheWorkingFileKeepsItsKey
                 && withKey.exec(QStringLiteral("SELECT count(*) FROM reminders")));
     EXPECT_EQ(edit->txtReminder->text(), QStringLiteral("ZAP UNLOCKS"));
     EXPECT_TRUE(stored().isEmpty());
+}
+
+// The statement typed after "zap query box" is written on a worker's own
+// connection under the wait window, as the repair window writes it: the
+// window answers meanwhile, and the outcome is told once it has ended.
+TEST_F(ReminderWindow, ZapQueryBoxWritesOnAWorkerAndTellsTheEndOnceDone)
+{
+    add(QStringLiteral("2024-01-01"), QStringLiteral("kept"), QStringLiteral("n"));
+    frmAddReminder* edit = addFromList(frmReminders::shared());
+    ASSERT_NE(edit, nullptr);
+    fill(edit, QString(), QStringLiteral("zap query box"));
+    const ScriptedInput input(std::deque<QString>{QStringLiteral("UPDATE reminders SET done = 'y'")});
+    messages.answer(Answer::Yes);  // Run this statement?
+    QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(publicVar.db->writerElsewhere()) << "the statement was run on the GUI thread";
+    EXPECT_TRUE(frmWait::isOpen() && frmWait::instance()->isVisible());
+    ASSERT_TRUE(testwait::until([] { return !publicVar.db->writerElsewhere(); }, "the statement's end"));
+    EXPECT_EQ(stored(), QStringList{"kept=y"});
+    EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(reminder(), edit);
 }
 
 // Save and Delete of a record window when the undo copy cannot be made: the

@@ -1,0 +1,182 @@
+// The GUI thread's waits for other threads' work: held longer than a moment,
+// each one shows the wait window with its line while the event loop keeps
+// turning, and ends with the work.
+#include "base/guiwait.h"
+
+#include "base/programsettings.h"
+#include "data/db/database.h"
+#include "data/db/undodata.h"
+#include "data/lineage/pedigreegraph.h"
+#include "engine/archive/archiveworker.h"
+#include "widgets/frmwait.h"
+
+#include "support/basevarguard.h"
+#include "support/publicvarguard.h"
+#include "support/workgate.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Ticks counted before the held work is let go: far longer than a moment.
+constexpr int ticksHeld = 20;
+
+class GuiWaitTest;
+
+struct HeldWait {
+    const char* name;
+    QString line;  // the wait window's
+    // Starts the work, held at the gate; then does what waits for it on the
+    // GUI thread and says whether that ended as it should.
+    std::function<void(GuiWaitTest& test)> start;
+    std::function<bool(GuiWaitTest& test)> wait;
+};
+
+void PrintTo(const HeldWait& held, std::ostream* os) { *os << held.name; }
+
+class GuiWaitTest : public ::testing::TestWithParam<HeldWait> {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataDir.isValid());
+        ASSERT_TRUE(appDir.isValid());
+        baseVar().appDataFolder = appDir.path();
+        path = dataDir.filePath(QStringLiteral("Herd.qbx"));
+        herd = std::make_shared<db::Connection>();
+        ASSERT_TRUE(herd->open(path, programSettings::databaseKey(), true));
+        ASSERT_TRUE(herd->exec(QStringLiteral(
+            "CREATE TABLE tree (id INTEGER PRIMARY KEY, name TEXT, fatherId TEXT, motherId TEXT)")));
+        ASSERT_TRUE(herd->exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (1, 'Sire'), (2, 'Dam')")));
+        ASSERT_TRUE(herd->exec(QStringLiteral("INSERT INTO tree VALUES (3, 'Pup', '1', '2')")));
+    }
+    void TearDown() override
+    {
+        gate.open = true;
+        undoData::waitForFinished();
+        (void)undoData::setOpeningCopyPause({});
+        (void)pedigreeGraph::setReadPause({});
+        (void)pedigreeGraph::setReadAsideFrom(readAsideBefore);
+        herd->close();
+        frmWait::closeIfOpen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Makes the worker's work wait at the gate whatever its token says; a
+    // gate nobody opens (the GUI thread standing still) opens itself after
+    // a few seconds, so the test fails instead of hanging.
+    std::function<void()> heldAtGate()
+    {
+        return [this] {
+            gate.reached = true;
+            const QDeadlineTimer bound(3000);
+            while (!gate.open.load() && !bound.hasExpired()) QThread::msleep(1);
+        };
+    }
+
+    BaseVarGuard baseGuard;
+    PublicVarGuard publicGuard;
+    QTemporaryDir dataDir;
+    QTemporaryDir appDir;
+    QString path;
+    std::shared_ptr<db::Connection> herd;
+    WorkGate gate;
+    archive::Worker archiveWorker;
+    int readAsideBefore = pedigreeGraph::setReadAsideFrom(100000);
+};
+
+TEST_P(GuiWaitTest, TheEventLoopTurnsInsideTheWaitWindowUntilTheWorkEnds)
+{
+    const HeldWait& held = GetParam();
+    held.start(*this);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gate.reached.load(); }, 10000)) << "the work never reached the gate";
+
+    int ticks = 0;
+    bool windowShown = false;
+    QString lineShown;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (frmWait::isOpen() && frmWait::instance()->isVisible()) {
+            windowShown = true;
+            lineShown = frmWait::instance()->lblMessage->text();
+        }
+        if (++ticks == ticksHeld) gate.open = true;
+    });
+    ticker.start(5);
+    EXPECT_TRUE(held.wait(*this));
+    ticker.stop();
+
+    EXPECT_GE(ticks, ticksHeld) << "the event loop stood still while the GUI thread waited";
+    EXPECT_TRUE(windowShown);
+    EXPECT_EQ(lineShown, held.line);
+    EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible()) << "the wait window stayed";
+}
+
+const HeldWait heldWaits[] = {
+    {"the first write after an opening, its undo copy under way", QStringLiteral("Saving the copy of the database for Undo"),
+     [](GuiWaitTest& t) {
+         (void)undoData::setOpeningCopyPause(t.heldAtGate());
+         ASSERT_EQ(undoData::startAtOpening(t.path).state, undoData::Started::Copied);
+     },
+     [](GuiWaitTest& t) {
+         return t.herd->exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (4, 'Cora')")) && t.gate.open.load();
+     }},
+    {"the first pedigree question, the opening's read under way", QStringLiteral("Reading the pedigree"),
+     [](GuiWaitTest& t) {
+         (void)pedigreeGraph::setReadPause(t.heldAtGate());
+         pedigreeGraph::preload(*t.herd);
+     },
+     [](GuiWaitTest& t) {
+         const auto graph = pedigreeGraph::current(*t.herd);
+         return graph->size() == 3 && graph->fatherId(QStringLiteral("3")) == QStringLiteral("1");
+     }},
+    {"a large pedigree read again after a write", QStringLiteral("Reading the pedigree"),
+     [](GuiWaitTest& t) {
+         (void)pedigreeGraph::setReadAsideFrom(3);
+         ASSERT_EQ(pedigreeGraph::current(*t.herd)->size(), 3);
+         ASSERT_TRUE(t.herd->exec(QStringLiteral("INSERT INTO tree VALUES (4, 'Second pup', '1', '2')")));
+         // Held once the next question loads it again.
+         (void)pedigreeGraph::setReadPause(t.heldAtGate());
+         t.gate.reached = true;
+     },
+     [](GuiWaitTest& t) {
+         const quint64 loadsBefore = pedigreeGraph::loadCount();
+         const auto graph = pedigreeGraph::current(*t.herd);
+         return graph->size() == 4 && pedigreeGraph::loadCount() == loadsBefore + 1;
+     }},
+    {"the archive's transfer stopping", QStringLiteral("Stopping the transfer with the online archive"),
+     [](GuiWaitTest& t) {
+         t.archiveWorker.start([&t](archive::JobContext&) { t.heldAtGate()(); }, [] {});
+     },
+     [](GuiWaitTest& t) {
+         t.archiveWorker.stopAndWait();
+         return t.gate.open.load();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest, ::testing::ValuesIn(heldWaits));
+
+// Below a moment no window shows: a wait that ends at once is not seen.
+TEST(GuiWait, AWaitThatEndsAtOnceShowsNoWindow)
+{
+    int asked = 0;
+    guiWait::wait(QStringLiteral("never seen"), [&asked](int) {
+        ++asked;
+        return true;
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(frmWait::isOpen());
+}
+
+} // namespace
