@@ -1,6 +1,7 @@
 #include "widgets/picturechooser.h"
 
 #include "widgets/publicvar.h"
+#include "support/waitfor.h"
 #include "support/scriptedchooser.h"
 #include "data/animals/animal.h"
 #include "data/db/databaseevents.h"
@@ -409,7 +410,10 @@ TEST_F(PicturePanelTest, DeleteAsksAndActsOnTheRightClickedSlotOnly)
         panel.animal()->refreshdbPictures(*publicVar.db);
         EXPECT_EQ(!panel.animal()->picturePath(5).isEmpty() || panel.animal()->storedPicture(5).has_value(),
                   c.answer == messages::Answer::No);
-        // Clean the slate for the next case.
+        // Clean the slate for the next case, once the compaction after a
+        // deleted stored photo has let go of the file: until then the herd's
+        // connection refuses writes.
+        EXPECT_TRUE(testwait::until([] { return !publicVar.db->writerElsewhere(); }, "the compaction's end"));
         for (const QString& file : QDir(folder).entryList(QDir::Files)) QFile::remove(path(file));
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         db.exec(QStringLiteral("DELETE FROM pictures"));
