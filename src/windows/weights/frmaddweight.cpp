@@ -24,6 +24,17 @@ namespace {
 
 const editwindows::CustomClass weightClasses[] = {{weightwindow::notesClass, editwindows::makeNotesArea}};
 
+using weightwindow::weightControls;
+using editwindows::Entry;
+
+const editwindows::BoxCheck weightBoxes[] = {
+    {weightControls("txtWeightDate"), Entry::Date, "Please enter the weight date in a date format"},
+    {weightControls("txtWeightTime"), Entry::Time, "Please enter time in valid time format eg 1:23pm, 13:23, 13.23"},
+    {weightControls("txtWeight"), Entry::Number, "Weight must be a number"},
+    {weightControls("txtPounds"), Entry::Number, "Pounds must be a number"},
+    {weightControls("txtOunces"), Entry::Number, "Ounces must be a number"},
+};
+
 // The list is refilled with the option it shows as the window closes.
 const editwindows::WindowSpec weightSpec{
     .name = "frmAddWeight",
@@ -37,6 +48,7 @@ const editwindows::WindowSpec weightSpec{
     .saveButton = weightwindow::weightControls("btnSave"),
     .deleteButton = weightwindow::weightControls("btnDelete"),
     .rereadOptionOnClose = true,
+    .boxChecks = weightBoxes,
     .animalChooser = weightwindow::weightControls("picName"),
 };
 
@@ -204,7 +216,6 @@ weighings::Weighing frmAddWeight::shownWeighing() const
 
 bool frmAddWeight::store()
 {
-    if (!Validate()) return false;
     settleWeight();
     const weighings::Weighing weighing = shownWeighing();
     const bool editing = mode() == Mode::Edit;
@@ -214,8 +225,10 @@ bool frmAddWeight::store()
     }));
 }
 
+// A refusal has said why: the failed-update message is for a failed write.
 void frmAddWeight::saveClicked()
 {
+    if (!Validate()) return;
     const bool stored = store();
     if (mode() == Mode::Add) {
         if (stored) offerAnother();
