@@ -10,6 +10,8 @@
 #include "widgets/publicvar.h"
 #include "data/animals/lookups.h"
 #include "support/scriptedmessages.h"
+#include "support/screenshots.h"
+#include "widgets/messageboxes.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/frmnamepicker.h"
 #include "widgets/namechooser.h"
@@ -18,7 +20,10 @@
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/editwindows/editwindowregistry.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -378,6 +383,35 @@ TEST_F(ParentSex, AMultiEditParentBornAfterASelectedAnimalIsLinkedOnlyAfterYes)
         }
         closeEverything();
     }
+}
+
+// The question as the user sees it, over the record window: only with
+// OSTREVANE_SHOTS on a real display. It checks nothing but that it came.
+TEST_F(ParentSex, ScreenshotOfTheQuestionAboutAParentBornAfterItsYoung)
+{
+    if (qEnvironmentVariable("OSTREVANE_SHOTS").isEmpty()
+        || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "pictures are taken on a real display only";
+    animal({{"name", "Elder"}, {"sex", "female"}, {"owner", "True"}, {"dob", "2024-03-01"}});
+    std::unique_ptr<messages::Handler> previous = messages::setHandler(nullptr);
+    messageBoxes::install();
+    QTimer watch;
+    watch.setInterval(50);
+    QString asked;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        watch.stop();
+        asked = box->text();
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        screenshots::saveScreen(QStringLiteral("parent-born-after-young-%1x%2").arg(screen.width()).arg(screen.height()));
+        box->button(QMessageBox::No)->click();
+    });
+    watch.start();
+    EXPECT_FALSE(throughRecordWindow(Role::Dam, QStringLiteral("Elder"), 1, QStringLiteral("2024-01-05")));
+    messages::setHandler(std::move(previous));
+    EXPECT_EQ(asked, ageQuestion(Role::Dam, QStringLiteral("Elder"), QStringLiteral("Newborn1")));
+    closeEverything();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ParentSex,

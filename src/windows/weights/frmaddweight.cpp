@@ -24,17 +24,6 @@ namespace {
 
 const editwindows::CustomClass weightClasses[] = {{weightwindow::notesClass, editwindows::makeNotesArea}};
 
-using weightwindow::weightControls;
-using editwindows::Entry;
-
-const editwindows::BoxCheck weightBoxes[] = {
-    {weightControls("txtWeightDate"), Entry::Date, "Please enter the weight date in a date format"},
-    {weightControls("txtWeightTime"), Entry::Time, "Please enter time in valid time format eg 1:23pm, 13:23, 13.23"},
-    {weightControls("txtWeight"), Entry::Number, "Weight must be a number"},
-    {weightControls("txtPounds"), Entry::Number, "Pounds must be a number"},
-    {weightControls("txtOunces"), Entry::Number, "Ounces must be a number"},
-};
-
 // The list is refilled with the option it shows as the window closes.
 const editwindows::WindowSpec weightSpec{
     .name = "frmAddWeight",
@@ -48,7 +37,6 @@ const editwindows::WindowSpec weightSpec{
     .saveButton = weightwindow::weightControls("btnSave"),
     .deleteButton = weightwindow::weightControls("btnDelete"),
     .rereadOptionOnClose = true,
-    .boxChecks = weightBoxes,
     .animalChooser = weightwindow::weightControls("picName"),
 };
 
