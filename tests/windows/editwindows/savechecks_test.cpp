@@ -36,7 +36,7 @@ using messages::Answer;
 
 // A box and what is typed into it; "@" before a name picks the fixture's
 // animal or contact of that name into a chooser, "~" types the name into
-// it without choosing one.
+// it without choosing one, "=" chooses the entry of a list.
 struct Typed {
     const char* control;
     const char* text;
@@ -53,6 +53,7 @@ protected:
         ids["Bella"] = row("tree", {{"name", "Bella"}, {"sex", "female"}, {"owner", "True"}, {"dob", "2020-01-01"}});
         ids["Duke"] = row("tree", {{"name", "Duke"}, {"sex", "male"}, {"owner", "True"}, {"dob", "2020-01-01"}});
         ids["Ann"] = row("contacts", {{"name", "Ann"}});
+        row("productInfo", {{"productName", "Milk"}, {"productMeasure", "litres"}});
         window->SetCurrentAnimal(ids["Bella"]);
     }
     void TearDown() override
@@ -76,7 +77,11 @@ protected:
 
     EditWindow* reach(const char* name)
     {
-        if (QString::fromLatin1(name) == QLatin1String("frmAddContact")) return frmAddContact::shared();
+        if (QString::fromLatin1(name) == QLatin1String("frmAddContact")) {
+            frmAddContact* contact = frmAddContact::shared();
+            contact->show();
+            return contact;
+        }
         auto* opened = EditWindowRegistry::asEditWindow(window->editWindows().reused(QString::fromLatin1(name)));
         EXPECT_NE(opened, nullptr) << name;
         if (opened) opened->show();
@@ -91,6 +96,12 @@ protected:
         ASSERT_NE(box, nullptr) << typed.control;
         if (text.startsWith(QLatin1Char('@'))) return pick(box, text.mid(1), true);
         if (text.startsWith(QLatin1Char('~'))) return pick(box, text.mid(1), false);
+        if (text.startsWith(QLatin1Char('='))) {
+            auto* list = qobject_cast<QComboBox*>(box);
+            ASSERT_NE(list, nullptr) << typed.control;
+            list->setCurrentText(text.mid(1));
+            return;
+        }
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
             line->clear();
             QTest::keyClicks(line, text);
@@ -124,7 +135,9 @@ protected:
     }
     void save(EditWindow* in)
     {
-        auto* button = named<QPushButton>(in, QString::fromLatin1(in->table().saveButton));
+        // The contact window runs its Save itself.
+        const char* name = *in->table().saveButton ? in->table().saveButton : "cmdSave";
+        auto* button = named<QPushButton>(in, QString::fromLatin1(name));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -154,11 +167,11 @@ const BoxCase boxCases[] = {
      "Please enter the journal date in a date format", "journal"},
     {"frmJournal", {{"txtNote", "Fed"}, {"txtJournalDate", "01/05/2024"}}, {"txtJournalTime", "1x:30"},
      "Please enter the journal time in valid time format eg 1:23pm, 13:23, 13.23", "journal"},
-    {"frmAddWeight", {{"txtWeight", "2"}, {"txtWeightTime", "10:00"}}, {"txtWeightDate", "31/02/2026"},
+    {"frmAddWeight", {{"picName", "@Bella"}, {"txtWeight", "2"}, {"txtWeightTime", "10:00"}}, {"txtWeightDate", "31/02/2026"},
      "Please enter the weight date in a date format", "weights"},
-    {"frmAddWeight", {{"txtWeight", "2"}, {"txtWeightDate", "01/05/2024"}}, {"txtWeightTime", "25:61"},
+    {"frmAddWeight", {{"picName", "@Bella"}, {"txtWeight", "2"}, {"txtWeightDate", "01/05/2024"}}, {"txtWeightTime", "25:61"},
      "Please enter time in valid time format eg 1:23pm, 13:23, 13.23", "weights"},
-    {"frmAddWeight", {{"txtWeightDate", "01/05/2024"}, {"txtWeightTime", "10:00"}}, {"txtWeight", "2x"},
+    {"frmAddWeight", {{"picName", "@Bella"}, {"txtWeightDate", "01/05/2024"}, {"txtWeightTime", "10:00"}}, {"txtWeight", "2x"},
      "Weight must be a number", "weights"},
     {"frmAddHeat", {{"txtHeatDate", "01/05/2024", 1}, {"txtHeatDate", "02/05/2024", 2}, {"txtHeatDate", "03/05/2024", 3}},
      {"txtHeatDate", "31/02/2026", 0}, "", "heat"},
@@ -191,19 +204,19 @@ const BoxCase boxCases[] = {
      "soldStock"},
     {"frmAddSold", {{"picName", "@Bella"}}, {"txtDeposit", "ab"},
      "Please enter the deposit amount as a numeric value", "soldStock"},
-    {"frmAddProduce", {{"picName", "@Bella"}, {"cboProduce", "Milk"}, {"txtAmount", "3"}}, {"txtDate", "31/02/2026"},
+    {"frmAddProduce", {{"picName", "@Bella"}, {"cboProduce", "=Milk"}, {"txtAmount", "3"}}, {"txtDate", "31/02/2026"},
      "Please enter the produce date in a date format", "produce"},
-    {"frmAddProduce", {{"picName", "@Bella"}, {"cboProduce", "Milk"}, {"txtDate", "01/05/2024"}}, {"txtAmount", "ab"},
+    {"frmAddProduce", {{"picName", "@Bella"}, {"cboProduce", "=Milk"}, {"txtDate", "01/05/2024"}}, {"txtAmount", "ab"},
      "Please enter the amount as a number", "produce"},
-    {"frmAddExpenditure", {{"txtExpenditure", "Hay"}, {"cboCategory", "Feed"}, {"txtAmount", "3"}},
+    {"frmAddExpenditure", {{"picName", "@Bella"}, {"txtExpenditure", "Hay"}, {"cboCategory", "Feed"}, {"txtAmount", "3"}},
      {"txtExpendDate", "31/02/2026"}, "Please enter the expense date in a valid format.", "expenditure"},
-    {"frmAddExpenditure", {{"txtExpenditure", "Hay"}, {"cboCategory", "Feed"}, {"txtExpendDate", "01/05/2024"}},
+    {"frmAddExpenditure", {{"picName", "@Bella"}, {"txtExpenditure", "Hay"}, {"cboCategory", "Feed"}, {"txtExpendDate", "01/05/2024"}},
      {"txtAmount", "ab"}, "Please enter an amount in a numerical format.", "expenditure"},
-    {"frmAddWaiting", {{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "Waiting"}},
+    {"frmAddWaiting", {{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "=Waiting"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}},
      {"txtDateDue", "31/02/2026"}, "Please enter the Date Due in a date format.", "waiting"},
-    {"frmAddWaiting", {{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "Waiting"}},
+    {"frmAddWaiting", {{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "=Waiting"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}},
      {"txtDateReceived", "31/02/2026"}, "Please enter the Date Received in a date format.", "waiting"},
-    {"frmAddWaiting", {{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "Waiting"}},
+    {"frmAddWaiting", {{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "=Waiting"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}},
      {"txtPrice", "ab"}, "Please enter the Agreed Price as a numeric value.", "waiting"},
     {"frmAddShow", {{"picName", "@Bella"}, {"cboShow", "Spring"}, {"txtCompetitorNumber", "4"}},
      {"txtDate", "31/02/2026"},
@@ -265,15 +278,15 @@ const RefusalCase refusalCases[] = {
     {"frmAddWeight", Mode::Edit, "weights",
      {{"picName", "@Bella"}, {"txtWeightDate", "01/05/2024"}, {"txtWeightTime", "10:00"}}, "Please enter a weight"},
     {"frmAddProduce", Mode::Add, "produce",
-     {{"picName", "@Bella"}, {"cboProduce", "Milk"}, {"txtDate", "01/05/2024"}, {"txtAmount", "ab"}},
+     {{"picName", "@Bella"}, {"cboProduce", "=Milk"}, {"txtDate", "01/05/2024"}, {"txtAmount", "ab"}},
      "Please enter the amount as a number"},
     {"frmAddProduce", Mode::Edit, "produce",
-     {{"picName", "@Bella"}, {"cboProduce", "Milk"}, {"txtAmount", "3"}, {"txtDate", ""}},
+     {{"picName", "@Bella"}, {"cboProduce", "=Milk"}, {"txtAmount", "3"}, {"txtDate", ""}},
      "Please enter the produce date in a date format"},
     {"frmAddContact", Mode::Add, "contacts", {{"txtCity", "York"}}, "Please enter the person's name."},
     {"frmAddContact", Mode::Edit, "contacts", {{"txtCity", "York"}}, "Please enter the person's name."},
     {"frmAddWaiting", Mode::Edit, "waiting",
-     {{"picBuyer", "~Stranger"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "Waiting"}, {"picFather", "@Duke"},
+     {{"picBuyer", "~Stranger"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "=Waiting"}, {"picFather", "@Duke"},
       {"picMother", "@Bella"}},
      "Failed to find waiting record, please select a name from the list"},
     {"frmAddPurchase", Mode::Add, "purchases", {{"picName", "~Stranger"}, {"txtPrice", "10"}},
