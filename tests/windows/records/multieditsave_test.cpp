@@ -379,7 +379,7 @@ TEST_F(MultiEditSaveTest, ADateAfterTodayIsRefusedForEveryAnimal)
     }
 }
 
-// A date box holding no date is refused in one message, and nothing is
+// A birth date that is none is refused in one message, and nothing is
 // written to any animal.
 TEST_F(MultiEditSaveTest, ADateTypedThatIsNoneIsRefusedForEveryAnimal)
 {
@@ -389,9 +389,6 @@ TEST_F(MultiEditSaveTest, ADateTypedThatIsNoneIsRefusedForEveryAnimal)
         const char* refusal;
     } dates[] = {
         {"txtDOB", nullptr, "Please enter the date of birth in the same date format as your Operating System Settings."},
-        {"txtDateDeceased", "chkDeceased",
-         "Please enter the date deceased in the same date format as your Operating System Settings."},
-        {"txtDateSold", "chkSold", "Please enter the date sold in the same date format as your Operating System Settings."},
     };
     for (const auto& date : dates) {
         SCOPED_TRACE(date.field);

@@ -69,7 +69,7 @@ protected:
     QString storedShow(const char* place = "1st")
     {
         return insert(QStringLiteral("INSERT INTO shows (nameId, show, showDate, class, competitorNum, judge, place, "
-                                     "points, awards) VALUES (?, 'County`s Fair', '2023-08-19', 'Adult', 'A12', "
+                                     "points, awards) VALUES (?, 'County`s Fair', '2023-08-19', 'Adult', '12', "
                                      "'Mrs O`Hara', ?, '15', 'Best Doe')"),
                       {bella, QString::fromLatin1(place)});
     }
@@ -224,7 +224,7 @@ TEST_F(ShowWindow, EditShowsTheRowAndUpdatesItWhateverTheCaptionsSay)
     EXPECT_EQ(show->cboShow->currentText(), QStringLiteral("County's Fair"));
     EXPECT_EQ(show->txtDate->text(), mysystem::convSqlToShortDate(QStringLiteral("2023-08-19")));
     EXPECT_EQ(show->cboClass->currentText(), QStringLiteral("Adult"));
-    EXPECT_EQ(show->txtCompetitorNumber->text(), QStringLiteral("A12"));
+    EXPECT_EQ(show->txtCompetitorNumber->text(), QStringLiteral("12"));
     EXPECT_EQ(show->picJudge->txtName->text(), QStringLiteral("Mrs O'Hara"));
     EXPECT_EQ(show->txtAwards->toPlainText(), QStringLiteral("Best Doe"));
 

@@ -315,7 +315,7 @@ TEST_F(WeightWindow, AFailedUpdateSaysWhyThenThatItFailed)
         QStringList messages;
     };
     const Case cases[] = {
-        {"a failed check", "x", {"Pounds must be a number"}},
+        {"a failed check", "x", {"Pounds must be a number\n"}},
         {"a row that went", "3", {"Error saving record - no weighing has the id 99", "Record failed to update"}},
     };
     for (const Case& c : cases) {
