@@ -1,6 +1,8 @@
 // A father or mother whose recorded sex is the other one, chosen through the
 // animal picker in every window that links a parent: the question comes
-// first, and only Yes links. One table of cases serves every window.
+// first, and only Yes links. One table of cases serves every window. A
+// parent born after its young is asked about the same way in the record
+// window and its multi-edit face.
 
 #include "support/recordcontrols.h"
 #include "windows/mainwindow/breedingfixture.h"
@@ -8,6 +10,8 @@
 #include "widgets/publicvar.h"
 #include "data/animals/lookups.h"
 #include "support/scriptedmessages.h"
+#include "support/screenshots.h"
+#include "widgets/messageboxes.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/frmnamepicker.h"
 #include "widgets/namechooser.h"
@@ -16,7 +20,10 @@
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/editwindows/editwindowregistry.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -168,8 +175,9 @@ protected:
         return matingLinks(Role::Sire, dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString()));
     }
 
-    // A new animal of the record window with the chosen parent picked.
-    bool throughRecordWindow(Role role, const QString& chosen, int number)
+    // A new animal of the record window with the chosen parent picked (and
+    // then, when given, its birth date typed).
+    bool throughRecordWindow(Role role, const QString& chosen, int number, const QString& born = {})
     {
         frmAddRecord* record = frmAddRecord::shared();
         record->show();
@@ -181,6 +189,7 @@ protected:
         sex->setCurrentIndex(sex->findText(publicVar.U->male, Qt::MatchFixedString));
         const char* chooser = role == Role::Sire ? "picFather" : "picMother";
         pickThrough(record->control<nameChooser>(QString::fromLatin1(chooser)), chosen);
+        if (!born.isEmpty()) QTest::keyClicks(record->control<QLineEdit>(QStringLiteral("txtDOB")), born);
         QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);
         const QString column = role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
         return stored(QStringLiteral("SELECT count(*) FROM tree WHERE name = ? AND %1 = ?").arg(column),
@@ -272,6 +281,137 @@ TEST_P(ParentSex, AParentOfTheOtherRecordedSexIsLinkedOnlyAfterYes)
         }
         closeEverything();
     }
+}
+
+// A parent born after its young, by the two birth dates.
+struct AgeCase {
+    Role role;
+    const char* parentBorn; // as stored; "" none
+    const char* youngBorn;  // as typed or stored; "" none
+    Answer answer;
+    bool asked;
+    bool linked;
+};
+
+const AgeCase ageCases[] = {
+    {Role::Dam, "2024-03-01", "2024-01-05", Answer::Yes, true, true},
+    {Role::Dam, "2024-03-01", "2024-01-05", Answer::No, true, false},
+    {Role::Sire, "2024-01-06", "2024-01-05", Answer::No, true, false},
+    {Role::Sire, "2024-01-06", "2024-01-05", Answer::Yes, true, true},
+    {Role::Dam, "2024-01-05", "2024-01-05", Answer::No, false, true},
+    {Role::Dam, "2023-03-01", "2024-01-05", Answer::No, false, true},
+    {Role::Sire, "", "2024-01-05", Answer::No, false, true},
+    {Role::Dam, "2024-03-01", "", Answer::No, false, true},
+};
+
+QString ageQuestion(Role role, const QString& parent, const QString& young)
+{
+    return parent + QStringLiteral(" was born after ") + young
+           + (role == Role::Sire ? QStringLiteral(". Use it as the father?") : QStringLiteral(". Use it as the mother?"));
+}
+
+std::string ageTrace(const AgeCase& c)
+{
+    return std::string(c.role == Role::Sire ? "sire" : "dam") + " born '" + c.parentBorn + "', young born '"
+           + c.youngBorn + "', answer " + (c.answer == Answer::Yes ? "Yes" : "No");
+}
+
+TEST_F(ParentSex, ARecordWindowParentBornAfterItsYoungIsLinkedOnlyAfterYes)
+{
+    int number = 0;
+    for (const AgeCase& c : ageCases) {
+        SCOPED_TRACE(ageTrace(c));
+        ++number;
+        const QString name = QStringLiteral("Elder%1").arg(number);
+        animal({{"name", name}, {"sex", c.role == Role::Sire ? "male" : "female"}, {"owner", "True"},
+                {"dob", QString::fromLatin1(c.parentBorn)}});
+        const QString young = QStringLiteral("Newborn%1").arg(number);
+        {
+            ScriptedMessages shown;
+            if (c.asked) shown.answer(c.answer);
+            shown.answer(Answer::No); // no further record after a save
+            EXPECT_EQ(throughRecordWindow(c.role, name, number, QString::fromLatin1(c.youngBorn)), c.linked);
+            QStringList expected;
+            if (c.asked) expected << ageQuestion(c.role, name, young);
+            if (c.linked) expected << afterSave(Linker::Record);
+            EXPECT_EQ(shown.texts(), expected);
+            if (c.asked) EXPECT_EQ(shown.shown().front().title, QStringLiteral("Link Parent"));
+            // No keeps the window with what was typed, to choose again.
+            if (!c.linked) {
+                ASSERT_NE(frmAddRecord::sharedIfOpen(), nullptr);
+                EXPECT_TRUE(frmAddRecord::sharedIfOpen()->isVisible());
+                EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM tree WHERE name = ?"), {young}), 0);
+            }
+        }
+        closeEverything();
+    }
+}
+
+TEST_F(ParentSex, AMultiEditParentBornAfterASelectedAnimalIsLinkedOnlyAfterYes)
+{
+    int number = 0;
+    for (const AgeCase& c : ageCases) {
+        SCOPED_TRACE(ageTrace(c));
+        ++number;
+        const QString name = QStringLiteral("Elder%1").arg(number);
+        animal({{"name", name}, {"sex", c.role == Role::Sire ? "male" : "female"}, {"owner", "True"},
+                {"dob", QString::fromLatin1(c.parentBorn)}});
+        // An animal of no known birth first: the one born before the parent is named.
+        const QString unknown = animal({{"name", QStringLiteral("Unknown%1").arg(number)}});
+        const QString young = animal({{"name", QStringLiteral("Young%1").arg(number)}, {"prefix", "Oak"},
+                                      {"dob", QString::fromLatin1(c.youngBorn)}});
+        const QStringList selected{unknown, young};
+        frmAddRecord* record = frmAddRecord::openForMultiEdit([selected] { return selected; });
+        ASSERT_NE(record, nullptr);
+        record->show();
+        {
+            ScriptedMessages shown;
+            if (c.asked) shown.answer(c.answer);
+            const char* chooser = c.role == Role::Sire ? "picFather" : "picMother";
+            pickThrough(record->control<nameChooser>(QString::fromLatin1(chooser)), name);
+            QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);
+
+            QStringList expected;
+            if (c.asked) expected << ageQuestion(c.role, name, QStringLiteral("Oak Young%1").arg(number));
+            if (c.linked) expected << QStringLiteral("Updates saved");
+            EXPECT_EQ(shown.texts(), expected);
+            const QString column = c.role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
+            const QString parentId = dataConnect::getIdFromName(*publicVar.db, name, QString(), QString());
+            for (const QString& id : selected)
+                EXPECT_EQ(treeColumnOf(id, column) == parentId, c.linked) << id.toStdString();
+            EXPECT_TRUE(record->isVisible());
+        }
+        closeEverything();
+    }
+}
+
+// The question as the user sees it, over the record window: only with
+// OSTREVANE_SHOTS on a real display. It checks nothing but that it came.
+TEST_F(ParentSex, ScreenshotOfTheQuestionAboutAParentBornAfterItsYoung)
+{
+    if (qEnvironmentVariable("OSTREVANE_SHOTS").isEmpty()
+        || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "pictures are taken on a real display only";
+    animal({{"name", "Elder"}, {"sex", "female"}, {"owner", "True"}, {"dob", "2024-03-01"}});
+    std::unique_ptr<messages::Handler> previous = messages::setHandler(nullptr);
+    messageBoxes::install();
+    QTimer watch;
+    watch.setInterval(50);
+    QString asked;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        watch.stop();
+        asked = box->text();
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        screenshots::saveScreen(QStringLiteral("parent-born-after-young-%1x%2").arg(screen.width()).arg(screen.height()));
+        box->button(QMessageBox::No)->click();
+    });
+    watch.start();
+    EXPECT_FALSE(throughRecordWindow(Role::Dam, QStringLiteral("Elder"), 1, QStringLiteral("2024-01-05")));
+    messages::setHandler(std::move(previous));
+    EXPECT_EQ(asked, ageQuestion(Role::Dam, QStringLiteral("Elder"), QStringLiteral("Newborn1")));
+    closeEverything();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ParentSex,

@@ -4,6 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "base/textnumbers.h"
+#include "base/typedtime.h"
 #include "base/validate.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
@@ -111,8 +112,11 @@ QStringList problems(const Weighing& weighing, const std::optional<QStringList>&
     found << typedWeight.value_or(weightProblems(weighing.weight));
     // A date the window could not read reaches here empty.
     if (!mysystem::IsDate(weighing.date)) found << gl("Please enter the weight date in a date format");
-    if (weighing.time.left(2) == QLatin1String("24")) found << gl("Weight time hours must be 0 to 23");
-    if (weighing.time.size() < 4) found << gl("Please enter time in valid time format eg 1:23pm, 13:23, 13.23");
+    // A time of hour 24 is told its hours; its format only when too short.
+    const bool hour24 = weighing.time.left(2) == QLatin1String("24");
+    if (hour24) found << gl("Weight time hours must be 0 to 23");
+    if (weighing.time.size() < 4 || (!hour24 && !typedTime::isTime(weighing.time)))
+        found << gl("Please enter time in valid time format eg 1:23pm, 13:23, 13.23");
     return found;
 }
 

@@ -35,7 +35,7 @@ std::optional<Weighing> read(db::Connection& connection, const QString& id);
 
 // What keeps the weighing from being stored, one line each in the words the
 // user reads and in this order: no animal, the weight, a date that is none,
-// the time (hours of 24, or too short a text). Empty when it may be stored.
+// the time (hours of 24, or no time of day). Empty when it may be stored.
 // The weight is checked here as one box holds it (none typed, or no number)
 // unless `typedWeight` gives what the window found wrong in a weight typed
 // in pounds and ounces; those lines then stand in its place.

@@ -144,6 +144,13 @@ bool validate(db::Connection& connection, const User& settings, const AnimalForm
                                      std::pair{parentLink::Parent::Mother, form.motherId}}) {
         if (!userAnswers::goesOn(parentLink::sexConfirmation(connection, settings, parent, id), confirm)) return false;
     }
+    // So is a parent born after the animal.
+    const parentLink::Young young{(form.prefix + QLatin1Char(' ') + form.name + QLatin1Char(' ') + form.suffix).trimmed(),
+                                  storedDay(form.dob)};
+    for (const auto& [parent, id] : {std::pair{parentLink::Parent::Father, form.fatherId},
+                                     std::pair{parentLink::Parent::Mother, form.motherId}}) {
+        if (!userAnswers::goesOn(parentLink::ageConfirmation(connection, parent, id, young), confirm)) return false;
+    }
     return true;
 }
 

@@ -111,18 +111,21 @@ std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& sto
     return newId;
 }
 
+QString insertRefusal(db::Connection& connection, const ContactForm& form)
+{
+    if (connection.isOpen() && nameTaken(connection, validate::rma(form.name)))
+        return language::gl(QStringLiteral("There is already a contact record with this name"));
+    return problems(form).join(QLatin1Char('\n'));
+}
+
 std::optional<QString> insertContact(db::Connection& connection, const User& user, const ContactForm& form)
 {
     if (!connection.isOpen()) {
         messages::msgBox(QStringLiteral("Error saving record - No database is open"));
         return std::nullopt;
     }
-    if (nameTaken(connection, validate::rma(form.name))) {
-        messages::msgBox(language::gl(QStringLiteral("There is already a contact record with this name")));
-        return std::nullopt;
-    }
-    if (const QStringList found = problems(form); !found.isEmpty()) {
-        messages::msgBox(found.join(QLatin1Char('\n')));
+    if (const QString refused = insertRefusal(connection, form); !refused.isEmpty()) {
+        messages::msgBox(refused);
         return std::nullopt;
     }
     const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, user, [&]() -> std::optional<rowWrite::Outcome> {

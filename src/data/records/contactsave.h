@@ -66,6 +66,11 @@ std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& sto
 // closed one changes nothing (the insert says "Error saving record - No
 // database is open").
 
+// What refuses the contact as a new row, in the words insertContact says
+// it: a name a contact already has, else the form's problems; empty when
+// it may be stored. A window says it alone, before it tries a write.
+QString insertRefusal(db::Connection& connection, const ContactForm& form);
+
 // Inserts the contact as a new row; its id, or nothing when it was refused or
 // failed, each reported with its own message: a name that a contact already
 // has (letter case counts) "There is already a contact record with this

@@ -11,6 +11,7 @@
 #include "data/db/identifiers.h"
 #include "data/records/parentlink.h"
 #include "data/lineage/pedigreegraph.h"
+#include "data/animals/lookups.h"
 #include "data/animals/salepurchase.h"
 #include "data/db/undodata.h"
 #include "data/db/user.h"
@@ -309,16 +310,49 @@ bool datesAccepted(const Entries& entries)
     if (!birthDateAccepted(entries.dob)) return false;
     const auto later = [](const QString& date) { return animalRecord::dateAfterToday(date); };
     const std::optional<QString> dob = standardValue(entries.dob);
+    // A date typed that is none would be stored as none.
+    const auto noDate = [](const QString& date) { return !date.trimmed().isEmpty() && !mysystem::IsDate(date.trimmed()); };
     QStringList refused;
     if (dob && later(*dob)) refused << language::gl(QStringLiteral("The date of birth cannot be after today."));
-    if (entries.deceased && later(entries.dateDeceased))
+    if (entries.deceased && noDate(entries.dateDeceased))
+        refused << language::gl(
+            QStringLiteral("Please enter the date deceased in the same date format as your Operating System Settings."));
+    else if (entries.deceased && later(entries.dateDeceased))
         refused << language::gl(QStringLiteral("The date deceased cannot be after today."));
-    if (entries.sold && later(entries.dateSold))
+    if (entries.sold && noDate(entries.dateSold))
+        refused << language::gl(
+            QStringLiteral("Please enter the date sold in the same date format as your Operating System Settings."));
+    else if (entries.sold && later(entries.dateSold))
         refused << language::gl(QStringLiteral("The date sold cannot be after today."));
     if (refused.isEmpty()) return true;
     const QString lineEnd = QStringLiteral("\n");
     messages::msgBox(language::gl(QStringLiteral("Error updating records")) + lineEnd + lineEnd + refused.join(lineEnd));
     return false;
+}
+
+std::vector<userAnswers::YesNoQuestion> parentAgeQuestions(db::Connection& connection, const Entries& entries,
+                                                           const QStringList& ids)
+{
+    // A birth date the entries set (or clear) is every animal's.
+    const std::optional<QString> typedDob = standardValue(entries.dob);
+    const auto dayOf = [](const mysystem::Date& date) { return date ? std::optional<QDate>(date->date()) : std::nullopt; };
+    const std::optional<QDate> setDay =
+        typedDob ? dayOf(mysystem::convSqlToDate(mysystem::convDisplayDateToSql(*typedDob))) : std::nullopt;
+    std::vector<userAnswers::YesNoQuestion> questions;
+    for (const auto& [parent, parentId] : {std::pair{parentLink::Parent::Father, entries.fatherId},
+                                           std::pair{parentLink::Parent::Mother, entries.motherId}}) {
+        if (parentId.isEmpty()) continue;
+        for (const QString& id : ids) {
+            const dataConnect::AnimalSummary young = dataConnect::readAnimal(connection, id);
+            const parentLink::Young asked{young.titleName(), typedDob ? setDay : dayOf(young.dob())};
+            if (std::optional<userAnswers::YesNoQuestion> question =
+                    parentLink::ageConfirmation(connection, parent, parentId, asked)) {
+                questions.push_back(std::move(*question));
+                break;
+            }
+        }
+    }
+    return questions;
 }
 
 AutoSaveCopy AutoSaveCopy::program(db::Connection& connection, const User& settings)

@@ -7,6 +7,7 @@
 // The auto-save copy is taken once for the whole save, so Undo restores the
 // herd as it stood before it.
 
+#include "data/db/useranswers.h"
 #include "data/records/multiedit.h"
 
 #include <QString>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace db { class Connection; }
 namespace animalRecord { struct AnimalFiles; }
@@ -68,9 +70,17 @@ struct Entries {
 bool birthDateAccepted(const QString& dobText);
 
 // Whether the dates let the save go on: the birth date box as above, then no
-// date of birth, death (Deceased ticked) or sale (Sold ticked) after today;
-// those refused are listed in one message "Error updating records".
+// date of birth, death (Deceased ticked) or sale (Sold ticked) after today,
+// and no text in the last two that is no date; those refused are listed in
+// one message "Error updating records".
 bool datesAccepted(const Entries& entries);
+
+// The questions asked before the chosen father or mother becomes the
+// parent of selected animals (`ids`) born before it, one for each parent,
+// naming the first such animal: its birth day the one the entries set on
+// every animal, else its own. Yes to each lets the save go on.
+std::vector<userAnswers::YesNoQuestion> parentAgeQuestions(db::Connection& connection, const Entries& entries,
+                                                           const QStringList& ids);
 
 // The auto-save copy of one save: readied before the first animal and, when
 // something was written, prepared for the next action after the last.

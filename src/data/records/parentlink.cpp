@@ -79,6 +79,20 @@ std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connec
     return userAnswers::YesNoQuestion{question, language::gl(QStringLiteral("Link Parent"))};
 }
 
+std::optional<userAnswers::YesNoQuestion> ageConfirmation(db::Connection& connection, Parent parent,
+                                                          const QString& animalId, const Young& young)
+{
+    if (animalId.isEmpty() || !young.born) return std::nullopt;
+    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(connection, animalId);
+    const mysystem::Date born = animal.dob();
+    if (!animal.found || !born || born->date() <= *young.born) return std::nullopt;
+    const QString use = parent == Parent::Father ? QStringLiteral("Use it as the father?")
+                                                 : QStringLiteral("Use it as the mother?");
+    const QString question = animal.titleName() + QLatin1Char(' ') + language::gl(QStringLiteral("was born after"))
+                             + QLatin1Char(' ') + young.name.trimmed() + QStringLiteral(". ") + language::gl(use);
+    return userAnswers::YesNoQuestion{question.trimmed(), language::gl(QStringLiteral("Link Parent"))};
+}
+
 namespace {
 
 bool write(db::Connection& connection, const User& settings, const QString& column, const QString& parentId,

@@ -7,6 +7,7 @@
 
 #include "data/db/useranswers.h"
 
+#include <QDate>
 #include <QSet>
 #include <QString>
 
@@ -48,6 +49,20 @@ QString sexQuestion(db::Connection& connection, const User& settings, Parent par
 // included), otherwise only when the user answers Yes.
 std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connection, const User& settings,
                                                           Parent parent, const QString& animalId);
+
+// The young a parent is asked about: its name as shown and the day it was
+// born (none when not known).
+struct Young {
+    QString name;
+    std::optional<QDate> born;
+};
+
+// The question asked before an animal born after its young becomes its
+// father or mother ("Bella was born after Pip. Use it as the mother?"),
+// with the title "Link Parent"; none when either birth day is not known,
+// the parent was born on or before the young's day, or no animal has the id.
+std::optional<userAnswers::YesNoQuestion> ageConfirmation(db::Connection& connection, Parent parent,
+                                                          const QString& animalId, const Young& young);
 
 // Stores the parent as the child's father (sex "male") or mother ("female"),
 // letter case ignored, on `connection` in one transaction with the one

@@ -98,13 +98,18 @@ QString BreedingWindow::collectFaults()
     return spec_.lineBreaks == LineBreaks::AfterEach ? lines.join(lineBreak) + lineBreak : lines.join(lineBreak);
 }
 
-// A first date is checked as given; without one the date born must be
-// given, and then the first date is counted back from it.
+// Each date is checked as given, the date born also beside a first date
+// (else a wrong one would be stored as none); without a first date the date
+// born must be given, and then the first date is counted back from it.
 QString BreedingWindow::dateFault()
 {
-    if (!textOf(spec_.firstDate).isEmpty())
-        return breedingRecords::readDate(textOf(spec_.firstDate)) ? QString() : withDateHint(spec_.dates.firstNoDate);
     const QString born = textOf(spec_.bornDate);
+    if (!textOf(spec_.firstDate).isEmpty()) {
+        QStringList faults;
+        if (!breedingRecords::readDate(textOf(spec_.firstDate))) faults << withDateHint(spec_.dates.firstNoDate);
+        if (!born.isEmpty() && !breedingRecords::readDate(born)) faults << withDateHint(spec_.dates.bornNoDate);
+        return faults.join(lineBreak);
+    }
     if (born.isEmpty()) {
         return gl("You must enter either") + QStringLiteral(" '") + gl(spec_.dates.firstLabel) + QStringLiteral("' ")
                + gl("or") + QStringLiteral(" '") + gl(spec_.dates.bornLabel) + QLatin1Char('\'');

@@ -46,6 +46,7 @@ constexpr CheckLine checks[] = {
     {Check::Count, clutchControls("txtInfertile"), Word::None, "Infertile must be a numeric value"},
     {Check::Count, clutchControls("txtDead"), Word::None, "Dead must be a numeric value"},
     {Check::Count, clutchControls("txtUndefined"), Word::None, "Undefined must be a numeric value"},
+    {Check::Count, clutchControls("txtEggNum"), Word::None, "Eggs must be a numeric value"},
 };
 
 constexpr Column columns[] = {

@@ -194,8 +194,22 @@ void frmAddContact::clearForm()
     cboCategory->setEditText(QString());
 }
 
+// A refusal is said in its own words alone: the failed-save message is for
+// a failed write.
+bool frmAddContact::refused() const
+{
+    const contactRecord::ContactForm typed = form();
+    const QString reason = ContactEditMode || !publicVar.db
+                               ? contactRecord::problems(typed).join(QLatin1Char('\n'))
+                               : contactRecord::insertRefusal(*publicVar.db, typed);
+    if (reason.isEmpty()) return false;
+    messages::msgBox(reason);
+    return true;
+}
+
 void frmAddContact::saveClicked()
 {
+    if (refused()) return;
     updatingRecord = true;
     if (ContactEditMode) {
         if (!contactRecord::updateContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), txtID->text(), form())) {

@@ -64,6 +64,8 @@ public:
 
     // The window's fields as a contact.
     contactRecord::ContactForm form() const;
+    // Whether the form is refused as it stands (said so).
+    bool refused() const;
 
 protected:
     // The settings' country for a new contact.

@@ -2,6 +2,9 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/textnumbers.h"
+#include "base/typedtime.h"
 #include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "data/db/undodata.h"
@@ -20,10 +23,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QMenu>
 #include <QPointer>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -42,6 +48,33 @@ namespace {
 QString text(const char* value)
 {
     return QString::fromUtf8(value);
+}
+
+// What the user typed into a box a check names; none for a box the user
+// cannot change (hidden, disabled, read-only) or of another kind. A box on a
+// page not shown is still the user's.
+std::optional<QString> typedInto(QObject* control)
+{
+    auto* box = qobject_cast<QWidget*>(control);
+    if (!box || box->isHidden() || !box->isEnabled()) return std::nullopt;
+    if (auto* field = qobject_cast<QLineEdit*>(box)) {
+        if (field->isReadOnly()) return std::nullopt;
+        return field->text();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText();
+    return std::nullopt;
+}
+
+bool holds(Entry entry, const QString& typed)
+{
+    switch (entry) {
+    case Entry::Date: return mysystem::IsDate(typed.trimmed());
+    case Entry::Time: return typedTime::isTime(typed);
+    case Entry::Number: return textnumbers::isNumeric(typed);
+    case Entry::Hour: return typedTime::isWholeNumberIn(typed, 0, 23);
+    case Entry::Minutes: return typedTime::isWholeNumberIn(typed, 0, 59);
+    }
+    return false;
 }
 
 } // namespace
@@ -137,12 +170,27 @@ void EditWindow::connectCommands()
     // the record is written or deleted, and the user may stop there.
     if (QPushButton* save = specButton(table_.saveButton))
         connect(save, &QPushButton::clicked, this, [this] {
-            if (startUndoCopy()) saveClicked();
+            if (typedEntriesAccepted() && startUndoCopy()) saveClicked();
         });
     if (QPushButton* remove = specButton(table_.deleteButton))
         connect(remove, &QPushButton::clicked, this, [this] {
             if (startUndoCopy()) deleteClicked();
         });
+}
+
+bool EditWindow::typedEntriesAccepted() const
+{
+    QStringList refused;
+    for (const BoxCheck& check : table_.boxChecks) {
+        const layout::ControlRegistry& controls = builder_->registry();
+        QObject* box = check.index < 0 ? controls.find(text(check.control)) : controls.find(text(check.control), check.index);
+        const std::optional<QString> typed = typedInto(box);
+        if (typed && !typed->trimmed().isEmpty() && !holds(check.entry, *typed))
+            refused << language::gl(text(check.message));
+    }
+    if (refused.isEmpty()) return true;
+    messages::msgBox(refused.join(QLatin1Char('\n')));
+    return false;
 }
 
 QWidget* EditWindow::control(const QString& name) const

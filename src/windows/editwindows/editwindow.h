@@ -163,6 +163,9 @@ private:
     void fitTextsToBoxes();
     void keepCaptionsToBoxes();
     void connectCommands();
+    // Whether every checked box holds what it should; otherwise one message
+    // names each box that does not.
+    bool typedEntriesAccepted() const;
     QPushButton* specButton(const char* name) const;
     nameChooser* specChooser(const char* name) const;
     void watch(QWidget* control);

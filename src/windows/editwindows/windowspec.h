@@ -35,6 +35,17 @@ struct WriteTexts {
     const char* rowGone = "Error saving record - "; // the edited row no longer exists
 };
 
+// What a box must hold when it holds text at all: a Save with anything else
+// in it is refused before the window's own checks, so nothing is stored.
+enum class Entry { Date, Time, Number, Hour, Minutes };
+
+struct BoxCheck {
+    const char* control;  // a name of the window's table
+    Entry entry;
+    const char* message;  // the user's words, naming the box
+    int index = -1;       // the member of a set of boxes; -1 a box of its own
+};
+
 struct WindowSpec {
     const char* name;          // the window's name, its objectName
     const char* defaultTitle;  // until its open step titles it
@@ -59,6 +70,7 @@ struct WindowSpec {
     const char* deleteButton = ""; // shown only in edit mode
     bool rereadOptionOnClose = false; // takes the combo's index again as it closes
     WriteTexts writeTexts = {};
+    std::span<const BoxCheck> boxChecks = {}; // the window's date, time and number boxes
     // The choosers Add presets with the current animal ("" none): the
     // animal's own (the father's in the mating and clutch windows, which a
     // male goes to), and the mother's, which a female goes to.

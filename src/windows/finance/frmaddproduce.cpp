@@ -178,14 +178,15 @@ bool frmAddProduce::Validate() const
     return false;
 }
 
+// A refusal has said why: the failed-save message is for a failed write.
 void frmAddProduce::saveClicked()
 {
+    if (!Validate()) return;
     if (storedAnew([this] { return updateRecord(); }, [this] { return saveRecord(); })) offerAnother();
 }
 
 bool frmAddProduce::saveRecord()
 {
-    if (!Validate()) return false;
     const produceEntries::TypedEntry entry = shownEntry();
     return reportWrite(
         onDatabase([&](db::Connection& connection) { return produceEntries::addEntry(connection, publicVar.settings(), entry); }));
@@ -193,7 +194,6 @@ bool frmAddProduce::saveRecord()
 
 bool frmAddProduce::updateRecord()
 {
-    if (!Validate()) return false;
     const produceEntries::TypedEntry entry = shownEntry();
     return reportWrite(onDatabase(
         [&](db::Connection& connection) { return produceEntries::updateEntry(connection, publicVar.settings(), rowId(), entry); }));

@@ -195,9 +195,15 @@ bool frmAddWaiting::findValidateBoxErrors() const
     return true;
 }
 
+// A refusal has said why: the failed-save message is for a failed write.
+// A buyer typed but not chosen from the list cannot be kept on an update.
 void frmAddWaiting::saveClicked()
 {
     if (findValidateBoxErrors()) return;
+    if (mode() == editwindows::Mode::Edit && picBuyer->txtId->text().isEmpty()) {
+        messages::msgBox(gl("Failed to find waiting record, please select a name from the list"));
+        return;
+    }
     if (storedAnew([this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) closeSaved();
 }
 
@@ -208,13 +214,8 @@ bool frmAddWaiting::SaveRecord()
         onDatabase([&](db::Connection& connection) { return waitingList::addEntry(connection, publicVar.settings(), entry); }));
 }
 
-// A buyer typed but not chosen from the list cannot be kept on an update.
 bool frmAddWaiting::UpdateRecord()
 {
-    if (picBuyer->txtId->text().isEmpty()) {
-        messages::msgBox(gl("Failed to find waiting record, please select a name from the list"));
-        return false;
-    }
     const waitingList::TypedEntry entry = shownEntry();
     const waitingList::Outcome outcome = onDatabase(
         [&](db::Connection& connection) { return waitingList::updateEntry(connection, publicVar.settings(), rowId(), entry); });

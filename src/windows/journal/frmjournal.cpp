@@ -22,6 +22,13 @@ namespace {
 const editwindows::CustomClass journalClasses[] = {
     {journalwindow::notesClass, editwindows::makeNotesAreaWithScrollBar}};
 
+const editwindows::BoxCheck journalBoxes[] = {
+    {journalwindow::journalControls("txtJournalDate"), editwindows::Entry::Date,
+     "Please enter the journal date in a date format"},
+    {journalwindow::journalControls("txtJournalTime"), editwindows::Entry::Time,
+     "Please enter the journal time in valid time format eg 1:23pm, 13:23, 13.23"},
+};
+
 const editwindows::WindowSpec journalSpec{
     .name = "frmJournal",
     .defaultTitle = "Add Journal",
@@ -36,6 +43,7 @@ const editwindows::WindowSpec journalSpec{
     .writeTexts = {.insertFailed = "Error saving record - ",
                    .updateFailed = "Error Updating record - ",
                    .rowGone = "Error saving record - "},
+    .boxChecks = journalBoxes,
     .animalChooser = journalwindow::journalControls("picName"),
 };
 
@@ -126,7 +134,6 @@ bool frmJournal::Validate()
 
 bool frmJournal::saveRecord()
 {
-    if (!Validate()) return false;
     const journalEntries::Entry entry = shownEntry();
     return reportWrite(onDatabase([&](db::Connection& connection) { return journalEntries::insertEntry(connection, publicVar.settings(), entry); }));
 }
@@ -134,14 +141,15 @@ bool frmJournal::saveRecord()
 bool frmJournal::updateRecord()
 {
     const QString id = rowId();
-    if (!Validate()) return false;
     const journalEntries::Entry entry = shownEntry();
     return reportWrite(
         onDatabase([&](db::Connection& connection) { return journalEntries::updateEntry(connection, publicVar.settings(), id, entry); }));
 }
 
+// A refusal has said why: the failed-save message is for a failed write.
 void frmJournal::saveClicked()
 {
+    if (!Validate()) return;
     if (storedAnew([this] { return updateRecord(); }, [this] { return saveRecord(); })) offerAnother();
 }
 

@@ -13,6 +13,7 @@
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/textfit.h"
+#include "widgets/userquestions.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -125,6 +126,14 @@ multiEdit::Entries frmAddRecord::multiEditEntries() const
 // apply them a second time; after a failure they stay for the next try.
 bool frmAddRecord::saveMultiEdit()
 {
+    // Refused dates are said alone: "Failed ..." is for a save that failed.
+    if (!multiEdit::datesAccepted(multiEditEntries())) return false;
+    // A parent born after one of the animals is linked only when the user says so.
+    if (publicVar.db) {
+        const QStringList ids = selectedIds_ ? selectedIds_() : QStringList();
+        for (const userAnswers::YesNoQuestion& question : multiEdit::parentAgeQuestions(*publicVar.db, multiEditEntries(), ids))
+            if (!userQuestions::confirm(question)) return false;
+    }
     saved_ = true;
     if (!updateRecordMulti()) {
         messages::msgBox(language::gl(QStringLiteral("Failed to update multiple records")));

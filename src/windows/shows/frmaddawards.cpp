@@ -61,13 +61,18 @@ void frmaddAwards::prepareOpen()
 }
 
 // Cut, Copy, Paste and Select All of the window's own Edit menu.
+// The animal counts by its id: a typed name names no row. That refusal
+// is its only message; the failed-update message is for a failed write.
 void frmaddAwards::saveClicked()
 {
+    if (picName->txtId->text().trimmed().isEmpty() || picName->txtName->text().isEmpty()) {
+        messages::msgBox(gl("Please choose a name from the list."));
+        return;
+    }
     if (UpdateRecord()) return;
     messages::msgBox(gl("Record failed to update"));
 }
 
-// The animal counts by its id: a typed name names no row.
 bool frmaddAwards::UpdateRecord()
 {
     const QString id = picName->txtId->text().trimmed();

@@ -26,8 +26,8 @@ public:
     OSTREVANE_AWARDS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
 
     // Save: on success the window has closed and the main window shows the
-    // current animal reloaded; otherwise "Record failed to update" and the
-    // window stays as it was.
+    // current animal reloaded; no chosen animal is said alone; a failed
+    // write "Record failed to update"; the window stays as it was.
     void saveClicked() override;
     // Writes the text into the chosen animal's notes; true when stored and
     // the window closed. No chosen animal is said, and gives false; so does

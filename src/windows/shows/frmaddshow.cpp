@@ -17,6 +17,16 @@
 
 namespace {
 
+using editwindows::Entry;
+using showwindow::showControls;
+
+const editwindows::BoxCheck showBoxes[] = {
+    {showControls("txtDate"), Entry::Date,
+     "Please enter the show date in the same date format as your Operating System Settings."},
+    {showControls("txtCompetitorNumber"), Entry::Number, "Please enter the number of entries as a number"},
+    {showControls("txtPoints"), Entry::Number, "Please enter the points as a number"},
+};
+
 const editwindows::WindowSpec showSpec{
     .name = "frmAddShow",
     .defaultTitle = "Add Show Result",
@@ -31,6 +41,7 @@ const editwindows::WindowSpec showSpec{
     .writeTexts = {.insertFailed = "Error saving record - ",
                    .updateFailed = "Error Updating record - ",
                    .rowGone = "Error Updating record - "},
+    .boxChecks = showBoxes,
     .animalChooser = showwindow::showControls("picName"),
 };
 

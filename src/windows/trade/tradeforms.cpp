@@ -130,6 +130,11 @@ SaveResult saveByAnimal(RecordCheck hasRecord, const QString& animalId, const st
         messages::msgBox(language::gl(QStringLiteral("Record failed to update")));
         return SaveResult::Failed;
     }
+    // An animal typed but not chosen is refused in its own words alone.
+    if (animalId.isEmpty()) {
+        messages::msgBox(language::gl("Failed to find record index, please select a name from the list"));
+        return SaveResult::Failed;
+    }
     if (insert()) return SaveResult::Inserted;
     messages::msgBox(language::gl(QStringLiteral("Record failed to save")));
     return SaveResult::Failed;

@@ -61,8 +61,8 @@ bool insertedForAnimal(const QString& animalId, const std::function<rowWrite::Ou
 enum class SaveResult { Updated, Inserted, Failed };
 
 // The animal is the key: its record (which `hasRecord` looks for) is
-// updated whatever row the window shows, else a new one is inserted; a
-// failure of either is told.
+// updated whatever row the window shows, else a new one is inserted; no
+// animal chosen is refused in one message, a failed write of either is told.
 using RecordCheck = bool (*)(db::Connection&, const QString& animalId);
 SaveResult saveByAnimal(RecordCheck hasRecord, const QString& animalId, const std::function<bool()>& update,
                         const std::function<bool()>& insert);

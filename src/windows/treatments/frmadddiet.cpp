@@ -18,6 +18,12 @@ using editwindows::Mode;
 
 namespace {
 
+const editwindows::BoxCheck dietBoxes[] = {
+    {dietwindow::dietControls("cboHour"), editwindows::Entry::Hour, "Please choose the hour of the feeding from 00 to 23"},
+    {dietwindow::dietControls("cboMinutes"), editwindows::Entry::Minutes,
+     "Please choose the minutes of the feeding from 00 to 59"},
+};
+
 const editwindows::WindowSpec dietSpec{
     .name = "frmAddDiet",
     .defaultTitle = "Add Diet",
@@ -30,6 +36,7 @@ const editwindows::WindowSpec dietSpec{
     .deleteButton = dietwindow::dietControls("cmdDelete"),
     // The list shows again the option chosen in the main window as it closes.
     .rereadOptionOnClose = true,
+    .boxChecks = dietBoxes,
 };
 
 // The instructions are shown in the program's own words, whatever the language.

@@ -116,7 +116,12 @@ bool frmAddHealth::UpdateRecord()
     return true;
 }
 
+// A refusal is its only message; the failed-update message is for a failed write.
 void frmAddHealth::saveClicked()
 {
+    if (const QStringList problems = healthNotes::problems(shownNotes()); !problems.isEmpty()) {
+        messages::msgBox(problems.join(QLatin1Char('\n')));
+        return;
+    }
     if (!UpdateRecord()) messages::msgBox(gl("Record failed to update"));
 }

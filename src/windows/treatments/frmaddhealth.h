@@ -53,7 +53,8 @@ public:
     // that animal the current one; false when nothing was stored (an empty
     // chooser, or a refused write, has been reported).
     bool UpdateRecord();
-    // Save: UpdateRecord, and "Record failed to update" when it fails.
+    // Save: the notes' problems alone, or UpdateRecord, and "Record failed
+    // to update" when its write fails.
     void saveClicked() override;
 
 protected:

@@ -26,6 +26,15 @@ using editwindows::Mode;
 
 namespace {
 
+using editwindows::Entry;
+using treatmentwindow::treatmentControls;
+
+const editwindows::BoxCheck treatmentBoxes[] = {
+    {treatmentControls("txtVacsDate"), Entry::Date, "Please enter the treatment date in a valid format"},
+    {treatmentControls("txtVacsUntil"), Entry::Date, "Please enter a proper date in the UNTIL box"},
+    {treatmentControls("txtVacsEvery"), Entry::Number, "Please enter the schedule interval as a number of days"},
+};
+
 const editwindows::WindowSpec treatmentSpec{
     .name = "frmAddVaccination",
     .defaultTitle = "Treatment",
@@ -37,6 +46,7 @@ const editwindows::WindowSpec treatmentSpec{
     .saveButton = treatmentwindow::treatmentControls("cmdSave"),
     .deleteButton = treatmentwindow::treatmentControls("cmdDelete"),
     .writeTexts = {.insertFailed = "Error saving record - "},
+    .boxChecks = treatmentBoxes,
 };
 
 // The instructions are shown in the program's own words, whatever the language.

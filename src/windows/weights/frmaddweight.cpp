@@ -204,7 +204,6 @@ weighings::Weighing frmAddWeight::shownWeighing() const
 
 bool frmAddWeight::store()
 {
-    if (!Validate()) return false;
     settleWeight();
     const weighings::Weighing weighing = shownWeighing();
     const bool editing = mode() == Mode::Edit;
@@ -214,8 +213,10 @@ bool frmAddWeight::store()
     }));
 }
 
+// A refusal has said why: the failed-update message is for a failed write.
 void frmAddWeight::saveClicked()
 {
+    if (!Validate()) return;
     const bool stored = store();
     if (mode() == Mode::Add) {
         if (stored) offerAnother();

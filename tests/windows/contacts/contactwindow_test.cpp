@@ -44,7 +44,6 @@ protected:
 TEST_F(ContactWindow, SavesStoreTheEscapedNameOnceAndThePhoneAsTyped)
 {
     const QString taken = QStringLiteral("There is already a contact record with this name");
-    const QString failed = QStringLiteral("Contact record failed to save");
     const struct {
         const char* name;
         bool saved;
@@ -63,7 +62,7 @@ TEST_F(ContactWindow, SavesStoreTheEscapedNameOnceAndThePhoneAsTyped)
             EXPECT_EQ(shown.shown().front().title, QStringLiteral("Add Contact"));
             EXPECT_FALSE(contact && contact->isVisible());
         } else {
-            EXPECT_EQ(shown.texts(), (QStringList{taken, failed}));
+            EXPECT_EQ(shown.texts(), QStringList{taken}) << "a refusal is one box";
             ASSERT_TRUE(contact && contact->isVisible()) << "stays open with what was typed";
             EXPECT_EQ(contact->txtName->text(), QStringLiteral("O'Brien"));
             contact->close();

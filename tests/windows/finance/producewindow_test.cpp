@@ -98,10 +98,9 @@ TEST_F(ProduceWindow, TheChecksShowTheirLinesThenTheSaveOrUpdateFailure)
     const Case cases[] = {
         {false, "abc", "", false,
          {"Please enter the name of the Goat.\nPlease enter the amount as a number\nPlease enter the produce date in a "
-          "date format\n",
-          "Record failed to save"}},
-        {true, "3", "someday", true, {"Please enter the produce date in a date format\n", "Record failed to update"}},
-        {false, "1,5", "2025-01-01", true, {"Please enter the amount as a number\n", "Record failed to save"}},
+          "date format\n"}},
+        {true, "3", "someday", true, {"Please enter the produce date in a date format\n"}},
+        {false, "1,5", "2025-01-01", true, {"Please enter the amount as a number\n"}},
     };
     const QString id = insert(QStringLiteral("INSERT INTO produce (amount) VALUES ('1')"));
     for (const Case& c : cases) {

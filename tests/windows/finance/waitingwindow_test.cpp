@@ -189,7 +189,7 @@ TEST_F(WaitingWindow, AnUpdateRewritesTheEntryButNeedsABuyerChosenFromTheList)
     };
     const Case cases[] = {
         {"no buyer chosen", QString(),
-         {"Failed to find waiting record, please select a name from the list", "Record failed to update"},
+         {"Failed to find waiting record, please select a name from the list"},
          contact + QStringLiteral("|2024-01-01|100|<null>|<null>|<null>|Unpaid|<null>|<null>|<null>|<null>")},
         {"the buyer chosen", contact, {},
          contact + QStringLiteral("|2025-03-04|500|") + rex + QLatin1Char('|') + bella

@@ -108,7 +108,7 @@ TEST_F(JournalWindow, AddOpensOnTheCurrentAnimalAndNow)
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(JournalWindow, SaveChecksEveryFieldInOneBoxThenSaysItFailed)
+TEST_F(JournalWindow, SaveChecksEveryFieldInOneBoxAndSaysNoMore)
 {
     const struct {
         const char* what;
@@ -118,10 +118,8 @@ TEST_F(JournalWindow, SaveChecksEveryFieldInOneBoxThenSaysItFailed)
         QStringList said;
     } cases[] = {
         {"nothing chosen", false, "", "05/03/2024",
-         {"Please choose a name from the Search list first\nPlease enter some text in the Notes field\n",
-          "Record failed to save"}},
-        {"no date", true, "Weighed", "soon",
-         {"Please enter the journal date in a date format\n", "Record failed to save"}},
+         {"Please choose a name from the Search list first\nPlease enter some text in the Notes field\n"}},
+        {"no date", true, "Weighed", "soon", {"Please enter the journal date in a date format"}},
     };
     for (const auto& c : cases) {
         closeJournal(); // typed into, it would be kept by the next Add

@@ -305,7 +305,7 @@ TEST_F(MultiEditSaveTest, TheBirthDateIsCheckedFirstAndStoredAsAnSqlDate)
         const char* stored;  // nullptr: unchanged
         QStringList messages;
     } cases[] = {
-        {"abc", nullptr, {dateMessage, failed}},
+        {"abc", nullptr, {dateMessage}},
         {"x", "", {saved}},
         {" X ", "", {saved}},
         {"2019-04-05", "2019-04-05", {saved}},
@@ -326,7 +326,7 @@ TEST_F(MultiEditSaveTest, TheBirthDateIsCheckedFirstAndStoredAsAnSqlDate)
         EXPECT_EQ(column(first, QStringLiteral("dob")), c.stored ? QString::fromLatin1(c.stored) : QStringLiteral("2020-01-02"));
         EXPECT_EQ(column(last, QStringLiteral("dob")), c.stored ? QString::fromLatin1(c.stored) : QStringLiteral("2021-03-04"));
         // A refused date changes nothing at all.
-        EXPECT_EQ(column(first, QStringLiteral("breed")), c.stored || c.messages.size() == 1 ? QStringLiteral("Lop") : QStringLiteral("Rex"));
+        EXPECT_EQ(column(first, QStringLiteral("breed")), c.stored || c.messages == QStringList{saved} ? QStringLiteral("Lop") : QStringLiteral("Rex"));
         closeRecord();
     }
 }
@@ -367,8 +367,7 @@ TEST_F(MultiEditSaveTest, ADateAfterTodayIsRefusedForEveryAnimal)
             type(record, QString::fromLatin1(date.field), text);
             type(record, QStringLiteral("cboBreed"), QStringLiteral("Lop"));
 
-            const QStringList refused{QStringLiteral("Error updating records\n\n") + QString::fromLatin1(date.refusal),
-                                      failed};
+            const QStringList refused{QStringLiteral("Error updating records\n\n") + QString::fromLatin1(date.refusal)};
             EXPECT_EQ(save(record), day.stored ? QStringList{saved} : refused);
             for (const QString& id : {first, last}) {
                 EXPECT_EQ(column(id, QString::fromLatin1(date.column)) == text, day.stored);
@@ -377,6 +376,38 @@ TEST_F(MultiEditSaveTest, ADateAfterTodayIsRefusedForEveryAnimal)
             }
             closeRecord();
         }
+    }
+}
+
+// A birth date that is none is refused in one message, and nothing is
+// written to any animal.
+TEST_F(MultiEditSaveTest, ADateTypedThatIsNoneIsRefusedForEveryAnimal)
+{
+    const struct {
+        const char* field;
+        const char* tick;
+        const char* refusal;
+    } dates[] = {
+        {"txtDOB", nullptr, "Please enter the date of birth in the same date format as your Operating System Settings."},
+    };
+    for (const auto& date : dates) {
+        SCOPED_TRACE(date.field);
+        exec(QStringLiteral("DELETE FROM tree"));
+        const QString first = add({{"name", QStringLiteral("Bella")}, {"breed", QStringLiteral("Rex")}});
+        const QString last = add({{"name", QStringLiteral("Tess")}, {"breed", QStringLiteral("Rex")}});
+        frmAddRecord* record = openMany({first, last});
+        ASSERT_NE(record, nullptr);
+        if (date.tick) tick(record, date.tick);
+        type(record, QString::fromLatin1(date.field), QStringLiteral("31/02/2026"));
+        type(record, QStringLiteral("cboBreed"), QStringLiteral("Lop"));
+
+        const QStringList said = save(record);
+        ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(said.front().startsWith(QStringLiteral("Error updating records\n\n")));
+        EXPECT_TRUE(said.front().contains(QString::fromLatin1(date.refusal))) << said.front().toStdString();
+        for (const QString& id : {first, last})
+            EXPECT_EQ(column(id, QStringLiteral("breed")), QStringLiteral("Rex")) << "a refused date changes nothing";
+        closeRecord();
     }
 }
 

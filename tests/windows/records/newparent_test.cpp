@@ -358,7 +358,7 @@ TEST_F(NewParentTest, ARefusedContactKeepsTheWindowOpenAndTheChooserAsItWas)
     press(contact, "cmdSave");
     settle();
 
-    EXPECT_EQ(msgs.texts(), (QStringList{"There is already a contact record with this name", "Contact record failed to save"}));
+    EXPECT_EQ(msgs.texts(), QStringList{"There is already a contact record with this name"});
     EXPECT_EQ(frmAddContact::sharedIfOpen(), contact);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM contacts")), QStringLiteral("1"));
     EXPECT_EQ(window->control<contactChooser>(QStringLiteral("picBreeder"))->txtId->text(), QString());

@@ -118,10 +118,8 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
         bool refuseWrites;
         QStringList said;
     } cases[] = {
-        {"no animal", QString(), QString(), false,
-         {"Please choose a name from the list.", "Record failed to update"}},
-        {"a typed name", QString(), QStringLiteral("Bella"), false,
-         {"Please choose a name from the list.", "Record failed to update"}},
+        {"no animal", QString(), QString(), false, {"Please choose a name from the list."}},
+        {"a typed name", QString(), QStringLiteral("Bella"), false, {"Please choose a name from the list."}},
         {"an animal gone", QStringLiteral("99"), QStringLiteral("Ghost"), false, {"Record failed to update"}},
         {"a refused write", QString(), QString(), true, {"Record failed to update"}},
     };

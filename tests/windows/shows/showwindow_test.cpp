@@ -69,7 +69,7 @@ protected:
     QString storedShow(const char* place = "1st")
     {
         return insert(QStringLiteral("INSERT INTO shows (nameId, show, showDate, class, competitorNum, judge, place, "
-                                     "points, awards) VALUES (?, 'County`s Fair', '2023-08-19', 'Adult', 'A12', "
+                                     "points, awards) VALUES (?, 'County`s Fair', '2023-08-19', 'Adult', '12', "
                                      "'Mrs O`Hara', ?, '15', 'Best Doe')"),
                       {bella, QString::fromLatin1(place)});
     }
@@ -224,7 +224,7 @@ TEST_F(ShowWindow, EditShowsTheRowAndUpdatesItWhateverTheCaptionsSay)
     EXPECT_EQ(show->cboShow->currentText(), QStringLiteral("County's Fair"));
     EXPECT_EQ(show->txtDate->text(), mysystem::convSqlToShortDate(QStringLiteral("2023-08-19")));
     EXPECT_EQ(show->cboClass->currentText(), QStringLiteral("Adult"));
-    EXPECT_EQ(show->txtCompetitorNumber->text(), QStringLiteral("A12"));
+    EXPECT_EQ(show->txtCompetitorNumber->text(), QStringLiteral("12"));
     EXPECT_EQ(show->picJudge->txtName->text(), QStringLiteral("Mrs O'Hara"));
     EXPECT_EQ(show->txtAwards->toPlainText(), QStringLiteral("Best Doe"));
 
@@ -237,9 +237,10 @@ TEST_F(ShowWindow, EditShowsTheRowAndUpdatesItWhateverTheCaptionsSay)
               bella + QStringLiteral("|Royal`s Show|2019-03-09|Junior|7|Ann Lee|1-chr47-2|20|Best -chr60-Junior-chr62-"));
 }
 
-// Class, entries, place and points are texts like the others: stored in the
-// one stored form whichever Save writes them, and read back as typed from
-// that form and from the forms earlier versions left.
+// Class, entries, place and points are stored in the one stored form
+// whichever Save writes them (entries and points as the numbers they must
+// be), and read back as typed from that form and from the forms earlier
+// versions left.
 TEST_F(ShowWindow, ClassEntriesPlaceAndPointsAreStoredAlikeByInsertAndUpdate)
 {
     const auto typeFour = [](frmAddShow* show) {
@@ -247,11 +248,11 @@ TEST_F(ShowWindow, ClassEntriesPlaceAndPointsAreStoredAlikeByInsertAndUpdate)
                                static_cast<QLineEdit*>(show->txtPlace), static_cast<QLineEdit*>(show->txtPoints)})
             box->clear();
         QTest::keyClicks(show->cboClass->lineEdit(), QStringLiteral("Open/Novice"));
-        QTest::keyClicks(show->txtCompetitorNumber, QStringLiteral("12?"));
+        QTest::keyClicks(show->txtCompetitorNumber, QStringLiteral("12"));
         QTest::keyClicks(show->txtPlace, QStringLiteral("1/2"));
-        QTest::keyClicks(show->txtPoints, QStringLiteral("5*"));
+        QTest::keyClicks(show->txtPoints, QStringLiteral("5.5"));
     };
-    const QString four = QStringLiteral("|Open-chr47-Novice|12-chr63-|Ann Lee|1-chr47-2|5-chr42-|");
+    const QString four = QStringLiteral("|Open-chr47-Novice|12|Ann Lee|1-chr47-2|5.5|");
     const QString expected =
         bella + QStringLiteral("|Royal`s Show|2019-03-09") + four + QStringLiteral("Best -chr60-Junior-chr62-");
 

@@ -151,7 +151,7 @@ TEST_F(HealthNotes, AnEmptyChooserIsRefusedTwiceOverAndNothingIsWritten)
 
     save(notes);
 
-    EXPECT_EQ(messages.texts(), (QStringList{"Please choose a name from the list.", "Record failed to update"}));
+    EXPECT_EQ(messages.texts(), QStringList{"Please choose a name from the list."});
     EXPECT_EQ(storedNotes(bella), QStringLiteral("Bella`s hip"));
     EXPECT_EQ(storedNotes(rex), QStringLiteral("Rex`s ear"));
     ASSERT_TRUE(notesOpen());

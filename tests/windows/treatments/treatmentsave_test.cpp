@@ -45,6 +45,7 @@ protected:
 TEST_F(TreatmentSave, TheSeriesGoesInDateByDateInListOrderOrIsRefusedWhole)
 {
     const QStringList fiveAndNine{"5", "9"};
+    const QString noNumber = QStringLiteral("Please enter the schedule interval as a number of days");
     struct Case {
         const char* name;
         Form form;
@@ -58,10 +59,10 @@ TEST_F(TreatmentSave, TheSeriesGoesInDateByDateInListOrderOrIsRefusedWhole)
          {"5|2024-03-01", "9|2024-03-01", "5|2024-03-08", "9|2024-03-08", "5|2024-03-15", "9|2024-03-15"}, {}},
         {"until the due date", {.every = "7", .until = "01/03/2024"}, {"5|2024-03-01", "9|2024-03-01"}, {}},
         {"until the day before", {.every = "7", .until = "29/02/2024"}, {}, {}},
-        {"an interval that is no number", {.every = "abc", .until = "15/03/2024"}, {"5|2024-03-01", "9|2024-03-01"}, {}},
+        {"an interval that is no number", {.every = "abc", .until = "15/03/2024"}, {}, {noNumber}},
         {"once, as an SQL date", {.due = "2024-03-01"}, {"5|2024-03-01", "9|2024-03-01"}, {}},
         {"no until date", {.every = "7"}, {}, {untilMessage}},
-        {"no number and no until date", {.every = "abc"}, {}, {untilMessage}},
+        {"no number and no until date", {.every = "abc"}, {}, {noNumber}},
         {"no interval", {.until = "15/03/2024"}, {}, {intervalMessage}},
         {"no whole day", {.every = "0.5", .until = "15/03/2024"}, {}, {intervalMessage}},
         {"a zero interval", {.every = "0", .until = "15/03/2024"}, {}, {intervalMessage}},

@@ -136,7 +136,7 @@ TEST_F(WeightWindow, TheRulesInPoundsAndOunces)
         {"3", "4", "9:5", "Please enter time in valid time format eg 1:23pm, 13:23, 13.23\n", "", "3|4"},
         {"3", "4", "13.23", "", "13.23 3.25", "3|4"},
         {"3", "4", "1:23pm", "", "1:23pm 3.25", "3|4"},
-        {"3", "4", "25:00", "", "25:00 3.25", "3|4"},
+        {"3", "4", "25:00", "Please enter time in valid time format eg 1:23pm, 13:23, 13.23\n", "", "3|4"},
         {"three", "x", "13:23", "Pounds must be a number\nOunces must be a number\n", "", "three|x"},
         {"", "", "13:23", "Please enter a weight\n", "", "0|0"},
     };
@@ -315,7 +315,7 @@ TEST_F(WeightWindow, AFailedUpdateSaysWhyThenThatItFailed)
         QStringList messages;
     };
     const Case cases[] = {
-        {"a failed check", "x", {"Pounds must be a number\n", "Record failed to update"}},
+        {"a failed check", "x", {"Pounds must be a number\n"}},
         {"a row that went", "3", {"Error saving record - no weighing has the id 99", "Record failed to update"}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,329 @@
+// Save in every record window of the main window, driven through the real
+// boxes: a date, time or number box holding something else is refused with
+// one message naming it and nothing is stored; a refusal the window
+// explains is one message, without the box kept for a failed write.
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "data/db/user.h"
+#include "support/insertrow.h"
+#include "support/locale_guard.h"
+#include "support/recordcontrols.h"
+#include "support/scriptedmessages.h"
+#include "widgets/contactchooser.h"
+#include "widgets/namechooser.h"
+#include "windows/contacts/frmaddcontact.h"
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/editwindowregistry.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <vector>
+
+using recordcontrols::member;
+using recordcontrols::named;
+
+namespace {
+
+using editwindows::EditWindow;
+using editwindows::EditWindowRegistry;
+using editwindows::Mode;
+using messages::Answer;
+
+// A box and what is typed into it; "@" before a name picks the fixture's
+// animal or contact of that name into a chooser, "~" types the name into
+// it without choosing one, "=" chooses the entry of a list.
+struct Typed {
+    const char* control;
+    const char* text;
+    int index = -1;
+};
+
+class SaveChecks : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        publicVar.U->egglayer = QStringLiteral("False");
+        ids["Bella"] = row("tree", {{"name", "Bella"}, {"sex", "female"}, {"owner", "True"}, {"dob", "2020-01-01"}});
+        ids["Duke"] = row("tree", {{"name", "Duke"}, {"sex", "male"}, {"owner", "True"}, {"dob", "2020-01-01"}});
+        ids["Ann"] = row("contacts", {{"name", "Ann"}});
+        row("productInfo", {{"productName", "Milk"}, {"productMeasure", "litres"}});
+        window->SetCurrentAnimal(ids["Bella"]);
+    }
+    void TearDown() override
+    {
+        for (QWidget* open : window->editWindows().openWindows()) open->close();
+        if (frmAddContact* contact = frmAddContact::sharedIfOpen()) contact->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowFixture::TearDown();
+    }
+
+    static QString row(const char* table, std::initializer_list<std::pair<const char*, QString>> columns)
+    {
+        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
+    }
+    // An empty row to edit.
+    static QString emptyRow(const char* table)
+    {
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table))));
+        return QString::number(publicVar.db->lastInsertId());
+    }
+
+    EditWindow* reach(const char* name)
+    {
+        if (QString::fromLatin1(name) == QLatin1String("frmAddContact")) {
+            frmAddContact* contact = frmAddContact::shared();
+            contact->show();
+            return contact;
+        }
+        auto* opened = EditWindowRegistry::asEditWindow(window->editWindows().reused(QString::fromLatin1(name)));
+        EXPECT_NE(opened, nullptr) << name;
+        if (opened) opened->show();
+        return opened;
+    }
+
+    void type(EditWindow* into, const Typed& typed)
+    {
+        const QString name = QString::fromLatin1(typed.control);
+        const QString text = QString::fromUtf8(typed.text);
+        QWidget* box = typed.index < 0 ? named<QWidget>(into, name) : member<QWidget>(into, name, typed.index);
+        ASSERT_NE(box, nullptr) << typed.control;
+        if (text.startsWith(QLatin1Char('@'))) return pick(box, text.mid(1), true);
+        if (text.startsWith(QLatin1Char('~'))) return pick(box, text.mid(1), false);
+        if (text.startsWith(QLatin1Char('='))) {
+            auto* list = qobject_cast<QComboBox*>(box);
+            ASSERT_NE(list, nullptr) << typed.control;
+            list->setCurrentText(text.mid(1));
+            return;
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->clear();
+            QTest::keyClicks(line, text);
+        } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            ASSERT_NE(combo->lineEdit(), nullptr) << typed.control;
+            combo->setEditText(QString());
+            QTest::keyClicks(combo->lineEdit(), text);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+            plain->clear();
+            QTest::keyClicks(plain, text);
+        } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+            rich->clear();
+            QTest::keyClicks(rich, text);
+        } else {
+            ADD_FAILURE() << "no box to type into: " << typed.control;
+        }
+    }
+    // As the record bar's Add presets a chooser: the name, then the id.
+    void pick(QWidget* box, const QString& name, bool chosen)
+    {
+        const QString id = chosen ? ids.value(name) : QString();
+        if (auto* animal = qobject_cast<nameChooser*>(box)) {
+            animal->txtName->setText(name);
+            animal->txtId->setText(id);
+        } else if (auto* person = qobject_cast<contactChooser*>(box)) {
+            person->txtName->setText(name);
+            person->txtId->setText(id);
+        } else {
+            ADD_FAILURE() << "no chooser for " << name.toStdString();
+        }
+    }
+    void save(EditWindow* in)
+    {
+        // The contact window runs its Save itself.
+        const char* name = *in->table().saveButton ? in->table().saveButton : "cmdSave";
+        auto* button = named<QPushButton>(in, QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    int rows(const char* table) const
+    {
+        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+        if (!count.isValid() || count.step() != db::Statement::Step::Row) return -1;
+        return static_cast<int>(count.integer(0));
+    }
+
+    LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    QHash<QString, QString> ids;
+};
+
+// ---- Date, time and number boxes ----
+
+struct BoxCase {
+    const char* window;
+    std::vector<Typed> fills; // the rest of a form that would be stored
+    Typed bad;
+    const char* message;      // the one message, or its first line
+    const char* table;
+};
+
+const BoxCase boxCases[] = {
+    {"frmJournal", {{"txtNote", "Fed"}}, {"txtJournalDate", "31/02/2026"},
+     "Please enter the journal date in a date format", "journal"},
+    {"frmJournal", {{"txtNote", "Fed"}, {"txtJournalDate", "01/05/2024"}}, {"txtJournalTime", "1x:30"},
+     "Please enter the journal time in valid time format eg 1:23pm, 13:23, 13.23", "journal"},
+    {"frmAddWeight", {{"picName", "@Bella"}, {"txtWeight", "2"}, {"txtWeightTime", "10:00"}}, {"txtWeightDate", "31/02/2026"},
+     "Please enter the weight date in a date format", "weights"},
+    {"frmAddWeight", {{"picName", "@Bella"}, {"txtWeight", "2"}, {"txtWeightDate", "01/05/2024"}}, {"txtWeightTime", "25:61"},
+     "Please enter time in valid time format eg 1:23pm, 13:23, 13.23", "weights"},
+    {"frmAddWeight", {{"picName", "@Bella"}, {"txtWeightDate", "01/05/2024"}, {"txtWeightTime", "10:00"}}, {"txtWeight", "2x"},
+     "Weight must be a number", "weights"},
+    {"frmAddHeat", {{"txtHeatDate", "01/05/2024", 1}, {"txtHeatDate", "02/05/2024", 2}, {"txtHeatDate", "03/05/2024", 3}},
+     {"txtHeatDate", "31/02/2026", 0}, "", "heat"},
+    {"frmAddBreed", {{"picFather", "@Duke"}, {"picMother", "@Bella"}, {"txtMated", "01/01/2024"}},
+     {"TxtBorn", "31/02/2026"},
+     "Please enter the date of birth in the same date format as your Operating System Settings.", "breeding"},
+    {"frmAddBreed", {{"picFather", "@Duke"}, {"picMother", "@Bella"}}, {"txtMated", "31/02/2026"},
+     "Please enter the date mated in the same date format as your Operating System Settings.", "breeding"},
+    {"frmAddBreed", {{"picFather", "@Duke"}, {"picMother", "@Bella"}, {"txtMated", "01/01/2024"}},
+     {"txtBoarNum", "ab"}, "", "breeding"},
+    {"frmAddClutch",
+     {{"cboBreed", "Leghorn"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}, {"txtLayed", "01/01/2024"}},
+     {"TxtHatched", "31/02/2026"},
+     "Please enter the date of lay in the same date format as your Operating System Settings.", "breeding"},
+    {"frmAddClutch",
+     {{"cboBreed", "Leghorn"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}, {"txtLayed", "01/01/2024"}},
+     {"txtEggNum", "ab"}, "Eggs must be a numeric value", "breeding"},
+    {"frmAddBulkMating", {{"picFather", "@Duke"}}, {"txtMated", "31/02/2026"},
+     "Please enter the date mated in the same date format as your Operating System Settings.", "breeding"},
+    {"frmAddPurchase", {{"picName", "@Bella"}, {"txtPrice", "10"}}, {"txtDatePurchased", "31/02/2026"},
+     "Please enter the date purchased in the same date format as your Operating System Settings.", "purchases"},
+    {"frmAddPurchase", {{"picName", "@Bella"}, {"txtDatePurchased", "01/05/2024"}}, {"txtPrice", "ab"},
+     "Please enter the price as a numeric value.", "purchases"},
+    {"frmAddSold", {{"picName", "@Bella"}, {"txtPrice", "10"}}, {"txtDateSold", "31/02/2026"},
+     "Please enter the date paid in full in the same date format as your Operating System Settings.", "soldStock"},
+    {"frmAddSold", {{"picName", "@Bella"}, {"txtPrice", "10"}}, {"txtDateCollected", "31/02/2026"},
+     "Please enter the date collected in the same date format as your Operating System Settings.", "soldStock"},
+    {"frmAddSold", {{"picName", "@Bella"}, {"txtPrice", "10"}}, {"txtDateForSale", "31/02/2026"},
+     "Please enter the date available for sale in the same date format as your Operating System Settings.",
+     "soldStock"},
+    {"frmAddSold", {{"picName", "@Bella"}}, {"txtDeposit", "ab"},
+     "Please enter the deposit amount as a numeric value", "soldStock"},
+    {"frmAddProduce", {{"picName", "@Bella"}, {"cboProduce", "=Milk"}, {"txtAmount", "3"}}, {"txtDate", "31/02/2026"},
+     "Please enter the produce date in a date format", "produce"},
+    {"frmAddProduce", {{"picName", "@Bella"}, {"cboProduce", "=Milk"}, {"txtDate", "01/05/2024"}}, {"txtAmount", "ab"},
+     "Please enter the amount as a number", "produce"},
+    {"frmAddExpenditure", {{"picName", "@Bella"}, {"txtExpenditure", "Hay"}, {"cboCategory", "Feed"}, {"txtAmount", "3"}},
+     {"txtExpendDate", "31/02/2026"}, "Please enter the expense date in a valid format.", "expenditure"},
+    {"frmAddExpenditure", {{"picName", "@Bella"}, {"txtExpenditure", "Hay"}, {"cboCategory", "Feed"}, {"txtExpendDate", "01/05/2024"}},
+     {"txtAmount", "ab"}, "Please enter an amount in a numerical format.", "expenditure"},
+    {"frmAddWaiting", {{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "=Waiting"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}},
+     {"txtDateDue", "31/02/2026"}, "Please enter the Date Due in a date format.", "waiting"},
+    {"frmAddWaiting", {{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "=Waiting"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}},
+     {"txtDateReceived", "31/02/2026"}, "Please enter the Date Received in a date format.", "waiting"},
+    {"frmAddWaiting", {{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "=Waiting"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}},
+     {"txtPrice", "ab"}, "Please enter the Agreed Price as a numeric value.", "waiting"},
+    {"frmAddShow", {{"picName", "@Bella"}, {"cboShow", "Spring"}, {"txtCompetitorNumber", "4"}},
+     {"txtDate", "31/02/2026"},
+     "Please enter the show date in the same date format as your Operating System Settings.", "shows"},
+    {"frmAddShow", {{"picName", "@Bella"}, {"cboShow", "Spring"}, {"txtDate", "01/05/2024"}},
+     {"txtCompetitorNumber", "ab"}, "Please enter the number of entries as a number", "shows"},
+    {"frmAddShow", {{"picName", "@Bella"}, {"cboShow", "Spring"}, {"txtDate", "01/05/2024"}}, {"txtPoints", "z9"},
+     "Please enter the points as a number", "shows"},
+    {"frmAddDiet", {{"txtDiet", "Hay"}, {"cboMinutes", "30"}}, {"cboHour", "ab"},
+     "Please choose the hour of the feeding from 00 to 23", "diet"},
+    {"frmAddDiet", {{"txtDiet", "Hay"}, {"cboHour", "07"}}, {"cboMinutes", "z9"},
+     "Please choose the minutes of the feeding from 00 to 59", "diet"},
+    {"frmAddVaccination", {{"cboVaccination", "Worming"}}, {"txtVacsDate", "31/02/2026"},
+     "Please enter the treatment date in a valid format", "vaccinations"},
+    {"frmAddVaccination", {{"cboVaccination", "Worming"}, {"txtVacsDate", "01/05/2024"}, {"txtVacsEvery", "7"}},
+     {"txtVacsUntil", "31/02/2026"}, "Please enter a proper date in the UNTIL box", "vaccinations"},
+    {"frmAddVaccination",
+     {{"cboVaccination", "Worming"}, {"txtVacsDate", "01/05/2024"}, {"txtVacsUntil", "01/06/2024"}},
+     {"txtVacsEvery", "ab"}, "Please enter the schedule interval as a number of days", "vaccinations"},
+};
+
+TEST_F(SaveChecks, ABoxHoldingNoDateTimeOrNumberIsRefusedInOneMessageAndNothingIsStored)
+{
+    for (const BoxCase& c : boxCases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.bad.control + " '" + c.bad.text + "'");
+        const int before = rows(c.table);
+        EditWindow* opened = reach(c.window);
+        ASSERT_NE(opened, nullptr);
+        ScriptedMessages shown;
+        shown.answer(Answer::Yes); // for the current animal, should the window ask
+        for (const Typed& fill : c.fills) type(opened, fill);
+        type(opened, c.bad);
+        save(opened);
+
+        ASSERT_EQ(shown.texts().size(), 1u) << shown.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(shown.shown().front().question);
+        EXPECT_TRUE(shown.texts().front().startsWith(QString::fromUtf8(c.message)))
+            << shown.texts().front().toStdString();
+        EXPECT_EQ(rows(c.table), before);
+        EXPECT_TRUE(opened->isVisible()) << "the window stays with what was typed";
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// ---- One message for one refusal ----
+
+struct RefusalCase {
+    const char* window;
+    Mode mode;
+    const char* table; // of the window's rows; Edit edits a new one
+    std::vector<Typed> typed;
+    const char* reason;
+};
+
+const RefusalCase refusalCases[] = {
+    {"frmJournal", Mode::Add, "journal", {{"picName", "@Bella"}}, "Please enter some text in the Notes field"},
+    {"frmJournal", Mode::Edit, "journal", {{"picName", "@Bella"}}, "Please enter some text in the Notes field"},
+    {"frmAddWeight", Mode::Edit, "weights",
+     {{"picName", "@Bella"}, {"txtWeightDate", "01/05/2024"}, {"txtWeightTime", "10:00"}}, "Please enter a weight"},
+    {"frmAddProduce", Mode::Add, "produce",
+     {{"picName", "@Bella"}, {"cboProduce", "=Milk"}, {"txtDate", "01/05/2024"}, {"txtAmount", "ab"}},
+     "Please enter the amount as a number"},
+    {"frmAddProduce", Mode::Edit, "produce",
+     {{"picName", "@Bella"}, {"cboProduce", "=Milk"}, {"txtAmount", "3"}, {"txtDate", ""}},
+     "Please enter the produce date in a date format"},
+    {"frmAddContact", Mode::Add, "contacts", {{"txtCity", "York"}}, "Please enter the person's name."},
+    {"frmAddContact", Mode::Edit, "contacts", {{"txtCity", "York"}}, "Please enter the person's name."},
+    {"frmAddWaiting", Mode::Edit, "waiting",
+     {{"picBuyer", "~Stranger"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "=Waiting"}, {"picFather", "@Duke"},
+      {"picMother", "@Bella"}},
+     "Failed to find waiting record, please select a name from the list"},
+    {"frmAddPurchase", Mode::Add, "purchases", {{"picName", "~Stranger"}, {"txtPrice", "10"}},
+     "Failed to find record index, please select a name from the list"},
+    {"frmAddShow", Mode::Edit, "shows", {{"picName", "@Bella"}, {"txtDate", "01/05/2024"}},
+     "Please choose a show or enter one in the box."},
+};
+
+TEST_F(SaveChecks, ARefusalTheWindowExplainsIsItsOnlyMessage)
+{
+    for (const RefusalCase& c : refusalCases) {
+        SCOPED_TRACE(std::string(c.window) + (c.mode == Mode::Edit ? " edit" : " add"));
+        EditWindow* opened = reach(c.window);
+        ASSERT_NE(opened, nullptr);
+        const bool editing = c.mode == Mode::Edit;
+        QString rowId;
+        if (editing) {
+            rowId = emptyRow(c.table);
+            if (auto* contact = qobject_cast<frmAddContact*>(opened)) {
+                contact->changeEditMode(true);
+                named<QLineEdit>(opened, QStringLiteral("txtID"))->setText(rowId);
+            }
+            opened->setMode(Mode::Edit);
+            opened->setRowId(rowId);
+        }
+        const int before = rows(c.table);
+        ScriptedMessages shown;
+        for (const Typed& typed : c.typed) type(opened, typed);
+        save(opened);
+
+        ASSERT_EQ(shown.texts().size(), 1u) << shown.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(shown.texts().front().trimmed(), QString::fromUtf8(c.reason));
+        EXPECT_EQ(rows(c.table), before);
+        EXPECT_TRUE(opened->isVisible());
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
