@@ -335,7 +335,9 @@ TEST_F(ParentSex, ARecordWindowParentBornAfterItsYoungIsLinkedOnlyAfterYes)
             if (c.asked) expected << ageQuestion(c.role, name, young);
             if (c.linked) expected << afterSave(Linker::Record);
             EXPECT_EQ(shown.texts(), expected);
-            if (c.asked) EXPECT_EQ(shown.shown().front().title, QStringLiteral("Link Parent"));
+            if (c.asked) {
+                EXPECT_EQ(shown.shown().front().title, QStringLiteral("Link Parent"));
+            }
             // No keeps the window with what was typed, to choose again.
             if (!c.linked) {
                 ASSERT_NE(frmAddRecord::sharedIfOpen(), nullptr);

@@ -254,7 +254,7 @@ struct Sent {
 Sent store(const Account& account, const Limits& limits, ProgressContext& context, QFile& file,
            const QString& address)
 {
-    if (!file.seek(0)) return {failedBefore(file.fileName() + QStringLiteral(": ") + file.errorString())};
+    if (!file.seek(0)) return {failedBefore(file.fileName() + QStringLiteral(": ") + file.errorString()), false, {}};
     Transfer transfer(account, limits, context);
     CURL* h = transfer.handle();
     transfer.setAddress(address);
@@ -264,7 +264,7 @@ Sent store(const Account& account, const Limits& limits, ProgressContext& contex
     curl_easy_setopt(h, CURLOPT_READDATA, &file);
     curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, rewindFile);
     curl_easy_setopt(h, CURLOPT_SEEKDATA, &file);
-    Sent sent{transfer.perform()};
+    Sent sent{transfer.perform(), false, {}};
     sent.nameRefused = !sent.outcome.ok && transfer.nameRefused();
     sent.said = transfer.refusal();
     return sent;

@@ -168,24 +168,35 @@ TEST_F(BreedingWindowTest, EachWindowChecksItsEntriesAndShowsEveryFaultInOneBox)
         {"mating: no dates", "frmAddBreed", {{"txtMated", ""}}, false, false, "",
          "You must enter either 'Date Mated' or 'Date Born'\n"},
         {"mating: no parents", "frmAddBreed", {}, true, true, "", "Please choose a Sire\nPlease choose a Dam\n"},
-        {"mating: a date mated that is no date", "frmAddBreed", {{"txtMated", "31/02/2024"}, {"TxtBorn", "x"}},
-         false, false, "",
+        {"mating: a date mated that is no date", "frmAddBreed", {{"txtMated", "31/02/2024"}}, false, false, "",
          "Please enter the date mated in the same date format as your Operating System Settings." + hint + "\n"},
+        {"mating: neither date is one", "frmAddBreed", {{"txtMated", "31/02/2024"}, {"TxtBorn", "x"}}, false, false,
+         "",
+         "Please enter the date mated in the same date format as your Operating System Settings." + hint + "\n"
+             + "Please enter the date of birth in the same date format as your Operating System Settings." + hint
+             + "\n"},
+        {"mating: a date born that is no date beside a date mated", "frmAddBreed", {{"TxtBorn", "31/02/2026"}}, false,
+         false, "", "Please enter the date of birth in the same date format as your Operating System Settings." + hint + "\n"},
         {"mating: a date born that is no date", "frmAddBreed", {{"txtMated", ""}, {"TxtBorn", "soon"}}, false, false,
          "", "Please enter the date of birth in the same date format as your Operating System Settings." + hint + "\n"},
         {"mating: counts", "frmAddBreed",
          {{"txtBoarNum", " "}, {"txtSowNum", "two"}, {"txtStillBorn", "x"}, {"txtUndefined", "y"}}, false, false, "",
          "Cock born must be a numeric value\nFemale born must be a numeric value\nStillborn must be a numeric "
          "value\nUndefined must be a numeric value\n"},
-        {"clutch: all good, the eggs are not checked", "frmAddClutch",
-         {{"txtLayed", "2024-03-01"}, {"txtEggNum", "twelve"}, {"txtMales", "3.5"}}, false, false, "Silkie", ""},
+        {"clutch: all good", "frmAddClutch", {{"txtLayed", "2024-03-01"}, {"txtEggNum", "12"}, {"txtMales", "3.5"}},
+         false, false, "Silkie", ""},
+        {"clutch: eggs that are no number", "frmAddClutch", {{"txtLayed", "2024-03-01"}, {"txtEggNum", "twelve"}},
+         false, false, "Silkie", "Eggs must be a numeric value"},
         {"clutch: breed and mother", "frmAddClutch", {{"txtLayed", "01/03/2024"}}, false, true, "",
          "Please choose a breed\nPlease choose a Dam"},
         {"clutch: no dates", "frmAddClutch", {}, false, false, "Silkie",
          "You must enter either 'Date Layed' or 'Date Hatched'"},
-        {"clutch: a date laid that is no date", "frmAddClutch", {{"txtLayed", "soon"}, {"TxtHatched", "x"}}, false,
-         false, "Silkie",
+        {"clutch: a date laid that is no date", "frmAddClutch", {{"txtLayed", "soon"}}, false, false, "Silkie",
          "Please enter the date layed in the same date format as your Operating System Settings." + hint},
+        {"clutch: neither date is one", "frmAddClutch", {{"txtLayed", "soon"}, {"TxtHatched", "x"}}, false, false,
+         "Silkie",
+         "Please enter the date layed in the same date format as your Operating System Settings." + hint + "\n"
+             + "Please enter the date of lay in the same date format as your Operating System Settings." + hint},
         {"clutch: a date hatched that is no date", "frmAddClutch", {{"TxtHatched", "soon"}}, false, false, "Silkie",
          "Please enter the date of lay in the same date format as your Operating System Settings." + hint},
         {"clutch: counts", "frmAddClutch",
@@ -365,9 +376,12 @@ TEST_F(BreedingWindowTest, AddingAnotherKeepsTheParentsAndNotesAndAddsASecondRow
         BreedingWindow& window = matingOf(c.window, "01/03/2024");
         named<QComboBox>(window, QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
         named<QPlainTextEdit>(window, QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("calm"));
-        for (const QString& name : c.emptied)
-            if (name != QLatin1String("txtID") && name != QString::fromLatin1(window.spec().firstDate))
-                type(named<QLineEdit>(window, name), QStringLiteral("1"));
+        for (const QString& name : c.emptied) {
+            if (name == QLatin1String("txtID") || name == QString::fromLatin1(window.spec().firstDate)) continue;
+            // The date born is checked as a date, the counts as numbers.
+            const bool born = name == QString::fromLatin1(window.spec().bornDate);
+            type(named<QLineEdit>(window, name), born ? QStringLiteral("21/03/2024") : QStringLiteral("1"));
+        }
         {
             ScriptedMessages shown;
             shown.answer(Answer::Yes);

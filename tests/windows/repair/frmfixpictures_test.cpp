@@ -167,7 +167,9 @@ TEST_F(RepairPictureCommands, CopyAllDatabasePicturesToFileWithoutStoredPictures
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM pictures")));
-        if (c.rows) ASSERT_TRUE(publicVar.db->exec(QString::fromLatin1(c.rows), {rex}));
+        if (c.rows) {
+            ASSERT_TRUE(publicVar.db->exec(QString::fromLatin1(c.rows), {rex}));
+        }
         ScriptedProgress progress;
         const qsizetype before = msgs.texts().size();
         compactions = 0;
