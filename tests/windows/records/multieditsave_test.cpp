@@ -554,8 +554,12 @@ TEST_F(MultiEditSaveTest, DeceasedSetsItsDateAndReason)
         {"", "", "", "old"},
         {"05/04/2019", "Old age", "2019-04-05", "Old age"},
         {"2019-04-05", "x", "2019-04-05", ""},
-        {"soon", "O'Hara's cold", "", "O`Hara`s cold"},
+        // A date that is none is refused and stores nothing.
+        {"soon", "O'Hara's cold", nullptr, nullptr},
     };
+    const QString refused = QStringLiteral(
+        "Error updating records\n\nPlease enter the date deceased in the same date format as your Operating System "
+        "Settings.");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date);
         exec(QStringLiteral("DELETE FROM tree"));
@@ -568,6 +572,16 @@ TEST_F(MultiEditSaveTest, DeceasedSetsItsDateAndReason)
         type(record, QStringLiteral("txtDateDeceased"), QString::fromLatin1(c.date));
         type(record, QStringLiteral("cboDeceasedReason"), QString::fromLatin1(c.reason));
 
+        if (!c.storedDate) {
+            EXPECT_EQ(save(record), QStringList{refused});
+            EXPECT_EQ(column(first, QStringLiteral("dateDeceased")), QStringLiteral("2001-01-01"));
+            for (const QString& id : {first, last}) {
+                EXPECT_EQ(column(id, QStringLiteral("deceased")), QStringLiteral("<null>"));
+                EXPECT_EQ(column(id, QStringLiteral("deceasedReason")), QStringLiteral("old"));
+            }
+            closeRecord();
+            continue;
+        }
         EXPECT_EQ(save(record), QStringList{saved});
         for (const QString& id : {first, last}) {
             EXPECT_EQ(column(id, QStringLiteral("deceased")), QStringLiteral("True"));
