@@ -13,14 +13,17 @@
 #include "herdgenerator.h"
 
 #include "base/choosers.h"
+#include "base/guiwait.h"
 #include "base/messages.h"
 #include "base/programsettings.h"
+#include "base/progress.h"
 #include "data/lineage/animalsdictionary.h"
 #include "engine/pedigree/kinship.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
 #include "data/pictures/displaygraphics.h"
 #include "data/db/undodata.h"
+#include "widgets/frmwait.h"
 #include "widgets/publicvar.h"
 #include "windows/cages/frmcage.h"
 #include "windows/calculator/frmcalculator.h"
@@ -442,6 +445,9 @@ void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
     const bool mating = state.range(0) == 1;
     const auto [sire, dam] = youngestParents(benchherd::herdFile());
     if (mating && (sire.isEmpty() || dam.isEmpty())) return state.SkipWithError("no litter with both parents");
+    // The program's wait window, as at start: what the GUI thread waits for
+    // is waited for inside it.
+    frmWaitReporter::install();
     benchherd::MainWindowHerd herd;
     guigap::Measured longest;
     bool done = true;
@@ -466,6 +472,8 @@ void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
         state.ResumeTiming();
     }
     guigap::report(state, longest);
+    (void)progress::setReporter(nullptr);
+    (void)guiWait::setWaiter(nullptr);
 }
 BENCHMARK(BM_WindowGapFirstActionAfterOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

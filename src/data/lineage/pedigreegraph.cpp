@@ -790,10 +790,11 @@ struct Service {
 };
 
 // From how many nodes the GUI thread reads the graph on a worker, inside the
-// wait window, rather than in place (about a tenth of a second's read), and
+// wait window, rather than in place (a read from a cold cache that can pass
+// the moment the GUI thread may wait), and
 // what the worker does before it reads (tests hold it there).
 struct ReadAside {
-    int fromNodes = 100000;
+    int fromNodes = 20000;
     std::function<void()> pause;
 };
 
