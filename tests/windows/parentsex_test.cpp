@@ -97,6 +97,14 @@ protected:
         closeEverything();
         BreedingFixture::TearDown();
     }
+    // An owned parent of the role's sex, born on `born` ("" unknown); its name.
+    QString elder(Role role, const char* born, int number)
+    {
+        const QString name = QStringLiteral("Elder%1").arg(number);
+        animal({{"name", name}, {"sex", role == Role::Sire ? "male" : "female"}, {"owner", "True"},
+                {"dob", QString::fromLatin1(born)}});
+        return name;
+    }
 
     // The picker of a chooser: the name searched for, its row clicked, OK.
     static void pickThrough(nameChooser* chooser, const QString& name)
@@ -322,9 +330,7 @@ TEST_F(ParentSex, ARecordWindowParentBornAfterItsYoungIsLinkedOnlyAfterYes)
     for (const AgeCase& c : ageCases) {
         SCOPED_TRACE(ageTrace(c));
         ++number;
-        const QString name = QStringLiteral("Elder%1").arg(number);
-        animal({{"name", name}, {"sex", c.role == Role::Sire ? "male" : "female"}, {"owner", "True"},
-                {"dob", QString::fromLatin1(c.parentBorn)}});
+        const QString name = elder(c.role, c.parentBorn, number);
         const QString young = QStringLiteral("Newborn%1").arg(number);
         {
             ScriptedMessages shown;
@@ -355,9 +361,7 @@ TEST_F(ParentSex, AMultiEditParentBornAfterASelectedAnimalIsLinkedOnlyAfterYes)
     for (const AgeCase& c : ageCases) {
         SCOPED_TRACE(ageTrace(c));
         ++number;
-        const QString name = QStringLiteral("Elder%1").arg(number);
-        animal({{"name", name}, {"sex", c.role == Role::Sire ? "male" : "female"}, {"owner", "True"},
-                {"dob", QString::fromLatin1(c.parentBorn)}});
+        const QString name = elder(c.role, c.parentBorn, number);
         // An animal of no known birth first: the one born before the parent is named.
         const QString unknown = animal({{"name", QStringLiteral("Unknown%1").arg(number)}});
         const QString young = animal({{"name", QStringLiteral("Young%1").arg(number)}, {"prefix", "Oak"},
