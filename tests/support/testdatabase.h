@@ -47,6 +47,14 @@ public:
         user->getSettings(*connection_, User::ProgramDates::FollowCountry);
         return Herd(connection_, std::move(user), HerdFolders::under(dir_.path()));
     }
+    // One herd of this file for the length of the test, as the main window
+    // holds the open herd and hands it to the windows it opens: made on the
+    // first call (its settings read then), the same one on every later call.
+    const std::shared_ptr<Herd>& openHerd()
+    {
+        if (!openHerd_) openHerd_ = std::make_shared<Herd>(herd());
+        return openHerd_;
+    }
 
     // Empties the settings record, as in a database whose settings were never entered.
     void clearSettings() { exec(QStringLiteral("DELETE FROM settings")); }
@@ -64,4 +72,5 @@ private:
     QTemporaryDir dir_;
     QString path_;
     std::shared_ptr<db::Connection> connection_;
+    std::shared_ptr<Herd> openHerd_;
 };
