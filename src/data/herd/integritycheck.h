@@ -9,6 +9,9 @@
 // the findings are kept. Their lines then go into the report in record order
 // in short slices on the GUI thread, so the window stays responsive and the
 // wait window's Stop button is honoured between slices.
+//
+// The run is in integritycheck.cpp; each family of checks and the animals in
+// memory have a file of their own, listed in integritycheck_shared.h.
 
 #include "data/herd/herd.h"
 
