@@ -1,10 +1,6 @@
 #include "engine/pedigree/inbreedingengine.h"
 
-#include "data/lineage/coiwriter.h"
 #include "data/herd/connectdata.h"
-#include "data/lineage/idindex.h"
-#include "data/lineage/oldestfirst.h"
-#include "data/db/schema.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_numbers.h"
@@ -16,6 +12,7 @@
 #include "data/lineage/pedigreegraph.h"
 #include "engine/pedigree/ancestorpairs.h"
 #include "engine/pedigree/familytree.h"
+#include "engine/pedigree/inbreedingrun.h"
 #include "engine/pedigree/kinship.h"
 
 #include <QSet>
@@ -23,11 +20,8 @@
 #include <unordered_map>
 
 #include <algorithm>
-#include <bit>
-#include <future>
 #include <cmath>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -396,206 +390,10 @@ double inbreedingold::findCoefficient(db::Connection& connection, const QString&
     return totalCoefficient;
 }
 
-namespace {
-
-// An animal of the results: whether it has no stored value, the value as a
-// number, and its place in the order by name.
-struct ResultItem {
-    double value = 0;
-    qint64 id = 0;
-    quint32 rank = 0;
-    bool none = true;
-};
-
-// Highest coefficient first by number (not as text), records without one
-// last, equal values by name: made here rather than by a sort of the table.
-void sortResults(std::vector<ResultItem>& items)
-{
-    std::sort(items.begin(), items.end(), [](const ResultItem& a, const ResultItem& b) {
-        if (a.none != b.none) return b.none;
-        if (a.value != b.value) return a.value > b.value;
-        return a.rank < b.rank;
-    });
-}
-
-// Every record's id in the order by name, from its index. Room for
-// `expected` records is made at once.
-std::vector<qint64> idsByName(db::Connection& connection, std::size_t expected = 0)
-{
-    std::vector<qint64> order;
-    order.reserve(expected);
-    db::Statement statement = connection.prepare(
-        QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
-    while (statement.step() == db::Statement::Step::Row) order.push_back(statement.integer(0));
-    return order;
-}
-
-// The records of `order` (ids by name) without a value yet; `byId` gets
-// each id's place. The order is let go of.
-std::vector<ResultItem> itemsOf(std::vector<qint64> order, ids::NumberIndex& byId)
-{
-    std::vector<ResultItem> items;
-    if (order.empty()) return items;
-    items.reserve(order.size());
-    const auto [lowest, highest] = std::minmax_element(order.begin(), order.end());
-    byId.prepare(*lowest, *highest, order.size());
-    for (const qint64 id : order) {
-        byId.insert(id, int(items.size()));
-        items.push_back({0.0, id, quint32(items.size()), true});
-    }
-    return items;
-}
-
-// Whether the herd spans a studbook's ids: a connection of its own costs its
-// key derivation (tens of milliseconds), which only a large herd's reads
-// earn back.
-bool isStudbook(db::Connection& connection)
-{
-    constexpr qint64 studbookIds = 100000;
-    db::Statement span = connection.prepare(
-        QStringLiteral("SELECT (SELECT max(rowid) FROM tree) - (SELECT min(rowid) FROM tree)"));
-    return span.isValid() && span.step() == db::Statement::Step::Row && !span.isNull(0)
-           && span.integer(0) >= studbookIds;
-}
-
-// The stored values as the database turns the texts into numbers, read from
-// the index of the coefficients.
-std::vector<ResultItem> storedOrder(db::Connection& connection)
-{
-    ids::NumberIndex byId;
-    std::vector<ResultItem> items = itemsOf(idsByName(connection), byId);
-    db::Statement values =
-        connection.prepare(QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree"));
-    while (values.step() == db::Statement::Step::Row) {
-        const int found = byId.find(values.integer(0));
-        if (found < 0) continue;
-        items[std::size_t(found)].none = values.integer(1) != 0;
-        items[std::size_t(found)].value = values.real(2);
-    }
-    sortResults(items);
-    return items;
-}
-
-// The ids of the results in their order; the items are let go of first, so
-// that they are not held beside the texts of the ids.
-CoiResults describeResults(std::vector<ResultItem> items, qint64 found, double sum, qint64 total)
-{
-    std::vector<qint64> order;
-    order.reserve(items.size());
-    for (const ResultItem& item : items) order.push_back(item.id);
-    std::vector<ResultItem>().swap(items);
-    CoiResults results;
-    const double average = total >= 1 ? sum / double(total) : 0.0;
-    results.description = language::gl(QStringLiteral("Found inbreeding in ")) + QString::number(found)
-                          + QLatin1Char(' ') + language::gl(QStringLiteral("records")) + QLatin1Char('\n')
-                          + language::gl(QStringLiteral("Average inbreeding coefficient")) + QStringLiteral(": ")
-                          + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n')
-                          + QStringLiteral("Select a row to view individual calculation");
-    results.ids.reserve(qsizetype(order.size()));
-    for (const qint64 id : order) results.ids.append(QString::number(id));
-    return results;
-}
-
-// "Stopped: the coefficients of 5 of 12 animals were stored; run Update All
-// again to finish."
-QString stoppedText(qint64 stored, qint64 total)
-{
-    using language::gl;
-    return gl(QStringLiteral("Stopped: the coefficients of")) + QLatin1Char(' ') + QString::number(stored)
-           + QLatin1Char(' ') + gl(QStringLiteral("of")) + QLatin1Char(' ') + QString::number(total) + QLatin1Char(' ')
-           + gl(QStringLiteral("animals were stored; run Update All again to finish."));
-}
-
-// Every record's stored value as the run counts it (a text that is no number
-// as 0), read from the index of the coefficients in one pass.
-std::unordered_map<qint64, double> storedValues(db::Connection& connection)
-{
-    std::unordered_map<qint64, double> values;
-    const std::optional<oldestFirst::StoredCoefficients> stored = oldestFirst::read(connection);
-    if (!stored) return values;
-    for (const oldestFirst::StoredCoefficient& record : stored->records)
-        values.emplace(record.id, record.text < 0 ? 0.0 : stored->texts.at(record.text).toDouble());
-    return values;
-}
-
-// The texts of a run's values, each distinct value formatted once, with the
-// number the database reads back from it. Values are the same when their
-// bits are.
-class RunTexts {
-public:
-    std::size_t placeOf(double coefficient)
-    {
-        const auto [found, added] = places_.try_emplace(std::bit_cast<quint64>(coefficient), entries_.size());
-        if (added) {
-            const QByteArray text = inbreedingold::coiText(coefficient).toLatin1();
-            entries_.push_back({pool_.add(QByteArrayView(text)), QByteArrayView(text).toDouble(), coefficient});
-        }
-        return found->second;
-    }
-    QByteArrayView text(std::size_t place) const { return pool_.at(entries_[place].text); }
-    double number(std::size_t place) const { return entries_[place].number; }
-    // The value itself.
-    double coefficient(std::size_t place) const { return entries_[place].coefficient; }
-
-private:
-    struct Entry {
-        qint64 text = 0;
-        double number = 0;
-        double coefficient = 0;
-    };
-    std::unordered_map<quint64, std::size_t> places_;
-    std::vector<Entry> entries_;
-    ids::TextPool pool_;
-};
-
-// How the writes of a run went.
-struct WriteOutcome {
-    std::size_t written = 0;  // values of the stretches written
-    qint64 rowsWritten = 0;
-    bool failed = false;
-    bool stopped = false;
-};
-
-// The values (ascending by id, each differing from the stored text read
-// before) in stretches of ids, one transaction for all: a Stop between
-// stretches keeps those written, a failure keeps nothing. `between` reports
-// progress before each stretch after the first and says whether to stop.
-// The index of the coefficients stays and takes each write: its entries lie
-// in id order, as the writes go, and on a studbook whose every value is
-// written that costs less than dropping it and making it again after the
-// writes (a pass over the whole table).
-template <typename Between>
-WriteOutcome writeStretches(db::Connection& connection, std::span<const CoiWriter::Value> values, Between&& between)
-{
-    constexpr std::size_t valuesPerStretch = 2000;
-    WriteOutcome outcome;
-    if (values.empty()) return outcome;
-    db::Transaction transaction(connection);
-    CoiWriter writer(connection, values);
-    outcome.failed = !transaction.isActive() || !writer.isValid();
-    if (outcome.failed) return outcome;
-    while (outcome.written < values.size() && !outcome.failed) {
-        if (outcome.written > 0 && between()) {
-            outcome.stopped = true;
-            break;
-        }
-        const std::size_t end = std::min(values.size(), outcome.written + valuesPerStretch);
-        outcome.failed = !writer.write(outcome.written, end);
-        if (!outcome.failed) outcome.written = end;
-    }
-    outcome.rowsWritten = writer.rowsWritten();
-    // What was written stays, whatever ended the run, unless a write failed:
-    // then nothing of the run is kept.
-    if (!outcome.failed) outcome.failed = !transaction.commit();
-    return outcome;
-}
-
-} // namespace
-
 CoiResults inbreedingold::DisplayCOIResults(db::Connection& connection, qint64 found, double sum, qint64 total)
 {
     if (!connection.isOpen()) return {};
-    return describeResults(storedOrder(connection), found, sum, total);
+    return coirun::storedResults(connection, found, sum, total);
 }
 
 bool inbreedingold::beginRun(db::Connection& herd)
@@ -619,197 +417,81 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
     // writes of a whole herd would spill over and over: it takes the herd's.
     (void)dataConnect::useHerdCache(connection);
 
-    // What the run writes is known: any other change in between shows here.
+    // Read. What the run writes is known: any other change in between shows
+    // here. Every coefficient is in memory first, from the pedigree as it is
+    // now, before the records and the order by name are read: the
+    // computation's own room is given back before theirs is taken.
     const db::Connection::ChangeStamp beforeRead = connection.changeStamp();
-    // The order by name for the results, which the run's writes leave as it
-    // is, read beside the run's own reads on a connection of its own; taken
-    // before the writes begin, which a reader would hold up.
-    struct ByName {
-        std::vector<qint64> order;
-        bool read = false;
-    };
-    // Every coefficient in memory first, from the pedigree as it is now,
-    // before the records and the order by name are read: the computation's
-    // own room is given back before theirs is taken.
     const std::shared_ptr<pedigree::ExactInbreeding> exact = runEngine_;
     const bool computedAll = exact->computeAll(stop_.get());
     // The pedigree counts about as many animals as the table rows.
     const auto expected = std::size_t(std::max(0, exact->graph().size()));
-    std::future<ByName> byNameAhead;
-    if (!onlyNew && !connection.inTransaction() && isStudbook(connection))
-        byNameAhead = std::async(std::launch::async, [&connection, expected] {
-            ByName byName;
-            db::Connection beside;
-            byName.read = beside.openReadOnlyBeside(connection);
-            if (byName.read) byName.order = idsByName(beside, expected);
-            return byName;
-        });
-    // The records oldest first with their stored texts, from the index of
-    // the coefficients: what a run would write again is known before it
-    // writes.
-    std::optional<oldestFirst::StoredCoefficients> oldest =
-        oldestFirst::read(connection, oldestFirst::Contents::Coefficients, expected);
-    if (!oldest) return result;
-    std::vector<oldestFirst::StoredCoefficient> records = std::move(oldest->records);
-    ids::TextPool storedTexts = std::move(oldest->texts);
-    oldest.reset();
-    if (records.empty()) return result;
-    // Each record's id, and its stored value as a number (the run's own once
-    // committed), held to the end of the run; the records as read are let go
-    // of before the writes.
-    std::vector<qint64> recordIds;
-    std::vector<double> stored;
-    recordIds.reserve(records.size());
-    stored.reserve(records.size());
-    for (const oldestFirst::StoredCoefficient& record : records) {
-        recordIds.push_back(record.id);
-        stored.push_back(record.text < 0 ? 0.0 : storedTexts.at(record.text).toDouble());
-    }
-
-    result.total = static_cast<qint64>(records.size());
+    coirun::NamesAhead namesAhead;
+    if (!onlyNew) namesAhead.start(connection, expected);
+    coirun::Records records = coirun::readRecords(connection, expected);
+    if (records.ids.empty()) return result;
+    result.total = static_cast<qint64>(records.ids.size());
     Q_EMIT runStarted();
 
-    qint64 foundThisRun = 0;
-    bool interrupted = !computedAll;
-    // The records are visited oldest first (the progress and a Stop follow
-    // that order); the values are then written in the table's own order,
-    // which touches each of its pages once. All of it is one transaction, so
-    // the order of the writes is seen by nobody.
-    // Each distinct value and its text once: a studbook holds far fewer
-    // distinct values than records, and formatting one costs more than
-    // finding it again. A computed record is its place and its value's.
-    RunTexts texts;
-    struct Computed {
-        quint32 record;
-        quint32 value : 31;   // place in `texts`
-        quint32 differs : 1;  // from the stored text read first: to be written
-    };
-    std::vector<Computed> computed;
-    // At most one for each record: room made once, not grown by copies.
-    computed.reserve(records.size());
-    // "Calculated COI for 5 of 12 records.\n2 inbreeding percentages found",
-    // made for every fifth record of a studbook: put together in one piece.
-    const QString ofTotal = QStringLiteral(" of ") + QString::number(result.total) + QStringLiteral(" records.\n");
-    const auto report = [&] {
-        QString message;
-        message.reserve(ofTotal.size() + 64);
-        message.append(QLatin1String("Calculated COI for ")).append(QString::number(result.visited)).append(ofTotal);
-        message.append(QString::number(foundThisRun)).append(QLatin1String(" inbreeding percentages found"));
-        Q_EMIT progress(message, result.total, result.visited);
-    };
-    for (std::size_t at = 0; at < records.size(); ++at) {
-        if (interrupted || *stop_) break;
-        ++result.visited;
-        if (onlyNew && stored[at] > 0) continue;
-        const double coefficient = exact->inbreeding(exact->graph().indexOfNumber(recordIds[at]));
-        if (coefficient > 0) ++foundThisRun;
-        if (result.visited % 5 == 0) report();
-        const std::size_t value = texts.placeOf(coefficient);
-        const qint64 text = records[at].text;
-        const bool differs = text < 0 || storedTexts.at(text) != texts.text(value);
-        computed.push_back({quint32(at), quint32(value), differs ? 1u : 0u});
-        if (*stop_) interrupted = true;
-    }
-    // Only the values that differ from those read are written, in the order
-    // of the ids. The records as read and their texts go first: what is left
-    // to do needs only the ids, the values and whether each differs.
-    std::vector<oldestFirst::StoredCoefficient>().swap(records);
-    storedTexts = ids::TextPool();
-    const auto differing = std::size_t(
-        std::count_if(computed.begin(), computed.end(), [](const Computed& entry) { return entry.differs != 0; }));
-    std::vector<CoiWriter::Value> values;
-    values.reserve(differing);
-    for (const Computed& entry : computed)
-        if (entry.differs) values.push_back({recordIds[entry.record], texts.text(entry.value)});
-    std::sort(values.begin(), values.end(),
-              [](const CoiWriter::Value& a, const CoiWriter::Value& b) { return a.id < b.id; });
+    // Compute. The records are visited oldest first; the values are then
+    // written in the order of the ids, which touches each page of the table
+    // once. All of it is one transaction, so the order of the writes is seen
+    // by nobody.
+    const coirun::ProgressLine line(result.total);
+    const auto report = [&](qint64 visited, qint64 found) { Q_EMIT progress(line(visited, found), result.total, visited); };
+    coirun::Computation computation = coirun::compute(*exact, records, onlyNew, computedAll, *stop_, report);
+    result.visited = computation.visited;
+    // What is left to do needs only the ids, the values and whether each
+    // differs: the records as read and their texts go first.
+    records.releaseRead();
 
-    // The new values count only once they are committed; until then the
-    // stored ones stand, and a failed write leaves them standing. Writing a
-    // whole studbook takes a while: the window hears of it between stretches
-    // of ids, and a Stop ends the writes there, keeping those made.
-    ByName ahead = byNameAhead.valid() ? byNameAhead.get() : ByName();
-    const WriteOutcome outcome = writeStretches(connection, values, [&] {
-        report();
+    // Write. Only the values that differ from those read, in stretches: the
+    // window hears of a studbook's writes between them, and a Stop ends the
+    // writes there, keeping those made. The new values count only once they
+    // are committed; until then the stored ones stand, and a failed write
+    // leaves them standing.
+    std::vector<CoiWriter::Value> values = coirun::valuesToWrite(computation, records.ids);
+    std::optional<std::vector<qint64>> byName = namesAhead.take();
+    const coirun::WriteOutcome outcome = coirun::writeStretches(connection, values, [&] {
+        report(computation.visited, computation.found);
         return bool(*stop_);
     });
-    if (outcome.stopped) interrupted = true;
-    const bool writeFailed = outcome.failed;
-    const QString writeError = writeFailed ? connection.lastError() : QString();
+    if (outcome.stopped) computation.interrupted = true;
+    const QString writeError = outcome.failed ? connection.lastError() : QString();
     // Every record holds the run's own text: "Update All" went through them
     // all and wrote every one that differed.
-    const bool allFromRun =
-        !onlyNew && !writeFailed && computed.size() == recordIds.size() && outcome.written == values.size();
-    // Nothing but the run's writes changed the file: the values read before
-    // and the order by name still hold.
-    const db::Connection::ChangeStamp afterRun = connection.changeStamp();
-    const bool onlyRunWrote = afterRun.opening == beforeRead.opening && afterRun.dataVersion == beforeRead.dataVersion
-                              && afterRun.changes == beforeRead.changes + outcome.rowsWritten;
-    if (!onlyNew && !allFromRun && !onlyRunWrote) {
-        // The records the run left keep their stored values (all of them
-        // after a failed write), as they are now.
-        const std::unordered_map<qint64, double> storedById = storedValues(connection);
-        for (std::size_t at = 0; at < recordIds.size(); ++at) {
-            const auto found = storedById.find(recordIds[at]);
-            stored[at] = found == storedById.end() ? 0.0 : found->second;
-        }
-    }
-    if (!writeFailed) {
-        // The values written are those of the ids below the first not
-        // written: they were written in the order of the ids.
-        const bool everyWrite = outcome.written == values.size();
-        const qint64 firstLeft = everyWrite ? 0 : values[outcome.written].id;
-        for (const Computed& entry : computed) {
-            if (entry.differs && !everyWrite && recordIds[entry.record] >= firstLeft) continue;
-            stored[entry.record] = texts.coefficient(entry.value);
-            ++result.computed;
-        }
-    }
+    const bool allFromRun = !onlyNew && !outcome.failed && computation.computed.size() == records.ids.size()
+                            && outcome.written == values.size();
+    const bool onlyRunWrote = coirun::onlyRunWrote(beforeRead, connection.changeStamp(), outcome.rowsWritten);
+    if (!onlyNew && !allFromRun && !onlyRunWrote) coirun::rereadStored(connection, records);
+    if (!outcome.failed) result.computed = coirun::keepCommitted(records, computation, values, outcome);
     // The writes are done with: their room goes before the results' list is made.
     std::vector<CoiWriter::Value>().swap(values);
 
-    for (const double value : stored) {
+    for (const double value : records.stored) {
         if (value > 0) {
             ++result.found;
             result.sum += value;
         }
     }
-    if (writeFailed) {
+    if (outcome.failed) {
         result.end = CoiRunResult::End::Failed;
         result.description =
             language::gl(QStringLiteral("The inbreeding coefficients could not be saved.")) + QLatin1Char('\n') + writeError;
-    } else if (interrupted) {
+    } else if (computation.interrupted) {
         result.end = CoiRunResult::End::Interrupted;
         // What Update All committed before the Stop stays and is right: the
         // user is told how much, and how to finish.
         result.description = onlyNew ? language::gl(QStringLiteral("Operation interrupted"))
-                                     : stoppedText(result.computed, result.total);
+                                     : coirun::stoppedText(result.computed, result.total);
     } else {
         result.end = CoiRunResult::End::Completed;
         // The average is over the stored values of all records, those an
-        // "Update New" left as they were included. After "Update All" that
-        // nothing else changed while it ran, every stored text is the run's
-        // own: the order needs only the names.
-        if (allFromRun && onlyRunWrote) {
-            std::vector<double>().swap(stored);
-            ids::NumberIndex byName;
-            std::vector<ResultItem> items =
-                itemsOf(ahead.read ? std::move(ahead.order) : idsByName(connection, expected), byName);
-            for (const Computed& entry : computed) {
-                const int place = byName.find(recordIds[entry.record]);
-                if (place < 0) continue;
-                items[std::size_t(place)].none = false;
-                items[std::size_t(place)].value = texts.number(entry.value);
-            }
-            // Every value is in the list now: the run's records go before its ids are written out.
-            std::vector<Computed>().swap(computed);
-            std::vector<qint64>().swap(recordIds);
-            byName = ids::NumberIndex();
-            sortResults(items);
-            result.results = describeResults(std::move(items), result.found, result.sum, result.total);
-        } else {
-            result.results = DisplayCOIResults(connection, result.found, result.sum, result.total);
-        }
+        // "Update New" left as they were included.
+        result.results = allFromRun && onlyRunWrote
+                             ? coirun::runResults(connection, std::move(records), std::move(computation),
+                                                  std::move(byName), expected, result.found, result.sum, result.total)
+                             : DisplayCOIResults(connection, result.found, result.sum, result.total);
         result.description = result.results.description;
     }
     result.error = writeError;
