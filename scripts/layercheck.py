@@ -21,6 +21,8 @@
 - no table of the herd file named by a string literal under widgets/ or
   windows/: they name records through the data layer's typed modules
   (data/db/recordtables.h);
+- every record window named in editwindows/recordwindownames.h is declared
+  on editwindows::EditWindow (or on a class that is);
 - every tool or list window stands on the one tool-window base
   (windows/toolwindow/): a window named in toolwindownames.h is declared on
   toolwindow::ToolWindow (or on a class that is), and no file under windows/
@@ -193,11 +195,11 @@ def tool_window_faults(root, sources):
             bases[match.group(1)] = match.group(2)
             declared_in[match.group(1)] = shown
 
-    def on_base(name, seen):
+    def on_base(name, seen, base=r'\btoolwindow::ToolWindow\s*<'):
         listed = bases.get(name, '')
-        if re.search(r'\btoolwindow::ToolWindow\s*<', listed):
+        if re.search(base, listed):
             return True
-        return any(other not in seen and (seen.add(other) or on_base(other, seen))
+        return any(other not in seen and (seen.add(other) or on_base(other, seen, base))
                    for other in re.findall(r'\b(?:public|protected|private)\s+([\w:]+)', listed))
 
     def exempt(shown, extra=()):
@@ -212,6 +214,15 @@ def tool_window_faults(root, sources):
                 faults.append(f'windows/toolwindow/toolwindownames.h: the tool window {name} is declared nowhere')
             elif not exempt(declared_in[name]) and not on_base(name, set()):
                 faults.append(f'{declared_in[name]}: the tool window {name} does not stand on the tool-window base')
+    record_names_file = os.path.join(root, 'windows', 'editwindows', 'recordwindownames.h')
+    if os.path.exists(record_names_file):
+        with open(record_names_file, encoding='utf-8') as listed:
+            names = TOOL_WINDOW_NAME.findall(without_comments(listed.read()))
+        for name in names:
+            if name not in declared_in:
+                faults.append(f'windows/editwindows/recordwindownames.h: the record window {name} is declared nowhere')
+            elif not on_base(name, set(), r'\beditwindows::EditWindow\b'):
+                faults.append(f'{declared_in[name]}: the record window {name} does not stand on the record-window base')
     record_windows = [shown.rsplit('.', 1)[0] for name, shown in declared_in.items()
                       if re.search(r'\beditwindows::EditWindow\b', bases[name])]
     for shown, code in windows:

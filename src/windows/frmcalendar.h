@@ -82,8 +82,8 @@ public:
     void Toolbar11_DropDownMenuAction(QAction* item, QAction* entry);
     void btnCombined_Action();
 
-    // Where the calendar hands work that comes with later parts of the
-    // program; tests put recorders in.
+    // What the calendar hands on outside the window: its page to the
+    // browser, its list to an outside calendar's file. Tests put recorders in.
     struct Outputs {
         // Writes the calendar page of the list's rows ("calendar#today.html"
         // in the HTML folder) and hands it to the browser; true when written.

@@ -70,7 +70,7 @@ constexpr Column columns[] = {
 const BreedingSpec& clutchSpec()
 {
     static const BreedingSpec spec{
-        .window = {.name = "frmAddClutch",
+        .window = {.name = editwindows::recordWindows("frmAddClutch"),
                    .defaultTitle = " Add Clutch",
                    .layout = clutchwindow::controls,
                    .designWidth = clutchwindow::designWidth,

@@ -32,7 +32,7 @@ public:
     frmAddClutch(editwindows::TabListOwner& lists, QWidget* parent);
 };
 
-// Puts both windows into the registry in place of their stand-ins.
+// Registers the factories of both windows with the registry, under their names.
 void registerWindows(editwindows::EditWindowRegistry& windows, editwindows::TabListOwner& lists, QWidget* parent);
 
 } // namespace breeding

@@ -63,7 +63,7 @@ constexpr Column columns[] = {
 const BreedingSpec& matingSpec()
 {
     static const BreedingSpec spec{
-        .window = {.name = "frmAddBreed",
+        .window = {.name = editwindows::recordWindows("frmAddBreed"),
                    .defaultTitle = "Add Mating",
                    .layout = matingwindow::controls,
                    .designWidth = matingwindow::designWidth,

@@ -33,7 +33,7 @@ namespace {
 
 // Closing refills the Matings list with the option it shows then.
 const editwindows::WindowSpec bulkSpec{
-    .name = "frmAddBulkMating",
+    .name = editwindows::recordWindows("frmAddBulkMating"),
     .defaultTitle = "Add Bulk Mating",
     .layout = bulkmatingwindow::controls,
     .designWidth = bulkmatingwindow::designWidth,
@@ -54,7 +54,7 @@ const QString createGroupItem = QStringLiteral("Create Group");
 
 } // namespace
 
-const char* const frmAddBulkMating::windowName = "frmAddBulkMating";
+const char* const frmAddBulkMating::windowName = editwindows::recordWindows("frmAddBulkMating");
 
 frmAddBulkMating::frmAddBulkMating(editwindows::TabListOwner& lists, std::function<bool()> showTitles,
                                    QWidget* parent)

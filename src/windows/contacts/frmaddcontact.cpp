@@ -35,7 +35,7 @@ NoLists& noLists()
 // The looks of the two modes are the window's own (checkEditMode), not the
 // table's: the adding openers set their own titles.
 const editwindows::WindowSpec contactSpec{
-    .name = "frmAddContact",
+    .name = editwindows::recordWindows("frmAddContact"),
     .defaultTitle = "Add contact",
     .layout = contactwindow::controls,
     .designWidth = contactwindow::designWidth,

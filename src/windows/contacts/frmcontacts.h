@@ -44,8 +44,8 @@ public:
     // chooser's slot when some contact has exactly that category.
     void pickFor(contactChooser* chooser);
 
-    // Where the toolbar hands work that comes with later parts of the
-    // program; tests put recorders in.
+    // What the toolbar hands on outside the window: the import of contacts.
+    // Tests put recorders in.
     struct Outputs {
         std::function<void()> importContacts;
     };

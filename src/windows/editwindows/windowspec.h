@@ -6,6 +6,7 @@
 // runs every record window from its spec; a window of its own adds its form
 // and handlers.
 
+#include "windows/editwindows/recordwindownames.h"
 #include "windows/layout/controlspec.h"
 
 #include <span>

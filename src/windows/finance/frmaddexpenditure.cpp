@@ -19,7 +19,7 @@ using editwindows::Mode;
 namespace {
 
 const editwindows::WindowSpec expenditureSpec{
-    .name = "frmAddExpenditure",
+    .name = editwindows::recordWindows("frmAddExpenditure"),
     .defaultTitle = "Add Expenditure",
     .layout = expenditurewindow::controls,
     .designWidth = expenditurewindow::designWidth,
@@ -40,7 +40,7 @@ using language::gl;
 
 } // namespace
 
-const char* const frmAddExpenditure::windowName = "frmAddExpenditure";
+const char* const frmAddExpenditure::windowName = editwindows::recordWindows("frmAddExpenditure");
 
 frmAddExpenditure::frmAddExpenditure(editwindows::TabListOwner& lists, QWidget* parent)
     : EditWindow(expenditureSpec, lists, parent)

@@ -26,7 +26,7 @@ namespace {
 const editwindows::CustomClass produceClasses[] = {financeparts::notesArea()};
 
 const editwindows::WindowSpec produceSpec{
-    .name = "frmAddProduce",
+    .name = editwindows::recordWindows("frmAddProduce"),
     .defaultTitle = "Add Produce",
     .layout = producewindow::controls,
     .designWidth = producewindow::designWidth,
@@ -52,7 +52,7 @@ QString currentAnimalName()
 
 } // namespace
 
-const char* const frmAddProduce::windowName = "frmAddProduce";
+const char* const frmAddProduce::windowName = editwindows::recordWindows("frmAddProduce");
 
 frmAddProduce::frmAddProduce(editwindows::TabListOwner& lists, QWidget* parent)
     : EditWindow(produceSpec, lists, parent)

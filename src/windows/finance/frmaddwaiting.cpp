@@ -28,7 +28,7 @@ const editwindows::CustomClass waitingClasses[] = {financeparts::notesArea()};
 // The chosen entry stays chosen after the window closes, so Edit opens it
 // again; the list comes back with the option shown as the window closes.
 const editwindows::WindowSpec waitingSpec{
-    .name = "frmAddWaiting",
+    .name = editwindows::recordWindows("frmAddWaiting"),
     .defaultTitle = "Add to Waiting list",
     .layout = waitingwindow::controls,
     .designWidth = waitingwindow::designWidth,
@@ -55,7 +55,7 @@ QString settingsWord(QString User::*word)
 
 } // namespace
 
-const char* const frmAddWaiting::windowName = "frmAddWaiting";
+const char* const frmAddWaiting::windowName = editwindows::recordWindows("frmAddWaiting");
 
 frmAddWaiting::frmAddWaiting(editwindows::TabListOwner& lists, QWidget* parent)
     : EditWindow(waitingSpec, lists, parent)

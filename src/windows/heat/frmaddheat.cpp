@@ -24,7 +24,7 @@ using editwindows::TabList;
 namespace {
 
 const editwindows::WindowSpec heatSpec{
-    .name = "frmAddHeat",
+    .name = editwindows::recordWindows("frmAddHeat"),
     .defaultTitle = "Add Heat Cycle",
     .layout = heatwindow::controls,
     .designWidth = heatwindow::designWidth,
@@ -59,7 +59,7 @@ QString shown(const QDate& date)
 
 } // namespace
 
-const char* const frmAddHeat::windowName = "frmAddHeat";
+const char* const frmAddHeat::windowName = editwindows::recordWindows("frmAddHeat");
 
 frmAddHeat::frmAddHeat(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(heatSpec, lists, parent)
 {

@@ -30,7 +30,7 @@ const editwindows::BoxCheck journalBoxes[] = {
 };
 
 const editwindows::WindowSpec journalSpec{
-    .name = "frmJournal",
+    .name = editwindows::recordWindows("frmJournal"),
     .defaultTitle = "Add Journal",
     .layout = journalwindow::controls,
     .designWidth = journalwindow::designWidth,
@@ -51,7 +51,7 @@ using language::gl;
 
 } // namespace
 
-const char* const frmJournal::windowName = "frmJournal";
+const char* const frmJournal::windowName = editwindows::recordWindows("frmJournal");
 
 frmJournal::frmJournal(editwindows::TabListOwner& lists, QWidget* parent, Clock clock)
     : EditWindow(journalSpec, lists, parent),

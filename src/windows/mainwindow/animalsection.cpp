@@ -1,5 +1,4 @@
 // The Animal section: Individual, Journal, Tree, Descendants, Shows and Documents pages.
-// Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "data/db/guarded.h"

@@ -455,7 +455,7 @@ private:
     void _Layout();
     void CreateControls();
     void bindControls();
-    // The finished record windows take the place of their stand-ins.
+    // Registers each record window's factory with the registry, under its name.
     void registerRecordWindows();
     void connectRecordEvents();
     void connectSettingsEvents();

@@ -1,5 +1,5 @@
-// The record windows of the sub-tabs that are finished: the registry makes
-// them in place of their stand-ins, over this window and its lists.
+// The record windows the main window opens by name: the factory of each,
+// registered under its name, makes it over this window and its lists.
 #include "windows/mainwindow/frmtree.h"
 
 #include "windows/bulkmating/frmaddbulkmating.h"

@@ -1,5 +1,4 @@
 // The record button bar under the sections.
-// Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/recordbar.h"
 #include "data/db/errorlog.h"
 #include "data/db/guarded.h"

@@ -1,6 +1,7 @@
 // The Add and Edit rows of the sub-tabs.
 #include "windows/mainwindow/tabrecordtables.h"
 
+#include "windows/editwindows/recordwindownames.h"
 #include "windows/mainwindow/tabrecordfills.h"
 
 namespace tabrecord {
@@ -8,38 +9,41 @@ namespace tabrecord {
 namespace {
 
 using A = AddAction;
+using editwindows::recordWindows;
 
 const AddRow addTable[] = {
     {.key = nullptr, .action = A::AnimalRecord},
-    {.key = "journal", .action = A::OpenWindow, .window = "frmJournal", .title = "Add Journal",
+    {.key = "journal", .action = A::OpenWindow, .window = recordWindows("frmJournal"), .title = "Add Journal",
      .preset = Preset::Name},
     {.key = "Tree", .action = A::AnimalRecord},
     {.key = "Descendants", .action = A::AnimalRecord},
-    {.key = "Shows", .action = A::OpenWindow, .window = "frmAddShow", .title = "Add Show", .preset = Preset::Name},
+    {.key = "Shows", .action = A::OpenWindow, .window = recordWindows("frmAddShow"), .title = "Add Show",
+     .preset = Preset::Name},
     {.key = "Documents", .action = A::AddDocument},
     {.key = "Treatments", .action = A::Treatment},
     {.key = "Diet", .action = A::Diet},
-    {.key = "Weights", .action = A::OpenWindow, .window = "frmAddWeight", .title = "Add Weight",
+    {.key = "Weights", .action = A::OpenWindow, .window = recordWindows("frmAddWeight"), .title = "Add Weight",
      .preset = Preset::Name},
     {.key = "Health Notes", .action = A::EditHealth},
-    {.key = "Heat", .action = A::OpenWindow, .window = "frmAddHeat", .reach = Reach::Reused,
+    {.key = "Heat", .action = A::OpenWindow, .window = recordWindows("frmAddHeat"), .reach = Reach::Reused,
      .title = "Add Heat Cycle", .preset = Preset::NameIdFirst, .further = Further::HeatSettingsFirst,
      .centred = false},
-    {.key = "Mating", .action = A::OpenWindow, .window = "frmAddBreed", .title = "Add Mating",
-     .preset = Preset::BySex, .eggLayerWindow = "frmAddClutch", .eggLayerTitle = "Add Clutch"},
-    {.key = "Pairs", .action = A::OpenWindow, .window = "frmAddBreed", .title = "Add Mating",
-     .preset = Preset::BySex, .eggLayerWindow = "frmAddClutch", .eggLayerTitle = "Add Clutch"},
-    {.key = "Purchases", .action = A::OpenWindow, .window = "frmAddPurchase", .title = "Add Purchase",
+    {.key = "Mating", .action = A::OpenWindow, .window = recordWindows("frmAddBreed"), .title = "Add Mating",
+     .preset = Preset::BySex, .eggLayerWindow = recordWindows("frmAddClutch"), .eggLayerTitle = "Add Clutch"},
+    {.key = "Pairs", .action = A::OpenWindow, .window = recordWindows("frmAddBreed"), .title = "Add Mating",
+     .preset = Preset::BySex, .eggLayerWindow = recordWindows("frmAddClutch"), .eggLayerTitle = "Add Clutch"},
+    {.key = "Purchases", .action = A::OpenWindow, .window = recordWindows("frmAddPurchase"), .title = "Add Purchase",
      .preset = Preset::Name, .centred = false},
-    {.key = "For Sale", .action = A::OpenWindow, .window = "frmAddSold", .reach = Reach::Reused,
+    {.key = "For Sale", .action = A::OpenWindow, .window = recordWindows("frmAddSold"), .reach = Reach::Reused,
      .title = "Add For Sale", .preset = Preset::Name, .further = Further::ForSaleOnly, .storedSaleFirst = true},
-    {.key = "Sold", .action = A::OpenWindow, .window = "frmAddSold", .reach = Reach::Reused, .title = "Add Sale",
-     .preset = Preset::Name, .storedSaleFirst = true},
-    {.key = "Produce", .action = A::OpenWindow, .window = "frmAddProduce", .title = "Add Produce",
+    {.key = "Sold", .action = A::OpenWindow, .window = recordWindows("frmAddSold"), .reach = Reach::Reused,
+     .title = "Add Sale", .preset = Preset::Name, .storedSaleFirst = true},
+    {.key = "Produce", .action = A::OpenWindow, .window = recordWindows("frmAddProduce"), .title = "Add Produce",
      .preset = Preset::Name},
-    {.key = "Expenditure", .action = A::OpenWindow, .window = "frmAddExpenditure", .title = "Add Finance Record",
-     .preset = Preset::Name},
-    {.key = "Waiting", .action = A::OpenWindow, .window = "frmAddWaiting", .title = "Add to waiting list"},
+    {.key = "Expenditure", .action = A::OpenWindow, .window = recordWindows("frmAddExpenditure"),
+     .title = "Add Finance Record", .preset = Preset::Name},
+    {.key = "Waiting", .action = A::OpenWindow, .window = recordWindows("frmAddWaiting"),
+     .title = "Add to waiting list"},
 };
 
 // The fills of the larger windows read their row ids themselves; the

@@ -85,7 +85,7 @@ bool is(const QString& name, const char* item)
     return name.compare(QLatin1String(item), Qt::CaseInsensitive) == 0;
 }
 
-// Stand-ins for the windows that come with later parts of the program.
+// Opens the web pedigree window: the one open, or a new one.
 void showWebPedigree()
 {
     frmWebPedigree::open();

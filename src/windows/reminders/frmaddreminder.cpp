@@ -21,7 +21,7 @@ using editwindows::Mode;
 namespace {
 
 const editwindows::WindowSpec reminderSpec{
-    .name = "frmAddReminder",
+    .name = editwindows::recordWindows("frmAddReminder"),
     .defaultTitle = "Add Reminder",
     .layout = reminderwindow::controls,
     .designWidth = reminderwindow::designWidth,
@@ -46,7 +46,7 @@ frmAddReminder* reached(editwindows::EditWindowRegistry& windows)
 
 } // namespace
 
-const char* const frmAddReminder::windowName = "frmAddReminder";
+const char* const frmAddReminder::windowName = editwindows::recordWindows("frmAddReminder");
 
 frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent, Clock clock)
     : EditWindow(reminderSpec, lists, parent),

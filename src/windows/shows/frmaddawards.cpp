@@ -17,7 +17,7 @@ namespace {
 
 // Closing reloads the main window's animal page.
 const editwindows::WindowSpec awardsSpec{
-    .name = "frmaddAwards",
+    .name = editwindows::recordWindows("frmaddAwards"),
     .defaultTitle = "Add Notes",
     .layout = awardswindow::controls,
     .designWidth = awardswindow::designWidth,
@@ -31,7 +31,7 @@ using language::gl;
 
 } // namespace
 
-const char* const frmaddAwards::windowName = "frmaddAwards";
+const char* const frmaddAwards::windowName = editwindows::recordWindows("frmaddAwards");
 
 frmaddAwards::frmaddAwards(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(awardsSpec, lists, parent)
 {

@@ -28,7 +28,7 @@ const editwindows::BoxCheck showBoxes[] = {
 };
 
 const editwindows::WindowSpec showSpec{
-    .name = "frmAddShow",
+    .name = editwindows::recordWindows("frmAddShow"),
     .defaultTitle = "Add Show Result",
     .layout = showwindow::controls,
     .designWidth = showwindow::designWidth,
@@ -49,7 +49,7 @@ using language::gl;
 
 } // namespace
 
-const char* const frmAddShow::windowName = "frmAddShow";
+const char* const frmAddShow::windowName = editwindows::recordWindows("frmAddShow");
 
 frmAddShow::frmAddShow(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(showSpec, lists, parent)
 {

@@ -18,7 +18,7 @@
 namespace {
 
 const editwindows::WindowSpec purchaseSpec{
-    .name = "frmAddPurchase",
+    .name = editwindows::recordWindows("frmAddPurchase"),
     .defaultTitle = "Add Purchased Stock",
     .layout = purchasewindow::controls,
     .designWidth = purchasewindow::designWidth,
@@ -36,7 +36,7 @@ using language::gl;
 
 } // namespace
 
-const char* const frmAddPurchase::windowName = "frmAddPurchase";
+const char* const frmAddPurchase::windowName = editwindows::recordWindows("frmAddPurchase");
 
 frmAddPurchase::frmAddPurchase(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(purchaseSpec, lists, parent)
 {

@@ -21,7 +21,7 @@ using editwindows::TabList;
 namespace {
 
 const editwindows::WindowSpec saleSpec{
-    .name = "frmAddSold",
+    .name = editwindows::recordWindows("frmAddSold"),
     .defaultTitle = "Add Sold Stock",
     .layout = salewindow::controls,
     .designWidth = salewindow::designWidth,
@@ -44,7 +44,7 @@ bool activeTabIs(const char* key)
 
 } // namespace
 
-const char* const frmAddSold::windowName = "frmAddSold";
+const char* const frmAddSold::windowName = editwindows::recordWindows("frmAddSold");
 
 frmAddSold::frmAddSold(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(saleSpec, lists, parent)
 {

@@ -25,7 +25,7 @@ const editwindows::BoxCheck dietBoxes[] = {
 };
 
 const editwindows::WindowSpec dietSpec{
-    .name = "frmAddDiet",
+    .name = editwindows::recordWindows("frmAddDiet"),
     .defaultTitle = "Add Diet",
     .layout = dietwindow::controls,
     .designWidth = dietwindow::designWidth,
@@ -74,7 +74,7 @@ void refillEntries(ComboBox* box, const QStringList& entries)
 
 } // namespace
 
-const char* const frmAddDiet::windowName = "frmAddDiet";
+const char* const frmAddDiet::windowName = editwindows::recordWindows("frmAddDiet");
 
 frmAddDiet::frmAddDiet(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(dietSpec, lists, parent)
 {

@@ -17,7 +17,7 @@ using editwindows::Mode;
 namespace {
 
 const editwindows::WindowSpec healthNotesSpec{
-    .name = "frmAddHealth",
+    .name = editwindows::recordWindows("frmAddHealth"),
     .defaultTitle = "Add Health Notes",
     .layout = healthnoteswindow::controls,
     .designWidth = healthnoteswindow::designWidth,
@@ -31,7 +31,7 @@ using language::gl;
 
 } // namespace
 
-const char* const frmAddHealth::windowName = "frmAddHealth";
+const char* const frmAddHealth::windowName = editwindows::recordWindows("frmAddHealth");
 
 frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent)
     : EditWindow(healthNotesSpec, lists, parent)

@@ -36,7 +36,7 @@ const editwindows::BoxCheck treatmentBoxes[] = {
 };
 
 const editwindows::WindowSpec treatmentSpec{
-    .name = "frmAddVaccination",
+    .name = editwindows::recordWindows("frmAddVaccination"),
     .defaultTitle = "Treatment",
     .layout = treatmentwindow::controls,
     .designWidth = treatmentwindow::designWidth,
@@ -107,7 +107,7 @@ QString animalType()
 
 } // namespace
 
-const char* const frmAddVaccination::windowName = "frmAddVaccination";
+const char* const frmAddVaccination::windowName = editwindows::recordWindows("frmAddVaccination");
 
 frmAddVaccination::frmAddVaccination(editwindows::TabListOwner& lists, QWidget* parent)
     : EditWindow(treatmentSpec, lists, parent)

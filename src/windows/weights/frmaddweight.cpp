@@ -26,7 +26,7 @@ const editwindows::CustomClass weightClasses[] = {{weightwindow::notesClass, edi
 
 // The list is refilled with the option it shows as the window closes.
 const editwindows::WindowSpec weightSpec{
-    .name = "frmAddWeight",
+    .name = editwindows::recordWindows("frmAddWeight"),
     .defaultTitle = "Add Weight",
     .layout = weightwindow::controls,
     .designWidth = weightwindow::designWidth,
@@ -70,7 +70,7 @@ double typedAmount(const QString& text)
 
 } // namespace
 
-const char* const frmAddWeight::windowName = "frmAddWeight";
+const char* const frmAddWeight::windowName = editwindows::recordWindows("frmAddWeight");
 
 frmAddWeight::frmAddWeight(editwindows::TabListOwner& lists, QWidget* parent, Clock clock)
     : EditWindow(weightSpec, lists, parent),

@@ -4,6 +4,7 @@
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/editwindows/recordwindownames.h"
 
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -287,5 +288,10 @@ TEST_F(EditWindowRegistryTest, AnAddingWindowTurnedToEditingShowsUpdateAndDelete
     EXPECT_FALSE(named<QPushButton>(waiting, QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
     waiting->close();
 }
+
+// The record windows' names are checked as the tool windows' are.
+static_assert(editwindows::recordWindows.holds("frmAddHeat"));
+static_assert(editwindows::recordWindows.holds("frmAddClutch"));
+static_assert(!editwindows::recordWindows.holds("frmNoSuchWindow"));
 
 } // namespace

@@ -1,0 +1,4 @@
+// The record windows' names.
+#define OSTREVANE_RECORD_WINDOWS(X) \
+    X(frmAddSample) \
+    X(frmAddSampleEgg)
