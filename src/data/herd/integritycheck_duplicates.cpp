@@ -147,12 +147,11 @@ bool CheckRun::listDuplicatesAndNames()
 {
     db::Connection& connection = herd_.connection();
     // A table left behind by an earlier run that failed half-way would block
-    // this one.
-    (void)connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.duplicate_records;"));  // one that stays fails the CREATE below
-    // The rows whose name and registration occur more than once, found as the
-    // records were read, in the order of their ids as a pass over the table
-    // meets them.
-    if (!connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.duplicate_ids;"))
+    // this one. The rows whose name and registration occur more than once,
+    // found as the records were read, in the order of their ids as a pass
+    // over the table meets them.
+    if (!connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.duplicate_records;"))
+        || !connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.duplicate_ids;"))
         || !connection.exec(QStringLiteral("CREATE TEMP TABLE duplicate_ids (id INTEGER PRIMARY KEY);")))
         return false;
     {
