@@ -438,7 +438,9 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
     // once. All of it is one transaction, so the order of the writes is seen
     // by nobody.
     const coirun::ProgressLine line(result.total);
-    const auto report = [&](qint64 visited, qint64 found) { Q_EMIT progress(line(visited, found), result.total, visited); };
+    const auto report = [&](qint64 visited, qint64 found) {
+        Q_EMIT progress(line(visited, found), result.total, visited);
+    };
     coirun::Computation computation = coirun::compute(*exact, records, onlyNew, computedAll, *stop_, report);
     result.visited = computation.visited;
     // What is left to do needs only the ids, the values and whether each
