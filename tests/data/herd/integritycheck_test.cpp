@@ -364,6 +364,25 @@ TEST_F(IntegrityCheckTest, DuplicateCountIsHalfTheListing)
     }
 }
 
+// A run that failed half-way leaves its temporary tables on the herd's
+// connection; the next run lists the duplicates it finds, not theirs.
+TEST_F(IntegrityCheckTest, TablesLeftByARunThatFailedHalfWayDoNotBlockTheNext)
+{
+    addAnimal("7", "Dup", "2018-01-01", "", "", "male", "Oak", "R1");
+    addAnimal("8", "Dup", "2018-01-01", "", "", "male", "Oak", "R1");
+    ASSERT_TRUE(database.exec(QStringLiteral("CREATE TEMP TABLE duplicate_records (id INTEGER, name TEXT)")));
+    ASSERT_TRUE(database.exec(QStringLiteral("INSERT INTO temp.duplicate_records VALUES (99, 'Gone')")));
+    ASSERT_TRUE(database.exec(QStringLiteral("CREATE TEMP TABLE duplicate_ids (id INTEGER PRIMARY KEY)")));
+    ASSERT_TRUE(database.exec(QStringLiteral("INSERT INTO temp.duplicate_ids VALUES (99)")));
+    run();
+    EXPECT_TRUE(report.startsWith("1 errors found\n\n"
+                                  "#7 Oak Dup is a duplicate record and is not connected to any other record\n"
+                                  "#8 Oak Dup is a duplicate record and is not connected to any other record\n\n"))
+        << report.toStdString();
+    EXPECT_FALSE(report.contains("#99"));
+    EXPECT_EQ(msgs.texts(), QStringList{"Your duplicate records are listed in the Search list"});
+}
+
 TEST_F(IntegrityCheckTest, StopEndsTheRunWithEveryStartedRecordReported)
 {
     for (int i = 1; i <= 5; ++i) addAnimal(QString::number(i), QStringLiteral("Animal %1").arg(i), "", "99");
