@@ -176,8 +176,9 @@ public:
     //   pedigree, held by the run alone until it ends; false (nothing
     //   begun) while a run is going or the herd is closed.
     // - writeRun, on the worker: the reads, the computation and the writes
-    //   on `connection`. It shows nothing: a failure is in the result. Its
-    //   signals reach receivers of the GUI thread queued.
+    //   on `connection` (each a step of engine/pedigree/inbreedingrun.h). It
+    //   shows nothing: a failure is in the result. Its signals reach
+    //   receivers of the GUI thread queued.
     // - endRun, on the GUI thread once writeRun has returned (also with a
     //   run that did not start): the herd keeps the pedigree it had read
     //   and takes back its engine, its caches count the rows written, and a
