@@ -45,7 +45,7 @@ public:
     // The open window, or a new one: made, its open step run, shown.
     QWidget* reused(const QString& name);
 
-    // The same for a finished window's class, by its windowName.
+    // The same for a window's class, by its windowName.
     template <typename Window>
     Window* find() const
     {
