@@ -58,7 +58,8 @@ constexpr std::array<SlotCaption, pictureChooser::slotCount> slotCaptions{{
 
 constexpr Place locationPlace{20, 11, 158, 22};
 constexpr Place swapPlace{190, 11, 113, 20};
-constexpr Place hintPlace{24, 105, 430, 34};
+// Two lines high at the standard size, between the slot captions and the main picture.
+constexpr Place hintPlace{24, 99, 430, 38};
 constexpr Place mainPlace{16, 137, 441, 334};
 constexpr Place pathPlace{36, 368, 112, 39};
 constexpr Place captionPlace{27, 313, 419, 31};

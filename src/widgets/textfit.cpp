@@ -309,18 +309,31 @@ void keepCaptionsTo(QWidget* window, int size)
     }
 }
 
+namespace {
+
+void restoreFittedText(QWidget* control)
+{
+    const QVariant before = control->property(fontBeforeFit);
+    if (!before.isValid()) return;
+    if (control->font().pointSize() == control->property(sizeGivenByFit).toInt())
+        control->setFont(fontBefore(control, before.value<QFont>()));
+    control->setProperty(fontBeforeFit, QVariant());
+    control->setProperty(ownFontBeforeFit, QVariant());
+    control->setProperty(sizeFollowedParent, QVariant());
+    control->setProperty(sizeGivenByFit, QVariant());
+}
+
+} // namespace
+
+int refitText(QWidget* control)
+{
+    restoreFittedText(control);
+    return fitText(control);
+}
+
 void restoreFittedTexts(QWidget* container)
 {
-    for (QWidget* control : container->findChildren<QWidget*>()) {
-        const QVariant before = control->property(fontBeforeFit);
-        if (!before.isValid()) continue;
-        if (control->font().pointSize() == control->property(sizeGivenByFit).toInt())
-            control->setFont(fontBefore(control, before.value<QFont>()));
-        control->setProperty(fontBeforeFit, QVariant());
-        control->setProperty(ownFontBeforeFit, QVariant());
-        control->setProperty(sizeFollowedParent, QVariant());
-        control->setProperty(sizeGivenByFit, QVariant());
-    }
+    for (QWidget* control : container->findChildren<QWidget*>()) restoreFittedText(control);
 }
 
 void fitTexts(QWidget* container)

@@ -37,6 +37,11 @@ int boxTextSize(const std::vector<QObject*>& controls);
 // and values read alike. Undone by restoreFittedTexts like a fit.
 void keepCaptionsTo(QWidget* window, int size);
 
+// For a control whose text was just set: the font it had before a fit
+// shrank it back, then the fit again, so a longer text than the one fitted
+// still reads whole and a shorter one takes the size again.
+int refitText(QWidget* control);
+
 // Gives every control inside the container that a fit shrank the font it had
 // before (following its parent's again where it did), so a new text size
 // reaches it; a control whose font was set since keeps that one.

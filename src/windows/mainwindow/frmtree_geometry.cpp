@@ -187,10 +187,13 @@ void frmTree::fitHeading()
 }
 
 // After a text size change: every control keeps its box, so a text that has
-// outgrown its box takes the largest size that still fits. The controls
-// inside the window's own containers (picture panel, name choosers) too.
+// outgrown its box takes the largest size that still fits; the search box
+// alone grows to its text. The controls inside the window's own containers
+// (picture panel, name choosers) too.
 void frmTree::fitTextsToBoxes()
 {
+    // The search box is made as high as its text first, so the fit keeps its size.
+    searchPane().fitSearchBox();
     for (QWidget* control : content_->findChildren<QWidget*>()) {
         // The record bar sizes its buttons to their captions itself.
         if (recordBar().buttonContainer->isAncestorOf(control)) continue;

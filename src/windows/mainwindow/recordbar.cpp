@@ -31,6 +31,8 @@ constexpr int maxButtons = 8;
 // The least a button keeps beyond its caption, so the caption stays whole.
 constexpr int captionAllowance = 4;
 constexpr int moreButtonWidth = 24;
+// Above and below a caption's line inside its button, frame included.
+constexpr int lineAllowance = 4;
 
 // Lines the placed record buttons up in the strip and keeps them there when
 // the strip changes width (window resized, search splitter dragged). A set
@@ -52,7 +54,11 @@ public:
     struct Slot {
         QPointer<QPushButton> button;
         int designWidth = 0;
+        int designHeight = 0;
     };
+
+    // The strip's designed height, which it has again whenever its buttons fit it.
+    void setDesignHeight(int height) { designHeight_ = height; }
 
     void place(std::vector<Slot> slots)
     {
@@ -63,6 +69,7 @@ public:
     {
         slots_.clear();
         more_->hide();
+        fitStripHeight(0);
     }
 
     void arrange()
@@ -73,6 +80,8 @@ public:
         if (count == 0) return;
         // The "»" reads at the size of the buttons beside it.
         if (const QPushButton* first = slots_.front().button) more_->setFont(first->font());
+        const int height = buttonHeight();
+        fitStripHeight(height);
         const int room = strip_->width() - leftInset - rightInset;
         std::vector<int> widths = fittedWidths(count, room);
         int shown = count;
@@ -93,7 +102,7 @@ public:
             QPushButton* button = slots_[static_cast<size_t>(i)].button;
             if (!button) continue;
             if (i < shown) {
-                button->setGeometry(x, topInset, widths[static_cast<size_t>(i)], button->height());
+                button->setGeometry(x, topInset, widths[static_cast<size_t>(i)], height);
                 button->show();
                 x += widths[static_cast<size_t>(i)] + buttonGap;
             } else {
@@ -103,7 +112,7 @@ public:
             }
         }
         if (shown < count) {
-            more_->setGeometry(x, topInset, moreButtonWidth, 22);
+            more_->setGeometry(x, topInset, moreButtonWidth, height);
             more_->show();
             more_->raise();
         }
@@ -130,6 +139,25 @@ private:
         more_->setMenu(new QMenu(more_));
         more_->hide();
         strip->installEventFilter(this);
+    }
+
+    // The buttons' common height: as designed, or higher where a caption's
+    // line would not fit inside the frame, so no caption is cut at its top
+    // or bottom at a large text size.
+    int buttonHeight() const
+    {
+        int height = 0;
+        for (const Slot& slot : slots_)
+            if (const QPushButton* button = slot.button)
+                height = std::max({height, slot.designHeight, button->fontMetrics().height() + lineAllowance});
+        return height;
+    }
+    // The strip holds its buttons: as designed, or as much higher as they are.
+    void fitStripHeight(int buttons)
+    {
+        if (designHeight_ <= 0) return;
+        const int height = std::max(designHeight_, buttons + 2 * topInset);
+        if (strip_->height() != height) strip_->resize(strip_->width(), height);
     }
 
     // The least width of each button: what its caption needs.
@@ -181,6 +209,7 @@ private:
     RectangleControl* strip_;
     QToolButton* more_ = nullptr;
     std::vector<Slot> slots_;
+    int designHeight_ = 0;
 };
 
 } // namespace
@@ -192,6 +221,7 @@ RecordBar::RecordBar(mainwindow::RecordBarHost& host, const layout::ControlRegis
 {
     OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)
+    RecordBarFit::of(buttonContainer)->setDesignHeight(controls_.designRect(buttonContainer->objectName()).height());
 }
 
 void RecordBar::resetToolbar()
@@ -238,7 +268,8 @@ void RecordBar::sortToolbar(const std::vector<QPushButton*>& buttons)
         if (button->parentWidget() != buttonContainer) button->setParent(buttonContainer);
         // Spaced by the designed width, whatever a narrow strip made of it.
         const QRect design = controls_.designRect(button->objectName());
-        slots.push_back({button, design.isValid() ? design.width() : button->width()});
+        slots.push_back({button, design.isValid() ? design.width() : button->width(),
+                         design.isValid() ? design.height() : button->height()});
     }
     RecordBarFit::of(buttonContainer)->place(std::move(slots));
 }

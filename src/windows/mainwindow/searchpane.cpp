@@ -12,6 +12,7 @@
 #include "data/search/searchlist.h"
 #include "data/animals/animal.h"
 #include "data/herd/recent.h"
+#include "widgets/textfit.h"
 #include "widgets/titleclearance.h"
 #include "windows/mainwindow/searchlistdelegate.h"
 
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -40,6 +42,11 @@ constexpr int simpleTabHeight = 125;
 constexpr int simpleListTop = 200;
 constexpr int filtersTabHeight = 200;
 constexpr int filtersListTop = 310;
+
+// The least room between two rows of the Simple page.
+constexpr int simpleRowGap = 4;
+// Above and below a one-line field's text inside its frame.
+constexpr int fieldAllowance = 4;
 
 // The strip's captions stay untranslated.
 const QString stripShownCaption = QStringLiteral("<");
@@ -73,6 +80,13 @@ SearchPane::SearchPane(const Surroundings& surroundings, const layout::ControlRe
     tabSearch->setMaximumBarHeight(txtFind->mapTo(tabSearch, QPoint(0, 0)).y());
     // At large text sizes the pane's title would run over the pin below it.
     TitleClearance::keep(fmeSearch, imgPin);
+    const auto designed = [](std::initializer_list<QWidget*> row) {
+        std::vector<DesignedPlace> places;
+        for (QWidget* control : row) places.push_back({control, control->geometry()});
+        return places;
+    };
+    simpleRows_ = {designed({txtFind, cvsSearch1}), designed({Label4, cboGroup, btnClearGroups}),
+                   designed({chkRecent, picHeart1, chkMyStock})};
     showSearchHint();
     connectHandlers();
 }
@@ -217,11 +231,43 @@ void SearchPane::imSplitSearch_Open()
     for (QWidget* after : host_.controlsBesidePane()) imSplitSearch->AddControl(after, false);
 }
 
+void SearchPane::setResultLine(const QString& text)
+{
+    lblResultsFound->setText(text);
+    textFit::refitText(lblResultsFound);
+}
+
 // Moves a control to a top given in window coordinates, whatever its parent.
 void SearchPane::setWindowTop(QWidget* control, int top)
 {
     const QPoint parentOrigin = control->parentWidget()->mapTo(&contentArea_, QPoint(0, 0));
     control->move(control->x(), top - parentOrigin.y());
+}
+
+void SearchPane::fitSearchBox()
+{
+    if (simpleRows_.empty()) return;
+    const QRect box = simpleRows_.front().front().place;
+    const int grown = std::max(box.height(), txtFind->fontMetrics().height() + fieldAllowance) - box.height();
+    txtFind->setGeometry(box.adjusted(0, 0, 0, grown));
+    // The search picture stands beside the box's middle.
+    const QRect picture = simpleRows_.front().back().place;
+    cvsSearch1->move(picture.x(), picture.y() + grown / 2);
+    // Each row below keeps its designed gap where it has room, and at least
+    // the least gap under the row above.
+    int aboveBottom = box.bottom() + grown;
+    int shift = 0;
+    for (size_t row = 1; row < simpleRows_.size(); ++row) {
+        int top = std::numeric_limits<int>::max();
+        int bottom = 0;
+        for (const DesignedPlace& part : simpleRows_[row]) {
+            top = std::min(top, part.place.top());
+            bottom = std::max(bottom, part.place.bottom());
+        }
+        shift = std::max(0, aboveBottom + simpleRowGap + 1 - top);
+        for (const DesignedPlace& part : simpleRows_[row]) part.control->move(part.place.topLeft() + QPoint(0, shift));
+        aboveBottom = bottom + shift;
+    }
 }
 
 // Lays the pane out for the page whose caption is given and prepares that
@@ -285,7 +331,7 @@ void SearchPane::loadRecentList()
             cboGroup->setEditText(QString());
         }
         lstSearch->hide();
-        lblResultsFound->setText(QStringLiteral("Searching ..."));
+        setResultLine(QStringLiteral("Searching ..."));
         lists::PooledRows rows;
         const std::vector<recent::RecentAnimal> recentAnimals =
             openHerd() ? recent::loadRecent(openHerd()->connection()) : std::vector<recent::RecentAnimal>();
@@ -295,7 +341,7 @@ void SearchPane::loadRecentList()
         parts.looks().invalidate();
         parts.model().setRows(std::move(rows));
         lstSearch->show();
-        lblResultsFound->setText(QStringLiteral("List of records accessed recently."));
+        setResultLine(QStringLiteral("List of records accessed recently."));
     });
     // The list hidden while it filled shows again, whatever it came to hold.
     if (!filled) lstSearch->show();

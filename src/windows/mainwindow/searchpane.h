@@ -80,6 +80,11 @@ public:
     void showHideSearch();
     void showfullSearch();
     void ShowSimpleAdvancedSearch(const QString& page);
+    // The search box shows its text at the text size whole: its box is as
+    // high as its line needs (never lower than designed) and the rows below
+    // move down as far as they must to stay clear of it; at a size whose
+    // line fits the designed box every control stands as designed.
+    void fitSearchBox();
 
     // ---- Searches ----
     void AdvancedSearch(bool filtersChanged);
@@ -168,6 +173,8 @@ private:
     // The search box's hint, translated, as its placeholder.
     void showSearchHint();
     void setWindowTop(QWidget* control, int top);
+    // The result line says `text`, whole at the text size its box allows.
+    void setResultLine(const QString& text);
     void placeAnimalTabsBesidePane();
     // The list filled again as it was filled: the recent list while Recent
     // is ticked, the simple search otherwise.
@@ -179,6 +186,13 @@ private:
     editwindows::EditWindowRegistry& recordWindows_;
     QWidget& contentArea_;
     QButtonGroup* optContainsGroup_ = nullptr;
+    // The Simple page's controls from the search box down, row by row, with
+    // their designed places.
+    struct DesignedPlace {
+        QWidget* control;
+        QRect place;
+    };
+    std::vector<std::vector<DesignedPlace>> simpleRows_;
     // The last simple search, which the next keystroke may narrow.
     lists::SimpleSearch simpleSearch_;
 };

@@ -17,6 +17,7 @@
 #include "data/search/statuschoices.h"
 #include "data/animals/animal.h"
 #include "data/db/user.h"
+#include "widgets/textfit.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -184,6 +185,7 @@ void SearchPane::fillSearchCombos()
 void SearchPane::showSpeciesWord(const QString& previousWord)
 {
     chkMyStock->setText(myStockChoice());
+    textFit::refitText(chkMyStock);
     const QString previousChoice = gl("My") + QLatin1Char(' ') + previousWord;
     for (ComboBox* value : {cboBreed, cboBreed2}) {
         // The same choice under its new name: nothing to search again.

@@ -131,7 +131,7 @@ void SearchPane::lstSearch_DoubleClick()
 void SearchPane::searchCharacter()
 {
     const bool filled = guarded::run("SearchPane.searchCharacter", [this] {
-        lblResultsFound->setText(searchingText);
+        setResultLine(searchingText);
         SearchListParts& parts = SearchListParts::of(lstSearch);
         const lists::SimpleSearchRequest request{txtFind->text(), chkShowPrefix->isChecked(), chkMyStock->isChecked(),
                                                  cboGroup->currentText()};
@@ -251,16 +251,16 @@ void SearchPane::ShowResultsCount()
         const int rows = lstSearch->rowCount();
         const QString count = QString::number(rows);
         if (rows > 0) {
-            lblResultsFound->setText(count + QLatin1Char(' ')
+            setResultLine(count + QLatin1Char(' ')
                                      + language::gl(rows == 1 ? QStringLiteral("result") : QStringLiteral("results"))
                                      + QStringLiteral(". ") + language::gl(QStringLiteral("Click to view"))
                                      + QLatin1Char('.') + QLatin1Char('\n')
                                      + language::gl(QStringLiteral("Double click to edit")) + QLatin1Char('.'));
         } else if (cboBreed->currentText().compare(myStockChoice(), Qt::CaseInsensitive) == 0) {
-            lblResultsFound->setText(language::gl(QStringLiteral("No result found")) + QLatin1Char('\n')
+            setResultLine(language::gl(QStringLiteral("No result found")) + QLatin1Char('\n')
                                      + language::gl(QStringLiteral("Try searching All Records.")));
         } else {
-            lblResultsFound->setText(language::gl(QStringLiteral("No result found.")));
+            setResultLine(language::gl(QStringLiteral("No result found.")));
         }
 
         const QString page = tabSearch->caption(tabSearch->value());

@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,29 @@ TEST_F(TextSizeRoundTrip, NamedControlsReadWholeAtTheLargestSize)
     EXPECT_GE(window->lblSubjectAnimal->font().pointSize(), 14);
 }
 
+// The picture panel's hint reads whole in its two lines at either size,
+// clear of the main picture below it.
+TEST_F(TextSizeRoundTrip, ThePicturePanelsHintReadsWholeAboveTheMainPicture)
+{
+    QLabel* hint = nullptr;
+    for (QLabel* label : window->animalSection().pictureChooser1->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Click a blank thumbnail to Add / right-click for other options")) hint = label;
+    ASSERT_NE(hint, nullptr);
+    for (const int size : {usualSize, largestSize}) {
+        SCOPED_TRACE(size);
+        setSize(size);
+        EXPECT_TRUE(textFit::textFits(hint)) << hint->height() << " " << hint->font().pointSize();
+        // No control stacked above it covers any of it.
+        const QObjectList siblings = hint->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(hint) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+            if (!above || !above->isVisibleTo(hint->parentWidget())) continue;
+            EXPECT_FALSE(above->geometry().intersects(hint->geometry()))
+                << above->metaObject()->className() << " " << above->y();
+        }
+    }
+}
+
 // Captions whose boxes have room grow with the text size, whole, as the
 // other captions do: none stays at the usual size or is cut at its left.
 TEST_F(TextSizeRoundTrip, TheGroupAndGenerationsCaptionsGrowWholeToTheLargestSize)
@@ -217,24 +242,77 @@ TEST_F(TextSizeRoundTrip, TheMyStockChoiceReadsWholeInsideItsPage)
     }
 }
 
+// The search box takes the largest size whole, its text inside its frame,
+// and the rows of the Simple page below it stay clear of it and of each
+// other, inside the page; at the usual size it is as designed.
+TEST_F(TextSizeRoundTrip, TheSearchBoxTakesTheLargestSizeWholeAndTheRowsBelowKeepClear)
+{
+    SearchPane& pane = window->searchPane();
+    const QRect usualBox = pane.txtFind->geometry();
+    setSize(largestSize);
+    screenshots::saveScreen(QStringLiteral("textsize-searchbox-16"));
+    EXPECT_EQ(pane.txtFind->font().pointSize(), largestSize);
+    EXPECT_TRUE(textFit::textFits(pane.txtFind)) << pane.txtFind->height();
+    const std::vector<std::vector<QWidget*>> rows{{pane.txtFind, pane.cvsSearch1},
+                                                  {pane.Label4, pane.cboGroup, pane.btnClearGroups},
+                                                  {pane.chkRecent, pane.picHeart1, pane.chkMyStock}};
+    const QWidget* page = pane.txtFind->parentWidget();
+    int aboveBottom = -1;
+    for (const auto& row : rows) {
+        int bottom = 0;
+        for (const QWidget* control : row) {
+            SCOPED_TRACE(describe(control).toStdString());
+            EXPECT_GT(control->y(), aboveBottom) << "below the row above";
+            EXPECT_LE(control->geometry().bottom(), page->height() - 1) << "inside the page";
+            bottom = std::max(bottom, control->geometry().bottom());
+        }
+        aboveBottom = bottom;
+    }
+    setSize(usualSize);
+    EXPECT_EQ(pane.txtFind->geometry(), usualBox);
+    EXPECT_EQ(pane.txtFind->font().pointSize(), usualSize);
+}
+
+// Whether a push button's caption line stands inside its frame, top to bottom.
+bool lineFits(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->fontMetrics().height() <= contents.height();
+}
+
+// The record bar's buttons read whole at the largest size, apart and inside
+// their strip, in a window of either screen's size: a caption cut at its top
+// or bottom counts as cut.
 TEST_F(TextSizeRoundTrip, RecordBarButtonsReadWholeAndKeepApartAtTheLargestSize)
 {
-    setSize(largestSize);
-    const QStringList shown = placedButtons();
-    for (const char* name : {"btnGenericAdd", "btnGenericEdit", "btnGenericDelete", "btnGenericExport",
-                             "btnGenericSwapPics", "btnGenericPdf", "btnGenericPrint"})
-        EXPECT_TRUE(shown.contains(QString::fromLatin1(name))) << name;
-    const QWidget* bar = window->recordBar().buttonContainer;
-    const QPushButton* previous = nullptr;
-    for (const QString& name : shown) {
-        const auto* button = bar->findChild<QPushButton*>(name);
-        ASSERT_NE(button, nullptr);
-        SCOPED_TRACE(describe(button).toStdString());
-        EXPECT_TRUE(textFit::textFits(button));
-        if (previous) {
-            EXPECT_GT(button->x(), previous->geometry().right() + 1);
+    for (const QSize size : {QSize(1024, 640), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        setSize(largestSize);
+        screenshots::saveScreen(QStringLiteral("textsize-recordbar-16-%1").arg(size.width()));
+        const QStringList shown = placedButtons();
+        for (const char* name : {"btnGenericAdd", "btnGenericEdit", "btnGenericDelete", "btnGenericExport",
+                                 "btnGenericSwapPics", "btnGenericPdf", "btnGenericPrint"})
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(name))) << name;
+        const QWidget* bar = window->recordBar().buttonContainer;
+        const QPushButton* previous = nullptr;
+        for (const QString& name : shown) {
+            const auto* button = bar->findChild<QPushButton*>(name);
+            ASSERT_NE(button, nullptr);
+            SCOPED_TRACE(describe(button).toStdString());
+            EXPECT_EQ(button->font().pointSize(), largestSize);
+            EXPECT_TRUE(textFit::textFits(button));
+            EXPECT_TRUE(lineFits(button)) << button->height();
+            EXPECT_TRUE(bar->rect().contains(button->geometry())) << bar->height();
+            if (previous) {
+                EXPECT_GT(button->x(), previous->geometry().right() + 1);
+            }
+            previous = button;
         }
-        previous = button;
+        setSize(usualSize);
     }
 }
 
@@ -254,6 +332,52 @@ TEST_F(TextSizeRoundTrip, EveryControlComesBackToItsSizeAfterTheLargestSize)
     record = openRecord();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(changed(recordBefore, fontSizes(record), true), QStringList());
+}
+
+// The place of every control the window shows, in the order made.
+std::vector<std::pair<QWidget*, QRect>> placesOf(QWidget* top)
+{
+    std::vector<std::pair<QWidget*, QRect>> places;
+    for (QWidget* control : top->findChildren<QWidget*>())
+        if (control->isVisibleTo(top)) places.emplace_back(control, control->geometry());
+    return places;
+}
+
+// The controls whose place is not what it was, each as "class name 'text': before -> after";
+// a control made since has no place before and is left out.
+QStringList moved(const std::vector<std::pair<QWidget*, QRect>>& before,
+                  const std::vector<std::pair<QWidget*, QRect>>& after)
+{
+    std::map<const QWidget*, QRect> earlier(before.begin(), before.end());
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList differences;
+    for (const auto& [control, place] : after) {
+        const auto found = earlier.find(control);
+        if (found == earlier.end() || found->second == place) continue;
+        differences << QStringLiteral("%1 %2 '%3': %4 -> %5")
+                           .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName(),
+                                control->property("text").toString(), text(found->second), text(place));
+    }
+    return differences;
+}
+
+// Back at the usual size from the largest, every control of the main window
+// stands where it stood and has the size it had, on each section's page, in
+// a window of either screen's size.
+TEST_F(TextSizeRoundTrip, EveryControlComesBackToItsPlaceAfterTheLargestSize)
+{
+    for (const QSize size : {QSize(1024, 640), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QCoreApplication::sendPostedEvents();
+        const auto before = placesOf(window);
+        for (int step = usualSize + 1; step <= largestSize; ++step) setSize(step);
+        for (int step = largestSize - 1; step >= usualSize; --step) setSize(step);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(moved(before, placesOf(window)), QStringList());
+    }
 }
 
 TEST_F(TextSizeRoundTrip, RecordWindowLabelsKeepToItsBoxesAtTheLargestSize)
@@ -379,6 +503,33 @@ TEST_F(TextSizeRoundTrip, RecordWindowCaptionsKeepToTheirBoxesAtTheLargestSize)
             }
         }
         closeWindow(record);
+    }
+}
+
+// A herd opened at the largest size, as at a start after a session that
+// ended at it: the texts the herd brings read whole, as after a size change.
+class HerdOpenedAtTheLargestSize : public MainWindowFixture {};
+
+TEST_F(HerdOpenedAtTheLargestSize, ItsSpeciesChoiceAndResultLineReadWhole)
+{
+    const QString path = makeDatabase();
+    {
+        db::Connection connection;
+        ASSERT_TRUE(connection.open(path, programSettings::databaseKey(), false));
+        ASSERT_TRUE(connection.exec(QStringLiteral("UPDATE settings SET Animal = 'Cavies'")));
+        ASSERT_TRUE(connection.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Acorn Blaze')")));
+    }
+    window->resize(1024, 640);
+    window->sldFontSize->setValue(largestSize);
+    window->OpenFile(path, true);
+    ASSERT_EQ(publicVar.DataPath, path);
+    screenshots::saveScreen(QStringLiteral("textsize-opened-at-16"));
+    SearchPane& pane = window->searchPane();
+    ASSERT_EQ(pane.chkMyStock->text(), QStringLiteral("My Cavies"));
+    ASSERT_TRUE(pane.lblResultsFound->text().startsWith(QStringLiteral("1 result.")));
+    for (QWidget* text : std::initializer_list<QWidget*>{pane.chkMyStock, pane.lblResultsFound}) {
+        SCOPED_TRACE(text->objectName().toStdString());
+        EXPECT_TRUE(textFit::textFits(text));
     }
 }
 

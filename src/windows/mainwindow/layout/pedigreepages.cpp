@@ -29,12 +29,13 @@ const std::vector<ControlSpec>& pedigreePageControls()
         {.order = 22, .name = "optTreeGen", .index = 6, .kind = Kind::RadioButton, .parent = "tabstripIndividual",
          .page = 3, .left = 929, .top = 76, .width = 33, .height = 20, .anchors = LockLeftTop, .text = "6",
          .props = {.fontSize = 10, .tabIndex = 11}},
+        // As wide as its caption at the standard size, up to the Generations caption.
         {.order = 23, .name = "cmdFillFamily", .kind = Kind::PushButton, .parent = "tabstripIndividual", .page = 3,
-         .left = 604, .top = 76, .width = 147, .height = 23, .anchors = LockLeftTop, .text = "Same pedigree as ...",
+         .left = 592, .top = 76, .width = 162, .height = 23, .anchors = LockLeftTop, .text = "Same pedigree as ...",
          .tooltip = "Show animals with the same pedigree as this one", .props = {.tabIndex = 3}},
         // The charts read the selected row (0-4): the item order is fixed.
         {.order = 24, .name = "cboTreeView", .kind = Kind::ComboBox, .parent = "tabstripIndividual", .page = 3,
-         .left = 397, .top = 76, .width = 195, .height = 22, .anchors = LockLeftTop,
+         .left = 390, .top = 76, .width = 195, .height = 22, .anchors = LockLeftTop,
          .props = {.font = "Consolas",
                    .items = {"Common Ancestors", "Common Ancestor trees", "Prefixed Animals", "Suffixed Animals",
                              "Details (on mouse-over)"},

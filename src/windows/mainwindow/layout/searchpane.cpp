@@ -72,8 +72,9 @@ const std::vector<ControlSpec>& searchPaneControls()
         {.order = 56, .name = "chkMyStock", .kind = Kind::CheckBox, .parent = "tabSearch", .page = 1,
          .left = 153, .top = 174, .width = 97, .height = 21, .text = "My Stock", .tooltip = "Display only my stock",
          .props = {.noFocus = true, .tabIndex = 5}},
+        // Its box and caption whole before the heart.
         {.order = 57, .name = "chkRecent", .kind = Kind::CheckBox, .parent = "tabSearch", .page = 1,
-         .left = 62, .top = 174, .width = 70, .height = 20, .anchors = LockLeftTop, .text = "Recent",
+         .left = 58, .top = 174, .width = 74, .height = 20, .anchors = LockLeftTop, .text = "Recent",
          .tooltip = "Only show records you have accessed recently", .props = {.tabIndex = 4}},
         {.order = 58, .name = "picHeart1", .kind = Kind::Canvas, .parent = "tabSearch", .page = 1,
          .left = 133, .top = 176, .width = 19, .height = 19, .tooltip = "Display only my stock when checked",
