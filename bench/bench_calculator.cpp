@@ -6,6 +6,7 @@
 #include "benchherd.h"
 
 #include "data/animals/animal.h"
+#include "data/db/database.h"
 #include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 #include "engine/pedigree/kinship.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 
 #include <vector>
@@ -143,6 +145,19 @@ void BM_CalculatorAverage(benchmark::State& state)
     }
     state.counters["years"] = window->lstCoefficient->rowCount();
     closeWindow();
+    // The floor: the averages' statement stepped through, its values read
+    // and nothing kept.
+    QElapsedTimer timer;
+    timer.start();
+    db::Statement pass = publicVar.db->prepare(
+        QStringLiteral("SELECT substr(dob, 1, 4), CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
+                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END, dob, "
+                       "CAST(coi AS REAL) FROM tree"));
+    double sum = 0;
+    while (pass.step() == db::Statement::Step::Row)
+        sum += double(pass.textInPlace(0).size() + pass.integer(1) + pass.textInPlace(2).size()) + pass.real(3);
+    benchmark::DoNotOptimize(sum);
+    state.counters["bare_pass_ms"] = double(timer.nsecsElapsed()) / 1e6;
 }
 BENCHMARK(BM_CalculatorAverage)->Unit(benchmark::kMillisecond);
 

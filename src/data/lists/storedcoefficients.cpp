@@ -12,8 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <future>
 #include <iterator>
+#include <limits>
+#include <map>
 
 namespace lists::storedCoefficients {
 namespace {
@@ -464,67 +467,257 @@ Listing read(db::Connection& connection, bool myStockOnly, Order order, int part
     return readInParts(connection, myStockOnly, order, parts, span);
 }
 
-Averages averages(db::Connection& connection)
-{
-    // One pass over the herd, summed here: grouping in the database sorted
-    // every row first, which took most of the time. The all-records year is
-    // the first four characters of the date and its average is taken over
-    // the numeric value; the own-breeding year is the year the date function
-    // reads (none for a text that is no date). Own breeding: the dam or the
-    // sire of a recorded mating is a parent. The test stays out of WHERE,
-    // where an OR of the two would make the database look every row up one
-    // by one.
-    struct Sum {
-        double sum = 0;
-        qint64 count = 0;
-        void add(const Row& row)
-        {
-            if (row.isNull(3)) return;
-            sum += row.real(3);
-            ++count;
-        }
-    };
-    // The years by their stored bytes while reading, without a string made
-    // for each row; as texts, in their order, at the end.
-    class Years {
-    public:
-        Sum& of(const Row& row, int column) { return of(row.storedInPlace(column)); }
-        Sum& of(const QByteArray& bytes)
-        {
-            auto found = sums_.find(bytes);
-            if (found == sums_.end()) found = sums_.insert(QByteArray(bytes.constData(), bytes.size()), Sum{});
-            return *found;
-        }
-        QMap<QString, Sum> byText() const
-        {
-            QMap<QString, Sum> texts;
-            for (auto year = sums_.cbegin(); year != sums_.cend(); ++year) {
-                Sum& sum = texts[QString::fromUtf8(year.key())];
-                sum.sum += year.value().sum;
-                sum.count += year.value().count;
-            }
-            return texts;
-        }
+namespace {
 
-    private:
-        QHash<QByteArray, Sum> sums_;
+// The averages' statement: one pass over the index of the coefficients,
+// which holds every column read. The all-records year is the first four
+// characters of the date and its average is taken over the numeric value;
+// the own-breeding year is the year the date function reads (none for a text
+// that is no date). Own breeding: the dam or the sire of a recorded mating
+// is a parent. The test stays out of WHERE, where an OR of the two would
+// make the database look every row up one by one.
+const QString averagesSql = QStringLiteral(
+    "SELECT substr(dob, 1, 4), CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
+    "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END, dob, CAST(coi AS REAL) FROM tree");
+
+// A year while reading: a year of four digits (as nearly every stored date
+// begins) is its number; any other text is a key after them, its place
+// among the texts of its part. No text and no hash is made for a row.
+constexpr quint32 yearNumbers = 10000;
+constexpr quint32 notOwnBreeding = std::numeric_limits<quint32>::max();
+
+// What a row adds, kept in the order of the rows so that each sum adds its
+// values in that order, however many parts the rows were read in.
+struct Term {
+    quint32 year;
+    quint32 ownYear;  // notOwnBreeding for a row not of own breeding
+    double value;     // NaN for NULL, which the database never gives for a number
+};
+
+struct AveragesPart {
+    std::vector<Term> terms;
+    std::vector<QByteArray> texts;  // the keys from yearNumbers on
+    bool opened = true;             // false: the part's connection did not open
+    QString failure;                // the database's refusal; empty when all was read
+};
+
+int digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
+// The number of four digits at `at`; -1 when one is no digit.
+int fourDigits(const char* at)
+{
+    int number = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int next = digit(at[i]);
+        if (next < 0) return -1;
+        number = 10 * number + next;
+    }
+    return number;
+}
+
+int twoDigits(const char* at)
+{
+    const int tens = digit(at[0]);
+    const int ones = digit(at[1]);
+    return tens < 0 || ones < 0 ? -1 : 10 * tens + ones;
+}
+
+// A date the date function reads as it stands, YYYY-MM-DD: its year is its
+// first four digits (a day past the month's end falls in the next month of
+// the same year).
+bool isPlainDate(const QByteArray& date)
+{
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-' || fourDigits(date.constData()) < 0) return false;
+    const int month = twoDigits(date.constData() + 5);
+    const int day = twoDigits(date.constData() + 8);
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// The years of one part's rows.
+class PartYears {
+public:
+    PartYears(db::Connection& connection, AveragesPart& part) : dateYears_(connection), part_(part) {}
+
+    quint32 of(const QByteArray& year)
+    {
+        const int number = year.size() == 4 ? fourDigits(year.constData()) : -1;
+        if (number >= 0) return quint32(number);
+        auto found = keys_.constFind(year);
+        if (found == keys_.constEnd()) {
+            part_.texts.emplace_back(year.constData(), year.size());
+            found = keys_.insert(part_.texts.back(), yearNumbers + quint32(part_.texts.size() - 1));
+        }
+        return *found;
+    }
+    // The year the date function reads from the stored date: that of a date
+    // text as it stands read here, any other asked once.
+    quint32 ofDate(const Row& row, int column)
+    {
+        if (row.kind(column) == db::SortValue::Kind::Text) {
+            const QByteArray date = row.storedInPlace(column);
+            if (isPlainDate(date)) return quint32(fourDigits(date.constData()));
+        }
+        return of(dateYears_.of(row, column));
+    }
+
+private:
+    DateYears dateYears_;
+    AveragesPart& part_;
+    QHash<QByteArray, quint32> keys_;
+};
+
+// Reads the rows of the statement into the part; a refusal ends the part
+// there and is noted in it for its caller to log.
+void readAveragesPart(db::Connection& connection, const QString& sql, const QVariantList& values, AveragesPart& part)
+{
+    db::Statement statement = connection.prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(values)) {
+        part.failure = connection.lastError();
+        return;
+    }
+    PartYears years(connection, part);
+    const Row row(statement);
+    db::Statement::Step step;
+    while ((step = statement.step()) == db::Statement::Step::Row) {
+        const quint32 year = years.of(row.storedInPlace(0));
+        const quint32 ownYear = row.integer(1) != 0 ? years.ofDate(row, 2) : notOwnBreeding;
+        part.terms.push_back({year, ownYear, row.isNull(3) ? std::numeric_limits<double>::quiet_NaN() : row.real(3)});
+    }
+    if (step == db::Statement::Step::Error) part.failure = connection.lastError();
+}
+
+AveragesPart readAveragesOnOwnConnection(const db::Connection& beside, const QString& sql, const QVariantList& values)
+{
+    AveragesPart part;
+    db::Connection own;
+    part.opened = own.openReadOnlyBeside(beside);
+    if (part.opened) readAveragesPart(own, sql, values, part);
+    return part;
+}
+
+struct Sum {
+    double sum = 0;
+    qint64 count = 0;
+    void add(double value)
+    {
+        if (std::isnan(value)) return;
+        sum += value;
+        ++count;
+    }
+};
+
+// The sums by year: the years of four digits in a table by their number,
+// the other texts by their bytes; as texts, in their order, at the end.
+class Years {
+public:
+    Years() : byNumber_(yearNumbers) {}
+
+    Sum& ofNumber(quint32 number)
+    {
+        Year& year = byNumber_[number];
+        year.seen = true;
+        return year.sum;
+    }
+    Sum& ofText(const QByteArray& text) { return others_[text]; }
+    QMap<QString, Sum> byText() const
+    {
+        QMap<QString, Sum> texts;
+        for (quint32 number = 0; number < yearNumbers; ++number) {
+            if (byNumber_[number].seen)
+                texts.insert(QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')), byNumber_[number].sum);
+        }
+        // Texts that read the same add to one year.
+        for (const auto& [text, other] : others_) {
+            Sum& sum = texts[QString::fromUtf8(text)];
+            sum.sum += other.sum;
+            sum.count += other.count;
+        }
+        return texts;
+    }
+
+private:
+    struct Year {
+        Sum sum;
+        bool seen = false;
     };
+    std::vector<Year> byNumber_;
+    std::map<QByteArray, Sum> others_;  // each sum stays where it is
+};
+
+// The year's sum of a key of the part; a text's is found once.
+class PartSums {
+public:
+    PartSums(Years& years, const AveragesPart& part) : years_(years), part_(part), texts_(part.texts.size(), nullptr) {}
+    Sum& of(quint32 key)
+    {
+        if (key < yearNumbers) return years_.ofNumber(key);
+        Sum*& sum = texts_[key - yearNumbers];
+        if (!sum) sum = &years_.ofText(part_.texts[key - yearNumbers]);
+        return *sum;
+    }
+
+private:
+    Years& years_;
+    const AveragesPart& part_;
+    std::vector<Sum*> texts_;
+};
+
+// One pass over the herd, summed here: grouping in the database sorted
+// every row first, which took most of the time. Most of the pass is the
+// database's look-ups of each row's parents among the matings: a studbook's
+// rows are read in parts side by side, each but the first on a read-only
+// connection of its own, and summed in the order of the rows as one pass
+// sums them.
+Averages averagesInParts(db::Connection& connection, int parts, const std::optional<RowSpan>& span)
+{
+    if (!span) parts = 1;
+    const auto partRead = [&](int part) {
+        std::pair<QString, QVariantList> read{averagesSql, {}};
+        if (const std::optional<sql::Condition> condition = partOfRows(span, part, parts)) {
+            read.first += condition->where();
+            read.second = condition->values();
+        }
+        return read;
+    };
+    std::vector<AveragesPart> stretches(static_cast<std::size_t>(parts));
+    {
+        std::vector<std::future<AveragesPart>> others;
+        for (int part = 1; part < parts; ++part) {
+            auto [sql, values] = partRead(part);
+            others.push_back(std::async(std::launch::async, readAveragesOnOwnConnection, std::cref(connection),
+                                        std::move(sql), std::move(values)));
+        }
+        // No herd open: nothing to average, nothing failed.
+        if (connection.isOpen()) {
+            const auto [sql, values] = partRead(0);
+            readAveragesPart(connection, sql, values, stretches.front());
+        }
+        for (std::size_t part = 1; part < stretches.size(); ++part) stretches[part] = others[part - 1].get();
+    }
+    Averages result;
     Years allYears;
     Years ownYears;
-    Averages result;
     Sum overall;
-    DateYears dateYears(connection);
-    // The index of the coefficients in one pass: it holds every column read.
-    const QString sql =
-        QStringLiteral("SELECT substr(dob, 1, 4), CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
-                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END, dob, "
-                       "CAST(coi AS REAL) FROM tree");
-    const bool read = forEachRow(connection, sql, {}, logSource, [&](const Row& row) {
-        allYears.of(row, 0).add(row);
-        overall.add(row);
-        if (row.integer(1) != 0) ownYears.of(dateYears.of(row, 2)).add(row);
-    });
-    if (!read) return result;
+    for (std::size_t part = 0; part < stretches.size(); ++part) {
+        // A part whose connection did not open is read on the connection itself.
+        if (!stretches[part].opened) {
+            stretches[part] = AveragesPart();
+            const auto [sql, values] = partRead(int(part));
+            readAveragesPart(connection, sql, values, stretches[part]);
+        }
+        // Nothing when the statement was refused.
+        if (!stretches[part].failure.isEmpty()) {
+            Error::writeErrorLog(logSource, stretches[part].failure);
+            return result;
+        }
+        PartSums all(allYears, stretches[part]);
+        PartSums own(ownYears, stretches[part]);
+        for (const Term& term : stretches[part].terms) {
+            all.of(term.year).add(term.value);
+            overall.add(term.value);
+            if (term.ownYear != notOwnBreeding) own.of(term.ownYear).add(term.value);
+        }
+    }
     const QMap<QString, Sum> all = allYears.byText();
     const QMap<QString, Sum> own = ownYears.byText();
     const auto averageText = [](const Sum& sum) {
@@ -537,6 +730,22 @@ Averages averages(db::Connection& connection)
     }
     result.overall = overall.count > 0 ? overall.sum / double(overall.count) : 0.0;
     return result;
+}
+
+} // namespace
+
+Averages averages(db::Connection& connection)
+{
+    std::optional<RowSpan> span;
+    if (othersSeeAll(connection)) span = rowNumbers(connection);
+    return averagesInParts(connection, partsFor(span), span);
+}
+
+Averages averages(db::Connection& connection, int parts)
+{
+    std::optional<RowSpan> span;
+    if (parts > 1 && othersSeeAll(connection)) span = rowNumbers(connection);
+    return averagesInParts(connection, parts, span);
 }
 
 } // namespace lists::storedCoefficients

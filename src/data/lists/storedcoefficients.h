@@ -75,7 +75,14 @@ struct Averages {
     // The average of every stored coefficient (NULL left out, empty as 0).
     double overall = 0;
 };
-// Nothing when the statement was refused.
+// Nothing when the statement was refused. A studbook's rows are read in
+// parts at once (see below).
 Averages averages(db::Connection& connection);
+// The same averages read in `parts` stretches of the table's rows side by
+// side, each but the first on a read-only connection of its own, and summed
+// in the order of the rows: the same to the last bit as one read. One part
+// for a connection in a transaction; a part whose connection does not open
+// is read on the connection itself.
+Averages averages(db::Connection& connection, int parts);
 
 } // namespace lists::storedCoefficients

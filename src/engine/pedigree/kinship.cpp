@@ -315,8 +315,41 @@ private:
 
 } // namespace
 
+// The pedigree of one question: the animals asked about and all their
+// ancestors, on local indices. It is as large as the ancestors met, not as
+// the herd, so the first question on a large pedigree costs what a later one
+// does, and the walks of the question (the coefficients of the ancestors on
+// the way) run on small arrays in the cache. The nodes are found through an
+// open hash table while gathering.
 struct ExactInbreeding::Workspace {
-    explicit Workspace(std::size_t nodes) : back(nodes, 0.0), forward(nodes, 0.0), stamp(nodes, 0) {}
+    Workspace() { resize(minimumBits); }
+
+    // Gathers the nodes and their ancestors from the pedigree's `links`,
+    // breadth first, each node's links asked of the memory as it is met, so
+    // that the reads scattered over a large pedigree overlap.
+    void gather(std::initializer_list<int> asked, const std::vector<std::array<int, 2>>& links)
+    {
+        clear();
+        for (const int first : asked) {
+            if (first >= 0 && localOf(first) < 0) add(first, links);
+        }
+        for (std::size_t local = 0; local < node.size(); ++local) {
+            const std::array<int, 2> of = links[std::size_t(node[local])];
+            for (std::size_t edge = 0; edge < 2; ++edge) {
+                if (of[edge] < 0) continue;
+                const int known = localOf(of[edge]);
+                parents[local][edge] = known >= 0 ? known : add(of[edge], links);
+            }
+        }
+        // Zero between passes, and every stamp older than the next: the room
+        // of the last question serves as it is.
+        const std::size_t size = node.size();
+        stamp.resize(size, 0);
+        back.resize(size, 0.0);
+        forward.resize(size, 0.0);
+    }
+    // The local index of a gathered node; -1 for one not gathered.
+    int localOf(int of) const { return table[slotOf(of)].local; }
 
     void nextStamp()
     {
@@ -325,9 +358,14 @@ struct ExactInbreeding::Workspace {
             currentStamp = 1;
         }
     }
-    bool marked(int node) const { return stamp[static_cast<std::size_t>(node)] == currentStamp; }
-    void mark(int node) { stamp[static_cast<std::size_t>(node)] = currentStamp; }
+    bool marked(int local) const { return stamp[static_cast<std::size_t>(local)] == currentStamp; }
+    void mark(int local) { stamp[static_cast<std::size_t>(local)] = currentStamp; }
 
+    // By local index: the node, its parents' local indices (-1: unknown),
+    // and the scratch of the passes (`back` and `forward` all zero between
+    // passes).
+    std::vector<int> node;
+    std::vector<std::array<int, 2>> parents;
     std::vector<double> back;
     std::vector<double> forward;
     std::vector<int> stamp;
@@ -338,9 +376,71 @@ struct ExactInbreeding::Workspace {
     };
     std::vector<Step> walk;
     std::vector<int> path;
-    std::vector<int> above;
-    std::vector<int> targets;
-    std::vector<double> relationship;
+
+private:
+    static constexpr unsigned minimumBits = 10;
+    struct Slot {
+        int node = -1;  // -1: free
+        int local = -1;
+    };
+
+    // Empties the pedigree; the table smaller again after a question of many
+    // ancestors.
+    void clear()
+    {
+        if (table.size() > (std::size_t(1) << minimumBits) && 16 * node.size() < table.size()) {
+            resize(minimumBits);
+        } else {
+            for (const std::size_t i : taken) table[i] = Slot{};
+        }
+        taken.clear();
+        node.clear();
+        parents.clear();
+    }
+    void resize(unsigned bits)
+    {
+        table.assign(std::size_t(1) << bits, Slot{});
+        mask = (std::size_t(1) << bits) - 1;
+        shift = bits;
+        taken.clear();
+    }
+    // The slot of the node, or the free slot where it would go. Nodes near
+    // each other in the pedigree's order stay near in the table; the higher
+    // bits folded in spread those a table's length apart.
+    std::size_t slotOf(int of) const
+    {
+        const auto bits = quint32(of);
+        std::size_t i = std::size_t(bits ^ (bits >> shift)) & mask;
+        while (table[i].node != of && table[i].node >= 0) i = (i + 1) & mask;
+        return i;
+    }
+    // A node met for the first time: its local index.
+    int add(int added, const std::vector<std::array<int, 2>>& links)
+    {
+        if (2 * (node.size() + 1) > table.size()) grow();
+        const int local = int(node.size());
+        const std::size_t i = slotOf(added);
+        table[i] = {added, local};
+        taken.push_back(i);
+        node.push_back(added);
+        parents.push_back({-1, -1});
+        __builtin_prefetch(&links[std::size_t(added)]);
+        return local;
+    }
+    void grow()
+    {
+        resize(shift + 1);
+        for (std::size_t local = 0; local < node.size(); ++local) {
+            const std::size_t i = slotOf(node[local]);
+            table[i] = {node[local], int(local)};
+            taken.push_back(i);
+        }
+    }
+
+    std::vector<Slot> table;
+    std::size_t mask = 0;
+    unsigned shift = 0;
+    std::vector<std::size_t> taken;  // the slots of the nodes gathered
 };
 
 ExactInbreeding::ExactInbreeding(std::shared_ptr<const PedigreeGraph> graph)
@@ -356,7 +456,7 @@ ExactInbreeding::~ExactInbreeding() = default;
 
 ExactInbreeding::Workspace& ExactInbreeding::workspace()
 {
-    if (!work_) work_ = std::make_unique<Workspace>(static_cast<std::size_t>(graph_->size()));
+    if (!work_) work_ = std::make_unique<Workspace>();
     return *work_;
 }
 
@@ -375,12 +475,12 @@ double ExactInbreeding::mendelianVariance(int node) const
 // Depth first over the parent links from the node, listing each node once
 // both its parents are listed: an order in which every animal follows its
 // ancestors, without sorting.
-void ExactInbreeding::appendAncestors(Workspace& work, int node, std::vector<int>& out) const
+void ExactInbreeding::appendAncestors(Workspace& work, int local, std::vector<int>& out) const
 {
-    if (node < 0 || work.marked(node)) return;
-    work.mark(node);
+    if (local < 0 || work.marked(local)) return;
+    work.mark(local);
     work.walk.clear();
-    work.walk.push_back({node, 0});
+    work.walk.push_back({local, 0});
     while (!work.walk.empty()) {
         Workspace::Step& top = work.walk.back();
         if (top.edge == 2) {
@@ -388,7 +488,7 @@ void ExactInbreeding::appendAncestors(Workspace& work, int node, std::vector<int
             work.walk.pop_back();
             continue;
         }
-        const int parent = parents(top.node)[std::size_t(top.edge++)];
+        const int parent = work.parents[std::size_t(top.node)][std::size_t(top.edge++)];
         if (parent >= 0 && !work.marked(parent)) {
             work.mark(parent);
             work.walk.push_back({parent, 0});  // `top` is not used after this
@@ -396,21 +496,21 @@ void ExactInbreeding::appendAncestors(Workspace& work, int node, std::vector<int
     }
 }
 
-void ExactInbreeding::ancestors(Workspace& work, int node, std::vector<int>& out) const
+void ExactInbreeding::ancestors(Workspace& work, int local, std::vector<int>& out) const
 {
     out.clear();
     work.nextStamp();
-    appendAncestors(work, node, out);
+    appendAncestors(work, local, out);
 }
 
-void ExactInbreeding::ensureCoefficients(const std::vector<int>& ordered)
+void ExactInbreeding::ensureCoefficients(Workspace& work, const std::vector<int>& ordered)
 {
-    for (const int node : ordered) {
-        double& value = coefficient_[static_cast<std::size_t>(node)];
+    for (const int local : ordered) {
+        double& value = coefficient_[static_cast<std::size_t>(work.node[std::size_t(local)])];
         if (!std::isnan(value)) continue;
-        const auto [sire, dam] = parents(node);
+        const auto [sire, dam] = work.parents[std::size_t(local)];
         // The parents' ancestors stand before the node in the list: known by now.
-        value = sire < 0 || dam < 0 ? 0.0 : kinshipOfKnown(sire, dam);
+        value = sire < 0 || dam < 0 ? 0.0 : kinshipOfKnown(work, sire, dam);
     }
 }
 
@@ -420,48 +520,53 @@ void ExactInbreeding::ensureCoefficients(const std::vector<int>& ordered)
 void ExactInbreeding::relationships(Workspace& work, int from, const std::vector<int>& fromAncestors,
                                     const std::vector<int>& targets, std::vector<double>& out) const
 {
+    const auto at = [](int local) { return static_cast<std::size_t>(local); };
     // The share of `from`'s genes that comes from each ancestor.
-    work.back[static_cast<std::size_t>(from)] = 1.0;
+    work.back[at(from)] = 1.0;
     for (auto it = fromAncestors.rbegin(); it != fromAncestors.rend(); ++it) {
-        const double share = work.back[static_cast<std::size_t>(*it)];
-        for (const int parent : parents(*it)) {
-            if (parent >= 0) work.back[static_cast<std::size_t>(parent)] += 0.5 * share;
+        const double share = work.back[at(*it)];
+        for (const int parent : work.parents[at(*it)]) {
+            if (parent >= 0) work.back[at(parent)] += 0.5 * share;
         }
     }
-    for (const int node : fromAncestors) work.back[static_cast<std::size_t>(node)] *= mendelianVariance(node);
+    for (const int local : fromAncestors) work.back[at(local)] *= mendelianVariance(work.node[at(local)]);
 
     // Carried forward through the targets' ancestors: an animal gets its own
     // weight and half of each parent's.
     work.path.clear();
     work.nextStamp();
     for (const int target : targets) appendAncestors(work, target, work.path);
-    for (const int node : work.path) {
-        double value = work.back[static_cast<std::size_t>(node)];
-        for (const int parent : parents(node)) {
-            if (parent >= 0) value += 0.5 * work.forward[static_cast<std::size_t>(parent)];
+    for (const int local : work.path) {
+        double value = work.back[at(local)];
+        for (const int parent : work.parents[at(local)]) {
+            if (parent >= 0) value += 0.5 * work.forward[at(parent)];
         }
-        work.forward[static_cast<std::size_t>(node)] = value;
+        work.forward[at(local)] = value;
     }
     out.resize(targets.size());
-    for (std::size_t i = 0; i < targets.size(); ++i) out[i] = work.forward[static_cast<std::size_t>(targets[i])];
+    for (std::size_t i = 0; i < targets.size(); ++i) out[i] = work.forward[at(targets[i])];
 
-    for (const int node : work.path) work.forward[static_cast<std::size_t>(node)] = 0.0;
-    for (const int node : fromAncestors) work.back[static_cast<std::size_t>(node)] = 0.0;
+    for (const int local : work.path) work.forward[at(local)] = 0.0;
+    for (const int local : fromAncestors) work.back[at(local)] = 0.0;
 }
 
 // The kinship of two nodes whose ancestors' coefficients are known (for `a`).
 // Full siblings share their parents' kinship, so each pair is computed once.
-double ExactInbreeding::kinshipOfKnown(int a, int b)
+double ExactInbreeding::kinshipOfKnown(Workspace& work, int a, int b)
 {
-    const quint64 key = pairKey(a, b);
-    const auto found = kinships_.find(key);
+    const auto found = kinships_.find(pairKey(work.node[std::size_t(a)], work.node[std::size_t(b)]));
     if (found != kinships_.end()) return found->second;
     std::vector<int> above;
-    ancestors(workspace(), a, above);
+    ancestors(work, a, above);
+    return kinshipOfListed(work, a, above, b);
+}
+
+double ExactInbreeding::kinshipOfListed(Workspace& work, int a, const std::vector<int>& above, int b)
+{
     std::vector<double> relationship;
-    relationships(workspace(), a, above, {b}, relationship);
+    relationships(work, a, above, {b}, relationship);
     const double value = 0.5 * relationship.front();
-    kinships_.emplace(key, value);
+    kinships_.emplace(pairKey(work.node[std::size_t(a)], work.node[std::size_t(b)]), value);
     return value;
 }
 
@@ -486,9 +591,11 @@ double ExactInbreeding::inbreeding(int node)
     if (node < 0 || node >= graph_->size()) return 0.0;
     const auto i = static_cast<std::size_t>(node);
     if (std::isnan(coefficient_[i])) {
+        Workspace& work = workspace();
+        work.gather({node}, parents_);
         std::vector<int> above;
-        ancestors(workspace(), node, above);
-        ensureCoefficients(above);
+        ancestors(work, work.localOf(node), above);
+        ensureCoefficients(work, above);
     }
     return coefficient_[i];
 }
@@ -500,10 +607,12 @@ double ExactInbreeding::kinship(int a, int b)
     if (found != kinships_.end()) return found->second;
     const double ofOffspring = offspringCoefficient(a, b);
     if (!std::isnan(ofOffspring)) return ofOffspring;
+    Workspace& work = workspace();
+    work.gather({a, b}, parents_);
     std::vector<int> above;
-    ancestors(workspace(), a, above);
-    ensureCoefficients(above);
-    return kinshipOfKnown(a, b);
+    ancestors(work, work.localOf(a), above);
+    ensureCoefficients(work, above);
+    return kinshipOfListed(work, work.localOf(a), above, work.localOf(b));
 }
 
 int ExactInbreeding::depth(int node)

@@ -60,30 +60,34 @@ public:
     bool computeAll(const std::atomic<bool>* stop = nullptr, int threads = 0);
 
 private:
-    // The scratch of one question's pass: all zero between passes; made on
-    // the first question (a run over all records needs none).
+    // The pedigree of one question, on local indices, with the scratch of
+    // its passes: as large as the ancestors met; made on the first question
+    // (a run over all records needs none).
     struct Workspace;
     Workspace& workspace();
 
     // The sire and dam of every node side by side: a walk reads both at once.
     std::array<int, 2> parents(int node) const { return parents_[static_cast<std::size_t>(node)]; }
     double mendelianVariance(int node) const;
+    // From here on nodes are the local indices of the question's pedigree.
     // The node and all its ancestors, in pedigree order: each after its
     // parents.
-    void ancestors(Workspace& work, int node, std::vector<int>& out) const;
+    void ancestors(Workspace& work, int local, std::vector<int>& out) const;
     // Appends the node and those of its ancestors not yet marked in this
     // pass to `out`, in pedigree order, and marks them.
-    void appendAncestors(Workspace& work, int node, std::vector<int>& out) const;
+    void appendAncestors(Workspace& work, int local, std::vector<int>& out) const;
     // Computes the coefficient of every listed node still missing, in the
     // list's order (so each node's ancestors come first).
-    void ensureCoefficients(const std::vector<int>& ordered);
+    void ensureCoefficients(Workspace& work, const std::vector<int>& ordered);
     // Twice the kinship of `from` with each target (their additive
     // relationship), into `out`. The coefficients of `from`'s ancestors
     // (`fromAncestors`, in pedigree order) must be known. Reads the
     // coefficients only, so passes of several threads may run at once.
     void relationships(Workspace& work, int from, const std::vector<int>& fromAncestors,
                        const std::vector<int>& targets, std::vector<double>& out) const;
-    double kinshipOfKnown(int a, int b);
+    double kinshipOfKnown(Workspace& work, int a, int b);
+    // The same with `a`'s ancestors listed.
+    double kinshipOfListed(Workspace& work, int a, const std::vector<int>& above, int b);
     // The coefficient of an offspring of the two nodes, NaN when none has
     // one computed.
     double offspringCoefficient(int a, int b) const;

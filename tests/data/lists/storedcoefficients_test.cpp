@@ -212,6 +212,70 @@ TEST_F(StoredCoefficients, OwnBreedingYearsOfDatesStoredAsTextsAndAsDayNumbers)
     EXPECT_DOUBLE_EQ(byYear.value("2458").all.toDouble(), 0.125);
 }
 
+// The years are read from the stored dates without the database's functions
+// for the dates that begin with a year of four digits: whatever the form, a
+// date falls in the year the first four characters give and, for the own
+// breeding, the year the date function reads.
+TEST_F(StoredCoefficients, YearsOfEveryFormOfDateAreThoseTheDatabaseReads)
+{
+    add({"Sire", "male", "2018-01-01", QStringLiteral("0"), "True", QStringLiteral("False"), "False", ""});
+    add({"Dam", "female", "2018-02-02", QStringLiteral("0"), "True", QStringLiteral("False"), "False", ""});
+    ASSERT_TRUE(database.connection().exec(QStringLiteral("INSERT INTO breeding (fatherId, motherId) VALUES (?, ?)"),
+                                           {ids.value("Sire"), ids.value("Dam")}));
+    const QVariant dates[] = {
+        QStringLiteral("2020-03-03"), QStringLiteral("2020-12-31"), QStringLiteral("2021-02-29"),  // past the month's end
+        QStringLiteral("2020-02-31"), QStringLiteral("0001-01-01"), QStringLiteral("0000-06-15"),
+        QStringLiteral("9999-12-31"), QStringLiteral("1850-07-04"), QStringLiteral(""), QVariant(),
+        QStringLiteral("2020-13-01"), QStringLiteral("2020-00-10"), QStringLiteral("2020-01-00"),
+        QStringLiteral("2020-01-32"), QStringLiteral("2020-1-1"), QStringLiteral("2020-01-01 12:30"),
+        QStringLiteral("2020-01-01T23:59:59Z"), QStringLiteral("2020/01/01"), QStringLiteral(" 2020-01-01"),
+        QStringLiteral("2020-01-01 "), QStringLiteral("-2020-01-01"), QStringLiteral("abcd-ef-gh"),
+        QStringLiteral("20x0-01-01"), QStringLiteral("Été 2020"), QStringLiteral("2020"), QStringLiteral("202"),
+        QStringLiteral("20200101"), qint64(2459000), 2458849.5, QByteArray("2020-03-03"), QByteArray("1999"),
+    };
+    int next = 0;
+    for (const QVariant& dob : dates) {
+        for (const bool ofTheMating : {true, false}) {
+            const QString name = QStringLiteral("Born %1").arg(next);
+            // Values summed exactly in any order.
+            const QString coi = QString::number(0.125 * (1 + next % 7));
+            add({"", "male", "", coi, "True", QStringLiteral("False"), "False", ""});
+            ASSERT_TRUE(database.connection().exec(
+                QStringLiteral("UPDATE tree SET name = ?, dob = ?, fatherId = ?, motherId = ? WHERE id = ?"),
+                {name, dob, ofTheMating ? ids.value("Sire") : QString(), ofTheMating ? ids.value("Dam") : QString(),
+                 QString::number(database.connection().lastInsertId())}));
+            ++next;
+        }
+    }
+    // A year is its text, however the date is stored.
+    const auto averagesOf = [this](const QString& sql) {
+        QMap<QString, QString> byYear;
+        db::Statement statement = database.connection().prepare(sql);
+        while (statement.step() == db::Statement::Step::Row)
+            byYear.insert(statement.text(0), QString::number(statement.real(1), 'g', 15));
+        return byYear;
+    };
+    const QMap<QString, QString> all = averagesOf(QStringLiteral(
+        "SELECT CAST(ifnull(substr(dob, 1, 4), '') AS TEXT), avg(CAST(coi AS REAL)) FROM tree GROUP BY 1"));
+    const QMap<QString, QString> own = averagesOf(QStringLiteral(
+        "SELECT ifnull(strftime('%Y', dob), ''), avg(CAST(coi AS REAL)) FROM tree "
+        "WHERE motherId IN (SELECT motherId FROM breeding) OR fatherId IN (SELECT fatherId FROM breeding) GROUP BY 1"));
+    ASSERT_GT(own.size(), 8);
+
+    QMap<QString, QString> shownAll;
+    QMap<QString, QString> shownOwn;
+    for (const YearAverage& year : averages(database.connection()).years) {
+        shownAll.insert(year.year, year.all);
+        if (!year.myBreeding.isEmpty()) shownOwn.insert(year.year, year.myBreeding);
+    }
+    EXPECT_EQ(shownAll, all);
+    // An own-breeding year that is no year of all records is not shown.
+    for (auto year = own.cbegin(); year != own.cend(); ++year) {
+        if (all.contains(year.key())) EXPECT_EQ(shownOwn.value(year.key()), year.value()) << year.key().toStdString();
+        else EXPECT_FALSE(shownOwn.contains(year.key())) << year.key().toStdString();
+    }
+}
+
 } // namespace
 
 // The orders by coefficient are made from the values read, exactly as the
@@ -355,6 +419,44 @@ TEST_F(StoredCoefficientsInParts, WhatAnOpenTransactionWroteIsListed)
         EXPECT_EQ(listing.records[1].id, QStringLiteral("300001"));
         EXPECT_EQ(listing.records[1].coi, QStringLiteral("4.5"));
     }
+    database.connection().rollback();
+}
+
+// The averages by year of a studbook are read in parts too, and summed in
+// the order of the rows: the same to the last bit as one read.
+TEST_F(StoredCoefficientsInParts, EveryNumberOfPartsGivesTheAveragesOfOneRead)
+{
+    addSpreadHerd();
+    // Own breeding: the parents of a recorded mating are those of every
+    // third animal.
+    ASSERT_TRUE(database.connection().exec(
+        QStringLiteral("INSERT INTO breeding (fatherId, motherId) VALUES ('75000', '100000')")));
+    ASSERT_TRUE(database.connection().exec(
+        QStringLiteral("UPDATE tree SET fatherId = '75000', motherId = '100000' WHERE id % 3 = 0")));
+    const auto shown = [](const Averages& averages) {
+        QStringList rows;
+        for (const YearAverage& year : averages.years) rows << year.year + '=' + year.all + '/' + year.myBreeding;
+        return rows;
+    };
+    // A year without a date, one of date texts and one of day numbers.
+    const Averages one = averages(database.connection(), 1);
+    ASSERT_EQ(one.years.size(), 3u);
+    ASSERT_FALSE(one.years[1].myBreeding.isEmpty());
+    for (const int parts : {2, 3, 4}) {
+        SCOPED_TRACE(std::to_string(parts) + " parts");
+        const Averages inParts = averages(database.connection(), parts);
+        EXPECT_EQ(shown(inParts), shown(one));
+        EXPECT_EQ(inParts.overall, one.overall);
+    }
+    const Averages asListed = averages(database.connection());
+    EXPECT_EQ(shown(asListed), shown(one));
+    EXPECT_EQ(asListed.overall, one.overall);
+    // What an open transaction wrote counts, whatever parts were asked for.
+    ASSERT_TRUE(database.connection().begin());
+    ASSERT_TRUE(database.connection().exec(
+        QStringLiteral("INSERT INTO tree (id, name, dob, coi) VALUES (250000, 'Written', '1901-01-01', '5')")));
+    for (const Averages& written : {averages(database.connection(), 4), averages(database.connection())})
+        EXPECT_TRUE(shown(written).contains(QStringLiteral("1901=5/"))) << shown(written).join(' ').toStdString();
     database.connection().rollback();
 }
 

@@ -401,6 +401,60 @@ TEST(Kinship, EveryCoefficientOfALargeStudbookIsTheOneAskedAlone)
     EXPECT_GT(closelyBred, 100);
 }
 
+// Each question gathers the pedigree it needs, as large as the ancestors it
+// meets: on one engine, questions of thousands of ancestors and of a handful
+// in turn (an animal with itself, with its own sire, with a founder, with no
+// animal) give the recursion's values, and each the same to the last bit as
+// on an engine of its own.
+TEST(Kinship, QuestionsOfEverySizeInTurnOnOneEngineGiveTheRecursionsValues)
+{
+    QRandomGenerator random(110);
+    const auto rows = studbookPedigree(random, 12000);
+    std::vector<KinshipOracle::Row> oracleRows;
+    for (const auto& row : rows) oracleRows.push_back({row.id, row.fatherId, row.motherId});
+    KinshipOracle oracle(oracleRows);
+    const auto graph = PedigreeGraph::fromRows(rows);
+    const auto idOf = [&graph](int node) { return node < 0 ? QString() : graph->id(node); };
+    const auto ancestorsOf = [&graph](std::vector<int> walk) {
+        std::vector<char> met(std::size_t(graph->size()), 0);
+        int count = 0;
+        while (!walk.empty()) {
+            const int next = walk.back();
+            walk.pop_back();
+            if (next < 0 || met[std::size_t(next)]) continue;
+            met[std::size_t(next)] = 1;
+            ++count;
+            walk.push_back(graph->sire(next));
+            walk.push_back(graph->dam(next));
+        }
+        return count;
+    };
+    // Parents come before their offspring: the last nodes are the latest born.
+    const auto late = [&] { return graph->size() - 1 - int(random.bounded(300)); };
+    // Two of them have more than the scratch holds at first.
+    const int two = ancestorsOf({graph->size() - 1, graph->size() - 200});
+    ASSERT_GT(two, 600) << two;
+
+    pedigree::ExactInbreeding engine(graph);
+    for (int round = 0; round < 30; ++round) {
+        const int animal = late();
+        const int founder = int(random.bounded(60));
+        const int sire = graph->sire(animal);
+        const std::pair<int, int> questions[] = {
+            {animal, late()}, {founder, founder + 1}, {animal, animal}, {animal, sire},
+            {sire, animal},   {late(), founder},      {-1, animal},     {late(), late()},
+        };
+        for (const auto& [a, b] : questions) {
+            SCOPED_TRACE(idOf(a).toStdString() + " with " + idOf(b).toStdString());
+            const double value = engine.kinship(a, b);
+            EXPECT_NEAR(value, oracle.kinship(idOf(a), idOf(b)), 1e-12);
+            EXPECT_EQ(value, pedigree::ExactInbreeding(graph).kinship(a, b));
+        }
+        const int asked = late();
+        EXPECT_NEAR(engine.inbreeding(asked), oracle.inbreeding(idOf(asked)), 1e-12) << idOf(asked).toStdString();
+    }
+}
+
 // A run over all records stopped from another thread at any point ends, keeps
 // only right values, and a second run finishes with every value of a run
 // never stopped. The stop comes at a different moment each round: before the
