@@ -42,7 +42,7 @@ void closeWindow()
 frmCalculator* openOnStoredList()
 {
     publicVar.A = std::make_shared<Animal>();
-    return frmCalculator::shared();
+    return frmCalculator::shared(std::make_shared<Herd>(publicVar.herd()));
 }
 
 void BM_CalculatorTestMating(benchmark::State& state)
@@ -83,7 +83,7 @@ void BM_CalculatorOpenOnAnimal(benchmark::State& state)
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(*publicVar.db, *publicVar.U, late[next++ % late.size()], true, publicVar.dictPictures.get());
         state.ResumeTiming();
-        frmCalculator* window = frmCalculator::shared();
+        frmCalculator* window = frmCalculator::shared(std::make_shared<Herd>(publicVar.herd()));
         benchmark::DoNotOptimize(window->lblDescription->text().size());
         state.PauseTiming();
         closeWindow();

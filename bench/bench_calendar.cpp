@@ -91,7 +91,7 @@ void BM_CalendarWindowLoad(benchmark::State& state)
         return;
     }
     if (!addReminders(state)) return;
-    frmCalendar* calendar = frmCalendar::instance();
+    frmCalendar* calendar = frmCalendar::instance(herd.herd());
     calendar->show();
     for (auto _ : state) {
         calendar->loadCalendar(false);

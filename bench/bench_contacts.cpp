@@ -50,6 +50,7 @@ public:
         ready_ = herd_.isOpen() && addContacts();
     }
     bool ready() const { return ready_; }
+    const std::shared_ptr<Herd>& herd() const { return herd_.herd(); }
 
 private:
     benchherd::ProgramHerd herd_;
@@ -63,7 +64,7 @@ void BM_ContactSearchKeystroke(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(herd.herd());
     // Arg 0: keystrokes that each match the whole book; 1: a name being typed,
     // the list narrowing as it goes.
     const QStringList typed = state.range(0) == 0 ? QStringList{"t", "to", "tow", "town"}
@@ -99,7 +100,7 @@ void BM_ContactsWindowOpen(benchmark::State& state)
     }
     int rows = 0;
     for (auto _ : state) {
-        frmContacts* contacts = frmContacts::shared();
+        frmContacts* contacts = frmContacts::shared(herd.herd());
         rows = contacts->lstContacts->rowCount();
         state.PauseTiming();
         contacts->close();

@@ -76,7 +76,7 @@ frmExport* shownOnHerd(benchherd::MainWindowHerd& herd, benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return nullptr;
     }
-    frmExport* exporter = frmExport::shared();
+    frmExport* exporter = frmExport::shared(std::make_shared<Herd>(publicVar.herd()));
     exporter->show();
     return exporter;
 }

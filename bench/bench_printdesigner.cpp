@@ -51,7 +51,7 @@ public:
     frmPrint* open()
     {
         publicVar.frmPrintIsOpen = true;
-        frmPrint* designer = designer::frmPrint();
+        frmPrint* designer = designer::frmPrint(std::make_shared<Herd>(publicVar.herd()));
         designer->flushPreview();
         return designer;
     }

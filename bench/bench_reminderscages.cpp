@@ -40,6 +40,7 @@ public:
         ready_ = herd_.isOpen() && addReminders();
     }
     bool ready() const { return ready_; }
+    const std::shared_ptr<Herd>& herd() const { return herd_.herd(); }
 
 private:
     benchherd::ProgramHerd herd_;
@@ -54,7 +55,7 @@ void BM_RemindersList(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(herd.herd());
     list->optReminderDone[state.range(0) == 0 ? 0 : 1]->setChecked(true);
     for (auto _ : state) {
         list->FillReminderList();
@@ -76,7 +77,7 @@ void BM_CageView(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmCage* cages = frmCage::shared();
+    frmCage* cages = frmCage::shared(herd.herd());
     const auto order = static_cast<lists::cages::Order>(state.range(0));
     for (auto _ : state) {
         cages->FillCageList(order);

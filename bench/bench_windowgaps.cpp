@@ -109,7 +109,7 @@ void BM_WindowGapUpdateAll(benchmark::State& state)
         state.PauseTiming();
         if (!herd.openCopy("updateall.qbx", repeated ? QString() : QStringLiteral("UPDATE tree SET coi = NULL")))
             return state.SkipWithError("the herd did not open");
-        QPointer<frmCalculator> window = frmCalculator::shared();
+        QPointer<frmCalculator> window = frmCalculator::shared(std::make_shared<Herd>(publicVar.herd()));
         QAction* updateAll = window ? toolbarItem(*window, "Update All") : nullptr;
         if (!updateAll) return state.SkipWithError("no Update All on the calculator's toolbar");
         if (repeated) {
@@ -144,7 +144,7 @@ void BM_WindowGapCages(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QPointer<frmCage> cages = switched ? frmCage::shared() : nullptr;
+        QPointer<frmCage> cages = switched ? frmCage::shared(herd.herd()) : nullptr;
         if (cages && !QTest::qWaitFor([&] { return !cages->isReading(); }, 10 * 60 * 1000))
             return state.SkipWithError("the cage view was not read");
         state.ResumeTiming();
@@ -153,7 +153,7 @@ void BM_WindowGapCages(benchmark::State& state)
                 if (switched) {
                     cages->optOrder[1]->click();
                 } else {
-                    frmCage::showCages();
+                    frmCage::showCages(herd.herd());
                     cages = frmCage::sharedIfOpen();
                 }
             },
@@ -177,6 +177,7 @@ BENCHMARK(BM_WindowGapCages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Ite
 repairWindow::Services yesServices()
 {
     repairWindow::Services services;
+    services.herd = std::make_shared<Herd>(publicVar.herd());
     services.hooks.confirm = [](const QString&, const QString&) { return true; };
     services.hooks.startCopy = [] { return dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false); };
     return services;
@@ -396,7 +397,7 @@ void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
                                                "WHERE id % 10 = 0")))
             return state.SkipWithError("the pictures could not be stored");
         prepareUndoCopy();
-        QPointer<frmExport> window = frmExport::shared();
+        QPointer<frmExport> window = frmExport::shared(std::make_shared<Herd>(publicVar.herd()));
         window->show();
         window->chooseRecords(frmExport::AllRecords);
         if (!QTest::qWaitFor([&] { return !window->filling(); }, 30 * 60 * 1000))

@@ -72,14 +72,16 @@ const QString& herdFile()
     return path;
 }
 
-bool connectFile(const QString& path)
+std::shared_ptr<Herd> connectProgramHerd(const QString& path)
 {
-    const std::shared_ptr<Herd> herd = dataConnect::connectData(path, publicVar.herdFolders());
-    if (!herd) return false;
+    std::shared_ptr<Herd> herd = dataConnect::connectData(path, publicVar.herdFolders());
+    if (!herd) return nullptr;
     publicVar.db = herd->sharedConnection();
     publicVar.U = herd->sharedUser();
-    return true;
+    return herd;
 }
+
+bool connectFile(const QString& path) { return connectProgramHerd(path) != nullptr; }
 
 void closeFile() { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); }
 
@@ -174,7 +176,8 @@ ProgramHerd::ProgramHerd(bool writable, const QString& copyName)
         file = copy;
     }
     publicVar.DataPath = file;
-    open_ = connectFile(file);
+    herd_ = connectProgramHerd(file);
+    open_ = herd_ != nullptr;
     if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
 }
 

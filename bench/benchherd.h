@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class Herd;
 class frmTree;
 
 namespace benchherd {
@@ -28,6 +29,8 @@ bool connectHerd();
 
 // Connects the file and holds its herd in publicVar, as the main window does.
 bool connectFile(const QString& path);
+// The same, giving the herd opened; null when it did not open.
+std::shared_ptr<Herd> connectProgramHerd(const QString& path);
 // Closes the herd held in publicVar with its closing steps.
 void closeFile();
 
@@ -61,9 +64,12 @@ public:
     ProgramHerd& operator=(const ProgramHerd&) = delete;
 
     bool isOpen() const { return open_; }
+    // The herd opened, for the windows a bench opens; null when it did not open.
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
 private:
     ProgramFolders folders_;
+    std::shared_ptr<Herd> herd_;
     std::unique_ptr<messages::Handler> previous_;
     bool open_ = false;
 };

@@ -1,9 +1,7 @@
 #include "app/application.h"
 
-#include "widgets/publicvar.h"
 #include "base/version.h"
 #include "base/messages.h"
-#include "data/db/databaseevents.h"
 #include "data/db/errorlog.h"
 #include "windows/mainwindow/frmtree.h"
 
@@ -32,9 +30,7 @@ bool eventOpen(const startup::Options& options)
 void eventOpenDocument(const QString& file)
 {
     const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    publicVar.strExternalFileName = path;
-    frmTree::instance();
-    Q_EMIT DatabaseEvents::instance().openFile(path, true);
+    frmTree::instance()->OpenFile(path, true);
 }
 
 void takeOverLaunch(const QString& file)

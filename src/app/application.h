@@ -14,7 +14,7 @@ namespace application {
 bool eventOpen(const startup::Options& options = startup::defaultOptions());
 
 // A database file handed over by the desktop: its full native path goes to
-// the main window's open routine (and is noted in publicVar.strExternalFileName).
+// the main window's open step.
 void eventOpenDocument(const QString& file);
 
 // What a later launch handed over: its file is opened as a handed-over

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/pictures.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "base/atomicfile.h"
@@ -90,10 +91,10 @@ calendarEvents::Event todayRow()
 
 // A window closed a moment ago only waits for its deletion; a new one takes
 // its place.
-frmCalendar* shownCentred()
+frmCalendar* shownCentred(std::shared_ptr<Herd> herd)
 {
     if (frmCalendar* closed = frmCalendar::existing(); closed && !closed->isVisible()) delete closed;
-    frmCalendar* calendar = frmCalendar::instance();
+    frmCalendar* calendar = frmCalendar::instance(std::move(herd));
     mysystem::centreMe(calendar, false);
     return calendar;
 }
@@ -102,10 +103,10 @@ frmCalendar* shownCentred()
 
 // ---- the instance and its openers
 
-frmCalendar* frmCalendar::instance()
+frmCalendar* frmCalendar::instance(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([] {
-        auto* window = new frmCalendar;
+    return sharedWindow([&herd] {
+        auto* window = new frmCalendar(std::move(herd));
         window->Event_Open();
         return window;
     });
@@ -116,20 +117,21 @@ frmCalendar* frmCalendar::existing()
     return windowIfOpen();
 }
 
-void frmCalendar::showForMenu()
+void frmCalendar::showForMenu(std::shared_ptr<Herd> herd)
 {
-    if (publicVar.DataPath.isEmpty()) {
+    if (!toolwindow::herdOpen(herd)) {
         messages::msgBox(gl("Please open a database first"));
         return;
     }
-    frmCalendar* calendar = shownCentred();
+    frmCalendar* calendar = shownCentred(std::move(herd));
     calendar->combinedDb = false;
     calendar->loadCalendar(false);
 }
 
-frmCalendar* frmCalendar::showForToolbar(bool databaseOpen)
+frmCalendar* frmCalendar::showForToolbar(std::shared_ptr<Herd> herd)
 {
-    frmCalendar* calendar = shownCentred();
+    const bool databaseOpen = toolwindow::herdOpen(herd);
+    frmCalendar* calendar = shownCentred(std::move(herd));
     calendar->combinedDb = !databaseOpen;
     if (databaseOpen) {
         calendar->loadCalendar(false);
@@ -152,7 +154,8 @@ QString frmCalendar::pdfPath()
 
 // ---- building
 
-frmCalendar::frmCalendar(QWidget* parent) : ToolWindow(calendarSpec, parent)
+frmCalendar::frmCalendar(std::shared_ptr<Herd> herd, QWidget* parent)
+    : ToolWindow(calendarSpec, std::move(herd), parent)
 {
     outputs.writePage = [this](const RecordList& list) { return writeAndOpenPage(list); };
     outputs.exportGoogle = [](const RecordList& events) {
@@ -221,16 +224,16 @@ void frmCalendar::loadCalendar(bool)
     cancelCombinedRun();
     rebuildToolbarIfStale();
     // Without an open database the list holds today alone; nothing else changes.
-    if (publicVar.DataPath.isEmpty() || !publicVar.db) {
+    if (!herdOpen()) {
         fillList({});
         return;
     }
-    const QString database = QFileInfo(publicVar.db->path()).fileName();
+    const QString database = QFileInfo(herd()->connection().path()).fileName();
     setTitleAndSwitch(database + QLatin1Char(' ') + gl("Calendar"), false);
     std::vector<calendarEvents::Event> events;
-    if (publicVar.U) {
-        events = calendarEvents::collectFor(*publicVar.db, cboFilter->currentText(),
-                                            calendarEvents::settingsOf(*publicVar.U), QDate::currentDate());
+    if (const User* settings = herdSettings()) {
+        events = calendarEvents::collectFor(herd()->connection(), cboFilter->currentText(),
+                                            calendarEvents::settingsOf(*settings), QDate::currentDate());
     }
     fillList(std::move(events));
     pageWritten_ = outputs.writePage(*lstCalendar);
@@ -422,10 +425,11 @@ void frmCalendar::clearToolbar()
 void frmCalendar::showCalendarToolbar()
 {
     toolbarCombined_ = combinedDb;
-    if (!combinedDb && publicVar.U) {
+    const User* settings = herdSettings();
+    if (!combinedDb && settings) {
         mysystem::AddToolItem(Toolbar11, true, QStringLiteral("btnAdd"), gl("Add"), QIcon(pictures::calendar()),
                               QString(),
-                              {{publicVar.U->animalType, QIcon(pictures::add())},
+                              {{settings->animalType, QIcon(pictures::add())},
                                {gl("Treatment"), QIcon(pictures::health())},
                                {gl("Mating"), QIcon(pictures::pedigree())},
                                {gl("Reminder"), QIcon(pictures::reminder())},
@@ -496,7 +500,7 @@ void frmCalendar::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
     const auto backHere = [calendar] {
         if (calendar) calendar->backFromAdd();
     };
-    if (publicVar.U && is(publicVar.U->animalType)) calendarAdd::openAnimal(backHere);
+    if (const User* settings = herdSettings(); settings && is(settings->animalType)) calendarAdd::openAnimal(backHere);
     else if (is(gl("Treatment"))) calendarAdd::openTreatment(backHere);
     else if (is(gl("Mating"))) calendarAdd::openMating();
     else if (is(gl("Reminder"))) calendarAdd::openReminder();

@@ -32,17 +32,17 @@ class QWebEngineView;
 class frmCalendar : public toolwindow::ToolWindow<frmCalendar> {
     Q_OBJECT
 public:
-    // The window, made hidden when there is none; its opener shows it.
-    static frmCalendar* instance();
+    // The window, made hidden for `herd` when there is none; its opener shows it.
+    static frmCalendar* instance(std::shared_ptr<Herd> herd);
     // The window, or null.
     static frmCalendar* existing();
 
     // The openers of the main window: shown centred (a window closed a
-    // moment ago gives way to a new one) with the open database's calendar;
-    // without an open database the menu's says "Please open a database
+    // moment ago gives way to a new one for `herd`) with the calendar of
+    // `herd`; without an open herd the menu's says "Please open a database
     // first" and the toolbar's shows the combined calendar instead.
-    static void showForMenu();
-    static frmCalendar* showForToolbar(bool databaseOpen);
+    static void showForMenu(std::shared_ptr<Herd> herd);
+    static frmCalendar* showForToolbar(std::shared_ptr<Herd> herd);
 
     // True: the calendar covers every database of the data folder. Set by the
     // openers before a load; the toolbar follows it at the next load.
@@ -113,7 +113,7 @@ public:
     ~frmCalendar() override;
 
 private:
-    explicit frmCalendar(QWidget* parent = nullptr);
+    explicit frmCalendar(std::shared_ptr<Herd> herd, QWidget* parent = nullptr);
     void bindControls();
     void connectHandlers();
     void Event_Open();

@@ -5,6 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "data/animals/animal.h"
 #include "data/herd/connectdata.h"
+#include "data/herd/herd.h"
 #include "data/settings/customfields.h"
 #include "base/programsettings.h"
 #include "data/db/database.h"
@@ -73,12 +74,12 @@ QStringList searchListIds()
 }
 
 // The animal and its ancestors in pedigree order, each at its first place only.
-QStringList currentAndAncestors()
+QStringList currentAndAncestors(db::Connection& connection)
 {
     const QString id = currentAnimalId();
     if (id.isEmpty()) return {};
     QStringList places;
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(publicVar.db.get()), id, places, frmExport::lastAncestorIndex,
+    Family_Tree::FillFamilyArray(*pedigreeGraph::current(&connection), id, places, frmExport::lastAncestorIndex,
                                  QString(), QString(), true, false);
     QStringList ids;
     for (const QString& place : std::as_const(places))
@@ -135,9 +136,9 @@ struct frmExport::Fill {
     lists::ExportTable staged;
 };
 
-frmExport* frmExport::shared()
+frmExport* frmExport::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([] { return new frmExport(mysystem::mainWindow()); });
+    return sharedWindow([&herd] { return new frmExport(std::move(herd), mysystem::mainWindow()); });
 }
 
 frmExport* frmExport::openWindow()
@@ -145,7 +146,7 @@ frmExport* frmExport::openWindow()
     return windowIfOpen();
 }
 
-frmExport::frmExport(QWidget* parent) : ToolWindow(exportSpec, parent)
+frmExport::frmExport(std::shared_ptr<Herd> herd, QWidget* parent) : ToolWindow(exportSpec, std::move(herd), parent)
 {
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_EXPORT_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -182,7 +183,8 @@ void frmExport::openWindowState()
     fillWrapList();
     const QString id = currentAnimalId();
     if (id.isEmpty()) return;
-    const QString name = dataConnect::readAnimal(*publicVar.db, id).titleName();
+    if (!this->herd()) return;
+    const QString name = dataConnect::readAnimal(this->herd()->connection(), id).titleName();
     optExport.at(CurrentRecord)->setText(name);
     optExport.at(CurrentAndAncestors)->setText(name + QStringLiteral(" and ancestors"));
 }
@@ -215,7 +217,7 @@ void frmExport::showPreview()
     fill_.reset();
     ProgressBar1->setValue(0);
     makeHeaders();
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    const std::shared_ptr<db::Connection> connection = herd() ? herd()->sharedConnection() : nullptr;
     if (!connection || !connection->isOpen()) return;
     auto fill = std::make_unique<Fill>();
     fill->connection = connection;
@@ -225,7 +227,7 @@ void frmExport::showPreview()
         if (!currentAnimalId().isEmpty()) fill->ids = {currentAnimalId()};
         break;
     case CurrentAndAncestors:
-        fill->ids = currentAndAncestors();
+        fill->ids = currentAndAncestors(*connection);
         break;
     case SearchList:
         fill->ids = searchListIds();
@@ -249,16 +251,16 @@ void frmExport::showPreview()
 // list's own headings above; columns without a heading are hidden.
 void frmExport::makeHeaders()
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    const std::shared_ptr<db::Connection> connection = herd() ? herd()->sharedConnection() : nullptr;
     if (!connection || !connection->isOpen()) return;
     const QStringList names = lists::exportColumns(*connection).names;
     if (names.isEmpty()) return;
     QStringList headings;
     QStringList widths;
     for (const QString& name : names) {
-        QString heading = lists::getCustomFieldName(publicVar.settings(), name);
-        if (sameWord(name, "ps")) heading = publicVar.U ? publicVar.U->father : gl("Father");
-        else if (sameWord(name, "pd")) heading = publicVar.U ? publicVar.U->mother : gl("Mother");
+        QString heading = lists::getCustomFieldName(herd()->user(), name);
+        if (sameWord(name, "ps")) heading = herdSettings() ? herdSettings()->father : gl("Father");
+        else if (sameWord(name, "pd")) heading = herdSettings() ? herdSettings()->mother : gl("Mother");
         for (const ListHeading& own : listHeadings)
             if (sameWord(name, own.column)) heading = gl(own.heading);
         widths << (heading.isEmpty() ? QStringLiteral("0") : QStringLiteral("200"));
@@ -273,7 +275,7 @@ void frmExport::runFillSlice()
 {
     if (!fill_) return;
     const std::shared_ptr<db::Connection> connection = fill_->connection.lock();
-    if (!connection || connection != publicVar.db || !connection->isOpen()) {
+    if (!connection || !herd() || connection != herd()->sharedConnection() || !connection->isOpen()) {
         fill_.reset(); // the herd was closed or changed under the fill
         ProgressBar1->setValue(0);
         return;
@@ -323,8 +325,8 @@ void frmExport::cmdExport_Action()
 {
     const Export::Outcome outcome =
         Export::exportCSV(gl("Export"), lstExport, cboDelimiter->currentText(), cboCSVWrap->currentText());
-    if (outcome != Export::Outcome::Ahnentafel || !publicVar.db) return;
-    static_cast<void>(Export::exportAhnentafel(*publicVar.db, currentAnimalId(), publicVar.exportFolder));
+    if (outcome != Export::Outcome::Ahnentafel || !herd()) return;
+    static_cast<void>(Export::exportAhnentafel(herd()->connection(), currentAnimalId(), publicVar.exportFolder));
 }
 
 void frmExport::cmdPrint_Action()
@@ -443,7 +445,7 @@ frmExport::ExportEnd exportOn(db::Connection& herd, const ExportJob& job, const 
 
 void frmExport::exportDatabase()
 {
-    const std::shared_ptr<db::Connection> herd = publicVar.db;
+    const std::shared_ptr<db::Connection> herd = this->herd() ? this->herd()->sharedConnection() : nullptr;
     if (exporting_ || !herd || !herd->isOpen()) return;
     exchange::ExportAsks asks;
     asks.confirm = [](const userAnswers::YesNoQuestion& question) {
@@ -460,11 +462,11 @@ void frmExport::exportDatabase()
     std::sort(selected.begin(), selected.end()); // in list order
     for (const int row : std::as_const(selected)) list.selected << lstExport->rowTag(row).toString();
     const std::optional<exchange::ExportPlan> plan =
-        exchange::planExport(publicVar.VelmoranFolder, publicVar.DataPath, publicVar.settings(), deleteAfterExport,
+        exchange::planExport(publicVar.VelmoranFolder, this->herd()->path(), this->herd()->user(), deleteAfterExport,
                              list, asks);
     if (!plan) return;
 
-    const ExportJob job{publicVar.settings(), *plan, choices, deleteAfterExport, programSettings::databaseKey(),
+    const ExportJob job{this->herd()->user(), *plan, choices, deleteAfterExport, programSettings::databaseKey(),
                         gl("Exporting records"), gl("Removing the exported records from this database")};
     exporting_ = true;
     setButtonsEnabled(false);

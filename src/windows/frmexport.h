@@ -39,7 +39,8 @@ public:
 
     // The one export window, made over the main window on first use; callers
     // place and show it, then choose its records.
-    static frmExport* shared();
+    // The open window, or one made for `herd`.
+    static frmExport* shared(std::shared_ptr<Herd> herd);
     static frmExport* openWindow(); // null when closed
     ~frmExport() override;
 
@@ -97,7 +98,7 @@ protected:
 private:
     struct Fill;
 
-    explicit frmExport(QWidget* parent);
+    frmExport(std::shared_ptr<Herd> herd, QWidget* parent);
     void openWindowState();
     void fillWrapList();
     void showPreview();

@@ -1,5 +1,6 @@
 #include "widgets/choiceboxes.h"
 #include "data/db/errorlog.h"
+#include "data/herd/herd.h"
 #include "windows/frmmulticoi.h"
 
 #include "base/darkmode.h"
@@ -53,17 +54,18 @@ const toolwindow::Spec multiCoiSpec{
     .release = toolwindow::Release::OnDelete,
 };
 
-QString myStockText()
+QString myStockText(const User* settings)
 {
     return language::gl(QStringLiteral("My")) + QLatin1Char(' ')
-           + (publicVar.U ? publicVar.U->animalType : QString());
+           + (settings ? settings->animalType : QString());
 }
 
 } // namespace
 
-frmMultiCOI* frmMultiCOI::showWindow(const MultiCoiCalculator& calculator, QWidget* parent)
+frmMultiCOI* frmMultiCOI::showWindow(std::shared_ptr<Herd> herd, const MultiCoiCalculator& calculator,
+                                     QWidget* parent)
 {
-    frmMultiCOI* window = sharedWindow([&] { return new frmMultiCOI(calculator, parent); });
+    frmMultiCOI* window = sharedWindow([&] { return new frmMultiCOI(std::move(herd), calculator, parent); });
     window->show();
     window->raise();
     window->activateWindow();
@@ -77,8 +79,8 @@ void frmMultiCOI::closeWindow()
 
 frmMultiCOI* frmMultiCOI::instance() { return windowIfOpen(); }
 
-frmMultiCOI::frmMultiCOI(const MultiCoiCalculator& calculator, QWidget* parent)
-    : ToolWindow(multiCoiSpec, parent), calculator_(calculator)
+frmMultiCOI::frmMultiCOI(std::shared_ptr<Herd> herd, const MultiCoiCalculator& calculator, QWidget* parent)
+    : ToolWindow(multiCoiSpec, std::move(herd), parent), calculator_(calculator)
 {
     bindControls();
     Event_Open();
@@ -130,7 +132,7 @@ void frmMultiCOI::Event_Open()
         if (calculator_.formatListAll) calculator_.formatListAll();
         finishFrame();
         lblFilter_[0]->setText(language::gl(QStringLiteral("Subject Animal")));
-        lblFilter_[1]->setText(myStockText());
+        lblFilter_[1]->setText(myStockText(herdSettings()));
         const std::shared_ptr<Animal> current = publicVar.A;
         if (current && !current->id.isEmpty()) {
             searchListIndividual_->clearRows();
@@ -139,7 +141,7 @@ void frmMultiCOI::Event_Open()
             colourRows(searchListIndividual_);
             searchListIndividual_->setListIndex(row);
             subjectId = current->id;
-            subjectSex = dataConnect::readAnimal(*publicVar.db, current->id).sex;
+            subjectSex = dataConnect::readAnimal(herd()->connection(), current->id).sex;
             fillSearchlist(searchListMulti_, optCStock_[1]->isChecked(), partnerList);
         } else {
             fillSearchlist(searchListIndividual_, optCStock_[0]->isChecked(), subjectList);
@@ -159,7 +161,7 @@ void frmMultiCOI::fillSearchlist(RecordList* list, bool myStock, int listNumber)
     // A refill of it forgets the sex of the subject, so the partner list
     // admits every sex until a subject is clicked again.
     if (!partners) subjectSex.clear();
-    label->setText(myStock ? myStockText() : language::gl(QStringLiteral("All Records")));
+    label->setText(myStock ? myStockText(herdSettings()) : language::gl(QStringLiteral("All Records")));
     lists::CoiCandidateFilter filter;
     filter.myStockOnly = myStock;
     filter.sexDiffersFrom = partners ? subjectSex : QString();
@@ -167,9 +169,9 @@ void frmMultiCOI::fillSearchlist(RecordList* list, bool myStock, int listNumber)
 
     list->clearRows();
     try {
-        if (publicVar.db) {
-            for (const QString& id : lists::coiCandidates(*publicVar.db, filter)) {
-                const int row = list->addRow({id, dataConnect::readAnimal(*publicVar.db, id).titleName()});
+        if (herd()) {
+            for (const QString& id : lists::coiCandidates(herd()->connection(), filter)) {
+                const int row = list->addRow({id, dataConnect::readAnimal(herd()->connection(), id).titleName()});
                 list->setRowTag(row, id);
             }
         }
@@ -187,7 +189,7 @@ void frmMultiCOI::colourRows(RecordList* list)
     // selection's text colour.
     const bool dark = darkmode::isDark();
     for (int row = 0; row < list->rowCount(); ++row) {
-        const QString sex = dataConnect::readAnimal(*publicVar.db, list->rowTag(row).toString()).sex;
+        const QString sex = dataConnect::readAnimal(herd()->connection(), list->rowTag(row).toString()).sex;
         std::optional<QColor> colour;
         if (sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0)
             colour = dark ? publicVar.FontM : QColor(0, 0, 255);
@@ -226,7 +228,7 @@ void frmMultiCOI::SearchListIndividual_CellClick(int row)
 {
     if (row < 0 || row >= searchListIndividual_->rowCount()) return;
     subjectId = searchListIndividual_->cell(row, 0);
-    subjectSex = dataConnect::readAnimal(*publicVar.db, subjectId).sex;
+    subjectSex = dataConnect::readAnimal(herd()->connection(), subjectId).sex;
     fillSearchlist(searchListMulti_, optCStock_[1]->isChecked(), partnerList);
 }
 
@@ -235,7 +237,7 @@ void frmMultiCOI::refillGroups()
     // Refilling empties the box's text; that is not a choice of the user, so
     // the partner list is left as it is.
     const QSignalBlocker blocker(cboGroup_);
-    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
+    std::optional<QStringList> groups = (herd() ? lists::getAllGroups(herd()->connection()) : QStringList());
     lists::fillGroupsCombo(groups, cboGroup_);
 }
 
@@ -294,7 +296,7 @@ void frmMultiCOI::cmdDone_Action()
         if (calculator_.engine && results) {
             const qint64 generations = calculator_.generations ? calculator_.generations() : 0;
             const std::optional<QString> description =
-                multiPartnerCoi::CalculateMulti(*calculator_.engine, *results, *publicVar.db, *publicVar.U, subjectId,
+                multiPartnerCoi::CalculateMulti(*calculator_.engine, *results, herd()->connection(), herd()->user(), subjectId,
                                                 partners, generations, *calculator_.engine->stopToken());
             if (description && calculator_.setDescription) calculator_.setDescription(*description);
         }

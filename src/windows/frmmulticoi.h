@@ -41,8 +41,9 @@ struct MultiCoiCalculator {
 class frmMultiCOI : public toolwindow::ToolWindow<frmMultiCOI, QWidget> {
     Q_OBJECT
 public:
-    // Shows the single window (created on first use) in front.
-    static frmMultiCOI* showWindow(const MultiCoiCalculator& calculator, QWidget* parent = nullptr);
+    // Shows the single window (created on first use, for `herd`) in front.
+    static frmMultiCOI* showWindow(std::shared_ptr<Herd> herd, const MultiCoiCalculator& calculator,
+                                   QWidget* parent = nullptr);
     // Closes the window if it exists, shown or hidden (the calculator closing).
     static void closeWindow();
     // The window if it exists.
@@ -82,7 +83,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmMultiCOI(const MultiCoiCalculator& calculator, QWidget* parent);
+    frmMultiCOI(std::shared_ptr<Herd> herd, const MultiCoiCalculator& calculator, QWidget* parent);
     void bindControls();
     void Event_Open();
     void colourRows(RecordList* list);

@@ -1,5 +1,6 @@
 #include "windows/frmswappics.h"
 
+#include "data/herd/herd.h"
 #include "widgets/textfit.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -46,7 +47,7 @@ const toolwindow::Spec swapSpec{
 
 } // namespace
 
-frmSwapPics::frmSwapPics() : ToolWindow(swapSpec, nullptr)
+frmSwapPics::frmSwapPics(std::shared_ptr<Herd> herd) : ToolWindow(swapSpec, std::move(herd), nullptr)
 {
     bindControls();
     finishFrame();
@@ -118,14 +119,14 @@ void frmSwapPics::cmdSwap_Action()
     // The swap holds the event loop: show the progress text before it starts.
     lblProgress->setText(language::gl(QStringLiteral("Processing")) + QStringLiteral("..."));
     lblProgress->repaint();
-    const bool swapped = moved && swap(*moved, first, second);
+    const bool swapped = moved && herd() && swap(*moved, first, second);
     if (swapped) Q_EMIT DatabaseEvents::instance().picturesChanged(moved->id);
     lblProgress->clear();
 }
 
 bool frmSwapPics::swap(Animal& animal, int first, int second)
 {
-    const pictureSwap::Store store{*publicVar.db, *publicVar.U, displayGraphics::imageFolder(publicVar.VelmoranFolder),
+    const pictureSwap::Store store{herd()->connection(), herd()->user(), displayGraphics::imageFolder(publicVar.VelmoranFolder),
                                    publicVar.dictPictures};
     pictureSwap::Outcome outcome = pictureSwap::swapRows(store, animal, first, second);
     if (outcome == pictureSwap::Outcome::AskOverwrite && pictureQuestions::confirmOverwritePicture(animal))
@@ -149,9 +150,9 @@ void frmSwapPics::serve(std::shared_ptr<Animal> animal)
     }
 }
 
-frmSwapPics* frmSwapPics::showWindow(std::shared_ptr<Animal> animal)
+frmSwapPics* frmSwapPics::showWindow(std::shared_ptr<Herd> herd, std::shared_ptr<Animal> animal)
 {
-    frmSwapPics* window = sharedWindow([] { return new frmSwapPics(); });
+    frmSwapPics* window = sharedWindow([&herd] { return new frmSwapPics(std::move(herd)); });
     window->serve(std::move(animal));
     mysystem::centreMe(window);
     return window;

@@ -25,7 +25,7 @@ public:
     // Opens the window for `animal` (none: the current animal) centred over
     // the main window, or centres and shows the open one; it keeps its
     // choices while it serves the same animal, and starts afresh for another.
-    static frmSwapPics* showWindow(std::shared_ptr<Animal> animal = nullptr);
+    static frmSwapPics* showWindow(std::shared_ptr<Herd> herd, std::shared_ptr<Animal> animal = nullptr);
     static frmSwapPics* openWindow();  // the open window, or null
     // The animal whose pictures the window moves, or null.
     std::shared_ptr<Animal> animal() const;
@@ -46,14 +46,14 @@ public:
     void cmdSwap_Action();
 
 private:
-    frmSwapPics();
+    explicit frmSwapPics(std::shared_ptr<Herd> herd);
     void bindControls();
     // Serves this animal (none: the current one); another animal than before
     // empties the choices and previews.
     void serve(std::shared_ptr<Animal> animal);
     // Exchanges the pictures of the two rows, asking before a stored picture
     // replaces a picture file; true when they were exchanged.
-    static bool swap(Animal& animal, int first, int second);
+    bool swap(Animal& animal, int first, int second);
     static QString idOf(const std::shared_ptr<Animal>& animal);
 
     std::shared_ptr<Animal> animal_;  // null: the current animal

@@ -8,6 +8,11 @@
 #include "windows/records/frmaddrecord.h"
 #include "windows/printdesigner/frmreposition.h"
 #include "support/scriptedmessages.h"
+#include "support/completesettings.h"
+#include "data/herd/herd.h"
+#include "data/db/schema.h"
+#include "data/db/database.h"
+#include "base/programsettings.h"
 #include "freshhome.h"
 #include "windows/startvalues.h"
 
@@ -33,20 +38,27 @@ startup::Options quietOptions(const QString& programFolder)
 
 } // namespace
 
-TEST(ApplicationTest, OpenDocumentKeepsFullPathAndAsksMainWindowToOpenIt)
+// The desktop's file goes straight to the main window's open step by its
+// clean full path: worked on where it lies, it is the window's open herd.
+TEST(ApplicationTest, OpenDocumentOpensTheFileByItsFullPathInTheMainWindow)
 {
     FreshHome home;
-    ScriptedMessages msgs;  // the file does not exist: the main window says it cannot open it
-    QSignalSpy spy(&DatabaseEvents::instance(), &DatabaseEvents::openFile);
-    const QString file = QDir(home.home()).filePath(QStringLiteral("sub/../Herd.qbx"));
+    ScriptedMessages msgs;
+    const QString path = QDir(home.home()).filePath(QStringLiteral("Herd.qbx"));
+    {
+        db::Connection connection;
+        ASSERT_TRUE(connection.open(path, programSettings::databaseKey(), true));
+        ASSERT_TRUE(dataConnect::makeFields(connection)) << connection.lastError().toStdString();
+        ASSERT_EQ(testSettings::writeCompleteSettings(connection), QString());
+    }
+    msgs.answer(messages::Answer::Yes); // worked on in its present location
 
-    application::eventOpenDocument(file);
+    application::eventOpenDocument(QDir(home.home()).filePath(QStringLiteral("sub/../Herd.qbx")));
 
-    EXPECT_EQ(publicVar.strExternalFileName, QDir(home.home()).filePath(QStringLiteral("Herd.qbx")));
-    EXPECT_NE(frmTree::existing(), nullptr);
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toString(), publicVar.strExternalFileName);
-    EXPECT_TRUE(spy.at(0).at(1).toBool());
+    ASSERT_NE(frmTree::existing(), nullptr);
+    const std::shared_ptr<Herd> herd = frmTree::existing()->openHerd();
+    ASSERT_NE(herd, nullptr) << msgs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(herd->path(), QDir::toNativeSeparators(path));
 }
 
 TEST(ApplicationTest, UnhandledExceptionAddsOneLogEntryAndIsNotDealtWith)

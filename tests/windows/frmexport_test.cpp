@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
-        if (frmExport* exporter = frmExport::shared()) exporter->close();
+        if (frmExport* exporter = frmExport::openWindow()) exporter->close();
         MainWindowFixture::TearDown();
     }
 

@@ -54,6 +54,11 @@ protected:
         ProgramPictureFolderTest::SetUp();
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
     }
+    // The herd the main window would hand the window: this file with the test's settings.
+    std::shared_ptr<Herd> herd() const
+    {
+        return std::make_shared<Herd>(db.shared(), publicVar.U, HerdFolders::under(dataFolder.path()));
+    }
     void TearDown() override
     {
         if (frmSwapPics* open = frmSwapPics::openWindow()) open->close();
@@ -120,7 +125,7 @@ protected:
 TEST_F(SwapWindowTest, OpensWithTheEighteenRowsAndNothingChosen)
 {
     start({}, {});
-    frmSwapPics* window = frmSwapPics::showWindow();
+    frmSwapPics* window = frmSwapPics::showWindow(herd());
     EXPECT_EQ(window->windowTitle(), "Move Picture");
     EXPECT_EQ(window->lblSwapDirections->text(), "Choose pictures to move");
     EXPECT_EQ(window->cmdSwap->text(), "Move");
@@ -146,7 +151,7 @@ TEST_F(SwapWindowTest, PreviewsFollowTheChoices)
     testfiles::writeFile(path("Oakfield_Bella(6).jpg"), "not a picture");
     publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     publicVar.A->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
-    frmSwapPics* window = frmSwapPics::showWindow();
+    frmSwapPics* window = frmSwapPics::showWindow(herd());
     struct Case {
         QString text;
         bool typed;
@@ -182,14 +187,14 @@ TEST_F(SwapWindowTest, PreviewsFollowTheChoices)
 TEST_F(SwapWindowTest, ReopeningKeepsTheChoicesUntilClosed)
 {
     start({{"Oakfield_Bella(3).jpg", {640, 480}}}, {});
-    frmSwapPics* window = frmSwapPics::showWindow();
+    frmSwapPics* window = frmSwapPics::showWindow(herd());
     choose(window->cboPicChoice(1), "File 3");
-    EXPECT_EQ(frmSwapPics::showWindow(), window);
+    EXPECT_EQ(frmSwapPics::showWindow(herd()), window);
     EXPECT_EQ(window->cboPicChoice(1)->currentText(), "File 3");
     EXPECT_EQ(window->thumb(1)->image().size(), QSize(64, 48));
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmSwapPics* again = frmSwapPics::showWindow();
+    frmSwapPics* again = frmSwapPics::showWindow(herd());
     EXPECT_EQ(again->cboPicChoice(1)->currentText(), "");
     EXPECT_TRUE(again->thumb(1)->image().isNull());
 }
@@ -232,7 +237,7 @@ TEST_F(SwapWindowTest, MoveExchangesTheChosenPicturesAndAnnouncesIt)
         ScriptedMessages local;
         for (messages::Answer answer : c.answers) local.answer(answer);
         QSignalSpy announced(&DatabaseEvents::instance(), &DatabaseEvents::picturesChanged);
-        frmSwapPics* window = frmSwapPics::showWindow();
+        frmSwapPics* window = frmSwapPics::showWindow(herd());
         choose(window->cboPicChoice(1), c.first);
         type(window->cboPicChoice(2), c.second);
         const qint64 firstPreview = window->thumb(1)->image().cacheKey();
@@ -264,7 +269,7 @@ TEST_F(SwapWindowTest, AChoiceThatNamesNoRowAsksForTwoPictures)
 {
     const FileSizes before{{"Oakfield_Bella(2)[Show].jpg", {40, 30}}, {"Oakfield_Bella(5).jpg", {50, 30}}};
     start(before, {});
-    frmSwapPics* window = frmSwapPics::showWindow();
+    frmSwapPics* window = frmSwapPics::showWindow(herd());
     const QStringList noRows{QString(), QStringLiteral("File 9"), QStringLiteral("File")};
     for (const QString& first : noRows) {
         SCOPED_TRACE(first.toStdString());
@@ -336,7 +341,7 @@ TEST_F(RecordWindowMovePicture, OpensTheSwapWindowForTheRecordWindowsAnimal)
     EXPECT_EQ(publicVar.A->id, bella);
 
     // The main window's own command serves its current animal again, afresh.
-    EXPECT_EQ(frmSwapPics::showWindow(), window);
+    EXPECT_EQ(frmSwapPics::showWindow(herd()), window);
     EXPECT_EQ(window->animal()->id, bella);
     EXPECT_EQ(window->cboPicChoice(1)->currentText(), "");
 }

@@ -46,9 +46,13 @@ struct Family {
         settings.male = QStringLiteral("Dog");
         settings.female = QStringLiteral("Bitch");
         settings.animalType = QStringLiteral("Dogs");
-        publicVar.U = std::make_shared<User>(settings);  // for the window
-        publicVar.db = fixture.database.shared();         // likewise
         publicVar.A.reset();
+    }
+    // The herd the calculator hands its window: this file with these settings.
+    std::shared_ptr<Herd> herd() const
+    {
+        return std::make_shared<Herd>(fixture.database.shared(), std::make_shared<User>(settings),
+                                      HerdFolders::under(fixture.database.folder()));
     }
     void setSex(const char* name, const char* sex)
     {
@@ -317,9 +321,9 @@ TEST(MultiPartnerWindow, ChooseSubjectAndPartnersThenCalculate)
     ScriptedMessages messages;
     Calculator calculator;
     WindowCloser closer;
-    frmMultiCOI* window = frmMultiCOI::showWindow(calculator.hooks());
+    frmMultiCOI* window = frmMultiCOI::showWindow(family.herd(), calculator.hooks());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(frmMultiCOI::showWindow(calculator.hooks()), window) << "one window only";
+    EXPECT_EQ(frmMultiCOI::showWindow(family.herd(), calculator.hooks()), window) << "one window only";
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Choose subject animal and partners"));
     EXPECT_TRUE(window->optCStock(0)->isChecked());
     EXPECT_TRUE(window->optCStock(1)->isChecked());
@@ -381,7 +385,7 @@ TEST(MultiPartnerWindow, ChooseSubjectAndPartnersThenCalculate)
     EXPECT_EQ(calculator.reset, 3);
 
     // Shown again as it was left; a second run answered No starts afresh.
-    EXPECT_EQ(frmMultiCOI::showWindow(calculator.hooks()), window);
+    EXPECT_EQ(frmMultiCOI::showWindow(family.herd(), calculator.hooks()), window);
     EXPECT_EQ(partners->selectedRows().size(), 3);
     clickRow(partners, names(partners).indexOf(QStringLiteral("Sis")));
     // The last selected partner stays selected on a Ctrl-click.
@@ -394,7 +398,7 @@ TEST(MultiPartnerWindow, ChooseSubjectAndPartnersThenCalculate)
     EXPECT_EQ(column(calculator.results, CoiResultsModel::Name), QStringList({"Sub  (x)  Sis"}));
 
     // Answered Yes, the rows stay and the new ones sort in.
-    frmMultiCOI::showWindow(calculator.hooks());
+    frmMultiCOI::showWindow(family.herd(), calculator.hooks());
     clickRow(partners, names(partners).indexOf(QStringLiteral("Half")));
     messages.answer(messages::Answer::Yes);
     QTest::mouseClick(window->cmdDone(), Qt::LeftButton);
@@ -420,7 +424,7 @@ TEST(MultiPartnerWindow, CurrentAnimalIsTheSubjectAndFiltersWork)
     ScriptedMessages messages;
     Calculator calculator;
     WindowCloser closer;
-    frmMultiCOI* window = frmMultiCOI::showWindow(calculator.hooks());
+    frmMultiCOI* window = frmMultiCOI::showWindow(family.herd(), calculator.hooks());
 
     // The subject even though not in the user's stock, selected.
     EXPECT_EQ(names(window->SearchListIndividual()), QStringList({"Sis"}));

@@ -195,7 +195,7 @@ bool takePictures(const QDir& out, QString* error)
 
     // The print designer on the animal's certificate, as the toolbar opens it.
     window.chooseTabHeading(0);
-    designer::openPrintDesigner(false);
+    designer::openPrintDesigner(window.openHerd(), false);
     ::frmPrint* designerWindow = designer::frmPrintIfOpen();
     if (!designerWindow) return (*error = QStringLiteral("the print designer did not open")), false;
     if (!clickRow(designerWindow->lstPresets, rowOf(designerWindow->lstPresets, QStringLiteral("5g (Box)"))))

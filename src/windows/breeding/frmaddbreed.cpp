@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/animals/settingslookups.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -40,7 +41,7 @@ void frmAddBreed::backToCalendar() const
         messages::msgBox(language::gl(
             QStringLiteral("This mating has been saved but it wont appear in the calendar as it is not your stock.")));
     }
-    frmCalendar* calendar = frmCalendar::instance();
+    frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
     calendar->loadCalendar(false);
     calendar->show();
 }

@@ -6,6 +6,7 @@
 #include "data/db/database.h"
 #include "data/db/databaseevents.h"
 #include "data/db/errorlog.h"
+#include "data/herd/herd.h"
 #include "data/animals/groups.h"
 #include "widgets/publicvar.h"
 #include "widgets/runinbackground.h"
@@ -65,17 +66,12 @@ private:
     std::shared_ptr<const lists::cages::View> animals_;
 };
 
-bool databaseOpen()
-{
-    return publicVar.db && publicVar.db->isOpen();
-}
-
 } // namespace
 
-frmCage* frmCage::shared()
+frmCage* frmCage::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([] {
-        auto* window = new frmCage;
+    return sharedWindow([&herd] {
+        auto* window = new frmCage(std::move(herd));
         window->show();
         window->Event_Open();
         return window;
@@ -87,20 +83,20 @@ frmCage* frmCage::sharedIfOpen()
     return windowIfOpen();
 }
 
-void frmCage::showCages()
+void frmCage::showCages(std::shared_ptr<Herd> herd)
 {
-    if (toolwindow::databaseOpenOrSay()) shared()->showCentred();
+    if (toolwindow::databaseOpenOrSay(herd)) shared(std::move(herd))->showCentred();
 }
 
-void frmCage::showForOrder(int order)
+void frmCage::showForOrder(std::shared_ptr<Herd> herd, int order)
 {
-    frmCage* window = shared();
+    frmCage* window = shared(std::move(herd));
     mysystem::centreMe(window, false);
     if (QAbstractButton* button = window->orders_->button(order)) button->setChecked(true);
     window->checkSortOption();
 }
 
-frmCage::frmCage() : ToolWindow(cageSpec, mysystem::mainWindow())
+frmCage::frmCage(std::shared_ptr<Herd> herd) : ToolWindow(cageSpec, std::move(herd), mysystem::mainWindow())
 {
     outputs.editAnimal = [](const QString& id, int order) {
         publicVar.editmode = true;
@@ -193,15 +189,16 @@ void frmCage::FillCageList(Order order)
     // A read still under way is of a view no longer asked for.
     reading_.cancel();
     reading_ = {};
-    if (!databaseOpen()) {
+    if (!herdOpen()) {
         reader_.reset();
         showView(request, std::make_shared<const View>());
         return;
     }
     // One reading connection per opening of the file.
-    if (!reader_ || readerOpening_ != publicVar.db->opening()) {
-        reader_ = std::make_shared<lists::cages::Reader>(publicVar.db->path(), programSettings::databaseKey());
-        readerOpening_ = publicVar.db->opening();
+    db::Connection& connection = herd()->connection();
+    if (!reader_ || readerOpening_ != connection.opening()) {
+        reader_ = std::make_shared<lists::cages::Reader>(connection.path(), programSettings::databaseKey());
+        readerOpening_ = connection.opening();
     }
     // Waiting: the view's heading marked, no rows and no total yet.
     showRows(request, std::make_shared<const View>());
@@ -210,7 +207,7 @@ void frmCage::FillCageList(Order order)
     background::WaitWindow aside;
     aside.shown = false;  // the empty list is the waiting
     reading_ = background::runInBackground<std::shared_ptr<const View>>(
-        this, publicVar.db,
+        this, herd()->sharedConnection(),
         [request, reader = reader_](const std::atomic<bool>& stop, const background::Report&) {
             return std::make_shared<const View>(reader->animals(request, stop));
         },
@@ -234,14 +231,14 @@ void frmCage::showView(const lists::cages::Request& request, std::shared_ptr<con
     lstCage->viewport()->unsetCursor();
     showRows(request, animals);
     lblTotal->setText(QStringLiteral("Total:  ") + QString::number(animals->size()) + QLatin1Char(' ')
-                      + (publicVar.U ? speciesWords::manyAnimals(*publicVar.U) : QString()) + lists::cages::totalSuffix(request));
+                      + (herd() && herd()->sharedUser() ? speciesWords::manyAnimals(herd()->user()) : QString()) + lists::cages::totalSuffix(request));
 }
 
 void frmCage::refillGroups()
 {
     const QSignalBlocker quiet(cboGroup);
     const QString text = cboGroup->currentText();
-    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
+    std::optional<QStringList> groups = (herd() ? lists::getAllGroups(herd()->connection()) : QStringList());
     lists::fillGroupsCombo(groups, cboGroup);
     cboGroup->setEditText(text);
 }
@@ -260,7 +257,10 @@ void frmCage::createGroup()
     QStringList ids;
     for (int row = 0; row < lstCage->rowCount(); ++row)
         if (lstCage->isRowSelected(row)) ids << lstCage->rowTag(row).toString();
-    lists::createGroupFor(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), ids, name);
+    // Without a file the writer says that none is open.
+    db::Connection none;
+    const User defaults;
+    lists::createGroupFor(herd() ? herd()->connection() : none, herd() ? herd()->user() : defaults, ids, name);
 }
 
 void frmCage::printList()

@@ -32,16 +32,18 @@ class QButtonGroup;
 class frmCage : public toolwindow::ToolWindow<frmCage> {
     Q_OBJECT
 public:
-    static frmCage* shared();
+    // The open window, or one made for `herd`.
+    static frmCage* shared(std::shared_ptr<Herd> herd);
     static frmCage* sharedIfOpen();
-    // The main window's Cages and Tags command: with a database open the
+    // The main window's Cages and Tags command: with `herd` open the
     // window centred over the main window (an open one as it stands);
     // otherwise "Please open a database first".
-    static void showCages();
+    static void showCages(std::shared_ptr<Herd> herd);
     // The animal window opened from here has closed: the window (made anew
-    // when it was closed) centred and shown, the order button `order` on and
-    // the list refilled for it, also when that button was on already.
-    static void showForOrder(int order);
+    // for `herd` when it was closed) centred and shown, the order button
+    // `order` on and the list refilled for it, also when that button was on
+    // already.
+    static void showForOrder(std::shared_ptr<Herd> herd, int order);
 
     OSTREVANE_CAGE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_CAGE_SETS(OSTREVANE_DECLARE_SET)
@@ -71,7 +73,7 @@ public:
     void exportList();
 
 private:
-    frmCage();
+    explicit frmCage(std::shared_ptr<Herd> herd);
     ~frmCage() override;
     void bindControls();
     void connectHandlers();

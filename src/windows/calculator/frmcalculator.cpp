@@ -10,6 +10,7 @@
 #include "data/db/database.h"
 #include "data/animals/lookups.h"
 #include "data/db/errorlog.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "data/settings/words.h"
@@ -57,11 +58,6 @@ const toolwindow::Spec calculatorSpec{
     .fixedFrame = false,
 };
 
-bool databaseOpen()
-{
-    return publicVar.db && publicVar.db->isOpen();
-}
-
 // A field counts as chosen unless its name is empty or "Unknown".
 bool chosen(const nameChooser* field)
 {
@@ -87,10 +83,10 @@ constexpr int contributionColumn = 4;
 
 // ---- One window ----
 
-frmCalculator* frmCalculator::shared()
+frmCalculator* frmCalculator::shared(std::shared_ptr<Herd> herd)
 {
     QPointer<frmCalculator>& window = slot();
-    if (!window || window->closeAfterRun_) window = new frmCalculator(mysystem::mainWindow());
+    if (!window || window->closeAfterRun_) window = new frmCalculator(std::move(herd), mysystem::mainWindow());
     return window;
 }
 
@@ -100,7 +96,7 @@ frmCalculator* frmCalculator::existing()
     return window && !window->closeAfterRun_ ? window : nullptr;
 }
 
-frmCalculator* frmCalculator::showFresh()
+frmCalculator* frmCalculator::showFresh(std::shared_ptr<Herd> herd)
 {
     QPointer<frmCalculator>& window = slot();
     if (window) {
@@ -112,21 +108,22 @@ frmCalculator* frmCalculator::showFresh()
             delete window.data();
         }
     }
-    frmCalculator* fresh = shared();
+    frmCalculator* fresh = shared(std::move(herd));
     mysystem::centreMe(fresh, false);
     return fresh;
 }
 
-frmCalculator* frmCalculator::showShared()
+frmCalculator* frmCalculator::showShared(std::shared_ptr<Herd> herd)
 {
-    frmCalculator* window = shared();
+    frmCalculator* window = shared(std::move(herd));
     mysystem::centreMe(window, false);
     window->raise();
     window->activateWindow();
     return window;
 }
 
-frmCalculator::frmCalculator(QWidget* parent) : ToolWindow(calculatorSpec, parent), outputs(programOutputs())
+frmCalculator::frmCalculator(std::shared_ptr<Herd> herd, QWidget* parent)
+    : ToolWindow(calculatorSpec, std::move(herd), parent), outputs(programOutputs())
 {
     bindControls();
     connectHandlers();
@@ -189,7 +186,7 @@ void frmCalculator::Event_Open()
     formatInbreedingStart();
     fitCaptions();
     // Without a database there is nothing to list: the help text stays.
-    if (!databaseOpen()) return;
+    if (!herdOpen()) return;
     LoadInBreeding();
     if (publicVar.A && !publicVar.A->id.isEmpty()) calculateInbreeding();
     else listStored();
@@ -330,8 +327,9 @@ void frmCalculator::setGenerationsShown(bool shown)
 
 void frmCalculator::formatInbreedingStart()
 {
-    const QString male = publicVar.U ? publicVar.U->male : QStringLiteral("male");
-    const QString female = publicVar.U ? publicVar.U->female : QStringLiteral("female");
+    const User* settings = herdSettings();
+    const QString male = settings ? settings->male : QStringLiteral("male");
+    const QString female = settings ? settings->female : QStringLiteral("female");
     lblMaleTitle->setText(male + QLatin1Char(':'));
     lblFemaleTitle->setText(female + QLatin1Char(':'));
     picName_1->findSex = QStringLiteral("male");
@@ -340,9 +338,9 @@ void frmCalculator::formatInbreedingStart()
         gl("Help"),
         QStringLiteral("To calculate the inbreeding coefficient of offspring resulting from a test mating between two "
                        "of your ")
-            + (publicVar.U ? speciesWords::manyAnimals(*publicVar.U) : QString())
+            + (settings ? speciesWords::manyAnimals(*settings) : QString())
             + QStringLiteral(" choose a breeding partner from both lists. Click INBREEDING to begin."),
-        QStringLiteral("To calculate the inbreeding coefficient of one ") + (publicVar.U ? speciesWords::oneAnimal(*publicVar.U) : QString())
+        QStringLiteral("To calculate the inbreeding coefficient of one ") + (settings ? speciesWords::oneAnimal(*settings) : QString())
             + QStringLiteral(" leave the other blank or choose UNKNOWN."),
         QStringLiteral("All - Display all previously saved coefficients."),
         QStringLiteral("My Stock - Display all previously saved coefficients for your stock only."),
@@ -364,8 +362,9 @@ void frmCalculator::LoadInBreeding()
 
 void frmCalculator::formatListAncestors()
 {
-    const QString father = publicVar.U ? publicVar.U->father : QStringLiteral("Father");
-    const QString mother = publicVar.U ? publicVar.U->mother : QStringLiteral("Mother");
+    const User* settings = herdSettings();
+    const QString father = settings ? settings->father : QStringLiteral("Father");
+    const QString mother = settings ? settings->mother : QStringLiteral("Mother");
     lstCoefficient->setExternalModel(nullptr);
     lstCoefficient->setColumnCount(7);
     lstCoefficient->setHeadings({QStringLiteral("Id"), gl("Common Ancestor"), father + QLatin1Char(' ') + gl("gen"),
@@ -411,7 +410,7 @@ void frmCalculator::calculateInbreeding()
         if (cboGenerations->currentText().isEmpty()) setGenerationsText(QStringLiteral("10"));
 
         // One pedigree for the parents, the depths and the figure.
-        const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine(*publicVar.db);
+        const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine(herd()->connection());
         const PedigreeGraph& graph = exact->graph();
         const auto parentsOf = [&graph](const QString& id) {
             return id.isEmpty() ? std::pair<QString, QString>() : std::pair(graph.fatherId(id), graph.motherId(id));
@@ -434,7 +433,7 @@ void frmCalculator::calculateInbreeding()
         }
 
         const ListTable paths =
-            reports::inbreedingRows(inbreeding1, *publicVar.db, *publicVar.U, subject, sire, dam, generationsChosen());
+            reports::inbreedingRows(inbreeding1, herd()->connection(), herd()->user(), subject, sire, dam, generationsChosen());
         std::vector<QStringList> rows;
         rows.reserve(paths.rows.size());
         // Many paths share a contribution: each key is made once.
@@ -485,7 +484,7 @@ void frmCalculator::calculateRelationship()
     quietly("frmCalculator.calculateRelationship", [this] {
         const QString first = picName_1->txtId->text();
         const QString second = picName_2->txtId->text();
-        const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(publicVar.db.get());
+        const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(&herd()->connection());
         const QString firstSire = Family_Tree::FindParent(*graph, first, QStringLiteral("Father"));
         const QString firstDam = Family_Tree::FindParent(*graph, first, QStringLiteral("Mother"));
         const QString secondSire = Family_Tree::FindParent(*graph, second, QStringLiteral("Father"));
@@ -493,7 +492,7 @@ void frmCalculator::calculateRelationship()
         if (cboGenerations->currentText().isEmpty()) setGenerationsText(QStringLiteral("10"));
         disableButtons();
         const qint64 generations = generationsChosen();
-        db::Connection& herd = *publicVar.db;
+        db::Connection& herd = this->herd()->connection();
         const double shared = inbreeding1.findCoefficient(herd, QString(), first, second, generations, false);
         const double own1 = inbreeding1.findCoefficient(herd, first, firstSire, firstDam, generations, false);
         const double own2 = inbreeding1.findCoefficient(herd, second, secondSire, secondDam, generations, false);

@@ -44,15 +44,15 @@ public:
         std::function<void(lpListboxPrinter& printer, RecordList* list, const QString& title)> printList;
     };
 
-    // The open window, or a new one (its open sequence run).
-    static frmCalculator* shared();
+    // The open window, or a new one for `herd` (its open sequence run).
+    static frmCalculator* shared(std::shared_ptr<Herd> herd);
     // The open window, or null.
     static frmCalculator* existing();
-    // The main toolbar's item: always a freshly built window, centred.
-    static frmCalculator* showFresh();
-    // The menu item: the open window as it stands (or a new one), centred
-    // and in front.
-    static frmCalculator* showShared();
+    // The main toolbar's item: always a freshly built window for `herd`, centred.
+    static frmCalculator* showFresh(std::shared_ptr<Herd> herd);
+    // The menu item: the open window as it stands (or a new one for `herd`),
+    // centred and in front.
+    static frmCalculator* showShared(std::shared_ptr<Herd> herd);
 
     ~frmCalculator() override;
 
@@ -111,7 +111,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmCalculator(QWidget* parent);
+    frmCalculator(std::shared_ptr<Herd> herd, QWidget* parent);
     static Outputs programOutputs();
     void bindControls();
     void connectHandlers();

@@ -9,6 +9,7 @@
 #include "base/pictures.h"
 #include "data/db/database.h"
 #include "data/animals/lookups.h"
+#include "data/herd/herd.h"
 #include "data/lists/storedcoefficients.h"
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
@@ -62,10 +63,10 @@ void frmCalculator::listStored()
     const bool myStock = ListContents.compare(gl("My Stock"), Qt::CaseInsensitive) == 0;
     setDescription(myStock ? QStringLiteral("List of coefficients saved for my stock.")
                            : QStringLiteral("List of all coefficients saved."));
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    if (!herdOpen()) return;
     // The rows keep the listing's order; the heading shows the layout's sort.
     const std::optional<double> average = coiResults.showStoredList(
-        *publicVar.db, *publicVar.U, myStock, lists::storedCoefficients::orderOf(cboOrder->currentText()));
+        herd()->connection(), herd()->user(), myStock, lists::storedCoefficients::orderOf(cboOrder->currentText()));
     if (!average) return;
     setDescription(gl("Average inbreeding coefficient") + QStringLiteral(": ")
                    + mysystem::formatCoiAsPercentage(*average, QString()) + QLatin1Char('\n') + rowHint);
@@ -89,8 +90,8 @@ void frmCalculator::formatListAverages()
 
 void frmCalculator::listAverageCoi()
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
-    const lists::storedCoefficients::Averages averages = lists::storedCoefficients::averages(*publicVar.db);
+    if (!herdOpen()) return;
+    const lists::storedCoefficients::Averages averages = lists::storedCoefficients::averages(herd()->connection());
     formatListAverages();
     lstCoefficient->clearRows();
     std::vector<QStringList> rows;
@@ -157,7 +158,8 @@ void frmCalculator::updateAll(bool onlyNew)
     // The lock holds for the whole run, which goes on while events come in.
     disableButtons();
     clearForm();
-    coiRun_ = coiWaitWindow::run(inbreeding1, publicVar.db, programSettings::databaseKey(), onlyNew, this,
+    coiRun_ = coiWaitWindow::run(inbreeding1, herd() ? herd()->sharedConnection() : nullptr,
+                                 programSettings::databaseKey(), onlyNew, this,
                                  [this](CoiRunResult run) { runEnded(std::move(run)); });
 }
 
@@ -175,10 +177,10 @@ void frmCalculator::runEnded(CoiRunResult run)
 
 void frmCalculator::showRunResults(CoiResults results)
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    if (!herdOpen()) return;
     // The run read every cell on its own connection, in its order (highest
     // first, then name), and the generations in its pedigree.
-    coiResults.showStoredList(*publicVar.db, *publicVar.U, std::move(results.rows), std::move(results.depths));
+    coiResults.showStoredList(herd()->connection(), herd()->user(), std::move(results.rows), std::move(results.depths));
 }
 
 void frmCalculator::compare()
@@ -195,7 +197,7 @@ void frmCalculator::compare()
     };
     calculator.setDescription = [this](const QString& text) { setDescription(text); };
     calculator.generations = [this] { return generationsChosen(); };
-    frmMultiCOI::showWindow(calculator, this);
+    frmMultiCOI::showWindow(herd(), calculator, this);
 }
 
 void frmCalculator::pdfCommand()
@@ -256,7 +258,7 @@ void frmCalculator::lstCoefficient_CellClick(int row)
     savedScrollPosition = lstCoefficient->verticalScrollBar()->value();
     const QString id = lstCoefficient->rowTag(row).toString();
     if (id.isEmpty()) return;
-    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(*publicVar.db, id);
+    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(herd()->connection(), id);
     const bool male = animal.sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
     (male ? picName_1 : picName_2)->setChosen(animal.titleName(), id);
     cvsBack->show();

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/pictures.h"
+#include "data/herd/herd.h"
 #include "data/lists/choicelists.h"
 #include "data/lists/contactlist.h"
 #include "widgets/publicvar.h"
@@ -81,12 +82,12 @@ QStringList ContactRows::cells(int row) const
 
 } // namespace
 
-frmContacts* frmContacts::shared()
+frmContacts* frmContacts::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([] {
+    return sharedWindow([&herd] {
         // Shown as it is made, where the system places a new window; the
         // main window's command centres it.
-        auto* window = new frmContacts;
+        auto* window = new frmContacts(std::move(herd));
         window->show();
         window->Event_Open();
         return window;
@@ -98,17 +99,19 @@ frmContacts* frmContacts::sharedIfOpen()
     return windowIfOpen();
 }
 
-void frmContacts::installPickerOpener()
+void frmContacts::installPickerOpener(std::function<std::shared_ptr<Herd>()> openHerd)
 {
-    contactChooser::setPickerOpener([](contactChooser& chooser) { shared()->pickFor(&chooser); });
+    contactChooser::setPickerOpener(
+        [openHerd = std::move(openHerd)](contactChooser& chooser) { shared(openHerd())->pickFor(&chooser); });
 }
 
-void frmContacts::showAddressBook()
+void frmContacts::showAddressBook(std::shared_ptr<Herd> herd)
 {
-    if (toolwindow::databaseOpenOrSay()) shared()->showCentred();
+    if (toolwindow::databaseOpenOrSay(herd)) shared(std::move(herd))->showCentred();
 }
 
-frmContacts::frmContacts() : ToolWindow(contactsSpec, mysystem::mainWindow())
+frmContacts::frmContacts(std::shared_ptr<Herd> herd)
+    : ToolWindow(contactsSpec, std::move(herd), mysystem::mainWindow())
 {
     outputs.importContacts = [] { ImportData::importContacts(); };
     bindControls();
@@ -192,8 +195,9 @@ void frmContacts::searchContacts()
 {
     const std::optional<QString> category =
         allContactsChosen() ? std::nullopt : std::optional<QString>(cboContactCategory->currentText());
+    db::Connection none; // without a file, a search of nothing
     const auto found =
-        std::make_shared<const contactList::SearchResult>(contactList::searchRows(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), txtSearch->text(), category));
+        std::make_shared<const contactList::SearchResult>(contactList::searchRows(herd() ? herd()->connection() : none, txtSearch->text(), category));
     lstContacts->setRows(std::make_shared<const ContactRows>(found));
 }
 
@@ -205,7 +209,7 @@ void frmContacts::selectContact()
     currentRowTag_ = lstContacts->rowTag(row).toString();
     if (!contactPicker || !target_) return;
     target_->txtId->setText(currentRowTag_);
-    target_->txtName->setText(publicVar.db ? lists::getContactName(*publicVar.db, currentRowTag_) : QString());
+    target_->txtName->setText(herd() ? lists::getContactName(herd()->connection(), currentRowTag_) : QString());
 }
 
 void frmContacts::lstContacts_DoubleClick()

@@ -26,18 +26,19 @@ class lpListboxPrinter;
 class frmContacts : public toolwindow::ToolWindow<frmContacts> {
     Q_OBJECT
 public:
-    // The window, made and shown when none is open.
-    static frmContacts* shared();
+    // The window, made for `herd` and shown when none is open.
+    static frmContacts* shared(std::shared_ptr<Herd> herd);
     // The open window, or null.
     static frmContacts* sharedIfOpen();
 
-    // The main window's Contacts command: with a database open the window
+    // The main window's Contacts command: with `herd` open the window
     // centred over the main window (an open one brought forward as it
     // stands); otherwise "Please open a database first".
-    static void showAddressBook();
+    static void showAddressBook(std::shared_ptr<Herd> herd);
 
-    // Makes every contact chooser's Find open this window as its picker.
-    static void installPickerOpener();
+    // Makes every contact chooser's Find open this window as its picker,
+    // made for the herd `openHerd` gives at that moment.
+    static void installPickerOpener(std::function<std::shared_ptr<Herd>()> openHerd);
 
     // The chooser's Find: the window shown (made when none is open) as the
     // picker that writes into `chooser`, its category preset from the
@@ -75,7 +76,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmContacts();
+    explicit frmContacts(std::shared_ptr<Herd> herd);
     ~frmContacts() override;
     void bindControls();
     void connectHandlers();

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/animals/animaldates.h"
+#include "data/herd/herd.h"
 #include "data/records/heatcycles.h"
 #include "data/animals/lookups.h"
 #include "widgets/publicvar.h"
@@ -122,7 +123,7 @@ void frmAddHeat::backToCalendar() const
 {
     if (savedFemale_ && !dataConnect::GetStatusMyStock(*publicVar.db, *savedFemale_))
         messages::msgBox(gl("This heat has been saved but it wont appear in the calendar as it is not your stock."));
-    frmCalendar* calendar = frmCalendar::instance();
+    frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
     calendar->loadCalendar(false);
     calendar->show();
 }

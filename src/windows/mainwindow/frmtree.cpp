@@ -81,7 +81,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
     connectRecordEvents();
     connectSettingsEvents();
-    frmContacts::installPickerOpener();
+    frmContacts::installPickerOpener([this] { return openHerd(); });
 }
 
 frmTree::~frmTree() = default;

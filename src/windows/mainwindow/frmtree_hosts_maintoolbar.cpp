@@ -52,7 +52,7 @@ void frmTree::editRecords()
 void frmTree::showReports()
 {
     frmReports::showReports(
-        recordBar().outputs().pdfReport, [](QWidget* opener) { frmWebPedigree::open(opener)->setSaveOnly(); },
+        openHerd(), recordBar().outputs().pdfReport, [this](QWidget* opener) { frmWebPedigree::open(openHerd(), opener)->setSaveOnly(); },
         [this](const QList<qint64>& sections) { animalReport::createHtml(*this, sections); });
 }
 

@@ -89,7 +89,7 @@ bool frmTree::_mnuLanguage_Action()
 
 bool frmTree::_mnuDatabaseFix_Action()
 {
-    MainToolbar::openRepairWindow();
+    MainToolbar::openRepairWindow(openHerd());
     return true;
 }
 
@@ -145,7 +145,7 @@ void frmTree::showAllAnimals()
 
 bool frmTree::_mnuExport_Action()
 {
-    if (databaseIsOpen()) mysystem::centreMe(frmExport::shared(), false);
+    if (databaseIsOpen()) mysystem::centreMe(frmExport::shared(openHerd()), false);
     return true;
 }
 
@@ -164,7 +164,7 @@ bool frmTree::_mnuSwapPictures_Action()
 void frmTree::showSwap()
 {
     // A failure is logged, not shown.
-    guarded::run("frmTree.showSwap", [] { frmSwapPics::showWindow(); });
+    guarded::run("frmTree.showSwap", [this] { frmSwapPics::showWindow(openHerd()); });
 }
 
 bool frmTree::_mnuDatabaseCompress_Action()
@@ -191,26 +191,26 @@ bool frmTree::_mnuDatabaseCompress_Action()
 
 bool frmTree::_mnuContacts_Action()
 {
-    frmContacts::showAddressBook();
+    frmContacts::showAddressBook(openHerd());
     return true;
 }
 
 bool frmTree::_mnuToolsInbreedingCalculator_Action()
 {
     // The open calculator as it stands; the toolbar's item builds a new one.
-    frmCalculator::showShared();
+    frmCalculator::showShared(openHerd());
     return true;
 }
 
 bool frmTree::_mnuCage_Action(int)
 {
-    frmCage::showCages();
+    frmCage::showCages(openHerd());
     return true;
 }
 
 bool frmTree::_mnuCalendar_Action()
 {
-    frmCalendar::showForMenu();
+    frmCalendar::showForMenu(openHerd());
     return true;
 }
 
@@ -224,13 +224,13 @@ bool frmTree::_mnuReports_Action()
 
 bool frmTree::_mnuReminders_Action()
 {
-    frmReminders::showReminders();
+    frmReminders::showReminders(openHerd());
     return true;
 }
 
 bool frmTree::_mnuPedigree_Action()
 {
-    designer::openPrintDesigner(true);
+    designer::openPrintDesigner(openHerd(), true);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Opening and closing the main window.
 #include "windows/mainwindow/frmtree.h"
 #include "data/db/guarded.h"
+#include "data/herd/herd.h"
 #include "windows/mainwindow/openpage.h"
 
 #include "windows/frmabout.h"
@@ -30,9 +31,9 @@
 namespace {
 
 // The calendar over all databases, beside the open page.
-void showCombinedCalendar()
+void showCombinedCalendar(std::shared_ptr<Herd> herd)
 {
-    frmCalendar* calendar = frmCalendar::instance();
+    frmCalendar* calendar = frmCalendar::instance(std::move(herd));
     calendar->combinedDb = true;
     mysystem::centreMe(calendar, false);
     calendar->btnCombined->hide();
@@ -67,7 +68,7 @@ void frmTree::Event_Open()
         applyAppearance();
         // Building the calendar opens every database of the folder: it waits
         // until the window is on screen.
-        if (publicVar.showCalendarOnStartup) QTimer::singleShot(0, this, [] { showCombinedCalendar(); });
+        if (publicVar.showCalendarOnStartup) QTimer::singleShot(0, this, [this] { showCombinedCalendar(openHerd()); });
     });
 }
 

@@ -21,7 +21,7 @@ void frmTree::connectRecordEvents()
     connect(&events, &RecordEvents::animalAdded, this, &frmTree::recordAdded);
     connect(&events, &RecordEvents::animalUpdated, this, &frmTree::recordUpdated);
     connect(&events, &RecordEvents::refreshTabRequested, this, &frmTree::refreshTab);
-    connect(&events, &RecordEvents::cageListRequested, this, [](int sortBy) { frmCage::showForOrder(sortBy); });
+    connect(&events, &RecordEvents::cageListRequested, this, [this](int sortBy) { frmCage::showForOrder(openHerd(), sortBy); });
     connect(&events, &RecordEvents::animalsListed, this,
             [this](const QStringList& ids, const QStringList& names) { searchPane().showListedAnimals(ids, names); });
     connect(&events, &RecordEvents::parentLinked, this, [this] {

@@ -105,27 +105,27 @@ void showArchiveWindow()
 }
 
 // A fresh inbreeding calculator: the command closed the open one first.
-void showInbreedingCalculator()
+void showInbreedingCalculator(std::shared_ptr<Herd> herd)
 {
-    frmCalculator::showFresh();
+    frmCalculator::showFresh(std::move(herd));
 }
 
-// The print designer for the current animal's pedigree certificate, with
-// its menu bar, marked open (publicVar.frmPrintIsOpen) before it is made.
-// The caller has checked the database and the animal.
-void openPrintDesigner()
+// The print designer for the current animal's pedigree certificate over
+// `herd`, with its menu bar, marked open (publicVar.frmPrintIsOpen) before
+// it is made. The caller has checked the database and the animal.
+void openPrintDesigner(std::shared_ptr<Herd> herd)
 {
-    designer::openPrintDesigner(false);
+    designer::openPrintDesigner(std::move(herd), false);
 }
 
 // The database repair window.
-void showRepairWindow() { frmFix::showWindow(); }
+void showRepairWindow(std::shared_ptr<Herd> herd) { frmFix::showWindow(std::move(herd)); }
 
 } // namespace
 
-void MainToolbar::openRepairWindow()
+void MainToolbar::openRepairWindow(std::shared_ptr<Herd> herd)
 {
-    showRepairWindow();
+    showRepairWindow(std::move(herd));
 }
 
 void MainToolbar::showSettings()
@@ -143,7 +143,7 @@ void MainToolbar::askNewDatabase()
 
 MainToolbar::MainToolbar(mainwindow::MainToolbarHost& host, const layout::ControlRegistry& controls,
                          QObject* parent)
-    : QObject(parent), showPrintDesigner(openPrintDesigner), host_(host)
+    : QObject(parent), showPrintDesigner([this] { openPrintDesigner(host_.openHerd()); }), host_(host)
 {
     OSTREVANE_BIND_CONTROL(Toolbar1, Toolbar11)
     connect(Toolbar11, &QToolBar::actionTriggered, this, &MainToolbar::Toolbar11_Action);
@@ -283,12 +283,12 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnRestore")) {
             showArchiveWindow();
         } else if (sameText(name, "btnCalendar")) {
-            frmCalendar::showForToolbar(databaseOpen());
+            frmCalendar::showForToolbar(host_.openHerd());
         } else if (sameText(name, "btnImport")) {
             frmImport::setOnClosed([this] { host_.searchAgain(); });
             frmImport::showWindow();
         } else if (sameText(name, "btnCalculator")) {
-            showInbreedingCalculator();
+            showInbreedingCalculator(host_.openHerd());
         } else if (sameText(name, "btnPedigree")) {
             if (!needDatabase()) return;
             if (!publicVar.A || publicVar.A->name.isEmpty()) {
@@ -297,11 +297,11 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             }
             showPrintDesigner();
         } else if (sameText(name, "btnContacts")) {
-            frmContacts::showAddressBook();
+            frmContacts::showAddressBook(host_.openHerd());
         } else if (sameText(name, "btnReminders")) {
-            frmReminders::showReminders();
+            frmReminders::showReminders(host_.openHerd());
         } else if (sameText(name, "btnCage")) {
-            frmCage::showCages();
+            frmCage::showCages(host_.openHerd());
         } else if (sameText(name, "btnReports")) {
             host_.showReports();
         } else if (sameText(name, "btnSettings")) {
@@ -328,6 +328,6 @@ void MainToolbar::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
     } else if (sameText(text, gl("Request Help"))) {
         host_.requestHelp();
     } else if (sameText(text, gl("Repair"))) {
-        showRepairWindow();
+        showRepairWindow(host_.openHerd());
     }
 }

@@ -36,7 +36,7 @@ public:
     void clearToolbar();
 
     // The openers the toolbar shares with the menu bar.
-    static void openRepairWindow();
+    static void openRepairWindow(std::shared_ptr<Herd> herd);
     static void showSettings();
     // Asks for the new database's name and makes it; a cancel makes nothing.
     static void askNewDatabase();

@@ -2,11 +2,14 @@
 // What the toolbar asks of the rest of the main window. The window implements it;
 // the toolbar reaches nothing else of the window.
 
+#include "windows/mainwindow/windowparts.h"
+
 #include <QString>
 
 namespace mainwindow {
 
-class MainToolbarHost {
+// The windows the toolbar opens are handed openHerd(): none while no file is open.
+class MainToolbarHost : public OpenHerd {
 public:
     // ---- The window around the toolbar ----
     // Its width: wide windows show the items' captions.

@@ -112,7 +112,7 @@ void RecordBar::btnGenericExport_Action()
         const recordbar::ExportRow* row = recordbar::exportRowFor(publicVar.activeTab, animalType);
         if (!row) return;
         if (row->action == recordbar::ExportAction::ExportWindow) {
-            frmExport* exporter = frmExport::shared();
+            frmExport* exporter = frmExport::shared(host_.openHerd());
             mysystem::centreMe(exporter, false);
             exporter->chooseRecords(frmExport::CurrentRecord);
             return;

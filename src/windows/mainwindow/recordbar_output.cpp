@@ -9,6 +9,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/animals/animal.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/lineageviews.h"
@@ -333,10 +334,10 @@ QString calendarFilter(const QString& tabKey)
 
 // The calendar's one instance, centred. One closed a moment ago waits only
 // for deletion; a new one takes its place.
-frmCalendar* shownCalendar()
+frmCalendar* shownCalendar(std::shared_ptr<Herd> herd)
 {
     if (frmCalendar* closed = frmCalendar::existing(); closed && !closed->isVisible()) delete closed;
-    frmCalendar* calendar = frmCalendar::instance();
+    frmCalendar* calendar = frmCalendar::instance(std::move(herd));
     mysystem::centreMe(calendar, false);
     return calendar;
 }
@@ -357,8 +358,8 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
     outputs.exportCsv = [](const QString& title, RecordList* list, const QString& delimiter, const QString& quotes) {
         Export::exportCSV(title, list, delimiter, quotes);
     };
-    outputs.exportWindow = [](int choice) {
-        frmExport* window = frmExport::shared();
+    outputs.exportWindow = [&host](int choice) {
+        frmExport* window = frmExport::shared(host.openHerd());
         mysystem::centreMe(window, false);
         window->chooseRecords(choice);
     };
@@ -397,8 +398,8 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
     outputs.importShows = [&host] {
         if (importwindow::importShowResults()) host.loadTabList(TabList::Shows);
     };
-    outputs.webPedigree = [] {
-        frmWebPedigree* web = frmWebPedigree::open();
+    outputs.webPedigree = [&host] {
+        frmWebPedigree* web = frmWebPedigree::open(host.openHerd());
         web->searchListIds = [] {
             const auto* source = dynamic_cast<const SearchListSource*>(mysystem::mainWindow());
             return source ? source->searchListIds() : QStringList();
@@ -505,7 +506,7 @@ void RecordBar::btnGenericImport_Action()
 
 void RecordBar::btnGenericCalendar_Action()
 {
-    frmCalendar* calendar = shownCalendar();
+    frmCalendar* calendar = shownCalendar(host_.openHerd());
     // Choosing the filter reloads the calendar already; the explicit load
     // rebuilds it also when the filter was chosen before.
     calendar->cboFilter->setCurrentText(calendarFilter(publicVar.activeTab));

@@ -5,6 +5,7 @@
 // it; they reach nothing else of the window.
 
 #include "windows/editwindows/windowspec.h"
+#include "windows/mainwindow/windowparts.h"
 
 #include <QString>
 
@@ -20,7 +21,8 @@ class EditWindowRegistry;
 
 namespace mainwindow {
 
-class RecordBarHost {
+// The windows the record bar opens are handed openHerd(): none while no file is open.
+class RecordBarHost : public OpenHerd {
 public:
     using TabList = editwindows::TabList;
 

@@ -238,8 +238,8 @@ void SearchPane::cmdPrintList_MouseUp(int, int)
 
 void SearchPane::cmdExportSearch_MouseUp(int, int)
 {
-    guarded::run("SearchPane.cmdExportSearch_MouseUp", [] {
-        frmExport* window = frmExport::shared();
+    guarded::run("SearchPane.cmdExportSearch_MouseUp", [this] {
+        frmExport* window = frmExport::shared(openHerd());
         mysystem::centreMe(window, false);
         window->chooseRecords(frmExport::SearchList);
     });

@@ -6,6 +6,7 @@
 #include "base/pictures.h"
 #include "data/animals/animal.h"
 #include "data/db/errorlog.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "widgets/designscroll.h"
 #include "widgets/ccpedigree.h"
@@ -63,13 +64,13 @@ const toolwindow::Spec printSpec{
 
 // ------------------------------------------------------------ the one designer
 
-frmPrint* designerInstance(bool create)
+frmPrint* designerInstance(bool create, std::shared_ptr<Herd> herd)
 {
     QPointer<frmPrint>& window = frmPrint::slot();
     // A closed designer waits for its release; it is no longer the designer.
     if (window && window->closed_) window = nullptr;
     if (!window && create) {
-        window = new frmPrint();
+        window = new frmPrint(std::move(herd));
         // Opened once it is the designer, so what the opening calls finds it.
         window->Event_Open();
     }
@@ -78,19 +79,19 @@ frmPrint* designerInstance(bool create)
 
 namespace designer {
 
-::frmPrint* frmPrint()
+::frmPrint* frmPrint(std::shared_ptr<Herd> herd)
 {
-    return designerInstance(true);
+    return designerInstance(true, std::move(herd));
 }
 
 ::frmPrint* frmPrintIfOpen()
 {
-    return designerInstance(false);
+    return designerInstance(false, nullptr);
 }
 
-::frmPrint* openPrintDesigner(bool withDatabaseCheck)
+::frmPrint* openPrintDesigner(std::shared_ptr<Herd> herd, bool withDatabaseCheck)
 {
-    if (withDatabaseCheck && publicVar.DataPath.isEmpty()) {
+    if (withDatabaseCheck && !toolwindow::herdOpen(herd)) {
         messages::msgBox(gl("Please open a database first"));
         return nullptr;
     }
@@ -100,7 +101,7 @@ namespace designer {
     }
     // Set before the designer exists: the chart code sees it while it opens.
     publicVar.frmPrintIsOpen = true;
-    ::frmPrint* window = frmPrint();
+    ::frmPrint* window = frmPrint(std::move(herd));
     if (window->menuWidget()) window->menuWidget()->setVisible(true);
     mysystem::centreMe(window, false);
     return window;
@@ -110,7 +111,7 @@ namespace designer {
 
 // ------------------------------------------------------------ making
 
-frmPrint::frmPrint() : ToolWindow(printSpec, mysystem::mainWindow())
+frmPrint::frmPrint(std::shared_ptr<Herd> herd) : ToolWindow(printSpec, std::move(herd), mysystem::mainWindow())
 {
     renderTimer_.setSingleShot(true);
     renderTimer_.setInterval(0);

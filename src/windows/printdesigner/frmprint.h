@@ -187,8 +187,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend frmPrint* designerInstance(bool create);
-    frmPrint();
+    friend frmPrint* designerInstance(bool create, std::shared_ptr<Herd> herd);
+    explicit frmPrint(std::shared_ptr<Herd> herd);
 
     void bindControls();
     void connectHandlers();
@@ -222,10 +222,10 @@ private:
 
 namespace designer {
 
-// The designer: the open one, or a new one built with its opening sequence
-// run (Basic applied, the main window hidden). Openers set
+// The designer: the open one, or a new one for `herd` built with its opening
+// sequence run (Basic applied, the main window hidden). Openers set
 // publicVar.frmPrintIsOpen before calling it.
-::frmPrint* frmPrint();
+::frmPrint* frmPrint(std::shared_ptr<Herd> herd);
 // The open designer, or null; never builds one.
 ::frmPrint* frmPrintIfOpen();
 
@@ -233,6 +233,6 @@ namespace designer {
 // record bar button): the database check (withDatabaseCheck), the animal
 // check, the flag, the designer, its menu bar shown, centred over the main
 // window and shown. Null when a check refused.
-::frmPrint* openPrintDesigner(bool withDatabaseCheck);
+::frmPrint* openPrintDesigner(std::shared_ptr<Herd> herd, bool withDatabaseCheck);
 
 } // namespace designer

@@ -5,6 +5,7 @@
 
 #include "base/language.h"
 #include "data/certificate/certificatefields.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "windows/printdesigner/frmprint.h"
@@ -139,7 +140,7 @@ void cmdCheckFieldNames_Action(frmPrint& designer)
     designer.lstFieldChoices->setToolTip(QString::fromUtf8(fieldListTip));
     std::vector<QStringList> rows;
     const User noSettings;
-    for (const QString& row : certificateFields::fieldChoiceRows(publicVar.U ? *publicVar.U : noSettings))
+    for (const QString& row : certificateFields::fieldChoiceRows(designer.herdSettings() ? *designer.herdSettings() : noSettings))
         rows.push_back({row});
     designer.lstFieldChoices->setRows(std::move(rows));
 }

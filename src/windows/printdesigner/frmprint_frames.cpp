@@ -7,6 +7,7 @@
 #include "data/certificate/certificatefields.h"
 #include "data/certificate/certificatepictures.h"
 #include "data/certificate/printsettings.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/ccpedigree.h"
@@ -206,7 +207,9 @@ void cmdPicture_Action(frmPrint& designer)
     (void)certificatePictureChoice::changeMainPicture(publicVar.A);
     // The animal as stored now, its new picture found by the reload.
     if (const std::shared_ptr<Animal> animal = publicVar.A)
-        animal->setAnimal(*publicVar.db, publicVar.settings(), animal->id, true, publicVar.dictPictures.get());
+        if (designer.herd())
+            animal->setAnimal(designer.herd()->connection(), designer.herd()->user(), animal->id, true,
+                              publicVar.dictPictures.get());
     designer.RefreshPreview();
 }
 
@@ -227,7 +230,7 @@ void ChangeBackgroundPicture(frmPrint& designer, bool remove)
     }
     const std::optional<certificatePictures::Background> chosen = certificatePictureChoice::chooseCustomBackground();
     if (!chosen) return;
-    if (publicVar.U && certificatePictures::picturesInDatabase(*publicVar.U))
+    if (designer.herdSettings() && certificatePictures::picturesInDatabase(*designer.herdSettings()))
         designer.picBackground = chosen->picture;
     else
         designer.cboBackground->setCurrentText(chosen->name);

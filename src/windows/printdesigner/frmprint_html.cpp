@@ -11,6 +11,7 @@
 #include "base/programsettings.h"
 #include "base/progress.h"
 #include "data/animals/animal.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "engine/charts/chartmodel.h"
@@ -116,19 +117,20 @@ void frmPrint::makeHTML()
 std::optional<QString> frmPrint::CreateHtmlText()
 {
     designerpage::PageBuild build;
-    if (publicVar.A && publicVar.U && publicVar.P) {
+    const User* settings = herdSettings();
+    if (publicVar.A && settings && publicVar.P) {
         designerpage::PageRequest request;
         request.subjectId = publicVar.A->id;
         request.generations = generationNumber;
         request.includePictures = includePictures;
-        request.damOnTop = mysystem::CBool(publicVar.U->swapMF);
+        request.damOnTop = mysystem::CBool(settings->swapMF);
         request.htmlFolder = publicVar.htmlFolder;
         request.details = webDetailsText();
         request.settings = *publicVar.P;
         request.fontSheetAddress = programSettings::webFontSheetAddress();
         request.webSite = programSettings::webSiteUrl();
         request.footerText = gl(QStringLiteral("Created with Velmoran Ostrevane Software"));
-        build = designerpage::createHtmlText(publicVar.herd(), publicVar.frmPrintIsOpen, publicVar.dictPictures.get(),
+        build = designerpage::createHtmlText(*herd(), publicVar.frmPrintIsOpen, publicVar.dictPictures.get(),
                                              request);
         htmlTree = build.tree;
         if (build.generations > 0) generationNumber = build.generations;
@@ -149,7 +151,7 @@ QString frmPrint::webDetailsText() const
 {
     if (publicVar.frmPrintIsOpen)
         if (const charts::ChartItem* label = repositionTree()->model().item(charts::Family::Details)) return label->text;
-    return publicVar.U ? publicVar.U->customDetails : QString();
+    return herdSettings() ? herdSettings()->customDetails : QString();
 }
 
 QString frmPrint::GetWebUserDetails() const
@@ -159,7 +161,7 @@ QString frmPrint::GetWebUserDetails() const
 
 bool frmPrint::checkPrefix(int position) const
 {
-    return designerpage::checkPrefix(*publicVar.db, htmlTree, position);
+    return designerpage::checkPrefix(herd()->connection(), htmlTree, position);
 }
 
 QString frmPrint::getRedColour(int position)
@@ -185,14 +187,14 @@ QString frmPrint::unscramble(const QString& page)
 QString frmPrint::getHtmlMetaData(const QString& id)
 {
     // Without an open herd there is no block to gather.
-    return publicVar.db ? designerpage::getHtmlMetaData(*publicVar.db, id, htmlTree) : QString();
+    return herd() ? designerpage::getHtmlMetaData(herd()->connection(), id, htmlTree) : QString();
 }
 
 // ------------------------------------------------------------ the import
 
 void frmPrint::importHTML()
 {
-    if (!publicVar.db || publicVar.DataPath.isEmpty()) {
+    if (!herdOpen()) {
         messages::msgBox(gl(QStringLiteral("Please open a database first")));
         return;
     }

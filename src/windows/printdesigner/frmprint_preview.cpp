@@ -6,6 +6,7 @@
 #include "base/validate.h"
 #include "data/animals/animal.h"
 #include "data/db/errorlog.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "engine/certificate/certificatelayout.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-bool picturesInDatabase()
+bool picturesInDatabase(const User* settings)
 {
-    return publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return settings && settings->storePhotos.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -105,13 +106,13 @@ certificate::Certificate frmPrint::currentCertificate()
     certificate::Certificate page;
     page.layout = certificate::snapshotOf(surface->model(), surface->size());
     page.settings = settingsFromControls();
-    page.storePhotos = picturesInDatabase();
+    page.storePhotos = picturesInDatabase(herdSettings());
     page.background =
         certificate::backgroundPicture(page.settings, page.storePhotos, publicVar.imageFolder, publicVar.backgroundFolder);
     page.logo = picLogo;
     if (publicVar.A) page.animalId = publicVar.A->id;
-    page.connection = publicVar.db;
-    page.user = publicVar.U;
+    page.connection = herd() ? herd()->sharedConnection() : nullptr;
+    page.user = herd() ? herd()->sharedUser() : nullptr;
     page.pictures = publicVar.dictPictures;
     return page;
 }
@@ -126,7 +127,7 @@ QImage frmPrint::getbackgroundPic() const
     PrintSettings chosen;
     chosen.background = cboBackground->currentText();
     chosen.backgroundPic = picBackground;
-    return certificate::backgroundPicture(chosen, picturesInDatabase(), publicVar.imageFolder, publicVar.backgroundFolder);
+    return certificate::backgroundPicture(chosen, picturesInDatabase(herdSettings()), publicVar.imageFolder, publicVar.backgroundFolder);
 }
 
 QImage frmPrint::getOverlayPic() const

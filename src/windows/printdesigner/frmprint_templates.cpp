@@ -7,6 +7,7 @@
 #include "base/validate.h"
 #include "data/db/errorlog.h"
 #include "data/certificate/printtemplates.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/certificate/storedtemplates.h"
@@ -51,7 +52,7 @@ void frmPrint::FillPresetList()
 
 void frmPrint::FillCustomList()
 {
-    guarded("FillCustomList", [this] { fillRows(lstCustom, printTemplates::templateNames(*publicVar.db)); });
+    guarded("FillCustomList", [this] { fillRows(lstCustom, printTemplates::templateNames(herd()->connection())); });
 }
 
 // ------------------------------------------------------------ picking
@@ -62,7 +63,7 @@ void frmPrint::askSaveChanges(const QString& name)
         messages::askYesNo(gl("Do you want to save changes to") + QLatin1Char(' ') + name + QStringLiteral(" ?"),
                            gl("Save Changes"), messages::Icon::Question);
     if (answer == messages::Answer::Yes) {
-        applySaveOutcome(printTemplates::Save(*publicVar.db, publicVar.settings(), *publicVar.P, false, name, answersFromUser()));
+        applySaveOutcome(printTemplates::Save(herd()->connection(), herd()->user(), *publicVar.P, false, name, answersFromUser()));
     } else {
         changedTemplate = false;
     }
@@ -138,7 +139,7 @@ void frmPrint::makePreset(const QString& requested)
 void frmPrint::makeCustomPreset(const QString& name)
 {
     guarded("makeCustomPreset", [this, &name] {
-        const std::optional<printTemplates::StoredTemplate> stored = printTemplates::readTemplate(*publicVar.db, name);
+        const std::optional<printTemplates::StoredTemplate> stored = printTemplates::readTemplate(herd()->connection(), name);
         // A name no row bears leaves the designer as it was.
         if (!stored) return;
         {
@@ -153,7 +154,7 @@ void frmPrint::makeCustomPreset(const QString& name)
 
 bool frmPrint::GetCustomDetails(const QString& name)
 {
-    const std::optional<printTemplates::StoredTemplate> stored = printTemplates::readTemplate(*publicVar.db, name);
+    const std::optional<printTemplates::StoredTemplate> stored = printTemplates::readTemplate(herd()->connection(), name);
     if (!stored) return false;
     setfrmPrintControls(certificate::templateFromStored(stored->settings));
     AssignPrintValuesToP();
@@ -177,7 +178,7 @@ void frmPrint::DeleteLayout(const QString& name)
         return;
     }
     QString error;
-    if (printTemplates::deleteTemplates(*publicVar.db, name, &error)) {
+    if (printTemplates::deleteTemplates(herd()->connection(), name, &error)) {
         FillCustomList();
     } else {
         Error::writeErrorLog(QStringLiteral("frmPrint.DeleteLayout"), error);
@@ -200,12 +201,12 @@ void frmPrint::renameTemplate()
     if (answer.isEmpty() || oldName.isEmpty()) return;
     const QString newName = validate::rma(answer);
     // A name another template bears is refused as Save As refuses it.
-    if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && printTemplates::templateExists(*publicVar.db, newName)) {
+    if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && printTemplates::templateExists(herd()->connection(), newName)) {
         messages::msgBox(gl("A template already exists with that name. Please choose another name"));
         return;
     }
     QString error;
-    if (!printTemplates::renameTemplates(*publicVar.db, publicVar.settings(), oldName, newName, &error)) {
+    if (!printTemplates::renameTemplates(herd()->connection(), herd()->user(), oldName, newName, &error)) {
         Error::writeErrorLog(QStringLiteral("frmPrint.renameTemplate"), error);
         messages::msgBox(QStringLiteral("Error saving record - ") + error);
         return;
@@ -230,7 +231,7 @@ bool frmPrint::processBeforeClose()
     guarded("processBeforeClose", [this] {
         AssignPrintValuesToP();
         if (!printSaved && changedTemplate)
-            applySaveOutcome(printTemplates::Save(*publicVar.db, publicVar.settings(), *publicVar.P, true, getLayoutName(), answersFromUser()));
+            applySaveOutcome(printTemplates::Save(herd()->connection(), herd()->user(), *publicVar.P, true, getLayoutName(), answersFromUser()));
         publicVar.fileList.clear();
     });
     return true;

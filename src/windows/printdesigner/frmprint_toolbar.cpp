@@ -7,6 +7,7 @@
 #include "base/validate.h"
 #include "data/animals/animal.h"
 #include "data/certificate/printtemplates.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/toolitems.h"
@@ -85,10 +86,10 @@ bool is(const QString& name, const char* item)
     return name.compare(QLatin1String(item), Qt::CaseInsensitive) == 0;
 }
 
-// Opens the web pedigree window: the one open, or a new one.
-void showWebPedigree()
+// Opens the web pedigree window on the herd: the one open, or a new one.
+void showWebPedigree(std::shared_ptr<Herd> herd)
 {
-    frmWebPedigree::open();
+    frmWebPedigree::open(std::move(herd));
 }
 
 } // namespace
@@ -137,7 +138,7 @@ void frmPrint::runToolbarItem(const QString& name)
             tabTemplates->show();
             const QString layoutName = getLayoutName();
             if (!layoutName.isEmpty()) {
-                applySaveOutcome(printTemplates::Save(*publicVar.db, publicVar.settings(), *publicVar.P, false, validate::rma(layoutName), answersFromUser()));
+                applySaveOutcome(printTemplates::Save(herd()->connection(), herd()->user(), *publicVar.P, false, validate::rma(layoutName), answersFromUser()));
                 changedTemplate = false;
                 tabTemplates->show();
             } else {
@@ -164,7 +165,7 @@ void frmPrint::runToolbarItem(const QString& name)
                 return;
             }
             publicVar.websiteHtml = false;
-            showWebPedigree();
+            showWebPedigree(herd());
         } else if (is(name, "btnPdf")) {
             printPdfGraphic();
             tabTemplates->show();
@@ -187,7 +188,7 @@ void frmPrint::runToolbarItem(const QString& name)
 // (the controls keep the settings just stored).
 void frmPrint::saveAsNewTemplate()
 {
-    applySaveOutcome(printTemplates::saveAs(*publicVar.db, publicVar.settings(), *publicVar.P, QString(), answersFromUser()));
+    applySaveOutcome(printTemplates::saveAs(herd()->connection(), herd()->user(), *publicVar.P, QString(), answersFromUser()));
     tabTemplates->setValue(1);
     selectLastCustomRow();
     changedTemplate = false;

@@ -3,6 +3,7 @@
 
 #include "windows/records/frmaddrecord.h"
 
+#include "data/herd/herd.h"
 #include "windows/records/formbinding.h"
 #include "windows/records/recordevents.h"
 #include "base/language.h"
@@ -216,7 +217,7 @@ void frmAddRecord::connectPhotoHandlers()
     photos->btnSwapPictures()->setEnabled(false);
     connect(photos, &pictureChooser::swapWanted, this, [photos] {
         const std::shared_ptr<Animal>& shown = photos->animal();
-        if (shown && !shown->id.isEmpty()) frmSwapPics::showWindow(shown);
+        if (shown && !shown->id.isEmpty()) frmSwapPics::showWindow(std::make_shared<Herd>(publicVar.herd()), shown);
     });
 }
 

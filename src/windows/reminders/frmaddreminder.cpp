@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/herd/connectdata.h"
+#include "data/herd/herd.h"
 #include "data/records/doneflag.h"
 #include "widgets/publicvar.h"
 #include "data/lists/reminders.h"
@@ -55,14 +56,17 @@ frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_REMINDER_CONTROLS(OSTREVANE_BIND_CONTROL)
     // Both run on a worker under the wait window and tell their outcome.
-    outputs.decryptDatabase = [this] { repairWindow::decryptInBackground(this, [] {}); };
+    // Until this window is handed its herd, these run on the program's.
+    outputs.decryptDatabase = [this] {
+        repairWindow::decryptInBackground(publicVar.db ? std::make_shared<Herd>(publicVar.herd()) : nullptr, this, [] {});
+    };
     outputs.enterSQL = [this] {
         if (publicVar.DataPath.isEmpty() || !publicVar.db) {
             messages::msgBox(gl("Please open a database first"));
             return;
         }
         repairWindow::runPlannedInBackground(
-            "Enter SQL Statement", repair::planSQL(*publicVar.db, publicVar.settings(), repairWindow::askingUser()),
+            std::make_shared<Herd>(publicVar.herd()), "Enter SQL Statement", repair::planSQL(*publicVar.db, publicVar.settings(), repairWindow::askingUser()),
             this, [](const repair::Outcome&) {});
     };
     for (QPushButton* button : {cmdSave, cmdDelete}) button->setAutoDefault(false);
@@ -114,7 +118,7 @@ frmAddReminder* frmAddReminder::openFromCalendar(editwindows::EditWindowRegistry
     window->setRowId(QString());
     window->updateCalendar = true;
     window->returnToCalendarOnClose([] {
-        frmCalendar* calendar = frmCalendar::instance();
+        frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
         calendar->loadCalendar(false);
         calendar->show();
     });
@@ -262,7 +266,8 @@ void frmAddReminder::deleteClicked()
 void frmAddReminder::refreshList() const
 {
     if (updateCalendar) return;
-    frmReminders::shared()->LoadReminders();
+    // Until this window is handed its herd, the list is made for the program's.
+    frmReminders::shared(std::make_shared<Herd>(publicVar.herd()))->LoadReminders();
 }
 
 // Closing refills an open list; it does not bring a closed one back (the

@@ -5,6 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "base/pictures.h"
 #include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "data/records/doneflag.h"
 #include "widgets/publicvar.h"
 #include "engine/reports/listpdf.h"
@@ -71,17 +72,12 @@ editwindows::EditWindowRegistry* recordWindows()
     return editwindows::EditWindowRegistry::of(mysystem::mainWindow());
 }
 
-bool databaseOpen()
-{
-    return publicVar.db && publicVar.db->isOpen();
-}
-
 } // namespace
 
-frmReminders* frmReminders::shared()
+frmReminders* frmReminders::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([] {
-        auto* window = new frmReminders;
+    return sharedWindow([&herd] {
+        auto* window = new frmReminders(std::move(herd));
         window->show();
         window->Event_Open();
         return window;
@@ -93,12 +89,13 @@ frmReminders* frmReminders::sharedIfOpen()
     return windowIfOpen();
 }
 
-void frmReminders::showReminders()
+void frmReminders::showReminders(std::shared_ptr<Herd> herd)
 {
-    if (toolwindow::databaseOpenOrSay()) shared()->showCentred();
+    if (toolwindow::databaseOpenOrSay(herd)) shared(std::move(herd))->showCentred();
 }
 
-frmReminders::frmReminders() : ToolWindow(remindersSpec, mysystem::mainWindow())
+frmReminders::frmReminders(std::shared_ptr<Herd> herd)
+    : ToolWindow(remindersSpec, std::move(herd), mysystem::mainWindow())
 {
     bindControls();
     connectHandlers();
@@ -151,7 +148,7 @@ reminders::View frmReminders::view() const
 
 void frmReminders::FillReminderList()
 {
-    std::vector<reminders::Reminder> rows = databaseOpen() ? reminders::list(*publicVar.db, view())
+    std::vector<reminders::Reminder> rows = herdOpen() ? reminders::list(herd()->connection(), view())
                                                            : std::vector<reminders::Reminder>{};
     lstReminders->setRows(std::make_shared<const ReminderRows>(std::move(rows)));
 }
@@ -173,8 +170,8 @@ QStringList frmReminders::selectedIds() const
 
 void frmReminders::markSelected(const QString& doneWord, const char* countWord, bool refillFirst)
 {
-    if (!databaseOpen()) return;
-    const recordMarks::Result result = reminders::markReminders(*publicVar.db, publicVar.settings(), selectedIds(), doneWord);
+    if (!herdOpen()) return;
+    const recordMarks::Result result = reminders::markReminders(herd()->connection(), herd()->user(), selectedIds(), doneWord);
     if (refillFirst) FillReminderList();
     if (result.committed)
         messages::msgBox(gl("Updated") + QLatin1Char(' ') + QString::number(result.changed) + QLatin1Char(' ')
@@ -186,8 +183,8 @@ void frmReminders::markSelected(const QString& doneWord, const char* countWord, 
 
 void frmReminders::deleteSelected(const char* countWord)
 {
-    if (!databaseOpen()) return;
-    const rowDeletion::Outcome outcome = reminders::deleteReminders(*publicVar.db, publicVar.settings(), selectedIds());
+    if (!herdOpen()) return;
+    const rowDeletion::Outcome outcome = reminders::deleteReminders(herd()->connection(), herd()->user(), selectedIds());
     FillReminderList();
     if (outcome.ok)
         messages::msgBox(gl("Deleted") + QLatin1Char(' ') + QString::number(outcome.deleted) + QLatin1Char(' ')
@@ -201,15 +198,15 @@ void frmReminders::removeDone()
     const messages::Answer sure = messages::askYesNo(
         gl("Are you sure you want to delete all completed reminders") + QLatin1Char('?'), gl("Delete Reminders"),
         messages::Icon::Question);
-    if (sure != messages::Answer::Yes || !databaseOpen()) return;
-    const reminders::CleanUp cleaned = reminders::removeDone(*publicVar.db, publicVar.settings());
+    if (sure != messages::Answer::Yes || !herdOpen()) return;
+    const reminders::CleanUp cleaned = reminders::removeDone(herd()->connection(), herd()->user());
     if (!cleaned.ok) messages::msgBox(QStringLiteral("Error deleting records - ") + cleaned.error);
     LoadReminders();
 }
 
 void frmReminders::showCalendar()
 {
-    frmCalendar* calendar = frmCalendar::instance();
+    frmCalendar* calendar = frmCalendar::instance(herd());
     mysystem::centreMe(calendar, false);
     calendar->cboFilter->setCurrentText(gl("Reminders"));
     close();
@@ -235,12 +232,12 @@ void frmReminders::lstReminders_ContextualMenuAction(QAction* item)
 void frmReminders::lstReminders_DoubleClick()
 {
     const QModelIndex under = lstReminders->indexAt(lastPress_);
-    if (!under.isValid() || !databaseOpen()) return;
+    if (!under.isValid() || !herdOpen()) return;
     const QString id = lstReminders->cell(under.row(), IdColumn);
     editwindows::EditWindowRegistry* windows = recordWindows();
     if (!windows) return;
     publicVar.editmode = true;
-    frmAddReminder::openForEdit(*windows, id, reminders::read(*publicVar.db, id));
+    frmAddReminder::openForEdit(*windows, id, reminders::read(herd()->connection(), id));
 }
 
 void frmReminders::showReminderToolbar()

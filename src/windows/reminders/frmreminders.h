@@ -25,12 +25,12 @@ class lpListboxPrinter;
 class frmReminders : public toolwindow::ToolWindow<frmReminders> {
     Q_OBJECT
 public:
-    // The window, made and shown (filled, on Not Done) when none is open.
-    static frmReminders* shared();
+    // The window, made for `herd` and shown (filled, on Not Done) when none is open.
+    static frmReminders* shared(std::shared_ptr<Herd> herd);
     static frmReminders* sharedIfOpen();
-    // The main window's Reminders command: with a database open the window
+    // The main window's Reminders command: with `herd` open the window
     // centred over the main window; otherwise "Please open a database first".
-    static void showReminders();
+    static void showReminders(std::shared_ptr<Herd> herd);
 
     OSTREVANE_REMINDERS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_REMINDERS_SETS(OSTREVANE_DECLARE_SET)
@@ -53,7 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmReminders();
+    explicit frmReminders(std::shared_ptr<Herd> herd);
     ~frmReminders() override;
     void bindControls();
     void connectHandlers();

@@ -5,6 +5,7 @@
 #include "data/db/database.h"
 #include "data/db/databaseevents.h"
 #include "data/db/dataconnect.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/backupdialogs.h"
@@ -32,10 +33,10 @@ const toolwindow::Spec fixSpec{
 
 } // namespace
 
-frmFix* frmFix::showWindow()
+frmFix* frmFix::showWindow(std::shared_ptr<Herd> herd)
 {
-    frmFix* window = sharedWindow([] {
-        auto* made = new frmFix(); // deletes itself when closed
+    frmFix* window = sharedWindow([&herd] {
+        auto* made = new frmFix(std::move(herd)); // deletes itself when closed
         mysystem::centreMe(made);
         return made;
     });
@@ -47,13 +48,14 @@ frmFix* frmFix::showWindow()
 
 frmFix* frmFix::existing() { return windowIfOpen(); }
 
-frmFix::frmFix() : ToolWindow(fixSpec, mysystem::mainWindow())
+frmFix::frmFix(std::shared_ptr<Herd> herd) : ToolWindow(fixSpec, std::move(herd), mysystem::mainWindow())
 {
     setMinimumSize(64, 64);
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_FIX_CONTROLS(OSTREVANE_BIND_CONTROL)
     cmdFix->setAutoDefault(false);
     cmdFix->setDefault(false);
+    services.herd = this->herd();
     services.listInSearch = duplicateListing::showInSearchList;
     services.hooks = repairWindow::askingUser();
     connect(cmdFix, &QPushButton::clicked, this, &frmFix::cmdFix_Action);
@@ -83,7 +85,7 @@ void frmFix::cmdFix_Action()
         messages::msgBox(gl("Please choose a repair option"));
         return;
     }
-    const bool databaseOpen = !publicVar.DataPath.isEmpty() && publicVar.db && publicVar.db->isOpen();
+    const bool databaseOpen = herdOpen();
     const repairWindow::Operation* operation = repairWindow::find(typed);
     if (!operation) {
         messages::msgBox(gl("Please choose a repair option"));
@@ -121,12 +123,12 @@ repairWindow::Services frmFix::askingBackupFirst(const repairWindow::Operation& 
         return asked;
     }
     auto askedOnce = std::make_shared<bool>(false);
-    asked.hooks.startCopy = [askedOnce, copy = services.hooks.startCopy] {
+    asked.hooks.startCopy = [askedOnce, copy = services.hooks.startCopy, open = herd()] {
         if (!*askedOnce) {
             *askedOnce = true;
             backupDialogs::askBackup();
         }
-        return copy ? copy() : dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false);
+        return copy ? copy() : dataConnect::startAutoSave(open->connection(), open->user(), false);
     };
     return asked;
 }

@@ -17,7 +17,7 @@ class frmFix : public toolwindow::ToolWindow<frmFix> {
 public:
     // The open window, or a new one when none is open, shown and centred
     // over the main window.
-    static frmFix* showWindow();
+    static frmFix* showWindow(std::shared_ptr<Herd> herd);
     // The open window; null when none is open.
     static frmFix* existing();
 
@@ -41,7 +41,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmFix();
+    explicit frmFix(std::shared_ptr<Herd> herd);
 
     repairWindow::Services askingBackupFirst(const repairWindow::Operation& operation, bool databaseOpen) const;
     void ended(const QString& typed, const repair::Outcome& outcome);

@@ -6,6 +6,7 @@
 #include "base/progress.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
+#include "data/herd/herd.h"
 #include "data/lineage/pedigreegraph.h"
 #include "data/db/undodata.h"
 #include "data/pictures/displaygraphics.h"
@@ -16,6 +17,7 @@
 #include "data/db/user.h"
 
 #include "widgets/runinbackground.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QDir>
 
@@ -37,13 +39,25 @@ using Message = std::function<QString(int done, int total, int slot)>;
 // Runs the reading half through the runner and hands its result to
 // `finished` on the GUI thread; a reading half that failed ends the command
 // through `failed`. The wait window shows its progress with Stop.
+// The connection of the herd the window was handed; null without one.
+std::shared_ptr<db::Connection> connectionOf(const Options& options)
+{
+    return options.herd ? options.herd->sharedConnection() : nullptr;
+}
+
+QString pathOf(const Options& options)
+{
+    const std::shared_ptr<db::Connection> connection = connectionOf(options);
+    return connection ? connection->path() : QString();
+}
+
 template <typename Result>
-void runInWorker(QObject* owner, background::WaitWindow window,
+void runInWorker(QObject* owner, const Options& options, background::WaitWindow window,
                  std::function<Result(const std::atomic<bool>& stop, const rp::Progress& progress)> work,
                  Message message, std::function<void(Result)> finished, Done failed)
 {
     background::runInBackground<Result>(
-        owner, publicVar.db,
+        owner, connectionOf(options),
         [work = std::move(work), message = std::move(message)](const std::atomic<bool>& stop,
                                                                const background::Report& report) {
             return work(stop, [&report, &message](int done, int total, int slot) {
@@ -78,13 +92,13 @@ using Write = std::function<std::optional<int>(db::Connection& worker)>;
 void writeOnWorker(QObject* owner, const Options& options, const QString& writing, Write write,
                    std::function<void(repair::Outcome)> written)
 {
-    const std::shared_ptr<db::Connection> herd = publicVar.db;
+    const std::shared_ptr<db::Connection> herd = connectionOf(options);
     if (!herd || !herd->isOpen()) {
         written(repair::failedWith(gl("Please open a database first")));
         return;
     }
     const bool copied =
-        options.startCopy ? options.startCopy() : dataConnect::startAutoSave(*herd, publicVar.settings(), false);
+        options.startCopy ? options.startCopy() : dataConnect::startAutoSave(*herd, options.herd->user(), false);
     const bool compactHere = !options.compact;
     // Pictures feed no pedigree: the graph read before stands.
     const pedigreeGraph::Hold hold = pedigreeGraph::holdAcrossWorkerWrite(*herd);
@@ -104,14 +118,14 @@ void writeOnWorker(QObject* owner, const Options& options, const QString& writin
             return done;
         },
         window,
-        [herd, hold, copied, compact = options.compact,
+        [herd, user = options.herd->sharedUser(), hold, copied, compact = options.compact,
          written = std::move(written)](background::Outcome<Written> outcome) {
             Written done;
             if (outcome.result) done = std::move(*outcome.result);
             else done.outcome = repair::failedWith(outcome.failure);
             pedigreeGraph::keepAfterWorkerWrite(*herd, hold);
             if (!done.outcome.failed()) {
-                if (copied) undoData::written(*herd, publicVar.settings());
+                if (copied) undoData::written(*herd, *user);
                 if (!done.compacted) messages::msgBox(displayGraphics::compactFailure(done.compactError));
                 if (compact) compact(*herd);
             }
@@ -144,17 +158,17 @@ QString exportReport(const rp::ExportDone& done, bool stopped)
 void runExport(QObject* owner, const Options& options,
                std::function<void(repair::Outcome outcome, bool complete)> ended)
 {
-    const QString path = publicVar.db ? publicVar.db->path() : QString();
+    const QString path = pathOf(options);
     const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
     const QByteArray key = programSettings::databaseKey();
     runInWorker<rp::ExportRead>(
-        owner, {gl("Exporting record")},
+        owner, options, {gl("Exporting record")},
         [path, key, folder](const std::atomic<bool>& stop, const rp::Progress& progress) {
             return rp::readStoredPictures(path, key, folder, stop, progress);
         },
         [](int done, int, int slot) { return exportMessage(done, slot); },
         [owner, options, ended](rp::ExportRead read) {
-            if (!publicVar.db || !publicVar.db->isOpen()) {
+            if (!toolwindow::herdOpen(options.herd)) {
                 ended(repair::failedWith(gl("Please open a database first")), false);
                 return;
             }
@@ -205,13 +219,14 @@ void copyStoredToFiles(QObject* owner, const Options& options, Done done)
 
 void copyFilesToStored(QObject* owner, const Options& options, Done done)
 {
-    const QString path = publicVar.db ? publicVar.db->path() : QString();
+    const QString path = pathOf(options);
     const QByteArray key = programSettings::databaseKey();
-    const int quality = publicVar.U ? publicVar.U->pictureQuality.toInt() : 0;
+    const User* settings = toolwindow::herdSettings(options.herd);
+    const int quality = settings ? settings->pictureQuality.toInt() : 0;
     const int limit = quality > 0 ? quality : 320;
     std::shared_ptr<const displayGraphics::PictureDictionary> dictionary = publicVar.dictPictures;
     runInWorker<rp::ImportRead>(
-        owner, {gl("Copying picture files to the database")},
+        owner, options, {gl("Copying picture files to the database")},
         [path, key, dictionary, limit](const std::atomic<bool>& stop, const rp::Progress& progress) {
             return rp::readPictureFiles(path, key, dictionary, limit, stop, progress);
         },
@@ -220,7 +235,7 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
                    + QStringLiteral(" / ") + QString::number(total);
         },
         [owner, options, done](rp::ImportRead read) {
-            if (!publicVar.db || !publicVar.db->isOpen()) {
+            if (!toolwindow::herdOpen(options.herd)) {
                 done(repair::failedWith(gl("Please open a database first")));
                 return;
             }
@@ -286,7 +301,7 @@ void deleteStored(QObject* owner, const Options& options, Done done)
     });
 }
 
-void addPrefixes(QObject* owner, const Options&, Done done)
+void addPrefixes(QObject* owner, const Options& options, Done done)
 {
     const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
     // An empty folder has nothing to rename: no wait window.
@@ -296,12 +311,12 @@ void addPrefixes(QObject* owner, const Options&, Done done)
         done(std::move(nothing));
         return;
     }
-    const QString path = publicVar.db ? publicVar.db->path() : QString();
+    const QString path = pathOf(options);
     const QByteArray key = programSettings::databaseKey();
     const QString waitText = gl("Adding prefixes to picture file names.\nThis process will only need to be run once "
                                 "for this database -  please wait.");
     runInWorker<rp::PrefixRead>(
-        owner, {waitText, pictures::photos()},
+        owner, options, {waitText, pictures::photos()},
         [path, key, folder](const std::atomic<bool>& stop, const rp::Progress& progress) {
             return rp::prefixPictureFiles(path, key, folder, stop, progress);
         },

@@ -12,6 +12,9 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+
+class Herd;
 
 namespace repairWindow::picturePasses {
 
@@ -21,6 +24,7 @@ using Done = std::function<void(repair::Outcome)>;
 struct Options {
     repair::CopyStarter startCopy;
     std::function<void(db::Connection&)> compact;  // once per command
+    std::shared_ptr<Herd> herd;  // the herd the window was handed
 };
 
 // The wait window's line while record `record` (from 1) exports `slot`.

@@ -4,6 +4,8 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/db/recordtables.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "data/records/animalsave.h"
 #include "data/herd/connectdata.h"
 #include "data/db/database.h"
@@ -17,6 +19,7 @@
 #include "windows/repair/picturepasses.h"
 #include "base/programsettings.h"
 #include "base/progress.h"
+#include "windows/toolwindow/toolwindow.h"
 
 namespace repairWindow {
 namespace {
@@ -25,7 +28,9 @@ using repair::Outcome;
 
 using language::gl;
 
-db::Connection& open() { return *publicVar.db; }
+// The file and settings of the herd the window was handed.
+db::Connection& open(const Services& services) { return services.herd->connection(); }
+const User& settingsOf(const Services& services) { return services.herd->user(); }
 
 // The files a rename of the open herd's animals takes along.
 animalRecord::AnimalFiles animalFiles() { return {publicVar.dictPictures, publicVar.documentFolder}; }
@@ -47,7 +52,7 @@ Outcome startedOnly(const Services&) { return repair::notWriting(); }
 
 picturePasses::Options passOptions(const Services& services)
 {
-    return {services.hooks.startCopy, services.compact};
+    return {services.hooks.startCopy, services.compact, services.herd};
 }
 
 template <void (*pass)(QObject*, const picturePasses::Options&, picturePasses::Done)>
@@ -64,9 +69,10 @@ void startPass(const Services& services, QObject* owner, std::function<void(repa
 // A repair pass does not stop once begun: the wait offers no Stop.
 using Planner = std::function<repair::Plan(const Services& services)>;
 
-void runPlanned(const char* name, repair::Plan plan, QObject* owner, std::function<void(Outcome)> done)
+void runPlanned(const std::shared_ptr<Herd>& openHerd, const char* name, repair::Plan plan, QObject* owner,
+                std::function<void(Outcome)> done)
 {
-    const std::shared_ptr<db::Connection> herd = publicVar.db;
+    const std::shared_ptr<db::Connection> herd = openHerd ? openHerd->sharedConnection() : nullptr;
     if (plan.ended || !herd) {
         done(plan.ended ? *plan.ended : repair::failedWith(QStringLiteral("No database is open")));
         return;
@@ -86,13 +92,13 @@ void runPlanned(const char* name, repair::Plan plan, QObject* owner, std::functi
             return repair::writePlan(connection, plan);
         },
         wait,
-        [plan, herd, pedigree, done](background::Outcome<Outcome> outcome) {
+        [plan, herd, openHerd, pedigree, done](background::Outcome<Outcome> outcome) {
             const Outcome written = outcome.failed() ? repair::failedWith(outcome.failure) : *outcome.result;
             if (!plan.changesLinks) pedigreeGraph::keepAfterWorkerWrite(*herd, pedigree);
             // What the herd's connection read of these tables is older than the file.
             if (!written.failed())
                 for (const QString& table : plan.tables) herd->noteWrittenElsewhere(table);
-            done(repair::finishPlan(*herd, publicVar.settings(), plan, written));
+            done(repair::finishPlan(*herd, openHerd->user(), plan, written));
         });
 }
 
@@ -101,15 +107,15 @@ Started planned(const char* name, Planner planner)
     return [name, planner = std::move(planner)](const Services& services, QObject* owner,
                                                  std::function<void(Outcome)> done) {
         // Nothing is asked while another long write holds the file.
-        if (publicVar.db && publicVar.db->writerElsewhere()) {
+        if (services.herd && services.herd->writerRunning()) {
             done(repair::failedWith(QStringLiteral("Another long write to this file is running.")));
             return;
         }
-        runPlanned(name, planner(services), owner, std::move(done));
+        runPlanned(services.herd, name, planner(services), owner, std::move(done));
     };
 }
 
-void startDecrypt(const Services&, QObject* owner, std::function<void(Outcome)> done)
+void startDecrypt(const Services& services, QObject* owner, std::function<void(Outcome)> done)
 {
     if (!confirmed(gl("A readable copy of the database will be written to a private temporary folder while the next "
                       "message is open. Do you want to continue?"),
@@ -118,7 +124,7 @@ void startDecrypt(const Services&, QObject* owner, std::function<void(Outcome)> 
         return;
     }
     // It tells the outcome itself; the working file is only read.
-    decryptInBackground(owner, [done] { done(repair::notWriting()); });
+    decryptInBackground(services.herd, owner, [done] { done(repair::notWriting()); });
 }
 
 Outcome makeLanguage(const Services&)
@@ -134,21 +140,21 @@ repair::Plan storeParentNames(const Services& services)
                       "their links. Do you want to continue?"),
                    QStringLiteral("Store parent names")))
         return repair::endedWith(repair::declined());
-    if (publicVar.DataPath.isEmpty() || !publicVar.db || !publicVar.db->isOpen())
+    if (!toolwindow::herdOpen(services.herd))
         return repair::endedWith(repair::failedWith(QStringLiteral("No database is open")));
-    return dataConnect::planDatabaseIds(*publicVar.db, publicVar.settings(), services.hooks.startCopy);
+    return dataConnect::planDatabaseIds(open(services), settingsOf(services), services.hooks.startCopy);
 }
 
 Outcome errorCheck(const Services& services)
 {
-    Error::checkErrors(publicVar.herd(), desktop::showWrittenFile, services.listInSearch);
+    Error::checkErrors(*services.herd, desktop::showWrittenFile, services.listInSearch);
     return repair::notWriting();
 }
 
-Outcome makeMissingFields(const Services&)
+Outcome makeMissingFields(const Services& services)
 {
     QString error;
-    if (!dataConnect::makeFields(open(), &error)) return repair::failedWith(error);
+    if (!dataConnect::makeFields(open(services), &error)) return repair::failedWith(error);
     return repair::notWriting();
 }
 
@@ -156,7 +162,7 @@ repair::Plan separateTitles(const Services& services)
 {
     const QString title = messages::askText(gl("Enter the title you want to seperate"), QString());
     if (title.isEmpty()) return repair::endedWith(repair::declined());
-    return repair::planSeparateTitle(open(), *publicVar.U, animalFiles(), title, services.hooks);
+    return repair::planSeparateTitle(open(services), settingsOf(services), animalFiles(), title, services.hooks);
 }
 
 Outcome removeWeightsField(const Services& services)
@@ -164,12 +170,13 @@ Outcome removeWeightsField(const Services& services)
     if (!confirmed(gl("The custom field Weight will lose its name; its values stay stored. Do you want to continue?"),
                    QStringLiteral("Remove old Weights field")))
         return repair::declined();
-    return repair::removeWeights(open(), *publicVar.U, services.hooks);
+    return repair::removeWeights(open(services), services.herd->user(), services.hooks);
 }
 
-Outcome renameFolders(const Services&)
+Outcome renameFolders(const Services& services)
 {
-    if (!repair::renameDocumentFolders(open(), publicVar.documentFolder)) return repair::failedWith(open().lastError());
+    if (!repair::renameDocumentFolders(open(services), publicVar.documentFolder))
+        return repair::failedWith(open(services).lastError());
     return repair::notWriting();
 }
 
@@ -181,14 +188,15 @@ Outcome removePrefixes(const Services&)
 
 } // namespace
 
-void runPlannedInBackground(const char* name, repair::Plan plan, QObject* owner, std::function<void(Outcome)> done)
+void runPlannedInBackground(const std::shared_ptr<Herd>& herd, const char* name, repair::Plan plan, QObject* owner,
+                            std::function<void(Outcome)> done)
 {
-    runPlanned(name, std::move(plan), owner, std::move(done));
+    runPlanned(herd, name, std::move(plan), owner, std::move(done));
 }
 
-void decryptInBackground(QObject* owner, std::function<void()> done)
+void decryptInBackground(const std::shared_ptr<Herd>& openHerd, QObject* owner, std::function<void()> done)
 {
-    const std::shared_ptr<db::Connection> herd = publicVar.db;
+    const std::shared_ptr<db::Connection> herd = openHerd ? openHerd->sharedConnection() : nullptr;
     if (!herd || !herd->isOpen() || herd->inTransaction()) {
         done();
         return;
@@ -230,56 +238,56 @@ const std::vector<Operation>& operations()
         {"Make language file", false, false, makeLanguage},
         {"Store parent names", false, true, startedOnly, planned("Store parent names", storeParentNames)},
         {"Enter SQL Statement", false, true, startedOnly,
-         planned("Enter SQL Statement", [](S s) { return repair::planSQL(open(), publicVar.settings(), s.hooks); })},
+         planned("Enter SQL Statement", [](S s) { return repair::planSQL(open(s), settingsOf(s), s.hooks); })},
         {"Error Check", true, true, errorCheck},
         {"Fix - Field not found", true, true, makeMissingFields, {}, true},
         {"Relink Parents", true, true, startedOnly,
-         planned("Relink Parents", [](S s) { return repair::planParentIds(open(), publicVar.settings(), false, s.hooks); })},
-        {"List Duplicates", true, true, [](S s) { return repair::listDuplicates(open(), s.listInSearch); }},
+         planned("Relink Parents", [](S s) { return repair::planParentIds(open(s), settingsOf(s), false, s.hooks); })},
+        {"List Duplicates", true, true, [](S s) { return repair::listDuplicates(open(s), s.listInSearch); }},
         {"Copy all database pictures to file", true, true, startedOnly, startPass<picturePasses::copyStoredToFiles>},
         {"Copy all picture files to database", true, true, startedOnly, startPass<picturePasses::copyFilesToStored>},
         {"Delete stored pictures", true, true, startedOnly, startPass<picturePasses::deleteStored>},
         {"Separate Titles", true, true, startedOnly, planned("Separate Titles", separateTitles)},
         {"Clear A Custom Field", true, true, startedOnly,
-         planned("Clear A Custom Field", [](S s) { return repair::planClearCustomField(open(), publicVar.settings(), s.hooks); })},
+         planned("Clear A Custom Field", [](S s) { return repair::planClearCustomField(open(s), settingsOf(s), s.hooks); })},
         {"Convert All Names To Upper Case", true, true, startedOnly,
          planned("Convert All Names To Upper Case", [](S s) {
-             return repair::planChangeCase(open(), *publicVar.U, animalFiles(), QStringLiteral("upper"), s.hooks);
+             return repair::planChangeCase(open(s), settingsOf(s), animalFiles(), QStringLiteral("upper"), s.hooks);
          })},
         {"Convert All Names To Proper Case", true, true, startedOnly,
          planned("Convert All Names To Proper Case", [](S s) {
-             return repair::planChangeCase(open(), *publicVar.U, animalFiles(), QStringLiteral("proper"), s.hooks);
+             return repair::planChangeCase(open(s), settingsOf(s), animalFiles(), QStringLiteral("proper"), s.hooks);
          })},
         {"Fix - DOB wrong format", true, true, startedOnly,
-         planned("Fix - DOB wrong format", [](S s) { return repair::planDOBformat(open(), publicVar.settings(), s.hooks); })},
+         planned("Fix - DOB wrong format", [](S s) { return repair::planDOBformat(open(s), settingsOf(s), s.hooks); })},
         {"Fix DOB wrong century", true, true, startedOnly,
          planned("Fix DOB wrong century",
-                 [](S s) { return repair::planFutureDOB(open(), publicVar.settings(), QString(), s.hooks); })},
+                 [](S s) { return repair::planFutureDOB(open(s), settingsOf(s), QString(), s.hooks); })},
         {"Remove old Weights field", true, true, removeWeightsField},
         {"Update Weight information", true, true, startedOnly,
-         planned("Update Weight information", [](S s) { return repair::planUpdateWeightInfo(open(), *publicVar.U, s.hooks); })},
+         planned("Update Weight information", [](S s) { return repair::planUpdateWeightInfo(open(s), settingsOf(s), s.hooks); })},
         {"Rename Document Folder", true, true, renameFolders},
         {"Remove Illegal Characters", true, true, startedOnly,
          planned("Remove Illegal Characters",
-                 [](S s) { return repair::planRemoveBadCharacters(open(), publicVar.settings(), true, s.hooks); })},
+                 [](S s) { return repair::planRemoveBadCharacters(open(s), settingsOf(s), true, s.hooks); })},
         {"Remove Orphan Treatments", true, true, startedOnly,
          planned("Remove Orphan Treatments", [](S s) {
-             return repair::planRemoveOrphan(open(), publicVar.settings(), records::tableName(records::Table::Treatments), s.hooks);
+             return repair::planRemoveOrphan(open(s), settingsOf(s), records::tableName(records::Table::Treatments), s.hooks);
          })},
         {"Check Status", true, true, startedOnly,
-         planned("Check Status", [](S s) { return repair::planCheckStatus(open(), publicVar.settings(), true, s.hooks); })},
+         planned("Check Status", [](S s) { return repair::planCheckStatus(open(s), settingsOf(s), true, s.hooks); })},
         {"Add prefixes to picture names", true, true, startedOnly, startPass<picturePasses::addPrefixes>},
         {"Remove prefixes from picture names", true, true, removePrefixes},
         {"Create missing finance records for sales", true, true,
-         [](S) { return fromBool(dataConnect::copySalestoFinance(open(), publicVar.settings()), "The finance records could not be created."); }, {},
+         [](S s) { return fromBool(dataConnect::copySalestoFinance(open(s), settingsOf(s)), "The finance records could not be created."); }, {},
          true},
         {"Create missing finance records for purchases", true, true,
-         [](S) { return fromBool(dataConnect::copyPurchasesToFinance(open(), publicVar.settings()), "The finance records could not be created."); },
+         [](S s) { return fromBool(dataConnect::copyPurchasesToFinance(open(s), settingsOf(s)), "The finance records could not be created."); },
          {}, true},
         {"Rename Document folders", true, true, renameFolders},
         {"Clear registrations that are 0", true, true, startedOnly,
          planned("Clear registrations that are 0",
-                 [](S s) { return repair::planClearZeroRegistrations(open(), publicVar.settings(), s.hooks); })},
+                 [](S s) { return repair::planClearZeroRegistrations(open(s), settingsOf(s), s.hooks); })},
     };
     return table;
 }

@@ -10,13 +10,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class Herd;
 
 namespace repairWindow {
 
 // What the routines may reach of the windows around.
 struct Services {
+    // The herd the window was handed; null without an open file.
+    std::shared_ptr<Herd> herd;
     // Shows duplicates in the main window's search list.
     repair::DuplicateLister listInSearch;
     // The auto-save copy and the pacing of the wait window (tests count and step them).
@@ -49,13 +54,13 @@ repair::Hooks askingUser();
 // Writes a repair's plan on a worker's own writing connection under the
 // modal wait window (`name` its line), then finishes it here; `done` gets
 // the outcome. For the commands typed elsewhere too (a reminder's text).
-void runPlannedInBackground(const char* name, repair::Plan plan, QObject* owner,
+void runPlannedInBackground(const std::shared_ptr<Herd>& herd, const char* name, repair::Plan plan, QObject* owner,
                             std::function<void(repair::Outcome)> done);
 
-// Writes the readable copy of the open herd's file on a worker under the
+// Writes the readable copy of the file of `herd` on a worker under the
 // wait window, then shows it while its message is open and removes it;
 // `done` once that is over (at once without an open herd).
-void decryptInBackground(QObject* owner, std::function<void()> done);
+void decryptInBackground(const std::shared_ptr<Herd>& herd, QObject* owner, std::function<void()> done);
 
 // Every operation, in the order names are tried.
 const std::vector<Operation>& operations();

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "data/animals/animal.h"
 #include "data/certificate/printtemplates.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "engine/certificate/mastertemplates.h"
 #include "widgets/windowplacement.h"
@@ -29,9 +30,9 @@ const toolwindow::Spec reportsSpec{
 
 } // namespace
 
-frmReports* frmReports::shared()
+frmReports* frmReports::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([] { return new frmReports(mysystem::mainWindow()); });
+    return sharedWindow([&herd] { return new frmReports(std::move(herd), mysystem::mainWindow()); });
 }
 
 frmReports* frmReports::existing()
@@ -39,22 +40,23 @@ frmReports* frmReports::existing()
     return windowIfOpen();
 }
 
-void frmReports::showReports(const PdfReport& pdfReport, const Outputs::OpenedFrom& webPedigreeSettings,
+void frmReports::showReports(std::shared_ptr<Herd> herd, const PdfReport& pdfReport, const Outputs::OpenedFrom& webPedigreeSettings,
                              const HtmlReport& htmlReport)
 {
-    if (!toolwindow::databaseOpenOrSay()) return;
+    if (!toolwindow::databaseOpenOrSay(herd)) return;
     if (!publicVar.A || publicVar.A->name.isEmpty()) {
         messages::msgBox(gl("Please choose a name from the Search list first"));
         return;
     }
-    frmReports* window = shared();
+    frmReports* window = shared(std::move(herd));
     window->outputs.pdfReport = pdfReport;
     if (webPedigreeSettings) window->outputs.webPedigreeSettings = webPedigreeSettings;
     if (htmlReport) window->outputs.htmlReport = htmlReport;
     window->showCentred();
 }
 
-frmReports::frmReports(QWidget* parent) : ToolWindow(reportsSpec, parent), outputs()
+frmReports::frmReports(std::shared_ptr<Herd> herd, QWidget* parent)
+    : ToolWindow(reportsSpec, std::move(herd), parent), outputs()
 {
     bindControls();
     connectHandlers();
@@ -154,7 +156,8 @@ void frmReports::FillPrintTemplates()
 {
     const QString chosen = cboTemplate->currentText();
     QStringList names;
-    for (const QString& name : printTemplates::templateNames(*publicVar.db)) names << QLatin1Char('*') + name;
+    if (herd())
+        for (const QString& name : printTemplates::templateNames(herd()->connection())) names << QLatin1Char('*') + name;
     names << builtInTemplateNames();
     // The rows change; the text the user chose or typed stays.
     const QSignalBlocker quiet(cboTemplate);

@@ -37,17 +37,17 @@ public:
         OpenedFrom webPedigreeSettings;
     };
 
-    // The window, made when none is open (in its first state).
-    static frmReports* shared();
+    // The window, made for `herd` when none is open (in its first state).
+    static frmReports* shared(std::shared_ptr<Herd> herd);
     // The open window, or null.
     static frmReports* existing();
 
-    // The main window's Reports command: with a database open and an animal
+    // The main window's Reports command: with `herd` open and an animal
     // chosen, the window centred over the main window (an open one as it
     // stands) writing its PDF reports with `pdfReport`, its HTML reports with
     // `htmlReport` and opening the web pedigree options with
     // `webPedigreeSettings` (each when given); otherwise the message why not.
-    static void showReports(const PdfReport& pdfReport, const Outputs::OpenedFrom& webPedigreeSettings = {},
+    static void showReports(std::shared_ptr<Herd> herd, const PdfReport& pdfReport, const Outputs::OpenedFrom& webPedigreeSettings = {},
                             const HtmlReport& htmlReport = {});
 
     // The sections collected by the last Create, ascending.
@@ -73,7 +73,7 @@ public:
     static QStringList builtInTemplateNames();
 
 private:
-    explicit frmReports(QWidget* parent);
+    frmReports(std::shared_ptr<Herd> herd, QWidget* parent);
     ~frmReports() override;
     void bindControls();
     void connectHandlers();

@@ -2,8 +2,8 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/herd/herd.h"
 #include "widgets/menuaddedit.h"
-#include "widgets/publicvar.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
@@ -116,9 +116,19 @@ void Frame::showCentred(QWidget& window)
     window.activateWindow();
 }
 
-bool databaseOpenOrSay()
+bool herdOpen(const std::shared_ptr<Herd>& herd)
 {
-    if (!publicVar.DataPath.isEmpty()) return true;
+    return herd && herd->connection().isOpen();
+}
+
+const User* herdSettings(const std::shared_ptr<Herd>& herd)
+{
+    return herd ? herd->sharedUser().get() : nullptr;
+}
+
+bool databaseOpenOrSay(const std::shared_ptr<Herd>& herd)
+{
+    if (herdOpen(herd)) return true;
     messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
     return false;
 }

@@ -11,7 +11,9 @@
 //
 // A window derives from ToolWindow<itself, its Qt class>, binds its typed
 // members from registry(), sets up what is its own and calls finishFrame()
-// where it used to apply its texts and size. See src/windows/README.md.
+// where it used to apply its texts and size. It is handed the herd of the
+// window that opens it (null when no file is open) and reads the file only
+// through that herd. See src/windows/README.md.
 
 #include "windows/layout/controlspec.h"
 #include "windows/toolwindow/toolwindownames.h"
@@ -26,7 +28,9 @@
 #include <span>
 #include <vector>
 
+class Herd;
 class MenuAddEdit;
+class User;
 
 namespace layout {
 class Builder;
@@ -132,8 +136,12 @@ private:
     std::unique_ptr<layout::Builder> builder_;
 };
 
-// "Please open a database first" when no database is open; whether one is.
-bool databaseOpenOrSay();
+// Whether `herd` is a file held open: there, its connection open.
+bool herdOpen(const std::shared_ptr<Herd>& herd);
+// The settings record of `herd`; null without a herd or record.
+const User* herdSettings(const std::shared_ptr<Herd>& herd);
+// "Please open a database first" when `herd` is no open file; whether it is one.
+bool databaseOpenOrSay(const std::shared_ptr<Herd>& herd);
 
 template <class Window, class QtWindow = QMainWindow>
 class ToolWindow : public QtWindow {
@@ -142,6 +150,12 @@ public:
     static Window* windowIfOpen() { return slot(); }
 
     const Spec& spec() const { return frame_.spec(); }
+    // The herd the window was handed as it opened; null when no file was open.
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
+    // Whether the herd handed is a file held open.
+    bool herdOpen() const { return toolwindow::herdOpen(herd_); }
+    // The settings record of the herd handed; null without one.
+    const User* herdSettings() const { return toolwindow::herdSettings(herd_); }
     // The window's own menu bar; null when its Spec has none.
     MenuAddEdit* menu() const { return frame_.menu(); }
 
@@ -149,7 +163,12 @@ public:
     void showCentred() { Frame::showCentred(*this); }
 
 protected:
-    ToolWindow(const Spec& spec, QWidget* parent) : QtWindow(parent), frame_(*this, spec) {}
+    ToolWindow(const Spec& spec, std::shared_ptr<Herd> herd, QWidget* parent)
+        : QtWindow(parent), frame_(*this, spec), herd_(std::move(herd))
+    {
+    }
+    // TRANSITION: windows not yet handed their herd.
+    ToolWindow(const Spec& spec, QWidget* parent) : ToolWindow(spec, nullptr, parent) {}
 
     // The shared window, made by `make` (which may show and fill it) when
     // none is open.
@@ -179,6 +198,7 @@ protected:
 
 private:
     Frame frame_;
+    std::shared_ptr<Herd> herd_;
 };
 
 } // namespace toolwindow

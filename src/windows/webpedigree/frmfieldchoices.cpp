@@ -1,5 +1,6 @@
 #include "windows/webpedigree/frmfieldchoices.h"
 
+#include "data/herd/herd.h"
 #include "data/settings/customfields.h"
 #include "data/db/database.h"
 #include "widgets/publicvar.h"
@@ -124,13 +125,13 @@ const QStringList& frmFieldChoices::keys()
     return all;
 }
 
-frmFieldChoices* frmFieldChoices::instance()
+frmFieldChoices* frmFieldChoices::instance(std::shared_ptr<Herd> herd)
 {
     // A chooser closed but not yet deleted is not found again: the next use
     // reads the custom field names afresh.
     QPointer<frmFieldChoices>& window = slot();
     if (!window || window->closed_) {
-        window = new frmFieldChoices(mysystem::mainWindow());
+        window = new frmFieldChoices(std::move(herd), mysystem::mainWindow());
         window->shared_ = true;
     }
     return window;
@@ -142,7 +143,8 @@ frmFieldChoices* frmFieldChoices::existing()
     return window && !window->closed_ ? window : nullptr;
 }
 
-frmFieldChoices::frmFieldChoices(QWidget* parent) : ToolWindow(fieldChoicesSpec, parent)
+frmFieldChoices::frmFieldChoices(std::shared_ptr<Herd> herd, QWidget* parent)
+    : ToolWindow(fieldChoicesSpec, std::move(herd), parent)
 {
     const layout::ControlRegistry& controls = registry();
     layout::bindControl(controls, btnSelectAll, "btnSelectAll");
@@ -163,7 +165,7 @@ frmFieldChoices::~frmFieldChoices() = default;
 // settings held in memory may be older.
 void frmFieldChoices::showCustomFieldCheckboxes()
 {
-    const QStringList names = publicVar.db ? lists::storedCustomFieldNames(*publicVar.db) : QStringList();
+    const QStringList names = herd() ? lists::storedCustomFieldNames(herd()->connection()) : QStringList();
     for (int index = firstCustomBox; index < fieldCount; ++index) chkField[static_cast<size_t>(index)]->hide();
     for (int n = 1; customBox(n) < fieldCount && n <= names.size(); ++n) {
         const QString& name = names.at(n - 1);

@@ -22,10 +22,10 @@ public:
     // The one chooser the web pedigree window uses: made over the main
     // window on first use, kept (hidden) after Done, released by its close
     // box, so the next use reads the custom field names again.
-    static frmFieldChoices* instance();
+    static frmFieldChoices* instance(std::shared_ptr<Herd> herd);
     static frmFieldChoices* existing(); // null when none is kept
 
-    explicit frmFieldChoices(QWidget* parent = nullptr);
+    explicit frmFieldChoices(std::shared_ptr<Herd> herd, QWidget* parent = nullptr);
     ~frmFieldChoices() override;
 
     static constexpr int fieldCount = 32;

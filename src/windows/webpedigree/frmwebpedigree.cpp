@@ -10,6 +10,7 @@
 #include "base/pictures.h"
 #include "data/animals/animal.h"
 #include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "engine/describe/render.h"
@@ -83,10 +84,11 @@ int chosenIndex(const QButtonGroup* group)
 
 } // namespace
 
-frmWebPedigree* frmWebPedigree::open(QWidget* opener)
+frmWebPedigree* frmWebPedigree::open(std::shared_ptr<Herd> herd, QWidget* opener)
 {
-    frmWebPedigree* window = sharedWindow(
-        [opener] { return new frmWebPedigree(opener ? opener->window() : mysystem::mainWindow()); });
+    frmWebPedigree* window = sharedWindow([&herd, opener] {
+        return new frmWebPedigree(std::move(herd), opener ? opener->window() : mysystem::mainWindow());
+    });
     mysystem::centreMe(window, false);
     return window;
 }
@@ -96,7 +98,8 @@ frmWebPedigree* frmWebPedigree::existing()
     return windowIfOpen();
 }
 
-frmWebPedigree::frmWebPedigree(QWidget* parent) : ToolWindow(webPedigreeSpec, parent)
+frmWebPedigree::frmWebPedigree(std::shared_ptr<Herd> herd, QWidget* parent)
+    : ToolWindow(webPedigreeSpec, std::move(herd), parent)
 {
     buildControls();
     connectHandlers();
@@ -174,7 +177,7 @@ void frmWebPedigree::setSaveOnly()
 void frmWebPedigree::Event_Open()
 {
     if (publicVar.websiteHtml) {
-        const QString species = publicVar.U ? publicVar.U->animalType : QString();
+        const QString species = herdSettings() ? herdSettings()->animalType : QString();
         lblDirections->setText(
             gl("This function will create a pedigree collection for your website containing a pedigree for every ") +
             species + gl(" and a searchable index page."));
@@ -246,7 +249,7 @@ void frmWebPedigree::cmdWebPath_Action()
         choosers::chooseFolder(gl("Select folder for website"), QStringLiteral("Select"), publicVar.htmlFolder);
     if (chosen.isEmpty()) return;
     publicVar.websiteHtml = true;
-    const web::SiteFolder site = web::makeSiteFolder(chosen, publicVar.U ? publicVar.U->stud : QString());
+    const web::SiteFolder site = web::makeSiteFolder(chosen, herdSettings() ? herdSettings()->stud : QString());
     if (site.path.isEmpty()) {
         messages::msgBox(site.error);
         return;
@@ -293,7 +296,7 @@ void frmWebPedigree::fillGenList()
 
 void frmWebPedigree::chooseFields(QStringList& list)
 {
-    frmFieldChoices* chooser = frmFieldChoices::instance();
+    frmFieldChoices* chooser = frmFieldChoices::instance(herd());
     chooser->loadFields(list);
     // Closed without Done: the list stays as it was.
     if (const std::optional<QStringList> chosen = chooser->getfields()) list = *chosen;
@@ -347,7 +350,7 @@ void frmWebPedigree::createWebPage(const QString& id)
     webProgress->hide();
     cmdCancel->hide();
     describe::Render render =
-        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+        describe::Render::onGuiThread(*herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     const Animal& animal = render.animal(id);
     const QString webName = mysystem::shownWebName((animal.prefix + QLatin1Char(' ') + animal.name).trimmed());
     const std::optional<QString> path = childPath(
@@ -364,7 +367,7 @@ void frmWebPedigree::createWebPage(const QString& id)
     // The page's pictures lie beside the page, wherever it is written.
     web::PagePlace place{false, QFileInfo(*path).absolutePath(), killProcess, nullptr, {}, publicVar.dictPictures};
     const QString page = generator->makePage(pageOptions(id, true, false), place);
-    describe::applyCoiChanges(*publicVar.db, render.takeCoiChanges());
+    describe::applyCoiChanges(herd()->connection(), render.takeCoiChanges());
     if (page.isEmpty()) {
         // The box page's reason is in the error log; the user gets its own words.
         if (chosenLayout() == web::Layout::Box)
@@ -415,9 +418,9 @@ void frmWebPedigree::createWebSite()
     QStringList searchList;
     if (include == static_cast<int>(web::Collection::SearchList) && searchListIds) searchList = searchListIds();
     std::vector<web::SiteAnimal> animals;
-    if (publicVar.db) animals = web::collectionAnimals(*publicVar.db, static_cast<web::Collection>(include), searchList);
+    if (herd()) animals = web::collectionAnimals(herd()->connection(), static_cast<web::Collection>(include), searchList);
     render_ = std::make_unique<describe::Render>(
-        describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html));
+        describe::Render::onGuiThread(*herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html));
     site_ = std::make_unique<web::SiteBuild>(folder, std::move(animals), *render_, killProcess, generatorFactory);
     slice_.start();
 }
@@ -436,7 +439,7 @@ void frmWebPedigree::makeSitePage()
     if (settings.layout == web::Layout::Box) boxPages_ = true;
     settings.options.showNotes = detailLevel_;
     site_->makeNextPage(settings);
-    describe::applyCoiChanges(*publicVar.db, render_->takeCoiChanges());
+    describe::applyCoiChanges(herd()->connection(), render_->takeCoiChanges());
     webProgress->setValue(site_->total() ? site_->done() * 100 / site_->total() : 0);
     Q_EMIT pageMade(site_->done(), site_->total());
 }
@@ -446,9 +449,9 @@ void frmWebPedigree::finishSite()
     slice_.stop();
     const std::unique_ptr<web::SiteBuild> site = std::move(site_);
     web::IndexHeading heading;
-    if (publicVar.U) {
-        heading.stud = publicVar.U->stud;
-        heading.customDetails = publicVar.U->customDetails;
+    if (const User* settings = herdSettings()) {
+        heading.stud = settings->stud;
+        heading.customDetails = settings->customDetails;
     }
     heading.showDetails = chkStudDetails->isChecked();
     const web::SiteBuild::Finish index = site->writeIndex(heading);
@@ -477,8 +480,8 @@ void frmWebPedigree::finishSite()
 
 void frmWebPedigree::loadWebOptions()
 {
-    if (!publicVar.db) return;
-    const std::optional<web::StoredOptions> stored = web::loadWebOptions(*publicVar.db);
+    if (!herd()) return;
+    const std::optional<web::StoredOptions> stored = web::loadWebOptions(herd()->connection());
     if (!stored) return;
     // Column by column; an index that names no member ends the loading there.
     if (!chooseStored(optLayout, stored->style)) return;
@@ -496,7 +499,7 @@ void frmWebPedigree::loadWebOptions()
 
 void frmWebPedigree::saveWebOptions()
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    if (!herdOpen()) return;
     web::WebOptions options;
     options.style = chosenIndex(layoutGroup());
     options.generations = cboGenerations->currentText();
@@ -509,7 +512,7 @@ void frmWebPedigree::saveWebOptions()
     options.studDetails = chkStudDetails->isChecked();
     options.showLogo = chkShowLogo->isChecked();
     options.recordChoice = chosenIndex(includeGroup());
-    if (const QString failure = web::saveWebOptions(*publicVar.db, publicVar.settings(), options); !failure.isEmpty()) {
+    if (const QString failure = web::saveWebOptions(herd()->connection(), herd()->user(), options); !failure.isEmpty()) {
         messages::msgBox(QStringLiteral("Error saving web settings - ") + failure);
         return;
     }

@@ -45,7 +45,8 @@ public:
     // The open window, or a new one (its open event run), centred over the
     // main window and shown, not modal.
     // A new window stands in front of `opener` (the main window without one).
-    static frmWebPedigree* open(QWidget* opener = nullptr);
+    // The open window, or one made for `herd` over `opener`'s window.
+    static frmWebPedigree* open(std::shared_ptr<Herd> herd, QWidget* opener = nullptr);
     static frmWebPedigree* existing();
 
     // Options only: Create reads "Save" and only closes; no Stop.
@@ -104,7 +105,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmWebPedigree(QWidget* parent);
+    frmWebPedigree(std::shared_ptr<Herd> herd, QWidget* parent);
     ~frmWebPedigree() override;
     void buildControls();
     void connectHandlers();

@@ -116,7 +116,7 @@ protected:
 TEST_F(CageWindow, EachViewShowsItsAnimalsInTheListsOrderWithItsTotal)
 {
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = '3' WHERE name = 'Ash'")));
-    frmCage::showCages();
+    frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
     EXPECT_EQ(cages->windowTitle(), QStringLiteral("Cage / Tag Numbers"));
@@ -175,7 +175,7 @@ TEST_F(CageWindow, EveryTotalPluralisesTheSpeciesWordOnce)
     } words[] = {{"Cavies", "Cavies"}, {"Rabbits", "Rabbits"}, {"Cavy", "Cavies"}, {"Rabbit", "Rabbits"}};
     for (const auto& word : words) {
         publicVar.U->animalType = QString::fromLatin1(word.stored);
-        frmCage::showCages();
+        frmCage::showCages(window->openHerd());
         frmCage* cages = frmCage::sharedIfOpen();
         ASSERT_NE(cages, nullptr);
         for (const auto& view : views) {
@@ -201,7 +201,7 @@ TEST_F(CageWindow, EveryTotalPluralisesTheSpeciesWordOnce)
 
 TEST_F(CageWindow, AGroupChosenShowsItsMembersAndThePointerOverTheBoxKeepsTheView)
 {
-    frmCage::showCages();
+    frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
     const QStringList cageView = rows(cages);
@@ -236,7 +236,7 @@ TEST_F(CageWindow, AGroupChosenShowsItsMembersAndThePointerOverTheBoxKeepsTheVie
 
 TEST_F(CageWindow, ADoubleClickEditsTheAnimalAndItsCloseRefillsTheRememberedView)
 {
-    frmCage::showCages();
+    frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
     clickOrder(cages, 1);
@@ -271,7 +271,7 @@ TEST_F(CageWindow, ADoubleClickEditsTheAnimalAndItsCloseRefillsTheRememberedView
 
 TEST_F(CageWindow, CreateGroupPutsTheChosenAnimalIntoTheGroup)
 {
-    frmCage::showCages();
+    frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
     cages->outputs.askGroupName = [] { return QStringLiteral("Breeders"); };
@@ -287,8 +287,7 @@ TEST_F(CageWindow, CreateGroupPutsTheChosenAnimalIntoTheGroup)
 
 TEST_F(CageWindow, NoDatabaseOpensNothing)
 {
-    publicVar.DataPath.clear();
-    frmCage::showCages();
+    frmCage::showCages(nullptr);
     EXPECT_EQ(frmCage::sharedIfOpen(), nullptr);
     EXPECT_EQ(messages.texts(), QStringList{"Please open a database first"});
 }
@@ -315,7 +314,7 @@ TEST_F(CageWindow, EachViewKeepsTheDatabasesOrderOverTrickyTexts)
                                        {QString::fromUtf8(animal.name), QString::fromUtf8(animal.cage),
                                         QString::fromUtf8(animal.tag)}));
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET id = id + 100 WHERE id % 3 = 0")));
-    frmCage::showCages();
+    frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
 
@@ -356,7 +355,7 @@ TEST_F(CageWindow, EachViewKeepsTheDatabasesOrderOverTrickyTexts)
 // the timer that lets the file go) until the rows come.
 TEST_F(CageWindow, TheWindowTurnsWhileAViewIsRead)
 {
-    frmCage::showCages();
+    frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
     filled(cages);
@@ -392,7 +391,7 @@ TEST_F(CageWindow, OnlyTheViewAskedForLastIsShown)
         {"cage, name, then name again", {0, 1, 1}, {"12/Ash/", "07/Bramble/", "100/Cole/", "B7/Dill/", "/Elm/"},
          "Total:  5 Cavies"},
     };
-    frmCage::showCages();
+    frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
     EXPECT_EQ(rows(cages), cageView);

@@ -43,6 +43,8 @@ protected:
         publicVar.U->father = QStringLiteral("Sire");
         publicVar.U->mother = QStringLiteral("Dam");
         publicVar.U->animalType = QStringLiteral("rabbits");
+        // The herd the main window would hand the calculator: this file with these settings.
+        openHerd = std::make_shared<Herd>(herd.database.shared(), publicVar.U, HerdFolders::under(folder.path()));
         publicVar.A.reset();
         publicVar.stopCOI = false;
         ASSERT_TRUE(folder.isValid());
@@ -85,9 +87,15 @@ protected:
         publicVar.A->setAnimal(*publicVar.db, *publicVar.U, herd.id(name), true, publicVar.dictPictures.get());
     }
 
+    // A herd whose file is not open, with the test's settings.
+    std::shared_ptr<Herd> closedHerd() const
+    {
+        return std::make_shared<Herd>(std::make_shared<db::Connection>(), publicVar.U, HerdFolders{});
+    }
+
     frmCalculator* open()
     {
-        frmCalculator* window = frmCalculator::shared();
+        frmCalculator* window = frmCalculator::shared(openHerd);
         window->show();
         return window;
     }
@@ -152,4 +160,5 @@ protected:
     QStringList expectedMessages;
     QTemporaryDir folder;
     PedigreeFixture herd;
+    std::shared_ptr<Herd> openHerd;
 };

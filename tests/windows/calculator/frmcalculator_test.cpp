@@ -286,7 +286,7 @@ TEST_F(CalculatorMating, OpeningSetsUpItsChoicesAndTexts)
 
 TEST_F(CalculatorMating, OpeningWithoutADatabaseShowsTheHelpOnly)
 {
-    publicVar.db.reset();
+    openHerd = closedHerd();
     frmCalculator* window = open();
     const QStringList lines = window->lblDescription->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 7);
@@ -300,7 +300,7 @@ TEST_F(CalculatorMating, OpeningWithoutADatabaseShowsTheHelpOnly)
 // The help speaks of many animals and of one, each in its own word.
 TEST_F(CalculatorMating, TheHelpNamesManyAnimalsAndOneInTheirWords)
 {
-    publicVar.db.reset();
+    openHerd = closedHerd();
     const struct {
         const char* stored;
         const char* many;
@@ -326,10 +326,10 @@ TEST_F(CalculatorMating, TheHelpNamesManyAnimalsAndOneInTheirWords)
 
 TEST_F(CalculatorMating, OnlyTheLastOpenedWindowIsShared)
 {
-    frmCalculator* first = frmCalculator::showShared();
-    EXPECT_EQ(frmCalculator::showShared(), first) << "the menu reaches the open window";
+    frmCalculator* first = frmCalculator::showShared(openHerd);
+    EXPECT_EQ(frmCalculator::showShared(openHerd), first) << "the menu reaches the open window";
     const QPointer<frmCalculator> watched = first;
-    frmCalculator* fresh = frmCalculator::showFresh();
+    frmCalculator* fresh = frmCalculator::showFresh(openHerd);
     settle();
     EXPECT_TRUE(watched.isNull()) << "the toolbar builds a new one";
     EXPECT_EQ(frmCalculator::existing(), fresh);

@@ -50,7 +50,7 @@ TEST_F(CalendarGoogle, WritesTheListedEventsWithMonthFirstDatesFromTheDataFolder
     insertRow(*publicVar.db, QStringLiteral("reminders"),
               std::vector<std::pair<const char*, QVariant>>{{"duedate", due.toString(Qt::ISODate)},
                                                             {"reminder", QStringLiteral("Vet, 10am")}});
-    frmCalendar* calendar = frmCalendar::showForToolbar(true);
+    frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
     calendar->cboFilter->lineEdit()->selectAll();
     QTest::keyClicks(calendar->cboFilter->lineEdit(), QStringLiteral("Reminders"));
     const int listed = calendar->lstCalendar->rowCount();

@@ -93,7 +93,7 @@ TEST_F(CalendarWebPage, TheOpenHerdsPageIsWrittenAsBuiltAndHandedToTheBrowser)
 {
     openDatabase();
     insertRow(*publicVar.db, QStringLiteral("reminders"), Columns{{"duedate", sqlDay(1)}, {"reminder", "Müller & <Sons>"}});
-    frmCalendar* calendar = frmCalendar::showForToolbar(true);
+    frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
     calendar->cboFilter->setCurrentText(QStringLiteral("Breeding"));
     EXPECT_EQ(calendar->windowTitle(), QStringLiteral("Herd.qbx Calendar - Breeding"));
     EXPECT_EQ(calendar->btnCombined->text(), QStringLiteral("Show All Databases"));
@@ -118,7 +118,7 @@ TEST_F(CalendarWebPage, TheOpenHerdsPageIsWrittenAsBuiltAndHandedToTheBrowser)
 TEST_F(CalendarWebPage, ARowMarkedDoneInAnyCaseGetsDoneAfterItsDetails)
 {
     openDatabase();
-    frmCalendar* calendar = frmCalendar::showForToolbar(true);
+    frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
     const QString day = sqlDay(0);
     const struct {
         const char* description;
@@ -143,7 +143,7 @@ TEST_F(CalendarWebPage, ARowMarkedDoneInAnyCaseGetsDoneAfterItsDetails)
 TEST_F(CalendarWebPage, APageThatCannotBeWrittenIsSaidOnceAndNeitherShownNorOpened)
 {
     openDatabase();
-    frmCalendar* calendar = frmCalendar::showForToolbar(true);
+    frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
     ASSERT_EQ(browser.urls.size(), 1);
     QDir(publicVar.htmlFolder).removeRecursively();
     calendar->cboFilter->setCurrentText(QStringLiteral("Heat"));
@@ -174,7 +174,7 @@ TEST_F(CalendarWebPage, TheCombinedCalendarReadsEveryHerdAndLeavesAllAsTheyWere)
     const auto animal = publicVar.A;
     const auto before = folderBytes();
 
-    frmCalendar* calendar = frmCalendar::showForToolbar(true);
+    frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
     calendar->cboFilter->setCurrentText(QStringLiteral("Reminders"));
     QTest::mouseClick(calendar->btnCombined, Qt::LeftButton);
     EXPECT_FALSE(calendar->Toolbar11->isEnabled()) << "the controls wait for the run";
@@ -210,7 +210,7 @@ TEST_F(CalendarWebPage, AClosedDatabaseStaysClosedAndAFolderWithoutHerdsGivesTod
     dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
     ASSERT_TRUE(publicVar.DataPath.isEmpty());
     const auto connection = publicVar.db;
-    frmCalendar* calendar = frmCalendar::showForToolbar(false);
+    frmCalendar* calendar = frmCalendar::showForToolbar(nullptr);
     waitForCombined(calendar);
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
     EXPECT_EQ(publicVar.db, connection);
@@ -221,7 +221,7 @@ TEST_F(CalendarWebPage, AClosedDatabaseStaysClosedAndAFolderWithoutHerdsGivesTod
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir data(publicVar.VelmoranFolder);
     for (const QString& name : data.entryList(QDir::Files)) ASSERT_TRUE(data.remove(name));
-    calendar = frmCalendar::showForToolbar(false);
+    calendar = frmCalendar::showForToolbar(nullptr);
     EXPECT_FALSE(calendar->combinedRunning());
     EXPECT_EQ(calendar->lstCalendar->rowCount(), 1);
     EXPECT_EQ(calendar->lstCalendar->cell(0, calendarwindow::DescriptionColumn), QStringLiteral("Today"));
@@ -232,7 +232,7 @@ TEST_F(CalendarWebPage, AStoppedCombinedRunLeavesListTitleAndPageAsTheyWere)
 {
     openDatabase();
     herd("A.qbx", programSettings::databaseKey(), "Far job");
-    frmCalendar* calendar = frmCalendar::showForToolbar(true);
+    frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
     const QStringList rows = column(calendar->lstCalendar, calendarwindow::DescriptionColumn);
     const QString title = calendar->windowTitle();
     const QByteArray page = testfiles::readFile(frmCalendar::pagePath());
@@ -263,7 +263,7 @@ TEST_F(CalendarWebPage, Screenshots)
     insertRow(*publicVar.db, QStringLiteral("reminders"), Columns{{"duedate", sqlDay(0)}, {"reminder", "Order hay"}});
     for (const int size : {11, 16}) {
         publicVar.gIntFontSize = size;
-        frmCalendar* calendar = frmCalendar::showForToolbar(true);
+        frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
         QSignalSpy loaded(calendar->htmlCalendar, &QWebEngineView::loadFinished);
         if (loaded.isEmpty()) {
             ASSERT_TRUE(loaded.wait(30000));

@@ -5,6 +5,7 @@
 
 #include "base/desktop.h"
 #include "data/db/user.h"
+#include "data/herd/connectdata.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"
@@ -70,7 +71,7 @@ protected:
 
     frmCalendar* opened()
     {
-        frmCalendar* calendar = frmCalendar::showForToolbar(true);
+        frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
         EXPECT_TRUE(calendar->isVisible());
         return calendar;
     }
@@ -170,11 +171,11 @@ TEST_F(CalendarWindow, TheToolbarHasTheAddMenuOnlyForTheOpenDatabaseAndNeverTwic
     EXPECT_EQ(calendar->btnCombined->text(), QStringLiteral("Show All Databases"));
 
     calendar->close();
-    publicVar.U.reset();
-    calendar = frmCalendar::showForToolbar(true);
+    const std::shared_ptr<Herd> open = window->openHerd();
+    calendar = frmCalendar::showForToolbar(std::make_shared<Herd>(open->sharedConnection(), nullptr, open->folders()));
     EXPECT_EQ(names(calendar->Toolbar11->actions()), outputs) << "no settings, no Add menu";
     calendar->close();
-    calendar = frmCalendar::showForToolbar(false);
+    calendar = frmCalendar::showForToolbar(nullptr);
     EXPECT_EQ(names(calendar->Toolbar11->actions()), outputs) << "the combined calendar";
     EXPECT_TRUE(calendar->btnCombined->isHidden());
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -225,7 +226,7 @@ TEST_F(CalendarWindow, TheStartUpBoxIsStoredWhenTheWindowClosesOnly)
     EXPECT_FALSE(publicVar.showCalendarOnStartup);
     calendar->close();
     EXPECT_TRUE(publicVar.showCalendarOnStartup);
-    EXPECT_TRUE(frmCalendar::instance()->chkShowOnStartup->isChecked()) << "a new window shows the flag";
+    EXPECT_TRUE(frmCalendar::instance(window->openHerd())->chkShowOnStartup->isChecked()) << "a new window shows the flag";
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
@@ -293,7 +294,7 @@ TEST_F(CalendarWindow, TheMenusCalendarLoadsAndWantsADatabase)
     EXPECT_GT(calendar->lstCalendar->rowCount(), 1) << "the events, not an empty window";
     calendar->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    publicVar.DataPath.clear();
+    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
     EXPECT_TRUE(messages.texts().isEmpty());
     menu->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"Please open a database first"});

@@ -41,7 +41,7 @@ protected:
     void pressImport()
     {
         ScriptedChooser chooser([this](const QString&, const QString&, const QString&) { return sourcePath; });
-        press(frmContacts::shared(), "btnImport");
+        press(frmContacts::shared(window->openHerd()), "btnImport");
     }
     QStringList contacts()
     {
@@ -121,7 +121,7 @@ TEST_F(ContactImport, ADeletedBreederIsNoLongerNamedAndNoImportedContactTakesIts
     ASSERT_EQ(topper, QStringLiteral("2"));
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Bred', ?, ?)"),
                                    {topper, topper}));
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     selectRow(contacts, QStringLiteral("Topper"));
     contacts->EditContact();
     QPointer<frmAddContact> contact = frmAddContact::sharedIfOpen();

@@ -35,7 +35,7 @@ protected:
 TEST_F(ContactsWindow, TheListShowsEachContactOnOneRowTaggedByItsId)
 {
     fillBook();
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     EXPECT_EQ(contacts->windowTitle(), QStringLiteral("Contacts"));
     EXPECT_EQ(contacts->cboContactCategory->currentText(), QStringLiteral("All Contacts"));
     EXPECT_EQ(contacts->lstContacts->headings(),
@@ -62,7 +62,7 @@ TEST_F(ContactsWindow, TheListShowsEachContactOnOneRowTaggedByItsId)
 TEST_F(ContactsWindow, SearchAndCategoryNarrowTheList)
 {
     fillBook();
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     const struct {
         const char* search;
         const char* category;
@@ -89,7 +89,7 @@ TEST_F(ContactsWindow, AllContactsInEitherLanguageListsEveryone)
 {
     useLanguageFile("All Contacts,Alle Kontakte\n");
     fillBook();
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     EXPECT_EQ(contacts->cboContactCategory->currentText(), QStringLiteral("All Contacts")) << "the program text";
     EXPECT_EQ(offered(contacts->cboContactCategory),
               (QStringList{"Breeder, Owner", "Buyer", "Judge", "Alle Kontakte"}));
@@ -217,20 +217,20 @@ TEST_F(ContactPicker, AfterTheHostClosedASelectionChangesNothing)
 TEST_F(ContactPicker, FindWhileTheAddressBookIsOpenTurnsItIntoThePicker)
 {
     fillBook();
-    frmContacts::showAddressBook();
+    frmContacts::showAddressBook(window->openHerd());
     frmContacts* open = frmContacts::sharedIfOpen();
     ASSERT_NE(open, nullptr);
     EXPECT_FALSE(open->contactPicker);
     EXPECT_EQ(find(), open);
     EXPECT_TRUE(open->contactPicker);
-    frmContacts::showAddressBook();
+    frmContacts::showAddressBook(window->openHerd());
     EXPECT_TRUE(open->contactPicker) << "a picker stays one";
 }
 
 TEST_F(ContactsWindow, AddIsTitledAsTheProgramSaysItUnderALanguageFile)
 {
     useLanguageFile("Add New Contact,Neuer Kontakt\nContacts,Kontakte\n");
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     EXPECT_EQ(contacts->windowTitle(), QStringLiteral("Kontakte"));
     press(contacts, "btnAdd");
     ASSERT_NE(frmAddContact::sharedIfOpen(), nullptr);
@@ -241,7 +241,7 @@ TEST_F(ContactsWindow, ExportWritesTheListAsCsvWithQuotedCells)
 {
     addContact({.name = "Smith, John", .phone = "1"});
     addContact({.name = "The \"Big\" Farm", .notes = "two\nlines"});
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     const QString path = folder.filePath(QStringLiteral("contacts.csv"));
     QString suggested;
     ScriptedChooser chooser([&](const QString&, const QString&, const QString& start) {
@@ -271,7 +271,7 @@ TEST_F(ContactsWindow, PdfWritesContactsPdfAndAnEmptyListHasNothingToPrint)
     window->SetCurrentAnimal(QString::number(rex));
     addContact({.name = "Ann"});
     addContact({.name = "Bob"});
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     std::vector<QUrl> opened;
     const desktop::Opener previous = desktop::setOpener([&](const QUrl& url) {
         opened.push_back(url);
@@ -296,7 +296,7 @@ TEST_F(ContactsWindow, PdfWritesContactsPdfAndAnEmptyListHasNothingToPrint)
 
 TEST_F(ContactsWindow, ImportReachesItsSeam)
 {
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     QStringList fileChoices;
     {
         ScriptedChooser chooser([&fileChoices](const QString& title, const QString&, const QString&) {

@@ -21,7 +21,7 @@ protected:
     // The contact window as the contacts window's Add opens it.
     frmAddContact* addFromContacts()
     {
-        press(frmContacts::shared(), "btnAdd");
+        press(frmContacts::shared(window->openHerd()), "btnAdd");
         frmAddContact* contact = frmAddContact::sharedIfOpen();
         EXPECT_NE(contact, nullptr);
         return contact;
@@ -118,7 +118,7 @@ TEST_F(ContactWindow, TheAddingAndEditingLooks)
     publicVar.U->country = QStringLiteral("Ireland");
     const QString ann = addContact({.name = "Ann", .address = "1 Main St\nApt 2", .country = "", .notes = "Two\nlines",
                                     .category = "Judge"});
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
 
     frmAddContact* contact = addFromContacts();
     ASSERT_NE(contact, nullptr);
@@ -158,7 +158,7 @@ TEST_F(ContactWindow, TheAddingAndEditingLooks)
 
 TEST_F(ContactWindow, TabFromSaveVisitsTheFieldsInTheirOrder)
 {
-    frmContacts::shared()->EditContact(); // no row chosen: the editing look, every field empty
+    frmContacts::shared(window->openHerd())->EditContact(); // no row chosen: the editing look, every field empty
     frmAddContact* contact = frmAddContact::sharedIfOpen();
     ASSERT_NE(contact, nullptr);
     contact->cmdSave->setFocus();
@@ -222,7 +222,7 @@ TEST_F(ContactWindow, DeleteAfterYesRemovesTheRowAndPutsTheFilterBack)
     addContact({.name = "Cy", .category = "Breeder"});
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('Rex', ?)"), {ann}));
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO waiting (contactId) VALUES ('4')")));
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     ASSERT_EQ(offered(contacts->cboContactCategory), (QStringList{"Breeder", "Judge", "All Contacts"}));
     contacts->cboContactCategory->setCurrentIndex(1);
     ASSERT_EQ(listed(contacts), (QStringList{"Ann", "Bob"}));
@@ -254,7 +254,7 @@ TEST_F(ContactWindow, DeleteAfterYesRemovesTheRowAndPutsTheFilterBack)
 TEST_F(ContactWindow, AddThenACloseUnsavedKeepsTheFilterText)
 {
     addContact({.name = "Ann", .category = "Judge"});
-    frmContacts* contacts = frmContacts::shared();
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
     QTest::keyClicks(contacts->cboContactCategory->lineEdit(), QStringLiteral("X"));
     contacts->cboContactCategory->setEditText(QStringLiteral("jud"));
     press(contacts, "btnAdd");

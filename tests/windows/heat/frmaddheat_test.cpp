@@ -379,7 +379,7 @@ TEST_F(HeatWindow, OpenedFromTheCalendarItClosesToTheCalendarAndNamesOnlyASavedC
         ScriptedMessages messages;
         lists.refills.clear();
         lists.cleared.clear();
-        frmCalendar* calendar = frmCalendar::instance();
+        frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
         calendar->show();
         calendar->lstCalendar->clearRows();
         editwindows::EditWindowRegistry windows(nullptr, lists);

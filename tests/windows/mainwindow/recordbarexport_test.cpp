@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        if (frmExport* exporter = frmExport::shared()) exporter->close();
+        if (frmExport* exporter = frmExport::openWindow()) exporter->close();
         MainWindowFixture::TearDown();
     }
 
@@ -302,7 +302,7 @@ TEST_F(RecordBarExport, TheAnimalTypeWordOpensTheOneExportWindowOnTheCurrentReco
         SCOPED_TRACE(tab);
         onTab(tab);
         pressExport();
-        frmExport* exporter = frmExport::shared();
+        frmExport* exporter = frmExport::openWindow();
         EXPECT_TRUE(exporter->isVisible());
         EXPECT_EQ(exporter->choice(), frmExport::CurrentRecord);
         EXPECT_TRUE(exporter->optExport.at(0)->isChecked());

@@ -207,16 +207,16 @@ const std::vector<Opening>& openings()
     static const std::vector<Opening> all{
         {"open page", false, [](WindowGeometryScreenPlacement& t) -> QWidget* { return t.main(); }},
         {"main window", true, [](WindowGeometryScreenPlacement& t) -> QWidget* { return t.main(); }},
-        {"contacts", true, [](WindowGeometryScreenPlacement&) -> QWidget* { return frmContacts::shared(); }},
+        {"contacts", true, [](WindowGeometryScreenPlacement& t) -> QWidget* { return frmContacts::shared(t.main()->openHerd()); }},
         {"cages", true,
-         [](WindowGeometryScreenPlacement&) -> QWidget* {
-             frmCage::showCages();
+         [](WindowGeometryScreenPlacement& t) -> QWidget* {
+             frmCage::showCages(t.main()->openHerd());
              return frmCage::sharedIfOpen();
          },
          true},
         {"reminders", true,
-         [](WindowGeometryScreenPlacement&) -> QWidget* {
-             frmReminders::showReminders();
+         [](WindowGeometryScreenPlacement& t) -> QWidget* {
+             frmReminders::showReminders(t.main()->openHerd());
              return frmReminders::sharedIfOpen();
          }},
         {"animal record", true,

@@ -50,6 +50,8 @@ protected:
         user->stud = QStringLiteral("Oakridge Stud");
         user->organisation = QStringLiteral("Cavy Club");
         publicVar.U = user;
+        // The herd the main window would hand the designer: this file with these settings.
+        openHerd = std::make_shared<Herd>(database.shared(), user, HerdFolders::under(publicVar.VelmoranFolder));
         ids = fiveGenerations::addPedigree(database);
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(*publicVar.db, *publicVar.U, ids[0], true, publicVar.dictPictures.get());
@@ -72,7 +74,7 @@ protected:
     frmPrint* open()
     {
         publicVar.frmPrintIsOpen = true;
-        frmPrint* designer = designer::frmPrint();
+        frmPrint* designer = designer::frmPrint(openHerd);
         designer->show();
         designer->flushPreview();
         return designer;
@@ -116,6 +118,7 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir folder;
     ProgramTestDatabase database;
+    std::shared_ptr<Herd> openHerd;
     std::vector<QString> ids;
     QWidget mainWindow;
 };

@@ -105,13 +105,13 @@ TEST_F(DesignerHtml, AcceptedDepthsWriteThePageAndHandItToTheDesktop)
         EXPECT_EQ(defaults[0], QStringLiteral("0"));
         EXPECT_TRUE(askedForPictures());
         // Rex, Bella and her five generations: six deep when left open.
-        EXPECT_EQ(designer::frmPrint()->generationNumber, c.generations);
+        EXPECT_EQ(designer::frmPrint(openHerd)->generationNumber, c.generations);
         const QString page = QString::fromUtf8(read(pagePath()));
         EXPECT_EQ(page.count(QStringLiteral("<TH width=")), c.generations);
         EXPECT_EQ(page.count(QStringLiteral("<TR>")), (1 << c.generations) + 1);
         EXPECT_TRUE(page.endsWith(QStringLiteral("</body></html>")));
         EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(pagePath())});
-        EXPECT_TRUE(designer::frmPrint()->htmlTree.isEmpty());
+        EXPECT_TRUE(designer::frmPrint(openHerd)->htmlTree.isEmpty());
     }
 }
 
@@ -151,8 +151,8 @@ TEST_F(DesignerHtml, AnOlderPageIsReplacedAndPicturesAreCopiedBesideIt)
     EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html><html><head>\n<title>Velmoran Pedigree - Rex</title>\n")));
     EXPECT_TRUE(page.contains(QStringLiteral(" <td width='33%'><a href= 'Oakhill_Rex_files/Oakhill_Rex.jpg'>")));
     EXPECT_TRUE(QFile::exists(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("HTML/Oakhill_Rex_files/Oakhill_Rex.jpg"))));
-    EXPECT_EQ(designer::frmPrint()->picFolderName, QStringLiteral("Oakhill_Rex_files"));
-    EXPECT_TRUE(designer::frmPrint()->includePictures);
+    EXPECT_EQ(designer::frmPrint(openHerd)->picFolderName, QStringLiteral("Oakhill_Rex_files"));
+    EXPECT_TRUE(designer::frmPrint(openHerd)->includePictures);
     EXPECT_EQ(desktop.urls.size(), 1);
 }
 

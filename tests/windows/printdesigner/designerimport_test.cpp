@@ -68,7 +68,7 @@ protected:
     void importThroughMenu(const QString& path)
     {
         publicVar.frmPrintIsOpen = true;
-        frmPrint* designer = designer::frmPrint();
+        frmPrint* designer = designer::frmPrint(window->openHerd());
         designer->show();
         ScriptedChooser chooser([&](const QString& title, const QString&, const QString& start) {
             chooserTitle = title;

@@ -28,10 +28,9 @@ TEST_F(DesignerOpening, TheOpenersRefuseWithoutADatabaseOrAnAnimalName)
     };
     for (const auto& c : cases) {
         ScriptedMessages messages;
-        publicVar.DataPath = c.database ? database.path() : QString();
         publicVar.A->name = QString::fromUtf8(c.animal);
         publicVar.frmPrintIsOpen = false;
-        EXPECT_EQ(designer::openPrintDesigner(c.checkDatabase), nullptr) << c.name;
+        EXPECT_EQ(designer::openPrintDesigner(c.database ? openHerd : nullptr, c.checkDatabase), nullptr) << c.name;
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.name;
         EXPECT_EQ(designer::frmPrintIfOpen(), nullptr) << c.name;
         EXPECT_FALSE(publicVar.frmPrintIsOpen) << c.name;
@@ -41,10 +40,10 @@ TEST_F(DesignerOpening, TheOpenersRefuseWithoutADatabaseOrAnAnimalName)
 TEST_F(DesignerOpening, OpensOnBasicWithTheMainWindowHiddenAndClosesWithoutAQuestion)
 {
     ScriptedMessages messages;
-    frmPrint* designer = designer::openPrintDesigner(true);
+    frmPrint* designer = designer::openPrintDesigner(openHerd, true);
     ASSERT_NE(designer, nullptr);
     EXPECT_TRUE(publicVar.frmPrintIsOpen);
-    EXPECT_EQ(designer::frmPrint(), designer) << "reached again: the same designer";
+    EXPECT_EQ(designer::frmPrint(openHerd), designer) << "reached again: the same designer";
     EXPECT_EQ(designer->windowTitle(), QStringLiteral("Print Preview"));
     EXPECT_TRUE(designer->isVisible());
     EXPECT_FALSE(mainWindow.isVisible());

@@ -36,7 +36,7 @@ protected:
 TEST_F(ReminderWindow, EachOpenerSetsTheModeItsSaveUses)
 {
     const QString id = add(QStringLiteral("2024-01-01"), QStringLiteral("edit me"), QStringLiteral("n"));
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     const struct {
         const char* what;
         bool editFirst;
@@ -58,7 +58,7 @@ TEST_F(ReminderWindow, EachOpenerSetsTheModeItsSaveUses)
         EXPECT_EQ(opened->updateCalendar, c.fromCalendar) << c.what;
         opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (c.fromCalendar) list = frmReminders::shared();
+        if (c.fromCalendar) list = frmReminders::shared(window->openHerd());
     }
     EXPECT_EQ(stored(), QStringList{"edit me=n"});
     (void)id;
@@ -66,7 +66,7 @@ TEST_F(ReminderWindow, EachOpenerSetsTheModeItsSaveUses)
 
 TEST_F(ReminderWindow, AnInsertStoresNAndAnUpdateNoAndTheListFollows)
 {
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     frmAddReminder* edit = addFromList(list);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->windowTitle(), QStringLiteral("Add New Reminder"));
@@ -102,7 +102,7 @@ TEST_F(ReminderWindow, AnInsertStoresNAndAnUpdateNoAndTheListFollows)
 
 TEST_F(ReminderWindow, AddAnotherEmptiesTheWindowAndTheListShowsTheNewReminder)
 {
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     frmAddReminder* edit = addFromList(list);
     ASSERT_NE(edit, nullptr);
     fill(edit, QStringLiteral("2024-06-05"), QStringLiteral("first"));
@@ -133,7 +133,7 @@ TEST_F(ReminderWindow, TheCheckSaysEveryProblemInOneBox)
         {"no text", "05/06/2024", "", "\nYou must enter some reminder text."},
         {"no date", "someday", "Vet", dateWords},
     };
-    frmAddReminder* edit = addFromList(frmReminders::shared());
+    frmAddReminder* edit = addFromList(frmReminders::shared(window->openHerd()));
     ASSERT_NE(edit, nullptr);
     for (const auto& c : cases) {
         fill(edit, QString::fromUtf8(c.date), QString::fromUtf8(c.text));
@@ -149,7 +149,7 @@ TEST_F(ReminderWindow, TheCheckSaysEveryProblemInOneBox)
 
 TEST_F(ReminderWindow, OpenedFromTheCalendarItsCloseShowsTheCalendarAndLeavesTheListClosed)
 {
-    frmCalendar* calendar = frmCalendar::instance();
+    frmCalendar* calendar = frmCalendar::instance(window->openHerd());
     calendar->show();
     calendar->lstCalendar->clearRows();
     frmAddReminder* edit = frmAddReminder::openFromCalendar(window->editWindows());
@@ -168,7 +168,7 @@ TEST_F(ReminderWindow, OpenedFromTheCalendarItsCloseShowsTheCalendarAndLeavesThe
 
 TEST_F(ReminderWindow, TypedCommandsRunTheirActionsAndBlanksMakeThemAReminder)
 {
-    frmAddReminder* edit = addFromList(frmReminders::shared());
+    frmAddReminder* edit = addFromList(frmReminders::shared(window->openHerd()));
     ASSERT_NE(edit, nullptr);
     QStringList ran;
     edit->outputs.decryptDatabase = [&ran] { ran << QStringLiteral("decrypt"); };
@@ -212,7 +212,7 @@ public:
 
 TEST_F(ReminderWindow, ZapUnlocksMakesADecryptedCopyAndTheWorkingFileKeepsItsKey)
 {
-    frmAddReminder* edit = addFromList(frmReminders::shared());
+    frmAddReminder* edit = addFromList(frmReminders::shared(window->openHerd()));
     ASSERT_NE(edit, nullptr);
     fill(edit, QString(), QStringLiteral("ZAP UNLOCKS"));
     auto peek = std::make_unique<PeekWhileShown>();
@@ -244,7 +244,7 @@ TEST_F(ReminderWindow, ZapUnlocksMakesADecryptedCopyAndTheWorkingFileKeepsItsKey
 TEST_F(ReminderWindow, ZapQueryBoxWritesOnAWorkerAndTellsTheEndOnceDone)
 {
     add(QStringLiteral("2024-01-01"), QStringLiteral("kept"), QStringLiteral("n"));
-    frmAddReminder* edit = addFromList(frmReminders::shared());
+    frmAddReminder* edit = addFromList(frmReminders::shared(window->openHerd()));
     ASSERT_NE(edit, nullptr);
     fill(edit, QString(), QStringLiteral("zap query box"));
     const ScriptedInput input(std::deque<QString>{QStringLiteral("UPDATE reminders SET done = 'y'")});
@@ -288,7 +288,7 @@ TEST_F(ReminderWindow, AFailedUndoCopyIsAskedAboutBeforeASaveOrADelete)
         if (c.copyFails) undoCopies::blockTheCopyFolder();
         ScriptedMessages shown;
         if (c.undoAnswer) shown.answer(*c.undoAnswer);
-        frmReminders* list = frmReminders::shared();
+        frmReminders* list = frmReminders::shared(window->openHerd());
         frmAddReminder* edit = nullptr;
         if (c.deleting) {
             doubleClick(list, QStringLiteral("kept"));

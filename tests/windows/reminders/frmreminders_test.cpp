@@ -31,7 +31,7 @@ TEST_F(RemindersList, OpensOnNotDoneAndEveryDoneWordReadsTheSame)
         all << text + QLatin1Char('=') + QLatin1String(c.shown);
         if (QLatin1String(c.shown) == QLatin1String("no")) notDone << all.last();
     }
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     EXPECT_TRUE(list->optReminderDone[1]->isChecked());
     EXPECT_EQ(listed(list), notDone);
     EXPECT_EQ(list->lstReminders->cell(0, 1), QStringLiteral("04/04/2024"));
@@ -46,7 +46,7 @@ TEST_F(RemindersList, MarksCountTheRowsChangedAndStoreTheirWords)
     add(QStringLiteral("2024-01-01"), QStringLiteral("first"), QStringLiteral("n"));
     add(QStringLiteral("2024-01-02"), QStringLiteral("second"), QStringLiteral("no"));
     add(QStringLiteral("2024-01-03"), QStringLiteral("third"), QStringLiteral("n"));
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     const struct {
         const char* what;
         bool allView;
@@ -86,7 +86,7 @@ TEST_F(RemindersList, AFailingSecondUpdateChangesNothingAndSaysWhy)
     const QString second = add(QStringLiteral("2024-01-02"), QStringLiteral("second"), QStringLiteral("n"));
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON reminders WHEN NEW.id = ")
                                    + second + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'not this one'); END")));
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     select(list, {QStringLiteral("first"), QStringLiteral("second")});
     press(list, "btnDone");
     ASSERT_EQ(messages.texts().size(), 1);
@@ -99,7 +99,7 @@ TEST_F(RemindersList, AFailingSecondUpdateChangesNothingAndSaysWhy)
 TEST_F(RemindersList, DeleteRemovesTheChosenRowsAtOnce)
 {
     for (const char* text : {"a", "b", "c"}) add(QStringLiteral("2024-01-01"), QString::fromLatin1(text), QStringLiteral("n"));
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     select(list, {QStringLiteral("a"), QStringLiteral("c")});
     chooseFromMenu(list, "Delete");
     EXPECT_EQ(messages.texts(), QStringList{"Deleted 2 reminders"});
@@ -114,7 +114,7 @@ TEST_F(RemindersList, CleanUpAsksAndRemovesEveryDoneReminder)
 {
     for (const char* done : {"yes", "y", "Yes", "n", "no"})
         add(QStringLiteral("2024-01-01"), QString::fromLatin1(done), QString::fromLatin1(done));
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     press(list, "btnRemoveDone"); // No
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Are you sure you want to delete all completed reminders?"));
@@ -130,7 +130,7 @@ TEST_F(RemindersList, DoubleClickOpensTheReminderUnderThePointerFilled)
 {
     add(QStringLiteral("2024-02-01"), QStringLiteral("other"), QStringLiteral("n"));
     const QString id = add(QStringLiteral("2024-02-03"), QStringLiteral("it`s due"), QStringLiteral("y"));
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     list->optReminderDone[0]->click();
     doubleClick(list, QStringLiteral("it's due"));
     frmAddReminder* shown = reminder();
@@ -148,7 +148,7 @@ TEST_F(RemindersList, DoubleClickOpensTheReminderUnderThePointerFilled)
 
 TEST_F(RemindersList, CalendarShowsTheRemindersFilterAndClosesTheList)
 {
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     press(list, "btnCalendar");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmCalendar* calendar = frmCalendar::existing();
@@ -159,7 +159,7 @@ TEST_F(RemindersList, CalendarShowsTheRemindersFilterAndClosesTheList)
 
 TEST_F(RemindersList, OutputsReachTheirServices)
 {
-    frmReminders* list = frmReminders::shared();
+    frmReminders* list = frmReminders::shared(window->openHerd());
     for (const char* item : {"btnExport", "btnPDF", "btnPrint"}) press(list, item);
     EXPECT_EQ(messages.texts(),
               (QStringList{"Please choose an option to populate the list", "Nothing to print", "Nothing to print"}));

@@ -53,7 +53,7 @@ TEST_F(ListWindowsTextSize, CaptionsAreTranslatedOnceAndWholeAtTheLargestSize)
     add(QStringLiteral("2024-03-02"), QStringLiteral("Clip nails"), QStringLiteral("yes"));
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, cage, tag) VALUES ('Ash', '7', '12')")));
 
-    frmReminders::showReminders();
+    frmReminders::showReminders(window->openHerd());
     frmReminders* list = frmReminders::sharedIfOpen();
     ASSERT_NE(list, nullptr);
     list->optReminderDone[0]->click();
@@ -70,7 +70,7 @@ TEST_F(ListWindowsTextSize, CaptionsAreTranslatedOnceAndWholeAtTheLargestSize)
     screenshots::saveScreen(QStringLiteral("reminder-window-16"));
     reminder()->close();
 
-    frmCage::showCages();
+    frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
     EXPECT_EQ(cages->windowTitle(), QStringLiteral("Käfige"));

@@ -61,7 +61,7 @@ protected:
 
     frmFix* window()
     {
-        frmFix* fix = frmFix::showWindow();
+        frmFix* fix = frmFix::showWindow(MainWindowFixture::window->openHerd());
         fix->services.compact = [this](db::Connection& c) {
             ++compactions;
             displayGraphics::compact(c);
@@ -228,7 +228,7 @@ TEST_F(RepairPictureCommands, TheProgramsOwnCompactionLeavesTheFileSmallerAndWho
     const auto size = [] { return QFileInfo(publicVar.DataPath).size(); };
     const qint64 before = size();
     msgs.answer(messages::Answer::No);  // no backup
-    frmFix* fix = frmFix::showWindow();
+    frmFix* fix = frmFix::showWindow(MainWindowFixture::window->openHerd());
     run(fix, QStringLiteral("Copy all database pictures to file"));
     EXPECT_EQ(one(QStringLiteral("PRAGMA freelist_count")), QStringLiteral("0"));
     EXPECT_LT(size(), before);

@@ -123,7 +123,7 @@ TEST_F(AnimalReport, EverySectionFromTheReportsWindowMakesOneSoundFile)
 
 TEST_F(AnimalReport, AnOpenDesignerStaysAsTheUserLeftIt)
 {
-    frmPrint* designer = designer::openPrintDesigner(true);
+    frmPrint* designer = designer::openPrintDesigner(window->openHerd(), true);
     ASSERT_NE(designer, nullptr);
     designer->makePreset(QStringLiteral("5g (Landscape)"));
     designer->txtCustomDetail[0]->setPlainText(QStringLiteral("Unsaved heading"));

@@ -197,7 +197,7 @@ TEST_F(HtmlReportWindow, StoredSubjectDetailsAndStyleAsThePedigreeShowsThem)
 TEST_F(HtmlReportWindow, AStoppedWebRunDoesNotStopTheReportsPedigree)
 {
     storeOptions();
-    frmWebPedigree* web = frmWebPedigree::open();
+    frmWebPedigree* web = frmWebPedigree::open(window->openHerd());
     ASSERT_NE(web, nullptr);
     web->killProcess->store(true);
     create({1});
@@ -223,7 +223,7 @@ TEST_F(HtmlReportWindow, TheJournalTabShowsTheAnimalsEntriesAfterTheReport)
 // user has open keeps its animals and its list.
 TEST_F(HtmlReportWindow, TheInbreedingSectionLeavesAnOpenCalculatorAsItWas)
 {
-    frmCalculator* calculator = frmCalculator::showShared();
+    frmCalculator* calculator = frmCalculator::showShared(window->openHerd());
     ASSERT_NE(calculator, nullptr);
     const int rows = calculator->lstCoefficient->rowCount();
     const QString sireField = calculator->picName_1->txtId->text();

@@ -258,7 +258,7 @@ TEST_F(TreatmentEdit, TheCalendarsWindowAddsHandsBackToTheCalendarAndNamesAnAnim
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frmCalendar* calendar = frmCalendar::instance();
+        frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
         calendar->show();
         health().currentVaccinationId = row;
         publicVar.editmode = true; // left by another window: the calendar's window adds all the same

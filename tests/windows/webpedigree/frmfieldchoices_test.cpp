@@ -1,11 +1,12 @@
 // The field chooser's boxes and buttons, and the HTML viewer's first load,
 // by their real controls.
 #include "windows/webpedigree/frmfieldchoices.h"
+#include "widgets/publicvar.h"
 #include "windows/webpedigree/frmhtmlviewer.h"
 
 #include "base/language.h"
 #include "support/screenshots.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ QList<int> tickedBoxes(const frmFieldChoices& chooser)
 
 TEST(FieldChoices, TheBoxesCarryTheirKeysInOrder)
 {
-    frmFieldChoices chooser;
+    frmFieldChoices chooser(nullptr);
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Select Fields"));
     EXPECT_EQ(chooser.size(), QSize(887, 408));
     ASSERT_EQ(chooser.chkField.size(), 32u);
@@ -66,7 +67,7 @@ TEST(FieldChoices, LoadingTicksExactlyTheGivenKeys)
         {{"BreederName", "COI"}, {6, 8}},
         {{"customField15", "unknown", ""}, {31}},
     };
-    frmFieldChoices chooser;
+    frmFieldChoices chooser(nullptr);
     for (const auto& c : cases) {
         chooser.loadFields(c.keys);
         EXPECT_EQ(tickedBoxes(chooser), c.ticked) << c.keys.join(QLatin1Char(',')).toStdString();
@@ -82,7 +83,7 @@ std::optional<QStringList> runChooser(frmFieldChoices& chooser, const std::funct
 
 TEST(FieldChoices, DoneGivesTheTickedKeysInBoxOrderAndAnotherCloseNone)
 {
-    frmFieldChoices chooser;
+    frmFieldChoices chooser(nullptr);
     chooser.loadFields({});
     const auto picked = runChooser(chooser, [](frmFieldChoices& c) {
         click(c.chkField[8]);
@@ -135,7 +136,7 @@ protected:
         return shown;
     }
 
-    ProgramTestDatabase database;
+    TestDatabase database;
 };
 
 TEST_F(FieldChooser, TheCustomBoxesTheTicksAndTheResultFollowTheSettingsAndTheButtons)
@@ -186,7 +187,7 @@ TEST_F(FieldChooser, TheCustomBoxesTheTicksAndTheResultFollowTheSettingsAndTheBu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         nameCustomFields(c.names);
-        frmFieldChoices chooser;
+        frmFieldChoices chooser(database.openHerd());
         chooser.loadFields(c.load);
         EXPECT_EQ(tickedBoxes(chooser), c.ticked);
         EXPECT_EQ(shownCustomBoxes(chooser), c.shown);
@@ -209,7 +210,7 @@ TEST_F(FieldChooser, TheCustomBoxesTheTicksAndTheResultFollowTheSettingsAndTheBu
 TEST_F(FieldChooser, WithoutASettingsRowEveryCustomBoxIsHidden)
 {
     database.clearSettings();
-    frmFieldChoices chooser;
+    frmFieldChoices chooser(database.openHerd());
     EXPECT_TRUE(shownCustomBoxes(chooser).isEmpty());
     EXPECT_EQ(tickedBoxes(chooser), (QList<int>{1, 4, 5})) << "as laid out";
 }
@@ -217,7 +218,7 @@ TEST_F(FieldChooser, WithoutASettingsRowEveryCustomBoxIsHidden)
 TEST_F(FieldChooser, TabRunsTheButtonsThenTheBoxesInTheirOrderPastHiddenOnes)
 {
     nameCustomFields({{1, QStringLiteral("Tattoo")}, {9, QStringLiteral("Ring")}});
-    frmFieldChoices chooser;
+    frmFieldChoices chooser(database.openHerd());
     chooser.show();
     QApplication::setActiveWindow(&chooser);
     chooser.btnSelectAll->setFocus(Qt::TabFocusReason);
@@ -239,7 +240,7 @@ TEST_F(FieldChooser, TabRunsTheButtonsThenTheBoxesInTheirOrderPastHiddenOnes)
 TEST_F(FieldChooser, TheSharedChooserKeepsItsNamesUntilItsCloseBoxReleasesIt)
 {
     nameCustomFields({{1, QStringLiteral("Tattoo")}});
-    frmFieldChoices* chooser = frmFieldChoices::instance();
+    frmFieldChoices* chooser = frmFieldChoices::instance(database.openHerd());
     chooser->loadFields(QStringList{QStringLiteral("customField1")});
     EXPECT_EQ(runChooser(*chooser, [](frmFieldChoices& c) { click(c.btnDone); }),
               std::optional<QStringList>(QStringList{QStringLiteral("customField1")}));
@@ -248,13 +249,13 @@ TEST_F(FieldChooser, TheSharedChooserKeepsItsNamesUntilItsCloseBoxReleasesIt)
 
     // Renamed in the settings: the kept chooser shows the name it read.
     nameCustomFields({{1, QStringLiteral("Ear tag")}, {2, QStringLiteral("Ring")}});
-    EXPECT_EQ(frmFieldChoices::instance(), chooser);
+    EXPECT_EQ(frmFieldChoices::instance(database.openHerd()), chooser);
     EXPECT_EQ(chooser->chkField[17]->text(), QStringLiteral("Tattoo"));
     EXPECT_TRUE(chooser->chkField[18]->isHidden());
     EXPECT_EQ(runChooser(*chooser, [](frmFieldChoices& c) { c.close(); }), std::nullopt);
     EXPECT_EQ(frmFieldChoices::existing(), nullptr) << "the close box releases it";
 
-    frmFieldChoices* fresh = frmFieldChoices::instance();
+    frmFieldChoices* fresh = frmFieldChoices::instance(database.openHerd());
     EXPECT_EQ(fresh->chkField[17]->text(), QStringLiteral("Ear tag"));
     EXPECT_FALSE(fresh->chkField[18]->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -270,7 +271,7 @@ TEST_F(FieldChooser, ItsTextsStayAsLaidOutUnderALanguageFile)
                          "Select Fields,Felder\nDone,Fertig\nSelect All,Alle\nBreed,Rasse\n");
     language::loadLanguageFile();
     ASSERT_EQ(language::gl(QStringLiteral("Breed")), QStringLiteral("Rasse"));
-    frmFieldChoices chooser;
+    frmFieldChoices chooser(database.openHerd());
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Select Fields"));
     EXPECT_EQ(chooser.btnDone->text(), QStringLiteral("Done"));
     EXPECT_EQ(chooser.btnSelectAll->text(), QStringLiteral("Select All"));
@@ -284,7 +285,7 @@ TEST_F(FieldChooser, Screenshot)
 {
     nameCustomFields({{1, QStringLiteral("Tattoo")}, {2, QStringLiteral("Ear tag")},
                       {9, QStringLiteral("Coat & Colour")}, {10, QStringLiteral("Ring number (left leg)")}});
-    frmFieldChoices* chooser = frmFieldChoices::instance();
+    frmFieldChoices* chooser = frmFieldChoices::instance(database.openHerd());
     chooser->loadFields(QStringList{"tag", "dob", "coi", "customField2", "customField10"});
     runChooser(*chooser, [](frmFieldChoices& c) {
         screenshots::saveScreen(QStringLiteral("field-chooser"));

@@ -212,7 +212,7 @@ protected:
     {
         window->SetCurrentAnimal(ids[static_cast<int>(row)]);
         publicVar.frmPrintIsOpen = true;
-        frmPrint* designer = designer::frmPrint();
+        frmPrint* designer = designer::frmPrint(window->openHerd());
         designer->show();
         desktop.urls.clear();
         messages.answer(messages::Answer::Yes);  // with pictures
