@@ -1,5 +1,6 @@
 #include "windows/frmexport.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -78,7 +79,7 @@ QStringList currentAndAncestors()
     const QString id = currentAnimalId();
     if (id.isEmpty()) return {};
     QStringList places;
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(publicVar.db.get()), id, places, frmExport::lastAncestorIndex,
+    Family_Tree::FillFamilyArray(*currentPedigree(publicVar.db.get()), id, places, frmExport::lastAncestorIndex,
                                  QString(), QString(), true, false);
     QStringList ids;
     for (const QString& place : std::as_const(places))
