@@ -4,6 +4,7 @@
 // herd file.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/records/animalsave.h"
 #include "data/herd/connectdata.h"
@@ -48,7 +49,7 @@ private:
 // An animal of the middle generations, with both parents.
 QString middleAnimal()
 {
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     for (int node = graph->size() / 2; node < graph->size(); ++node) {
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) return graph->id(node);
     }

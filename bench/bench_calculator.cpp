@@ -4,12 +4,13 @@
 // session, and first after opening the file), and the averages by year.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/animals/animal.h"
 #include "data/db/database.h"
 #include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 #include "windows/calculator/frmcalculator.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@ namespace {
 // Late-born animals with both parents recorded, from the end of the herd.
 std::vector<QString> lateBorn(int count)
 {
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     std::vector<QString> ids;
     for (int node = graph->size() - 1; node >= 0 && int(ids.size()) < count; --node)
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) ids.push_back(graph->id(node));

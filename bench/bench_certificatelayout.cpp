@@ -5,6 +5,7 @@
 // layout passes.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/lineage/pedigreegraph.h"
 #include "data/certificate/printsettings.h"
@@ -50,7 +51,7 @@ void BM_CertificateFill(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = pedigreedAnimals(*pedigreeGraph::current(*publicVar.db), 200);
+    const auto animals = pedigreedAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 200);
     PrintSettings settings;
     settings.setDefaultProperties();
     charts::ChartModel chart(charts::fiveGeneration::items());

@@ -15,6 +15,7 @@
 // load the next of them.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/animals/animal.h"
 #include "data/lineage/descendanttable.h"
@@ -142,7 +143,7 @@ void BM_DescendantTableEarlySire(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     const int sire = mostProlificEarlySire(*graph);
     if (sire < 0) {
         state.SkipWithError("the first generation sired nothing");
@@ -166,7 +167,7 @@ void BM_DescendantTableLateBorn(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     const auto ids = lateBornParents(*graph, 50);
     if (ids.empty()) {
         state.SkipWithError("no animal of the last generations has children");

@@ -8,6 +8,7 @@
 // values, so the timed renders meet what a repeated print meets.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/herd/connectdata.h"
 #include "data/db/dataconnect.h"
@@ -16,7 +17,7 @@
 #include "engine/describe/details.h"
 #include "engine/describe/templatevariables.h"
 #include "engine/pedigree/familytree.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +63,7 @@ private:
 // the herd, so the charts reach deep.
 QStringList chartSubjects()
 {
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     QStringList subjects;
     for (int node = graph->size() - 1; node >= 0 && subjects.size() < subjectCount; node -= 97) {
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) subjects << graph->id(node);
@@ -74,7 +75,7 @@ QStringList chartSubjects()
 int certificateTexts(const QString& subject, qint64& characters)
 {
     QStringList boxes;
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(*publicVar.db), subject, boxes, lastBox, QString(), QString(), false, false);
+    Family_Tree::FillFamilyArray(*HerdCaches::of(*publicVar.db).pedigree().current(), subject, boxes, lastBox, QString(), QString(), false, false);
     describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
     int filled = 0;
     for (const QString& id : boxes) {

@@ -36,8 +36,8 @@ using benchherd::connectHerd;
 using benchherd::herdFile;
 using benchherd::herdSize;
 
-// Runs the event loop until the loader has installed its dictionary.
-bool waitForLoad(loadAnimalsDictionary& loader)
+// Runs the event loop until the loader has installed its dictionary in `animals`.
+bool waitForLoad(loadAnimalsDictionary& loader, const std::shared_ptr<const AnimalsDictionary>& animals)
 {
     if (loader.isRunning()) {
         QEventLoop loop;
@@ -45,7 +45,7 @@ bool waitForLoad(loadAnimalsDictionary& loader)
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return !loader.isRunning() && publicVar.animals && publicVar.animals->size() == herdSize();
+    return !loader.isRunning() && animals && animals->size() == herdSize();
 }
 
 // The dictionary the plain way: the rows in one query, then the title name
@@ -97,10 +97,11 @@ BENCHMARK(BM_DictionaryRead)->Unit(benchmark::kMillisecond);
 void BM_DictionaryLoad(benchmark::State& state)
 {
     loadAnimalsDictionary loader;
+    std::shared_ptr<const AnimalsDictionary> animals;
     publicVar.DataPath = herdFile();
     for (auto _ : state) {
-        loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), publicVar.animals);
-        if (!waitForLoad(loader)) {
+        loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), animals);
+        if (!waitForLoad(loader, animals)) {
             state.SkipWithError("the load did not install the whole herd");
             return;
         }
@@ -112,13 +113,14 @@ BENCHMARK(BM_DictionaryLoad)->Unit(benchmark::kMillisecond);
 void BM_ConnectAndDictionary(benchmark::State& state)
 {
     loadAnimalsDictionary loader;
+    std::shared_ptr<const AnimalsDictionary> animals;
     for (auto _ : state) {
         if (!connectHerd()) {
             state.SkipWithError("the herd file did not connect");
             return;
         }
-        loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), publicVar.animals);
-        if (!waitForLoad(loader)) {
+        loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), animals);
+        if (!waitForLoad(loader, animals)) {
             state.SkipWithError("the load did not install the whole herd");
             return;
         }
@@ -138,8 +140,9 @@ void BM_DictionaryPlainLoad(benchmark::State& state)
     for (auto _ : state) plain = plainDictionaryLoad();
 
     loadAnimalsDictionary loader;
-    loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), publicVar.animals);
-    if (!waitForLoad(loader) || !(*publicVar.animals == plain)) {
+    std::shared_ptr<const AnimalsDictionary> animals;
+    loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), animals);
+    if (!waitForLoad(loader, animals) || !(*animals == plain)) {
         state.SkipWithError("the background load differs from the plain load");
         return;
     }

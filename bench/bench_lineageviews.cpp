@@ -10,6 +10,7 @@
 // the view option.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/animals/animal.h"
 #include "data/lineage/ancestorsmodel.h"
@@ -54,7 +55,7 @@ void BM_AncestorsLoad(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*pedigreeGraph::current(*publicVar.db), 500);
+    const auto animals = lateAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 500);
     if (animals.empty()) {
         state.SkipWithError("no animal with two generations recorded");
         return;
@@ -63,7 +64,7 @@ void BM_AncestorsLoad(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         const QString& id = animals[next++ % animals.size()];
-        model.load(publicVar.db, id, id, pedigreeGraph::current(*publicVar.db), publicVar.U);
+        model.load(publicVar.db, id, id, HerdCaches::of(*publicVar.db).pedigree().current(), publicVar.U);
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -76,7 +77,7 @@ void BM_AncestorsExpand(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*pedigreeGraph::current(*publicVar.db), 500);
+    const auto animals = lateAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 500);
     if (animals.empty()) {
         state.SkipWithError("no animal with two generations recorded");
         return;
@@ -87,7 +88,7 @@ void BM_AncestorsExpand(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString& id = animals[next++ % animals.size()];
-        model.load(publicVar.db, id, id, pedigreeGraph::current(*publicVar.db), publicVar.U);
+        model.load(publicVar.db, id, id, HerdCaches::of(*publicVar.db).pedigree().current(), publicVar.U);
         const int before = model.rowCount();
         state.ResumeTiming();
         model.expand(0);
@@ -138,7 +139,7 @@ void BM_DescendantsTreeRebuild(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto [sire, children] = mostProlificSire(*pedigreeGraph::current(*publicVar.db));
+    const auto [sire, children] = mostProlificSire(*HerdCaches::of(*publicVar.db).pedigree().current());
     const auto previous = publicVar.A;
     publicVar.A = std::make_shared<Animal>();
     publicVar.A->id = sire;
@@ -153,7 +154,7 @@ void BM_DescendantsTreeRebuild(benchmark::State& state)
     view.cboDescendantsFlag->setCurrentIndex(flaggedField); // switches to "Name"
     view.cboDescendantsOptions->setCurrentIndex(static_cast<int>(state.range(1)));
 
-    const quint64 loadsBefore = pedigreeGraph::loadCount();
+    const quint64 loadsBefore = HerdCaches::of(*publicVar.db).pedigree().loadCount();
     for (auto _ : state) {
         view.LoadDescendants();
         // The list lays the rows out and paints them, as the shown page does.
@@ -165,7 +166,7 @@ void BM_DescendantsTreeRebuild(benchmark::State& state)
     state.counters["children"] = children;
     state.counters["rows"] = rows;
     state.counters["opened"] = opened;
-    state.counters["graph_loads"] = double(pedigreeGraph::loadCount() - loadsBefore) / double(state.iterations());
+    state.counters["graph_loads"] = double(HerdCaches::of(*publicVar.db).pedigree().loadCount() - loadsBefore) / double(state.iterations());
     publicVar.A = previous;
 }
 // Options 0 to 6: "Date Of Birth", "Name", "COI", "Date Of Birth + COI",
@@ -181,7 +182,7 @@ void BM_DescendantsTreeChildFacts(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     const int sire = graph->indexOf(mostProlificSire(*graph).first);
     QStringList ids;
     for (const int child : graph->children(sire)) ids << graph->id(child);

@@ -5,6 +5,7 @@
 // the herd file.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "base/messages.h"
 #include "data/lineage/animalsdictionary.h"
@@ -39,7 +40,7 @@ public:
 // A sire and a dam of the middle generations.
 std::pair<QString, QString> parentsOfAMiddleAnimal()
 {
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     for (int node = graph->size() / 2; node < graph->size(); ++node) {
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0)
             return {graph->id(graph->sire(node)), graph->id(graph->dam(node))};
@@ -57,7 +58,7 @@ void BM_MakeLitterOfTwelve(benchmark::State& state)
     }
     // The user picks the parents long after the file opened: the loads and
     // the copy for undo that the opening starts have ended by then.
-    while (loadAnimalsDictionary::instance().isRunning())
+    while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning()))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     undoData::waitForFinished();
     const auto [sire, dam] = parentsOfAMiddleAnimal();

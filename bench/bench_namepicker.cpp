@@ -3,6 +3,7 @@
 // and the first keystroke right after the opening.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/animals/animal.h"
 #include "data/lineage/pedigreegraph.h"
@@ -29,7 +30,7 @@ public:
     {
         open_ = benchherd::connectHerd();
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
-        if (open_) open_ = pedigreeGraph::current(*publicVar.db)->size() >= benchherd::herdSize();
+        if (open_) open_ = HerdCaches::of(*publicVar.db).pedigree().current()->size() >= benchherd::herdSize();
         host_.resize(400, 100);
         host_.show();
     }

@@ -4,6 +4,7 @@
 // search list; the animals dictionary goes on loading in the background).
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "widgets/publicvar.h"
 #include "data/lineage/animalsdictionary.h"
@@ -45,14 +46,14 @@ void BM_OpenHerdInWindow(benchmark::State& state)
         state.PauseTiming();
         // A write between the openings, so that each takes a new undo copy,
         // as a day's first opening does.
-        loadAnimalsDictionary::instance().cancel();
+        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
         publicVar.db->exec(QStringLiteral("UPDATE settings SET Breeder = Breeder"));
         state.ResumeTiming();
     }
     state.counters["animals"] = benchherd::herdSize();
 
     undoData::waitForFinished();
-    loadAnimalsDictionary::instance().cancel();
+    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     messages::setHandler(std::move(previous));

@@ -5,6 +5,7 @@
 // "Update All" writes `tree.coi`, so it runs on a copy of the herd file.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
@@ -12,7 +13,7 @@
 #include "data/db/database.h"
 #include "data/lineage/pedigreegraph.h"
 #include "engine/pedigree/inbreedingengine.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,8 +79,8 @@ void BM_PedigreeGraphCurrent(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    pedigreeGraph::current(*publicVar.db);
-    for (auto _ : state) benchmark::DoNotOptimize(pedigreeGraph::current(*publicVar.db));
+    HerdCaches::of(*publicVar.db).pedigree().current();
+    for (auto _ : state) benchmark::DoNotOptimize(HerdCaches::of(*publicVar.db).pedigree().current());
 }
 BENCHMARK(BM_PedigreeGraphCurrent)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +90,7 @@ void BM_PedigreeComputeAll(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     double inbred = 0;
     for (auto _ : state) {
         pedigree::ExactInbreeding exact(graph);
@@ -111,7 +112,7 @@ void BM_PedigreeTestMating(benchmark::State& state)
         return;
     }
     const bool warm = state.range(0) == 1;
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     const auto matings = lateMatings(*graph, 4000);
     auto exact = std::make_unique<pedigree::ExactInbreeding>(graph);
     if (warm) exact->computeAll();
@@ -140,7 +141,7 @@ void BM_PedigreePathListing(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     const auto matings = lateMatings(*graph, 50);
     inbreedingold engine;
     std::size_t next = 0;
@@ -180,7 +181,7 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
         if (!repeated && !publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = NULL")))
             state.SkipWithError("the stored values could not be emptied");
         // What the run meets after a parent was edited.
-        pedigreeGraph::invalidate();
+        HerdCaches::of(*publicVar.db).pedigree().invalidate();
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
@@ -249,7 +250,7 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
         }
         if (treeIndexes(*publicVar.db).size() <= 2 || !treeIndexes(*publicVar.db).contains(QStringLiteral("tree_coi")))
             state.SkipWithError("the run's copy lacks the program's indexes");
-        pedigreeGraph::invalidate();
+        HerdCaches::of(*publicVar.db).pedigree().invalidate();
         inbreedingold engine;
         timer.restart();
         kinship::engine(*publicVar.db)->computeAll();

@@ -4,6 +4,7 @@
 // it, as the Tree page does. The second argument is the chart's generations.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
@@ -54,7 +55,7 @@ void BM_PedigreeChartFill(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*pedigreeGraph::current(*publicVar.db), 500);
+    const auto animals = lateAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 500);
     charts::ChartModel chart(chartItems(state.range(1)));
     charts::FillOptions options;
     options.view = static_cast<int>(state.range(0));
@@ -75,7 +76,7 @@ void BM_PedigreeChartPaint(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*pedigreeGraph::current(*publicVar.db), 1);
+    const auto animals = lateAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 1);
     charts::ChartModel chart(chartItems(state.range(0)));
     chart.setFontSize(11);
     charts::processTree(chart, *publicVar.db, animals.front(), {});

@@ -4,6 +4,7 @@
 // an event-loop turn while they ran ("longest_gap_ms").
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "base/programsettings.h"
 #include "data/lineage/animalsdictionary.h"
@@ -66,7 +67,7 @@ void BM_OpenHerdStoredAtVersion80000(benchmark::State& state)
     benchherd::MainWindowHerd herd;
     for (auto _ : state) {
         state.PauseTiming();
-        loadAnimalsDictionary::instance().cancel();
+        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
         const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Old.qbx"));
         QFile::remove(copy);
         bool ready = QFile::copy(benchherd::herdFile(), copy);
@@ -87,7 +88,7 @@ void BM_OpenHerdStoredAtVersion80000(benchmark::State& state)
     }
     state.counters["animals"] = benchherd::herdSize();
     undoData::waitForFinished();
-    loadAnimalsDictionary::instance().cancel();
+    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
 }
 BENCHMARK(BM_OpenHerdStoredAtVersion80000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -106,7 +107,7 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
     int written = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        loadAnimalsDictionary::instance().cancel();
+        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
         if (!herd.openCopy("pictures.qbx")) return state.SkipWithError("the herd did not open");
         const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         QDir(folder).removeRecursively();
@@ -144,7 +145,7 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
     state.counters["compact_ms"] = static_cast<double>(compactMs);
     state.counters["longest_gap_ms"] = static_cast<double>(longest);
     undoData::waitForFinished();
-    loadAnimalsDictionary::instance().cancel();
+    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
 }
 BENCHMARK(BM_CopyAllDatabasePicturesToFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -155,7 +156,7 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
     int renamed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        loadAnimalsDictionary::instance().cancel();
+        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
         // Every animal gets a prefix, and one old picture file without it.
         if (!herd.openCopy("prefixes.qbx", QStringLiteral("UPDATE tree SET prefix = 'Kel'")))
             return state.SkipWithError("the herd did not open");
@@ -188,7 +189,7 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
     state.counters["renamed"] = renamed;
     state.counters["longest_gap_ms"] = static_cast<double>(longest);
     undoData::waitForFinished();
-    loadAnimalsDictionary::instance().cancel();
+    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
 }
 BENCHMARK(BM_AddPrefixesToPictureNames)->Unit(benchmark::kMillisecond)->Iterations(1);
 

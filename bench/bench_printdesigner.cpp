@@ -3,6 +3,7 @@
 // one control change to its redrawn preview, and one template switch.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/animals/animal.h"
 #include "data/lineage/pedigreegraph.h"
@@ -22,7 +23,7 @@ namespace {
 // A young animal of the herd with its parents recorded: a full pedigree.
 QString pedigreedAnimal()
 {
-    const PedigreeGraph& graph = *pedigreeGraph::current(*publicVar.db);
+    const PedigreeGraph& graph = *HerdCaches::of(*publicVar.db).pedigree().current();
     for (int node = graph.size() - 1; node >= 0; --node)
         if (graph.hasRow(node) && graph.sire(node) >= 0 && graph.dam(node) >= 0) return graph.id(node);
     return {};

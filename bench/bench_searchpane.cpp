@@ -1,6 +1,7 @@
 // The main window's search pane on the generated herd.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "widgets/publicvar.h"
 #include "data/lineage/animalsdictionary.h"
@@ -36,14 +37,14 @@ public:
         // measured alongside it, the figures would be the machine's load.
         QElapsedTimer waited;
         waited.start();
-        while (loadAnimalsDictionary::instance().isRunning() && waited.elapsed() < 60000)
+        while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning()) && waited.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         // So is the copy for undo that the opening's writes start.
         undoData::waitForFinished();
     }
     ~HerdWindow()
     {
-        loadAnimalsDictionary::instance().cancel();
+        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
         window_->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         messages::setHandler(std::move(previous_));

@@ -8,6 +8,7 @@
 // ended, and reports the peak and the memory held then; run it on its own too.
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/lineage/animalsdictionary.h"
 #include "data/herd/integritycheck.h"
@@ -72,9 +73,9 @@ double peakSinceRestartMegabytes()
 // dictionary installed, the pedigree graph read and the undo copy made.
 void waitForIdle()
 {
-    while (loadAnimalsDictionary::instance().isRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning())) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // Takes the graph the opening started to read, waiting while it reads.
-    (void)pedigreeGraph::current(*publicVar.db);
+    (void)HerdCaches::of(*publicVar.db).pedigree().current();
     undoData::waitForFinished();
     QCoreApplication::processEvents();
 }
@@ -126,7 +127,7 @@ void BM_StudbookSession(benchmark::State& state)
         state.counters["peak_MB_open"] = peakMegabytes();
         frmTree& window = herd.window();
         // The background loads of the opening end while the user types.
-        while (loadAnimalsDictionary::instance().isRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning())) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         for (const char* typed : {"d", "da", "daw", "dawn", "daw", "da", "d", ""}) {
             window.searchPane().txtFind->setText(QString::fromLatin1(typed));
             QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 // longest time the GUI thread did not turn its event loop ("longest_gap_ms").
 
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 #include "guigap.h"
 #include "herdgenerator.h"
 
@@ -18,7 +19,7 @@
 #include "base/programsettings.h"
 #include "base/progress.h"
 #include "data/lineage/animalsdictionary.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
 #include "data/pictures/displaygraphics.h"
@@ -86,7 +87,7 @@ void prepareUndoCopy()
 void settle()
 {
     undoData::waitForFinished();
-    loadAnimalsDictionary::instance().cancel();
+    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,4 +1,5 @@
 #include "benchherd.h"
+#include "data/lineage/herdcaches.h"
 
 #include "herdgenerator.h"
 
@@ -116,7 +117,7 @@ MainWindowHerd::MainWindowHerd() : previous_(messages::setHandler(std::make_uniq
 MainWindowHerd::~MainWindowHerd()
 {
     if (window_) {
-        loadAnimalsDictionary::instance().cancel();
+        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
         window_->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -134,7 +135,7 @@ bool MainWindowHerd::open(const QString& file)
 
 bool MainWindowHerd::openCopy(const char* name, const QString& sqlBefore)
 {
-    loadAnimalsDictionary::instance().cancel();
+    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
     const QString copy = QDir(publicVar.VelmoranFolder).filePath(QLatin1String(name));
     QFile::remove(copy);
     if (!QFile::copy(herdFile(), copy)) return false;

@@ -1,4 +1,5 @@
 #include "certificatepages.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
@@ -17,7 +18,7 @@ namespace certificatepages {
 
 QString fullyPedigreedAnimal()
 {
-    const auto graph = pedigreeGraph::current(*publicVar.db);
+    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
     for (int node = graph->size() - 1; node >= 0; --node) {
         if (!graph->hasRow(node) || graph->sire(node) < 0 || graph->dam(node) < 0) continue;
         QStringList boxes;

@@ -1,5 +1,6 @@
 #include "widgets/ancestorsview.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/darkmode.h"
 #include "data/animals/animal.h"
 #include "data/lineage/ancestorsmodel.h"
@@ -93,7 +94,7 @@ void familyTreeview::LoadFamilyTree()
     if (!subject || subject->id.isEmpty()) return;
     model_->setDarkDesktop(darkmode::isDark(palette()));
     firstRun = true;
-    model_->load(publicVar.db, subject->id, subject->titleName, pedigreeGraph::current(publicVar.db.get()), publicVar.U);
+    model_->load(publicVar.db, subject->id, subject->titleName, currentPedigree(publicVar.db.get()), publicVar.U);
     followGenerations();
     // The subject's own parents were listed unless it has none recorded.
     firstRun = genAncestorsCount == 1;

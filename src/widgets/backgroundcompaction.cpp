@@ -1,5 +1,6 @@
 #include "widgets/backgroundcompaction.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/messages.h"
 #include "data/db/database.h"
 #include "data/lineage/pedigreegraph.h"
@@ -20,8 +21,8 @@ void compact(const std::shared_ptr<db::Connection>& herd, const QByteArray& key,
              FailureText failureText, std::function<void(bool compacted)> then)
 {
     // A compaction changes no row: the pedigree read before stands.
-    const pedigreeGraph::Hold hold =
-        herd ? pedigreeGraph::holdAcrossWorkerWrite(*herd) : pedigreeGraph::Hold{};
+    const PedigreeService::Hold hold =
+        herd ? HerdCaches::of(*herd).pedigree().holdAcrossWorkerWrite() : PedigreeService::Hold{};
     background::WaitWindow window;
     window.stoppable = false;  // one statement, atomic: it ends as a whole
     background::runInBackground<Compacted>(
@@ -35,7 +36,7 @@ void compact(const std::shared_ptr<db::Connection>& herd, const QByteArray& key,
         [herd, hold, failureText = std::move(failureText), then = std::move(then)](
             background::Outcome<Compacted> outcome) {
             const Compacted compacted = outcome.result.value_or(Compacted{false, outcome.failure});
-            if (herd) pedigreeGraph::keepAfterWorkerWrite(*herd, hold);
+            if (herd) HerdCaches::of(*herd).pedigree().keepAfterWorkerWrite(hold);
             if (!compacted.done) messages::msgBox(failureText(compacted.error));
             if (then) then(compacted.done);
         });

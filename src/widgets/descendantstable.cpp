@@ -1,5 +1,6 @@
 #include "widgets/descendantstable.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/contrast.h"
 #include "base/darkmode.h"
 #include "base/language.h"
@@ -217,7 +218,7 @@ void DescendantsTable::loadDescendantsTable()
     lineage::DescendantTable::Options options;
     options.viewSiblings = chkViewSiblings_->isChecked();
     options.familyColour = [dark] { return displayGraphics::getNameColor(QString(), true, dark); };
-    table_ = lineage::DescendantTable::build(pedigreeGraph::current(publicVar.db.get()),
+    table_ = lineage::DescendantTable::build(currentPedigree(publicVar.db.get()),
                                              {subject->id,
                                               animalNames::nameFirst(subject->prefix, subject->name, subject->suffix),
                                               subject->sex},

@@ -1,5 +1,6 @@
 #include "widgets/descendantstreeview.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/contrast.h"
 #include "base/darkmode.h"
 #include "base/language.h"
@@ -175,7 +176,7 @@ void DescendantsTreeview::LoadDescendants()
 {
     if (!publicVar.A || publicVar.A->id.isEmpty()) return;
     genCount = 1;
-    model_->load(publicVar.db, pedigreeGraph::current(publicVar.db.get()), publicVar.A->id, publicVar.A->titleName, look());
+    model_->load(publicVar.db, currentPedigree(publicVar.db.get()), publicVar.A->id, publicVar.A->titleName, look());
     const QModelIndex root = model_->index(0, 0);
     if (root.isValid() && model_->hasChildren(root) && opened_ && genCount < sldDescendantGen->value())
         openBySelf(root);

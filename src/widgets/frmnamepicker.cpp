@@ -1,5 +1,6 @@
 #include "widgets/frmnamepicker.h"
 
+#include "data/lineage/herdcaches.h"
 #include "widgets/textfit.h"
 #include "base/language.h"
 #include "base/pictures.h"
@@ -273,7 +274,7 @@ pickerQuery::Subject frmNamePicker::subject() const
         return {publicVar.A->id, publicVar.A->fatherId, publicVar.A->motherId};
     }
     if (known->isEmpty()) return {};
-    const auto graph = pedigreeGraph::current(publicVar.db.get());
+    const auto graph = currentPedigree(publicVar.db.get());
     return {*known, graph->fatherId(*known), graph->motherId(*known)};
 }
 
@@ -281,7 +282,7 @@ QSet<QString> frmNamePicker::leftOut() const
 {
     const QString known = linkchildwithParent ? child_id : childOfChooser_.value_or(QString());
     if (known.isEmpty()) return {};
-    return parentLink::selfAndDescendants(*pedigreeGraph::current(publicVar.db.get()), known);
+    return parentLink::selfAndDescendants(*currentPedigree(publicVar.db.get()), known);
 }
 
 void frmNamePicker::showMessage(const QString& message)

@@ -21,7 +21,6 @@
 class Animal;
 class User;
 class LanguageDictionary;
-class AnimalsDictionary;
 class PrintSettings;
 namespace db { class Connection; }
 namespace displayGraphics { class PictureDictionary; }
@@ -38,9 +37,6 @@ struct PublicVar : BaseVar {
     std::shared_ptr<Animal> A;
     // The settings record of the open database.
     std::shared_ptr<User> U;
-    // All animals of the open database for the pedigree and relationship views,
-    // replaced whole by the background loader; absent until the first load.
-    std::shared_ptr<const AnimalsDictionary> animals;
     // The picture files of the picture folder by key; absent until built.
     std::shared_ptr<const displayGraphics::PictureDictionary> dictPictures;
 

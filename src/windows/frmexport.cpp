@@ -1,5 +1,6 @@
 #include "windows/frmexport.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -79,7 +80,7 @@ QStringList currentAndAncestors(db::Connection& connection)
     const QString id = currentAnimalId();
     if (id.isEmpty()) return {};
     QStringList places;
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(&connection), id, places, frmExport::lastAncestorIndex,
+    Family_Tree::FillFamilyArray(*currentPedigree(&connection), id, places, frmExport::lastAncestorIndex,
                                  QString(), QString(), true, false);
     QStringList ids;
     for (const QString& place : std::as_const(places))

@@ -1,6 +1,7 @@
 // How far the descendant tree opens by itself, and what the user's own
 // opening lists, on a small herd.
 #include "widgets/descendantstreeview.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/animals/animal.h"
 #include "data/lineage/descendantsmodel.h"
@@ -42,7 +43,7 @@ protected:
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->id = s;
         publicVar.A->titleName = QStringLiteral("S");
-        pedigreeGraph::invalidate();
+        HerdCaches::of(database.connection()).pedigree().invalidate();
         view.cboDescendantsOptions->setCurrentIndex(1); // names alone
         view.resize(728, 508);
         view.show();

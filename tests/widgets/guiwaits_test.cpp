@@ -2,6 +2,7 @@
 // each one shows the wait window with its line while the event loop keeps
 // turning, and ends with the work.
 #include "base/guiwait.h"
+#include "data/lineage/herdcaches.h"
 
 #include "base/programsettings.h"
 #include "data/db/database.h"
@@ -66,8 +67,8 @@ public:
         gate.open = true;
         undoData::waitForFinished();
         (void)undoData::setOpeningCopyPause({});
-        (void)pedigreeGraph::setReadPause({});
-        (void)pedigreeGraph::setReadAsideFrom(readAsideBefore);
+        (void)PedigreeService::setReadPause({});
+        (void)PedigreeService::setReadAsideFrom(readAsideBefore);
         herd->close();
         frmWait::closeIfOpen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -93,7 +94,7 @@ public:
     std::shared_ptr<db::Connection> herd;
     WorkGate gate;
     archive::Worker archiveWorker;
-    int readAsideBefore = pedigreeGraph::setReadAsideFrom(100000);
+    int readAsideBefore = PedigreeService::setReadAsideFrom(100000);
 };
 
 TEST_P(GuiWaitTest, TheEventLoopTurnsInsideTheWaitWindowUntilTheWorkEnds)
@@ -134,26 +135,26 @@ const HeldWait heldWaits[] = {
      }},
     {"the first pedigree question, the opening's read under way", QStringLiteral("Reading the pedigree"),
      [](GuiWaitTest& t) {
-         (void)pedigreeGraph::setReadPause(t.heldAtGate());
-         pedigreeGraph::preload(*t.herd);
+         (void)PedigreeService::setReadPause(t.heldAtGate());
+         HerdCaches::of(*t.herd).pedigree().preload();
      },
      [](GuiWaitTest& t) {
-         const auto graph = pedigreeGraph::current(*t.herd);
+         const auto graph = HerdCaches::of(*t.herd).pedigree().current();
          return graph->size() == 3 && graph->fatherId(QStringLiteral("3")) == QStringLiteral("1");
      }},
     {"a large pedigree read again after a write", QStringLiteral("Reading the pedigree"),
      [](GuiWaitTest& t) {
-         (void)pedigreeGraph::setReadAsideFrom(3);
-         ASSERT_EQ(pedigreeGraph::current(*t.herd)->size(), 3);
+         (void)PedigreeService::setReadAsideFrom(3);
+         ASSERT_EQ(HerdCaches::of(*t.herd).pedigree().current()->size(), 3);
          ASSERT_TRUE(t.herd->exec(QStringLiteral("INSERT INTO tree VALUES (4, 'Second pup', '1', '2')")));
          // Held once the next question loads it again.
-         (void)pedigreeGraph::setReadPause(t.heldAtGate());
+         (void)PedigreeService::setReadPause(t.heldAtGate());
          t.gate.reached = true;
      },
      [](GuiWaitTest& t) {
-         const quint64 loadsBefore = pedigreeGraph::loadCount();
-         const auto graph = pedigreeGraph::current(*t.herd);
-         return graph->size() == 4 && pedigreeGraph::loadCount() == loadsBefore + 1;
+         const quint64 loadsBefore = HerdCaches::of(*t.herd).pedigree().loadCount();
+         const auto graph = HerdCaches::of(*t.herd).pedigree().current();
+         return graph->size() == 4 && HerdCaches::of(*t.herd).pedigree().loadCount() == loadsBefore + 1;
      }},
     {"the archive's transfer stopping", QStringLiteral("Stopping the transfer with the online archive"),
      [](GuiWaitTest& t) {

@@ -11,6 +11,7 @@
 // run fail, as it would show in a picture.
 
 #include "herdgenerator.h"
+#include "data/lineage/herdcaches.h"
 
 #include "app/application.h"
 #include "app/startup.h"
@@ -79,7 +80,7 @@ void settle()
 {
     QElapsedTimer waited;
     waited.start();
-    while (loadAnimalsDictionary::instance().isRunning() && waited.elapsed() < 60000)
+    while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning()) && waited.elapsed() < 60000)
         QTest::qWait(20);
     for (int round = 0; round < 10; ++round) QTest::qWait(20);
 }
@@ -117,7 +118,7 @@ Fill chartFill(const PedigreeGraph& graph, int node)
 // The young animal whose chart is fullest, one with common ancestors first.
 QString pedigreedAnimal()
 {
-    const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(publicVar.db.get());
+    const std::shared_ptr<const PedigreeGraph> graph = currentPedigree(publicVar.db.get());
     if (!graph) return {};
     int best = -1;
     Fill bestFill;
@@ -239,7 +240,7 @@ int main(int argc, char** argv)
 
     QString error;
     const bool taken = takePictures(QDir(out), &error);
-    loadAnimalsDictionary::instance().cancel();
+    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
     undoData::waitForFinished();
     if (frmTree* window = frmTree::existing()) window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

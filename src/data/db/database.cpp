@@ -168,6 +168,9 @@ void Connection::close()
     depth_ = 0;
     rollbackOnly_ = false;
     afterCommit_ = nullptr;
+    // Nothing of the closed opening is reached again: its graph, its
+    // dictionary and its engine go with it.
+    herdCaches_.reset();
     if (handle_) {
         sqlite3_close_v2(handle_);
         handle_ = nullptr;

@@ -14,6 +14,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class HerdCaches;
 
 namespace db {
 
@@ -103,6 +104,7 @@ public:
 private:
     friend class WriterHold;
     friend class Statement;
+    friend class ::HerdCaches;
 
     // The error of a write this connection refuses while a worker writes.
     void refuseWhileWriterElsewhere();
@@ -128,6 +130,10 @@ private:
     std::function<void()> afterCommit_;
     int errorCode_ = 0;
     QString errorMessage_;
+    // What the herd of this opening keeps of the file (data/lineage/herdcaches.h):
+    // made on its first use, ended by close(), so that a reopened connection
+    // starts with none.
+    std::shared_ptr<HerdCaches> herdCaches_;
 };
 
 // The writer state of the herd's connection for one long write on another

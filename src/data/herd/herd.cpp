@@ -2,6 +2,7 @@
 
 #include "data/db/user.h"
 
+#include "data/lineage/herdcaches.h"
 #include <QDir>
 
 #include <utility>
@@ -23,3 +24,9 @@ QString Herd::path() const
 {
     return connection_->isOpen() ? QDir::toNativeSeparators(connection_->path()) : QString();
 }
+
+HerdCaches& Herd::caches() const { return HerdCaches::of(*connection_); }
+
+PedigreeService& Herd::pedigree() const { return caches().pedigree(); }
+
+HerdAnimals& Herd::animals() const { return caches().animals(); }

@@ -1,6 +1,7 @@
 #pragma once
 // An open herd file and what opening it brings: its connection, its settings
-// record and the folders beside it. Code below the windows takes the herd, or
+// record, the folders beside it and its caches (pedigree graph, animals
+// dictionary, COI engine). Code below the windows takes the herd, or
 // the narrower part it works on (a db::Connection&, a const User&, a folder),
 // as an argument; nothing there reads the open herd from a global.
 
@@ -10,6 +11,9 @@
 
 #include <memory>
 
+class HerdAnimals;
+class HerdCaches;
+class PedigreeService;
 class User;
 
 // The child folders of the data folder that holds the herd file.
@@ -42,6 +46,13 @@ public:
     // Native path of the herd file; empty when the connection is closed.
     QString path() const;
     db::Connection::ChangeStamp changeStamp() const { return connection_->changeStamp(); }
+
+    // What the herd keeps of its file between questions: shared by every
+    // copy of this herd (they are its connection's opening's), ended when
+    // the file closes. The herd's own thread only.
+    HerdCaches& caches() const;
+    PedigreeService& pedigree() const;
+    HerdAnimals& animals() const;
 
     // One writer at a time: a long write runs on a worker's own connection
     // to the file while the run holds this (see base/backgroundrun.h); the

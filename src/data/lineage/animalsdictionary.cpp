@@ -5,8 +5,6 @@
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -501,17 +499,6 @@ loadAnimalsDictionary::~loadAnimalsDictionary()
     // not leave one reading a file that is about to go. A stopped worker ends
     // at its next row.
     for (const auto& run : runs_) run.waitForWork();
-}
-
-loadAnimalsDictionary& loadAnimalsDictionary::instance()
-{
-    static QPointer<loadAnimalsDictionary> shared;
-    if (!shared) {
-        QCoreApplication* app = QCoreApplication::instance();
-        shared = new loadAnimalsDictionary(app);
-        if (app) connect(app, &QCoreApplication::aboutToQuit, shared, &loadAnimalsDictionary::cancel);
-    }
-    return *shared;
 }
 
 void loadAnimalsDictionary::cancel()

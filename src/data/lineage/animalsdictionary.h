@@ -177,10 +177,11 @@ ReadResult readFile(const QString& path, const QByteArray& key, const std::atomi
 
 } // namespace animalsDictionary
 
-// Loads the animals dictionary in the background. The program's starters (a
-// database open, the Descendants tab after a save, its refresh button) call
-// instance().LoadAnimalsFromDb(...) with the file and the holder they keep the
-// dictionary in, and wait for nothing.
+// Loads the animals dictionary in the background. Each herd keeps one loader
+// (HerdAnimals in data/lineage/herdcaches.h), so that a newer load of the
+// herd's dictionary always cancels an older one and a closed herd's load
+// installs nothing; its starters (a database open, the Descendants tab after
+// a save, its refresh button) wait for nothing.
 class loadAnimalsDictionary : public QObject {
     Q_OBJECT
 public:
@@ -189,11 +190,6 @@ public:
     ~loadAnimalsDictionary() override;
     loadAnimalsDictionary(const loadAnimalsDictionary&) = delete;
     loadAnimalsDictionary& operator=(const loadAnimalsDictionary&) = delete;
-
-    // The loader the program's starters share, so that a newer load always
-    // cancels an older one. Lives as long as the application object and
-    // stops its run when the application is about to quit.
-    static loadAnimalsDictionary& instance();
 
     // Starts a load of the file at `path`, opened under `key`: installs an
     // empty dictionary in `holder` at once, cancels the run under way and

@@ -11,21 +11,10 @@
 // animal share one founder. A parent link that would make an animal its own
 // ancestor is dropped at load (and logged): every walk over the graph ends.
 //
-// `pedigreeGraph::current(connection)` gives the graph of the herd's
-// connection as it is now. Opening a file starts its load off the GUI thread
-// (`pedigreeGraph::preload(connection)`); the first caller waits for that load
-// only while it runs, and only when nothing was written since it began. On
-// the GUI thread a wait of more than a moment, and the read of a large
-// table, happen inside the wait window (base/guiwait.h) while the event loop
-// turns.
-// It is tied to the open connection: every insert or delete of a `tree` row
-// and every write to a parent link marks it stale (temporary triggers on the
-// connection), and so does a commit by another connection to the same file;
-// the next call loads it again; so does a rolled-back transaction (the
-// service takes the connection's rollback hook). Closing the connection
-// releases the graph. All of it runs on the GUI thread, which owns the
-// herd's connection; a worker loads its own graph with PedigreeGraph::load on
-// its own connection.
+// The herd's graph as it is now comes from its caches: `PedigreeService`
+// (data/lineage/pedigreeservice.h), which loads it again after every change
+// of a parent link; a worker that needs no herd loads its own graph with
+// PedigreeGraph::load on its own connection.
 
 #include "data/lineage/idindex.h"
 
@@ -149,51 +138,3 @@ private:
 
 // Writes the links the graph dropped to the error log, each once per run.
 void logCutLinks(const PedigreeGraph& graph);
-
-namespace pedigreeGraph {
-
-// The graph of the herd's connection, loaded again when it went stale (or
-// when another connection is asked for than the one watched); an empty graph
-// while the connection is closed. GUI thread only.
-std::shared_ptr<const PedigreeGraph> current(db::Connection& connection);
-// The same where there may be no connection yet (before the first file is
-// opened): the empty graph without one.
-std::shared_ptr<const PedigreeGraph> current(db::Connection* connection);
-
-// Starts loading the graph of the herd's connection off the GUI thread, on a
-// connection of its own to the same file (opened under the database key).
-// GUI thread only; nothing while the connection is closed.
-void preload(db::Connection& connection);
-
-// A write to the file on a worker's own connection that changes no id and
-// no parent link (the coefficients of a run over all records, a
-// compaction), while the herd's connection waits: taken before the worker
-// begins, the hold lets the graph read before stand after the worker's
-// commit, which the connection would otherwise take for any change. GUI
-// thread only.
-struct Hold {
-    const void* watch = nullptr;  // null: the graph was not current, nothing is kept
-    quint64 changes = 0;
-    qint64 dataVersion = -1;
-};
-Hold holdAcrossWorkerWrite(db::Connection& connection);
-// Once the worker has ended: the graph stays current when nothing but the
-// worker wrote since the hold (in this program one writer runs at a time).
-void keepAfterWorkerWrite(db::Connection& connection, const Hold& hold);
-
-// Marks the graph stale, for changes the connection cannot see (none in the
-// program itself; tests and imports that swap files may call it).
-void invalidate();
-
-// How many times current() has loaded the graph, for tests and benchmarks.
-quint64 loadCount();
-
-// On the GUI thread a long load (a graph of at least this many nodes, as the
-// last one was) is read on a worker while the wait window shows; returns the
-// number before. For tests.
-int setReadAsideFrom(int nodes);
-// What the worker reading the graph does before it reads (tests hold it
-// there); returns the one before.
-std::function<void()> setReadPause(std::function<void()> pause);
-
-} // namespace pedigreeGraph

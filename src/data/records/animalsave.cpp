@@ -2,6 +2,7 @@
 
 #include "data/records/animalsave.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -302,7 +303,7 @@ std::optional<QString> insertAnimal(db::Connection& connection, const User& sett
         messages::msgBox(QStringLiteral("Error saving to file - No database is open"));
         return std::nullopt;
     }
-    if (link && linkClosesCycle(*pedigreeGraph::current(connection), form, *link)) {
+    if (link && linkClosesCycle(*HerdCaches::of(connection).pedigree().current(), form, *link)) {
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "data/records/animalsave.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -58,7 +59,7 @@ bool closesCycle(db::Connection& connection, const QString& parentId, const QStr
 {
     if (parentId.isEmpty() || ownId.isEmpty()) return false;
     if (parentId == ownId) return true;
-    return parentLink::closesCycle(*pedigreeGraph::current(connection), parentId, ownId);
+    return parentLink::closesCycle(*HerdCaches::of(connection).pedigree().current(), parentId, ownId);
 }
 
 // The similar-name, tag and microchip questions; false when the user

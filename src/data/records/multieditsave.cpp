@@ -1,5 +1,6 @@
 #include "data/records/multieditsave.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -176,7 +177,7 @@ public:
         : connection_(connection), settings_(settings), files_(files), entries_(entries), statements_(statements),
           newPrefix_(standardValue(entries.prefix))
     {
-        if (!entries.fatherId.isEmpty() || !entries.motherId.isEmpty()) graph_ = pedigreeGraph::current(connection);
+        if (!entries.fatherId.isEmpty() || !entries.motherId.isEmpty()) graph_ = HerdCaches::of(connection).pedigree().current();
     }
 
     // Saves the animal as one unit within the run's transaction: a failure

@@ -1,5 +1,6 @@
 #include "data/records/parentlink.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/db/database.h"
@@ -129,7 +130,7 @@ bool linkChildToParent(db::Connection& connection, const User& settings, const Q
         messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + QStringLiteral("No database is open"));
         return false;
     }
-    if (closesCycle(*pedigreeGraph::current(connection), parentId, childId)) {
+    if (closesCycle(*HerdCaches::of(connection).pedigree().current(), parentId, childId)) {
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return false;
     }

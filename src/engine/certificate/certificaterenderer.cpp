@@ -6,7 +6,7 @@
 #include "engine/certificate/certificatepage.h"
 #include "engine/certificate/certificatepictures.h"
 #include "engine/describe/templatevariables.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

@@ -1,5 +1,6 @@
 #include "engine/charts/chartfill.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/textnumbers.h"
 #include "data/animals/lookups.h"
 #include "data/db/database.h"
@@ -125,7 +126,7 @@ QSet<QString> commonAncestorIds(db::Connection& connection, const QString& id, i
     CommonAncestorList found;
     inbreedingold finder;
     // The nearest common ancestors only, or every animal on both sides.
-    finder.FindCommonAncestors(*pedigreeGraph::current(connection), id, QString(), QString(), found,
+    finder.FindCommonAncestors(*HerdCaches::of(connection).pedigree().current(), id, QString(), QString(), found,
                                generations, view == CommonAncestors);
     // Entry 0 is the search's empty entry.
     for (qsizetype i = 1; i < found.size(); ++i) ids.insert(found.at(i).nameId);
@@ -148,7 +149,7 @@ void fillTreeBoxes(ChartModel& model, const QStringList& tree, const QHash<QStri
 void processTree(ChartModel& model, db::Connection& connection, const QString& id, const FillOptions& options)
 {
     QStringList tree;
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(connection), id, tree, model.boxCount() - 1, QString(),
+    Family_Tree::FillFamilyArray(*HerdCaches::of(connection).pedigree().current(), id, tree, model.boxCount() - 1, QString(),
                                  QString(), false, options.damOnTop);
     const QSet<QString> common = commonAncestorIds(connection, id, options.view, model.generations());
     fillTreeBoxes(model, tree, chartNames(connection, tree), common, options);

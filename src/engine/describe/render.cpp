@@ -8,7 +8,7 @@
 #include "data/herd/herd.h"
 #include "data/db/user.h"
 #include "engine/pedigree/inbreedingengine.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 
 #include <QCoreApplication>
 #include <QHash>

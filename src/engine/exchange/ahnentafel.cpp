@@ -1,5 +1,6 @@
 #include "engine/exchange/ahnentafel.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/childpath.h"
 #include "base/csv.h"
 #include "base/mysystem_dates.h"
@@ -61,7 +62,7 @@ std::vector<AhnentafelLine> ahnentafelLines(db::Connection& connection, const QS
     std::vector<AhnentafelLine> lines;
     if (animalId.isEmpty()) return lines;
     QStringList places;
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(connection), animalId, places, lastAhnentafelNumber - 1,
+    Family_Tree::FillFamilyArray(*HerdCaches::of(connection).pedigree().current(), animalId, places, lastAhnentafelNumber - 1,
                                  QString(), QString(), false, false);
     QStringList distinct;
     QSet<QString> seen;

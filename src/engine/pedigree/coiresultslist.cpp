@@ -8,7 +8,7 @@
 #include "data/db/database.h"
 #include "data/animals/lookups.h"
 #include "data/db/user.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 
 #include <QHash>
 

@@ -12,6 +12,8 @@
 #include "data/lineage/pedigreegraph.h"
 #include "engine/pedigree/ancestorpairs.h"
 #include "engine/pedigree/familytree.h"
+#include "data/lineage/herdcaches.h"
+#include "engine/pedigree/herdkinship.h"
 #include "engine/pedigree/inbreedingrun.h"
 #include "engine/pedigree/kinship.h"
 
@@ -404,7 +406,7 @@ bool inbreedingold::beginRun(db::Connection& herd)
     stop_ = newStopToken();
     // The pedigree as it is now; the run holds its engine alone until it ends.
     runEngine_ = kinship::takeEngine(herd);
-    pedigreeHold_ = pedigreeGraph::holdAcrossWorkerWrite(herd);
+    pedigreeHold_ = HerdCaches::of(herd).pedigree().holdAcrossWorkerWrite();
     running_ = true;
     return true;
 }
@@ -504,14 +506,14 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
 void inbreedingold::endRun(db::Connection& herd, const CoiRunResult& result)
 {
     // The run wrote coefficients only: the pedigree read before still holds.
-    pedigreeGraph::keepAfterWorkerWrite(herd, std::exchange(pedigreeHold_, {}));
+    HerdCaches::of(herd).pedigree().keepAfterWorkerWrite(std::exchange(pedigreeHold_, {}));
     if (result.computed > 0) herd.noteWrittenElsewhere(QStringLiteral("tree"));
-    finishRun(result);
+    finishRun(herd, result);
 }
 
-void inbreedingold::finishRun(const CoiRunResult& result)
+void inbreedingold::finishRun(db::Connection& herd, const CoiRunResult& result)
 {
-    kinship::adopt(std::exchange(runEngine_, nullptr));
+    kinship::adopt(herd, std::exchange(runEngine_, nullptr));
     running_ = false;
     // After the wait window has closed.
     if (result.end == CoiRunResult::End::Failed) {
@@ -549,6 +551,6 @@ CoiRunResult inbreedingold::CalculateAllCOI(db::Connection& connection, bool onl
     if (!beginRun(connection)) return {};
     const CoiRunResult result = writeRun(connection, onlyNew);
     pedigreeHold_ = {};
-    finishRun(result);
+    finishRun(connection, result);
     return result;
 }

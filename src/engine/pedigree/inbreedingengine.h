@@ -12,6 +12,7 @@
 
 #include "base/progress.h"
 #include "data/lineage/pedigreegraph.h"
+#include "data/lineage/pedigreeservice.h"
 #include "data/lists/storedcoefficients.h"
 #include "engine/pedigree/commonancestor.h"
 
@@ -208,12 +209,12 @@ Q_SIGNALS:
     void runEnded();
 
 private:
-    void finishRun(const CoiRunResult& result);
+    void finishRun(db::Connection& herd, const CoiRunResult& result);
 
     StopToken stop_ = newStopToken();
     bool running_ = false;
     std::shared_ptr<pedigree::ExactInbreeding> runEngine_;  // from beginRun to endRun
-    pedigreeGraph::Hold pedigreeHold_;
+    PedigreeService::Hold pedigreeHold_;
     QList<CoiPathRow> pathRows_;
     QString commonAncestorsSummary_;
 };

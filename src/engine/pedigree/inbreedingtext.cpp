@@ -1,5 +1,6 @@
 #include "engine/pedigree/inbreedingtext.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/mysystem_text.h"
 #include "data/animals/lookups.h"
 #include "data/lineage/pedigreegraph.h"
@@ -12,7 +13,7 @@ namespace inbreeding {
 QString listCommonAncestors(db::Connection& connection, const QString& id)
 {
     if (id.isEmpty()) return {};
-    const auto graph = pedigreeGraph::current(connection);
+    const auto graph = HerdCaches::of(connection).pedigree().current();
     const QString sire = graph->fatherId(id);
     const QString dam = graph->motherId(id);
     if (sire.isEmpty() || dam.isEmpty()) return {};

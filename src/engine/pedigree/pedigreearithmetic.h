@@ -18,4 +18,4 @@
 #include "engine/pedigree/familytree.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/pedigree/inbreedingtext.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"

@@ -1,5 +1,6 @@
 #include "engine/web/boxpedigree.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/htmlwriter.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -311,7 +312,7 @@ QString Boxpedigree::createBoxHtml()
     const User* settings = context_.render.settings();
     if (!settings) throw std::runtime_error(gl("There is no settings record").toStdString());
     genNumber = builtGenerations(options_.genNumber);
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(context_.render.connection()), options_.mainId, htmlTree,
+    Family_Tree::FillFamilyArray(*currentPedigree(context_.render.connection()), options_.mainId, htmlTree,
                                  boxLastAncestorIndex(genNumber), QString(), QString(), false,
                                  mysystem::CBool(settings->swapMF));
     // The records the boxes read, in a few queries rather than three per ancestor.

@@ -1,5 +1,6 @@
 #include "engine/web/branchpedigree.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/htmlwriter.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -287,7 +288,7 @@ QString Branchpedigree::createBranchHtml()
 {
     const User* settings = context_.render.settings();
     const bool damOnTop = settings && mysystem::CBool(settings->swapMF);
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(context_.render.connection()), options_.mainId, htmlTree,
+    Family_Tree::FillFamilyArray(*currentPedigree(context_.render.connection()), options_.mainId, htmlTree,
                                  lastAncestorIndex(options_.genNumber), QString(), QString(), false, damOnTop);
     // The records the cells read, in a few queries rather than three per ancestor.
     if (branchReadsRecords(options_)) context_.render.loadAnimals(htmlTree);

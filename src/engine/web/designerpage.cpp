@@ -1,5 +1,6 @@
 #include "engine/web/designerpage.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/childpath.h"
 #include "base/htmlwriter.h"
 #include "base/mysystem_files.h"
@@ -342,7 +343,7 @@ PageBuild createHtmlText(const Herd& herd, bool designerOpen, const displayGraph
     PageBuild build;
     if (request.subjectId.isEmpty()) return build;
     int generations = request.generations;
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(herd.sharedConnection().get()), request.subjectId, build.tree,
+    Family_Tree::FillFamilyArray(*currentPedigree(herd.sharedConnection().get()), request.subjectId, build.tree,
                                  lastIndexFor(generations == 0 ? mostGenerations : generations), QString(), QString(),
                                  false, request.damOnTop);
     if (generations == 0) generations = getHTMLGenNum(build.tree);
@@ -400,7 +401,7 @@ PageBuild createHtmlText(const Herd& herd, bool designerOpen, const displayGraph
 
 QString getHtmlMetaData(db::Connection& connection, const QString& id, QStringList& tree)
 {
-    Family_Tree::FillFamilyArray(*pedigreeGraph::current(connection), id, tree, 501, QString(), QString(), false, false);
+    Family_Tree::FillFamilyArray(*HerdCaches::of(connection).pedigree().current(), id, tree, 501, QString(), QString(), false, false);
     QVariantList ids;
     for (qsizetype index = 0; index < blockEntries && index < tree.size(); ++index)
         if (!tree.at(index).isEmpty()) ids << tree.at(index);

@@ -1,5 +1,6 @@
 #include "engine/web/sitebuilder.h"
 
+#include "data/lineage/herdcaches.h"
 #include "engine/describe/render.h"
 #include "engine/pedigree/familytree.h"
 #include "engine/web/boxpedigree.h"
@@ -198,7 +199,7 @@ void SiteBuild::readRecordsAhead(const PageSettings& settings)
     QStringList tree;
     const int end = std::min(next_ + pagesReadAhead, total());
     for (int page = next_; page < end; ++page) {
-        Family_Tree::FillFamilyArray(*pedigreeGraph::current(render_.connection()),
+        Family_Tree::FillFamilyArray(*currentPedigree(render_.connection()),
                                      animals_[static_cast<size_t>(page)].id, tree, last, QString(), QString(), false,
                                      false);
         ancestors += tree;

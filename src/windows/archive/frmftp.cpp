@@ -8,7 +8,6 @@
 #include "base/programsettings.h"
 #include "base/worklock.h"
 #include "engine/archive/serverapproval.h"
-#include "data/lineage/animalsdictionary.h"
 #include "data/herd/connectdata.h"
 #include "data/db/databaseevents.h"
 #include "widgets/publicvar.h"
@@ -86,7 +85,6 @@ bool sameFile(const QString& a, const QString& b)
 void closeOpenDatabase()
 {
     if (publicVar.DataPath.isEmpty()) return;
-    loadAnimalsDictionary::instance().cancel();
     dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
     Q_EMIT DatabaseEvents::instance().showOpenPage();
 }

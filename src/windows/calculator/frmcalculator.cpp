@@ -3,6 +3,7 @@
 // frame.
 #include "windows/calculator/frmcalculator.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_numbers.h"
@@ -15,7 +16,7 @@
 #include "data/db/user.h"
 #include "data/settings/words.h"
 #include "engine/pedigree/familytree.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 #include "engine/reports/inbreedingrows.h"
 #include "widgets/coinamedelegate.h"
 #include "widgets/menuaddedit.h"
@@ -484,7 +485,7 @@ void frmCalculator::calculateRelationship()
     quietly("frmCalculator.calculateRelationship", [this] {
         const QString first = picName_1->txtId->text();
         const QString second = picName_2->txtId->text();
-        const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(&herd()->connection());
+        const std::shared_ptr<const PedigreeGraph> graph = currentPedigree(herd() ? &herd()->connection() : nullptr);
         const QString firstSire = Family_Tree::FindParent(*graph, first, QStringLiteral("Father"));
         const QString firstDam = Family_Tree::FindParent(*graph, first, QStringLiteral("Mother"));
         const QString secondSire = Family_Tree::FindParent(*graph, second, QStringLiteral("Father"));

@@ -6,7 +6,6 @@
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
 #include "data/animals/animal.h"
-#include "data/lineage/animalsdictionary.h"
 #include "data/db/user.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
@@ -93,8 +92,7 @@ void AnimalSection::LoadAnimal()
             publicVar.activeTab = QStringLiteral("Descendants");
             // The dictionary is rebuilt once after any number of saves.
             if (treeChanged) {
-                loadAnimalsDictionary::instance().LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(),
-                                                                    publicVar.animals);
+                startDictionaryLoad();
                 reloadDescendantViewOnDictionary_ = true;
             }
             treeChanged = false;

@@ -157,6 +157,9 @@ private:
     void applyTreeBackground();
     // A rebuilt dictionary reaches the Descendants view on show.
     void dictionaryInstalled();
+    // Starts a new load of the open herd's dictionary; once it is in,
+    // dictionaryInstalled() runs.
+    void startDictionaryLoad();
     QWidget* chosenDescendantView() const;
     // The tab started a rebuild and showed its view from the empty dictionary.
     bool reloadDescendantViewOnDictionary_ = false;

@@ -2,7 +2,7 @@
 // descendants, a tree of descendants or a list of ancestors.
 
 #include "windows/mainwindow/animalsection.h"
-#include "data/lineage/animalsdictionary.h"
+#include "data/lineage/herdcaches.h"
 #include "data/db/guarded.h"
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
@@ -29,10 +29,17 @@ void AnimalSection::connectDescendantHandlers()
 {
     connect(btnRefreshDictionary, &PictureButton::mouseDown, this, &AnimalSection::btnRefreshDictionary_MouseDown);
     connect(btnRefreshDictionary, &PictureButton::mouseUp, this, &AnimalSection::btnRefreshDictionary_MouseUp);
+}
+
+void AnimalSection::startDictionaryLoad()
+{
+    if (!publicVar.db) return;
+    HerdAnimals& animals = publicVar.herd().animals();
     // A rebuild starts by installing an empty dictionary: the view the tab
     // showed from it loads again once the full one is in.
-    connect(&loadAnimalsDictionary::instance(), &loadAnimalsDictionary::finished, this,
-            &AnimalSection::dictionaryInstalled);
+    connect(&animals.loader(), &loadAnimalsDictionary::finished, this, &AnimalSection::dictionaryInstalled,
+            Qt::UniqueConnection);
+    animals.load();
 }
 
 void AnimalSection::resizeDescendantView(QWidget* view)
@@ -103,8 +110,7 @@ bool AnimalSection::btnRefreshDictionary_MouseDown(int, int)
 void AnimalSection::btnRefreshDictionary_MouseUp(int, int)
 {
     guarded::run("AnimalSection.btnRefreshDictionary_MouseUp", [this] {
-        loadAnimalsDictionary::instance().LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(),
-                                                            publicVar.animals);
+        startDictionaryLoad();
         // Not translated: the words are shown as they stand.
         const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
         DescendantsTreeview1->showPrompt(QStringLiteral("Choose a ") + animalType + QStringLiteral(" from the Search list"));

@@ -25,8 +25,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "widgets/windowplacement.h"
-#include "data/lineage/animalsdictionary.h"
-#include "data/lineage/pedigreegraph.h"
+#include "data/lineage/herdcaches.h"
 #include "data/herd/backup.h"
 #include "data/herd/connectdata.h"
 #include "data/db/database.h"
@@ -450,7 +449,6 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         }
 
         // From here the database that was open is closed for good.
-        loadAnimalsDictionary::instance().cancel();
         dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
         letGoOfHerd();
         // Nothing is open now: the open page shows until the new file is connected.
@@ -536,11 +534,10 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // The readers start once the list is filled: reading the file beside
         // the list's own read, they would slow it down on a large file (each
         // decrypts every page it reads).
-        loadAnimalsDictionary::instance().LoadAnimalsFromDb(opened, programSettings::databaseKey(),
-                                                            publicVar.animals);
+        herd->animals().load();
         // Read while the user looks at the window; the first pedigree
         // question takes it then.
-        pedigreeGraph::preload(connection);
+        herd->pedigree().preload();
 
         if (!dataConnect::SettingsEntered(connection)) {
             frmWait::closeIfOpen();

@@ -22,7 +22,6 @@
 #include "widgets/toolitems.h"
 #include "widgets/windowplacement.h"
 #include "data/animals/animal.h"
-#include "data/lineage/animalsdictionary.h"
 #include "data/herd/connectdata.h"
 #include "data/herd/integritycheck.h"
 #include "data/db/user.h"
@@ -262,7 +261,6 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             // Closed before the open page shows: the page may rename, delete
             // or overwrite the file, and the column widths and the recent
             // list belong in it.
-            loadAnimalsDictionary::instance().cancel();
             dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
             publicVar.DataPath.clear();
             if (host_.openPageShown()) {

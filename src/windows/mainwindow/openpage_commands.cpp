@@ -17,7 +17,6 @@
 #include "widgets/lostfiles.h"
 #include "base/textnumbers.h"
 #include "widgets/windowplacement.h"
-#include "data/lineage/animalsdictionary.h"
 #include "data/herd/backup.h"
 #include "data/herd/connectdata.h"
 #include "windows/frmemail.h"
@@ -64,7 +63,6 @@ bool entryExists(const QString& path)
 void closeOpenDatabase()
 {
     if (publicVar.DataPath.isEmpty()) return;
-    loadAnimalsDictionary::instance().cancel();
     dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
 }
 

@@ -1,5 +1,6 @@
 #include "windows/repair/picturepasses.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/pictures.h"
@@ -101,7 +102,7 @@ void writeOnWorker(QObject* owner, const Options& options, const QString& writin
         options.startCopy ? options.startCopy() : dataConnect::startAutoSave(*herd, options.herd->user(), false);
     const bool compactHere = !options.compact;
     // Pictures feed no pedigree: the graph read before stands.
-    const pedigreeGraph::Hold hold = pedigreeGraph::holdAcrossWorkerWrite(*herd);
+    const PedigreeService::Hold hold = HerdCaches::of(*herd).pedigree().holdAcrossWorkerWrite();
     background::WaitWindow window;
     window.message = writing;
     window.stoppable = false;
@@ -123,7 +124,7 @@ void writeOnWorker(QObject* owner, const Options& options, const QString& writin
             Written done;
             if (outcome.result) done = std::move(*outcome.result);
             else done.outcome = repair::failedWith(outcome.failure);
-            pedigreeGraph::keepAfterWorkerWrite(*herd, hold);
+            HerdCaches::of(*herd).pedigree().keepAfterWorkerWrite(hold);
             if (!done.outcome.failed()) {
                 if (copied) undoData::written(*herd, *user);
                 if (!done.compacted) messages::msgBox(displayGraphics::compactFailure(done.compactError));

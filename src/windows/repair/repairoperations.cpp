@@ -1,5 +1,6 @@
 #include "windows/repair/repairoperations.h"
 
+#include "data/lineage/herdcaches.h"
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -78,7 +79,7 @@ void runPlanned(const std::shared_ptr<Herd>& openHerd, const char* name, repair:
         return;
     }
     // Writes that leave ids and parent links alone keep the pedigree read before.
-    const pedigreeGraph::Hold pedigree = plan.changesLinks ? pedigreeGraph::Hold{} : pedigreeGraph::holdAcrossWorkerWrite(*herd);
+    const PedigreeService::Hold pedigree = plan.changesLinks ? PedigreeService::Hold{} : HerdCaches::of(*herd).pedigree().holdAcrossWorkerWrite();
     background::WaitWindow wait;
     wait.message = gl(name);
     wait.stoppable = false;
@@ -94,7 +95,7 @@ void runPlanned(const std::shared_ptr<Herd>& openHerd, const char* name, repair:
         wait,
         [plan, herd, openHerd, pedigree, done](background::Outcome<Outcome> outcome) {
             const Outcome written = outcome.failed() ? repair::failedWith(outcome.failure) : *outcome.result;
-            if (!plan.changesLinks) pedigreeGraph::keepAfterWorkerWrite(*herd, pedigree);
+            if (!plan.changesLinks) HerdCaches::of(*herd).pedigree().keepAfterWorkerWrite(pedigree);
             // What the herd's connection read of these tables is older than the file.
             if (!written.failed())
                 for (const QString& table : plan.tables) herd->noteWrittenElsewhere(table);

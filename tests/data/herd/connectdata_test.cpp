@@ -2,6 +2,7 @@
 // and the version texts.
 
 #include "base/backgroundrun.h"
+#include "data/lineage/herdcaches.h"
 #include "base/programsettings.h"
 #include "base/messages.h"
 #include "data/herd/connectdata.h"
@@ -920,7 +921,7 @@ TEST_F(ConnectTest, ClosingStopsTheWorkersReadingTheFileAndWaitsForThem)
     // The close also meets a worker still opening the file; here it has it open.
     while (!herdOpened.load() || !otherOpened.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // The program's own readers of the herd, started as the opening starts them.
-    pedigreeGraph::preload(*connection_);
+    HerdCaches::of(*connection_).pedigree().preload();
     std::shared_ptr<const AnimalsDictionary> animals;
     loadAnimalsDictionary loader;
     loader.LoadAnimalsFromDb(path, key_, animals);

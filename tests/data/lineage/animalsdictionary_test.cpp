@@ -1,4 +1,5 @@
 #include "data/lineage/animalsdictionary.h"
+#include "data/lineage/herdcaches.h"
 
 #include "base/programsettings.h"
 #include "data/db/database.h"
@@ -522,23 +523,21 @@ TEST(AnimalsDictionaryTest, RaisedStopTokenEndsTheReadEarly)
     EXPECT_TRUE(result.dictionary->isEmpty());
 }
 
-TEST(AnimalsDictionaryTest, SharedLoaderReadsTheOpenFileUnderTheDatabaseKey)
+TEST(AnimalsDictionaryTest, HerdLoaderReadsTheOpenFileUnderTheDatabaseKey)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("Open.qbx");
-    {
-        db::Connection connection;
-        ASSERT_TRUE(connection.open(path, programSettings::databaseKey(), true));
-        ASSERT_TRUE(dataConnect::makeFields(connection));
-        fillHerd(connection, 25, QStringLiteral("Open"), 9);
-    }
+    db::Connection connection;
+    ASSERT_TRUE(connection.open(path, programSettings::databaseKey(), true));
+    ASSERT_TRUE(dataConnect::makeFields(connection));
+    fillHerd(connection, 25, QStringLiteral("Open"), 9);
 
-    loadAnimalsDictionary& loader = loadAnimalsDictionary::instance();
-    EXPECT_EQ(&loader, &loadAnimalsDictionary::instance());
-    std::shared_ptr<const AnimalsDictionary> animals;
-    loader.LoadAnimalsFromDb(path, programSettings::databaseKey(), animals);
-    ASSERT_TRUE(waitUntilFinished(loader));
+    HerdAnimals& herdAnimals = HerdCaches::of(connection).animals();
+    EXPECT_EQ(&herdAnimals, &HerdCaches::of(connection).animals());
+    herdAnimals.load();
+    ASSERT_TRUE(waitUntilFinished(herdAnimals.loader()));
+    const std::shared_ptr<const AnimalsDictionary>& animals = herdAnimals.dictionary();
     ASSERT_TRUE(animals);
     EXPECT_EQ(animals->size(), 25);
 }

@@ -1,4 +1,5 @@
 #include "data/lineage/pedigreegraph.h"
+#include "data/lineage/herdcaches.h"
 
 #include "base/programsettings.h"
 #include "base/basevar.h"
@@ -314,11 +315,11 @@ class PedigreeGraphService : public ::testing::Test {
 protected:
     quint64 loadsAfter(const std::function<void()>& change)
     {
-        pedigreeGraph::current(database.connection());
-        const quint64 before = pedigreeGraph::loadCount();
+        HerdCaches::of(database.connection()).pedigree().current();
+        const quint64 before = HerdCaches::of(database.connection()).pedigree().loadCount();
         change();
-        pedigreeGraph::current(database.connection());
-        return pedigreeGraph::loadCount() - before;
+        HerdCaches::of(database.connection()).pedigree().current();
+        return HerdCaches::of(database.connection()).pedigree().loadCount() - before;
     }
 
     TestDatabase database;
@@ -329,7 +330,7 @@ TEST_F(PedigreeGraphService, LoadsAgainAfterEveryChangeOfThePedigreeOnly)
     database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (1, 'Sire', '', '')");
     database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (2, 'Dam', '', '')");
     database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (3, 'Pup', '1', '')");
-    EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 3);
+    EXPECT_EQ(HerdCaches::of(database.connection()).pedigree().current()->size(), 3);
 
     struct Case {
         const char* change;
@@ -350,7 +351,7 @@ TEST_F(PedigreeGraphService, LoadsAgainAfterEveryChangeOfThePedigreeOnly)
         SCOPED_TRACE(c.change);
         EXPECT_EQ(loadsAfter([&] { database.exec(c.sql); }), c.loads);
     }
-    const auto graph = pedigreeGraph::current(database.connection());
+    const auto graph = HerdCaches::of(database.connection()).pedigree().current();
     EXPECT_EQ(graph->parentId("40", "Father"), QStringLiteral("2"));
     EXPECT_EQ(graph->parentId("40", "Mother"), QStringLiteral("2"));
 }
@@ -362,21 +363,21 @@ TEST_F(PedigreeGraphService, ARolledBackWriteLeavesNoTrace)
     {
         db::Transaction transaction(database.connection());
         database.exec("UPDATE tree SET fatherId = '1' WHERE id = 2");
-        EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QStringLiteral("1"));
+        EXPECT_EQ(HerdCaches::of(database.connection()).pedigree().current()->parentId("2", "Father"), QStringLiteral("1"));
     }  // rolled back
-    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QString());
+    EXPECT_EQ(HerdCaches::of(database.connection()).pedigree().current()->parentId("2", "Father"), QString());
 }
 
 TEST_F(PedigreeGraphService, SeesWritesOfAnotherConnectionToTheSameFile)
 {
     database.exec("INSERT INTO tree (id, name, fatherId) VALUES (1, 'Sire', '')");
     database.exec("INSERT INTO tree (id, name, fatherId) VALUES (2, 'Pup', '')");
-    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QString());
+    EXPECT_EQ(HerdCaches::of(database.connection()).pedigree().current()->parentId("2", "Father"), QString());
     db::Connection other;
     ASSERT_TRUE(other.open(database.path(), TestDatabase::key));
     ASSERT_TRUE(other.exec("UPDATE tree SET fatherId = '1' WHERE id = 2"));
     other.close();
-    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QStringLiteral("1"));
+    EXPECT_EQ(HerdCaches::of(database.connection()).pedigree().current()->parentId("2", "Father"), QStringLiteral("1"));
 }
 
 // A worker's own connection writes coefficients or compacts while the herd's
@@ -404,17 +405,17 @@ TEST_F(PedigreeGraphService, AHeldGraphStandsAcrossAWorkersWriteOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const quint64 loads = loadsAfter([&] {
-            const pedigreeGraph::Hold hold =
-                c.held ? pedigreeGraph::holdAcrossWorkerWrite(database.connection()) : pedigreeGraph::Hold{};
+            const PedigreeService::Hold hold =
+                c.held ? HerdCaches::of(database.connection()).pedigree().holdAcrossWorkerWrite() : PedigreeService::Hold{};
             if (*c.herdSqlBetween) database.exec(QString::fromLatin1(c.herdSqlBetween));
             db::Connection worker;
             ASSERT_TRUE(worker.open(database.path(), TestDatabase::key));
             ASSERT_TRUE(worker.exec(QString::fromLatin1(c.workerSql))) << worker.lastError().toStdString();
             worker.close();
-            pedigreeGraph::keepAfterWorkerWrite(database.connection(), hold);
+            HerdCaches::of(database.connection()).pedigree().keepAfterWorkerWrite(hold);
         });
         EXPECT_EQ(loads, c.loads);
-        EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("2", "Father"), QLatin1String(c.father));
+        EXPECT_EQ(HerdCaches::of(database.connection()).pedigree().current()->parentId("2", "Father"), QLatin1String(c.father));
     }
     // Still watched after a compaction: a parent set later is seen.
     EXPECT_EQ(loadsAfter([&] { database.exec("UPDATE tree SET fatherId = '' WHERE id = 2"); }), 1u);
@@ -423,23 +424,23 @@ TEST_F(PedigreeGraphService, AHeldGraphStandsAcrossAWorkersWriteOnly)
 TEST_F(PedigreeGraphService, FollowsTheConnectionAskedFor)
 {
     database.exec("INSERT INTO tree (id, name) VALUES (1, 'First file')");
-    EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 1);
+    EXPECT_EQ(HerdCaches::of(database.connection()).pedigree().current()->size(), 1);
     {
         TestDatabase second;
         second.exec("INSERT INTO tree (id, name) VALUES (1, 'a'), (2, 'b')");
-        EXPECT_EQ(pedigreeGraph::current(second.connection())->size(), 2);
+        EXPECT_EQ(HerdCaches::of(second.connection()).pedigree().current()->size(), 2);
     }
-    EXPECT_EQ(pedigreeGraph::current(database.connection())->size(), 1);
+    EXPECT_EQ(HerdCaches::of(database.connection()).pedigree().current()->size(), 1);
     database.connection().close();
-    EXPECT_TRUE(pedigreeGraph::current(database.connection())->isEmpty());
+    EXPECT_TRUE(HerdCaches::of(database.connection()).pedigree().current()->isEmpty());
     db::Connection* none = nullptr;  // before any file is opened
-    EXPECT_TRUE(pedigreeGraph::current(none)->isEmpty());
+    EXPECT_TRUE(currentPedigree(none)->isEmpty());
 }
 
 TEST_F(PedigreeGraphService, AnEmptyTableGivesAnEmptyGraph)
 {
-    EXPECT_TRUE(pedigreeGraph::current(database.connection())->isEmpty());
-    EXPECT_EQ(pedigreeGraph::current(database.connection())->parentId("1", "Father"), QString());
+    EXPECT_TRUE(HerdCaches::of(database.connection()).pedigree().current()->isEmpty());
+    EXPECT_EQ(HerdCaches::of(database.connection()).pedigree().current()->parentId("1", "Father"), QString());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its own ancestor, and the question before a parent of the other sex.
 
 #include "data/db/database.h"
+#include "data/lineage/herdcaches.h"
 #include "data/records/parentlink.h"
 #include "data/lineage/pedigreegraph.h"
 #include "data/db/user.h"
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(ParentLinkTest, SelfAndDescendantsAreTheForbiddenParents)
 {
-    const auto graph = pedigreeGraph::current(database_.connection());
+    const auto graph = HerdCaches::of(database_.connection()).pedigree().current();
     EXPECT_EQ(parentLink::selfAndDescendants(*graph, grandsire_), QSet<QString>({grandsire_, sire_, son_}));
     EXPECT_EQ(parentLink::selfAndDescendants(*graph, son_), QSet<QString>({son_}));
     EXPECT_TRUE(parentLink::selfAndDescendants(*graph, QStringLiteral("999")).isEmpty());

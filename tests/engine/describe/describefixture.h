@@ -5,7 +5,7 @@
 
 #include "data/herd/herd.h"
 #include "data/db/user.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 
 #include "support/datesettingsguard.h"
 #include "support/testdatabase.h"

@@ -4,7 +4,7 @@
 
 #include "data/db/database.h"
 #include "data/herd/herd.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 
 #include "describefixture.h"
 

@@ -1,7 +1,8 @@
 #include "engine/pedigree/inbreedingengine.h"
+#include "data/lineage/herdcaches.h"
 
 #include "engine/pedigree/coifamilies.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 #include "support/basevarguard.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
@@ -547,7 +548,7 @@ TEST(CoiRun, TheWritingHalfOnAWorkerWritesStopsAndFailsAsTheRunOnTheHerd)
             QObject::connect(&engine, &inbreedingold::progress, &engine, &inbreedingold::requestStop,
                              Qt::DirectConnection);
         db::Connection& herd = pedigree.connection();
-        const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current(herd);
+        const std::shared_ptr<const PedigreeGraph> graph = HerdCaches::of(herd).pedigree().current();
         ASSERT_TRUE(engine.beginRun(herd));
         EXPECT_TRUE(engine.isRunning());
         EXPECT_FALSE(engine.beginRun(herd)) << "one run at a time";
@@ -580,7 +581,7 @@ TEST(CoiRun, TheWritingHalfOnAWorkerWritesStopsAndFailsAsTheRunOnTheHerd)
         // The herd's connection reads the file as the worker left it, with
         // the pedigree it had read before.
         EXPECT_FALSE(herd.inTransaction());
-        EXPECT_EQ(pedigreeGraph::current(herd), graph);
+        EXPECT_EQ(HerdCaches::of(herd).pedigree().current(), graph);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/pedigree/inbreedingengine.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/animals/lookups.h"
 #include "data/lineage/pedigreegraph.h"
@@ -126,7 +127,7 @@ TEST(InbreedingEngine, CommonAncestorsOfAFullSiblingMating)
     PedigreeFixture pedigree{{"AA"}, {"AB"}, {"A", "AA", "AB"}, {"B"}, {"S", "A", "B"}, {"D", "A", "B"}};
     const std::vector<const char*> names{"AA", "AB", "A", "B", "S", "D"};
     inbreedingold engine;
-    const auto graph = pedigreeGraph::current(pedigree.database.connection());
+    const auto graph = HerdCaches::of(pedigree.database.connection()).pedigree().current();
     CommonAncestorList found{record("stale", "1/2")};
     engine.FindCommonAncestors(*graph, "", pedigree.id("S"), pedigree.id("D"), found, 10, true);
     EXPECT_EQ(describe(found, pedigree, names),
@@ -145,7 +146,7 @@ TEST(InbreedingEngine, CommonAncestorsOfASireWithHisDaughter)
     PedigreeFixture pedigree{{"S"}, {"M"}, {"Dau", "S", "M"}, {"Pup", "S", "Dau"}};
     const std::vector<const char*> names{"S", "M", "Dau", "Pup"};
     inbreedingold engine;
-    const auto graph = pedigreeGraph::current(pedigree.database.connection());
+    const auto graph = HerdCaches::of(pedigree.database.connection()).pedigree().current();
     CommonAncestorList found;
     engine.FindCommonAncestors(*graph, pedigree.id("Pup"), "", "", found, 5, true);
     EXPECT_EQ(describe(found, pedigree, names),
@@ -168,7 +169,7 @@ TEST(InbreedingEngine, EveryPathWhoseLinesMeetOnlyInTheAncestorIsListed)
 {
     const PedigreeFixture pedigree = crossedHalfSiblings();
     inbreedingold engine;
-    const auto graph = pedigreeGraph::current(*pedigree.database.shared());
+    const auto graph = HerdCaches::of(*pedigree.database.shared()).pedigree().current();
     CommonAncestorList found;
     engine.FindCommonAncestors(*graph, pedigree.id("Pup"), "", "", found, 10, true);
     const QStringList paths = describe(inbreedingold::removeCOIDuplicates(found), pedigree,
@@ -326,7 +327,7 @@ TEST(InbreedingEngine, IndexedAndPairwiseSearchesAgree)
             pedigree.add({{names[std::size_t(i)].constData(), sire, dam}});
         }
         inbreedingold engine;
-        const auto graph = pedigreeGraph::current(pedigree.database.connection());
+        const auto graph = HerdCaches::of(pedigree.database.connection()).pedigree().current();
         for (const bool prune : {true, false}) {
             for (int i = 30; i < 40; ++i) {
                 CommonAncestorList indexed;
@@ -448,7 +449,7 @@ TEST(InbreedingEngine, ALoopInTheRecordsEnds)
     pedigree.setParent("X", "fatherId", "Pup");  // the pup as its own grandsire
     pedigree.setParent("M", "motherId", "M");
     inbreedingold engine;
-    const auto graph = pedigreeGraph::current(pedigree.database.connection());
+    const auto graph = HerdCaches::of(pedigree.database.connection()).pedigree().current();
     CommonAncestorList found;
     engine.FindCommonAncestors(*graph, pedigree.id("Pup"), "", "", found, 10, true);
     EXPECT_GE(found.size(), 1);

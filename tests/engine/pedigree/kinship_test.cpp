@@ -1,4 +1,4 @@
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 
 #include "base/mysystem_numbers.h"
 #include "engine/pedigree/kinshiporacle.h"

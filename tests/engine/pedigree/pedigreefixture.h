@@ -5,6 +5,7 @@
 // row, or the empty text).
 
 #include "data/lineage/pedigreegraph.h"
+#include "data/lineage/herdcaches.h"
 #include "support/testdatabase.h"
 
 #include <QHash>
@@ -49,7 +50,7 @@ public:
     // The fixture's file, for the functions that take the herd's connection,
     // and its pedigree as it stands now.
     db::Connection& connection() const { return *database.shared(); }
-    std::shared_ptr<const PedigreeGraph> graph() const { return pedigreeGraph::current(connection()); }
+    std::shared_ptr<const PedigreeGraph> graph() const { return HerdCaches::of(connection()).pedigree().current(); }
 
     QString storedCoi(const char* name)
     {

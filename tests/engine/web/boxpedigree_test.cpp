@@ -3,6 +3,7 @@
 // site pages and their links, escaping of record texts, a stopped and a
 // failed run, and tidy as the judge of whole pages.
 #include "engine/web/boxpedigree.h"
+#include "data/lineage/herdcaches.h"
 
 #include "base/mysystem_dates.h"
 #include "data/db/user.h"
@@ -423,7 +424,7 @@ TEST_F(BoxPage, PagesAreTheSameWhetherTheirRecordsAreReadTogetherOrOneByOne)
                 describe::Render own = describe::Render::onGuiThread(herd(), false, describe::OutputKind::Html);
                 if (oneByOne) {
                     QStringList tree;
-                    Family_Tree::FillFamilyArray(*pedigreeGraph::current(db.connection()), id, tree, 127, QString(), QString(), false, false);
+                    Family_Tree::FillFamilyArray(*HerdCaches::of(db.connection()).pedigree().current(), id, tree, 127, QString(), QString(), false, false);
                     for (const QString& ancestor : tree) (void)own.animal(ancestor);
                 }
                 web::PagePlace place{true, pages.path(), newStopToken(), nullptr, {}, pictures};

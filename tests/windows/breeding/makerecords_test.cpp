@@ -3,7 +3,7 @@
 #include "breedingwindowfixture.h"
 
 #include "base/messages.h"
-#include "engine/pedigree/kinship.h"
+#include "engine/pedigree/herdkinship.h"
 #include "support/recordcontrols.h"
 #include "support/scriptedinput.h"
 

@@ -2,6 +2,7 @@
 // the file has closed, and the lists and workers that read beside it.
 
 #include "mainwindowfixture.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/lineage/animalsdictionary.h"
 #include "data/herd/connectdata.h"
@@ -109,21 +110,30 @@ TEST_F(OpenHerdTest, TheReadersAsideStartOnceTheSearchListIsFilled)
     window->OpenFile(first, true);
     ASSERT_NE(herd(), nullptr);
 
-    std::vector<int> rowsAtStart;
-    std::vector<QString> firstRowAtStart;
+    // Each time the list takes rows of the second file: whether the second
+    // herd's dictionary had begun to load by then.
+    std::vector<int> rowsAtFill;
+    std::vector<bool> loadBegunAtFill;
     RecordList* list = window->searchPane().lstSearch;
-    const QMetaObject::Connection watch = QObject::connect(
-        &loadAnimalsDictionary::instance(), &loadAnimalsDictionary::replaced, [&](const auto& dictionary) {
-            if (dictionary && !dictionary->isEmpty()) return;  // a read that ended
-            rowsAtStart.push_back(list->rowCount());
-            firstRowAtStart.push_back(list->rowCount() > 0 ? list->cell(0, 0) : QString());
-        });
+    const QAbstractItemModel& model = searchlist::SearchListParts::of(list).model();
+    const auto noteFill = [&] {
+        const std::shared_ptr<Herd> open = herd();
+        if (list->rowCount() == 0 || !open || open->path() != native(second)) return;
+        rowsAtFill.push_back(list->rowCount());
+        loadBegunAtFill.push_back(open->animals().dictionary() != nullptr);
+    };
+    const QMetaObject::Connection reset = QObject::connect(&model, &QAbstractItemModel::modelReset, noteFill);
+    const QMetaObject::Connection inserted = QObject::connect(&model, &QAbstractItemModel::rowsInserted, noteFill);
     window->OpenFile(second, true);
-    QObject::disconnect(watch);
+    QObject::disconnect(reset);
+    QObject::disconnect(inserted);
     ASSERT_EQ(herd()->path(), native(second));
-    ASSERT_EQ(rowsAtStart.size(), 1u);
-    EXPECT_EQ(rowsAtStart.front(), 3000);
-    EXPECT_TRUE(firstRowAtStart.front().startsWith(QLatin1String("Second "))) << firstRowAtStart.front().toStdString();
+    ASSERT_FALSE(rowsAtFill.empty());
+    EXPECT_EQ(rowsAtFill.back(), 3000);
+    for (const bool begun : loadBegunAtFill) EXPECT_FALSE(begun);
+    // The animals' read began once the list was filled: it handed out an empty list at once.
+    EXPECT_NE(herd()->animals().dictionary(), nullptr);
+    EXPECT_TRUE(list->cell(0, 0).startsWith(QLatin1String("Second "))) << list->cell(0, 0).toStdString();
     EXPECT_EQ(list->rowCount(), 3000);
 }
 
@@ -206,14 +216,14 @@ TEST_F(OpenHerdTest, AWorkersViewOfAnotherFileReadsItsRowsBesideTheProgramsHerd)
     EXPECT_EQ(nameIn(herd()->connection(), 12), QStringLiteral("Ours 12"));
 
     ASSERT_TRUE(testwait::until([&workerDone] { return workerDone; }, "the worker's dictionary"));
-    ASSERT_TRUE(testwait::until([] { return !loadAnimalsDictionary::instance().isRunning(); },
-                                "the program's dictionary"));
+    ASSERT_TRUE(testwait::until([this] { return !herd()->animals().isRunning(); }, "the program's dictionary"));
     ASSERT_TRUE(theirDictionary);
     ASSERT_EQ(theirDictionary->size(), 3000);
     EXPECT_EQ(theirDictionary->find(QStringLiteral("12"))->name, QStringLiteral("Theirs 12"));
-    ASSERT_TRUE(publicVar.animals);
-    ASSERT_EQ(publicVar.animals->size(), 3000);
-    EXPECT_EQ(publicVar.animals->find(QStringLiteral("12"))->name, QStringLiteral("Ours 12"));
+    const std::shared_ptr<const AnimalsDictionary> ourDictionary = herd()->animals().dictionary();
+    ASSERT_TRUE(ourDictionary);
+    ASSERT_EQ(ourDictionary->size(), 3000);
+    EXPECT_EQ(ourDictionary->find(QStringLiteral("12"))->name, QStringLiteral("Ours 12"));
     const lists::SearchListModel& found = searchlist::SearchListParts::of(window->searchPane().lstSearch).model();
     ASSERT_GT(found.rowCount(), 0);
     for (int row = 0; row < found.rowCount(); ++row)

@@ -1,6 +1,7 @@
 // The Animal section's Individual, Tree and Descendants tabs, driven through
 // the real window.
 #include "windows/mainwindow/animalsection.h"
+#include "data/lineage/herdcaches.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "data/animals/animal.h"
@@ -192,7 +193,7 @@ TEST_F(PedigreeTabs, RefreshRebuildsTheDictionaryAndAsksForADog)
     show(QString::number(addAnimal(QStringLiteral("Rex"))), DescendantsTab);
     chooseView(AncestorsView);
     section().treeChanged = true;
-    QSignalSpy replaced(&loadAnimalsDictionary::instance(), &loadAnimalsDictionary::replaced);
+    QSignalSpy replaced(&HerdCaches::of(*publicVar.db).animals().loader(), &loadAnimalsDictionary::replaced);
     QTest::mouseClick(section().btnRefreshDictionary, Qt::LeftButton);
     EXPECT_GE(replaced.count(), 1);
     EXPECT_EQ(section().DescendantsTreeview1->lstDescendantsTree->headings().value(0),
@@ -203,7 +204,7 @@ TEST_F(PedigreeTabs, RefreshRebuildsTheDictionaryAndAsksForADog)
 TEST_F(PedigreeTabs, TheViewShownDuringARebuildLoadsAgainFromTheNewDictionary)
 {
     const QString bella = QString::number(addAnimal(QStringLiteral("Bella")));
-    ASSERT_TRUE(testwait::until([] { return !loadAnimalsDictionary::instance().isRunning(); }, "the open's load"));
+    ASSERT_TRUE(testwait::until([] { return !HerdCaches::of(*publicVar.db).animals().isRunning(); }, "the open's load"));
     show(bella, DescendantsTab);
     chooseView(AncestorsView);
     section().treeChanged = true;

@@ -1,6 +1,7 @@
 // The main window's search pane frame, toolbar, record button bar and
 // section loaders, driven through the real window.
 #include "windows/mainwindow/frmtree.h"
+#include "data/lineage/herdcaches.h"
 #include "windows/mainwindow/searchpane.h"
 
 #include "base/pictures.h"
@@ -648,8 +649,8 @@ TEST_F(SectionLoaders, TheDescendantsPageRebuildsTheDictionaryOnceAfterASaveAndS
 {
     openDatabase();
     window->resize(1024, 768);
-    loadAnimalsDictionary::instance().cancel(); // the open's own load installs nothing more
-    QSignalSpy replaced(&loadAnimalsDictionary::instance(), &loadAnimalsDictionary::replaced);
+    HerdCaches::of(*publicVar.db).animals().cancel(); // the open's own load installs nothing more
+    QSignalSpy replaced(&HerdCaches::of(*publicVar.db).animals().loader(), &loadAnimalsDictionary::replaced);
     window->animalSection().treeChanged = true;
     window->animalSection().tabstripIndividual->setValue(3);
     EXPECT_EQ(replaced.count(), 1);

@@ -4,6 +4,7 @@
 // rename question; the sale records; and what closing tells the calendar.
 
 #include "recordwindowfixture.h"
+#include "data/lineage/herdcaches.h"
 #include "widgets/publicvar.h"
 
 #include "data/pictures/displaygraphics.h"
@@ -381,7 +382,7 @@ TEST_F(RecordSaveTest, AfterASaveThePedigreeGraphKnowsTheNewParents)
 {
     const QString father = addAnimal(QStringLiteral("Rex"), QStringLiteral("male"));
     const QString mother = addAnimal(QStringLiteral("Queen"));
-    ASSERT_NE(pedigreeGraph::current(db.connection()), nullptr);
+    ASSERT_NE(HerdCaches::of(db.connection()).pedigree().current(), nullptr);
     frmAddRecord* window = open();
     type(window, QStringLiteral("txtName"), QStringLiteral("Kit"));
     type(window, QStringLiteral("cboSex"), QStringLiteral("Buck"));
@@ -393,7 +394,7 @@ TEST_F(RecordSaveTest, AfterASaveThePedigreeGraphKnowsTheNewParents)
 
     ASSERT_EQ(added.size(), 1);
     const QString kit = added.front().at(0).toString();
-    const auto graph = pedigreeGraph::current(db.connection());
+    const auto graph = HerdCaches::of(db.connection()).pedigree().current();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->parentId(kit, QStringLiteral("father")), father);
     EXPECT_EQ(graph->parentId(kit, QStringLiteral("mother")), mother);

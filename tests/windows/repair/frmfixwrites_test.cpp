@@ -1,6 +1,7 @@
 // The repair window's long repairs: asked on the GUI thread, written on a
 // worker's own connection while the window turns, told afterwards.
 #include "windows/repair/repairwindowfixture.h"
+#include "data/lineage/herdcaches.h"
 
 #include "data/db/database.h"
 #include "data/lineage/pedigreegraph.h"
@@ -206,8 +207,8 @@ TEST_F(RepairWrites, TheLongRepairsWriteOnAWorkerWhileTheWindowTurns)
         answers.push_back(messages::Answer::No);  // no backup
         Recorded recorded(answers);
         ScriptedInput input(c.typed);
-        (void)pedigreeGraph::current(*publicVar.db);
-        const quint64 pedigreeLoads = pedigreeGraph::loadCount();
+        (void)HerdCaches::of(*publicVar.db).pedigree().current();
+        const quint64 pedigreeLoads = HerdCaches::of(*publicVar.db).pedigree().loadCount();
         std::optional<RunWatch> watch;
         {
             HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
@@ -219,13 +220,13 @@ TEST_F(RepairWrites, TheLongRepairsWriteOnAWorkerWhileTheWindowTurns)
         EXPECT_EQ(watch->herdStatementsWhileWriting(), 0);
         EXPECT_EQ(one(QString::fromLatin1(c.check)), QString::fromLatin1(c.expected));
         // The pedigree follows new parent links; other writes keep the one read before.
-        const std::shared_ptr<const PedigreeGraph> pedigree = pedigreeGraph::current(*publicVar.db);
+        const std::shared_ptr<const PedigreeGraph> pedigree = HerdCaches::of(*publicVar.db).pedigree().current();
         const QString operation = QString::fromLatin1(c.operation);
         if (operation == QLatin1String("Relink Parents")) {
             EXPECT_EQ(pedigree->parentId(one(QStringLiteral("SELECT id FROM tree WHERE name = 'ch max'")), QStringLiteral("Father")),
                       one(QStringLiteral("SELECT id FROM tree WHERE name = 'rex'")));
         } else if (operation != QLatin1String("Enter SQL Statement")) {
-            EXPECT_EQ(pedigreeGraph::loadCount(), pedigreeLoads);
+            EXPECT_EQ(HerdCaches::of(*publicVar.db).pedigree().loadCount(), pedigreeLoads);
         }
         ASSERT_FALSE(recorded.shown.empty());
         EXPECT_TRUE(recorded.texts().back().startsWith(QStringLiteral("Operation - %1 completed.")
