@@ -192,9 +192,9 @@ public:
     std::optional<Outcome<Result>> take() const
     {
         if (!state_ || !state_->takeOver() || !*slot_) return std::nullopt;
-        Outcome<Result> outcome = std::move(**slot_);
-        outcome.stopped = outcome.stopped || state_->stop()->load();
+        std::optional<Outcome<Result>> outcome(std::move(**slot_));
         slot_->reset();
+        outcome->stopped = outcome->stopped || state_->stop()->load();
         return outcome;
     }
     // Waits for the work to end, whatever becomes of its hand-back (for an
