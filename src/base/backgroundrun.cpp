@@ -3,6 +3,7 @@
 #include "base/progresspace.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -235,23 +236,47 @@ ReportPause setReportPause(ReportPause pause)
     return std::exchange(holder.pause, std::move(pause));
 }
 
+namespace {
+
+// The runs reading `file` whose work has not ended.
+std::vector<std::shared_ptr<detail::State>> readersOf(const QString& file)
+{
+    std::vector<std::shared_ptr<detail::State>> reading;
+    if (file.isEmpty()) return reading;
+    const std::lock_guard<std::mutex> lock(detail::readers().mutex);
+    // Most writes find no reader at work: the file's names are not looked up.
+    if (detail::readers().runs.empty()) return reading;
+    const QStringList names = detail::namesOf(file);
+    for (const auto& run : detail::readers().runs) {
+        std::shared_ptr<detail::State> state = run.lock();
+        if (!state || state->isFinished()) continue;
+        const QStringList& reads = state->reads();
+        if (std::any_of(reads.begin(), reads.end(), [&names](const QString& name) { return names.contains(name); }))
+            reading.push_back(std::move(state));
+    }
+    return reading;
+}
+
+} // namespace
+
 void endReadersOf(const QString& file)
 {
-    if (file.isEmpty()) return;
-    const QStringList names = detail::namesOf(file);
-    std::vector<std::shared_ptr<detail::State>> reading;
-    {
-        const std::lock_guard<std::mutex> lock(detail::readers().mutex);
-        for (const auto& run : detail::readers().runs) {
-            std::shared_ptr<detail::State> state = run.lock();
-            if (!state) continue;
-            const QStringList& reads = state->reads();
-            if (std::any_of(reads.begin(), reads.end(), [&names](const QString& name) { return names.contains(name); }))
-                reading.push_back(std::move(state));
-        }
-    }
+    const std::vector<std::shared_ptr<detail::State>> reading = readersOf(file);
     for (const auto& state : reading) state->stop()->store(true);
     for (const auto& state : reading) state->waitForWork();
+}
+
+bool readersAtWork(const QString& file) { return !readersOf(file).empty(); }
+
+bool waitForReadersOf(const QString& file, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                   : QDeadlineTimer(milliseconds));
+    for (const auto& state : readersOf(file)) {
+        const qint64 left = deadline.remainingTime();
+        if (!state->waitForWork(left < 0 ? -1 : int(left))) return false;
+    }
+    return true;
 }
 
 } // namespace background

@@ -99,6 +99,13 @@ struct Options {
 // row: at most one opening of the file). GUI thread.
 void endReadersOf(const QString& file);
 
+// For a write on the file from the GUI thread, which would otherwise wait
+// inside SQLite for these runs' read locks: whether runs reading `file` are
+// still at work, and a wait of up to `milliseconds` (-1: no limit) for all
+// of them to end, saying whether they have. Any thread.
+bool readersAtWork(const QString& file);
+bool waitForReadersOf(const QString& file, int milliseconds);
+
 namespace detail {
 
 // What the GUI thread and the worker of one run share.

@@ -385,6 +385,7 @@ struct frmExport::ExportEnd {
     bool written = false;
     bool stopped = false;
     bool split = false;
+    QStringList animalsGone; // in a split, the animals that left the herd
     QString target;
     QString error; // the reason, fit to show
     bool creationFailed = false;
@@ -422,6 +423,7 @@ frmExport::ExportEnd exportOn(db::Connection& herd, const ExportJob& job, const 
     });
     frmExport::ExportEnd end;
     end.split = job.split;
+    if (job.split) end.animalsGone = job.plan.animalIds;
     end.target = run.targetPath();
     if (run.start()) {
         while (!stop.load() && run.step(exportRowsPerSlice)) {
@@ -530,7 +532,7 @@ void frmExport::endExport(const ExportEnd& end)
     // A split changed the herd the user works in: it is shown again with
     // what it now holds. A copy shows the new file among the others.
     if (end.split)
-        Q_EMIT events.showHerd();
+        Q_EMIT events.showHerd(end.animalsGone);
     else
         Q_EMIT events.showOpenPage();
     close();

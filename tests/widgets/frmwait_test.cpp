@@ -4,6 +4,7 @@
 #include "widgets/publicvar.h"
 #include "widgets/windowplacement.h"
 #include "support/publicvarguard.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -91,6 +92,8 @@ TEST_F(WaitWindowTest, EveryLineOfTheMessageStaysClearOfStop)
                 EXPECT_LT(stop.bottom(), wait->ProgressBar1->geometry().top());
                 EXPECT_LT(wait->ProgressBar1->geometry().bottom(), wait->height());
                 EXPECT_EQ(wait->width(), 316);
+                if (size == 16 && onScreen && message.count(QLatin1Char('\n')) == 3)
+                    screenshots::saveScreen(QStringLiteral("wait-four-lines-16"));
                 wait->close();
                 flushDeletes();
             }

@@ -4,6 +4,7 @@
 #include "base/guiwait.h"
 #include "data/lineage/herdcaches.h"
 
+#include "base/backgroundrun.h"
 #include "base/programsettings.h"
 #include "data/db/database.h"
 #include "data/db/undodata.h"
@@ -129,6 +130,28 @@ const HeldWait heldWaits[] = {
      [](GuiWaitTest& t) {
          (void)undoData::setOpeningCopyPause(t.heldAtGate());
          ASSERT_EQ(undoData::startAtOpening(t.path).state, undoData::Started::Copied);
+     },
+     [](GuiWaitTest& t) {
+         return t.herd->exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (4, 'Cora')")) && t.gate.open.load();
+     }},
+    {"a write while a reader of the file holds it", QStringLiteral("Reading the database"),
+     [](GuiWaitTest& t) {
+         // One of the program's readers beside the opening (a list filled
+         // aside): its own connection, a row read and its statement still
+         // open, so that the file stays held until the gate opens.
+         background::Options reading;
+         reading.reads = t.path;
+         (void)background::run<bool>(
+             nullptr,
+             [&t](const std::atomic<bool>&, const background::Report&) {
+                 db::Connection reader;
+                 if (!reader.openReadOnly(t.path, programSettings::databaseKey())) return false;
+                 db::Statement rows = reader.prepare(QStringLiteral("SELECT name FROM tree"));
+                 const bool read = rows.step() == db::Statement::Step::Row;
+                 t.heldAtGate()();
+                 return read;
+             },
+             {}, {}, std::move(reading));
      },
      [](GuiWaitTest& t) {
          return t.herd->exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (4, 'Cora')")) && t.gate.open.load();

@@ -63,16 +63,21 @@ protected:
     }
 
     // Opens the window on the current animal (one row) or on all records,
-    // selects the given rows, presses the button, ticks the boxes in the
-    // chooser, presses OK and waits for the run to end.
-    void run(bool split, int records, const std::vector<int>& boxes, const QList<int>& selected = {})
+    // selects the given rows (and those of the given animals), presses the
+    // button, ticks the boxes in the chooser, presses OK and waits for the
+    // run to end.
+    void run(bool split, int records, const std::vector<int>& boxes, const QList<int>& selected = {},
+             const QStringList& selectedIds = {})
     {
         window->menuBar()->findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
         QPointer<frmExport> exporter = window->findChild<frmExport*>();
         ASSERT_NE(exporter, nullptr);
         exporter->chooseRecords(records);
         ASSERT_TRUE(testwait::until([&] { return !exporter->filling(); }, "the list"));
-        for (const int rowIndex : selected)
+        QList<int> rows = selected;
+        for (int rowIndex = 0; rowIndex < exporter->lstExport->rowCount(); ++rowIndex)
+            if (selectedIds.contains(exporter->lstExport->rowTag(rowIndex).toString())) rows << rowIndex;
+        for (const int rowIndex : rows)
             exporter->lstExport->selectionModel()->select(exporter->lstExport->model()->index(rowIndex, 0),
                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::mouseClick(split ? exporter->cmdExportSplit : exporter->cmdExportDatabase, Qt::LeftButton);
@@ -489,6 +494,51 @@ TEST_F(ExportDatabase, TheWholeListIsAskedFirstAndASplitEndsOnTheHerdWithItsList
         EXPECT_EQ(removalBar, c.written ? 3 - c.left + 1 : 0) << "the rows that leave and their links";
         EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
         if (c.left == 1) screenshots::saveScreen(QStringLiteral("split-end-herd"));
+        if (frmExport* exporter = window->findChild<frmExport*>()) exporter->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// An animal that left the herd in a split is gone from the main window as a
+// deleted one is: the current animal, if it went, is none (the subject line
+// and the Animal section no longer show it, nothing saves onto it), and one
+// that stayed stays current.
+TEST_F(ExportDatabase, ACurrentAnimalThatLeftInASplitIsNoneAsAfterItsDeletion)
+{
+    const struct {
+        const char* what;
+        const char* current;
+        bool gone;
+    } cases[] = {
+        {"the current animal split off", "Rex", true},
+        {"another animal split off", "Dot", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        QFile::remove(target());
+        const QString rex = animal(QStringLiteral("Rex"));
+        const QString dot = animal(QStringLiteral("Dot"));
+        const QString current = c.gone ? rex : dot;
+        window->searchAgain();
+        RecordList* list = window->searchPane().lstSearch;
+        const int row = static_cast<int>(window->searchPane().searchListIds().indexOf(current));
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+        ASSERT_EQ(publicVar.A->id, current);
+        ASSERT_TRUE(window->animalSection().grpIndividual->title().startsWith(QString::fromLatin1(c.current)));
+
+        ScriptedInput name(QStringLiteral("herd2"));
+        ScriptedProgress progress;
+        messages.answer(messages::Answer::No);  // no backup
+        run(true, frmExport::AllRecords, {}, {}, {rex});
+        ASSERT_EQ(inHerd("SELECT id FROM tree"), (Rows{{dot}})) << "Rex went, Dot stayed";
+
+        EXPECT_EQ(publicVar.A->id, c.gone ? QString() : dot);
+        EXPECT_FALSE(window->lblSubjectAnimal->text().contains(QStringLiteral("Rex")));
+        EXPECT_FALSE(window->animalSection().grpIndividual->title().contains(QStringLiteral("Rex")));
+        EXPECT_FALSE(window->animalSection().lblIndividual->toPlainText().contains(QStringLiteral("Rex")));
+        EXPECT_EQ(window->searchPane().searchListIds(), QStringList{dot});
         if (frmExport* exporter = window->findChild<frmExport*>()) exporter->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,6 +1,7 @@
 #include "data/db/database.h"
 #include "data/db/filecopies.h"
 
+#include "base/backgroundrun.h"
 #include "base/guiwait.h"
 #include "base/language.h"
 #include "base/worklock.h"
@@ -215,6 +216,10 @@ quint64 Connection::writeCount(const QString& table) const
     return tableWrites_.value(table.toLower().toUtf8()) + unreported_;
 }
 
+bool Connection::transactionWrote() const { return wroteInTransaction_ && handle_ && !sqlite3_get_autocommit(handle_); }
+
+void Connection::noteWriteStep() { wroteInTransaction_ = handle_ && !sqlite3_get_autocommit(handle_); }
+
 void Connection::refuseWhileWriterElsewhere()
 {
     errorCode_ = SQLITE_BUSY;
@@ -263,6 +268,7 @@ bool Connection::begin()
     if (depth_ == 0) {
         if (!exec(QStringLiteral("BEGIN"))) return false;
         rollbackOnly_ = false;
+        wroteInTransaction_ = false;
     }
     ++depth_;
     return true;
@@ -427,8 +433,20 @@ Statement::Step Statement::step()
         guiWait::wait(language::gl(QStringLiteral("Saving the copy of the database for Undo")),
                       [path](int milliseconds) { return fileCopies::waitUntilCopied(path, milliseconds); });
     }
+    // The write's commit waits until the program's own readers of the file
+    // (a list filled aside, the reads beside an opening) have let go of it:
+    // on the GUI thread that wait comes first, inside the wait window, not
+    // in SQLite's busy wait. Once the transaction has written it holds the
+    // file, and readers that start later wait for it instead.
+    if (startsWrite && !connection_->transactionWrote() && guiWait::onGuiThread()) {
+        const QString path = connection_->path();
+        if (background::readersAtWork(path))
+            guiWait::wait(language::gl(QStringLiteral("Reading the database")),
+                          [path](int milliseconds) { return background::waitForReadersOf(path, milliseconds); });
+    }
     const int rc = sqlite3_step(stmt_);
     connection_->noteResult(rc);
+    if (startsWrite) connection_->noteWriteStep();
     if (rc == SQLITE_ROW) return Step::Row;
     if (rc == SQLITE_DONE) return Step::Done;
     return Step::Error;

@@ -108,6 +108,10 @@ private:
 
     // The error of a write this connection refuses while a worker writes.
     void refuseWhileWriterElsewhere();
+    // Whether the open transaction has written (and so holds the file's
+    // write lock until it ends); told by each write's step.
+    bool transactionWrote() const;
+    void noteWriteStep();
 
     bool openWith(const QString& path, const QByteArray& key, int accessFlags);
     static void noteRowWritten(void* connection, int operation, const char* database, const char* table,
@@ -127,6 +131,7 @@ private:
     int depth_ = 0;
     int writersElsewhere_ = 0;
     bool rollbackOnly_ = false;
+    bool wroteInTransaction_ = false;
     std::function<void()> afterCommit_;
     int errorCode_ = 0;
     QString errorMessage_;

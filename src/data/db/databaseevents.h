@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class DatabaseEvents : public QObject {
     Q_OBJECT
@@ -31,8 +32,9 @@ Q_SIGNALS:
     // Show the open page (a file the open database was closed for is busy).
     void showOpenPage();
     // Show the open herd (not the open page) with its list read again:
-    // records left it through another window.
-    void showHerd();
+    // records left it through another window, these animals among them
+    // (the current animal, if one of them, is none again).
+    void showHerd(const QStringList& animalsGone);
     // Open the support request with this subject (after an error the user
     // should report).
     void supportRequested(const QString& subject);

@@ -73,9 +73,12 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::listDatabases, this, [this] { openPage().listDatabases(); });
     connect(&events, &DatabaseEvents::removeDatabaseList, this, [this] { openPage().removeDatabaseList(); });
     connect(&events, &DatabaseEvents::showOpenPage, this, [this] { DisplayOpenPageInfo(true); });
-    connect(&events, &DatabaseEvents::showHerd, this, [this] {
+    connect(&events, &DatabaseEvents::showHerd, this, [this](const QStringList& animalsGone) {
+        // Before anything shows the current animal again.
+        const bool currentGone = forgetAnimalsGone(animalsGone);
         if (openPageShown()) DisplayOpenPageInfo(false);
         searchAgain();
+        if (currentGone) refreshTab();
     });
     connect(&events, &DatabaseEvents::supportRequested, this,
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });

@@ -150,6 +150,10 @@ public:
     void SetCurrentAnimal(const QString& id) override;
     // The closed file's animal leaves the subject line and the Animal section.
     void forgetCurrentAnimal() override;
+    // Animals that left the file (for another one) go from the window as
+    // deleted ones do: a current one among them is none, nothing goes on
+    // showing it or saves onto it. True when the current animal went.
+    bool forgetAnimalsGone(const QStringList& animalsGone);
     QString setTitle(const QString& text) const;
     void RunTabProcess(const QString& tabCaption) override;
     void refreshTab() override;

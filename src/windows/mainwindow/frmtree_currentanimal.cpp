@@ -35,6 +35,15 @@ void frmTree::forgetCurrentAnimal()
     animalSection().showNoAnimal();
 }
 
+bool frmTree::forgetAnimalsGone(const QStringList& animalsGone)
+{
+    if (animalsGone.isEmpty()) return false;
+    markAnimalsChanged();
+    if (!publicVar.A || publicVar.A->id.isEmpty() || !animalsGone.contains(publicVar.A->id)) return false;
+    forgetCurrentAnimal();
+    return true;
+}
+
 QString frmTree::setTitle(const QString& text) const
 {
     if (!publicVar.A) return QString();
