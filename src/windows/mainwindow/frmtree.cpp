@@ -75,7 +75,8 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::showOpenPage, this, [this] { DisplayOpenPageInfo(true); });
     connect(&events, &DatabaseEvents::showHerd, this, [this] {
         if (openPageShown()) DisplayOpenPageInfo(false);
-        searchAgain();
+        // Read on a worker: the whole herd read again after a long write.
+        searchPane().searchCharacterAside();
     });
     connect(&events, &DatabaseEvents::supportRequested, this,
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
