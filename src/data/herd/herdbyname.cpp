@@ -103,7 +103,7 @@ std::vector<Stretch> stretchesFor(db::Connection& connection, std::optional<int>
     QVariantList ids;
     for (int pick = 0; pick < picks; ++pick) {
         marks << QStringLiteral("?");
-        ids << qint64(quint64(span->first) + width / quint64(picks) * quint64(pick));
+        ids << qint64(quint64(span->first) + quint64(static_cast<long double>(width) * pick / picks));
     }
     db::Statement picked = connection.prepare(
         QStringLiteral("SELECT name, id FROM tree WHERE id IN (%1) AND name IS NOT NULL ORDER BY name, id")

@@ -504,10 +504,7 @@ bool fillWholeHerd(const Herd& herd, SearchListModel& listBox, const Conditions&
     if (!connection) return false;
     std::optional<std::vector<qint64>> ids;
     if (pane.simpleSearch) ids = pane.simpleSearch->wholeHerd(*connection, pane.showPrefix);
-    if (!pane.showPrefix) {
-        if (ids) herd.byName().keep(*connection, *ids);
-        else ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
-    }
+    if (!ids && !pane.showPrefix) ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
     if (!ids) return false;
     listBox.setIds(connection, std::move(*ids));
     return true;

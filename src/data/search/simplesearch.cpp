@@ -167,6 +167,12 @@ std::vector<qint64> SimpleSearch::Ids::all() const
 
 void SimpleSearch::forget() { kept_.clear(); }
 
+bool SimpleSearch::holdsWholeHerd() const
+{
+    return !kept_.empty() && kept_.front().storedText.isEmpty() && !request_.titles && !request_.myStockOnly
+           && request_.group.isEmpty();
+}
+
 std::optional<std::vector<qint64>> SimpleSearch::wholeHerd(db::Connection& connection, bool titles) const
 {
     if (kept_.empty() || !kept_.front().storedText.isEmpty() || request_.titles != titles || request_.myStockOnly

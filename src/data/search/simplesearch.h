@@ -73,6 +73,10 @@ public:
     // few animals without a name come from `connection`: the empty text
     // passes over those with no call name or tag either.
     std::optional<std::vector<qint64>> wholeHerd(db::Connection& connection, bool titles) const;
+    // Whether the last run kept the result of the empty text by name (with
+    // no own stock or group): wholeHerd's first check, with no look at the
+    // file.
+    bool holdsWholeHerd() const;
 
     // A search read on a worker's own connection to the herd's file, for
     // `adopt` on the herd's side.

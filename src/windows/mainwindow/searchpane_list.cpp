@@ -158,9 +158,10 @@ void SearchPane::searchCharacter()
             herd ? herd->sharedConnection() : std::make_shared<db::Connection>();
         // The whole herd this search may let go of, or has just read, stays
         // with the herd, which keeps it current for "All Records".
-        keepWholeHerd(herd.get());
-        std::vector<qint64> ids = simpleSearch_.run(*connection, simpleRequest());
-        keepWholeHerd(herd.get());
+        const lists::SimpleSearchRequest request = simpleRequest();
+        if (request.myStockOnly || !request.group.isEmpty() || request.titles) keepWholeHerd(herd.get());
+        std::vector<qint64> ids = simpleSearch_.run(*connection, request);
+        if (!simpleSearch_.narrowed()) keepWholeHerd(herd.get());
         showSimpleSearch(connection, std::move(ids));
     });
     if (!filled) lstSearch->show();
@@ -168,7 +169,7 @@ void SearchPane::searchCharacter()
 
 void SearchPane::keepWholeHerd(Herd* herd) const
 {
-    if (!herd || herd->byName().standsFor(herd->connection())) return;
+    if (!herd || !simpleSearch_.holdsWholeHerd() || herd->byName().standsFor(herd->connection())) return;
     if (const std::optional<std::vector<qint64>> whole = simpleSearch_.wholeHerd(herd->connection(), false))
         herd->byName().keep(herd->connection(), *whole);
 }

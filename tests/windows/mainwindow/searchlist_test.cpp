@@ -428,7 +428,7 @@ TEST_F(SimpleSearch, RunsOnEveryKeystroke)
 TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
 {
     for (const char* name : {"Dawn", "Daisy", "Dot", "Bob", "Cole"}) addNamed(QString::fromUtf8(name));
-    window->searchPane().txtFind->clear();
+    type(QString());
     ASSERT_EQ(listed(), (QStringList{"Bob", "Cole", "Daisy", "Dawn", "Dot"}));
     struct Case {
         const char* title;
@@ -455,7 +455,7 @@ TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
         QTest::keyClick(window->searchPane().txtFind, 'd');
         EXPECT_EQ(listed(), (QStringList{"Daisy", "Dawn", "Dot"}));
         EXPECT_TRUE(window->searchPane().simpleSearch().narrowed());
-        window->searchPane().txtFind->clear();
+        type(QString());
     }
 }
 
