@@ -6,6 +6,8 @@
 #include "widgets/publicvar.h"
 #include "data/lineage/animalsdictionary.h"
 #include "data/db/database.h"
+#include "data/db/dataconnect.h"
+#include "data/db/recordset.h"
 #include "data/db/undodata.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"
@@ -161,5 +163,58 @@ void BM_FilterSearch(benchmark::State& state)
     state.counters["bare_pass_ms"] = double(timer.nsecsElapsed()) / 1e6;
 }
 BENCHMARK(BM_FilterSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// One animal's record saved as it was (its notes written back), as a user's
+// save changes the file.
+bool saveOneAnimal(int saved)
+{
+    const QString id = QString::number(1 + (saved * 7919) % benchherd::herdSize());
+    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
+    if (!rs || !rs->edit()) return false;
+    const QString notes = dataConnect::GetFieldString(rs.get(), QStringLiteral("notes"), true);
+    if (!rs->setValue(QStringLiteral("notes"), notes)) return false;
+    return dataConnect::UpdateEdits(*publicVar.db, publicVar.settings(), rs.get(), true);
+}
+
+// "All Records" picked in the Filters page right after a save, so the
+// simple search's whole herd of before the save serves no more. Arg 0: the
+// simple search as after opening; 1: with "My stock" ticked, so it holds
+// only the own stock. The save is not counted.
+void BM_FilterSearchAfterSave(benchmark::State& state)
+{
+    HerdWindow window;
+    if (!window.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    if (state.range(0) == 1) window->searchPane().chkMyStock->click();
+    window->searchPane().tabSearch->setValue(1);
+    ComboBox* field = window->searchPane().cboSearch;
+    field->setCurrentIndex(field->findText(QStringLiteral("Status")));
+    ComboBox* value = window->searchPane().cboBreed;
+    value->showPopup();
+    value->hidePopup();
+    const int row = value->findText(QStringLiteral("All Records"));
+    if (row < 0) {
+        state.SkipWithError("the value is not offered");
+        return;
+    }
+    int saved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool blocked = value->blockSignals(true);
+        value->setCurrentIndex(-1);
+        value->blockSignals(blocked);
+        if (!saveOneAnimal(saved++)) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        state.ResumeTiming();
+        value->setCurrentIndex(row);
+        QCoreApplication::processEvents();  // the list repaints
+    }
+    state.counters["rows"] = double(window->searchPane().lstSearch->model()->rowCount());
+}
+BENCHMARK(BM_FilterSearchAfterSave)->ArgName("my_stock")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -157,6 +157,8 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     ++openCount_;
     tableWrites_.clear();
     rowsReported_ = rowsSeen_ = unreported_ = 0;
+    animalRows_.clear();
+    animalRowsBase_ = 0;
     changesSeen_ = sqlite3_total_changes(handle);
     sqlite3_update_hook(handle, &Connection::noteRowWritten, this);
     errorCode_ = 0;
@@ -197,11 +199,29 @@ WriterHold::~WriterHold()
     if (released_) released_();
 }
 
-void Connection::noteRowWritten(void* connection, int, const char*, const char* table, long long)
+void Connection::noteRowWritten(void* connection, int, const char* database, const char* table, long long rowId)
 {
     auto* self = static_cast<Connection*>(connection);
-    ++self->tableWrites_[QByteArray(table).toLower()];
+    const QByteArray name = QByteArray(table).toLower();
+    ++self->tableWrites_[name];
     ++self->rowsReported_;
+    if (name != "tree" || qstrcmp(database, "main") != 0) return;
+    // The older half goes once the log is full: a cache that has not looked
+    // for that long reads the whole herd again.
+    constexpr std::size_t mostKept = 4096;
+    std::vector<qint64>& rows = self->animalRows_;
+    if (rows.size() >= mostKept) {
+        const std::size_t dropped = mostKept / 2;
+        rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(dropped));
+        self->animalRowsBase_ += dropped;
+    }
+    rows.push_back(rowId);
+}
+
+std::optional<std::vector<qint64>> Connection::animalRowsSince(quint64 noted) const
+{
+    if (noted < animalRowsBase_ || noted > animalRowsNoted()) return std::nullopt;
+    return std::vector<qint64>(animalRows_.begin() + std::ptrdiff_t(noted - animalRowsBase_), animalRows_.end());
 }
 
 quint64 Connection::writeCount(const QString& table) const

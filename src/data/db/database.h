@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -93,6 +94,18 @@ public:
     // file count as written through this one, for the caches above.
     void noteWrittenElsewhere(const QString& table);
 
+    // For a cache of the whole herd kept current across this connection's
+    // own writes: the ids of the rows of `tree` it wrote (inserted, changed
+    // or deleted), the latest few thousand kept. `animalRowsNoted` counts
+    // every one noted since the opening; `animalRowsSince` gives those noted
+    // after such a count, in order (an id may come more than once), none
+    // when some of them are no longer kept. `rowsReported` counts the rows
+    // of every table SQLite reported one by one: less than the changes
+    // counted means a write not reported row by row (emptying a table).
+    quint64 animalRowsNoted() const { return animalRowsBase_ + animalRows_.size(); }
+    std::optional<std::vector<qint64>> animalRowsSince(quint64 noted) const;
+    quint64 rowsReported() const { return rowsReported_; }
+
     // One writer at a time: while a long write runs on a worker's own
     // connection to this file (held through a WriterHold), this connection
     // holds no transaction (begin() refuses), refuses every statement that
@@ -122,6 +135,8 @@ private:
     quint64 openCount_ = 0;
     QHash<QByteArray, quint64> tableWrites_; // lower-case table name -> rows written
     quint64 rowsReported_ = 0;
+    std::vector<qint64> animalRows_;  // the latest ids of `tree` written
+    quint64 animalRowsBase_ = 0;      // ids noted before the first kept
     // What writeCount() saw last, to find writes that were not reported.
     mutable qint64 changesSeen_ = 0;
     mutable quint64 rowsSeen_ = 0;

@@ -493,13 +493,18 @@ QString fillSql(const QString& where, const SearchRequest& request, const Search
 // fill, a pass over the index of the stock, has pushed part of it out of the
 // page cache, and a pass in order then reads and decrypts every page again.
 // False when the simple search holds no such list; the list is untouched.
-bool fillWholeHerdFromMemory(const Herd& herd, SearchListModel& listBox, const Conditions& where,
-                             const SearchRequest& request, const SearchPane& pane)
+// By name the herd keeps that list too, and brings it up to date after its
+// own writes (a save, an import) and with "my stock" or a group ticked in
+// the simple search.
+bool fillWholeHerd(const Herd& herd, SearchListModel& listBox, const Conditions& where, const SearchRequest& request,
+                   const SearchPane& pane)
 {
-    if (!pane.simpleSearch || !where.where().isEmpty() || request.byDateAdded) return false;
+    if (!where.where().isEmpty() || request.byDateAdded) return false;
     const std::shared_ptr<db::Connection> connection = herd.sharedConnection();
     if (!connection) return false;
-    std::optional<std::vector<qint64>> ids = pane.simpleSearch->wholeHerd(*connection, pane.showPrefix);
+    std::optional<std::vector<qint64>> ids;
+    if (pane.simpleSearch) ids = pane.simpleSearch->wholeHerd(*connection, pane.showPrefix);
+    if (!ids && !pane.showPrefix) ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
     if (!ids) return false;
     listBox.setIds(connection, std::move(*ids));
     return true;
@@ -578,7 +583,7 @@ void FillCavySearchNames(const Herd& herd, SearchListModel& listBox, const Searc
     if (r.myStockOnly && selection.restrictionMayFollow) where.add(QLatin1String(myStockCondition));
 
     storeCondition(pane, where.condition());
-    if (!fillWholeHerdFromMemory(herd, listBox, where, r, pane))
+    if (!fillWholeHerd(herd, listBox, where, r, pane))
         fillFromStatement(herd.sharedConnection(), listBox, fillSql(where.where(), r, pane), where.values());
     showResults(pane);
 }

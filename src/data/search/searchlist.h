@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -155,6 +156,9 @@ struct SearchPane {
     // The pane's simple search: the whole herd it holds in memory serves a
     // fill with no condition instead of a pass over the index by name.
     const SimpleSearch* simpleSearch = nullptr;
+    // The stretches the whole herd by name is read in otherwise (none: as
+    // many as the read picks for the file).
+    std::optional<int> wholeHerdStretches;
 };
 
 // Fills the list with animals of `herd` (its connection, and its settings for

@@ -167,6 +167,12 @@ std::vector<qint64> SimpleSearch::Ids::all() const
 
 void SimpleSearch::forget() { kept_.clear(); }
 
+bool SimpleSearch::holdsWholeHerd() const
+{
+    return !kept_.empty() && kept_.front().storedText.isEmpty() && !request_.titles && !request_.myStockOnly
+           && request_.group.isEmpty();
+}
+
 std::optional<std::vector<qint64>> SimpleSearch::wholeHerd(db::Connection& connection, bool titles) const
 {
     if (kept_.empty() || !kept_.front().storedText.isEmpty() || request_.titles != titles || request_.myStockOnly
@@ -222,13 +228,48 @@ std::vector<qint64> SimpleSearch::run(db::Connection& connection, const SimpleSe
     return kept_.back().result.ids.all();
 }
 
+std::optional<SimpleSearch::AsideRead> SimpleSearch::readAside(db::Connection& connection,
+                                                               const SimpleSearchRequest& request)
+{
+    AsideRead read;
+    read.request = request;
+    read.text = storedSearchText(request.typed);
+    read.folded = !isAscii(read.text);
+    read.condition = conditionOf(request, read.text);
+    std::optional<Result> rows = readRows(connection, request, read.condition);
+    if (!rows) return std::nullopt;
+    read.result = std::move(*rows);
+    return read;
+}
+
+std::optional<std::vector<qint64>> SimpleSearch::adopt(AsideRead read, db::Connection& connection,
+                                                       const db::Connection::ChangeStamp& readFrom)
+{
+    if (!connection.isOpen() || connection.changeStamp() != readFrom) return std::nullopt;
+    request_ = read.request;
+    condition_ = std::move(read.condition);
+    stamp_ = readFrom;
+    narrowed_ = false;
+    kept_.clear();
+    kept_.push_back({read.text, read.folded, std::move(read.result)});
+    return kept_.back().result.ids.all();
+}
+
 std::optional<SimpleSearch::Result> SimpleSearch::query(db::Connection& connection, const SimpleSearchRequest& request)
+{
+    std::optional<Result> result = readRows(connection, request, condition_);
+    if (result) stamp_ = connection.changeStamp();
+    return result;
+}
+
+std::optional<SimpleSearch::Result> SimpleSearch::readRows(db::Connection& connection, const SimpleSearchRequest& request,
+                                                           const dataConnect::Condition& condition)
 {
     if (!connection.isOpen()) return std::nullopt;
     Result result;
     result.textsPerRow = request.titles ? 1 : 3;
-    db::Statement statement = connection.prepare(statementOf(request, condition_));
-    if (!statement.isValid() || !statement.bindAll(condition_.values)) return std::nullopt;
+    db::Statement statement = connection.prepare(statementOf(request, condition));
+    if (!statement.isValid() || !statement.bindAll(condition.values)) return std::nullopt;
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row) {
         result.ids.push_back(statement.integer(0));
@@ -248,7 +289,6 @@ std::optional<SimpleSearch::Result> SimpleSearch::query(db::Connection& connecti
         }
     }
     if (step == db::Statement::Step::Error) return std::nullopt;
-    stamp_ = connection.changeStamp();
     return result;
 }
 

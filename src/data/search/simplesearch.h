@@ -73,6 +73,23 @@ public:
     // few animals without a name come from `connection`: the empty text
     // passes over those with no call name or tag either.
     std::optional<std::vector<qint64>> wholeHerd(db::Connection& connection, bool titles) const;
+    // Whether the last run kept the result of the empty text by name (with
+    // no own stock or group): wholeHerd's first check, with no look at the
+    // file.
+    bool holdsWholeHerd() const;
+
+    // A search read on a worker's own connection to the herd's file, for
+    // `adopt` on the herd's side.
+    class AsideRead;
+    // The rows of `request` read on `connection` (read-only, beside the
+    // herd's); none when the read fails.
+    static std::optional<AsideRead> readAside(db::Connection& connection, const SimpleSearchRequest& request);
+    // Takes what was read aside as the last run, as if run() had read it on
+    // the herd's `connection`, and gives its ids; none (and nothing changed)
+    // when the file changed since `readFrom`, the herd's stamp as the read
+    // began.
+    std::optional<std::vector<qint64>> adopt(AsideRead read, db::Connection& connection,
+                                             const db::Connection::ChangeStamp& readFrom);
 
 private:
     // The texts the condition tests, for every row of a result, back to
@@ -110,6 +127,8 @@ private:
         Result result;
     };
     std::optional<Result> query(db::Connection& connection, const SimpleSearchRequest& request);
+    static std::optional<Result> readRows(db::Connection& connection, const SimpleSearchRequest& request,
+                                          const dataConnect::Condition& condition);
     static Result narrow(const Result& from, const QString& storedText);
 
     std::vector<Kept> kept_;
@@ -117,6 +136,16 @@ private:
     db::Connection::ChangeStamp stamp_;
     dataConnect::Condition condition_;
     bool narrowed_ = false;
+};
+
+class SimpleSearch::AsideRead {
+private:
+    friend class SimpleSearch;
+    SimpleSearchRequest request;
+    QString text;
+    bool folded = false;
+    dataConnect::Condition condition;
+    Result result;
 };
 
 } // namespace lists

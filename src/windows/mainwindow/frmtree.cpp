@@ -77,7 +77,8 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
         // Before anything shows the current animal again.
         const bool currentGone = forgetAnimalsGone(animalsGone);
         if (openPageShown()) DisplayOpenPageInfo(false);
-        searchAgain();
+        // Read on a worker: the whole herd read again after a long write.
+        searchPane().searchCharacterAside();
         if (currentGone) refreshTab();
     });
     connect(&events, &DatabaseEvents::supportRequested, this,

@@ -5,6 +5,7 @@
 
 #include "data/db/dataconnect.h"
 #include "data/search/simplesearch.h"
+#include "widgets/runinbackground.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
@@ -93,6 +94,10 @@ public:
     void resetSearch();
     void ClearSearch();
     void searchCharacter();
+    // The same search read on a worker after a long write elsewhere (a
+    // split): the list stands empty, "Searching ...", until it comes, and
+    // the window answers meanwhile.
+    void searchCharacterAside();
     void refreshSearch();
     void ShowResultsCount();
     int checkSearchOption();
@@ -179,6 +184,13 @@ private:
     // The list filled again as it was filled: the recent list while Recent
     // is ticked, the simple search otherwise.
     void refillShownList();
+    // The simple search as the pane's controls ask for it.
+    lists::SimpleSearchRequest simpleRequest() const;
+    // Hands the whole herd the simple search holds to the herd, unless the
+    // herd's own list stands for the file already.
+    void keepWholeHerd(Herd* herd) const;
+    // Shows the ids of a simple search and its count.
+    void showSimpleSearch(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids);
 
     mainwindow::SearchPaneHost& host_;
     mainwindow::CurrentAnimal& currentAnimal_;
@@ -195,4 +207,6 @@ private:
     std::vector<std::vector<DesignedPlace>> simpleRows_;
     // The last simple search, which the next keystroke may narrow.
     lists::SimpleSearch simpleSearch_;
+    // The read aside under way, dropped by any later search.
+    background::Run<std::optional<lists::SimpleSearch::AsideRead>> searchAside_;
 };

@@ -16,6 +16,8 @@
 #include "data/herd/herd.h"
 #include "data/herd/recent.h"
 #include "data/db/user.h"
+#include "data/db/errorlog.h"
+#include "base/programsettings.h"
 #include "windows/mainwindow/searchlistdelegate.h"
 #include "windows/records/frmaddrecord.h"
 
@@ -127,26 +129,86 @@ void SearchPane::lstSearch_DoubleClick()
 
 // ------------------------------------------------------------ simple search
 
+lists::SimpleSearchRequest SearchPane::simpleRequest() const
+{
+    return {txtFind->text(), chkShowPrefix->isChecked(), chkMyStock->isChecked(), cboGroup->currentText()};
+}
+
+void SearchPane::showSimpleSearch(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids)
+{
+    SearchListParts& parts = SearchListParts::of(lstSearch);
+    searchSQLWhere = simpleSearch_.condition();
+    parts.model().setShowPrefix(chkShowPrefix->isChecked());
+    parts.model().setIds(connection, std::move(ids));
+    lstSearch->show();
+    ShowResultsCount();
+}
+
 // It runs at each keystroke: a failure is logged, and the list shows what it holds.
 void SearchPane::searchCharacter()
 {
+    // This search answers the controls as they are now.
+    searchAside_.cancel();
+    searchAside_ = {};
     const bool filled = guarded::run("SearchPane.searchCharacter", [this] {
         setResultLine(searchingText);
-        SearchListParts& parts = SearchListParts::of(lstSearch);
-        const lists::SimpleSearchRequest request{txtFind->text(), chkShowPrefix->isChecked(), chkMyStock->isChecked(),
-                                                 cboGroup->currentText()};
         // The list keeps this herd's connection, weakly, for the rows it reads later.
         const std::shared_ptr<Herd> herd = openHerd();
         const std::shared_ptr<db::Connection> connection =
             herd ? herd->sharedConnection() : std::make_shared<db::Connection>();
+        // The whole herd this search may let go of, or has just read, stays
+        // with the herd, which keeps it current for "All Records".
+        const lists::SimpleSearchRequest request = simpleRequest();
+        if (request.myStockOnly || !request.group.isEmpty() || request.titles) keepWholeHerd(herd.get());
         std::vector<qint64> ids = simpleSearch_.run(*connection, request);
-        searchSQLWhere = simpleSearch_.condition();
-        parts.model().setShowPrefix(chkShowPrefix->isChecked());
-        parts.model().setIds(connection, std::move(ids));
-        lstSearch->show();
-        ShowResultsCount();
+        if (!simpleSearch_.narrowed()) keepWholeHerd(herd.get());
+        showSimpleSearch(connection, std::move(ids));
     });
     if (!filled) lstSearch->show();
+}
+
+void SearchPane::keepWholeHerd(Herd* herd) const
+{
+    if (!herd || !simpleSearch_.holdsWholeHerd() || herd->byName().standsFor(herd->connection())) return;
+    if (const std::optional<std::vector<qint64>> whole = simpleSearch_.wholeHerd(herd->connection(), false))
+        herd->byName().keep(herd->connection(), *whole);
+}
+
+void SearchPane::searchCharacterAside()
+{
+    const std::shared_ptr<Herd> herd = openHerd();
+    if (!herd || herd->path().isEmpty()) return searchCharacter();
+    searchAside_.cancel();
+    const std::shared_ptr<db::Connection> connection = herd->sharedConnection();
+    const db::Connection::ChangeStamp readFrom = connection->changeStamp();
+    setResultLine(searchingText);
+    SearchListParts::of(lstSearch).model().setIds(connection, {});
+    lstSearch->show();
+    background::WaitWindow aside;
+    aside.shown = false;  // the empty list and its line are the waiting
+    using Read = std::optional<lists::SimpleSearch::AsideRead>;
+    searchAside_ = background::runInBackground<Read>(
+        this, background::OnFile{connection, programSettings::databaseKey(), false},
+        [request = simpleRequest()](db::Connection& own, const std::atomic<bool>&, const background::Report&) {
+            return lists::SimpleSearch::readAside(own, request);
+        },
+        aside,
+        [this, readFrom, weak = std::weak_ptr<db::Connection>(connection)](background::Outcome<Read> outcome) {
+            searchAside_ = {};
+            const std::shared_ptr<db::Connection> herdConnection = weak.lock();
+            if (!herdConnection) return;
+            if (outcome.failed())
+                (void)Error::writeErrorLog(QStringLiteral("SearchPane.searchCharacterAside"), outcome.failure);
+            std::optional<std::vector<qint64>> ids;
+            if (!outcome.failed() && *outcome.result)
+                ids = simpleSearch_.adopt(std::move(**outcome.result), *herdConnection, readFrom);
+            // Written to meanwhile, or not read: searched here as a keystroke is.
+            if (!ids) return searchCharacter();
+            guarded::run("SearchPane.searchCharacterAside", [&] {
+                keepWholeHerd(openHerd().get());
+                showSimpleSearch(herdConnection, std::move(*ids));
+            });
+        });
 }
 
 void SearchPane::txtFind_TextChange()
@@ -307,8 +369,11 @@ void SearchPane::refreshSearch()
         request.myStockOnly = optCStock->isChecked();
         request.matchMode = checkSearchOption();
         request.byDateAdded = sortByDateAdded;
-        const lists::SearchPane pane{chkShowPrefix->isChecked(), &searchSQLWhere, [this] { ShowResultsCount(); },
-                                     &simpleSearch_};
+        lists::SearchPane pane;
+        pane.showPrefix = chkShowPrefix->isChecked();
+        pane.searchSQLWhere = &searchSQLWhere;
+        pane.showResultsCount = [this] { ShowResultsCount(); };
+        pane.simpleSearch = &simpleSearch_;
         lists::SearchListModel& model = SearchListParts::of(lstSearch).model();
         // Without an open herd there is nothing to list.
         const std::shared_ptr<Herd> herd = openHerd();

@@ -10,6 +10,7 @@
 #include "data/animals/animal.h"
 #include "data/db/dataconnect.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "support/scriptedmessages.h"
 
@@ -274,6 +275,60 @@ TEST_F(FilterLists, ValueListsOfferTheStoredValuesOfTheField)
         open(window->searchPane().cboBreed);
         EXPECT_EQ(rowsOf(window->searchPane().cboBreed), c.rows);
         EXPECT_EQ(window->searchPane().cboBreed->currentText(), "typed");  // typing survives the refill
+    }
+}
+
+// "All Records" picked right after a save lists what the table holds,
+// whatever the simple search showed before it: the whole herd, the own
+// stock, one group, titles. By name the herd's own list serves, brought up
+// to date with the rows the save wrote.
+TEST_F(FilterLists, AllRecordsAfterASaveListsTheTable)
+{
+    struct Case {
+        const char* title;
+        bool myStock = false;
+        QString group;
+        bool titles = false;
+    };
+    const Case cases[] = {
+        {"the whole herd searched", false, {}, false},
+        {"my stock ticked", true, {}, false},
+        {"a group chosen", false, "(Show team)", false},
+        {"titles shown", false, {}, true},
+    };
+    exec("UPDATE tree SET grouped = '(Show team)', prefix = 'Oak' WHERE name IN ('Cole', 'Hope')");
+    SearchPane& pane = window->searchPane();
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        showPage(0);
+        if (pane.chkMyStock->isChecked() != c.myStock) pane.chkMyStock->click();
+        if (pane.chkShowPrefix->isChecked() != c.titles) pane.chkShowPrefix->click();
+        if (!c.group.isEmpty()) {
+            pane.cboGroup_MouseDown(0, 0);
+            const int row = pane.cboGroup->findText(c.group);
+            ASSERT_GE(row, 0);
+            pane.cboGroup->setCurrentIndex(row);
+        }
+        // A save: one animal renamed to sort first, another added.
+        ++saved;
+        exec("UPDATE tree SET name = ? WHERE id = ?", {QStringLiteral("Aa %1").arg(saved), ash});
+        animal(QStringLiteral("Saved %1").arg(saved), {{"prefix", "Elm"}});
+
+        showPage(1);
+        choose(pane.cboBreed, "All Records");
+        QStringList table;
+        auto rs = dataConnect::GetRecordset(*publicVar.db,
+                                            c.titles ? QStringLiteral("SELECT id FROM tree NOT INDEXED ORDER BY prefix, name, id")
+                                                     : QStringLiteral("SELECT id FROM tree NOT INDEXED ORDER BY name, id"));
+        for (; rs && !rs->eof(); rs->moveNext()) table << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
+        EXPECT_EQ(model->ids(), table);
+        if (!c.titles) EXPECT_EQ(window->openHerd()->byName().lastSource(), HerdByName::Source::Updated);
+
+        showPage(0);
+        if (pane.chkMyStock->isChecked()) pane.chkMyStock->click();
+        if (pane.chkShowPrefix->isChecked()) pane.chkShowPrefix->click();
+        if (!c.group.isEmpty()) pane.btnClearGroups_Action();
     }
 }
 

@@ -420,6 +420,45 @@ TEST_F(SimpleSearch, RunsOnEveryKeystroke)
     EXPECT_EQ(listed(), QStringList{"Dawn"});
 }
 
+// At the end of a long write on another connection (a split) the herd is
+// searched again on a worker: until it comes the list stands empty under
+// "Searching ...", and then holds what the file holds, also when the herd's
+// own connection wrote while the read was aside. What was read aside is kept
+// for the next keystroke, as a search of the window's own would be.
+TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
+{
+    for (const char* name : {"Dawn", "Daisy", "Dot", "Bob", "Cole"}) addNamed(QString::fromUtf8(name));
+    type(QString());
+    ASSERT_EQ(listed(), (QStringList{"Bob", "Cole", "Daisy", "Dawn", "Dot"}));
+    struct Case {
+        const char* title;
+        const char* removed;     // by the other connection, as a split removes animals
+        const char* addedAside;  // by the herd's connection while the read is aside; none: nothing
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"nothing written meanwhile", "Bob", nullptr, {"Cole", "Daisy", "Dawn", "Dot"}},
+        {"a save meanwhile", "Cole", "Abe", {"Abe", "Daisy", "Dawn", "Dot"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        db::Connection other;
+        ASSERT_TRUE(other.open(publicVar.db->path(), programSettings::databaseKey()));
+        ASSERT_TRUE(other.exec(QStringLiteral("DELETE FROM tree WHERE name = ?"), {QString::fromUtf8(c.removed)}));
+        other.close();
+        Q_EMIT DatabaseEvents::instance().showHerd();
+        EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("Searching ..."));
+        EXPECT_TRUE(listed().isEmpty());
+        if (c.addedAside) addNamed(QString::fromUtf8(c.addedAside));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !listed().isEmpty(); }, 10000));
+        EXPECT_EQ(listed(), c.listed);
+        QTest::keyClick(window->searchPane().txtFind, 'd');
+        EXPECT_EQ(listed(), (QStringList{"Daisy", "Dawn", "Dot"}));
+        EXPECT_TRUE(window->searchPane().simpleSearch().narrowed());
+        type(QString());
+    }
+}
+
 TEST_F(SimpleSearch, NarrowsToMyStockAndToOneWholeGroup)
 {
     add({.name = "Own", .grouped = "(Show team),", .deceased = "False", .sold = "False", .owner = "True"});
