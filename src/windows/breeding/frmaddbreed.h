@@ -14,7 +14,7 @@ namespace breeding {
 class frmAddBreed : public BreedingWindow {
     Q_OBJECT
 public:
-    frmAddBreed(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddBreed(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The calendar's Add: the mating window (the open one, or a new one in
     // add mode), which then rebuilds and shows the calendar when it closes
@@ -29,10 +29,12 @@ private:
 class frmAddClutch : public BreedingWindow {
     Q_OBJECT
 public:
-    frmAddClutch(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddClutch(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 };
 
-// Puts both windows into the registry in place of their stand-ins.
-void registerWindows(editwindows::EditWindowRegistry& windows, editwindows::TabListOwner& lists, QWidget* parent);
+// Puts both windows into the registry in place of their stand-ins, each
+// made on the herd `openHerd` gives then.
+void registerWindows(editwindows::EditWindowRegistry& windows, editwindows::TabListOwner& lists,
+                     std::function<std::shared_ptr<Herd>()> openHerd, QWidget* parent);
 
 } // namespace breeding

@@ -49,13 +49,13 @@ void AnimalSection::connectChartMenu(ccPedigree& chart)
 void AnimalSection::chartEditAnimal(const QString& id)
 {
     links_.currentAnimal.SetCurrentAnimal(id);
-    frmAddRecord::openForEdit()->pageToRefresh = QStringLiteral("Tree");
+    frmAddRecord::openForEdit(links_.host.openHerd())->pageToRefresh = QStringLiteral("Tree");
 }
 
 void AnimalSection::chartAddPhotos(const QString& id)
 {
     links_.currentAnimal.SetCurrentAnimal(id);
-    frmAddRecord* record = frmAddRecord::openForEdit();
+    frmAddRecord* record = frmAddRecord::openForEdit(links_.host.openHerd());
     record->pageToRefresh = QStringLiteral("Tree");
     record->TabAddRecord->setValue(photosPage);
 }
@@ -76,7 +76,7 @@ void AnimalSection::chartCreateParent(const QString& kind, const QString& id)
     const std::shared_ptr<Herd> herd = links_.host.openHerd();
     if (!herd) return;
     publicVar.editmode = false;
-    frmAddRecord* record = frmAddRecord::openForMissingParent(kind, id);
+    frmAddRecord* record = frmAddRecord::openForMissingParent(links_.host.openHerd(), kind, id);
     // " for " is not translated.
     record->setWindowTitle(language::gl(QStringLiteral("Create new")) + QLatin1Char(' ') + parentWord(kind) +
                            QStringLiteral(" for ") + dataConnect::readAnimal(herd->connection(), id).titleName());

@@ -275,7 +275,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             if (!needDatabase()) return;
             // The window puts an empty animal in the current one's place
             // while it adds; a user who keeps editing an animal keeps it.
-            frmAddRecord::openForNewAnimal();
+            frmAddRecord::openForNewAnimal(host_.openHerd());
         } else if (sameText(name, "btnEdit")) {
             host_.editRecords();
         } else if (sameText(name, "btnNew")) {

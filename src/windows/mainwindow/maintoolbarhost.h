@@ -2,12 +2,15 @@
 // What the toolbar asks of the rest of the main window. The window implements it;
 // the toolbar reaches nothing else of the window.
 
+#include "windows/mainwindow/windowparts.h"
+
 #include <QString>
 
 namespace mainwindow {
 
-class MainToolbarHost {
+class MainToolbarHost : public OpenHerd {
 public:
+    // The toolbar reads from openHerd(): none while no file is open.
     // ---- The window around the toolbar ----
     // Its width: wide windows show the items' captions.
     virtual int windowWidth() const = 0;

@@ -5,6 +5,7 @@
 // it; they reach nothing else of the window.
 
 #include "windows/editwindows/windowspec.h"
+#include "windows/mainwindow/windowparts.h"
 
 #include <QString>
 
@@ -20,8 +21,9 @@ class EditWindowRegistry;
 
 namespace mainwindow {
 
-class RecordBarHost {
+class RecordBarHost : public OpenHerd {
 public:
+    // The commands read from openHerd(): none while no file is open.
     using TabList = editwindows::TabList;
 
     // ---- The sub-tabs' lists, by tab (null for a tab without one) ----

@@ -150,7 +150,7 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
                 askForDatabase();
         } else if (is("Duplicate")) {
             if (databaseOpen())
-                frmAddRecord::duplicateRecord();
+                frmAddRecord::duplicateRecord(openHerd());
             else
                 askForDatabase();
         } else if (is("Create Group")) {

@@ -158,7 +158,7 @@ bool openStoredSale(RecordBarHost& host)
 void runAddRow(RecordBarHost& host, const AddRow& row)
 {
     switch (row.action) {
-    case AddAction::AnimalRecord: frmAddRecord::openForNewAnimal(); break;
+    case AddAction::AnimalRecord: frmAddRecord::openForNewAnimal(host.openHerd()); break;
     case AddAction::AddDocument: host.addDocument(); break;
     case AddAction::EditHealth: host.editHealthNotes(); break;
     case AddAction::OpenWindow:
@@ -210,7 +210,7 @@ void editAnimalRecords(const RecordBarHost& host)
             return;
         }
         if (selectedUpToTwo(host.searchList()->selectionModel()) >= 2) {
-            frmAddRecord::openForMultiEdit(selectedIdsOf(host.searchList()));
+            frmAddRecord::openForMultiEdit(host.openHerd(), selectedIdsOf(host.searchList()));
             return;
         }
         // One selected row made its animal the current one.
@@ -219,7 +219,7 @@ void editAnimalRecords(const RecordBarHost& host)
             return;
         }
         publicVar.editmode = true;
-        frmAddRecord::openForEdit();
+        frmAddRecord::openForEdit(host.openHerd());
     });
 }
 
@@ -309,16 +309,16 @@ void healthNotes(Host& host, const QString&)
     host.editHealthNotes();
 }
 
-void pairs(Host&, const QString& id)
+void pairs(Host& host, const QString& id)
 {
-    const QString name = dataConnect::readAnimal(*publicVar.db, id).titleName();
+    const QString name = dataConnect::readAnimal(host.openHerd()->connection(), id).titleName();
     if (name.isEmpty() || name.contains(QLatin1String("........."))) return;
     const QString question =
         language::gl(QStringLiteral("Do you want to edit the record for")) + QLatin1Char(' ') + name + QLatin1Char('?');
     if (messages::askYesNo(question, language::gl(QStringLiteral("Edit this record")), messages::Icon::Question)
         != messages::Answer::Yes)
         return;
-    frmAddRecord* record = frmAddRecord::openForEdit(id);
+    frmAddRecord* record = frmAddRecord::openForEdit(host.openHerd(), id);
     // Its close refills the Pairs list.
     record->pageToRefresh = QStringLiteral("Litters");
 }

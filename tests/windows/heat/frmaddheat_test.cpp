@@ -36,7 +36,6 @@ protected:
         settings = std::make_shared<User>();
         settings->animalType = QStringLiteral("Dog");
         setLengths("3", "9", "70", "150");
-        publicVar.U = settings;
         lists.options.insert(QStringLiteral("cboHeatOptions"), 2);
     }
     void TearDown() override
@@ -59,7 +58,7 @@ protected:
     {
         if (window) window->close();
         publicVar.editmode = editing;
-        window = new frmAddHeat(lists, nullptr); // deletes itself when closed
+        window = new frmAddHeat(lists, herd(), nullptr); // deletes itself when closed
         return *window;
     }
 
@@ -101,6 +100,13 @@ protected:
             texts << row.join(QLatin1Char(' '));
         }
         return texts.join(QLatin1String("; "));
+    }
+
+    // The herd the main window hands the window: the test's file with the
+    // settings the test sets.
+    std::shared_ptr<Herd> herd() const
+    {
+        return std::make_shared<Herd>(database.shared(), settings, HerdFolders::under(database.folder()));
     }
 
     PublicVarGuard guard;
@@ -383,7 +389,7 @@ TEST_F(HeatWindow, OpenedFromTheCalendarItClosesToTheCalendarAndNamesOnlyASavedC
         calendar->show();
         calendar->lstCalendar->clearRows();
         editwindows::EditWindowRegistry windows(nullptr, lists);
-        windows.setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(lists, nullptr); });
+        windows.setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(lists, herd(), nullptr); });
         publicVar.editmode = false;
         window = frmAddHeat::openFromCalendar(windows);
         ASSERT_TRUE(window);
