@@ -24,10 +24,10 @@ bool isFather(const QString& kind)
     return kind.compare(QLatin1String("father"), Qt::CaseInsensitive) == 0;
 }
 
-QString parentWord(const QString& kind)
+QString parentWord(const Herd* herd, const QString& kind)
 {
-    if (!publicVar.U) return {};
-    return isFather(kind) ? publicVar.U->father : publicVar.U->mother;
+    if (!herd) return {};
+    return isFather(kind) ? herd->user().father : herd->user().mother;
 }
 
 } // namespace
@@ -78,7 +78,7 @@ void AnimalSection::chartCreateParent(const QString& kind, const QString& id)
     publicVar.editmode = false;
     frmAddRecord* record = frmAddRecord::openForMissingParent(links_.host.openHerd(), kind, id);
     // " for " is not translated.
-    record->setWindowTitle(language::gl(QStringLiteral("Create new")) + QLatin1Char(' ') + parentWord(kind) +
+    record->setWindowTitle(language::gl(QStringLiteral("Create new")) + QLatin1Char(' ') + parentWord(links_.host.openHerd().get(), kind) +
                            QStringLiteral(" for ") + dataConnect::readAnimal(herd->connection(), id).titleName());
 }
 

@@ -106,7 +106,7 @@ void AnimalSection::btnRefreshDictionary_MouseUp(int, int)
         loadAnimalsDictionary::instance().LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(),
                                                             publicVar.animals);
         // Not translated: the words are shown as they stand.
-        const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
+        const QString animalType = links_.host.openHerd() ? links_.host.openHerd()->user().animalType : QString();
         DescendantsTreeview1->showPrompt(QStringLiteral("Choose a ") + animalType + QStringLiteral(" from the Search list"));
     }, guarded::Report::LogAndShow);
 }

@@ -193,8 +193,9 @@ void MainToolbar::showFullToolbar(const QString& section)
     fullSection_ = section;
     guarded::run("MainToolbar.showFullToolbar", [&] {
         // The animal word is the user's own and stays untranslated.
-        const QString word = publicVar.U ? publicVar.U->animalType : QStringLiteral("Animal");
-        const QPixmap& addIcon = publicVar.U ? displayGraphics::getIcon(word) : pictures::add();
+        const std::shared_ptr<Herd> herd = host_.openHerd();
+        const QString word = herd ? herd->user().animalType : QStringLiteral("Animal");
+        const QPixmap& addIcon = herd ? displayGraphics::getIcon(word) : pictures::add();
         clearToolbar();
         Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
@@ -308,8 +309,8 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             if (!needDatabase()) return;
             showSettings();
         } else if (sameText(name, "btnErrors")) {
-            if (publicVar.db)
-                Error::checkErrors(publicVar.herd(), desktop::showWrittenFile, duplicateListing::showInSearchList);
+            if (const std::shared_ptr<Herd> herd = host_.openHerd())
+                Error::checkErrors(*herd, desktop::showWrittenFile, duplicateListing::showInSearchList);
         } else if (sameText(name, "btnNews")) {
             host_.showNews();
         } else if (sameText(name, "btnHelp")) {

@@ -40,7 +40,8 @@ pdfs::ChartPicture MainWindowReportSource::weightChartPicture()
 {
     // The chart's drawing area, without the comparison buttons and the slider.
     const weightChart* chart = host_.tabChart(TabList::Weights);
-    return {chart->chartState(), QSizeF(chart->picChart->width(), chart->picChart->height()), publicVar.db};
+    return {chart->chartState(), QSizeF(chart->picChart->width(), chart->picChart->height()),
+            host_.openHerd() ? host_.openHerd()->sharedConnection() : nullptr};
 }
 
 QString MainWindowReportSource::templateName()
@@ -66,7 +67,7 @@ TabList sectionTab(qint64 code)
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title)
 {
     MainWindowReportSource source(host);
-    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), publicVar.herd(),
+    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), *host.openHerd(),
                                             publicVar.frmPrintIsOpen, sections, fromTab, title, source,
                                             [pictures = publicVar.dictPictures](
                                                 pdf::Document& document, const Herd& herd, bool designerOpen,
@@ -83,7 +84,7 @@ void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections)
     const std::shared_ptr<const Animal> animal = publicVar.A;
     if (!animal) return;
     MainWindowReportSource source(host);
-    const Herd herd = publicVar.herd();
+    const Herd herd = *host.openHerd();
     describe::Render render = describe::Render::onGuiThread(herd, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     web::HtmlReportSources sources{render, source, herd, publicVar.frmPrintIsOpen, publicVar.dictPictures.get()};
     const web::HtmlReportOutcome outcome = web::createHtmlReport(*animal, sections, publicVar.htmlFolder, sources);

@@ -57,14 +57,14 @@ const Animal& currentAnimal()
     return publicVar.A ? *publicVar.A : none;
 }
 
-QString animalTypeWord()
+QString animalTypeWord(const Herd* herd)
 {
-    return publicVar.U ? publicVar.U->animalType : QString();
+    return herd ? herd->user().animalType : QString();
 }
 
-bool isEggLayer()
+bool isEggLayer(const Herd* herd)
 {
-    return publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return herd && herd->user().egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 // The chooser shows the name first, then the id; the id's own reaction
@@ -124,7 +124,7 @@ QWidget* reach(EditWindowRegistry& windows, const QString& name, Reach how)
 void openAddWindow(RecordBarHost& host, const AddRow& row)
 {
     if (row.further == Further::HeatSettingsFirst && !host.heatSettingsUsable()) return;
-    const bool clutch = *row.eggLayerWindow && isEggLayer();
+    const bool clutch = *row.eggLayerWindow && isEggLayer(host.openHerd().get());
     const QString name = QString::fromLatin1(clutch ? row.eggLayerWindow : row.window);
     const char* title = clutch ? row.eggLayerTitle : row.title;
 
@@ -148,8 +148,9 @@ void openAddWindow(RecordBarHost& host, const AddRow& row)
 bool openStoredSale(RecordBarHost& host)
 {
     const QString animalId = currentAnimal().id;
-    if (animalId.isEmpty() || !publicVar.db) return false;
-    const std::optional<QString> sale = traderecords::saleOf(*publicVar.db, animalId);
+    const std::shared_ptr<Herd> herd = host.openHerd();
+    if (animalId.isEmpty() || !herd) return false;
+    const std::optional<QString> sale = traderecords::saleOf(herd->connection(), animalId);
     if (!sale) return false;
     if (frmAddSold* window = tabrecordfills::editSale(host, *sale)) mysystem::centreMe(window, false);
     return true;
@@ -243,7 +244,7 @@ void RecordBar::btnGenericAdd_Action()
 {
     publicVar.editmode = false;
     try {
-        if (const AddRow* row = tabrecord::addRowFor(publicVar.activeTab, animalTypeWord())) runAddRow(host_, *row);
+        if (const AddRow* row = tabrecord::addRowFor(publicVar.activeTab, animalTypeWord(host_.openHerd().get()))) runAddRow(host_, *row);
     } catch (const std::exception& error) {
         logUnhandled(error);
     }
@@ -273,8 +274,9 @@ void RecordBar::editTabRecord()
     publicVar.editmode = true;
     try {
         // No settings record: nothing can be matched.
-        if (!publicVar.U) return;
-        const tabrecord::EditRow* row = tabrecord::editRowFor(publicVar.activeTab, publicVar.U->animalType);
+        const std::shared_ptr<Herd> herd = host_.openHerd();
+        if (!herd) return;
+        const tabrecord::EditRow* row = tabrecord::editRowFor(publicVar.activeTab, herd->user().animalType);
         if (!row) return;
         const QString id = row->rowId ? row->rowId(host_) : QString();
         if (row->rowId && id.isEmpty()) return;
@@ -361,7 +363,7 @@ void editWaitingRecord(RecordBarHost& host)
     const QString id = host.tabRowId(TabList::Waiting);
     if (id.isEmpty()) return;
     const std::optional<waitingList::StoredEntry> stored =
-        publicVar.db ? waitingList::read(*publicVar.db, id) : std::nullopt;
+        host.openHerd() ? waitingList::read(host.openHerd()->connection(), id) : std::nullopt;
     frmAddWaiting* waiting = recordfill::reachForEdit<frmAddWaiting>(host, id);
     if (!waiting) return;
     mysystem::centreMe(waiting);
@@ -373,7 +375,7 @@ void editExpenditureRecord(RecordBarHost& host)
     const QString id = host.tabRowId(TabList::Expenditure);
     if (id.isEmpty()) return;
     const std::optional<financeRecords::StoredRecord> stored =
-        publicVar.db ? financeRecords::read(*publicVar.db, id) : std::nullopt;
+        host.openHerd() ? financeRecords::read(host.openHerd()->connection(), id) : std::nullopt;
     frmAddExpenditure* expenditure = recordfill::reachForEdit<frmAddExpenditure>(host, id);
     if (!expenditure) return;
     mysystem::centreMe(expenditure);

@@ -75,6 +75,8 @@ protected:
         settings->gestation = QStringLiteral("63");
         settings->lifeYears = 10;
         settings->autoSave = QStringLiteral("False");
+        // The parents' life spans are still read from the program's settings.
+        publicVar.U = settings;
         publicVar.gIntFontSize = 11;
         publicVar.editmode = false;
         breeding::registerWindows(registry, lists, [this] { return herd(); }, nullptr);
