@@ -59,7 +59,7 @@ void AnimalSection::loadNotes()
         const Animal& animal = *publicVar.A;
         grpIndividual->setTitle(animal.titleName + QLatin1Char(' ') + getCallname());
         fitIndividualHeading();
-        lblIndividual->setPlainText(animalText::getNotes(*links_.host.openHerd(), publicVar.frmPrintIsOpen, animal, true)
+        lblIndividual->setPlainText(animalText::getNotes(publicVar.herd(), publicVar.frmPrintIsOpen, animal, true)
                                     + tagLine(animal.grouped));
     });
 }

@@ -172,5 +172,5 @@ void AnimalSection::cmdFillFamily_Action()
     // Not translated: the title is shown as it stands.
     results->setWindowTitle(QStringLiteral("Same Family Tree"));
     results->txtDisplay->setPlainText(
-        publicVar.A ? animalText::getSiblings(*links_.host.openHerd(), publicVar.frmPrintIsOpen, *publicVar.A) : QString());
+        publicVar.A ? animalText::getSiblings(publicVar.herd(), publicVar.frmPrintIsOpen, *publicVar.A) : QString());
 }

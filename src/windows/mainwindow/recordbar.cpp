@@ -218,7 +218,7 @@ void RecordBar::resetToolbar()
 void RecordBar::setAddCaption()
 {
     const QString tab = publicVar.activeTab;
-    const bool eggLayer = host_.openHerd() && host_.openHerd()->user().egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    const bool eggLayer = publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     if (eggLayer && tab.compare(QLatin1String("Mating"), Qt::CaseInsensitive) == 0)
         btnGenericAdd->setText(language::gl(QStringLiteral("Add Clutch")));
     else

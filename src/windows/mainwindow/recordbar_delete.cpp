@@ -91,9 +91,9 @@ const QString lineEnd = QStringLiteral("\r\n");
 const QString lineEnd = QStringLiteral("\n");
 #endif
 
-QString animalTypeWord(const Herd* herd)
+QString animalTypeWord()
 {
-    return herd ? herd->user().animalType : QString();
+    return publicVar.U ? publicVar.U->animalType : QString();
 }
 
 void say(const char* text)
@@ -239,7 +239,7 @@ void RecordBar::connectDeleteActions()
 void RecordBar::btnGenericDelete_Action()
 {
     try {
-        const DeleteRow* row = recorddelete::deleteRowFor(publicVar.activeTab, animalTypeWord(host_.openHerd().get()));
+        const DeleteRow* row = recorddelete::deleteRowFor(publicVar.activeTab, animalTypeWord());
         if (!row) return;
         switch (row->target) {
         case Target::Animals: deleteSearchListAnimals(host_); break;

@@ -67,7 +67,7 @@ TabList sectionTab(qint64 code)
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title)
 {
     MainWindowReportSource source(host);
-    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), *host.openHerd(),
+    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), publicVar.herd(),
                                             publicVar.frmPrintIsOpen, sections, fromTab, title, source,
                                             [pictures = publicVar.dictPictures](
                                                 pdf::Document& document, const Herd& herd, bool designerOpen,
@@ -84,7 +84,7 @@ void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections)
     const std::shared_ptr<const Animal> animal = publicVar.A;
     if (!animal) return;
     MainWindowReportSource source(host);
-    const Herd herd = *host.openHerd();
+    const Herd herd = publicVar.herd();
     describe::Render render = describe::Render::onGuiThread(herd, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     web::HtmlReportSources sources{render, source, herd, publicVar.frmPrintIsOpen, publicVar.dictPictures.get()};
     const web::HtmlReportOutcome outcome = web::createHtmlReport(*animal, sections, publicVar.htmlFolder, sources);

@@ -30,9 +30,9 @@ bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 using language::gl;
 
 // The first status row: the user's own living, unsold stock.
-QString myStockChoice(const Herd* herd)
+QString myStockChoice()
 {
-    const QString word = herd ? herd->user().animalType : QString();
+    const QString word = publicVar.U ? publicVar.U->animalType : QString();
     return gl("My") + QLatin1Char(' ') + word;
 }
 
@@ -183,21 +183,21 @@ void SearchPane::fillSearchCombos()
 
 void SearchPane::showSpeciesWord(const QString& previousWord)
 {
-    chkMyStock->setText(myStockChoice(openHerd().get()));
+    chkMyStock->setText(myStockChoice());
     const QString previousChoice = gl("My") + QLatin1Char(' ') + previousWord;
     for (ComboBox* value : {cboBreed, cboBreed2}) {
         // The same choice under its new name: nothing to search again.
         const QSignalBlocker quiet(value);
-        if (!previousWord.isEmpty() && same(value->currentText(), previousChoice)) setComboText(value, myStockChoice(openHerd().get()));
+        if (!previousWord.isEmpty() && same(value->currentText(), previousChoice)) setComboText(value, myStockChoice());
     }
     refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);
-    refillValueList(cboBreed2, cboSearch2->currentText(), same(cboBreed->currentText(), myStockChoice(openHerd().get())), cboBreed);
+    refillValueList(cboBreed2, cboSearch2->currentText(), same(cboBreed->currentText(), myStockChoice()), cboBreed);
 }
 
 void SearchPane::GetBreedChoices(ComboBox* field, ComboBox* value)
 {
     emptyList(lstSearch);
-    setComboText(value, same(field->currentText(), QStringLiteral("Ownership")) ? myStockChoice(openHerd().get())
+    setComboText(value, same(field->currentText(), QStringLiteral("Ownership")) ? myStockChoice()
                                                                                 : QStringLiteral("Click to select  > >"));
     AdvancedSearch(!field->currentText().isEmpty());
 }
@@ -237,7 +237,7 @@ bool SearchPane::cboBreed2_MouseDown(int, int)
     // The "contains" prompt stands until the box is pressed.
     setPrompt(cboBreed2, QString());
     // Under the my-stock status the second list offers only the user's stock.
-    const bool myStockOnly = same(cboBreed->currentText(), myStockChoice(openHerd().get()));
+    const bool myStockOnly = same(cboBreed->currentText(), myStockChoice());
     if (same(cboSearch2->currentText(), gl("Date Of Birth"))) {
         host_.showHelpTip(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
                           + gl("To filter by month or date select Contains and use the format yyyy-mm or yyyy-mm-dd"));
@@ -267,7 +267,7 @@ void SearchPane::cboBreed_Change()
         setComboText(cboBreed2, QString());
 
         const QString value = cboBreed->currentText();
-        const bool stockBoxShown = !isAnyOf(value, {gl("All Records"), myStockChoice(openHerd().get()), gl("Purchased Stock")});
+        const bool stockBoxShown = !isAnyOf(value, {gl("All Records"), myStockChoice(), gl("Purchased Stock")});
         optCStock->setVisible(stockBoxShown);
         picHeart->setVisible(stockBoxShown);
         if (isAnyOf(value, {gl("Not My Stock"), gl("Sold Stock"), gl("Deceased Stock"), gl("All Records")})) {
@@ -323,8 +323,8 @@ void SearchPane::optCStock_Action()
 void SearchPane::ClearSearch()
 {
     setComboText(cboSearch, gl("Status"));
-    if (!openHerd()) return;  // no animal word without the settings: the reset stops here
-    setComboText(cboBreed, myStockChoice(openHerd().get()));
+    if (!publicVar.U) return;  // no animal word without the settings: the reset stops here
+    setComboText(cboBreed, myStockChoice());
     setComboText(cboSearch2, QString());
     setComboText(cboBreed2, QString());
     optCStock->hide();

@@ -31,9 +31,9 @@ using searchlist::SearchListParts;
 // The result line while a search runs; never translated.
 const QString searchingText = QStringLiteral("Searching ...");
 
-QString myStockChoice(const Herd* herd)
+QString myStockChoice()
 {
-    const QString word = herd ? herd->user().animalType : QString();
+    const QString word = publicVar.U ? publicVar.U->animalType : QString();
     return language::gl(QStringLiteral("My")) + QLatin1Char(' ') + word;
 }
 
@@ -256,7 +256,7 @@ void SearchPane::ShowResultsCount()
                                      + QStringLiteral(". ") + language::gl(QStringLiteral("Click to view"))
                                      + QLatin1Char('.') + QLatin1Char('\n')
                                      + language::gl(QStringLiteral("Double click to edit")) + QLatin1Char('.'));
-        } else if (cboBreed->currentText().compare(myStockChoice(openHerd().get()), Qt::CaseInsensitive) == 0) {
+        } else if (cboBreed->currentText().compare(myStockChoice(), Qt::CaseInsensitive) == 0) {
             lblResultsFound->setText(language::gl(QStringLiteral("No result found")) + QLatin1Char('\n')
                                      + language::gl(QStringLiteral("Try searching All Records.")));
         } else {

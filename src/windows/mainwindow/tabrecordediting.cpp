@@ -57,14 +57,14 @@ const Animal& currentAnimal()
     return publicVar.A ? *publicVar.A : none;
 }
 
-QString animalTypeWord(const Herd* herd)
+QString animalTypeWord()
 {
-    return herd ? herd->user().animalType : QString();
+    return publicVar.U ? publicVar.U->animalType : QString();
 }
 
-bool isEggLayer(const Herd* herd)
+bool isEggLayer()
 {
-    return herd && herd->user().egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 // The chooser shows the name first, then the id; the id's own reaction
@@ -124,7 +124,7 @@ QWidget* reach(EditWindowRegistry& windows, const QString& name, Reach how)
 void openAddWindow(RecordBarHost& host, const AddRow& row)
 {
     if (row.further == Further::HeatSettingsFirst && !host.heatSettingsUsable()) return;
-    const bool clutch = *row.eggLayerWindow && isEggLayer(host.openHerd().get());
+    const bool clutch = *row.eggLayerWindow && isEggLayer();
     const QString name = QString::fromLatin1(clutch ? row.eggLayerWindow : row.window);
     const char* title = clutch ? row.eggLayerTitle : row.title;
 
@@ -244,7 +244,7 @@ void RecordBar::btnGenericAdd_Action()
 {
     publicVar.editmode = false;
     try {
-        if (const AddRow* row = tabrecord::addRowFor(publicVar.activeTab, animalTypeWord(host_.openHerd().get()))) runAddRow(host_, *row);
+        if (const AddRow* row = tabrecord::addRowFor(publicVar.activeTab, animalTypeWord())) runAddRow(host_, *row);
     } catch (const std::exception& error) {
         logUnhandled(error);
     }
@@ -274,9 +274,8 @@ void RecordBar::editTabRecord()
     publicVar.editmode = true;
     try {
         // No settings record: nothing can be matched.
-        const std::shared_ptr<Herd> herd = host_.openHerd();
-        if (!herd) return;
-        const tabrecord::EditRow* row = tabrecord::editRowFor(publicVar.activeTab, herd->user().animalType);
+        if (!publicVar.U) return;
+        const tabrecord::EditRow* row = tabrecord::editRowFor(publicVar.activeTab, publicVar.U->animalType);
         if (!row) return;
         const QString id = row->rowId ? row->rowId(host_) : QString();
         if (row->rowId && id.isEmpty()) return;

@@ -248,6 +248,30 @@ TEST_F(HeatWindow, SaveStoresTheCycleAsShownAndClosesToTheList)
     EXPECT_FALSE(publicVar.editmode);
 }
 
+// The window reads and writes the herd it was handed, whatever file the
+// program holds open meanwhile.
+TEST_F(HeatWindow, SaveStoresTheCycleInTheHerdTheWindowWasHanded)
+{
+    TestDatabase other;
+    ASSERT_TRUE(other.exec(QStringLiteral("INSERT INTO tree (name, sex, owner, deceased, sold) "
+                                          "VALUES ('Molly', 'female', 'True', 'False', 'False')")));
+    const QString molly = QString::number(other.connection().lastInsertId());
+    publicVar.editmode = false;
+    window = new frmAddHeat(lists, std::make_shared<Herd>(other.shared(), settings, HerdFolders::under(other.folder())),
+                            nullptr);
+    window->picName->setChosen(QStringLiteral("Molly"), molly);
+    pick(*window, 0, day(1, 3, 2024));
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    EXPECT_TRUE(closed()) << "closed";
+    db::Statement rows = other.connection().prepare(
+        QStringLiteral("SELECT nameId, proestrusDate, anestrusDate FROM heat"));
+    ASSERT_EQ(rows.step(), db::Statement::Step::Row);
+    EXPECT_EQ(rows.text(0) + QLatin1Char(' ') + rows.text(1) + QLatin1Char(' ') + rows.text(2),
+              molly + QStringLiteral(" 2024-03-01 2024-05-22"));
+    EXPECT_EQ(rows.step(), db::Statement::Step::Done);
+    EXPECT_EQ(heatRows(), QString()) << "nothing in the program's file";
+}
+
 TEST_F(HeatWindow, UpdateRewritesItsOwnRowAndAGoneRowKeepsTheWindowOpen)
 {
     const QString molly = female("Molly");
