@@ -85,9 +85,7 @@ void frmTree::Event_Close()
         if (!publicVar.VelmoranFolder.isEmpty() && publicVar.splashtopMode) publicVar.gIntFontSize = 11;
     });
     step("writeConfigToFile", [this] { writeConfigToFile(); });
-    step("cleanupBackups", [this] {
-        backupOptions::cleanupBackups(publicVar.backupFolder, herd_ ? herd_->user().deleteBackups : QString());
-    });
+    step("cleanupBackups", [] { backupOptions::cleanupBackups(publicVar.backupFolder, publicVar.U ? publicVar.U->deleteBackups : QString()); });
     step("checkBackup", [this] { checkBackup(); });
     // Only a running event loop can end; asking with none running would end
     // the next one started instead. The end is queued behind what is already

@@ -318,7 +318,7 @@ void frmTree::writeConfigToFile()
 void frmTree::checkBackup()
 {
     guarded::run("frmTree.checkBackup", [&] {
-        const std::shared_ptr<User> settings = herd_ ? herd_->sharedUser() : nullptr;
+        const std::shared_ptr<User> settings = publicVar.U;
         if (!settings || settings->autoBackup.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0) return;
         const QString path = settings->backupPath;
         if (path.contains(QLatin1String("\\\\"))) {
