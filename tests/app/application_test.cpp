@@ -89,7 +89,7 @@ TEST(ApplicationTest, CloseAllFormsSparesMainRecordAndArrangeWindows)
     FreshHome home;
     frmTree* main = frmTree::instance();
     main->show();
-    QPointer<frmAddRecord> record = frmAddRecord::shared();
+    QPointer<frmAddRecord> record = frmAddRecord::shared(main->openHerd());
     QPointer<frmReposition> arrange = designer::frmReposition();
     QWidget contacts;
     contacts.setObjectName(QStringLiteral("frmContacts"));

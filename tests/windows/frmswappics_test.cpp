@@ -295,6 +295,13 @@ protected:
         publicVar.U->storePhotos = QStringLiteral("False");
         max = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Max"));
     }
+    // The herd the main window hands the record window: the test's file with
+    // the settings installed above, which the window's choosers still read
+    // from the program.
+    std::shared_ptr<Herd> herd() const
+    {
+        return std::make_shared<Herd>(db.shared(), publicVar.U, HerdFolders::under(dataFolder.path()));
+    }
     void TearDown() override
     {
         if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
@@ -315,7 +322,7 @@ TEST_F(RecordWindowMovePicture, OpensTheSwapWindowForTheRecordWindowsAnimal)
     start({{"Oakfield_Bella(2).jpg", {40, 30}}, {"Oakfield_Max(2)[Show].jpg", {60, 30}}, {"Oakfield_Max(5).jpg", {70, 30}}},
           {});
     const std::shared_ptr<Animal> current = publicVar.A;
-    frmAddRecord* record = frmAddRecord::openForEdit(max);
+    frmAddRecord* record = frmAddRecord::openForEdit(herd(), max);
     pictureChooser* photos = photosOf(record);
     ASSERT_NE(photos, nullptr);
     ASSERT_TRUE(photos->btnSwapPictures()->isEnabled());
@@ -349,7 +356,7 @@ TEST_F(RecordWindowMovePicture, OpensTheSwapWindowForTheRecordWindowsAnimal)
 TEST_F(RecordWindowMovePicture, ANewAnimalNotYetSavedHasNoPicturesToMove)
 {
     start({{"Oakfield_Bella(2).jpg", {40, 30}}}, {});
-    frmAddRecord* record = frmAddRecord::openForNewAnimal();
+    frmAddRecord* record = frmAddRecord::openForNewAnimal(herd());
     msgs.answer(messages::Answer::No);  // not saved for the Photos page
     pictureChooser* photos = photosOf(record);
     ASSERT_NE(photos, nullptr);

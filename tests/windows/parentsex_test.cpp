@@ -187,7 +187,7 @@ protected:
     // then, when given, its birth date typed).
     bool throughRecordWindow(Role role, const QString& chosen, int number, const QString& born = {})
     {
-        frmAddRecord* record = frmAddRecord::shared();
+        frmAddRecord* record = frmAddRecord::shared(window->openHerd());
         record->show();
         const QString name = QStringLiteral("Newborn%1").arg(number);
         record->control<QLineEdit>(QStringLiteral("txtName"))->setText(name);
@@ -367,7 +367,7 @@ TEST_F(ParentSex, AMultiEditParentBornAfterASelectedAnimalIsLinkedOnlyAfterYes)
         const QString young = animal({{"name", QStringLiteral("Young%1").arg(number)}, {"prefix", "Oak"},
                                       {"dob", QString::fromLatin1(c.youngBorn)}});
         const QStringList selected{unknown, young};
-        frmAddRecord* record = frmAddRecord::openForMultiEdit([selected] { return selected; });
+        frmAddRecord* record = frmAddRecord::openForMultiEdit(window->openHerd(), [selected] { return selected; });
         ASSERT_NE(record, nullptr);
         record->show();
         {

@@ -137,8 +137,8 @@ void fitOwnRules(QWidget* control, const QStringList& dateFields)
 
 } // namespace
 
-BreedingWindow::BreedingWindow(const BreedingSpec& spec, editwindows::TabListOwner& lists, QWidget* parent)
-    : EditWindow(spec.window, lists, parent), spec_(spec)
+BreedingWindow::BreedingWindow(const BreedingSpec& spec, editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent)
+    : EditWindow(spec.window, lists, std::move(herd), parent), spec_(spec)
 {
     bindControls();
     frameGroupBoxes();
@@ -215,9 +215,10 @@ void BreedingWindow::connectHandlers()
 // After the common part (mode, kept option, titles and buttons by mode).
 void BreedingWindow::prepareOpen()
 {
-    if (const std::shared_ptr<User> settings = publicVar.U) {
-        lblMaleTitle->setText(settings->father);
-        lblFemaleTitle->setText(settings->mother);
+    if (const std::shared_ptr<Herd>& herd = this->herd()) {
+        const User& settings = herd->user();
+        lblMaleTitle->setText(settings.father);
+        lblFemaleTitle->setText(settings.mother);
         refitText(lblMaleTitle);
         refitText(lblFemaleTitle);
     }
@@ -258,7 +259,7 @@ void BreedingWindow::showDueDate()
 {
     QLabel* due = specControl<QLabel>(spec_.dueLabel);
     const std::optional<QDate> date =
-        breedingRecords::dueDate(textOf(spec_.firstDate), publicVar.U ? publicVar.U->gestation : QString());
+        breedingRecords::dueDate(textOf(spec_.firstDate), herd() ? herd()->user().gestation : QString());
     due->setText(date ? gl("Due") + QLatin1Char(' ') + mysystem::cShortDate(QDateTime(*date, QTime(0, 0)))
                       : QString());
     refitText(due);
@@ -289,7 +290,7 @@ QLineEdit* BreedingWindow::fieldOf(const char* name) const
 void BreedingWindow::saveClicked()
 {
     if (findValidateBoxErrors() || !parentsConfirmed()) return;
-    breedingRecords::CommandCopy copy(publicVar.settings());
+    breedingRecords::CommandCopy copy(settings());
     if (!storedAnew([&] { return updateRow(copy); }, [&] { return insertRow(copy).has_value(); })) return;
     const messages::Answer another = messages::askYesNo(gl(spec_.addAnother) + QLatin1Char('?'),
                                                         gl(spec_.addAnotherTitle), messages::Icon::Question);
@@ -334,7 +335,7 @@ breedingRecords::Columns BreedingWindow::rowColumns() const
         case Source::MotherId: value = picMother->txtId->text(); break;
         case Source::Due: {
             const std::optional<QDate> due =
-                breedingRecords::dueDate(textOf(spec_.firstDate), publicVar.U ? publicVar.U->gestation : QString());
+                breedingRecords::dueDate(textOf(spec_.firstDate), herd() ? herd()->user().gestation : QString());
             if (due) value = due->toString(QStringLiteral("yyyy-MM-dd"));
             break;
         }
@@ -379,7 +380,7 @@ void BreedingWindow::deleteClicked()
         messages::askYesNo(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'),
                            gl("Delete Record"), messages::Icon::Question);
     if (sure != messages::Answer::Yes) return;
-    breedingRecords::CommandCopy copy(publicVar.settings());
+    breedingRecords::CommandCopy copy(settings());
     const rowWrite::Outcome outcome = onDatabase(
         [&](db::Connection& connection) { return breedingRecords::deleteRow(connection, rowId(), copy); });
     if (!outcome.written()) messages::msgBox(gl("Failed to delete record"));

@@ -30,7 +30,7 @@ class BreedingWindow : public editwindows::EditWindow {
     Q_OBJECT
 public:
     // Builds the window over `parent` and runs its open steps; the caller shows it.
-    BreedingWindow(const BreedingSpec& spec, editwindows::TabListOwner& lists, QWidget* parent);
+    BreedingWindow(const BreedingSpec& spec, editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
     ~BreedingWindow() override;
 
     const BreedingSpec& spec() const { return spec_; }

@@ -35,7 +35,7 @@ void BreedingWindow::makeRecords()
         messages::msgBox(gl(spec_.noBornDate));
         return;
     }
-    breedingRecords::CommandCopy copy(publicVar.settings());
+    breedingRecords::CommandCopy copy(settings());
     if (!storeRow(copy)) return;
     const QString litterName = Inputbox::getInputbox(gl(spec_.nameCaption), defaultLitterName());
     if (litterName.isEmpty()) {
@@ -43,7 +43,7 @@ void BreedingWindow::makeRecords()
         return;
     }
     const QList<breedingRecords::Young> young = withoutDeclinedNames(plannedYoung(litterName));
-    const breedingRecords::YoungResult made = breedingRecords::insertYoung(*publicVar.db, litter(), young, copy);
+    const breedingRecords::YoungResult made = breedingRecords::insertYoung(herd()->connection(), litter(), young, copy);
     if (!made.error.isEmpty()) {
         messages::msgBox(QStringLiteral("Error saving record - ") + made.error);
         return;
@@ -61,7 +61,7 @@ void BreedingWindow::makeRecords()
 // The row as the window's mode says; a new row makes the window edit it.
 bool BreedingWindow::storeRow(breedingRecords::CommandCopy& copy)
 {
-    if (!publicVar.db) return false;
+    if (!herd()) return false;
     if (mode() == editwindows::Mode::Edit) {
         if (updateRow(copy)) return true;
         messages::msgBox(gl("Record failed to update"));
@@ -111,12 +111,12 @@ QList<breedingRecords::Young> BreedingWindow::withoutDeclinedNames(const QList<b
 {
     QStringList names;
     for (const breedingRecords::Young& one : young) names << one.name;
-    const QStringList taken = breedingRecords::takenNames(*publicVar.db, names);
+    const QStringList taken = breedingRecords::takenNames(herd()->connection(), names);
     QList<breedingRecords::Young> kept;
     for (const breedingRecords::Young& one : young) {
         const QString shown = validate::rpa(one.name);
         if (taken.contains(one.name)
-            && !userQuestions::goesOn(lists::similarNameQuestion(*publicVar.db, QString(), shown, records::tableName(records::Table::Animals), QString()))) {
+            && !userQuestions::goesOn(lists::similarNameQuestion(herd()->connection(), QString(), shown, records::tableName(records::Table::Animals), QString()))) {
             messages::msgBox(QStringLiteral("A record exists for ") + shown);
             continue;
         }

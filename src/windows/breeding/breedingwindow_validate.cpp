@@ -34,9 +34,9 @@ bool isNumber(const QString& text)
 }
 
 // The settings' words stand as the breeder wrote them.
-QString wordOf(Word word)
+QString wordOf(const Herd* herd, Word word)
 {
-    const std::shared_ptr<User> settings = publicVar.U;
+    const User* settings = herd ? &herd->user() : nullptr;
     switch (word) {
     case Word::None: return {};
     case Word::Breed: return gl("breed");
@@ -53,9 +53,9 @@ QString withDateHint(const char* request)
     return gl(request) + lineBreak + gl("Use yyyy-mm-dd if your local date format causes errors.");
 }
 
-QString birthDate(const QString& id)
+QString birthDate(db::Connection& connection, const QString& id)
 {
-    const mysystem::Date born = dataConnect::readAnimal(*publicVar.db, id).dob();
+    const mysystem::Date born = dataConnect::readAnimal(connection, id).dob();
     return born ? born->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
@@ -79,7 +79,7 @@ QString BreedingWindow::collectFaults()
     for (const CheckLine& line : spec_.checks) {
         switch (line.check) {
         case Check::Chosen:
-            if (textOf(line.control).isEmpty()) lines << gl("Please choose a") + QLatin1Char(' ') + wordOf(line.word);
+            if (textOf(line.control).isEmpty()) lines << gl("Please choose a") + QLatin1Char(' ') + wordOf(herd().get(), line.word);
             break;
         case Check::Dates:
             if (const QString fault = dateFault(); !fault.isEmpty()) lines << fault;
@@ -88,7 +88,7 @@ QString BreedingWindow::collectFaults()
         case Check::Count: {
             const QString count = textOf(line.control);
             if (count.isEmpty() || isNumber(count)) break;
-            const QString word = wordOf(line.word);
+            const QString word = wordOf(herd().get(), line.word);
             lines << (line.word == Word::None ? QString() : word + QLatin1Char(' ')) + gl(line.text);
             break;
         }
@@ -116,7 +116,7 @@ QString BreedingWindow::dateFault()
     }
     const std::optional<QDate> bornDate = breedingRecords::readDate(born);
     if (!bornDate) return withDateHint(spec_.dates.bornNoDate);
-    const qint64 days = breedingRecords::gestationDays(publicVar.U ? publicVar.U->gestation : QString());
+    const qint64 days = breedingRecords::gestationDays(herd() ? herd()->user().gestation : QString());
     const QDate first = bornDate->addDays(-days);
     fieldOf(spec_.firstDate)
         ->setText(first.isValid() ? first.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00")
@@ -135,14 +135,14 @@ QString BreedingWindow::futureBirthFault() const
 
 bool BreedingWindow::parentsConfirmed() const
 {
-    return userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, publicVar.settings(), parentLink::Parent::Father, picFather->txtId->text()))
-           && userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, publicVar.settings(), parentLink::Parent::Mother, picMother->txtId->text()));
+    return userQuestions::goesOn(parentLink::sexConfirmation(herd()->connection(), settings(), parentLink::Parent::Father, picFather->txtId->text()))
+           && userQuestions::goesOn(parentLink::sexConfirmation(herd()->connection(), settings(), parentLink::Parent::Mother, picMother->txtId->text()));
 }
 
 QString BreedingWindow::parentsWarning() const
 {
-    return mysystem::checkpossibleMate(QStringLiteral("m"), QStringLiteral("f"), birthDate(picFather->txtId->text()),
-                                       birthDate(picMother->txtId->text()));
+    return mysystem::checkpossibleMate(QStringLiteral("m"), QStringLiteral("f"), birthDate(herd()->connection(), picFather->txtId->text()),
+                                       birthDate(herd()->connection(), picMother->txtId->text()));
 }
 
 } // namespace breeding

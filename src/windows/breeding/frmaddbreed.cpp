@@ -19,7 +19,7 @@ QString nameOf(const BreedingSpec& spec)
 
 } // namespace
 
-frmAddBreed::frmAddBreed(editwindows::TabListOwner& lists, QWidget* parent) : BreedingWindow(matingSpec(), lists, parent)
+frmAddBreed::frmAddBreed(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent) : BreedingWindow(matingSpec(), lists, std::move(herd), parent)
 {
 }
 
@@ -37,23 +37,28 @@ frmAddBreed* frmAddBreed::openFromCalendar(editwindows::EditWindowRegistry& wind
 // breeder's own stock: say so when it will not.
 void frmAddBreed::backToCalendar() const
 {
-    if (!savedFemaleId().isEmpty() && !dataConnect::GetStatusMyStock(*publicVar.db, savedFemaleId())) {
+    if (!savedFemaleId().isEmpty() && !dataConnect::GetStatusMyStock(herd()->connection(), savedFemaleId())) {
         messages::msgBox(language::gl(
             QStringLiteral("This mating has been saved but it wont appear in the calendar as it is not your stock.")));
     }
-    frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
+    frmCalendar* calendar = frmCalendar::instance(herd());
     calendar->loadCalendar(false);
     calendar->show();
 }
 
-frmAddClutch::frmAddClutch(editwindows::TabListOwner& lists, QWidget* parent) : BreedingWindow(clutchSpec(), lists, parent)
+frmAddClutch::frmAddClutch(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent) : BreedingWindow(clutchSpec(), lists, std::move(herd), parent)
 {
 }
 
-void registerWindows(editwindows::EditWindowRegistry& windows, editwindows::TabListOwner& lists, QWidget* parent)
+void registerWindows(editwindows::EditWindowRegistry& windows, editwindows::TabListOwner& lists,
+                     std::function<std::shared_ptr<Herd>()> openHerd, QWidget* parent)
 {
-    windows.setFactory(nameOf(matingSpec()), [&lists, parent]() -> QWidget* { return new frmAddBreed(lists, parent); });
-    windows.setFactory(nameOf(clutchSpec()), [&lists, parent]() -> QWidget* { return new frmAddClutch(lists, parent); });
+    windows.setFactory(nameOf(matingSpec()), [&lists, openHerd, parent]() -> QWidget* {
+        return new frmAddBreed(lists, openHerd(), parent);
+    });
+    windows.setFactory(nameOf(clutchSpec()), [&lists, openHerd, parent]() -> QWidget* {
+        return new frmAddClutch(lists, openHerd(), parent);
+    });
 }
 
 } // namespace breeding

@@ -14,7 +14,7 @@ namespace breeding {
 class frmAddBreed : public BreedingWindow {
     Q_OBJECT
 public:
-    frmAddBreed(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddBreed(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The calendar's Add: the mating window (the open one, or a new one in
     // add mode), which then rebuilds and shows the calendar when it closes
@@ -29,10 +29,12 @@ private:
 class frmAddClutch : public BreedingWindow {
     Q_OBJECT
 public:
-    frmAddClutch(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddClutch(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 };
 
-// Registers the factories of both windows with the registry, under their names.
-void registerWindows(editwindows::EditWindowRegistry& windows, editwindows::TabListOwner& lists, QWidget* parent);
+// Registers the factories of both windows with the registry, under their
+// names; each window is made on the herd `openHerd` gives then.
+void registerWindows(editwindows::EditWindowRegistry& windows, editwindows::TabListOwner& lists,
+                     std::function<std::shared_ptr<Herd>()> openHerd, QWidget* parent);
 
 } // namespace breeding

@@ -56,9 +56,9 @@ const QString createGroupItem = QStringLiteral("Create Group");
 
 const char* const frmAddBulkMating::windowName = editwindows::recordWindows("frmAddBulkMating");
 
-frmAddBulkMating::frmAddBulkMating(editwindows::TabListOwner& lists, std::function<bool()> showTitles,
+frmAddBulkMating::frmAddBulkMating(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, std::function<bool()> showTitles,
                                    QWidget* parent)
-    : EditWindow(bulkSpec, lists, parent)
+    : EditWindow(bulkSpec, lists, std::move(herd), parent)
 {
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_BULKMATING_CONTROLS(OSTREVANE_BIND_CONTROL)

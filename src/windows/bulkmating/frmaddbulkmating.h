@@ -39,7 +39,7 @@ class frmAddBulkMating : public editwindows::EditWindow {
 public:
     // Built over `parent` (the main window) and shown; `showTitles` tells
     // whether the main window's "Titles" box is ticked. Closing deletes it.
-    frmAddBulkMating(editwindows::TabListOwner& lists, std::function<bool()> showTitles, QWidget* parent);
+    frmAddBulkMating(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, std::function<bool()> showTitles, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

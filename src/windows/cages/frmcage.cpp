@@ -100,7 +100,9 @@ frmCage::frmCage(std::shared_ptr<Herd> herd) : ToolWindow(cageSpec, std::move(he
 {
     outputs.editAnimal = [](const QString& id, int order) {
         publicVar.editmode = true;
-        frmAddRecord* record = frmAddRecord::openForEdit(id);
+        // The program's open herd, until this window is handed its own.
+        frmAddRecord* record =
+            frmAddRecord::openForEdit(publicVar.db ? std::make_shared<Herd>(publicVar.herd()) : nullptr, id);
         if (!record) return;
         record->pageToRefresh = QStringLiteral("Cage");
         record->cageSortBy = order;

@@ -55,7 +55,7 @@ void refreshContactsList()
 
 } // namespace
 
-frmAddContact::frmAddContact() : EditWindow(contactSpec, noLists(), nullptr)
+frmAddContact::frmAddContact(std::shared_ptr<Herd> herd) : EditWindow(contactSpec, noLists(), std::move(herd), nullptr)
 {
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_CONTACT_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -80,10 +80,10 @@ frmAddContact::frmAddContact() : EditWindow(contactSpec, noLists(), nullptr)
     setFixedSize(size());
 }
 
-frmAddContact* frmAddContact::shared()
+frmAddContact* frmAddContact::shared(std::shared_ptr<Herd> herd)
 {
     QPointer<frmAddContact>& slot = sharedSlot();
-    if (!slot) slot = new frmAddContact; // deletes itself when closed
+    if (!slot) slot = new frmAddContact(std::move(herd)); // deletes itself when closed
     return slot;
 }
 
@@ -94,7 +94,7 @@ frmAddContact* frmAddContact::sharedIfOpen()
 
 void frmAddContact::prepareOpen()
 {
-    if (!publicVar.editmode && publicVar.U) txtCountry->setText(publicVar.U->country);
+    if (!publicVar.editmode && herd()) txtCountry->setText(herd()->user().country);
 }
 
 void frmAddContact::adding(const QString& title)
@@ -130,8 +130,8 @@ void frmAddContact::editContact(const QString& id, int filterIndex)
     mysystem::centreMe(this, false);
     changeEditMode(true);
     retainCboIndex = filterIndex;
-    const contactRecord::ContactForm stored = [&id] {
-        const std::optional<contactList::Contact> row = contactList::contact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), id);
+    const contactRecord::ContactForm stored = [this, &id] {
+        const std::optional<contactList::Contact> row = contactList::contact(*(herd() ? herd()->sharedConnection() : std::make_shared<db::Connection>()), id);
         return row ? row->fields : contactRecord::ContactForm{};
     }();
     const ProgramWrite writing(*this);
@@ -199,9 +199,9 @@ void frmAddContact::clearForm()
 bool frmAddContact::refused() const
 {
     const contactRecord::ContactForm typed = form();
-    const QString reason = ContactEditMode || !publicVar.db
+    const QString reason = ContactEditMode || !herd()
                                ? contactRecord::problems(typed).join(QLatin1Char('\n'))
-                               : contactRecord::insertRefusal(*publicVar.db, typed);
+                               : contactRecord::insertRefusal(herd()->connection(), typed);
     if (reason.isEmpty()) return false;
     messages::msgBox(reason);
     return true;
@@ -212,7 +212,7 @@ void frmAddContact::saveClicked()
     if (refused()) return;
     updatingRecord = true;
     if (ContactEditMode) {
-        if (!contactRecord::updateContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), txtID->text(), form())) {
+        if (!contactRecord::updateContact(*(herd() ? herd()->sharedConnection() : std::make_shared<db::Connection>()), settings(), txtID->text(), form())) {
             messages::msgBox(gl("Contact record failed to update"));
             return;
         }
@@ -220,7 +220,7 @@ void frmAddContact::saveClicked()
         close();
         return;
     }
-    const std::optional<QString> id = contactRecord::insertContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), form());
+    const std::optional<QString> id = contactRecord::insertContact(*(herd() ? herd()->sharedConnection() : std::make_shared<db::Connection>()), settings(), form());
     if (!id) {
         messages::msgBox(gl("Contact record failed to save"));
         return;
@@ -246,7 +246,7 @@ void frmAddContact::saveClicked()
 void frmAddContact::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
-    if (contactRecord::deleteContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), txtID->text()))
+    if (contactRecord::deleteContact(*(herd() ? herd()->sharedConnection() : std::make_shared<db::Connection>()), settings(), txtID->text()))
         refreshContactsList();
     else
         messages::msgBox(gl("Failed to delete record"));

@@ -27,8 +27,9 @@ struct ContactForm;
 class frmAddContact : public editwindows::EditWindow {
     Q_OBJECT
 public:
-    // The shared window: the open one, or a new one.
-    static frmAddContact* shared();
+    // The shared window: the open one, or a new one working on `herd` (the
+    // opener's).
+    static frmAddContact* shared(std::shared_ptr<Herd> herd);
     static frmAddContact* sharedIfOpen();
 
     // Turns the window to adding a contact for `chooser`, with this title
@@ -74,7 +75,7 @@ protected:
     void runCloseStep() override;
 
 private:
-    frmAddContact();
+    explicit frmAddContact(std::shared_ptr<Herd> herd);
     void adding(const QString& title);
     void refillCategories();
     // Empties the one-line fields, the category and the id; the notes and

@@ -6,6 +6,8 @@
 #include "base/textnumbers.h"
 #include "base/typedtime.h"
 #include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/undodata.h"
 #include "widgets/contactchooser.h"
@@ -30,16 +32,6 @@
 #include <QVBoxLayout>
 
 #include <optional>
-
-namespace {
-
-// The undo copy before a save or delete in the open herd, as its settings ask.
-bool startUndoCopy()
-{
-    return !publicVar.U || undoData::startOrAsk(publicVar.DataPath, *publicVar.U, userQuestions::confirm);
-}
-
-} // namespace
 
 namespace editwindows {
 
@@ -79,8 +71,8 @@ bool holds(Entry entry, const QString& typed)
 
 } // namespace
 
-EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent)
-    : QWidget(parent, Qt::Window), table_(table), lists_(lists)
+EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent)
+    : QWidget(parent, Qt::Window), table_(table), lists_(lists), herd_(std::move(herd))
 {
     setObjectName(text(table.name));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -238,11 +230,23 @@ bool EditWindow::reportWrite(const rowWrite::Outcome& outcome) const
     return false;
 }
 
-rowWrite::Outcome EditWindow::onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write)
+rowWrite::Outcome EditWindow::onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write) const
 {
-    if (!publicVar.db || !publicVar.db->isOpen())
+    if (!herd_ || !herd_->connection().isOpen())
         return rowWrite::Outcome{.error = QStringLiteral("No database is open")};
-    return write(*publicVar.db);
+    return write(herd_->connection());
+}
+
+const User& EditWindow::settings() const
+{
+    static const User defaults;
+    return herd_ ? herd_->user() : defaults;
+}
+
+// The undo copy before a save or delete in the window's herd, as its settings ask.
+bool EditWindow::startUndoCopy() const
+{
+    return !herd_ || undoData::startOrAsk(herd_->path(), herd_->user(), userQuestions::confirm);
 }
 
 bool EditWindow::confirmed(const QString& question)

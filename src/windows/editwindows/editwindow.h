@@ -13,6 +13,7 @@
 // ends its constructor with open(). See src/windows/README.md.
 
 #include "data/db/rowwrite.h"
+#include "data/herd/herd.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/editwindows/windowspec.h"
 
@@ -24,6 +25,7 @@
 
 class QPushButton;
 class MenuAddEdit;
+class User;
 class QAbstractScrollArea;
 class nameChooser;
 
@@ -40,12 +42,17 @@ class EditWindow : public QWidget {
     Q_OBJECT
 public:
     // A top-level window over `parent` (the main window), its controls made
-    // from its WindowSpec's layout table.
-    EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent);
+    // from its WindowSpec's layout table, working on `herd`: the herd of the
+    // window that opened it (none while no file is open).
+    EditWindow(const WindowSpec& table, TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
     ~EditWindow() override;
 
     const WindowSpec& table() const { return table_; }
     TabListOwner& lists() const { return lists_; }
+    // The herd the window was handed; none while no file is open.
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
+    // Its settings record, or one of defaults without a herd.
+    const User& settings() const;
 
     // What the close step of a window never made does to the main window's
     // lists: the edit flag cleared, the list refilled with the option its
@@ -122,9 +129,9 @@ protected:
     // Whether the write went through; a failure is shown in the table's
     // words (by the window's mode) with the database's own.
     bool reportWrite(const rowWrite::Outcome& outcome) const;
-    // The outcome of `write` on the open database; a failure saying so
+    // The outcome of `write` on the window's herd; a failure saying so
     // when none is open.
-    static rowWrite::Outcome onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write);
+    rowWrite::Outcome onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write) const;
     // Yes to the question.
     static bool confirmed(const QString& question);
     // After a write: the window leaves edit mode and closes.
@@ -171,9 +178,11 @@ private:
     void watch(QWidget* control);
     void noteChange();
     void setCaptionsByMode();
+    bool startUndoCopy() const;
 
     const WindowSpec& table_;
     TabListOwner& lists_;
+    std::shared_ptr<Herd> herd_;
     std::unique_ptr<layout::Builder> builder_;
     MenuAddEdit* menus_ = nullptr;
     std::function<void()> calendarReturn_;

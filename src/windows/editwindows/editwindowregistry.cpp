@@ -21,7 +21,8 @@ QHash<const QWidget*, EditWindowRegistry*>& registriesByParent()
 
 } // namespace
 
-EditWindowRegistry::EditWindowRegistry(QWidget* parent, TabListOwner& lists) : parent_(parent), lists_(lists)
+EditWindowRegistry::EditWindowRegistry(QWidget* parent, TabListOwner& lists, HerdSource openHerd)
+    : parent_(parent), lists_(lists), openHerd_(std::move(openHerd))
 {
     registriesByParent().insert(parent_, this);
 }
@@ -34,6 +35,11 @@ EditWindowRegistry::~EditWindowRegistry()
 EditWindowRegistry* EditWindowRegistry::of(const QWidget* parent)
 {
     return parent ? registriesByParent().value(parent) : nullptr;
+}
+
+std::shared_ptr<Herd> EditWindowRegistry::openHerd() const
+{
+    return openHerd_ ? openHerd_() : nullptr;
 }
 
 void EditWindowRegistry::setFactory(const QString& name, Factory factory)

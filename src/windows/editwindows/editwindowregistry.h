@@ -10,7 +10,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class Herd;
 
 namespace editwindows {
 
@@ -21,10 +24,12 @@ class EditWindowRegistry {
 public:
     // Makes a window; the registry runs nothing else on it.
     using Factory = std::function<QWidget*()>;
+    // The herd the windows over the parent are opened on now.
+    using HerdSource = std::function<std::shared_ptr<Herd>()>;
 
     // The registry of the windows over `parent`, whose close steps work on
-    // the lists of `lists`.
-    EditWindowRegistry(QWidget* parent, TabListOwner& lists);
+    // the lists of `lists`; `openHerd` gives the parent's open herd.
+    EditWindowRegistry(QWidget* parent, TabListOwner& lists, HerdSource openHerd = {});
     ~EditWindowRegistry();
     EditWindowRegistry(const EditWindowRegistry&) = delete;
     EditWindowRegistry& operator=(const EditWindowRegistry&) = delete;
@@ -33,6 +38,10 @@ public:
     // nullptr when it has none. For windows that cannot name the main window
     // (the calendar).
     static EditWindowRegistry* of(const QWidget* parent);
+
+    // The parent's open herd, for a window that opens a record window of
+    // its own (the calendar's Add); none while no file is open.
+    std::shared_ptr<Herd> openHerd() const;
 
     // Registers (or replaces) the window made under the name.
     void setFactory(const QString& name, Factory factory);
@@ -80,6 +89,7 @@ private:
 
     QWidget* parent_;
     TabListOwner& lists_;
+    HerdSource openHerd_;
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<QWidget>> open_;
 };

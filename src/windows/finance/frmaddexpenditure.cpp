@@ -42,8 +42,8 @@ using language::gl;
 
 const char* const frmAddExpenditure::windowName = editwindows::recordWindows("frmAddExpenditure");
 
-frmAddExpenditure::frmAddExpenditure(editwindows::TabListOwner& lists, QWidget* parent)
-    : EditWindow(expenditureSpec, lists, parent)
+frmAddExpenditure::frmAddExpenditure(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent)
+    : EditWindow(expenditureSpec, lists, std::move(herd), parent)
 {
     bindControls();
     connectHandlers();
@@ -79,7 +79,7 @@ void frmAddExpenditure::connectHandlers()
 
 void frmAddExpenditure::prepareOpen()
 {
-    const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
+    const QString animalWord = herd() ? herd()->user().animalType : QString();
     lblInfo->setText(gl("Enter income or expense details for this") + QLatin1Char(' ') + animalWord
                      + QLatin1Char(' ') + gl("or check General Expense"));
     // The breeder's word for the animal may be long: the text shrinks to its box.
@@ -172,7 +172,7 @@ bool frmAddExpenditure::SaveRecord()
 {
     const financeRecords::TypedRecord record = shownRecord();
     return reportWrite(
-        onDatabase([&](db::Connection& connection) { return financeRecords::addRecord(connection, publicVar.settings(), record); }));
+        onDatabase([&](db::Connection& connection) { return financeRecords::addRecord(connection, settings(), record); }));
 }
 
 // A record that went meanwhile fails without a word of its own.
@@ -180,7 +180,7 @@ bool frmAddExpenditure::UpdateRecord()
 {
     const financeRecords::TypedRecord record = shownRecord();
     const financeRecords::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return financeRecords::updateRecord(connection, publicVar.settings(), rowId(), record); });
+        [&](db::Connection& connection) { return financeRecords::updateRecord(connection, settings(), rowId(), record); });
     if (outcome.result == financeRecords::Result::NoSuchRow) return false;
     return reportWrite(outcome);
 }
@@ -208,7 +208,7 @@ void frmAddExpenditure::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const financeRecords::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return financeRecords::deleteRecord(connection, publicVar.settings(), rowId()); });
+        onDatabase([&](db::Connection& connection) { return financeRecords::deleteRecord(connection, settings(), rowId()); });
     // A row another action removed meanwhile is gone all the same.
     if (!outcome.written() && outcome.result != financeRecords::Result::NoSuchRow)
         messages::msgBox(gl("Failed to delete record"));

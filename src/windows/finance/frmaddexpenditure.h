@@ -31,7 +31,7 @@ class frmAddExpenditure : public editwindows::EditWindow {
 public:
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
-    frmAddExpenditure(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddExpenditure(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

@@ -54,8 +54,8 @@ QString currentAnimalName()
 
 const char* const frmAddProduce::windowName = editwindows::recordWindows("frmAddProduce");
 
-frmAddProduce::frmAddProduce(editwindows::TabListOwner& lists, QWidget* parent)
-    : EditWindow(produceSpec, lists, parent)
+frmAddProduce::frmAddProduce(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent)
+    : EditWindow(produceSpec, lists, std::move(herd), parent)
 {
     bindControls();
     connectHandlers();
@@ -99,7 +99,7 @@ void frmAddProduce::prepareOpen()
                         + gl("for example - ") + today);
     lblInfo->setText(gl("Enter Produce details"));
     lists::fillSingleChoiceCombo(records::Table::Products, QStringLiteral("productName"), cboProduce);
-    lblProductMeasure->setText(publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, cboProduce->currentText())
+    lblProductMeasure->setText(herd() ? dataConnect::getProductMeasure(herd()->connection(), cboProduce->currentText())
                                             : QString());
     const char* title = mode() == Mode::Edit ? "Edit Produce" : "New Produce Entry";
     setWindowTitle(gl(title) + QStringLiteral(" - ") + currentAnimalName());
@@ -113,13 +113,13 @@ void frmAddProduce::showForEdit(const std::optional<produceEntries::TypedEntry>&
         txtID->setText(stored ? rowId() : QString());
         // The id first: the chooser shows that animal's name, then the title name.
         picName->txtId->setText(shown.animalId);
-        picName->txtName->setText(dataConnect::getName(*publicVar.db, shown.animalId, QStringLiteral("titleName")));
+        picName->txtName->setText(dataConnect::getName(herd()->connection(), shown.animalId, QStringLiteral("titleName")));
         txtDate->setText(mysystem::convSqlToShortDate(shown.date));
         cboProduce->setEditText(shown.product);
         txtAmount->setText(shown.amount);
         txtNotes->setPlainText(shown.notes);
         lblProductMeasure->setText(
-            publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, cboProduce->currentText()) : QString());
+            herd() ? dataConnect::getProductMeasure(herd()->connection(), cboProduce->currentText()) : QString());
     }
     forgetChanges();
 }
@@ -172,7 +172,7 @@ produceEntries::TypedEntry frmAddProduce::shownEntry() const
 bool frmAddProduce::Validate() const
 {
     const QString problems =
-        produceEntries::problems(shownEntry(), publicVar.U ? publicVar.U->animalType : QString());
+        produceEntries::problems(shownEntry(), herd() ? herd()->user().animalType : QString());
     if (problems.isEmpty()) return true;
     messages::msgBox(problems);
     return false;
@@ -189,14 +189,14 @@ bool frmAddProduce::saveRecord()
 {
     const produceEntries::TypedEntry entry = shownEntry();
     return reportWrite(
-        onDatabase([&](db::Connection& connection) { return produceEntries::addEntry(connection, publicVar.settings(), entry); }));
+        onDatabase([&](db::Connection& connection) { return produceEntries::addEntry(connection, settings(), entry); }));
 }
 
 bool frmAddProduce::updateRecord()
 {
     const produceEntries::TypedEntry entry = shownEntry();
     return reportWrite(onDatabase(
-        [&](db::Connection& connection) { return produceEntries::updateEntry(connection, publicVar.settings(), rowId(), entry); }));
+        [&](db::Connection& connection) { return produceEntries::updateEntry(connection, settings(), rowId(), entry); }));
 }
 
 // The animal, date, product and notes stay for the next amount.
@@ -220,7 +220,7 @@ void frmAddProduce::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const rowWrite::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return produceEntries::deleteEntry(connection, publicVar.settings(), rowId()); });
+        [&](db::Connection& connection) { return produceEntries::deleteEntry(connection, settings(), rowId()); });
     if (!outcome.written()) {
         messages::msgBox(gl("Failed to delete record"));
         return;

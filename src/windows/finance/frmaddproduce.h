@@ -28,7 +28,7 @@ class frmAddProduce : public editwindows::EditWindow {
 public:
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
-    frmAddProduce(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddProduce(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

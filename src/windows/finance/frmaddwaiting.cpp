@@ -47,9 +47,9 @@ const editwindows::WindowSpec waitingSpec{
 
 using language::gl;
 
-QString settingsWord(QString User::*word)
+QString settingsWord(const Herd* herd, QString User::*word)
 {
-    return publicVar.U ? (*publicVar.U).*word : QString();
+    return herd ? herd->user().*word : QString();
 }
 
 
@@ -57,8 +57,8 @@ QString settingsWord(QString User::*word)
 
 const char* const frmAddWaiting::windowName = editwindows::recordWindows("frmAddWaiting");
 
-frmAddWaiting::frmAddWaiting(editwindows::TabListOwner& lists, QWidget* parent)
-    : EditWindow(waitingSpec, lists, parent)
+frmAddWaiting::frmAddWaiting(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent)
+    : EditWindow(waitingSpec, lists, std::move(herd), parent)
 {
     bindControls();
     connectHandlers();
@@ -104,7 +104,7 @@ void frmAddWaiting::connectHandlers()
 
 void frmAddWaiting::prepareOpen()
 {
-    moneyFormat_ = mysystem::getMoneyFormat(settingsWord(&User::country));
+    moneyFormat_ = mysystem::getMoneyFormat(settingsWord(herd().get(), &User::country));
     picFather->findSex = QStringLiteral("male");
     picMother->findSex = QStringLiteral("female");
     if (mode() == Mode::Add) txtDateApplied->setText(mysystem::cShortDate(QDateTime::currentDateTime()));
@@ -163,7 +163,7 @@ bool frmAddWaiting::eventFilter(QObject* watched, QEvent* event)
 
 void frmAddWaiting::cmdAddContact_Action()
 {
-    frmAddContact::shared()->addFor(picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
+    frmAddContact::shared(herd())->addFor(picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
 }
 
 // ---- Checking and storing ----
@@ -189,7 +189,7 @@ waitingList::TypedEntry frmAddWaiting::shownEntry() const
 bool frmAddWaiting::findValidateBoxErrors() const
 {
     const QString problems =
-        waitingList::problems(shownEntry(), settingsWord(&User::father), settingsWord(&User::mother));
+        waitingList::problems(shownEntry(), settingsWord(herd().get(), &User::father), settingsWord(herd().get(), &User::mother));
     if (problems.isEmpty()) return false;
     messages::msgBox(problems);
     return true;
@@ -211,14 +211,14 @@ bool frmAddWaiting::SaveRecord()
 {
     const waitingList::TypedEntry entry = shownEntry();
     return reportWrite(
-        onDatabase([&](db::Connection& connection) { return waitingList::addEntry(connection, publicVar.settings(), entry); }));
+        onDatabase([&](db::Connection& connection) { return waitingList::addEntry(connection, settings(), entry); }));
 }
 
 bool frmAddWaiting::UpdateRecord()
 {
     const waitingList::TypedEntry entry = shownEntry();
     const waitingList::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return waitingList::updateEntry(connection, publicVar.settings(), rowId(), entry); });
+        [&](db::Connection& connection) { return waitingList::updateEntry(connection, settings(), rowId(), entry); });
     if (outcome.result == waitingList::Result::NoSuchRow) return false;
     return reportWrite(outcome);
 }
@@ -226,8 +226,8 @@ bool frmAddWaiting::UpdateRecord()
 void frmAddWaiting::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
-    const waitingList::Outcome outcome = waitingList::deleteEntry(*publicVar.db, publicVar.settings(), rowId());
+    if (!herd() || !herd()->connection().isOpen()) return;
+    const waitingList::Outcome outcome = waitingList::deleteEntry(herd()->connection(), settings(), rowId());
     // A row another action removed meanwhile is gone all the same, without a word.
     if (!outcome.written() && outcome.result != waitingList::Result::NoSuchRow) {
         messages::msgBox(gl("Failed to delete record"));
@@ -269,7 +269,7 @@ void frmAddWaiting::showForEdit(const std::optional<waitingList::StoredEntry>& s
 void frmAddWaiting::showModel(const QString& modelId)
 {
     const waitingList::ModelAnimal model =
-        publicVar.db ? waitingList::readModel(*publicVar.db, modelId) : waitingList::ModelAnimal{};
+        herd() ? waitingList::readModel(herd()->connection(), modelId) : waitingList::ModelAnimal{};
     const ProgramWrite writing(*this);
     setMode(Mode::Add);
     setRowId(QString());

@@ -32,7 +32,7 @@ class frmAddWaiting : public editwindows::EditWindow {
 public:
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
-    frmAddWaiting(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddWaiting(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

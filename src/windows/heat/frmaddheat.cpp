@@ -62,7 +62,7 @@ QString shown(const QDate& date)
 
 const char* const frmAddHeat::windowName = editwindows::recordWindows("frmAddHeat");
 
-frmAddHeat::frmAddHeat(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(heatSpec, lists, parent)
+frmAddHeat::frmAddHeat(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent) : EditWindow(heatSpec, lists, std::move(herd), parent)
 {
     bindControls();
     connectHandlers();
@@ -105,7 +105,7 @@ void frmAddHeat::connectHandlers()
 void frmAddHeat::prepareOpen()
 {
     picName->findSex = QStringLiteral("female");
-    const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
+    const QString animalWord = herd() ? herd()->user().animalType : QString();
     lblInfo->setText(gl("Enter your") + QLatin1Char(' ') + animalWord + QLatin1Char(' ') + gl("Heat Cycle"));
 }
 
@@ -121,9 +121,9 @@ frmAddHeat* frmAddHeat::openFromCalendar(editwindows::EditWindowRegistry& window
 // The calendar shows the own stock's cycles only.
 void frmAddHeat::backToCalendar() const
 {
-    if (savedFemale_ && !dataConnect::GetStatusMyStock(*publicVar.db, *savedFemale_))
+    if (savedFemale_ && !dataConnect::GetStatusMyStock(herd()->connection(), *savedFemale_))
         messages::msgBox(gl("This heat has been saved but it wont appear in the calendar as it is not your stock."));
-    frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
+    frmCalendar* calendar = frmCalendar::instance(herd());
     calendar->loadCalendar(false);
     calendar->show();
 }
@@ -136,7 +136,7 @@ void frmAddHeat::showForEdit(const std::optional<heatCycles::Cycle>& stored)
         txtID->setText(rowId());
         // The id first: the chooser shows that animal's name, then the name given.
         picName->txtId->setText(shown.femaleId);
-        picName->txtName->setText(dataConnect::readAnimal(*publicVar.db, shown.femaleId).titleName());
+        picName->txtName->setText(dataConnect::readAnimal(herd()->connection(), shown.femaleId).titleName());
         for (size_t index = 0; index < shown.startDates.size(); ++index) {
             const QSignalBlocker quiet(txtHeatDate[index]);
             txtHeatDate[index]->setText(mysystem::convSqlToShortDate(shown.startDates[index]));
@@ -166,7 +166,7 @@ void frmAddHeat::adjustHeatCycle(int stage)
     }
     const std::optional<QDate> picked = stageDate(txtHeatDate[static_cast<size_t>(stage)]->text());
     if (!picked) return;
-    const auto dates = heatStages::fromStage(stage, *picked, heatStages::settingsLengths(*publicVar.U));
+    const auto dates = heatStages::fromStage(stage, *picked, heatStages::settingsLengths(herd()->user()));
     if (!dates) return;
     // Written without their change handling: only the user's pick derives.
     for (size_t index = 0; index < dates->size(); ++index) {
@@ -184,7 +184,7 @@ void frmAddHeat::showNextHeat()
         return;
     }
     lblNextHeat->setText(
-        mysystem::nextHeatOf(*publicVar.db, publicVar.settings(), picName->txtId->text(), anestrus));
+        mysystem::nextHeatOf(herd()->connection(), settings(), picName->txtId->text(), anestrus));
 }
 
 // ---- Storing ----
@@ -212,8 +212,8 @@ void frmAddHeat::saveClicked()
     const heatCycles::Cycle cycle = shownCycle();
     const bool editing = mode() == Mode::Edit;
     const heatCycles::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return editing ? heatCycles::updateCycle(connection, publicVar.settings(), rowId(), cycle)
-                       : heatCycles::insertCycle(connection, publicVar.settings(), cycle);
+        return editing ? heatCycles::updateCycle(connection, settings(), rowId(), cycle)
+                       : heatCycles::insertCycle(connection, settings(), cycle);
     });
     // Nothing was stored: the window stays with what was typed, to try again.
     if (!reportWrite(outcome)) return;
@@ -234,7 +234,7 @@ void frmAddHeat::deleteClicked()
 bool frmAddHeat::deleteHeatCycle(const QString& id)
 {
     const heatCycles::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return heatCycles::deleteCycle(connection, publicVar.settings(), id);
+        return heatCycles::deleteCycle(connection, settings(), id);
     });
     // A row that went already is no failure.
     if (outcome.written() || outcome.result == heatCycles::Result::NoSuchRow) return true;

@@ -31,7 +31,7 @@ class frmAddHeat : public editwindows::EditWindow {
 public:
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
-    frmAddHeat(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddHeat(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

@@ -53,8 +53,8 @@ using language::gl;
 
 const char* const frmJournal::windowName = editwindows::recordWindows("frmJournal");
 
-frmJournal::frmJournal(editwindows::TabListOwner& lists, QWidget* parent, Clock clock)
-    : EditWindow(journalSpec, lists, parent),
+frmJournal::frmJournal(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent, Clock clock)
+    : EditWindow(journalSpec, lists, std::move(herd), parent),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
 {
     const layout::ControlRegistry& controls = registry();
@@ -72,7 +72,7 @@ frmJournal::frmJournal(editwindows::TabListOwner& lists, QWidget* parent, Clock 
 // edited; Add presets now.
 void frmJournal::prepareOpen()
 {
-    const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
+    const QString animalWord = herd() ? herd()->user().animalType : QString();
     lblInfo->setText(gl("Enter your") + QLatin1Char(' ') + animalWord + QLatin1Char(' ') + gl("Journal Notes"));
     textFit::fitText(lblInfo, textFit::smallestTextSize);
     const QDateTime now = clock_();
@@ -135,7 +135,7 @@ bool frmJournal::Validate()
 bool frmJournal::saveRecord()
 {
     const journalEntries::Entry entry = shownEntry();
-    return reportWrite(onDatabase([&](db::Connection& connection) { return journalEntries::insertEntry(connection, publicVar.settings(), entry); }));
+    return reportWrite(onDatabase([&](db::Connection& connection) { return journalEntries::insertEntry(connection, settings(), entry); }));
 }
 
 bool frmJournal::updateRecord()
@@ -143,7 +143,7 @@ bool frmJournal::updateRecord()
     const QString id = rowId();
     const journalEntries::Entry entry = shownEntry();
     return reportWrite(
-        onDatabase([&](db::Connection& connection) { return journalEntries::updateEntry(connection, publicVar.settings(), id, entry); }));
+        onDatabase([&](db::Connection& connection) { return journalEntries::updateEntry(connection, settings(), id, entry); }));
 }
 
 // A refusal has said why: the failed-save message is for a failed write.
@@ -177,7 +177,7 @@ void frmJournal::deleteClicked()
     if (sure != messages::Answer::Yes) return;
     const QString id = rowId();
     const journalEntries::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return journalEntries::deleteEntry(connection, publicVar.settings(), id); });
+        onDatabase([&](db::Connection& connection) { return journalEntries::deleteEntry(connection, settings(), id); });
     // A row another action removed meanwhile is gone all the same.
     if (!outcome.written() && outcome.result != rowWrite::Result::NoSuchRow) {
         messages::msgBox(gl("Failed to delete record"));

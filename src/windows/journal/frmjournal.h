@@ -32,7 +32,7 @@ public:
     using Clock = std::function<QDateTime()>;
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. `clock` gives the moment Add presets (none: the system's).
-    frmJournal(editwindows::TabListOwner& lists, QWidget* parent, Clock clock = {});
+    frmJournal(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent, Clock clock = {});
 
     static const char* const windowName;
 

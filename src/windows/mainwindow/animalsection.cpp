@@ -71,7 +71,7 @@ void AnimalSection::LoadAnimal()
     guarded::run("AnimalSection.LoadAnimal", [this] {
         switch (tabstripIndividual->value()) {
         case 0:
-            publicVar.activeTab = publicVar.U ? publicVar.U->animalType : QString();
+            publicVar.activeTab = links_.host.openHerd() ? links_.host.openHerd()->user().animalType : QString();
             links_.host.showAnimalRecordButtons(AnimalRecordButtons::Individual);
             if (currentAnimalId().isEmpty())
                 lblHelp->setText(QString::fromLatin1(chooseAnimalHint));

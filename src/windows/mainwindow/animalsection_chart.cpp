@@ -24,10 +24,10 @@ bool isFather(const QString& kind)
     return kind.compare(QLatin1String("father"), Qt::CaseInsensitive) == 0;
 }
 
-QString parentWord(const QString& kind)
+QString parentWord(const Herd* herd, const QString& kind)
 {
-    if (!publicVar.U) return {};
-    return isFather(kind) ? publicVar.U->father : publicVar.U->mother;
+    if (!herd) return {};
+    return isFather(kind) ? herd->user().father : herd->user().mother;
 }
 
 } // namespace
@@ -49,13 +49,13 @@ void AnimalSection::connectChartMenu(ccPedigree& chart)
 void AnimalSection::chartEditAnimal(const QString& id)
 {
     links_.currentAnimal.SetCurrentAnimal(id);
-    frmAddRecord::openForEdit()->pageToRefresh = QStringLiteral("Tree");
+    frmAddRecord::openForEdit(links_.host.openHerd())->pageToRefresh = QStringLiteral("Tree");
 }
 
 void AnimalSection::chartAddPhotos(const QString& id)
 {
     links_.currentAnimal.SetCurrentAnimal(id);
-    frmAddRecord* record = frmAddRecord::openForEdit();
+    frmAddRecord* record = frmAddRecord::openForEdit(links_.host.openHerd());
     record->pageToRefresh = QStringLiteral("Tree");
     record->TabAddRecord->setValue(photosPage);
 }
@@ -76,9 +76,9 @@ void AnimalSection::chartCreateParent(const QString& kind, const QString& id)
     const std::shared_ptr<Herd> herd = links_.host.openHerd();
     if (!herd) return;
     publicVar.editmode = false;
-    frmAddRecord* record = frmAddRecord::openForMissingParent(kind, id);
+    frmAddRecord* record = frmAddRecord::openForMissingParent(links_.host.openHerd(), kind, id);
     // " for " is not translated.
-    record->setWindowTitle(language::gl(QStringLiteral("Create new")) + QLatin1Char(' ') + parentWord(kind) +
+    record->setWindowTitle(language::gl(QStringLiteral("Create new")) + QLatin1Char(' ') + parentWord(links_.host.openHerd().get(), kind) +
                            QStringLiteral(" for ") + dataConnect::readAnimal(herd->connection(), id).titleName());
 }
 

@@ -112,7 +112,7 @@ void AnimalSection::btnRefreshDictionary_MouseUp(int, int)
     guarded::run("AnimalSection.btnRefreshDictionary_MouseUp", [this] {
         startDictionaryLoad();
         // Not translated: the words are shown as they stand.
-        const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
+        const QString animalType = links_.host.openHerd() ? links_.host.openHerd()->user().animalType : QString();
         DescendantsTreeview1->showPrompt(QStringLiteral("Choose a ") + animalType + QStringLiteral(" from the Search list"));
     }, guarded::Report::LogAndShow);
 }

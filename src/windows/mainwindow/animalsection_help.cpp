@@ -23,9 +23,9 @@ void AnimalSection::Canvas2_MouseEnter()
     text.setColor(QPalette::Disabled, QPalette::WindowText, dark ? QColor(Qt::white) : QColor(Qt::black));
     lblHelp->setPalette(text);
     helpTexts::Context context;
-    if (publicVar.U) {
-        context.species = publicVar.U->animalType;
-        context.eggLayer = publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    if (const std::shared_ptr<Herd> herd = links_.host.openHerd()) {
+        context.species = herd->user().animalType;
+        context.eggLayer = herd->user().egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     }
     if (publicVar.A) context.healthNotes = publicVar.A->health;
     lblHelp->setText(helpTexts::forTab(publicVar.activeTab, context));

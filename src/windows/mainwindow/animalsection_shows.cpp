@@ -1,6 +1,7 @@
 // The Animal section's Shows page: show results by the last twelve months, a
 // year, the current animal or all of them.
 #include "windows/mainwindow/animalsection.h"
+#include "data/db/user.h"
 #include "windows/mainwindow/showlist.h"
 
 #include "base/language.h"
@@ -56,7 +57,7 @@ void AnimalSection::FillShowList(int option)
         request.animalId = publicVar.A ? publicVar.A->id : QString();
         request.yearText = cboYearShow->currentText();
         request.now = QDateTime::currentDateTime();
-        lstShows->setRows(showlist::rows(request));
+        lstShows->setRows(showlist::rows(links_.host.openHerd().get(), request));
     });
 }
 
@@ -90,7 +91,7 @@ bool AnimalSection::lstShows_ContextualMenuAction(const QAction* action)
     return guarded::run("frmTree.lstShows_ContextualMenuAction", [this, action] {
         if (!action || action->text() != createGroupItem) return;
         const std::shared_ptr<Herd> herd = links_.host.openHerd();
-        lists::createGroup(herd ? herd->connection() : *std::make_shared<db::Connection>(), publicVar.settings(),
+        lists::createGroup(herd ? herd->connection() : *std::make_shared<db::Connection>(), herd ? herd->user() : User(),
                            links_.host.pickedSearchAnimals(), true, userQuestions::askText(lists::newGroupPrompt()));
     });
 }

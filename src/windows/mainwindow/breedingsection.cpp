@@ -88,7 +88,7 @@ void BreedingSection::LoadBreeds()
     case 1: {
         publicVar.activeTab = QStringLiteral("Mating");
         const bool eggLayer =
-            publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+            host_.openHerd() && host_.openHerd()->user().egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
         if (eggLayer)
             LoadBreedsHatch();
         else

@@ -27,7 +27,8 @@ constexpr int animalOption = 2;
 
 bool BreedingSection::checkHeatSettings(bool showMessage)
 {
-    const User* settings = publicVar.U.get();
+    const std::shared_ptr<Herd> herd = host_.openHerd();
+    const User* settings = herd ? &herd->user() : nullptr;
     const bool numeric = settings && textnumbers::isNumeric(settings->proestrus) && textnumbers::isNumeric(settings->estrus)
                          && textnumbers::isNumeric(settings->diestrus) && textnumbers::isNumeric(settings->anestrus);
     if (!numeric && showMessage)
@@ -64,7 +65,7 @@ void BreedingSection::fillHeatList(int option)
             lstHeat->setRows(std::vector<QStringList>());
             return;
         }
-        lstHeat->setRows(heatlist::rows(request));
+        lstHeat->setRows(heatlist::rows(host_.openHerd().get(), request));
     });
 }
 
@@ -92,7 +93,7 @@ bool BreedingSection::lstHeat_ContextualMenuAction(const QAction* action)
 {
     guarded::run("frmTree.lstHeat_ContextualMenuAction", [&] {
         if (action && action->text().compare(createGroupItem, Qt::CaseInsensitive) == 0)
-            lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
+            lists::createGroup(*(host_.openHerd() ? host_.openHerd()->sharedConnection() : std::make_shared<db::Connection>()), host_.openHerd() ? host_.openHerd()->user() : User(), host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
     });
     return true;
 }

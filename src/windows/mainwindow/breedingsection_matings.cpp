@@ -21,9 +21,9 @@ constexpr int lastYearOption = 0;
 constexpr int parentOption = 3;
 constexpr int mateOption = 6;
 
-bool isEggLayer()
+bool isEggLayer(const Herd* herd)
 {
-    return publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return herd && herd->user().egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 bool isMale(const QString& sex)
@@ -101,13 +101,13 @@ void BreedingSection::fillBreedingList(int option, bool clutches)
         request.now = clock();
         // The chooser waits, shown, for a mate to be chosen.
         if (option == mateOption && picBreedMate->txtName->text().isEmpty()) request.filter = matinglist::Filter::None;
-        lstMating->setRows(matinglist::rows(request));
+        lstMating->setRows(matinglist::rows(host_.openHerd().get(), request));
     });
 }
 
 void BreedingSection::refillMatingsList()
 {
-    if (isEggLayer())
+    if (isEggLayer(host_.openHerd().get()))
         fillHatchList(cboBreedOptions->currentIndex());
     else
         fillMatingList(cboBreedOptions->currentIndex());

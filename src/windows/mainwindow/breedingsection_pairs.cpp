@@ -84,14 +84,14 @@ void BreedingSection::fillLitterList()
         request.yearText = cboLitterYear->currentText();
         request.breederOnly = chkLitterBreeder->isChecked();
         request.now = clock();
-        lstLitters->setRows(litterlist::rows(request));
+        lstLitters->setRows(litterlist::rows(host_.openHerd().get(), request));
     });
 }
 
 QString BreedingSection::getStatusDetails(const QString& id)
 {
     Animal animal;
-    animal.setAnimal(*publicVar.db, publicVar.settings(), id, false, publicVar.dictPictures.get());
+    animal.setAnimal(host_.openHerd()->connection(), host_.openHerd()->user(), id, false, publicVar.dictPictures.get());
     return animal.age.isEmpty() ? QString() : animal.age + QStringLiteral("   ");
 }
 

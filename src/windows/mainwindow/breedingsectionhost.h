@@ -2,6 +2,7 @@
 // What the Breeding section asks of the rest of the main window. The window implements it;
 // the Breeding section reaches nothing else of the window.
 
+#include "data/herd/herd.h"
 #include "windows/mainwindow/windowparts.h"
 
 #include <QStringList>
@@ -10,8 +11,9 @@ class QItemSelectionModel;
 
 namespace mainwindow {
 
-class BreedingSectionHost {
+class BreedingSectionHost : public OpenHerd {
 public:
+    // The section reads from openHerd(): none while no file is open.
     // The record bar offers these buttons for the page, left to right.
     virtual void showRecordButtons(const RecordButtons& buttons) = 0;
     // The rows chosen in the search list; each names its animal by the id in

@@ -23,7 +23,8 @@ editwindows::EditWindowRegistry* recordWindows()
 
 void openAnimal(std::function<void()> backToCalendar)
 {
-    frmAddRecord* window = frmAddRecord::openForNewAnimal();
+    editwindows::EditWindowRegistry* windows = recordWindows();
+    frmAddRecord* window = frmAddRecord::openForNewAnimal(windows ? windows->openHerd() : nullptr);
     if (!window) return;
     window->updateCalendar = true;
     // The record window asks for the calendar as it closes.

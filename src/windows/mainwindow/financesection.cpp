@@ -41,14 +41,14 @@ db::Connection* openDatabase(const mainwindow::OpenHerd& window)
     return herd && herd->connection().isOpen() ? &herd->connection() : nullptr;
 }
 
-QString motherWord()
+QString motherWord(const Herd* herd)
 {
-    return publicVar.U ? publicVar.U->mother : QString();
+    return herd ? herd->user().mother : QString();
 }
 
-QString fatherWord()
+QString fatherWord(const Herd* herd)
 {
-    return publicVar.U ? publicVar.U->father : QString();
+    return herd ? herd->user().father : QString();
 }
 
 // The program texts through the language file, joined as the heading row.
@@ -67,16 +67,16 @@ void fitColumns(RecordList* list, std::initializer_list<int> dates, std::initial
     for (const int column : amounts) list->widenColumnToFit(column, QStringLiteral("$8,888.00"));
 }
 
-QStringList purchaseHeadings()
+QStringList purchaseHeadings(const Herd* herd)
 {
-    return QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(), fatherWord()}
+    return QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(herd), fatherWord(herd)}
            + translated({"DOB", "SQL DOB", "Breed", "Colour", "Date Purchased", "SQL Date Purchased", "Price",
                          "Purchased From", "Notes"});
 }
 
-QStringList saleHeadings()
+QStringList saleHeadings(const Herd* herd)
 {
-    return QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(), fatherWord()}
+    return QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(herd), fatherWord(herd)}
            + translated({"DOB", "SQL DOB", "Breed", "Colour", "Date Sold", "SQL Date Sold", "Price", "Sold To",
                          "Notes"});
 }
@@ -111,7 +111,8 @@ QDate FinanceSection::today() const
 
 QString FinanceSection::moneyPattern() const
 {
-    return mysystem::getMoneyFormat(publicVar.U ? publicVar.U->country : QString());
+    const std::shared_ptr<Herd> herd = host_.openHerd();
+    return mysystem::getMoneyFormat(herd ? herd->user().country : QString());
 }
 
 QString FinanceSection::currentAnimalId() const
@@ -135,8 +136,8 @@ void FinanceSection::loadOptions(ComboBox* combo, int row)
 
 void FinanceSection::setParentWordHeadings()
 {
-    lstPurchases->setHeadings(purchaseHeadings());
-    lstSold->setHeadings(saleHeadings());
+    lstPurchases->setHeadings(purchaseHeadings(host_.openHerd().get()));
+    lstSold->setHeadings(saleHeadings(host_.openHerd().get()));
 }
 
 // ---- Purchases ----
@@ -144,7 +145,7 @@ void FinanceSection::setParentWordHeadings()
 void FinanceSection::LoadFinancePurchases()
 {
     guarded::run("frmTree.LoadFinancePurchases", [&] {
-        lstPurchases->setHeadings(purchaseHeadings());
+        lstPurchases->setHeadings(purchaseHeadings(host_.openHerd().get()));
         loadOptions(cboPurchaseOptions, currentAnimalNamed() ? 2 : 0);
         FillPurchaseList(cboPurchaseOptions->currentIndex());
     });
@@ -209,7 +210,7 @@ void FinanceSection::FillForSaleList(int option)
 void FinanceSection::LoadFinanceSales()
 {
     guarded::run("frmTree.LoadFinanceSales", [&] {
-        lstSold->setHeadings(saleHeadings());
+        lstSold->setHeadings(saleHeadings(host_.openHerd().get()));
         loadOptions(cboSaleOptions, currentAnimalNamed() ? 2 : 0);
         FillSoldList(cboSaleOptions->currentIndex());
     });

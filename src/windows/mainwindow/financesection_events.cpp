@@ -3,6 +3,7 @@
 // their lists, "Create Group" groups the search list's animals, the For Sale
 // double click starts a sale record; and the finance CSV file.
 #include "windows/mainwindow/financesection.h"
+#include "data/db/user.h"
 
 #include "base/atomicfile.h"
 #include "base/choosers.h"
@@ -172,7 +173,8 @@ void FinanceSection::addCreateGroupItem(QMenu* menu)
 void FinanceSection::createGroupChosen(const QAction* action)
 {
     if (action && action->text() == createGroupItem)
-        lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
+        lists::createGroup(*(host_.openHerd() ? host_.openHerd()->sharedConnection() : std::make_shared<db::Connection>()),
+                           host_.openHerd() ? host_.openHerd()->user() : User(), host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
 }
 
 void FinanceSection::lstForSale_DoubleClick()
@@ -202,7 +204,7 @@ void FinanceSection::openSaleForAnimal(const QString& animalId)
     sale->forSaleOnly = true;
     if (nameChooser* chooser = sale->animalChooser()) {
         chooser->txtId->setText(animalId);
-        chooser->txtName->setText(dataConnect::getName(*publicVar.db, animalId, QStringLiteral("titlename")));
+        chooser->txtName->setText(dataConnect::getName(host_.openHerd()->connection(), animalId, QStringLiteral("titlename")));
     }
     mysystem::centreMe(window, false);
 }

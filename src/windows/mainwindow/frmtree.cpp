@@ -131,9 +131,9 @@ void frmTree::bindControls()
     healthSection_ = new HealthSection({*this, *this, *this, *this, *this, *this}, controls, this);
     breedingSection_ = new BreedingSection({*this, *this, *this, *this}, controls, this);
     financeSection_ = new FinanceSection({*this, *this, *this, *this}, controls, this);
-    editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
+    editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this, [this] { return openHerd(); });
     searchPane_ = new SearchPane({*this, *this, *this, *editWindows_, *content_}, controls, this);
-    breeding::registerWindows(*editWindows_, *this, this);
+    breeding::registerWindows(*editWindows_, *this, [this] { return openHerd(); }, this);
     registerRecordWindows();
 }
 

@@ -65,8 +65,8 @@ int storedWidth(const QString& entry)
 
 void frmTree::setColumnHeaders()
 {
-    if (!publicVar.U) return;
-    const User& settings = *publicVar.U;
+    if (!herd_) return;
+    const User& settings = herd_->user();
     const listheadings::SpeciesWords words = speciesWords(settings);
     assignHeadings(healthSection().lstWeight, listheadings::weight(words));
     assignHeadings(healthSection().lstReminders, listheadings::reminders());
@@ -149,9 +149,9 @@ std::vector<bool> keyColumnsOf(const frmTree& window, const RecordList* list)
     return keys;
 }
 
-QString storedWidthsText()
+QString storedWidthsText(const Herd* herd)
 {
-    return publicVar.db ? lists::columnWidths::stored(*publicVar.db) : QString();
+    return herd ? lists::columnWidths::stored(herd->connection()) : QString();
 }
 
 } // namespace
@@ -165,7 +165,7 @@ QString frmTree::getColumnWidths() const
 
 void frmTree::AssignColumnWidths(const QString& widths)
 {
-    QString remaining = (widths.isEmpty() ? storedWidthsText() : widths).trimmed();
+    QString remaining = (widths.isEmpty() ? storedWidthsText(herd_.get()) : widths).trimmed();
     if (remaining.isEmpty()) return;
     for (RecordList* list : storedWidthLists(*this)) {
         const std::vector<bool> keys = keyColumnsOf(*this, list);
@@ -186,18 +186,18 @@ void frmTree::AssignColumnWidths(const QString& widths)
 // holding up the close for, so it goes to the error log only.
 void frmTree::saveColumnWidths()
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    if (!herd_ || !herd_->connection().isOpen()) return;
     QString error;
-    if (!lists::columnWidths::store(*publicVar.db, getColumnWidths(), error))
+    if (!lists::columnWidths::store(herd_->connection(), getColumnWidths(), error))
         Error::writeErrorLog(QStringLiteral("frmTree.saveColumnWidths"), error);
 }
 
 void frmTree::DeleteColumnWidths()
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    if (!herd_ || !herd_->connection().isOpen()) return;
     // The table holds nothing but the widths; the next close stores them anew.
     QString error;
-    if (!lists::columnWidths::forget(*publicVar.db, error))
+    if (!lists::columnWidths::forget(herd_->connection(), error))
         Error::writeErrorLog(QStringLiteral("frmTree.DeleteColumnWidths"), error);
 }
 
@@ -210,7 +210,7 @@ void frmTree::resetColumnWidths()
 {
     DeleteColumnWidths();
     AssignColumnWidths(defaultColumnWidths);
-    if (publicVar.U && isEggLayer(*publicVar.U)) breedingSection().hideHatchColumns();
+    if (herd_ && isEggLayer(herd_->user())) breedingSection().hideHatchColumns();
 }
 
 // ---- Option and year combos ----

@@ -23,21 +23,21 @@
 
 namespace {
 
-bool confirmed(const QString& id)
+bool confirmed(db::Connection& connection, const QString& id)
 {
     // The translated text keeps its closing blank: two blanks stand before the name.
     const QString question = language::gl(QStringLiteral("Are you sure you want to delete ")) + QLatin1Char(' ') +
-                             dataConnect::readAnimal(*publicVar.db, id).titleName();
+                             dataConnect::readAnimal(connection, id).titleName();
     return messages::askYesNo(question, QStringLiteral("Delete Record?"), messages::Icon::Question) ==
            messages::Answer::Yes;
 }
 
 // The row, the links that name the animal as a parent and its stored
 // pictures, in one transaction with the auto-save copy taken once.
-void deleteRows(db::Connection& connection, const Animal& animal, const QString& id)
+void deleteRows(db::Connection& connection, const User& settings, const Animal& animal, const QString& id)
 {
     db::Transaction transaction(connection);
-    const bool copied = transaction.isActive() && dataConnect::startAutoSave(connection, publicVar.settings(), false);
+    const bool copied = transaction.isActive() && dataConnect::startAutoSave(connection, settings, false);
     bool done = transaction.isActive() &&
                 dataConnect::DeleteRecord(connection, records::tableName(records::Table::Animals), sql::Condition::equals("id", id));
     // An id that matches no animal has no links or pictures to remove, and
@@ -50,7 +50,7 @@ void deleteRows(db::Connection& connection, const Animal& animal, const QString&
         const QString reason = connection.lastError();
         throw std::runtime_error((reason.isEmpty() ? QStringLiteral("Error deleting record") : reason).toStdString());
     }
-    if (copied) undoData::written(connection, publicVar.settings());
+    if (copied) undoData::written(connection, settings);
 }
 
 } // namespace
@@ -59,14 +59,15 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
 {
     // A failure is shown with its message.
     return guarded::valueOr("frmTree.deleteThisRecord", false, [&] {
-        if (ask && !confirmed(id)) return false;
-        const std::shared_ptr<db::Connection> connection = publicVar.db;
-        if (!connection || !connection->isOpen()) throw std::runtime_error("No database is open");
+        const std::shared_ptr<Herd> herd = herd_;
+        if (ask && herd && !confirmed(herd->connection(), id)) return false;
+        if (!herd || !herd->connection().isOpen()) throw std::runtime_error("No database is open");
+        const std::shared_ptr<db::Connection> connection = herd->sharedConnection();
 
         // Loaded before its row goes: the picture files are found by its names.
         Animal animal;
-        animal.setAnimal(*publicVar.db, publicVar.settings(), id, true, publicVar.dictPictures.get());
-        deleteRows(*connection, animal, id);
+        animal.setAnimal(*connection, herd->user(), id, true, publicVar.dictPictures.get());
+        deleteRows(*connection, herd->user(), animal, id);
         // Files last: a failed deletion above leaves the animal whole.
         animal.DeletePictures(*connection, displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures);
         return true;

@@ -95,15 +95,15 @@ void frmTree::resetWindow()
 
 void frmTree::SetFormControls()
 {
-    if (!publicVar.U) return;
-    const QString word = publicVar.U->animalType;
+    if (!herd_) return;
+    const QString word = herd_->user().animalType;
     if (!word.isEmpty()) animalSection().tabstripIndividual->setCaption(0, language::gl(word));
 }
 
 void frmTree::showSpeciesWords()
 {
-    if (!publicVar.U) return;
-    const QString word = publicVar.U->animalType;
+    if (!herd_) return;
+    const QString word = herd_->user().animalType;
     const QString previous = std::exchange(speciesWordShown_, word);
     SetFormControls();
     searchPane().showSpeciesWord(previous);

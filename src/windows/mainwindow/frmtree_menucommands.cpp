@@ -119,8 +119,8 @@ bool frmTree::_mnuBackupAllToOnlineArchive_Action()
 
 bool frmTree::_mnuDatabaseErrors_Action()
 {
-    if (publicVar.db)
-        Error::checkErrors(publicVar.herd(), desktop::showWrittenFile, duplicateListing::showInSearchList);
+    if (herd_)
+        Error::checkErrors(*herd_, desktop::showWrittenFile, duplicateListing::showInSearchList);
     return true;
 }
 

@@ -186,7 +186,7 @@ bool frmTree::_mnuAdd_Action()
 {
     if (!databaseIsOpen()) return true;
     publicVar.editmode = false;
-    frmAddRecord::openForNewAnimal();
+    frmAddRecord::openForNewAnimal(openHerd());
     return true;
 }
 
@@ -198,7 +198,7 @@ bool frmTree::_mnuSimilar_Action()
         return true;
     }
     // A failure ends it without a word to the user (logged only).
-    return guarded::run("frmTree._mnuSimilar_Action", [] { frmAddRecord::openForSimilar(); });
+    return guarded::run("frmTree._mnuSimilar_Action", [this] { frmAddRecord::openForSimilar(openHerd()); });
 }
 
 bool frmTree::_mnuEdit_Action()

@@ -24,25 +24,25 @@
 
 void frmTree::registerRecordWindows()
 {
-    editWindows_->setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(*this, this); });
-    editWindows_->setFactory(QLatin1String(frmJournal::windowName), [this] { return new frmJournal(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(*this, openHerd(), this); });
+    editWindows_->setFactory(QLatin1String(frmJournal::windowName), [this] { return new frmJournal(*this, openHerd(), this); });
     editWindows_->setFactory(QLatin1String(frmAddReminder::windowName),
-                             [this] { return new frmAddReminder(*this, this); });
-    editWindows_->setFactory(QLatin1String(frmAddWeight::windowName), [this] { return new frmAddWeight(*this, this); });
-    editWindows_->setFactory(QLatin1String(frmAddShow::windowName), [this] { return new frmAddShow(*this, this); });
-    editWindows_->setFactory(QLatin1String(frmaddAwards::windowName), [this] { return new frmaddAwards(*this, this); });
+                             [this] { return new frmAddReminder(*this, openHerd(), this); });
+    editWindows_->setFactory(QLatin1String(frmAddWeight::windowName), [this] { return new frmAddWeight(*this, openHerd(), this); });
+    editWindows_->setFactory(QLatin1String(frmAddShow::windowName), [this] { return new frmAddShow(*this, openHerd(), this); });
+    editWindows_->setFactory(QLatin1String(frmaddAwards::windowName), [this] { return new frmaddAwards(*this, openHerd(), this); });
     editWindows_->setFactory(QLatin1String(frmAddBulkMating::windowName), [this] {
-        return new frmAddBulkMating(*this, [this] { return searchPane().chkShowPrefix->isChecked(); }, this);
+        return new frmAddBulkMating(*this, openHerd(), [this] { return searchPane().chkShowPrefix->isChecked(); }, this);
     });
     editWindows_->setFactory(QLatin1String(frmAddVaccination::windowName),
-                             [this] { return new frmAddVaccination(*this, this); });
-    editWindows_->setFactory(QLatin1String(frmAddDiet::windowName), [this] { return new frmAddDiet(*this, this); });
-    editWindows_->setFactory(QLatin1String(frmAddHealth::windowName), [this] { return new frmAddHealth(*this, this); });
+                             [this] { return new frmAddVaccination(*this, openHerd(), this); });
+    editWindows_->setFactory(QLatin1String(frmAddDiet::windowName), [this] { return new frmAddDiet(*this, openHerd(), this); });
+    editWindows_->setFactory(QLatin1String(frmAddHealth::windowName), [this] { return new frmAddHealth(*this, openHerd(), this); });
     editWindows_->setFactory(QLatin1String(frmAddPurchase::windowName),
-                             [this] { return new frmAddPurchase(*this, this); });
-    editWindows_->setFactory(QLatin1String(frmAddSold::windowName), [this] { return new frmAddSold(*this, this); });
-    editWindows_->setFactory(QLatin1String(frmAddWaiting::windowName), [this] { return new frmAddWaiting(*this, this); });
+                             [this] { return new frmAddPurchase(*this, openHerd(), this); });
+    editWindows_->setFactory(QLatin1String(frmAddSold::windowName), [this] { return new frmAddSold(*this, openHerd(), this); });
+    editWindows_->setFactory(QLatin1String(frmAddWaiting::windowName), [this] { return new frmAddWaiting(*this, openHerd(), this); });
     editWindows_->setFactory(QLatin1String(frmAddExpenditure::windowName),
-                             [this] { return new frmAddExpenditure(*this, this); });
-    editWindows_->setFactory(QLatin1String(frmAddProduce::windowName), [this] { return new frmAddProduce(*this, this); });
+                             [this] { return new frmAddExpenditure(*this, openHerd(), this); });
+    editWindows_->setFactory(QLatin1String(frmAddProduce::windowName), [this] { return new frmAddProduce(*this, openHerd(), this); });
 }

@@ -85,7 +85,7 @@ void frmTree::RunTabProcess(const QString& tabCaption)
         recordBar().resetToolbar();
         if (tabCaption.compare(animal.tabstripIndividual->caption(2), Qt::CaseInsensitive) != 0) animal.cvsBack->hide();
         if (!publicVar.A) return;
-        if (publicVar.db) recent::AddRecent(*publicVar.db, publicVar.A->id);
+        if (herd_) recent::AddRecent(herd_->connection(), publicVar.A->id);
         const auto load = [&animal](auto loader) {
             animal.lblHelp->clear();
             loader();

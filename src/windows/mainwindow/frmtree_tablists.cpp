@@ -41,7 +41,7 @@ void frmTree::refillTabList(TabList list, int option)
     case TabList::Matings: {
         // Clutches are listed in the egg-laying form.
         const bool eggLayer =
-            publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+            herd_ && herd_->user().egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
         if (eggLayer)
             breedingSection().fillHatchList(option);
         else

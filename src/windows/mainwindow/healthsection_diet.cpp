@@ -59,7 +59,8 @@ void HealthSection::fillDietList(int option, bool dayOnEveryRow)
 {
     // On a failure the list keeps what it has.
     guarded::run("frmTree.fillDietList", [&] {
-        if (!publicVar.db || !publicVar.db->isOpen()) {
+        const std::shared_ptr<Herd> herd = host_.openHerd();
+        if (!herd || !herd->connection().isOpen()) {
             lstDiet->clearRows();
             return;
         }
@@ -68,7 +69,7 @@ void HealthSection::fillDietList(int option, bool dayOnEveryRow)
         request.animalId = publicVar.A ? publicVar.A->id : QString();
         request.today = clock_().date();
         request.dayOnEveryRow = dayOnEveryRow;
-        lstDiet->setRows(dietrows::rows(*publicVar.db, request));
+        lstDiet->setRows(dietrows::rows(herd->connection(), request));
         lstDiet->widenColumnToFit(DayColumn, longestDayName());
         lstDiet->widenColumnToFit(TimeColumn, QStringLiteral("00:00"));
     });

@@ -80,11 +80,12 @@ void HealthSection::FillVaccinationList(int option)
             const QSignalBlocker quiet(cboVaccinationOptions);
             cboVaccinationOptions->setItemText(option, language::gl(QStringLiteral("All Records")));
         }
-        if (!publicVar.db || !publicVar.db->isOpen()) {
+        const std::shared_ptr<Herd> herd = host_.openHerd();
+        if (!herd || !herd->connection().isOpen()) {
             lstReminders->clearRows();
             return;
         }
-        lstReminders->setRows(treatmentrows::rows(*publicVar.db, request));
+        lstReminders->setRows(treatmentrows::rows(herd->connection(), request));
         lstReminders->widenColumnToFit(DateColumn, mysystem::convSqlToShortDate(QStringLiteral("2024-12-28")));
         lstReminders->widenColumnToFit(AgeColumn, healthrows::longAgeSample());
         // As the statement orders them: the next press on Date reverses them.

@@ -29,9 +29,9 @@ QString currentAnimalId()
     return publicVar.A ? publicVar.A->id : QString();
 }
 
-bool inPounds()
+bool inPounds(const Herd* herd)
 {
-    return publicVar.U && publicVar.U->weightMeasure.contains(QLatin1String("pounds"), Qt::CaseInsensitive);
+    return herd && herd->user().weightMeasure.contains(QLatin1String("pounds"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -78,11 +78,12 @@ void HealthSection::fillWeightList(int option)
         request.option = option;
         request.animalId = currentAnimalId();
         request.yearText = cboYearWeight->currentText();
-        request.inPounds = inPounds();
+        const std::shared_ptr<Herd> herd = host_.openHerd();
+        request.inPounds = inPounds(herd.get());
         const weightrows::Mode mode = weightrows::modeFor(option, !request.animalId.isEmpty());
         lstWeight->setColumnWidthsText(mode == weightrows::Mode::Name ? namedWidths : otherWidths);
-        if (publicVar.db && publicVar.db->isOpen())
-            lstWeight->setRows(weightrows::rows(*publicVar.db, request));
+        if (herd && herd->connection().isOpen())
+            lstWeight->setRows(weightrows::rows(herd->connection(), request));
         else
             lstWeight->clearRows();
         lstWeight->widenColumnToFit(DateColumn, mysystem::convSqlToShortDate(QStringLiteral("2024-12-28"))

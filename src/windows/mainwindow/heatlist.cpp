@@ -17,7 +17,10 @@ using lists::heats::HeatCycle;
 
 class HeatRows : public RecordRowSource {
 public:
-    explicit HeatRows(std::vector<HeatCycle> cycles) : cycles_(std::move(cycles)) {}
+    HeatRows(std::shared_ptr<const User> settings, std::vector<HeatCycle> cycles)
+        : settings_(std::move(settings)), cycles_(std::move(cycles))
+    {
+    }
 
     int rowCount() const override { return static_cast<int>(cycles_.size()); }
 
@@ -29,11 +32,12 @@ public:
         cells << cycle.female.titleName();
         for (const QString& date : cycle.dates) cells << dates_.shownStored(date);
         // From the anestrus start as shown, by her own anestrus length.
-        cells << mysystem::nextHeatFromCycle(publicVar.settings(), cycle.cycle, cells.at(Anestrus));
+        cells << mysystem::nextHeatFromCycle(*settings_, cycle.cycle, cells.at(Anestrus));
         return cells;
     }
 
 private:
+    std::shared_ptr<const User> settings_;
     std::vector<HeatCycle> cycles_;
     breedinglists::DateTexts dates_;
 };
@@ -49,11 +53,13 @@ Filter filterFor(int option)
     }
 }
 
-std::shared_ptr<RecordRowSource> rows(const Request& request)
+std::shared_ptr<RecordRowSource> rows(const Herd* herd, const Request& request)
 {
     std::vector<HeatCycle> cycles;
-    if (publicVar.db) cycles = lists::heats::cycles(*publicVar.db, request);
-    return std::make_shared<HeatRows>(std::move(cycles));
+    if (herd) cycles = lists::heats::cycles(herd->connection(), request);
+    // Without a herd the settings are the defaults.
+    std::shared_ptr<const User> settings = herd ? herd->sharedUser() : std::make_shared<const User>();
+    return std::make_shared<HeatRows>(std::move(settings), std::move(cycles));
 }
 
 std::vector<QStringList> noticeRows()

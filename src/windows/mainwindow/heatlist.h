@@ -12,6 +12,8 @@
 
 class RecordRowSource;
 
+class Herd;
+
 namespace heatlist {
 
 // Columns of lstHeat.
@@ -39,7 +41,7 @@ using Request = lists::heats::Request;
 
 // The rows of the program's database, their cells written as the list first
 // needs them; which cycles, lists::heats::cycles says.
-std::shared_ptr<RecordRowSource> rows(const Request& request);
+std::shared_ptr<RecordRowSource> rows(const Herd* herd, const Request& request);
 
 // The two rows the list shows instead while the settings lack a stage length.
 std::vector<QStringList> noticeRows();

@@ -30,13 +30,13 @@ struct ShownAnimal {
 // Composed as the rows are made, not as they are painted: the text may first
 // have to tell the user that the settings lack a life span, which no painting
 // of a row may do.
-QString detailsText(const Animal::AgeFacts& facts)
+QString detailsText(const Herd& herd, const Animal::AgeFacts& facts)
 {
-    const QString age = Animal::ageAndStatus(facts, publicVar.settings(), *publicVar.db);
+    const QString age = Animal::ageAndStatus(facts, herd.user(), herd.connection());
     return age.isEmpty() ? age : age + QStringLiteral("   ");
 }
 
-ShownAnimal shown(const lists::litters::Offspring& animal, const QString& unknownBirth)
+ShownAnimal shown(const Herd& herd, const lists::litters::Offspring& animal, const QString& unknownBirth)
 {
     return {animal.id,
             animal.name.titleName(),
@@ -44,7 +44,7 @@ ShownAnimal shown(const lists::litters::Offspring& animal, const QString& unknow
             animal.dob.isEmpty() ? unknownBirth : mysystem::convSqlToShortDate(animal.dob),
             animal.mother.titleName(),
             animal.father.titleName(),
-            detailsText(animal.ageFacts)};
+            detailsText(herd, animal.ageFacts)};
 }
 
 enum class Kind { Head, Member, Blank, Separator };
@@ -56,11 +56,13 @@ struct Slot {
 
 class LitterRows : public RecordRowSource {
 public:
-    explicit LitterRows(const std::vector<lists::litters::Offspring>& offspring)
+    // Offspring come only from a herd, which their texts are read from.
+    LitterRows(const Herd* herd, const std::vector<lists::litters::Offspring>& offspring)
+        : settings_(herd ? herd->sharedUser() : nullptr)
     {
         const QString unknownBirth = language::gl(QStringLiteral("Unknown"));
         animals_.reserve(offspring.size());
-        for (const lists::litters::Offspring& animal : offspring) animals_.push_back(shown(animal, unknownBirth));
+        for (const lists::litters::Offspring& animal : offspring) animals_.push_back(shown(*herd, animal, unknownBirth));
         arrange();
     }
 
@@ -78,7 +80,7 @@ public:
                 head ? animal.mother : QString(),
                 head ? animal.father : QString(),
                 animal.title,
-                (publicVar.U ? validate::getSexName(*publicVar.U, animal.sex) : QString()),
+                (settings_ ? validate::getSexName(*settings_, animal.sex) : QString()),
                 animal.details};
     }
 
@@ -106,6 +108,7 @@ private:
         }
     }
 
+    std::shared_ptr<const User> settings_;
     std::vector<ShownAnimal> animals_;
     std::vector<Slot> slots_;
 };
@@ -117,11 +120,11 @@ QString separatorText()
     return QString(164, QLatin1Char('.'));
 }
 
-std::shared_ptr<RecordRowSource> rows(const Request& request)
+std::shared_ptr<RecordRowSource> rows(const Herd* herd, const Request& request)
 {
     std::vector<lists::litters::Offspring> offspring;
-    if (publicVar.db) offspring = lists::litters::offspring(*publicVar.db, request);
-    return std::make_shared<LitterRows>(offspring);
+    if (herd) offspring = lists::litters::offspring(herd->connection(), request);
+    return std::make_shared<LitterRows>(herd, offspring);
 }
 
 } // namespace litterlist

@@ -12,6 +12,8 @@
 
 class RecordRowSource;
 
+class Herd;
+
 namespace litterlist {
 
 // Columns of lstLitters.
@@ -24,7 +26,7 @@ using Request = lists::litters::Request;
 
 // The list's rows of the program's database: head, member, blank and
 // separator rows.
-std::shared_ptr<RecordRowSource> rows(const Request& request);
+std::shared_ptr<RecordRowSource> rows(const Herd* herd, const Request& request);
 
 // The text of every cell of a separator row: 164 full stops.
 QString separatorText();

@@ -192,8 +192,9 @@ void MainToolbar::showFullToolbar(const QString& section)
     fullSection_ = section;
     guarded::run("MainToolbar.showFullToolbar", [&] {
         // The animal word is the user's own and stays untranslated.
-        const QString word = publicVar.U ? publicVar.U->animalType : QStringLiteral("Animal");
-        const QPixmap& addIcon = publicVar.U ? displayGraphics::getIcon(word) : pictures::add();
+        const std::shared_ptr<Herd> herd = host_.openHerd();
+        const QString word = herd ? herd->user().animalType : QStringLiteral("Animal");
+        const QPixmap& addIcon = herd ? displayGraphics::getIcon(word) : pictures::add();
         clearToolbar();
         Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
@@ -273,7 +274,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             if (!needDatabase()) return;
             // The window puts an empty animal in the current one's place
             // while it adds; a user who keeps editing an animal keeps it.
-            frmAddRecord::openForNewAnimal();
+            frmAddRecord::openForNewAnimal(host_.openHerd());
         } else if (sameText(name, "btnEdit")) {
             host_.editRecords();
         } else if (sameText(name, "btnNew")) {
@@ -306,8 +307,8 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             if (!needDatabase()) return;
             showSettings();
         } else if (sameText(name, "btnErrors")) {
-            if (publicVar.db)
-                Error::checkErrors(publicVar.herd(), desktop::showWrittenFile, duplicateListing::showInSearchList);
+            if (const std::shared_ptr<Herd> herd = host_.openHerd())
+                Error::checkErrors(*herd, desktop::showWrittenFile, duplicateListing::showInSearchList);
         } else if (sameText(name, "btnNews")) {
             host_.showNews();
         } else if (sameText(name, "btnHelp")) {

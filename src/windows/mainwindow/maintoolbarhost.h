@@ -2,6 +2,7 @@
 // What the toolbar asks of the rest of the main window. The window implements it;
 // the toolbar reaches nothing else of the window.
 
+#include "data/herd/herd.h"
 #include "windows/mainwindow/windowparts.h"
 
 #include <QString>

@@ -33,10 +33,10 @@ struct Periods {
     QString male;
     QString female;
 
-    static Periods ofSettings()
+    static Periods ofSettings(const Herd* herd)
     {
         Periods periods;
-        const User* settings = publicVar.U.get();
+        const User* settings = herd ? &herd->user() : nullptr;
         if (!settings) return periods;
         using breedinglists::periodDays;
         periods.removeMale = periodDays(settings->removeMale);
@@ -186,11 +186,11 @@ Filter filterFor(int option)
     return filters[option];
 }
 
-std::shared_ptr<RecordRowSource> rows(const Request& request)
+std::shared_ptr<RecordRowSource> rows(const Herd* herd, const Request& request)
 {
     std::vector<Mating> matings;
-    if (publicVar.db) matings = lists::matings::matings(*publicVar.db, request);
-    return std::make_shared<BreedingRows>(request.clutches, Periods::ofSettings(), std::move(matings));
+    if (herd) matings = lists::matings::matings(herd->connection(), request);
+    return std::make_shared<BreedingRows>(request.clutches, Periods::ofSettings(herd), std::move(matings));
 }
 
 } // namespace matinglist

@@ -10,6 +10,8 @@
 
 class RecordRowSource;
 
+class Herd;
+
 namespace matinglist {
 
 // Columns of lstMating.
@@ -50,6 +52,6 @@ using Request = lists::matings::Request;
 // Which records are listed, and which are logged, lists::matings::matings
 // says; a date born that cannot be read leaves the dates counted from it
 // empty.
-std::shared_ptr<RecordRowSource> rows(const Request& request);
+std::shared_ptr<RecordRowSource> rows(const Herd* herd, const Request& request);
 
 } // namespace matinglist

@@ -124,10 +124,10 @@ Chosen chosenIds(const RecordList& list, bool emptyIdStops)
     return chosen;
 }
 
-rowDeletion::Outcome deleteIds(records::Table table, const QStringList& ids)
+rowDeletion::Outcome deleteIds(const Herd* herd, records::Table table, const QStringList& ids)
 {
-    if (!publicVar.db) return {false, 0, QStringLiteral("No database is open")};
-    return rowDeletion::deleteByIds(*publicVar.db, publicVar.settings(), table, ids);
+    if (!herd) return {false, 0, QStringLiteral("No database is open")};
+    return rowDeletion::deleteByIds(herd->connection(), herd->user(), table, ids);
 }
 
 void refill(mainwindow::RecordBarHost& host, const DeleteRow& row)
@@ -151,7 +151,7 @@ void deleteSelectedRows(mainwindow::RecordBarHost& host, const DeleteRow& row)
 {
     if (listsAverages(host, row)) return;
     const Chosen chosen = chosenIds(*row.list(host), row.emptyIdStops);
-    const rowDeletion::Outcome outcome = deleteIds(row.table, chosen.ids);
+    const rowDeletion::Outcome outcome = deleteIds(host.openHerd().get(), row.table, chosen.ids);
     if (!outcome.ok) {
         messages::msgBox(language::gl(QStringLiteral("Failed to delete record")) + QStringLiteral(" - ") +
                          outcome.error);

@@ -63,12 +63,13 @@ void RecordBar::markSelectedRows(bool done)
     try {
         const recordbar::DoneRow* row = recordbar::doneRowFor(publicVar.activeTab);
         if (!row) return;
-        const std::shared_ptr<db::Connection> connection = publicVar.db;
-        if (!connection || !connection->isOpen()) return;
+        const std::shared_ptr<Herd> herd = host_.openHerd();
+        if (!herd || !herd->connection().isOpen()) return;
+        const std::shared_ptr<db::Connection> connection = herd->sharedConnection();
         const RecordList* list = row->list(host_);
         const QStringList ids = list ? selectedIds(*list) : QStringList();
         const recordMarks::Result marked =
-            recordMarks::markRows(*connection, publicVar.settings(), row->table, QString::fromLatin1(row->column),
+            recordMarks::markRows(*connection, herd->user(), row->table, QString::fromLatin1(row->column),
                                   done ? QStringLiteral("yes") : QStringLiteral("no"), ids);
         if (marked.committed)
             messages::msgBox(language::gl(QStringLiteral("Updated")) + QLatin1Char(' ') +

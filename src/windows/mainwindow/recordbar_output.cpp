@@ -384,9 +384,10 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
         if (!outcome.message.isEmpty()) messages::msgBox(outcome.message);
         if (!outcome.written.isEmpty()) frmHTMLviewer::launch(QUrl::fromLocalFile(outcome.written).toString());
     };
-    outputs.pdfChart = [](weightChart* chart, const QString& title) {
+    outputs.pdfChart = [&host](weightChart* chart, const QString& title) {
         pdfFiles::showWritten(Print::printPdfChart(pdfFiles::askingTarget(publicVar.A.get()),
-                                                   {chart->chartState(), QSizeF(chart->width(), chart->height()), publicVar.db},
+                                                   {chart->chartState(), QSizeF(chart->width(), chart->height()),
+                                                    host.openHerd() ? host.openHerd()->sharedConnection() : nullptr},
                                                    title));
     };
     outputs.printText = [dialogParent](const QString& title, const QString& text) {

@@ -5,6 +5,7 @@
 // it; they reach nothing else of the window.
 
 #include "windows/editwindows/windowspec.h"
+#include "data/herd/herd.h"
 #include "windows/mainwindow/windowparts.h"
 
 #include <QString>

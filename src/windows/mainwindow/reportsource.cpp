@@ -40,7 +40,8 @@ pdfs::ChartPicture MainWindowReportSource::weightChartPicture()
 {
     // The chart's drawing area, without the comparison buttons and the slider.
     const weightChart* chart = host_.tabChart(TabList::Weights);
-    return {chart->chartState(), QSizeF(chart->picChart->width(), chart->picChart->height()), publicVar.db};
+    return {chart->chartState(), QSizeF(chart->picChart->width(), chart->picChart->height()),
+            host_.openHerd() ? host_.openHerd()->sharedConnection() : nullptr};
 }
 
 QString MainWindowReportSource::templateName()

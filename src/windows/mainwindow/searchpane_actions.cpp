@@ -5,6 +5,7 @@
 // The bulk mating, waiting list and export windows they open live in files of
 // their own; the list printing is kept small here.
 #include "windows/mainwindow/searchpane.h"
+#include "data/db/user.h"
 #include "data/db/guarded.h"
 
 #include "windows/editwindows/editwindow.h"
@@ -150,12 +151,12 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
                 askForDatabase();
         } else if (is("Duplicate")) {
             if (databaseOpen())
-                frmAddRecord::duplicateRecord();
+                frmAddRecord::duplicateRecord(openHerd());
             else
                 askForDatabase();
         } else if (is("Create Group")) {
             const std::shared_ptr<Herd> herd = openHerd();
-            lists::createGroup(herd ? herd->connection() : *std::make_shared<db::Connection>(), publicVar.settings(), lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
+            lists::createGroup(herd ? herd->connection() : *std::make_shared<db::Connection>(), herd ? herd->user() : User(), lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
         } else if (is("Add Bulk Matings")) {
             if (databaseOpen())
                 addBulkMatings(recordWindows_, *lstSearch);

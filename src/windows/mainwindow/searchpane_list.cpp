@@ -121,9 +121,9 @@ void SearchPane::lstSearch_Change()
 // The first click of the double-click made the row's animal current.
 void SearchPane::lstSearch_DoubleClick()
 {
-    guarded::run("SearchPane.lstSearch_DoubleClick", [] {
+    guarded::run("SearchPane.lstSearch_DoubleClick", [this] {
         if (!publicVar.A || publicVar.A->name.isEmpty()) return;
-        frmAddRecord::openForEdit();
+        frmAddRecord::openForEdit(openHerd());
     }, guarded::Report::LogAndShow);
 }
 

@@ -54,10 +54,10 @@ Filter filterFor(int option)
     }
 }
 
-std::shared_ptr<RecordRowSource> rows(const Request& request)
+std::shared_ptr<RecordRowSource> rows(const Herd* herd, const Request& request)
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return std::make_shared<ShowRows>(std::vector<lists::shows::ShowResult>());
-    return std::make_shared<ShowRows>(lists::shows::showResults(*publicVar.db, request));
+    if (!herd || !herd->connection().isOpen()) return std::make_shared<ShowRows>(std::vector<lists::shows::ShowResult>());
+    return std::make_shared<ShowRows>(lists::shows::showResults(herd->connection(), request));
 }
 
 } // namespace showlist

@@ -8,6 +8,8 @@
 
 class RecordRowSource;
 
+class Herd;
+
 namespace showlist {
 
 // The page's option combo, by index; any other index lists every show.
@@ -21,6 +23,6 @@ using Request = lists::shows::Request;
 // The list's twelve cells per show of the program's database, ordered by
 // the stored date text descending as SQL orders it (newest first, empty
 // dates last); empty when the database has none or refuses the query.
-std::shared_ptr<RecordRowSource> rows(const Request& request);
+std::shared_ptr<RecordRowSource> rows(const Herd* herd, const Request& request);
 
 } // namespace showlist

@@ -148,8 +148,9 @@ void openAddWindow(RecordBarHost& host, const AddRow& row)
 bool openStoredSale(RecordBarHost& host)
 {
     const QString animalId = currentAnimal().id;
-    if (animalId.isEmpty() || !publicVar.db) return false;
-    const std::optional<QString> sale = traderecords::saleOf(*publicVar.db, animalId);
+    const std::shared_ptr<Herd> herd = host.openHerd();
+    if (animalId.isEmpty() || !herd) return false;
+    const std::optional<QString> sale = traderecords::saleOf(herd->connection(), animalId);
     if (!sale) return false;
     if (frmAddSold* window = tabrecordfills::editSale(host, *sale)) mysystem::centreMe(window, false);
     return true;
@@ -158,7 +159,7 @@ bool openStoredSale(RecordBarHost& host)
 void runAddRow(RecordBarHost& host, const AddRow& row)
 {
     switch (row.action) {
-    case AddAction::AnimalRecord: frmAddRecord::openForNewAnimal(); break;
+    case AddAction::AnimalRecord: frmAddRecord::openForNewAnimal(host.openHerd()); break;
     case AddAction::AddDocument: host.addDocument(); break;
     case AddAction::EditHealth: host.editHealthNotes(); break;
     case AddAction::OpenWindow:
@@ -210,7 +211,7 @@ void editAnimalRecords(const RecordBarHost& host)
             return;
         }
         if (selectedUpToTwo(host.searchList()->selectionModel()) >= 2) {
-            frmAddRecord::openForMultiEdit(selectedIdsOf(host.searchList()));
+            frmAddRecord::openForMultiEdit(host.openHerd(), selectedIdsOf(host.searchList()));
             return;
         }
         // One selected row made its animal the current one.
@@ -219,7 +220,7 @@ void editAnimalRecords(const RecordBarHost& host)
             return;
         }
         publicVar.editmode = true;
-        frmAddRecord::openForEdit();
+        frmAddRecord::openForEdit(host.openHerd());
     });
 }
 
@@ -309,16 +310,16 @@ void healthNotes(Host& host, const QString&)
     host.editHealthNotes();
 }
 
-void pairs(Host&, const QString& id)
+void pairs(Host& host, const QString& id)
 {
-    const QString name = dataConnect::readAnimal(*publicVar.db, id).titleName();
+    const QString name = dataConnect::readAnimal(host.openHerd()->connection(), id).titleName();
     if (name.isEmpty() || name.contains(QLatin1String("........."))) return;
     const QString question =
         language::gl(QStringLiteral("Do you want to edit the record for")) + QLatin1Char(' ') + name + QLatin1Char('?');
     if (messages::askYesNo(question, language::gl(QStringLiteral("Edit this record")), messages::Icon::Question)
         != messages::Answer::Yes)
         return;
-    frmAddRecord* record = frmAddRecord::openForEdit(id);
+    frmAddRecord* record = frmAddRecord::openForEdit(host.openHerd(), id);
     // Its close refills the Pairs list.
     record->pageToRefresh = QStringLiteral("Litters");
 }
@@ -361,7 +362,7 @@ void editWaitingRecord(RecordBarHost& host)
     const QString id = host.tabRowId(TabList::Waiting);
     if (id.isEmpty()) return;
     const std::optional<waitingList::StoredEntry> stored =
-        publicVar.db ? waitingList::read(*publicVar.db, id) : std::nullopt;
+        host.openHerd() ? waitingList::read(host.openHerd()->connection(), id) : std::nullopt;
     frmAddWaiting* waiting = recordfill::reachForEdit<frmAddWaiting>(host, id);
     if (!waiting) return;
     mysystem::centreMe(waiting);
@@ -373,7 +374,7 @@ void editExpenditureRecord(RecordBarHost& host)
     const QString id = host.tabRowId(TabList::Expenditure);
     if (id.isEmpty()) return;
     const std::optional<financeRecords::StoredRecord> stored =
-        publicVar.db ? financeRecords::read(*publicVar.db, id) : std::nullopt;
+        host.openHerd() ? financeRecords::read(host.openHerd()->connection(), id) : std::nullopt;
     frmAddExpenditure* expenditure = recordfill::reachForEdit<frmAddExpenditure>(host, id);
     if (!expenditure) return;
     mysystem::centreMe(expenditure);

@@ -21,7 +21,7 @@ void editJournalRecord(mainwindow::RecordBarHost& host)
     const QString id = host.tabRowId(editwindows::TabList::Journal);
     if (id.isEmpty()) return;
     const std::optional<journalEntries::StoredEntry> stored =
-        publicVar.db ? journalEntries::read(*publicVar.db, id) : std::nullopt;
+        host.openHerd() ? journalEntries::read(host.openHerd()->connection(), id) : std::nullopt;
     frmJournal* journal = recordfill::reachForEdit<frmJournal>(host, id);
     if (!journal) return;
     mysystem::centreMe(journal);
@@ -38,7 +38,7 @@ void editShowRecord(mainwindow::RecordBarHost& host)
     const QString id = host.tabRowId(editwindows::TabList::Shows);
     if (id.isEmpty()) return;
     const std::optional<showresults::ShowResult> stored =
-        publicVar.db ? showresults::read(*publicVar.db, id) : std::nullopt;
+        host.openHerd() ? showresults::read(host.openHerd()->connection(), id) : std::nullopt;
     editwindows::EditWindowRegistry& windows = host.recordWindows();
     const QString name = QLatin1String(frmAddShow::windowName);
     if (QWidget* open = windows.find(name)) open->close();

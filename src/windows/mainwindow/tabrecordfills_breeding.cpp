@@ -16,9 +16,9 @@ namespace tabrecordfills {
 
 namespace {
 
-bool laysEggs()
+bool laysEggs(const Herd* herd)
 {
-    return publicVar.U && publicVar.U->egglayer.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return herd && herd->user().egglayer.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -30,9 +30,9 @@ void editMatingRecord(mainwindow::RecordBarHost& host)
 {
     const QString id = host.tabRowId(editwindows::TabList::Matings);
     if (id.isEmpty()) return;
-    const breeding::BreedingSpec& spec = laysEggs() ? breeding::clutchSpec() : breeding::matingSpec();
+    const breeding::BreedingSpec& spec = laysEggs(host.openHerd().get()) ? breeding::clutchSpec() : breeding::matingSpec();
     const std::optional<breedingRecords::Form> row =
-        publicVar.db ? breedingRecords::read(*publicVar.db, id) : std::nullopt;
+        host.openHerd() ? breedingRecords::read(host.openHerd()->connection(), id) : std::nullopt;
     auto* edit = qobject_cast<breeding::BreedingWindow*>(recordfill::reachForEdit(host, spec.window.name, id));
     if (!edit) return;
     edit->showForEdit(row.value_or(breedingRecords::Form{}));
@@ -42,7 +42,7 @@ void editHeatRecord(mainwindow::RecordBarHost& host)
 {
     const QString id = host.tabRowId(editwindows::TabList::Heat);
     if (id.isEmpty()) return;
-    const std::optional<heatCycles::Cycle> stored = publicVar.db ? heatCycles::read(*publicVar.db, id) : std::nullopt;
+    const std::optional<heatCycles::Cycle> stored = host.openHerd() ? heatCycles::read(host.openHerd()->connection(), id) : std::nullopt;
     // The heat window stays where it is: an edit neither moves nor raises it.
     if (frmAddHeat* heat = recordfill::reachForEdit<frmAddHeat>(host, id)) heat->showForEdit(stored);
 }

@@ -19,7 +19,7 @@ frmAddVaccination* editTreatment(mainwindow::RecordBarHost& host, const QString&
 {
     publicVar.editmode = true;
     const std::optional<treatments::StoredTreatment> stored =
-        publicVar.db ? treatments::readTreatment(*publicVar.db, id) : std::nullopt;
+        host.openHerd() ? treatments::readTreatment(host.openHerd()->connection(), id) : std::nullopt;
     auto* edit = qobject_cast<frmAddVaccination*>(recordfill::reachForEdit(host, frmAddVaccination::windowName, id));
     if (!edit) return nullptr;
     mysystem::centreMe(edit, false);
@@ -47,7 +47,7 @@ frmAddDiet* editFeeding(mainwindow::RecordBarHost& host, const QString& id, int 
         edit->raise();
         edit->activateWindow();
     }
-    const std::optional<diet::StoredFeeding> stored = publicVar.db ? diet::readFeeding(*publicVar.db, id) : std::nullopt;
+    const std::optional<diet::StoredFeeding> stored = host.openHerd() ? diet::readFeeding(host.openHerd()->connection(), id) : std::nullopt;
     // A row gone meanwhile shows as an empty one.
     edit->showForEdit(stored.value_or(diet::StoredFeeding{}), option);
     return edit;
@@ -58,7 +58,7 @@ void editWeightRecord(mainwindow::RecordBarHost& host)
     const QString id = host.tabRowId(editwindows::TabList::Weights);
     if (id.isEmpty()) return;
     const std::optional<weighings::Weighing> stored =
-        publicVar.db ? weighings::read(*publicVar.db, id) : std::nullopt;
+        host.openHerd() ? weighings::read(host.openHerd()->connection(), id) : std::nullopt;
     frmAddWeight* weight = recordfill::reachForEdit<frmAddWeight>(host, id);
     if (!weight) return;
     mysystem::centreMe(weight);

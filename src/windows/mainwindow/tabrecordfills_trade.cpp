@@ -22,7 +22,7 @@ template <typename Window, typename Form>
 Window* editWith(mainwindow::RecordBarHost& host, const QString& id,
                  std::optional<Form> (*read)(db::Connection&, const QString&))
 {
-    const std::optional<Form> stored = publicVar.db ? read(*publicVar.db, id) : std::nullopt;
+    const std::optional<Form> stored = host.openHerd() ? read(host.openHerd()->connection(), id) : std::nullopt;
     publicVar.editmode = true;
     Window* window = recordfill::reachForEdit<Window>(host, id);
     if (window) window->showForEdit(stored);

@@ -27,15 +27,16 @@ void refillFromStoredValues(QComboBox* box, const QString& column)
     refillKeepingText(box, [&] { lists::GetList(records::Table::Animals, column, box); });
 }
 
-bool listFilesChosen()
+bool listFilesChosen(const Herd* herd)
 {
-    return publicVar.U && publicVar.U->useBreedColorLists.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return herd && herd->user().useBreedColorLists.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-ChoiceCombos::ChoiceCombos(frmAddRecord&, const layout::ControlRegistry& controls)
-    : colours_{"Colour",
+ChoiceCombos::ChoiceCombos(frmAddRecord& window, const layout::ControlRegistry& controls)
+    : window_(window),
+      colours_{"Colour",
                &lists::colourListFileName,
                {"Colors file is missing or empty.",
                 "If you don't want to use a Colors file turn off this option in Settings.",
@@ -67,9 +68,10 @@ void ChoiceCombos::connectHandlers()
 void ChoiceCombos::fillSexChoices()
 {
     cboSex->clear();
-    if (!publicVar.U) return;
-    cboSex->addItem(publicVar.U->male);
-    cboSex->addItem(publicVar.U->female);
+    const std::shared_ptr<Herd>& herd = window_.herd();
+    if (!herd) return;
+    cboSex->addItem(herd->user().male);
+    cboSex->addItem(herd->user().female);
     cboSex->addItem(language::gl(QStringLiteral("Undefined")));
     // Adding rows chooses the first; a new animal has no sex until chosen.
     cboSex->setCurrentIndex(-1);
@@ -77,7 +79,7 @@ void ChoiceCombos::fillSexChoices()
 
 void ChoiceCombos::showCountryColourWord()
 {
-    lblColor->setText(mysystem::getCountryColour(publicVar.U ? publicVar.U->country : QString()));
+    lblColor->setText(mysystem::getCountryColour(window_.herd() ? window_.herd()->user().country : QString()));
 }
 
 void ChoiceCombos::cboDeceasedReason_MouseDown()
@@ -113,12 +115,12 @@ void ChoiceCombos::cboSex_MouseDown()
 void ChoiceCombos::refillFromListFile(ComboBox* box, ListFile& list)
 {
     const QString column = QString::fromLatin1(list.column);
-    if (!listFilesChosen()) {
+    if (!listFilesChosen(window_.herd().get())) {
         refillFromStoredValues(box, column);
         return;
     }
     bool filled = false;
-    refillKeepingText(box, [&] { filled = lists::fillFromFile(box, list.fileName(publicVar.U->animalType)); });
+    refillKeepingText(box, [&] { filled = lists::fillFromFile(box, list.fileName(window_.herd()->user().animalType)); });
     if (filled) return;
     reportMissing(list);
     refillFromStoredValues(box, column);

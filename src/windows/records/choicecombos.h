@@ -63,6 +63,7 @@ private:
     void refillFromListFile(ComboBox* box, ListFile& list);
     void reportMissing(ListFile& list);
 
+    frmAddRecord& window_;
     ListFile colours_;
     ListFile breeds_;
 };

@@ -11,7 +11,7 @@
 
 namespace records {
 
-CustomFields::CustomFields(frmAddRecord& window, const layout::ControlRegistry& controls)
+CustomFields::CustomFields(frmAddRecord& window, const layout::ControlRegistry& controls) : window_(window)
 {
     OSTREVANE_BIND_CONTROL(QLabel, lblCustomFieldInfo)
     // Field n is member n of both sets; the window's binding made sure each is there.
@@ -59,7 +59,7 @@ bool CustomFields::eventFilter(QObject* watched, QEvent* event)
 void CustomFields::getUserSettings()
 {
     const QStringList names =
-        publicVar.db ? lists::storedCustomFieldNames(*publicVar.db) : QStringList();
+        window_.herd() ? lists::storedCustomFieldNames(window_.herd()->connection()) : QStringList();
     // Every row hidden first: the hint then stays only while no name shows a row.
     for (int n = 1; n <= fieldCount; ++n) showCustomFieldInfo(false, n);
     for (int n = 1; n <= fieldCount; ++n) {

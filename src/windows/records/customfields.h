@@ -45,6 +45,7 @@ protected:
 
 private:
     void showCustomFieldInfo(bool show, int n);
+    frmAddRecord& window_;
     void connectHandlers();
 
     std::array<ComboBox*, fieldCount> boxes_{};

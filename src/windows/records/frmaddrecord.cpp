@@ -8,6 +8,7 @@
 #include "windows/records/newrecordbuttons.h"
 #include "windows/records/statusrules.h"
 #include "windows/records/tagnumbers.h"
+#include "data/db/user.h"
 #include "widgets/designscroll.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
@@ -16,7 +17,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 
-frmAddRecord::frmAddRecord()
+frmAddRecord::frmAddRecord(std::shared_ptr<Herd> herd) : herd_(std::move(herd))
 {
     setObjectName(QStringLiteral("frmAddRecord"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -34,14 +35,20 @@ QPointer<frmAddRecord>& frmAddRecord::sharedSlot()
     return window;
 }
 
-frmAddRecord* frmAddRecord::shared()
+frmAddRecord* frmAddRecord::shared(std::shared_ptr<Herd> herd)
 {
     QPointer<frmAddRecord>& slot = sharedSlot();
     if (!slot) {
-        slot = new frmAddRecord; // deletes itself when closed
+        slot = new frmAddRecord(std::move(herd)); // deletes itself when closed
         slot->show();
     }
     return slot;
+}
+
+const User& frmAddRecord::settings() const
+{
+    static const User defaults;
+    return herd_ ? herd_->user() : defaults;
 }
 
 frmAddRecord* frmAddRecord::sharedIfOpen()

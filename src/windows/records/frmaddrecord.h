@@ -13,6 +13,7 @@
 #include "data/records/animalform.h"
 #include "data/records/animalsave.h"
 #include "data/records/multieditsave.h"
+#include "data/herd/herd.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -51,8 +52,10 @@ class frmAddRecord : public QMainWindow, public recordwindow::Controls {
 public:
     ~frmAddRecord() override;
 
-    // The shared window: the open one, or a new one (built, opened, shown).
-    static frmAddRecord* shared();
+    // The shared window: the open one, or a new one (built, opened, shown)
+    // working on `herd`, the opener's (none while no file is open). Every
+    // opener below takes the herd so.
+    static frmAddRecord* shared(std::shared_ptr<Herd> herd);
     // The shared window when one is open, else null.
     static frmAddRecord* sharedIfOpen();
     // The openers: the shared window for a new animal, or loaded with a
@@ -63,11 +66,11 @@ public:
     // that edits an animal gives way to a fresh, empty add form, after the
     // question about its unsaved input. Null when the user keeps that input:
     // the edit window is raised unchanged and nothing else is done.
-    static frmAddRecord* openForNewAnimal();
-    static frmAddRecord* openForEdit(const QString& id = QString());
+    static frmAddRecord* openForNewAnimal(std::shared_ptr<Herd> herd);
+    static frmAddRecord* openForEdit(std::shared_ptr<Herd> herd, const QString& id = QString());
     // A new animal with every detail of the current one but its name: Save
     // adds a row and leaves the current animal as it is.
-    static frmAddRecord* openForSimilar();
+    static frmAddRecord* openForSimilar(std::shared_ptr<Herd> herd);
 
     // The text size changed while the window is open: its controls take it
     // as in a window opened at that size, their texts as they stand.
@@ -122,6 +125,11 @@ public:
 
     bool wasSaved() const { return saved_; }
 
+    // The herd the window was handed; none while no file is open.
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
+    // Its settings record, or one of defaults without a herd.
+    const User& settings() const;
+
     // The page change handler: the Photos page saves a new animal first.
     void TabAddRecord_Change();
 
@@ -136,7 +144,7 @@ public:
     // it as one action. For the pedigree charts' boxes.
     void prepareNewParent(const QString& kind, const QString& childRowId);
     // The shared window, prepared so and shown centred.
-    static frmAddRecord* openForMissingParent(const QString& kind, const QString& childRowId);
+    static frmAddRecord* openForMissingParent(std::shared_ptr<Herd> herd, const QString& kind, const QString& childRowId);
 
     // ---- multi-edit: every animal selected in the search list at once ----
     // The shared window turned to multi-edit and filled (a window that shows
@@ -146,7 +154,7 @@ public:
     // `selected` gives the tree ids of the rows selected in the search list,
     // top to bottom, as they stand when a save asks.
     using SelectedIds = std::function<QStringList()>;
-    static frmAddRecord* openForMultiEdit(SelectedIds selected = {});
+    static frmAddRecord* openForMultiEdit(std::shared_ptr<Herd> herd, SelectedIds selected = {});
     // Applies the window to every selected animal; true when that worked.
     // It runs the replaceable save below.
     bool updateRecordMulti();
@@ -163,16 +171,16 @@ public:
     // (the first n no animal has) with an empty tag. The copy is made in a
     // hidden window of its own, so an open record window keeps its unsaved
     // input. True when the copy was saved.
-    static bool duplicateRecord();
+    static bool duplicateRecord(std::shared_ptr<Herd> herd);
     // A window of this class that is never shown, for work through the form
     // alone; closing it does not delete it: its owner does.
-    static std::unique_ptr<frmAddRecord> makeWorkingCopy();
+    static std::unique_ptr<frmAddRecord> makeWorkingCopy(std::shared_ptr<Herd> herd);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmAddRecord();
+    explicit frmAddRecord(std::shared_ptr<Herd> herd);
     static QPointer<frmAddRecord>& sharedSlot();
     static void closeSharedIfBusyElsewhere();
     // Closes the shared window; the next reach makes a fresh one.
@@ -227,6 +235,7 @@ private:
     AnimalForm shownInput_;
     QString loadedTitleName_;
     QString loadedDateDeceased_;
+    std::shared_ptr<Herd> herd_;
     std::unique_ptr<layout::Builder> builder_;
     std::unique_ptr<records::ChoiceCombos> choiceCombos_;
     std::unique_ptr<records::StatusRules> statusRules_;

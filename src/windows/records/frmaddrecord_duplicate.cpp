@@ -9,9 +9,9 @@
 
 #include <QLineEdit>
 
-std::unique_ptr<frmAddRecord> frmAddRecord::makeWorkingCopy()
+std::unique_ptr<frmAddRecord> frmAddRecord::makeWorkingCopy(std::shared_ptr<Herd> herd)
 {
-    std::unique_ptr<frmAddRecord> window(new frmAddRecord);
+    std::unique_ptr<frmAddRecord> window(new frmAddRecord(std::move(herd)));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->workingCopy_ = true;
     // Its closing hands the edit mode back as it found it.
@@ -19,12 +19,12 @@ std::unique_ptr<frmAddRecord> frmAddRecord::makeWorkingCopy()
     return window;
 }
 
-bool frmAddRecord::duplicateRecord()
+bool frmAddRecord::duplicateRecord(std::shared_ptr<Herd> herd)
 {
     if (!publicVar.A || publicVar.A->id.isEmpty()) return false;
-    const std::unique_ptr<frmAddRecord> copy = makeWorkingCopy();
+    const std::unique_ptr<frmAddRecord> copy = makeWorkingCopy(std::move(herd));
     copy->fillfrmAdd(publicVar.A->id);
-    const std::optional<QString> newName = animalRecord::copyName(*publicVar.db, copy->txtName->text());
+    const std::optional<QString> newName = animalRecord::copyName(copy->herd()->connection(), copy->txtName->text());
     if (!newName) return false;
     copy->txtName->setText(*newName);
     copy->txtTag->clear();

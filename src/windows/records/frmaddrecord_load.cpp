@@ -24,7 +24,7 @@ void frmAddRecord::fillfrmAdd(const QString& id)
         return;
     }
     const QString wanted = id.isEmpty() && publicVar.A ? publicVar.A->id : id;
-    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(*publicVar.db, publicVar.settings(), wanted);
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(herd_->connection(), settings(), wanted);
 
     mode_ = records::RecordMode::Edit;
     id_ = loaded.id;

@@ -49,13 +49,13 @@ QString directions()
 
 } // namespace
 
-frmAddRecord* frmAddRecord::openForMultiEdit(SelectedIds selected)
+frmAddRecord* frmAddRecord::openForMultiEdit(std::shared_ptr<Herd> herd, SelectedIds selected)
 {
     if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ != records::RecordMode::MultiEdit) {
         if (!open->mayDropInput()) return nullptr;
         closeShared();
     }
-    frmAddRecord* window = shared();
+    frmAddRecord* window = shared(std::move(herd));
     window->mode_ = records::RecordMode::MultiEdit;
     window->selectedIds_ = std::move(selected);
     window->fillfrmAdd();
@@ -78,7 +78,7 @@ bool frmAddRecord::updateRecordMulti()
     if (const MultiEditSave& save = multiEditSave()) return save(*this);
     // The entries and the selection as they stand at this moment.
     const QStringList ids = selectedIds_ ? selectedIds_() : QStringList();
-    return multiEdit::saveSelected(*publicVar.db, publicVar.settings(),
+    return multiEdit::saveSelected(herd_->connection(), settings(),
                                    {publicVar.dictPictures, publicVar.documentFolder}, multiEditEntries(), ids);
 }
 
@@ -115,7 +115,7 @@ multiEdit::Entries frmAddRecord::multiEditEntries() const
         .leaveList = removeGroupsFromMulti,
     };
     // A field without a name is hidden: whatever its box holds reaches no animal.
-    const QStringList names = publicVar.db ? lists::storedCustomFieldNames(*publicVar.db) : QStringList();
+    const QStringList names = herd_ ? lists::storedCustomFieldNames(herd_->connection()) : QStringList();
     for (std::size_t n = 0; n < entries.customFields.size(); ++n)
         if (names.value(static_cast<qsizetype>(n)).isEmpty()) entries.customFields[n].clear();
     return entries;
@@ -129,9 +129,9 @@ bool frmAddRecord::saveMultiEdit()
     // Refused dates are said alone: "Failed ..." is for a save that failed.
     if (!multiEdit::datesAccepted(multiEditEntries())) return false;
     // A parent born after one of the animals is linked only when the user says so.
-    if (publicVar.db) {
+    if (herd_) {
         const QStringList ids = selectedIds_ ? selectedIds_() : QStringList();
-        for (const userAnswers::YesNoQuestion& question : multiEdit::parentAgeQuestions(*publicVar.db, multiEditEntries(), ids))
+        for (const userAnswers::YesNoQuestion& question : multiEdit::parentAgeQuestions(herd_->connection(), multiEditEntries(), ids))
             if (!userQuestions::confirm(question)) return false;
     }
     saved_ = true;

@@ -30,7 +30,7 @@ void frmAddRecord::Event_Open()
         setWindowTitle(language::gl(QStringLiteral("Edit")) + QStringLiteral(": ") + publicVar.A->titleName);
     else
         setWindowTitle(language::gl(QStringLiteral("Add Record")));
-    cvsAnimalType->setPicture(displayGraphics::getIcon(publicVar.U ? publicVar.U->animalType : QString()));
+    cvsAnimalType->setPicture(displayGraphics::getIcon(herd_ ? herd_->user().animalType : QString()));
     openFormRules();
     txtDOB->setToolTip(language::gl(QStringLiteral("Enter the date in the same format as your system Short Date")) +
                        QLatin1Char('\n') + mysystem::cShortDate(QDateTime::currentDateTime()));
@@ -106,7 +106,7 @@ bool frmAddRecord::mayDropInput()
 
 // An edit window turned to adding would keep the animal's fields and save
 // a copy of her: a fresh, empty window takes its place.
-frmAddRecord* frmAddRecord::openForNewAnimal()
+frmAddRecord* frmAddRecord::openForNewAnimal(std::shared_ptr<Herd> herd)
 {
     if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ == records::RecordMode::Edit) {
         if (!open->mayDropInput()) return nullptr;
@@ -114,7 +114,7 @@ frmAddRecord* frmAddRecord::openForNewAnimal()
     }
     publicVar.editmode = false;
     closeSharedIfBusyElsewhere();
-    frmAddRecord* window = shared();
+    frmAddRecord* window = shared(std::move(herd));
     window->standInForCurrentAnimal();
     mysystem::centreMe(window, false);
     return window;
@@ -136,13 +136,13 @@ void frmAddRecord::giveBackCurrentAnimal()
     standIn_.reset();
 }
 
-frmAddRecord* frmAddRecord::openForSimilar()
+frmAddRecord* frmAddRecord::openForSimilar(std::shared_ptr<Herd> herd)
 {
     // Opened and filled as an edit of the current animal, then turned into
     // a new one.
     publicVar.editmode = true;
     closeSharedIfBusyElsewhere();
-    frmAddRecord* window = shared();
+    frmAddRecord* window = shared(std::move(herd));
     window->txtName->clear();
     window->fillfrmAdd();
     window->txtName->clear();
@@ -153,11 +153,11 @@ frmAddRecord* frmAddRecord::openForSimilar()
     return window;
 }
 
-frmAddRecord* frmAddRecord::openForEdit(const QString& id)
+frmAddRecord* frmAddRecord::openForEdit(std::shared_ptr<Herd> herd, const QString& id)
 {
     publicVar.editmode = true;
     closeSharedIfBusyElsewhere();
-    frmAddRecord* window = shared();
+    frmAddRecord* window = shared(std::move(herd));
     window->fillfrmAdd(id);
     return window;
 }

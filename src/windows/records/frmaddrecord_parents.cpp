@@ -34,7 +34,7 @@ QString parentTitle(const QString& kind, const QString& childName)
 
 frmAddRecord* frmAddRecord::MakeParent(const QString& kind, const QString& childName, const QString& childRowId)
 {
-    auto* window = new frmAddRecord; // deletes itself when closed
+    auto* window = new frmAddRecord(herd_); // deletes itself when closed
     window->setWindowTitle(parentTitle(kind, childName));
     window->hideParentInputs();
     window->linkRecordafterSave = kind;
@@ -59,7 +59,7 @@ void frmAddRecord::prepareNewParent(const QString& kind, const QString& childRow
     linkRecordafterSave = kind;
     childId = childRowId;
     pageToRefresh = QStringLiteral("Tree");
-    setWindowTitle(parentTitle(kind, dataConnect::readAnimal(*publicVar.db, childRowId).name));
+    setWindowTitle(parentTitle(kind, dataConnect::readAnimal(herd_->connection(), childRowId).name));
     lockSexFor(kind);
     // The new animal's own parents are not asked for here: none may stay
     // from an animal shown before.
@@ -68,10 +68,10 @@ void frmAddRecord::prepareNewParent(const QString& kind, const QString& childRow
     rememberShownInput();
 }
 
-frmAddRecord* frmAddRecord::openForMissingParent(const QString& kind, const QString& childRowId)
+frmAddRecord* frmAddRecord::openForMissingParent(std::shared_ptr<Herd> herd, const QString& kind, const QString& childRowId)
 {
     publicVar.editmode = false;
-    frmAddRecord* window = shared();
+    frmAddRecord* window = shared(std::move(herd));
     window->prepareNewParent(kind, childRowId);
     mysystem::centreMe(window, false);
     return window;
@@ -93,8 +93,8 @@ std::optional<animalRecord::ChildLink> frmAddRecord::childLinkToMake() const
 // The parent's sex follows from what it is made for and cannot be changed.
 void frmAddRecord::lockSexFor(const QString& kind)
 {
-    if (publicVar.U && isKind(kind, "father")) records::setComboText(cboSex, publicVar.U->male);
-    else if (publicVar.U && isKind(kind, "mother")) records::setComboText(cboSex, publicVar.U->female);
+    if (herd_ && isKind(kind, "father")) records::setComboText(cboSex, herd_->user().male);
+    else if (herd_ && isKind(kind, "mother")) records::setComboText(cboSex, herd_->user().female);
     cboSex->setEnabled(false);
 }
 
@@ -102,5 +102,5 @@ void frmAddRecord::lockSexFor(const QString& kind)
 void frmAddRecord::takeNewParent(const QString& kind, const QString& id)
 {
     nameChooser* chooser = isKind(kind, "father") ? picFather : isKind(kind, "mother") ? picMother : nullptr;
-    if (chooser) chooser->setChosen(dataConnect::readAnimal(*publicVar.db, id).titleName(), id);
+    if (chooser) chooser->setChosen(dataConnect::readAnimal(herd_->connection(), id).titleName(), id);
 }

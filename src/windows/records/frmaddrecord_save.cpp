@@ -44,14 +44,14 @@ animalRecord::ValidationContext frmAddRecord::loadedAnimal() const
 
 bool frmAddRecord::validateForm() const
 {
-    return animalRecord::validate(*publicVar.db, publicVar.settings(), currentForm(), loadedAnimal(),
+    return animalRecord::validate(herd_->connection(), settings(), currentForm(), loadedAnimal(),
                                   userQuestions::confirm);
 }
 
 std::optional<QString> frmAddRecord::insertNewAnimal()
 {
     const std::optional<animalRecord::ChildLink> link = childLinkToMake();
-    std::optional<QString> newId = animalRecord::insertAnimal(*publicVar.db, publicVar.settings(), currentForm(), link);
+    std::optional<QString> newId = animalRecord::insertAnimal(herd_->connection(), settings(), currentForm(), link);
     if (!newId) return std::nullopt;
     saved_ = true;
     if (mode_ == records::RecordMode::Add && !link && !workingCopy_)
@@ -96,8 +96,8 @@ bool frmAddRecord::saveEdit()
     const AnimalForm form = currentForm();
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
     const bool renameConfirmed = userQuestions::goesOn(animalRecord::renameQuestion(form, loadedAnimal()));
-    const User& settings = publicVar.settings();
-    switch (animalRecord::updateAnimal(*publicVar.db, settings, {publicVar.dictPictures, publicVar.documentFolder},
+    const User& settings = this->settings();
+    switch (animalRecord::updateAnimal(herd_->connection(), settings, {publicVar.dictPictures, publicVar.documentFolder},
                                        form, loadedAnimal(), marks, renameConfirmed,
                                        pictureQuestions::confirmOverwriteFile)) {
     case animalRecord::SaveOutcome::Cancelled:
@@ -205,7 +205,7 @@ void frmAddRecord::reloadPhotos()
         return;
     }
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(*publicVar.db, publicVar.settings(), id_, true, publicVar.dictPictures.get());
+    animal->setAnimal(herd_->connection(), settings(), id_, true, publicVar.dictPictures.get());
     pictureChooser1->showAnimal(std::move(animal));
 }
 
@@ -215,9 +215,9 @@ void frmAddRecord::connectPhotoHandlers()
 {
     pictureChooser* photos = pictureChooser1;
     photos->btnSwapPictures()->setEnabled(false);
-    connect(photos, &pictureChooser::swapWanted, this, [photos] {
+    connect(photos, &pictureChooser::swapWanted, this, [this, photos] {
         const std::shared_ptr<Animal>& shown = photos->animal();
-        if (shown && !shown->id.isEmpty()) frmSwapPics::showWindow(std::make_shared<Herd>(publicVar.herd()), shown);
+        if (shown && !shown->id.isEmpty()) frmSwapPics::showWindow(herd(), shown);
     });
 }
 
@@ -225,7 +225,7 @@ void frmAddRecord::connectSaveHandlers()
 {
     // As every record window: a failed undo copy is said before the save.
     connect(cmdSave, &QPushButton::clicked, this, [this] {
-        if (!publicVar.U || undoData::startOrAsk(publicVar.DataPath, *publicVar.U, userQuestions::confirm))
+        if (!herd_ || undoData::startOrAsk(herd_->path(), herd_->user(), userQuestions::confirm))
             promptSave(false);
     });
     connect(cmdAddSimilar, &QPushButton::clicked, this, &frmAddRecord::addSimilar);

@@ -68,7 +68,7 @@ void GroupButtons::cboAllGroups_Change(const QString& name)
 
 void GroupButtons::offerAllGroups()
 {
-    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
+    std::optional<QStringList> groups = (window_.herd() ? lists::getAllGroups(window_.herd()->connection()) : QStringList());
     lists::fillGroupsCombo(groups, cboAllGroups);
 }
 

@@ -9,7 +9,7 @@
 
 namespace records {
 
-TagNumbers::TagNumbers(frmAddRecord&, const layout::ControlRegistry& controls)
+TagNumbers::TagNumbers(frmAddRecord& window, const layout::ControlRegistry& controls) : window_(window)
 {
     OSTREVANE_TAGNUMBERS_CONTROLS(OSTREVANE_BIND_CONTROL)
     connectHandlers();
@@ -25,8 +25,8 @@ void TagNumbers::connectHandlers()
 // last animal's tag gives one.
 void TagNumbers::btnInsertRecNum_Action()
 {
-    if (!publicVar.db) return;
-    db::Connection& connection = *publicVar.db;
+    if (!window_.herd()) return;
+    db::Connection& connection = window_.herd()->connection();
     const std::optional<QString> lastTag = tagNumbers::lastAnimalTag(connection);
     if (!lastTag) return;
     const auto isTaken = [&connection](const QString& tag) { return tagNumbers::isStoredTag(connection, tag); };
@@ -41,7 +41,7 @@ void TagNumbers::btnInsertGeneratedNumber_Action()
 
 QString TagNumbers::generateRegNumber() const
 {
-    const User* user = publicVar.U.get();
+    const User* user = window_.herd() ? &window_.herd()->user() : nullptr;
     const tagNumbers::RegNumberSource source{
         .stud = user ? user->stud : QString(),
         .animalType = user ? user->animalType : QString(),
@@ -49,7 +49,9 @@ QString TagNumbers::generateRegNumber() const
         .prefix = cboPrefix->currentText(),
         .suffix = cboSuffix->currentText(),
     };
-    const auto isTaken = [](const QString& tag) { return publicVar.db && tagNumbers::isStoredTag(*publicVar.db, tag); };
+    const auto isTaken = [this](const QString& tag) {
+        return window_.herd() && tagNumbers::isStoredTag(window_.herd()->connection(), tag);
+    };
     return tagNumbers::generateRegNumber(source, QTime::currentTime().second(), isTaken);
 }
 

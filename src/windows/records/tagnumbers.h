@@ -40,6 +40,7 @@ public:
 
 private:
     void connectHandlers();
+    frmAddRecord& window_;
 };
 
 } // namespace records

@@ -49,8 +49,8 @@ frmAddReminder* reached(editwindows::EditWindowRegistry& windows)
 
 const char* const frmAddReminder::windowName = editwindows::recordWindows("frmAddReminder");
 
-frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent, Clock clock)
-    : EditWindow(reminderSpec, lists, parent),
+frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent, Clock clock)
+    : EditWindow(reminderSpec, lists, std::move(herd), parent),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
 {
     const layout::ControlRegistry& controls = registry();
@@ -58,15 +58,15 @@ frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent
     // Both run on a worker under the wait window and tell their outcome.
     // Until this window is handed its herd, these run on the program's.
     outputs.decryptDatabase = [this] {
-        repairWindow::decryptInBackground(publicVar.db ? std::make_shared<Herd>(publicVar.herd()) : nullptr, this, [] {});
+        repairWindow::decryptInBackground(herd(), this, [] {});
     };
     outputs.enterSQL = [this] {
-        if (publicVar.DataPath.isEmpty() || !publicVar.db) {
+        if (!this->herd() || this->herd()->path().isEmpty()) {
             messages::msgBox(gl("Please open a database first"));
             return;
         }
         repairWindow::runPlannedInBackground(
-            std::make_shared<Herd>(publicVar.herd()), "Enter SQL Statement", repair::planSQL(*publicVar.db, publicVar.settings(), repairWindow::askingUser()),
+            this->herd(), "Enter SQL Statement", repair::planSQL(this->herd()->connection(), settings(), repairWindow::askingUser()),
             this, [](const repair::Outcome&) {});
     };
     for (QPushButton* button : {cmdSave, cmdDelete}) button->setAutoDefault(false);
@@ -118,7 +118,7 @@ frmAddReminder* frmAddReminder::openFromCalendar(editwindows::EditWindowRegistry
     window->setRowId(QString());
     window->updateCalendar = true;
     window->returnToCalendarOnClose([] {
-        frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
+        frmCalendar* calendar = frmCalendar::instance(herd());
         calendar->loadCalendar(false);
         calendar->show();
     });
@@ -203,7 +203,7 @@ bool frmAddReminder::SaveRecord()
 {
     const reminders::Form form = shownForm(txtDate->text(), txtReminder->text(), chkDone->isChecked());
     const reminders::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return reminders::insertReminder(connection, publicVar.settings(), form); });
+        onDatabase([&](db::Connection& connection) { return reminders::insertReminder(connection, settings(), form); });
     if (outcome.written()) return true;
     messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
     return false;
@@ -215,7 +215,7 @@ bool frmAddReminder::UpdateRecord()
     const reminders::Form form = shownForm(txtDate->text(), txtReminder->text(), chkDone->isChecked());
     const QString id = rowId();
     const reminders::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return reminders::updateReminder(connection, publicVar.settings(), id, form); });
+        onDatabase([&](db::Connection& connection) { return reminders::updateReminder(connection, settings(), id, form); });
     if (outcome.written()) return true;
     if (outcome.result != rowWrite::Result::NoSuchRow)
         messages::msgBox(QStringLiteral("Error Updating record - ") + outcome.error);
@@ -255,7 +255,7 @@ void frmAddReminder::deleteClicked()
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const QString id = rowId();
     const reminders::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return reminders::deleteReminder(connection, publicVar.settings(), id); });
+        onDatabase([&](db::Connection& connection) { return reminders::deleteReminder(connection, settings(), id); });
     if (outcome.written() || outcome.result == rowWrite::Result::NoSuchRow)
         refreshList();
     else
@@ -267,7 +267,7 @@ void frmAddReminder::refreshList() const
 {
     if (updateCalendar) return;
     // Until this window is handed its herd, the list is made for the program's.
-    frmReminders::shared(std::make_shared<Herd>(publicVar.herd()))->LoadReminders();
+    frmReminders::shared(herd())->LoadReminders();
 }
 
 // Closing refills an open list; it does not bring a closed one back (the

@@ -32,7 +32,7 @@ class frmAddReminder : public editwindows::EditWindow {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
-    frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent, Clock clock = {});
+    frmAddReminder(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent, Clock clock = {});
 
     static const char* const windowName;
 

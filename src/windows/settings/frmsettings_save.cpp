@@ -24,7 +24,8 @@ void offerFirstAnimal()
         QStringLiteral("Settings Saved"));
     if (answer != messages::Answer::Yes) return;
     publicVar.editmode = false;
-    frmAddRecord::openForNewAnimal();
+    // The program's open herd, until this window is handed its own.
+    frmAddRecord::openForNewAnimal(publicVar.db ? std::make_shared<Herd>(publicVar.herd()) : nullptr);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ using language::gl;
 
 const char* const frmaddAwards::windowName = editwindows::recordWindows("frmaddAwards");
 
-frmaddAwards::frmaddAwards(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(awardsSpec, lists, parent)
+frmaddAwards::frmaddAwards(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent) : EditWindow(awardsSpec, lists, std::move(herd), parent)
 {
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_AWARDS_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -56,7 +56,7 @@ void frmaddAwards::prepareOpen()
     picName->txtName->setText(animal->titleName);
     picName->txtId->setText(animal->id);
     const std::optional<QString> stored =
-        publicVar.db ? showresults::readAwards(*publicVar.db, animal->id) : std::nullopt;
+        herd() ? showresults::readAwards(herd()->connection(), animal->id) : std::nullopt;
     txtNotes->setPlainText(stored.value_or(QString()));
 }
 
@@ -81,11 +81,11 @@ bool frmaddAwards::UpdateRecord()
         return false;
     }
     const showresults::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return showresults::saveAwards(connection, publicVar.settings(), id, txtNotes->toPlainText()); });
+        [&](db::Connection& connection) { return showresults::saveAwards(connection, settings(), id, txtNotes->toPlainText()); });
     if (!outcome.written()) return false;
     closeSaved();
     // The current animal shows the text, whichever animal it went to.
-    if (publicVar.A) publicVar.A->setAnimal(*publicVar.db, publicVar.settings(), publicVar.A->id, true, publicVar.dictPictures.get());
+    if (publicVar.A) publicVar.A->setAnimal(herd()->connection(), settings(), publicVar.A->id, true, publicVar.dictPictures.get());
     lists().refillTabList(TabList::Individual, 0);
     return true;
 }

@@ -18,7 +18,7 @@ class frmaddAwards : public editwindows::EditWindow {
     Q_OBJECT
 public:
     // Built over `parent` (the main window) and shown; closing deletes it.
-    frmaddAwards(editwindows::TabListOwner& lists, QWidget* parent);
+    frmaddAwards(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

@@ -51,7 +51,7 @@ using language::gl;
 
 const char* const frmAddShow::windowName = editwindows::recordWindows("frmAddShow");
 
-frmAddShow::frmAddShow(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(showSpec, lists, parent)
+frmAddShow::frmAddShow(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent) : EditWindow(showSpec, lists, std::move(herd), parent)
 {
     bindControls();
     connectHandlers();
@@ -105,7 +105,7 @@ void frmAddShow::showForEdit(const QString& id, const showresults::ShowResult& s
         const ProgramWrite filling(*this);
         txtID->setText(id);
         picName->txtId->setText(stored.animalId);
-        picName->txtName->setText(dataConnect::readAnimal(*publicVar.db, stored.animalId).bracketTitleName());
+        picName->txtName->setText(dataConnect::readAnimal(herd()->connection(), stored.animalId).bracketTitleName());
         cboShow->setEditText(stored.show);
         cboClass->setEditText(stored.className);
         txtCompetitorNumber->setText(stored.entries);

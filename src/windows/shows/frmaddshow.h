@@ -29,7 +29,7 @@ class frmAddShow : public editwindows::EditWindow {
 public:
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
-    frmAddShow(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddShow(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

@@ -54,7 +54,7 @@ void frmAddShow::saveClicked()
 bool frmAddShow::SaveRecord()
 {
     return reportWrite(onDatabase(
-        [&](db::Connection& connection) { return showresults::addShowResult(connection, publicVar.settings(), shownResult()); }));
+        [&](db::Connection& connection) { return showresults::addShowResult(connection, settings(), shownResult()); }));
 }
 
 // A row that went meanwhile fails without a word of its own; the caller
@@ -62,7 +62,7 @@ bool frmAddShow::SaveRecord()
 bool frmAddShow::UpdateRecord()
 {
     const showresults::Outcome outcome = onDatabase([&](db::Connection& connection) {
-        return showresults::updateShowResult(connection, publicVar.settings(), rowId(), shownResult());
+        return showresults::updateShowResult(connection, settings(), rowId(), shownResult());
     });
     if (outcome.result == showresults::Result::NoSuchRow) return false;
     return reportWrite(outcome);
@@ -72,7 +72,7 @@ void frmAddShow::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const showresults::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return showresults::deleteShowResult(connection, publicVar.settings(), rowId()); });
+        [&](db::Connection& connection) { return showresults::deleteShowResult(connection, settings(), rowId()); });
     // A row that went already is no failure.
     if (outcome.result == showresults::Result::Failed) messages::msgBox(gl("Failed to delete record"));
     close();
@@ -80,5 +80,5 @@ void frmAddShow::deleteClicked()
 
 void frmAddShow::cmdAddJudge_Action()
 {
-    frmAddContact::shared()->addFor(picJudge, QStringLiteral("Add New Judge"), QStringLiteral("Judge"));
+    frmAddContact::shared(herd())->addFor(picJudge, QStringLiteral("Add New Judge"), QStringLiteral("Judge"));
 }

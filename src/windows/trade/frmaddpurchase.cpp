@@ -38,7 +38,7 @@ using language::gl;
 
 const char* const frmAddPurchase::windowName = editwindows::recordWindows("frmAddPurchase");
 
-frmAddPurchase::frmAddPurchase(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(purchaseSpec, lists, parent)
+frmAddPurchase::frmAddPurchase(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent) : EditWindow(purchaseSpec, lists, std::move(herd), parent)
 {
     bindControls();
     connectHandlers();
@@ -80,7 +80,7 @@ void frmAddPurchase::btnDatePicker_MouseUp()
 
 void frmAddPurchase::cmdAddContact_Action()
 {
-    frmAddContact::shared()->addFor(picSeller, QStringLiteral("Add New Contact"), QString());
+    frmAddContact::shared(herd())->addFor(picSeller, QStringLiteral("Add New Contact"), QString());
 }
 
 void frmAddPurchase::showForEdit(const std::optional<traderecords::Purchase>& stored)
@@ -89,7 +89,7 @@ void frmAddPurchase::showForEdit(const std::optional<traderecords::Purchase>& st
     const ProgramWrite writing(*this);
     retainCboIndex = lists().optionIndex(QLatin1String(mainwindow::mainWindowControls("cboPurchaseOptions")));
     txtID->setText(stored ? rowId() : QString());
-    tradeforms::showAnimal(*picName, shown.animalId);
+    tradeforms::showAnimal(herd()->connection(), *picName, shown.animalId);
     picSeller->txtName->setText(shown.seller.name);
     txtPurchaseNotes->setPlainText(shown.notes);
     txtDatePurchased->setText(tradeforms::shortDateOrNothing(shown.date));
@@ -108,7 +108,7 @@ traderecords::Purchase frmAddPurchase::shownPurchase() const
 
 bool frmAddPurchase::findValidateBoxErrors()
 {
-    const QString problems = traderecords::problems(shownPurchase(), tradeforms::animalWord());
+    const QString problems = traderecords::problems(shownPurchase(), tradeforms::animalWord(herd().get()));
     // Whatever the checks found: the seller is someone, on one line.
     const QString seller = tradeforms::oneLine(picSeller->txtName->text());
     picSeller->txtName->setText(seller.isEmpty() ? QStringLiteral("Unknown") : seller);
@@ -120,7 +120,7 @@ bool frmAddPurchase::findValidateBoxErrors()
 void frmAddPurchase::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    switch (tradeforms::saveByAnimal(traderecords::hasPurchase, picName->txtId->text().trimmed(),
+    switch (tradeforms::saveByAnimal(herd()->connection(), traderecords::hasPurchase, picName->txtId->text().trimmed(),
                                      [this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) {
     case tradeforms::SaveResult::Updated: closeSaved(); return;
     case tradeforms::SaveResult::Failed: return;
@@ -141,7 +141,7 @@ bool frmAddPurchase::SaveRecord()
     const traderecords::Purchase purchase = shownPurchase();
     return tradeforms::insertedForAnimal(purchase.animalId, [&] {
         return onDatabase([&](db::Connection& connection) {
-            return traderecords::insertPurchase(connection, publicVar.settings(), purchase, tradeforms::moneyPattern());
+            return traderecords::insertPurchase(connection, settings(), purchase, tradeforms::moneyPattern(herd().get()));
         });
     });
 }
@@ -150,7 +150,7 @@ bool frmAddPurchase::UpdateRecord()
 {
     const traderecords::Purchase purchase = shownPurchase();
     const rowWrite::Outcome outcome = onDatabase(
-        [&](db::Connection& connection) { return traderecords::updatePurchase(connection, publicVar.settings(), purchase); });
+        [&](db::Connection& connection) { return traderecords::updatePurchase(connection, settings(), purchase); });
     return tradeforms::reported(outcome, "Error Updating record - ");
 }
 
@@ -159,6 +159,6 @@ void frmAddPurchase::deleteClicked()
     if (!tradeforms::deleteConfirmed("Delete Purchase?")) return;
     // The row the window loaded, whatever a field shows.
     const rowWrite::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return traderecords::deletePurchase(connection, publicVar.settings(), rowId()); });
+        onDatabase([&](db::Connection& connection) { return traderecords::deletePurchase(connection, settings(), rowId()); });
     if (tradeforms::deleted(outcome)) closeSaved();
 }

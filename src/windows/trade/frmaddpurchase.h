@@ -30,7 +30,7 @@ class frmAddPurchase : public editwindows::EditWindow {
 public:
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
-    frmAddPurchase(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddPurchase(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

@@ -46,7 +46,7 @@ bool activeTabIs(const char* key)
 
 const char* const frmAddSold::windowName = editwindows::recordWindows("frmAddSold");
 
-frmAddSold::frmAddSold(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(saleSpec, lists, parent)
+frmAddSold::frmAddSold(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent) : EditWindow(saleSpec, lists, std::move(herd), parent)
 {
     bindControls();
     connectHandlers();
@@ -88,9 +88,9 @@ void frmAddSold::connectHandlers()
 
 void frmAddSold::prepareOpen()
 {
-    moneyFormat_ = tradeforms::moneyPattern();
+    moneyFormat_ = tradeforms::moneyPattern(herd().get());
     tradeforms::showFitted(lblCollectedHelp, gl("When a Paid In Full date is entered the") + QLatin1Char(' ')
-                                                 + tradeforms::animalWord() + QLatin1Char(' ')
+                                                 + tradeforms::animalWord(herd().get()) + QLatin1Char(' ')
                                                  + gl("will be marked as sold."));
     // The caption by mode came after the window took the user's text size.
     tradeforms::showFitted(cmdSave, cmdSave->text());
@@ -107,7 +107,7 @@ void frmAddSold::showForEdit(const std::optional<traderecords::Sale>& stored)
     const ProgramWrite writing(*this);
     retainCboIndex = lists().optionIndex(QLatin1String(mainwindow::mainWindowControls("cboSaleOptions")));
     txtID->setText(stored ? rowId() : QString());
-    tradeforms::showAnimal(*picName, shown.animalId);
+    tradeforms::showAnimal(herd()->connection(), *picName, shown.animalId);
     picBuyer->txtName->setText(shown.buyer.name);
     txtPrice->setText(shown.price);
     txtDateForSale->setText(tradeforms::shortDateOrNothing(shown.dateForSale));
@@ -148,7 +148,7 @@ void frmAddSold::txtOwing_TextChange()
 
 void frmAddSold::cmdAddContact_Action()
 {
-    frmAddContact::shared()->addFor(picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
+    frmAddContact::shared(herd())->addFor(picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
 }
 
 // ---- checking and storing ----
@@ -168,7 +168,7 @@ traderecords::Sale frmAddSold::shownSale() const
 
 bool frmAddSold::findValidateBoxErrors()
 {
-    const QString problems = traderecords::problems(shownSale(), tradeforms::animalWord());
+    const QString problems = traderecords::problems(shownSale(), tradeforms::animalWord(herd().get()));
     // A collected animal counts as paid in full, and so as Sold.
     if (!txtDateCollected->text().isEmpty() && txtDateSold->text().isEmpty())
         txtDateSold->setText(txtDateCollected->text());
@@ -181,7 +181,7 @@ bool frmAddSold::findValidateBoxErrors()
 void frmAddSold::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    switch (tradeforms::saveByAnimal(traderecords::hasSale, picName->txtId->text().trimmed(),
+    switch (tradeforms::saveByAnimal(herd()->connection(), traderecords::hasSale, picName->txtId->text().trimmed(),
                                      [this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) {
     case tradeforms::SaveResult::Updated: closeSaved(); return;
     case tradeforms::SaveResult::Failed: return;
@@ -205,9 +205,9 @@ void frmAddSold::saveClicked()
     txtOwing->clear();
 }
 
-QString frmAddSold::paidInFullMessage(const char* ending)
+QString frmAddSold::paidInFullMessage(const char* ending) const
 {
-    return gl("Because you have received full payment for this") + QLatin1Char(' ') + tradeforms::animalWord()
+    return gl("Because you have received full payment for this") + QLatin1Char(' ') + tradeforms::animalWord(herd().get())
            + QLatin1Char(' ') + gl(ending);
 }
 
@@ -218,7 +218,7 @@ bool frmAddSold::SaveRecord()
     const bool inserted = tradeforms::insertedForAnimal(sale.animalId, [&] {
         forSaleOnly = !paid;
         return onDatabase([&](db::Connection& connection) {
-            return traderecords::insertSale(connection, publicVar.settings(), sale, tradeforms::moneyPattern());
+            return traderecords::insertSale(connection, settings(), sale, tradeforms::moneyPattern(herd().get()));
         });
     });
     if (!inserted) return false;
@@ -235,7 +235,7 @@ bool frmAddSold::UpdateRecord()
     const bool paid = traderecords::paidInFull(sale);
     forSaleOnly = !paid;
     const rowWrite::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return traderecords::updateSale(connection, publicVar.settings(), sale); });
+        onDatabase([&](db::Connection& connection) { return traderecords::updateSale(connection, settings(), sale); });
     if (!tradeforms::reported(outcome, "Error Updating record - ")) return false;
     if (paid) messages::msgBox(paidInFullMessage("the record will be marked as Sold"));
     return true;
@@ -246,7 +246,7 @@ void frmAddSold::deleteClicked()
     if (!tradeforms::deleteConfirmed("Delete Sale?")) return;
     // The row the window loaded, whatever a field shows.
     const rowWrite::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return traderecords::deleteSale(connection, publicVar.settings(), rowId()); });
+        onDatabase([&](db::Connection& connection) { return traderecords::deleteSale(connection, settings(), rowId()); });
     if (tradeforms::deleted(outcome)) closeSaved();
 }
 

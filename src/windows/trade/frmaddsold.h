@@ -32,7 +32,7 @@ class frmAddSold : public editwindows::EditWindow {
 public:
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
-    frmAddSold(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddSold(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;
@@ -84,7 +84,7 @@ private:
     void showOwing();
     traderecords::Sale shownSale() const;
     // "Because you have received full payment for this <animal> " and the ending.
-    static QString paidInFullMessage(const char* ending);
+    QString paidInFullMessage(const char* ending) const;
 
     QString moneyFormat_;
 };

@@ -7,6 +7,7 @@
 #include "data/animals/lookups.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "data/settings/words.h"
 #include "widgets/contactchooser.h"
 #include "widgets/formhelpers.h"
@@ -62,14 +63,14 @@ void showFitted(QWidget* caption, const QString& text)
     textFit::fitText(caption, textFit::smallestTextSize);
 }
 
-QString animalWord()
+QString animalWord(const Herd* herd)
 {
-    return (publicVar.U ? speciesWords::oneAnimal(*publicVar.U) : QString());
+    return (herd ? speciesWords::oneAnimal(herd->user()) : QString());
 }
 
-QString moneyPattern()
+QString moneyPattern(const Herd* herd)
 {
-    return mysystem::getMoneyFormat(publicVar.U ? publicVar.U->country : QString());
+    return mysystem::getMoneyFormat(herd ? herd->user().country : QString());
 }
 
 traderecords::Party partyOf(const contactChooser& chooser)
@@ -107,10 +108,10 @@ QString shortDateOrNothing(const QString& stored)
     return mysystem::IsDate(stored) ? mysystem::convSqlToShortDate(stored) : QString();
 }
 
-void showAnimal(nameChooser& chooser, const QString& animalId)
+void showAnimal(db::Connection& connection, nameChooser& chooser, const QString& animalId)
 {
     chooser.txtId->setText(animalId);
-    chooser.txtName->setText(dataConnect::getName(*publicVar.db, animalId, QStringLiteral("titleName")));
+    chooser.txtName->setText(dataConnect::getName(connection, animalId, QStringLiteral("titleName")));
 }
 
 void clearForNext(editwindows::EditWindow& window)
@@ -122,10 +123,10 @@ void clearForNext(editwindows::EditWindow& window)
     window.forgetChanges();
 }
 
-SaveResult saveByAnimal(RecordCheck hasRecord, const QString& animalId, const std::function<bool()>& update,
-                        const std::function<bool()>& insert)
+SaveResult saveByAnimal(db::Connection& connection, RecordCheck hasRecord, const QString& animalId,
+                        const std::function<bool()>& update, const std::function<bool()>& insert)
 {
-    if (hasRecord(*publicVar.db, animalId)) {
+    if (hasRecord(connection, animalId)) {
         if (update()) return SaveResult::Updated;
         messages::msgBox(language::gl(QStringLiteral("Record failed to update")));
         return SaveResult::Failed;

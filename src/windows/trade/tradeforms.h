@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class Herd;
 class QLineEdit;
 class QWidget;
 class QTextEdit;
@@ -39,9 +40,10 @@ QString dateTip();
 void showFitted(QWidget* caption, const QString& text);
 
 // The breeder's word for one animal (the sale and purchase windows are about
-// one), and the money pattern of the country.
-QString animalWord();
-QString moneyPattern();
+// one), and the money pattern of the country, by the herd's settings (none
+// without a herd).
+QString animalWord(const Herd* herd);
+QString moneyPattern(const Herd* herd);
 
 // The party as the chooser holds it.
 traderecords::Party partyOf(const contactChooser& chooser);
@@ -64,7 +66,7 @@ enum class SaveResult { Updated, Inserted, Failed };
 // updated whatever row the window shows, else a new one is inserted; no
 // animal chosen is refused in one message, a failed write of either is told.
 using RecordCheck = bool (*)(db::Connection&, const QString& animalId);
-SaveResult saveByAnimal(RecordCheck hasRecord, const QString& animalId, const std::function<bool()>& update,
+SaveResult saveByAnimal(db::Connection& connection, RecordCheck hasRecord, const QString& animalId, const std::function<bool()>& update,
                         const std::function<bool()>& insert);
 
 // Delete's question under `title`; true for Yes.
@@ -77,7 +79,7 @@ bool deleted(const rowWrite::Outcome& outcome);
 // window reused for another record keeps nothing of the one before.
 QString shortDateOrNothing(const QString& stored);
 // The chooser showing the animal: its id first, then its title name.
-void showAnimal(nameChooser& chooser, const QString& animalId);
+void showAnimal(db::Connection& connection, nameChooser& chooser, const QString& animalId);
 
 // After Yes to another record: every field and both choosers empty, the
 // notes kept; nothing the window holds counts as unsaved.

@@ -46,9 +46,9 @@ const QString editInstructions = QStringLiteral("Edit the feed details");
 constexpr const char* dayNames[] = {"Everyday", "Sunday",   "Monday", "Tuesday",
                                     "Wednesday", "Thursday", "Friday", "Saturday"};
 
-QString animalType()
+QString animalType(const Herd* herd)
 {
-    return publicVar.U ? publicVar.U->animalType : QStringLiteral("Animal");
+    return herd ? herd->user().animalType : QStringLiteral("Animal");
 }
 
 // The box shows the text, with the entry of that text chosen when the list
@@ -76,7 +76,7 @@ void refillEntries(ComboBox* box, const QStringList& entries)
 
 const char* const frmAddDiet::windowName = editwindows::recordWindows("frmAddDiet");
 
-frmAddDiet::frmAddDiet(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(dietSpec, lists, parent)
+frmAddDiet::frmAddDiet(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent) : EditWindow(dietSpec, lists, std::move(herd), parent)
 {
     bindControls();
     connectHandlers();
@@ -119,7 +119,7 @@ frmAddDiet* frmAddDiet::openForAdd(editwindows::EditWindowRegistry& windows)
 
 void frmAddDiet::prepareOpen()
 {
-    lblFilter->setText(language::gl(QStringLiteral("My")) + QLatin1Char(' ') + animalType());
+    lblFilter->setText(language::gl(QStringLiteral("My")) + QLatin1Char(' ') + animalType(herd().get()));
     refillList(true);
     if (mode() == Mode::Edit) showEditFace();
     else showAddFace();

@@ -45,7 +45,7 @@ bool frmAddDiet::storeFor(const QStringList& animalIds)
 {
     const diet::FeedingForm form = shownFeeding();
     return reportWrite(onDatabase([&](db::Connection& connection) {
-        return rowWrite::outcomeOf(diet::insertFeedings(connection, publicVar.settings(), animalIds, form));
+        return rowWrite::outcomeOf(diet::insertFeedings(connection, settings(), animalIds, form));
     }));
 }
 
@@ -70,7 +70,7 @@ void frmAddDiet::saveRecord()
 void frmAddDiet::updateRecord()
 {
     if (!Validate()) return;
-    const diet::UpdateOutcome outcome = diet::updateFeeding(*publicVar.db, publicVar.settings(), rowId(), shownFeeding());
+    const diet::UpdateOutcome outcome = diet::updateFeeding(herd()->connection(), settings(), rowId(), shownFeeding());
     if (outcome.written) {
         closeSaved();
         return;
@@ -89,7 +89,7 @@ void frmAddDiet::deleteClicked()
 
 void frmAddDiet::deleteDiet()
 {
-    if (!diet::deleteFeeding(*publicVar.db, rowId())) say("Failed to delete record");
+    if (!diet::deleteFeeding(herd()->connection(), rowId())) say("Failed to delete record");
 }
 
 // ---- the animal list ----

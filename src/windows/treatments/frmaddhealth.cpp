@@ -33,8 +33,8 @@ using language::gl;
 
 const char* const frmAddHealth::windowName = editwindows::recordWindows("frmAddHealth");
 
-frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent)
-    : EditWindow(healthNotesSpec, lists, parent)
+frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent)
+    : EditWindow(healthNotesSpec, lists, std::move(herd), parent)
 {
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_HEALTH_NOTES_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -57,7 +57,7 @@ frmAddHealth* frmAddHealth::editHealth(editwindows::EditWindowRegistry& windows)
     mysystem::centreMe(window, false);
     const Animal* animal = publicVar.A.get();
     if (!animal || animal->name.isEmpty()) return window;
-    const std::optional<QString> notes = publicVar.db ? healthNotes::readNotes(*publicVar.db, animal->id) : std::nullopt;
+    const std::optional<QString> notes = window->herd() ? healthNotes::readNotes(window->herd()->connection(), animal->id) : std::nullopt;
     window->showForEdit({animal->id, notes.value_or(QString())});
     return window;
 }
@@ -68,7 +68,7 @@ void frmAddHealth::showForEdit(const healthNotes::NotesForm& notes)
     setWindowTitle(gl("Edit Health Notes"));
     publicVar.editmode = true;
     setMode(Mode::Edit);
-    picName->setChosen(dataConnect::readAnimal(*publicVar.db, notes.animalId).titleName(), notes.animalId);
+    picName->setChosen(dataConnect::readAnimal(herd()->connection(), notes.animalId).titleName(), notes.animalId);
     txtHealth->setPlainText(notes.notes);
     forgetChanges();
 }
@@ -104,7 +104,7 @@ bool frmAddHealth::UpdateRecord()
         return false;
     }
     const rowWrite::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return healthNotes::writeNotes(connection, publicVar.settings(), notes); });
+        onDatabase([&](db::Connection& connection) { return healthNotes::writeNotes(connection, settings(), notes); });
     if (!outcome.written()) {
         // A refused write says why in the database's words; an animal gone meanwhile says no more.
         if (outcome.result == rowWrite::Result::Failed)

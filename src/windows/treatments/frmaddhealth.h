@@ -29,7 +29,7 @@ class frmAddHealth : public editwindows::EditWindow {
     Q_OBJECT
 public:
     // Built over `parent` (the main window), shown. Closing deletes it.
-    frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddHealth(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

@@ -100,17 +100,17 @@ void fitDateField(QLineEdit* field)
     }
 }
 
-QString animalType()
+QString animalType(const Herd* herd)
 {
-    return publicVar.U ? publicVar.U->animalType : QStringLiteral("Animal");
+    return herd ? herd->user().animalType : QStringLiteral("Animal");
 }
 
 } // namespace
 
 const char* const frmAddVaccination::windowName = editwindows::recordWindows("frmAddVaccination");
 
-frmAddVaccination::frmAddVaccination(editwindows::TabListOwner& lists, QWidget* parent)
-    : EditWindow(treatmentSpec, lists, parent)
+frmAddVaccination::frmAddVaccination(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent)
+    : EditWindow(treatmentSpec, lists, std::move(herd), parent)
 {
     bindControls();
     fitOwnTexts();
@@ -172,7 +172,7 @@ frmAddVaccination* frmAddVaccination::openFromCalendar(editwindows::EditWindowRe
 
 void frmAddVaccination::prepareOpen()
 {
-    lblFilter->setText(language::gl(QStringLiteral("My")) + QLatin1Char(' ') + animalType());
+    lblFilter->setText(language::gl(QStringLiteral("My")) + QLatin1Char(' ') + animalType(herd().get()));
     refillList(true);
     if (mode() == Mode::Edit) showEditFace();
     else showAddFace();
@@ -213,7 +213,7 @@ void frmAddVaccination::showForEdit(const treatments::StoredTreatment& treatment
     editedAnimalId_ = treatment.animalId;
     // The animal's name in these words, whatever the language.
     setWindowTitle(QStringLiteral("Edit treatment for ")
-                   + dataConnect::readAnimal(*publicVar.db, editedAnimalId_).bracketTitleName());
+                   + dataConnect::readAnimal(herd()->connection(), editedAnimalId_).bracketTitleName());
     txtID->setText(treatment.id);
     txtVacsDate->setText(mysystem::convSqlToShortDate(treatment.dueDate));
     cboVaccination->setEditText(treatment.form.vaccination);
@@ -239,7 +239,7 @@ void frmAddVaccination::closeAfterSave(const QStringList& animals)
 void frmAddVaccination::noteAnimalsOutsideStock() const
 {
     for (const QString& id : savedAnimals_) {
-        if (dataConnect::GetStatusMyStock(*publicVar.db, id)) continue;
+        if (dataConnect::GetStatusMyStock(herd()->connection(), id)) continue;
         messages::msgBox(language::gl(
             QStringLiteral("Treatments has been saved but may not appear in the calendar if they are not your stock.")));
         return;

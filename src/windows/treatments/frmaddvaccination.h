@@ -38,7 +38,7 @@ class frmAddVaccination : public editwindows::EditWindow {
 public:
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
-    frmAddVaccination(editwindows::TabListOwner& lists, QWidget* parent);
+    frmAddVaccination(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
     // The registry's name of the window.
     static const char* const windowName;

@@ -149,7 +149,7 @@ void frmAddVaccination::cboGroup_MouseDown()
     emptyText(cboCage);
     const QString typed = cboGroup->currentText();
     const QSignalBlocker quiet(cboGroup);
-    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
+    std::optional<QStringList> groups = (herd() ? lists::getAllGroups(herd()->connection()) : QStringList());
     lists::fillGroupsCombo(groups, cboGroup);
     cboGroup->setEditText(typed);
 }

@@ -133,7 +133,7 @@ void frmAddVaccination::saveRecord()
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
         SaveProgress progress(interval.has_value());
         return rowWrite::outcomeOf(treatments::insertSeries(
-            connection, publicVar.settings(), form, ids, dates, [&](int animal) { progress.storing(animals.at(animal).shownName); }));
+            connection, settings(), form, ids, dates, [&](int animal) { progress.storing(animals.at(animal).shownName); }));
     });
     if (!reportWrite(outcome)) return;
     closeAfterSave(ids);
@@ -144,7 +144,7 @@ void frmAddVaccination::updateRecord()
     if (!Validate()) return;
     const std::optional<QDate> due = treatments::readDate(txtVacsDate->text());
     if (!due) return say(dateMessage);
-    const treatments::UpdateOutcome outcome = treatments::updateTreatment(*publicVar.db, publicVar.settings(), rowId(), *due, shownTreatment());
+    const treatments::UpdateOutcome outcome = treatments::updateTreatment(herd()->connection(), settings(), rowId(), *due, shownTreatment());
     if (outcome.written) {
         closeAfterSave({editedAnimalId_});
         return;
@@ -162,6 +162,6 @@ void frmAddVaccination::deleteClicked()
 
 void frmAddVaccination::deleteTreatment()
 {
-    if (!treatments::deleteTreatment(*publicVar.db, rowId())) return say("Failed to delete record");
+    if (!treatments::deleteTreatment(herd()->connection(), rowId())) return say("Failed to delete record");
     lists().refillTabList(TabList::Treatments, lists().optionIndex(QLatin1String(table().optionCombo)));
 }

@@ -48,9 +48,9 @@ QString currentAnimalName()
 }
 
 // Whether the settings' unit is pounds and ounces now.
-bool settingsInPounds()
+bool settingsInPounds(const Herd* herd)
 {
-    return publicVar.U && publicVar.U->weightMeasure.contains(QLatin1String("pounds"), Qt::CaseInsensitive);
+    return herd && herd->user().weightMeasure.contains(QLatin1String("pounds"), Qt::CaseInsensitive);
 }
 
 // The weighing's number as stored: a point as the decimal separator.
@@ -72,8 +72,8 @@ double typedAmount(const QString& text)
 
 const char* const frmAddWeight::windowName = editwindows::recordWindows("frmAddWeight");
 
-frmAddWeight::frmAddWeight(editwindows::TabListOwner& lists, QWidget* parent, Clock clock)
-    : EditWindow(weightSpec, lists, parent),
+frmAddWeight::frmAddWeight(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent, Clock clock)
+    : EditWindow(weightSpec, lists, std::move(herd), parent),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
 {
     const layout::ControlRegistry& controls = registry();
@@ -101,11 +101,11 @@ void frmAddWeight::connectHandlers()
 // The title names the main window's animal, whichever weighing is edited.
 void frmAddWeight::prepareOpen()
 {
-    const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
+    const QString animalWord = herd() ? herd()->user().animalType : QString();
     lblInfo->setText(gl("Enter your") + QLatin1Char(' ') + animalWord + QLatin1Char(' ') + gl("weight"));
     // The unit as the settings hold it.
-    lblWeightFormat->setText(publicVar.U ? publicVar.U->weightMeasure : QString());
-    inPounds_ = settingsInPounds();
+    lblWeightFormat->setText(herd() ? herd()->user().weightMeasure : QString());
+    inPounds_ = settingsInPounds(herd().get());
     showPounds(inPounds_);
     if (mode() == Mode::Edit) {
         setWindowTitle(gl("Edit Weight") + QStringLiteral(" - ") + currentAnimalName());
@@ -132,13 +132,13 @@ void frmAddWeight::showForEdit(const std::optional<weighings::Weighing>& stored)
         txtWeightID->setText(stored ? rowId() : QString());
         // The id first: the chooser shows that animal's name, then the name given.
         picName->txtId->setText(shown.animalId);
-        picName->txtName->setText(dataConnect::readAnimal(*publicVar.db, shown.animalId).titleName());
+        picName->txtName->setText(dataConnect::readAnimal(herd()->connection(), shown.animalId).titleName());
         txtWeightDate->setText(mysystem::convSqlToShortDate(shown.date));
         txtWeightTime->setText(shown.time);
         txtWeight->setText(shown.weight);
         chkPregnant->setChecked(shown.pregnant);
         txtNotes->setPlainText(shown.notes);
-        if (settingsInPounds()) {
+        if (settingsInPounds(herd().get())) {
             txtPounds->setText(QString::number(mysystem::ConvertLbs(shown.weight)));
             txtOunces->setText(QString::number(mysystem::ConvertOZs(shown.weight)));
         }
@@ -208,8 +208,8 @@ bool frmAddWeight::store()
     const weighings::Weighing weighing = shownWeighing();
     const bool editing = mode() == Mode::Edit;
     return reportWrite(onDatabase([&](db::Connection& connection) {
-        return editing ? weighings::updateWeighing(connection, publicVar.settings(), rowId(), weighing)
-                       : weighings::addWeighing(connection, publicVar.settings(), weighing);
+        return editing ? weighings::updateWeighing(connection, settings(), rowId(), weighing)
+                       : weighings::addWeighing(connection, settings(), weighing);
     }));
 }
 
@@ -251,7 +251,7 @@ void frmAddWeight::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const weighings::Outcome outcome =
-        onDatabase([&](db::Connection& connection) { return weighings::deleteWeighing(connection, publicVar.settings(), rowId()); });
+        onDatabase([&](db::Connection& connection) { return weighings::deleteWeighing(connection, settings(), rowId()); });
     // A row that went already is no failure.
     if (!outcome.written() && outcome.result != weighings::Result::NoSuchRow) {
         messages::msgBox(gl("Failed to delete record"));

@@ -35,7 +35,7 @@ public:
 
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
-    frmAddWeight(editwindows::TabListOwner& lists, QWidget* parent, Clock clock = {});
+    frmAddWeight(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent, Clock clock = {});
 
     // The registry's name of the window.
     static const char* const windowName;

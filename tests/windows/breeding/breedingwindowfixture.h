@@ -75,10 +75,11 @@ protected:
         settings->gestation = QStringLiteral("63");
         settings->lifeYears = 10;
         settings->autoSave = QStringLiteral("False");
+        // The parents' life spans are still read from the program's settings.
         publicVar.U = settings;
         publicVar.gIntFontSize = 11;
         publicVar.editmode = false;
-        breeding::registerWindows(registry, lists, nullptr);
+        breeding::registerWindows(registry, lists, [this] { return herd(); }, nullptr);
     }
     void TearDown() override
     {
@@ -147,6 +148,13 @@ protected:
     QString lastBreedingId()
     {
         return breedingtest::column(database.connection(), QStringLiteral("SELECT max(id) FROM breeding"));
+    }
+
+    // The herd the main window hands the windows: the test's file with the
+    // settings the test sets.
+    std::shared_ptr<Herd> herd() const
+    {
+        return std::make_shared<Herd>(database.shared(), settings, HerdFolders::under(database.folder()));
     }
 
     PublicVarGuard guard;

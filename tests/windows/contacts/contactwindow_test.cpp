@@ -186,8 +186,8 @@ TEST_F(ContactWindow, TheNewContactGoesOnlyToTheLastOpenersChooserByItsId)
     addContact({.name = "Ann"});
     Host record = host("frmAddRecord", "picBreeder");
     Host sale = host("frmAddSold", "picBuyer");
-    frmAddContact::shared()->addFor(record.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Breeder"));
-    frmAddContact::shared()->addFor(sale.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Buyer"));
+    frmAddContact::shared(window->openHerd())->addFor(record.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Breeder"));
+    frmAddContact::shared(window->openHerd())->addFor(sale.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Buyer"));
     frmAddContact* contact = frmAddContact::sharedIfOpen();
     ASSERT_NE(contact, nullptr);
     EXPECT_EQ(contact->cboCategory->currentText(), QStringLiteral("Buyer"));
@@ -203,7 +203,7 @@ TEST_F(ContactWindow, TheNewContactGoesOnlyToTheLastOpenersChooserByItsId)
     EXPECT_EQ(frmAddContact::sharedIfOpen(), nullptr);
 
     Host show = host("frmAddShow", "picJudge");
-    frmAddContact::shared()->addFor(show.chooser, QStringLiteral("Add New Judge"), QStringLiteral("Judge"));
+    frmAddContact::shared(window->openHerd())->addFor(show.chooser, QStringLiteral("Add New Judge"), QStringLiteral("Judge"));
     show.window.reset();
     contact = frmAddContact::sharedIfOpen();
     ASSERT_NE(contact, nullptr);

@@ -78,7 +78,7 @@ protected:
     EditWindow* reach(const char* name)
     {
         if (QString::fromLatin1(name) == QLatin1String("frmAddContact")) {
-            frmAddContact* contact = frmAddContact::shared();
+            frmAddContact* contact = frmAddContact::shared(window->openHerd());
             contact->show();
             return contact;
         }

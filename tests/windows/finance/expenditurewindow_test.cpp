@@ -23,13 +23,13 @@ protected:
     frmAddExpenditure* openFinance(bool editing = false, const QString& id = QString())
     {
         publicVar.editmode = editing;
-        auto* window = new frmAddExpenditure(lists, nullptr); // released when closed
+        auto* window = new frmAddExpenditure(lists, herd(), nullptr); // released when closed
         if (editing) window->setRowId(id);
         return window;
     }
     void fill(frmAddExpenditure* window, const QString& animal, const char* category, const char* amount, bool income)
     {
-        window->picName->setChosen(dataConnect::getName(*publicVar.db, animal, QStringLiteral("titleName")), animal);
+        window->picName->setChosen(dataConnect::getName(database.connection(), animal, QStringLiteral("titleName")), animal);
         window->txtExpendDate->setText(QStringLiteral("2025-02-03"));
         window->cboCategory->setEditText(QString::fromLatin1(category));
         window->txtExpenditure->setText(QStringLiteral("Hay's bale"));

@@ -32,7 +32,6 @@ protected:
         settings->father = QStringLiteral("Sire");
         settings->mother = QStringLiteral("Dam");
         settings->country = QStringLiteral("United States");
-        publicVar.U = settings;
         publicVar.editmode = false;
         rex = insert(QStringLiteral("INSERT INTO tree (name, prefix, sex) VALUES ('Rex', 'Oak', 'male')"));
         bella = insert(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Bella', 'female')"));
@@ -86,6 +85,13 @@ protected:
     static QString shortDate(int year, int month, int day)
     {
         return mysystem::cShortDate(QDateTime(QDate(year, month, day), QTime(0, 0)));
+    }
+
+    // The herd the main window hands the window: the test's file with the
+    // settings the test sets.
+    std::shared_ptr<Herd> herd() const
+    {
+        return std::make_shared<Herd>(database.shared(), settings, HerdFolders::under(database.folder()));
     }
 
     PublicVarGuard guard;

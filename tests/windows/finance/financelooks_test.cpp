@@ -48,7 +48,7 @@ TEST_F(FinanceLooks, EveryWindowKeepsItsCaptionsInTheirBoxesAtEachTextSize)
     const Case cases[] = {
         {"waiting",
          [this]() -> QWidget* {
-             auto* window = new frmAddWaiting(lists, nullptr); // released when closed
+             auto* window = new frmAddWaiting(lists, herd(), nullptr); // released when closed
              window->picBuyer->txtName->setText(QStringLiteral("Ann Lee"));
              window->txtPrice->setText(QStringLiteral("1250"));
              window->txtDeposit->setText(QStringLiteral("250.50"));
@@ -62,7 +62,7 @@ TEST_F(FinanceLooks, EveryWindowKeepsItsCaptionsInTheirBoxesAtEachTextSize)
          {531, 657}},
         {"expenditure",
          [this]() -> QWidget* {
-             auto* window = new frmAddExpenditure(lists, nullptr); // released when closed
+             auto* window = new frmAddExpenditure(lists, herd(), nullptr); // released when closed
              window->picName->setChosen(QStringLiteral("Bella"), bella);
              window->cboCategory->setEditText(QStringLiteral("Feed"));
              window->txtExpenditure->setText(QStringLiteral("Hay bales"));
@@ -72,7 +72,7 @@ TEST_F(FinanceLooks, EveryWindowKeepsItsCaptionsInTheirBoxesAtEachTextSize)
          {462, 286}},
         {"produce",
          [this]() -> QWidget* {
-             auto* window = new frmAddProduce(lists, nullptr); // released when closed
+             auto* window = new frmAddProduce(lists, herd(), nullptr); // released when closed
              window->picName->setChosen(QStringLiteral("Bella"), bella);
              window->txtAmount->setText(QStringLiteral("2.5"));
              window->txtNotes->setPlainText(QStringLiteral("Morning milking"));

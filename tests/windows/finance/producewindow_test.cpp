@@ -24,7 +24,7 @@ protected:
     frmAddProduce* openProduce(bool editing = false, const QString& id = QString())
     {
         publicVar.editmode = editing;
-        auto* window = new frmAddProduce(lists, nullptr); // released when closed
+        auto* window = new frmAddProduce(lists, herd(), nullptr); // released when closed
         if (editing) window->setRowId(id);
         window->show();
         return window;

@@ -21,7 +21,7 @@ protected:
     frmAddWaiting* openWaiting(bool editing = false, const QString& id = QString())
     {
         publicVar.editmode = editing;
-        auto* window = new frmAddWaiting(lists, nullptr); // released when closed
+        auto* window = new frmAddWaiting(lists, herd(), nullptr); // released when closed
         if (editing) window->setRowId(id);
         return window;
     }

@@ -36,7 +36,6 @@ protected:
         settings = std::make_shared<User>();
         settings->animalType = QStringLiteral("Dog");
         setLengths("3", "9", "70", "150");
-        publicVar.U = settings;
         lists.options.insert(QStringLiteral("cboHeatOptions"), 2);
     }
     void TearDown() override
@@ -59,7 +58,7 @@ protected:
     {
         if (window) window->close();
         publicVar.editmode = editing;
-        window = new frmAddHeat(lists, nullptr); // deletes itself when closed
+        window = new frmAddHeat(lists, herd(), nullptr); // deletes itself when closed
         return *window;
     }
 
@@ -101,6 +100,13 @@ protected:
             texts << row.join(QLatin1Char(' '));
         }
         return texts.join(QLatin1String("; "));
+    }
+
+    // The herd the main window hands the window: the test's file with the
+    // settings the test sets.
+    std::shared_ptr<Herd> herd() const
+    {
+        return std::make_shared<Herd>(database.shared(), settings, HerdFolders::under(database.folder()));
     }
 
     PublicVarGuard guard;
@@ -240,6 +246,30 @@ TEST_F(HeatWindow, SaveStoresTheCycleAsShownAndClosesToTheList)
     EXPECT_EQ(lists.refills.front(), std::make_pair(TabList::Heat, 2));
     EXPECT_EQ(lists.cleared, std::vector<TabList>{TabList::Heat});
     EXPECT_FALSE(publicVar.editmode);
+}
+
+// The window reads and writes the herd it was handed, whatever file the
+// program holds open meanwhile.
+TEST_F(HeatWindow, SaveStoresTheCycleInTheHerdTheWindowWasHanded)
+{
+    TestDatabase other;
+    ASSERT_TRUE(other.exec(QStringLiteral("INSERT INTO tree (name, sex, owner, deceased, sold) "
+                                          "VALUES ('Molly', 'female', 'True', 'False', 'False')")));
+    const QString molly = QString::number(other.connection().lastInsertId());
+    publicVar.editmode = false;
+    window = new frmAddHeat(lists, std::make_shared<Herd>(other.shared(), settings, HerdFolders::under(other.folder())),
+                            nullptr);
+    window->picName->setChosen(QStringLiteral("Molly"), molly);
+    pick(*window, 0, day(1, 3, 2024));
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    EXPECT_TRUE(closed()) << "closed";
+    db::Statement rows = other.connection().prepare(
+        QStringLiteral("SELECT nameId, proestrusDate, anestrusDate FROM heat"));
+    ASSERT_EQ(rows.step(), db::Statement::Step::Row);
+    EXPECT_EQ(rows.text(0) + QLatin1Char(' ') + rows.text(1) + QLatin1Char(' ') + rows.text(2),
+              molly + QStringLiteral(" 2024-03-01 2024-05-22"));
+    EXPECT_EQ(rows.step(), db::Statement::Step::Done);
+    EXPECT_EQ(heatRows(), QString()) << "nothing in the program's file";
 }
 
 TEST_F(HeatWindow, UpdateRewritesItsOwnRowAndAGoneRowKeepsTheWindowOpen)
@@ -383,7 +413,7 @@ TEST_F(HeatWindow, OpenedFromTheCalendarItClosesToTheCalendarAndNamesOnlyASavedC
         calendar->show();
         calendar->lstCalendar->clearRows();
         editwindows::EditWindowRegistry windows(nullptr, lists);
-        windows.setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(lists, nullptr); });
+        windows.setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(lists, herd(), nullptr); });
         publicVar.editmode = false;
         window = frmAddHeat::openFromCalendar(windows);
         ASSERT_TRUE(window);

@@ -34,7 +34,7 @@ protected:
         MainWindowFixture::SetUp();
         openDatabase();
         window->editWindows().setFactory(QLatin1String(frmJournal::windowName),
-                                         [this] { return new frmJournal(*window, window, [] { return fixedNow; }); });
+                                         [this] { return new frmJournal(*window, window->openHerd(), window, [] { return fixedNow; }); });
         bella = QString::number(addAnimal(QStringLiteral("Bella")));
         window->SetCurrentAnimal(bella);
         window->animalSection().tabstripIndividual->setValue(1); // the Journal page

@@ -199,7 +199,7 @@ std::function<Names()> madeSpecNames(Arguments... arguments)
 {
     return [arguments...] {
         RecordingLists lists;
-        Window window(lists, arguments..., nullptr);
+        Window window(lists, nullptr, arguments..., nullptr);
         return recordSpecNames(window.table());
     };
 }
@@ -210,15 +210,15 @@ Names keptOptions()
     Names names;
     std::vector<const editwindows::WindowSpec*> specs;
     RecordingLists lists;
-    const frmJournal journal(lists, nullptr);
-    const frmAddHeat heat(lists, nullptr);
-    const frmAddWeight weight(lists, nullptr);
-    const frmAddBulkMating bulk(lists, [] { return false; }, nullptr);
-    const frmAddPurchase purchase(lists, nullptr);
-    const frmAddSold sale(lists, nullptr);
-    const frmAddWaiting waiting(lists, nullptr);
-    const frmAddExpenditure expenditure(lists, nullptr);
-    const frmAddProduce produce(lists, nullptr);
+    const frmJournal journal(lists, nullptr, nullptr);
+    const frmAddHeat heat(lists, nullptr, nullptr);
+    const frmAddWeight weight(lists, nullptr, nullptr);
+    const frmAddBulkMating bulk(lists, nullptr, [] { return false; }, nullptr);
+    const frmAddPurchase purchase(lists, nullptr, nullptr);
+    const frmAddSold sale(lists, nullptr, nullptr);
+    const frmAddWaiting waiting(lists, nullptr, nullptr);
+    const frmAddExpenditure expenditure(lists, nullptr, nullptr);
+    const frmAddProduce produce(lists, nullptr, nullptr);
     for (const editwindows::EditWindow* window : std::initializer_list<const editwindows::EditWindow*>{
              &journal, &heat, &weight, &bulk, &purchase, &sale, &waiting, &expenditure, &produce})
         specs.push_back(&window->table());
@@ -233,15 +233,15 @@ std::vector<editwindows::WindowSpec> addWindowSpecs()
 {
     std::vector<editwindows::WindowSpec> specs{breeding::matingSpec().window, breeding::clutchSpec().window};
     RecordingLists lists;
-    const frmJournal journal(lists, nullptr);
-    const frmAddShow show(lists, nullptr);
-    const frmAddWeight weight(lists, nullptr);
-    const frmAddHeat heat(lists, nullptr);
-    const frmAddPurchase purchase(lists, nullptr);
-    const frmAddSold sale(lists, nullptr);
-    const frmAddProduce produce(lists, nullptr);
-    const frmAddExpenditure expenditure(lists, nullptr);
-    const frmAddWaiting waiting(lists, nullptr);
+    const frmJournal journal(lists, nullptr, nullptr);
+    const frmAddShow show(lists, nullptr, nullptr);
+    const frmAddWeight weight(lists, nullptr, nullptr);
+    const frmAddHeat heat(lists, nullptr, nullptr);
+    const frmAddPurchase purchase(lists, nullptr, nullptr);
+    const frmAddSold sale(lists, nullptr, nullptr);
+    const frmAddProduce produce(lists, nullptr, nullptr);
+    const frmAddExpenditure expenditure(lists, nullptr, nullptr);
+    const frmAddWaiting waiting(lists, nullptr, nullptr);
     for (const editwindows::EditWindow* window : std::initializer_list<const editwindows::EditWindow*>{
              &journal, &show, &weight, &heat, &purchase, &sale, &produce, &expenditure, &waiting})
         specs.push_back(window->table());

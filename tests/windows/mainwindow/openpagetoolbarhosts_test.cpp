@@ -46,6 +46,8 @@ public:
     QStringList calls;
     int width = 1024;
     bool onOpenPage = true;
+    // No file is open for the toolbar.
+    std::shared_ptr<Herd> openHerd() const override { return nullptr; }
 
     void openListedDatabase(const QString& name) override { calls << QStringLiteral("openListedDatabase ") + name; }
     void bringDatabaseFolders(const QString&) override { calls << QStringLiteral("bringDatabaseFolders"); }

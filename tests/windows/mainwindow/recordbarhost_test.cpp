@@ -79,6 +79,7 @@ public:
     lpListboxPrinter printer;
     editwindows::EditWindowRegistry registry;
 
+    // No file is open for the record bar.
     std::shared_ptr<Herd> openHerd() const override { return nullptr; }
     RecordList* tabList(TabList list) const override { return lists.count(list) ? lists.at(list) : nullptr; }
     ComboBox* tabOption(TabList list) const override { return options.count(list) ? options.at(list) : nullptr; }

@@ -311,7 +311,7 @@ TEST_F(SearchListPick, TheRecordWindowsSavesShowInTheList)
     addNamed(QStringLiteral("Abe"));
     type(QStringLiteral("Ab"));
     clickRow(0);
-    frmAddRecord* record = frmAddRecord::openForNewAnimal();
+    frmAddRecord* record = frmAddRecord::openForNewAnimal(window->openHerd());
     record->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Zelda"));
     record->control<QComboBox>(QStringLiteral("cboSex"))->setEditText(publicVar.U->female);
     QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);

@@ -169,7 +169,7 @@ protected:
                                                      registry, &frame);
         finance = std::make_unique<FinanceSection>(FinanceSection::Window{window, window, window, window}, registry, &frame);
         window.registry.setFactory(QLatin1String(frmAddHealth::windowName),
-                                   [this] { return new frmAddHealth(window, &frame); });
+                                   [this] { return new frmAddHealth(window, window.openHerd(), &frame); });
         frame.show();
         window.calls.clear();
     }

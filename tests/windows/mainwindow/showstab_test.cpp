@@ -265,7 +265,7 @@ TEST_F(ShowsTab, TheLastTwelveMonthsStartTheDayAfterTheSameDateAYearAgoUnlessItI
         request.filter = showlist::Filter::LastTwelveMonths;
         request.now = QDateTime(QDate(2025, 3, 10), c.time);
         QStringList shows;
-        const std::shared_ptr<RecordRowSource> rows = showlist::rows(request);
+        const std::shared_ptr<RecordRowSource> rows = showlist::rows(window->openHerd().get(), request);
         for (int row = 0; row < rows->rowCount(); ++row) shows << rows->cells(row).at(3);
         EXPECT_EQ(shows, c.shows);
     }

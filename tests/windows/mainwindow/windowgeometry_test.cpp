@@ -226,7 +226,7 @@ const std::vector<Opening>& openings()
          },
          true},
         {"multi-record edit", true,
-         [](WindowGeometryScreenPlacement&) -> QWidget* { return frmAddRecord::openForMultiEdit(); }, true},
+         [](WindowGeometryScreenPlacement& t) -> QWidget* { return frmAddRecord::openForMultiEdit(t.main()->openHerd()); }, true},
         {"waiting list", true,
          [](WindowGeometryScreenPlacement& t) -> QWidget* {
              return t.main()->editWindows().reused(QStringLiteral("frmAddWaiting"));

@@ -96,7 +96,7 @@ TEST_F(DuplicateRecordTest, TheCopyIsANewAnimalWithAFreeNameNoTagAndItsOwnSale)
     const QStringList saleBefore = rows(QStringLiteral("SELECT * FROM soldstock WHERE nameId = ?"), {rex});
     QSignalSpy added(&RecordEvents::instance(), &RecordEvents::animalAdded);
 
-    ASSERT_TRUE(frmAddRecord::duplicateRecord());
+    ASSERT_TRUE(frmAddRecord::duplicateRecord(herd()));
 
     EXPECT_EQ(msgs.texts(), QStringList{}) << "only the source carries the microchip: nothing is asked";
     ASSERT_EQ(added.size(), 1);
@@ -120,13 +120,13 @@ TEST_F(DuplicateRecordTest, AnOpenRecordWindowKeepsItsUnsavedInputAndNoWindowIsS
     const QString rex = addAnimal(QStringLiteral("Rex"));
     const QString bella = addAnimal(QStringLiteral("Bella"));
     publicVar.editmode = true;
-    frmAddRecord* window = frmAddRecord::openForEdit(bella);
+    frmAddRecord* window = frmAddRecord::openForEdit(herd(), bella);
     window->control<QLineEdit>(QStringLiteral("txtCallName"))->setText(QStringLiteral("typed, not saved"));
     makeCurrent(rex);
     QCoreApplication::sendPostedEvents();
     const ShowCounter shows;
 
-    ASSERT_TRUE(frmAddRecord::duplicateRecord());
+    ASSERT_TRUE(frmAddRecord::duplicateRecord(herd()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(shows.shown, 0) << "the copy's window is never shown";
@@ -151,7 +151,7 @@ TEST_F(DuplicateRecordTest, ARefusedValidationSavesNothingAndLeavesNoWindow)
     // The microchip question about the third animal, answered No.
     msgs.answer(messages::Answer::No);
 
-    EXPECT_FALSE(frmAddRecord::duplicateRecord());
+    EXPECT_FALSE(frmAddRecord::duplicateRecord(herd()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ASSERT_EQ(msgs.shown().size(), 1u);

@@ -69,7 +69,7 @@ TEST_F(GroupButtonsTest, LeavingTakesOutEveryEqualName)
 {
     addAnimal(QStringLiteral("(Other),"));
     const QString id = addAnimal(QStringLiteral("(show),(Sale),(Show),"));
-    frmAddRecord* window = frmAddRecord::openForEdit(id);
+    frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
     ASSERT_EQ(window->localGroupList, QStringList({"(Sale)", "(Show)", "(show)"}));
 
     press(window, "btnLeaveGroup");
@@ -99,7 +99,7 @@ TEST_F(GroupButtonsTest, NewTakesANameAsTypedUnlessTheAnimalHasIt)
     const QString id = addAnimal(QStringLiteral("(Show),"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        frmAddRecord* window = frmAddRecord::openForEdit(id);
+        frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
         press(window, "btnJoinGroup");
         ScriptedInput input(c.answers);
         const qsizetype shownBefore = msgs.texts().size();

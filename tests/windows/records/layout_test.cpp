@@ -119,7 +119,7 @@ protected:
 
     frmAddRecord* openWindow()
     {
-        frmAddRecord* window = frmAddRecord::shared();
+        frmAddRecord* window = frmAddRecord::shared(nullptr);
         window->show();
         return window;
     }

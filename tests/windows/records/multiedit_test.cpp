@@ -83,7 +83,7 @@ const QString directions = QStringLiteral(
 
 TEST_F(MultiEditTest, TheFaceKeepsWhatAppliesToManyAnimals)
 {
-    frmAddRecord* window = frmAddRecord::openForMultiEdit();
+    frmAddRecord* window = frmAddRecord::openForMultiEdit(herd());
 
     for (const char* name : {"lblName", "txtName", "lblCallName", "txtCallName", "lblMicrochip", "txtMicrochip",
                              "lblSex", "cboSex", "lblTag", "txtTag", "btnInsertGeneratedNumber", "btnInsertRecNum",
@@ -112,9 +112,9 @@ TEST_F(MultiEditTest, TheFaceKeepsWhatAppliesToManyAnimals)
 TEST_F(MultiEditTest, AWindowShowingAnAnimalStartsAfresh)
 {
     const QString id = addAnimal(QStringLiteral("(Show),"), QStringLiteral("Rex"));
-    frmAddRecord::openForEdit(id);
+    frmAddRecord::openForEdit(herd(), id);
 
-    frmAddRecord* window = frmAddRecord::openForMultiEdit();
+    frmAddRecord* window = frmAddRecord::openForMultiEdit(herd());
 
     EXPECT_EQ(window->control<QComboBox>(QStringLiteral("cboBreed"))->currentText(), QString());
     EXPECT_TRUE(window->localGroupList.isEmpty());
@@ -146,14 +146,14 @@ TEST_F(MultiEditTest, AWindowWithUnsavedInputGivesWayOnlyAfterTheQuestion)
         SCOPED_TRACE(c.what);
         ScriptedMessages local;
         if (c.answer) local.answer(*c.answer);
-        frmAddRecord* one = c.adding ? frmAddRecord::openForNewAnimal() : frmAddRecord::openForEdit(id);
+        frmAddRecord* one = c.adding ? frmAddRecord::openForNewAnimal(herd()) : frmAddRecord::openForEdit(herd(), id);
         auto* name = one->control<QLineEdit>(QStringLiteral("txtName"));
         if (c.typed) {
             name->clear();
             QTest::keyClicks(name, QString::fromLatin1(c.typed));
         }
 
-        frmAddRecord* window = frmAddRecord::openForMultiEdit();
+        frmAddRecord* window = frmAddRecord::openForMultiEdit(herd());
 
         QStringList asked;
         if (c.answer) asked << question;
@@ -180,9 +180,9 @@ TEST_F(MultiEditTest, AWindowWithUnsavedInputGivesWayOnlyAfterTheQuestion)
 TEST_F(MultiEditTest, EditingOneAnimalStartsAfreshFromTheMultiEditFace)
 {
     const QString id = addAnimal(QStringLiteral("(Show),"), QStringLiteral("Rex"));
-    frmAddRecord* many = frmAddRecord::openForMultiEdit();
+    frmAddRecord* many = frmAddRecord::openForMultiEdit(herd());
 
-    frmAddRecord* window = frmAddRecord::openForEdit(id);
+    frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
 
     EXPECT_NE(window, many);
     EXPECT_EQ(window->mode(), records::RecordMode::Edit);
@@ -217,7 +217,7 @@ TEST_F(MultiEditTest, AGroupCommandSavesAtOnce)
         SCOPED_TRACE(c.what);
         MultiSaveStub save(c.saveWorks);
         ScriptedInput input(QStringLiteral("(Show)"));
-        frmAddRecord* window = frmAddRecord::openForMultiEdit();
+        frmAddRecord* window = frmAddRecord::openForMultiEdit(herd());
         const qsizetype shownBefore = msgs.texts().size();
 
         press(window, c.button);
@@ -246,7 +246,7 @@ TEST_F(MultiEditTest, AGroupCommandSavesAtOnce)
 TEST_F(MultiEditTest, AFailedSaveKeepsItsNamesForTheNext)
 {
     addAnimal(QStringLiteral("(Show),(Sale),"));
-    frmAddRecord* window = frmAddRecord::openForMultiEdit();
+    frmAddRecord* window = frmAddRecord::openForMultiEdit(herd());
     {
         MultiSaveStub failing(false);
         press(window, "btnJoinGroup");
@@ -266,7 +266,7 @@ TEST_F(MultiEditTest, ACommaNameIsRefusedBeforeAnySave)
 {
     MultiSaveStub save(true);
     ScriptedInput input(QStringLiteral("Keep,Sell"));
-    frmAddRecord* window = frmAddRecord::openForMultiEdit();
+    frmAddRecord* window = frmAddRecord::openForMultiEdit(herd());
 
     press(window, "btnNewGroup");
 
@@ -280,7 +280,7 @@ TEST_F(MultiEditTest, ACommaNameIsRefusedBeforeAnySave)
 TEST_F(MultiEditTest, SaveWithoutSelectedAnimalsChangesNoAnimalAndKeepsTheWindow)
 {
     const QString id = addAnimal(QStringLiteral("(Show),"), QStringLiteral("Rex"));
-    frmAddRecord* window = frmAddRecord::openForMultiEdit();
+    frmAddRecord* window = frmAddRecord::openForMultiEdit(herd());
     window->control<QComboBox>(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Lop"));
 
     press(window, "cmdSave");

@@ -185,7 +185,7 @@ TEST_F(NewParentTest, TheSavedParentComesBackByItsOwnIdAndTheChildsSaveStoresIt)
 TEST_F(NewParentTest, AParentMadeWhileEditingGivesTheEditFlagBackAndTheChildIsUpdated)
 {
     const QString bella = addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
-    frmAddRecord* child = frmAddRecord::openForEdit(bella);
+    frmAddRecord* child = frmAddRecord::openForEdit(herd(), bella);
     ASSERT_TRUE(publicVar.editmode);
     press(child, "cmdCreateMother");
     frmAddRecord* parent = parentWindow();
@@ -213,7 +213,7 @@ TEST_F(NewParentTest, ClosingTheParentWindowUnsavedChangesNothing)
     const QString rex = addAnimal(QString(), QStringLiteral("Rex"), QStringLiteral("male"));
     const QString bella = addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
     db.exec(QStringLiteral("UPDATE tree SET fatherId = ?, ps = 'Rex' WHERE id = ?"), {rex, bella});
-    frmAddRecord* child = frmAddRecord::openForEdit(bella);
+    frmAddRecord* child = frmAddRecord::openForEdit(herd(), bella);
     ASSERT_EQ(chooser(child, "picFather")->txtId->text(), rex);
     press(child, "cmdCreateFather");
     frmAddRecord* parent = parentWindow();
@@ -241,7 +241,7 @@ TEST_F(NewParentTest, AParentPreparedFromAChartIsInsertedAndLinkedInOneSave)
     frmAddRecord* shown = open();
     chooser(shown, "picFather")->txtId->setText(old); // left from an animal shown before
 
-    frmAddRecord* window = frmAddRecord::openForMissingParent(QStringLiteral("father"), kit);
+    frmAddRecord* window = frmAddRecord::openForMissingParent(herd(), QStringLiteral("father"), kit);
 
     ASSERT_EQ(window, shown);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Create father for Kit"));
@@ -269,7 +269,7 @@ TEST_F(NewParentTest, AFailedLinkFromAChartLeavesNoParentAndTheWindowOpen)
 {
     const QString kit = addAnimal(QString(), QStringLiteral("Kit"), QStringLiteral("female"));
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF motherId ON tree BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    frmAddRecord* window = frmAddRecord::openForMissingParent(QStringLiteral("mother"), kit);
+    frmAddRecord* window = frmAddRecord::openForMissingParent(herd(), QStringLiteral("mother"), kit);
     type(window, "txtName", QStringLiteral("Queen"));
 
     press(window, "cmdSave");
@@ -287,9 +287,9 @@ TEST_F(NewParentTest, AFailedLinkFromAChartLeavesNoParentAndTheWindowOpen)
 TEST_F(NewParentTest, NewForAnAnimalForgetsAPreparedParentLink)
 {
     const QString kit = addAnimal(QString(), QStringLiteral("Kit"), QStringLiteral("female"));
-    frmAddRecord::openForMissingParent(QStringLiteral("father"), kit);
+    frmAddRecord::openForMissingParent(herd(), QStringLiteral("father"), kit);
 
-    frmAddRecord* window = frmAddRecord::openForNewAnimal();
+    frmAddRecord* window = frmAddRecord::openForNewAnimal(herd());
 
     EXPECT_TRUE(window->linkRecordafterSave.isEmpty());
     EXPECT_TRUE(window->control<QComboBox>(QStringLiteral("cboSex"))->isEnabled());

@@ -176,7 +176,7 @@ TEST_F(RecordSaveTest, AFailedUndoCopyIsAskedAboutBeforeTheSave)
 TEST_F(RecordSaveTest, AnEditStaysAnEditWhenAnotherWindowClearsTheEditFlag)
 {
     const QString id = addAnimal(QStringLiteral("Bella"));
-    frmAddRecord* window = frmAddRecord::openForEdit(id);
+    frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
     type(window, QStringLiteral("txtCallName"), QStringLiteral("Belle"));
     publicVar.editmode = false; // another record window closed meanwhile
 
@@ -191,7 +191,7 @@ TEST_F(RecordSaveTest, ALoadShowsTheAnimalItsGroupsAndNoDeleteMarks)
 {
     const QString id = addAnimal(QStringLiteral("O`Hara"));
     db.exec(QStringLiteral("UPDATE tree SET grouped = 'Show,Breeding,Show,', cycle = '5.10', sex = 'Female' WHERE id = ?"), {id});
-    frmAddRecord* window = frmAddRecord::openForEdit();
+    frmAddRecord* window = frmAddRecord::openForEdit(herd());
     window->fillfrmAdd(id);
     window->promptSaleDelete = true;
     window->fillfrmAdd(id);
@@ -236,7 +236,7 @@ TEST_F(RecordSaveTest, ThePhotosPageSavesANewAnimalOnceAndTheWindowThenEditsIt)
 TEST_F(RecordSaveTest, ADeclinedRenameRestoresTheNameBoxesAndWritesNothing)
 {
     const QString id = addAnimal(QStringLiteral("Bella"));
-    frmAddRecord* window = frmAddRecord::openForEdit(id);
+    frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
     type(window, QStringLiteral("txtName"), QStringLiteral("Stella"));
     type(window, QStringLiteral("txtCallName"), QStringLiteral("Belle"));
     msgs.answer(messages::Answer::No);
@@ -273,7 +273,7 @@ TEST_F(RecordSaveTest, ARenameOntoAnExistingPictureFileAsksBeforeReplacingIt)
         testfiles::writeFile(pictures.filePath(QStringLiteral("Stella(0)[].jpg")), "stella");
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         const QString id = addAnimal(QStringLiteral("Bella"));
-        frmAddRecord* window = frmAddRecord::openForEdit(id);
+        frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
         type(window, QStringLiteral("txtName"), QStringLiteral("Stella"));
         ScriptedMessages local;
         local.answer(messages::Answer::Yes);  // the rename
@@ -298,7 +298,7 @@ TEST_F(RecordSaveTest, UntickingSoldRemovesTheSaleAndItsFinanceRow)
     db.exec(QStringLiteral("UPDATE tree SET sold = 'True', datesold = '2024-06-01' WHERE id = ?"), {id});
     db.exec(QStringLiteral("INSERT INTO soldstock (nameId, DateSold, Price) VALUES (?, '2024-06-01', '250')"), {id});
     db.exec(QStringLiteral("INSERT INTO expenditure (category, nameId, income) VALUES ('Sales', ?, '250')"), {id});
-    frmAddRecord* window = frmAddRecord::openForEdit(id);
+    frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
     showPage(window, Status);
     ASSERT_TRUE(window->control<QCheckBox>(QStringLiteral("chkSold"))->isChecked());
 
@@ -340,7 +340,7 @@ TEST_F(RecordSaveTest, ADateAfterTodayIsRefusedTodayAndEarlierAreStored)
             SCOPED_TRACE(day.what);
             ScriptedMessages local;
             const QString id = addAnimal(QStringLiteral("Bella"));
-            frmAddRecord* window = frmAddRecord::openForEdit(id);
+            frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
             type(window, QStringLiteral("cboSex"), QStringLiteral("Doe"));
             if (date.tick) {
                 showPage(window, Status);

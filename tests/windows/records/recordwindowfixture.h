@@ -33,12 +33,19 @@ protected:
         publicVar.U = std::make_shared<User>();
         publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
     }
+    // The herd the main window hands the window: the test's file with the
+    // settings installed above, which the choosers of the window still read
+    // from the program.
+    std::shared_ptr<Herd> herd() const
+    {
+        return std::make_shared<Herd>(db.shared(), publicVar.U, HerdFolders::under(dataFolder.path()));
+    }
     void TearDown() override { closeWindow(); }
 
     // The shared window, made and shown when none is open.
     frmAddRecord* open()
     {
-        frmAddRecord* window = frmAddRecord::shared();
+        frmAddRecord* window = frmAddRecord::shared(herd());
         window->show();
         return window;
     }

@@ -26,7 +26,7 @@ protected:
         MainWindowFixture::SetUp();
         openDatabase();
         window->editWindows().setFactory(QLatin1String(frmAddReminder::windowName), [this] {
-            return new frmAddReminder(*window, window, [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 30)); });
+            return new frmAddReminder(*window, window->openHerd(), window, [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 30)); });
         });
     }
     void TearDown() override

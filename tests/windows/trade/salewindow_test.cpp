@@ -309,7 +309,7 @@ TEST_F(SaleWindow, ClosingRefillsTheSalePageShownAndForgetsTheChosenRow)
         RecordingLists lists;
         lists.options.insert(QStringLiteral("cboSaleOptions"), 2);
         publicVar.editmode = true;
-        auto* sale = new frmAddSold(lists, nullptr); // deletes itself when closed
+        auto* sale = new frmAddSold(lists, window->openHerd(), nullptr); // deletes itself when closed
         lists.options.insert(QStringLiteral("cboSaleOptions"), 1);
         lists.options.insert(QStringLiteral("cboForSaleOptions"), 3);
         publicVar.activeTab = QString::fromLatin1(c.page);

@@ -38,7 +38,6 @@ protected:
         settings->animalType = QStringLiteral("Dog");
         settings->weightMeasure = QStringLiteral("pounds and ounces");
         settings->customName2 = QStringLiteral("Weight");
-        publicVar.U = settings;
         bella = animal("Bella");
         rex = animal("Rex");
         auto current = std::make_shared<Animal>();
@@ -65,7 +64,7 @@ protected:
     {
         if (window) window->close();
         publicVar.editmode = editing;
-        window = new frmAddWeight(lists, nullptr, [] { return fixedNow; }); // deletes itself when closed
+        window = new frmAddWeight(lists, herd(), nullptr, [] { return fixedNow; }); // deletes itself when closed
         window->picName->setChosen(QStringLiteral("Bella"), bella);
         return *window;
     }
@@ -98,6 +97,13 @@ protected:
                                      "VALUES (?, '2024-03-05', ?, ?, 'False')"),
                       {animalId, QString::fromLatin1(time), QString::fromLatin1(weight)});
         return QString::number(database.connection().lastInsertId());
+    }
+
+    // The herd the main window hands the window: the test's file with the
+    // settings the test sets.
+    std::shared_ptr<Herd> herd() const
+    {
+        return std::make_shared<Herd>(database.shared(), settings, HerdFolders::under(database.folder()));
     }
 
     PublicVarGuard guard;
