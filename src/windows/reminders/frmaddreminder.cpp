@@ -58,7 +58,7 @@ frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, std::shared_ptr
     // Both run on a worker under the wait window and tell their outcome.
     // Until this window is handed its herd, these run on the program's.
     outputs.decryptDatabase = [this] {
-        repairWindow::decryptInBackground(herd(), this, [] {});
+        repairWindow::decryptInBackground(this->herd(), this, [] {});
     };
     outputs.enterSQL = [this] {
         if (!this->herd() || this->herd()->path().isEmpty()) {
@@ -117,8 +117,8 @@ frmAddReminder* frmAddReminder::openFromCalendar(editwindows::EditWindowRegistry
     window->setMode(Mode::Add);
     window->setRowId(QString());
     window->updateCalendar = true;
-    window->returnToCalendarOnClose([] {
-        frmCalendar* calendar = frmCalendar::instance(herd());
+    window->returnToCalendarOnClose([herd = window->herd()] {
+        frmCalendar* calendar = frmCalendar::instance(herd);
         calendar->loadCalendar(false);
         calendar->show();
     });

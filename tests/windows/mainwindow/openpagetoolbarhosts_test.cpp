@@ -53,7 +53,6 @@ public:
     void bringDatabaseFolders(const QString&) override { calls << QStringLiteral("bringDatabaseFolders"); }
     void closeForUpdate() override { calls << QStringLiteral("closeForUpdate"); }
 
-    std::shared_ptr<Herd> openHerd() const override { return nullptr; }
     int windowWidth() const override { return width; }
     void setMainTitle(const QString& title) override { calls << QStringLiteral("setMainTitle ") + title; }
     void showSection(qint64 section) override { calls << QStringLiteral("showSection %1").arg(section); }

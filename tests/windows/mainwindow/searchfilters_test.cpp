@@ -323,7 +323,9 @@ TEST_F(FilterLists, AllRecordsAfterASaveListsTheTable)
                                                      : QStringLiteral("SELECT id FROM tree NOT INDEXED ORDER BY name, id"));
         for (; rs && !rs->eof(); rs->moveNext()) table << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
         EXPECT_EQ(model->ids(), table);
-        if (!c.titles) EXPECT_EQ(window->openHerd()->byName().lastSource(), HerdByName::Source::Updated);
+        if (!c.titles) {
+            EXPECT_EQ(window->openHerd()->byName().lastSource(), HerdByName::Source::Updated);
+        }
 
         showPage(0);
         if (pane.chkMyStock->isChecked()) pane.chkMyStock->click();

@@ -446,7 +446,7 @@ TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
         ASSERT_TRUE(other.open(publicVar.db->path(), programSettings::databaseKey()));
         ASSERT_TRUE(other.exec(QStringLiteral("DELETE FROM tree WHERE name = ?"), {QString::fromUtf8(c.removed)}));
         other.close();
-        Q_EMIT DatabaseEvents::instance().showHerd();
+        Q_EMIT DatabaseEvents::instance().showHerd({});
         EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("Searching ..."));
         EXPECT_TRUE(listed().isEmpty());
         if (c.addedAside) addNamed(QString::fromUtf8(c.addedAside));
