@@ -95,6 +95,10 @@ protected:
         ASSERT_TRUE(testwait::until([&] { return !exporter || !exporter->exporting(); }, "the export"));
         EXPECT_EQ(ended, 1) << "the chooser hears of the run's end once";
         EXPECT_FALSE(endedWhileExporting) << "and only once the sliced run is over";
+        // A split ends on the herd, whose list is read again on a worker.
+        ASSERT_TRUE(testwait::until(
+            [&] { return window->searchPane().lblResultsFound->text() != QStringLiteral("Searching ..."); },
+            "the herd's list"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
