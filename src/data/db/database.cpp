@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -460,9 +461,11 @@ Statement::Step Statement::step()
     // file, and readers that start later wait for it instead.
     if (startsWrite && !connection_->transactionWrote() && guiWait::onGuiThread()) {
         const QString path = connection_->path();
-        if (background::readersAtWork(path))
+        if (background::readersAtWork(path)) {
+            const QScopedValueRollback waiting(connection_->writeWaiting_, true);
             guiWait::wait(language::gl(QStringLiteral("Reading the database")),
                           [path](int milliseconds) { return background::waitForReadersOf(path, milliseconds); });
+        }
     }
     const int rc = sqlite3_step(stmt_);
     connection_->noteResult(rc);

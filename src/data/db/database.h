@@ -113,6 +113,10 @@ public:
     // caller reports) and reads nothing; what reads
     // lazily from it asks here and waits.
     bool writerElsewhere() const { return writersElsewhere_ > 0; }
+    // A write on this connection waits, inside the wait window, for the
+    // program's readers of the file before its first step: what is handed
+    // back meanwhile is older than that write.
+    bool writeWaiting() const { return writeWaiting_; }
 
 private:
     friend class WriterHold;
@@ -147,6 +151,7 @@ private:
     int writersElsewhere_ = 0;
     bool rollbackOnly_ = false;
     bool wroteInTransaction_ = false;
+    bool writeWaiting_ = false;
     std::function<void()> afterCommit_;
     int errorCode_ = 0;
     QString errorMessage_;

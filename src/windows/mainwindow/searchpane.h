@@ -174,6 +174,8 @@ public:
     const lists::SimpleSearch& simpleSearch() const { return simpleSearch_; }
 
 private:
+    // The keystroke search, once no save on `weak` waits for this program's readers.
+    void searchOnceWritten(const std::weak_ptr<db::Connection>& weak);
     void connectHandlers();
     // The search box's hint, translated, as its placeholder.
     void showSearchHint();

@@ -22,6 +22,7 @@
 #include "windows/records/frmaddrecord.h"
 
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -197,6 +198,9 @@ void SearchPane::searchCharacterAside()
             searchAside_ = {};
             const std::shared_ptr<db::Connection> herdConnection = weak.lock();
             if (!herdConnection) return;
+            // Handed back while a save waits for this very read: the save
+            // comes after it, so the file is searched once the save is done.
+            if (herdConnection->writeWaiting()) return searchOnceWritten(weak);
             if (outcome.failed())
                 (void)Error::writeErrorLog(QStringLiteral("SearchPane.searchCharacterAside"), outcome.failure);
             std::optional<std::vector<qint64>> ids;
@@ -209,6 +213,14 @@ void SearchPane::searchCharacterAside()
                 showSimpleSearch(herdConnection, std::move(*ids));
             });
         });
+}
+
+void SearchPane::searchOnceWritten(const std::weak_ptr<db::Connection>& weak)
+{
+    const std::shared_ptr<db::Connection> connection = weak.lock();
+    if (!connection) return;
+    if (!connection->writeWaiting()) return searchCharacter();
+    QTimer::singleShot(20, this, [this, weak] { searchOnceWritten(weak); });
 }
 
 void SearchPane::txtFind_TextChange()

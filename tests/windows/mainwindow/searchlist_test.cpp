@@ -423,10 +423,10 @@ TEST_F(SimpleSearch, RunsOnEveryKeystroke)
 // At the end of a long write on another connection (a split) the herd is
 // searched again on a worker: until it comes the list stands empty under
 // "Searching ...", and then holds what the file holds, also when the herd's
-// own connection wrote while the read was aside: that write waits for the
-// read to end, so the list shows what was read and the next search finds the
-// saved animal. What was read aside is kept for the next keystroke, as a
-// search of the window's own would be.
+// own connection wrote while the read was aside (that save waits for the
+// read to end, and the file is searched again once it is done). What was
+// read aside is kept for the next keystroke, as a search of the window's own
+// would be.
 TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
 {
     for (const char* name : {"Dawn", "Daisy", "Dot", "Bob", "Cole"}) addNamed(QString::fromUtf8(name));
@@ -440,7 +440,7 @@ TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
     };
     const Case cases[] = {
         {"nothing written meanwhile", "Bob", nullptr, {"Cole", "Daisy", "Dawn", "Dot"}},
-        {"a save meanwhile", "Cole", "Abe", {"Daisy", "Dawn", "Dot"}},
+        {"a save meanwhile", "Cole", "Abe", {"Abe", "Daisy", "Dawn", "Dot"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -456,10 +456,8 @@ TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
         EXPECT_EQ(listed(), c.listed);
         QTest::keyClick(window->searchPane().txtFind, 'd');
         EXPECT_EQ(listed(), (QStringList{"Daisy", "Dawn", "Dot"}));
-        EXPECT_EQ(window->searchPane().simpleSearch().narrowed(), c.addedAside == nullptr)
-            << "after a write since the read the file is searched afresh";
+        EXPECT_TRUE(window->searchPane().simpleSearch().narrowed());
         type(QString());
-        EXPECT_EQ(listed().contains(QStringLiteral("Abe")), c.addedAside != nullptr);
     }
 }
 
