@@ -205,24 +205,20 @@ def tool_window_faults(root, sources):
     def exempt(shown, extra=()):
         return shown.startswith(TOOL_BASES + FRAMES_OF_THEIR_OWN + tuple(extra))
 
-    names_file = os.path.join(root, 'windows', 'toolwindow', 'toolwindownames.h')
-    if os.path.exists(names_file):
-        with open(names_file, encoding='utf-8') as listed:
+    def listed_faults(names_file, kind, base, exempted=lambda shown: False):
+        path = os.path.join(root, 'windows', names_file)
+        if not os.path.exists(path):
+            return
+        with open(path, encoding='utf-8') as listed:
             names = TOOL_WINDOW_NAME.findall(without_comments(listed.read()))
         for name in names:
             if name not in declared_in:
-                faults.append(f'windows/toolwindow/toolwindownames.h: the tool window {name} is declared nowhere')
-            elif not exempt(declared_in[name]) and not on_base(name, set()):
-                faults.append(f'{declared_in[name]}: the tool window {name} does not stand on the tool-window base')
-    record_names_file = os.path.join(root, 'windows', 'editwindows', 'recordwindownames.h')
-    if os.path.exists(record_names_file):
-        with open(record_names_file, encoding='utf-8') as listed:
-            names = TOOL_WINDOW_NAME.findall(without_comments(listed.read()))
-        for name in names:
-            if name not in declared_in:
-                faults.append(f'windows/editwindows/recordwindownames.h: the record window {name} is declared nowhere')
-            elif not on_base(name, set(), r'\beditwindows::EditWindow\b'):
-                faults.append(f'{declared_in[name]}: the record window {name} does not stand on the record-window base')
+                faults.append(f'windows/{names_file}: the {kind} window {name} is declared nowhere')
+            elif not exempted(declared_in[name]) and not on_base(name, set(), base):
+                faults.append(f'{declared_in[name]}: the {kind} window {name} does not stand on the {kind}-window base')
+
+    listed_faults(os.path.join('toolwindow', 'toolwindownames.h'), 'tool', r'\btoolwindow::ToolWindow\s*<', exempt)
+    listed_faults(os.path.join('editwindows', 'recordwindownames.h'), 'record', r'\beditwindows::EditWindow\b')
     record_windows = [shown.rsplit('.', 1)[0] for name, shown in declared_in.items()
                       if re.search(r'\beditwindows::EditWindow\b', bases[name])]
     for shown, code in windows:
