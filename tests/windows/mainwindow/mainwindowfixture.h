@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,16 @@ inline QAction* item(frmTree* window, const QString& name)
     for (QAction* action : window->mainToolbar().Toolbar11->actions())
         if (action->objectName() == name) return action;
     return nullptr;
+}
+
+// A click on a toolbar item's button, as the user presses it.
+inline void press(frmTree* window, const QString& name)
+{
+    QAction* action = item(window, name);
+    ASSERT_NE(action, nullptr) << name.toStdString();
+    auto* button = qobject_cast<QToolButton*>(window->mainToolbar().Toolbar11->widgetForAction(action));
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 3, button->height() / 2));
 }
 
 } // namespace mainwindowtest

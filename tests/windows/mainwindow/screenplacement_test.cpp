@@ -97,14 +97,7 @@ public:
         window->SetCurrentAnimal(QString::number(addAnimal(QStringLiteral("Bella"))));
     }
     // A click on a toolbar item's button, as the user presses it.
-    void press(const QString& name)
-    {
-        QAction* action = mainwindowtest::item(window, name);
-        ASSERT_NE(action, nullptr) << name.toStdString();
-        auto* button = qobject_cast<QToolButton*>(window->mainToolbar().Toolbar11->widgetForAction(action));
-        ASSERT_NE(button, nullptr) << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 3, button->height() / 2));
-    }
+    void press(const QString& name) { mainwindowtest::press(window, name); }
 
     QRect available;
 };
