@@ -7,6 +7,9 @@
 #include "widgets/publicvar.h"
 #include "data/db/database.h"
 #include "data/db/schema.h"
+#include "data/db/user.h"
+#include "data/herd/connectdata.h"
+#include "data/herd/herd.h"
 #include "windows/mainwindow/frmtree.h"
 #include "widgets/controls/recordlist.h"
 #include "windows/records/frmaddrecord.h"
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace mainwindowtest {
@@ -66,6 +70,13 @@ inline void press(frmTree* window, const QString& name)
 } // namespace mainwindowtest
 
 class MainWindowFixture : public ::testing::Test {
+public:
+    // The open file and its settings record, read through the herd the main
+    // window holds, as the window's parts read them; static for a test's own
+    // helpers beside its fixture.
+    static db::Connection& herdConnection() { return heldHerd().connection(); }
+    static User& herdSettings() { return heldHerd().user(); }
+
 protected:
     void SetUp() override
     {
@@ -107,11 +118,23 @@ protected:
         EXPECT_EQ(publicVar.DataPath, path);
         return path;
     }
+    // Closes the open file, if any, as the toolbar's Open and the open page close it.
+    void closeFile() const
+    {
+        const std::shared_ptr<Herd> herd = window->openHerd();
+        dataConnect::CloseData(publicVar.DataPath, herd ? &herd->connection() : nullptr);
+    }
+    // Whether the window holds a file open.
+    bool fileOpen() const
+    {
+        const std::shared_ptr<Herd> herd = window->openHerd();
+        return herd && herd->connection().isOpen();
+    }
     qint64 addAnimal(const QString& name, const QString& dateAdded = QString())
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, DateAdded) VALUES (?, ?)"),
-                                       {name, dateAdded}));
-        return publicVar.db->lastInsertId();
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, DateAdded) VALUES (?, ?)"),
+                                          {name, dateAdded}));
+        return herdConnection().lastInsertId();
     }
     // A language file in the program's folder with these substitutes
     // ("text,substitute" lines), loaded.
@@ -143,4 +166,15 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir folder;
     frmTree* window = nullptr;
+
+private:
+    // Thrown rather than dereferenced when no file is open: the test fails
+    // with this message instead of crashing the run.
+    static Herd& heldHerd()
+    {
+        const frmTree* window = frmTree::existing();
+        const std::shared_ptr<Herd> herd = window ? window->openHerd() : nullptr;
+        if (!herd) throw std::logic_error("the main window holds no open file");
+        return *herd;
+    }
 };
