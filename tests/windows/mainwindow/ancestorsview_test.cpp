@@ -34,8 +34,8 @@ protected:
         MainWindowFixture::SetUp();
         window->resize(1024, 768);
         openDatabase();
-        publicVar.U->father = QStringLiteral("Sire");
-        publicVar.U->mother = QStringLiteral("Dam");
+        herdSettings().father = QStringLiteral("Sire");
+        herdSettings().mother = QStringLiteral("Dam");
     }
 
     AnimalSection& section() { return window->animalSection(); }
@@ -45,9 +45,9 @@ protected:
 
     QString add(const QString& name, const QString& sex, const QString& fatherId = {}, const QString& motherId = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, sex, fatherId, motherId) VALUES (?, ?, ?, ?)"),
-                                       {name, sex, fatherId, motherId}));
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, sex, fatherId, motherId) VALUES (?, ?, ?, ?)"),
+                                          {name, sex, fatherId, motherId}));
+        return QString::number(herdConnection().lastInsertId());
     }
     // S with F and M, F's parents FF and FM, and FF's father FFF.
     QString addFamily()
@@ -168,7 +168,7 @@ TEST_F(AncestorsPage, AnAnimalSavedAMomentAgoShowsAtOnce)
     EXPECT_TRUE(view()->firstRun) << "no parents: the subject's own opening stopped early";
 
     const QString dam = add(QStringLiteral("New Dam"), QStringLiteral("female"));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET motherId = ? WHERE id = ?"), {dam, subject}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET motherId = ? WHERE id = ?"), {dam, subject}));
     window->refreshTab();
     EXPECT_EQ(rows(), (QStringList{"nil", "   [1] S", "      [2 Dam] New Dam"}));
 }
