@@ -115,14 +115,14 @@ protected:
     QString animal(const QString& name, const QString& sex = QStringLiteral("female"), const QString& prefix = {},
                    const QString& father = {}, const QString& mother = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO tree (prefix, name, sex, fatherId, motherId) VALUES (?, ?, ?, ?, ?)"),
             {prefix, name, sex, father, mother}));
-        return QString::number(publicVar.db->lastInsertId());
+        return QString::number(herdConnection().lastInsertId());
     }
     QString stored(const QString& sql, const QVariantList& values = {})
     {
-        db::Statement read = publicVar.db->prepare(sql);
+        db::Statement read = herdConnection().prepare(sql);
         if (!read.isValid() || !read.bindAll(values) || read.step() != db::Statement::Step::Row)
             return QStringLiteral("<none>");
         return read.text(0);
@@ -290,7 +290,7 @@ TEST_F(AnimalRecordFlow, ANewAnimalSavedBecomesCurrentAndShowsOnTheIndividualTab
         frmAddRecord* adding = record();
         ASSERT_NE(adding, nullptr);
         typeName(adding, QString::fromLatin1(c.name));
-        chooseSex(adding, publicVar.U->female);
+        chooseSex(adding, herdSettings().female);
         ScriptedMessages msgs;
         msgs.answer(c.another);
 
@@ -371,8 +371,8 @@ TEST_F(AnimalRecordFlow, ANameChangedOnlyInLetterCaseKeepsItsDocumentsAndPicture
     publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
     ASSERT_TRUE(QDir().mkpath(QDir(publicVar.documentFolder).filePath(QStringLiteral("Acorn Kiss"))));
     testfiles::writeFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Acorn Kiss/papers.txt")), "papers");
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE settings SET StorePhotos = 'False'")));
-    publicVar.U->storePhotos = QStringLiteral("False");
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE settings SET StorePhotos = 'False'")));
+    herdSettings().storePhotos = QStringLiteral("False");
     ASSERT_TRUE(QDir().mkpath(pictures()));
     testfiles::writeFile(picture(QStringLiteral("Acorn Kiss(0)[].jpg")), "jpg");
     publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
@@ -411,7 +411,7 @@ TEST_F(AnimalRecordFlow, DeletingFromTheChartTakesTheAnimalOutOfTheListAndTheSec
     };
     for (const Case& c : {Case{"its father, box 1", 1, false}, Case{"the current animal, box 0", 0, true}}) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
         const QString sire = animal(QStringLiteral("Sire"), QStringLiteral("male"));
         const QString dam = animal(QStringLiteral("Dam"));
         const QString sub = animal(QStringLiteral("Sub"), QStringLiteral("male"), {}, sire, dam);
