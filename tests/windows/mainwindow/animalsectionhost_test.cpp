@@ -13,7 +13,7 @@
 #include "windows/layout/layoutbuilder.h"
 #include "windows/mainwindow/layout/tables.h"
 #include "support/publicvarguard.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -127,7 +127,7 @@ protected:
     }
 
     PublicVarGuard saved;
-    ProgramTestDatabase database;
+    TestDatabase database;
     RecordingHost host;
     BackHistory history;
     QMainWindow window;
