@@ -200,7 +200,7 @@ TEST_P(BadFileKind, AClickOnItSaysWhatIsWrongTenTimesOverAndLeavesTheFileAsItWas
         EXPECT_EQ(readFile(path), before);
         EXPECT_EQ(databaseFiles(), QStringList{name});
         EXPECT_TRUE(publicVar.DataPath.isEmpty());
-        EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
+        EXPECT_FALSE(fileOpen());
         EXPECT_TRUE(window->isOpenPageShown());
         // The list was rebuilt: the pressed name has gone, a new one stands for the file.
         EXPECT_TRUE(pressed.isNull());
