@@ -33,16 +33,16 @@ protected:
     QString animal(std::initializer_list<std::pair<const char*, QString>> columns) { return row("tree", columns); }
     QString row(const char* table, std::initializer_list<std::pair<const char*, QString>> columns)
     {
-        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
+        return insertRow(herdConnection(), QString::fromLatin1(table), columns);
     }
 
     // Stores settings and reads them back, as the settings window does.
     void settings(std::initializer_list<std::pair<const char*, QString>> columns)
     {
         for (const auto& [column, value] : columns)
-            EXPECT_TRUE(publicVar.db->exec(
+            EXPECT_TRUE(herdConnection().exec(
                 QStringLiteral("UPDATE settings SET %1 = ? WHERE id = 1").arg(QString::fromLatin1(column)), {value}));
-        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
+        herdSettings().getSettings(herdConnection(), User::ProgramDates::FollowCountry);
     }
 
     // The Breeding page `page` (0 heat, 1 matings, 2 pairs) for the animal
