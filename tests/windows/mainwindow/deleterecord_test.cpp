@@ -24,26 +24,26 @@ protected:
 
     QString animal(const QString& prefix, const QString& name, const QString& father = {}, const QString& mother = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO tree (prefix, name, fatherId, motherId) VALUES (?, ?, ?, ?)"),
             {prefix, name, father, mother}));
-        return QString::number(publicVar.db->lastInsertId());
+        return QString::number(herdConnection().lastInsertId());
     }
     QString column(const QString& id, const char* name)
     {
-        db::Statement read = publicVar.db->prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(QLatin1String(name)));
+        db::Statement read = herdConnection().prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(QLatin1String(name)));
         read.bind(1, id);
         return read.step() == db::Statement::Step::Row ? read.text(0) : QStringLiteral("<no row>");
     }
     int picturesOf(const QString& owner)
     {
-        db::Statement read = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM pictures WHERE nameId = ?"));
+        db::Statement read = herdConnection().prepare(QStringLiteral("SELECT count(*) FROM pictures WHERE nameId = ?"));
         read.bind(1, owner);
         return read.step() == db::Statement::Step::Row ? static_cast<int>(read.integer(0)) : -1;
     }
     void storePicture(const QString& owner)
     {
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {owner}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {owner}));
     }
     QString pictureFile(const char* name) const { return QDir(pictures).filePath(QString::fromLatin1(name)); }
 
@@ -130,8 +130,8 @@ TEST_F(DeleteThisRecord, OnlyTheAnimalsOwnPicturesGo)
         EXPECT_EQ(QFileInfo::exists(pictureFile("Oak_Rex(2)[Show].jpg")), !c.filesGo);
         EXPECT_TRUE(QFileInfo::exists(pictureFile("Elm_Max(1).jpg")));
 
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM pictures")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM pictures")));
     }
 }
 
