@@ -43,8 +43,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.U->father = QStringLiteral("Sire");
-        publicVar.U->mother = QStringLiteral("Dam");
+        herdSettings().father = QStringLiteral("Sire");
+        herdSettings().mother = QStringLiteral("Dam");
     }
 
     AnimalSection& section() { return window->animalSection(); }
@@ -55,8 +55,8 @@ protected:
                 const QString& sex = QStringLiteral("male"))
     {
         const QString id = QString::number(addAnimal(name));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ?, sex = ? WHERE id = ?"),
-                                       {father, mother, sex, id}));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ?, sex = ? WHERE id = ?"),
+                                          {father, mother, sex, id}));
         return id;
     }
     // S with C1 (male) and C2 (female); C1 and Mate with G1 and G2.
@@ -376,8 +376,8 @@ TEST_F(DescendantsTablePage, NamesReadApartAtTheColumnsWidth)
     const QStringList names{QStringLiteral("Bella"), QStringLiteral("Bruno"), QStringLiteral("Bramble")};
     for (const QString& name : names) {
         const QString id = add(name, s);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET prefix = ? WHERE id = ?"),
-                                       {QStringLiteral("Ostrevane"), id}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET prefix = ? WHERE id = ?"),
+                                          {QStringLiteral("Ostrevane"), id}));
     }
     window->resize(1024, 640);
     for (const int size : {11, 16}) {
@@ -471,7 +471,7 @@ TEST_F(DescendantsTablePage, PicturesOfThreeGenerationsWithAndWithoutSiblings)
         }
     }
     // The herd's prefix before the descendants' names, as breeders keep them.
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET prefix = 'Ostrevane' WHERE id <> ?"), {s}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET prefix = 'Ostrevane' WHERE id <> ?"), {s}));
     window->resize(1024, 640);
     showTable(s);
     click(2, 1);
