@@ -35,7 +35,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.U->customName8 = QStringLiteral("Hips");
+        herdSettings().customName8 = QStringLiteral("Hips");
     }
 
     AnimalSection& section() { return window->animalSection(); }
@@ -46,13 +46,13 @@ protected:
     QString add(const QString& name, const QString& father = {}, const QString& mother = {})
     {
         const QString id = QString::number(addAnimal(name));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
-                                       {father, mother, id}));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                          {father, mother, id}));
         return id;
     }
     void set(const QString& id, const QString& column, const QString& value)
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column), {value, id}));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column), {value, id}));
     }
     void showTree(const QString& id)
     {
@@ -97,7 +97,7 @@ TEST_F(DescendantsTreePage, TheFlagListShowsRenamedFieldsAndKeepsTheChosenFlag)
     chooseFlag(hipsField);
     ASSERT_EQ(tree()->cboDescendantsFlag->itemText(hipsField), QStringLiteral("Hips"));
 
-    publicVar.U->customName8 = QStringLiteral("Hip score");
+    herdSettings().customName8 = QStringLiteral("Hip score");
     QSignalSpy rebuilt(&model(), &QAbstractItemModel::modelReset);
     tree()->cboDescendantsFlag->showPopup();
     EXPECT_EQ(tree()->cboDescendantsFlag->itemText(hipsField), QStringLiteral("Hip score"));
@@ -129,7 +129,7 @@ TEST_F(DescendantsTreePage, TheExpandButtonPressedTwiceReadsVAgainAfterTwoRebuil
 
 TEST_F(DescendantsTreePage, TheRefreshPromptStandsInTheHeadingUntilTheNextRebuild)
 {
-    publicVar.U->animalType = QStringLiteral("Dog");
+    herdSettings().animalType = QStringLiteral("Dog");
     const QString s = add(QStringLiteral("S"));
     showTree(s);
     EXPECT_EQ(tree()->lstDescendantsTree->headings().value(0), QStringLiteral("Descendants of S"));
