@@ -50,9 +50,9 @@ protected:
     // Makes the animal (prefix and name as stored) current and shows its page.
     void showAnimal(const QString& prefix, const QString& storedName)
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"),
-                                       {prefix, storedName}));
-        window->SetCurrentAnimal(QString::number(publicVar.db->lastInsertId()));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"),
+                                          {prefix, storedName}));
+        window->SetCurrentAnimal(QString::number(herdConnection().lastInsertId()));
         showPage();
     }
     void showPage()
