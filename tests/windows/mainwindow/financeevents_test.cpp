@@ -216,7 +216,7 @@ TEST_F(FinanceEvents, CreateGroupTakesTheSearchListsSelection)
     EXPECT_EQ(rightClickChoosing(finance().lstSold, QStringLiteral("Create Group")), QStringList{"Create Group"});
     EXPECT_EQ(input.prompts(), QStringList{"Enter a new group name"});
     for (const auto& [id, grouped] : {std::pair{bella, true}, std::pair{rex, true}, std::pair{other, false}}) {
-        const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT grouped FROM tree WHERE id = ?"), {id});
+        const auto rs = dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT grouped FROM tree WHERE id = ?"), {id});
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("grouped"), true).contains(QStringLiteral("(Keepers)")),
                   grouped)
             << id.toStdString();
