@@ -144,7 +144,7 @@ TEST_F(FinanceExpenditure, TheTotalsAddToTheCentInBlueWhenAheadElseRed)
     showPage(Expenditure);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM expenditure")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM expenditure")));
         for (const QString& income : c.incomes) entry(daysAgo(3), QString(), income);
         for (const QString& expense : c.expenses) entry(daysAgo(3), expense, QString());
         finance().FillExpenditureList(4);
