@@ -19,9 +19,9 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.U->country = QStringLiteral("United States");
-        publicVar.U->mother = QStringLiteral("Dam");
-        publicVar.U->father = QStringLiteral("Sire");
+        herdSettings().country = QStringLiteral("United States");
+        herdSettings().mother = QStringLiteral("Dam");
+        herdSettings().father = QStringLiteral("Sire");
         finance().setClock([this] { return now; });
     }
 
@@ -29,8 +29,8 @@ protected:
 
     QString insert(const QString& sql, const QVariantList& values)
     {
-        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
     QString animal(const QString& name, const QString& prefix = {}, const QString& mother = {},
                    const QString& father = {})
@@ -56,7 +56,7 @@ protected:
     }
     qint64 produceCount() const
     {
-        db::Statement statement = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM produce"));
+        db::Statement statement = herdConnection().prepare(QStringLiteral("SELECT count(*) FROM produce"));
         return statement.step() == db::Statement::Step::Row ? statement.integer(0) : -1;
     }
     static QStringList column(const RecordList* list, int index)
