@@ -6,7 +6,6 @@
 #include "base/programsettings.h"
 #include "data/herd/connectdata.h"
 #include "support/screenshots.h"
-#include "support/programherd.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/finance/frmaddproduce.h"
 #include "windows/weightchart/weightchart.h"
@@ -190,7 +189,7 @@ TEST_F(FinanceLists, ASoldListOfAClosedHerdShowsNoAnimalOfTheNextHerd)
                 ids + QStringLiteral("INSERT INTO soldstock (nameId, DateSold) SELECT i, '2024-05-01' FROM n")));
         }
     };
-    fill(*publicVar.db, QStringLiteral("Ours "), true);
+    fill(herdConnection(), QStringLiteral("Ours "), true);
     const QString next = makeDatabase(QStringLiteral("Next.qbx"));
     {
         db::Connection other;
@@ -204,8 +203,11 @@ TEST_F(FinanceLists, ASoldListOfAClosedHerdShowsNoAnimalOfTheNextHerd)
     list->grab(); // its first rows shown while their herd is open
     EXPECT_TRUE(list->cell(0, 1).startsWith(QLatin1String("Ours "))) << list->cell(0, 1).toStdString();
 
-    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
-    ASSERT_TRUE(programherd::open(next));
+    closeFile();
+    // Connected as opening it does, but held here: the window's own opening
+    // would empty the list this test leaves standing.
+    const std::shared_ptr<Herd> nextHerd = dataConnect::connectData(next, publicVar.herdFolders());
+    ASSERT_NE(nextHerd, nullptr);
     for (int row = 0; row < list->rowCount(); row += 20) {
         list->scrollTo(list->model()->index(row, 1));
         list->grab();
@@ -410,7 +412,7 @@ TEST_P(LongSoldList, RowsAreThoseOfTheJoinedQuery)
 {
     const int animals = GetParam();
     {
-        db::Transaction transaction(*publicVar.db);
+        db::Transaction transaction(herdConnection());
         for (int number = 1; number <= animals; ++number) {
             const QString mother = number > 10 ? QString::number(number % 10 + 1) : QString();
             const QString father = number > 10 ? QStringLiteral("%1.0").arg(number % 7 + 1) : QStringLiteral("x");
@@ -435,12 +437,12 @@ TEST_P(LongSoldList, RowsAreThoseOfTheJoinedQuery)
     }
     const QString title = QStringLiteral("trim(ifnull(%1.prefix, '') || ' ' || ifnull(%1.name, '') || ' ' || "
                                          "ifnull(%1.suffix, ''))");
-    db::Statement joined = publicVar.db->prepare(
+    db::Statement joined = herdConnection().prepare(
         QStringLiteral("SELECT s.id, %1, %2, %3, t.dob, t.breed, t.colour, s.DateSold, s.Notes FROM soldstock s"
                        " JOIN tree t ON t.id = s.nameId LEFT JOIN tree m ON m.id = t.motherId"
                        " LEFT JOIN tree f ON f.id = t.fatherId WHERE s.DateSold <> '' ORDER BY s.DateSold DESC, s.id")
             .arg(title.arg(QLatin1Char('t')), title.arg(QLatin1Char('m')), title.arg(QLatin1Char('f'))));
-    ASSERT_TRUE(joined.isValid()) << publicVar.db->lastError().toStdString();
+    ASSERT_TRUE(joined.isValid()) << herdConnection().lastError().toStdString();
     std::vector<QStringList> expected;
     while (joined.step() == db::Statement::Step::Row) {
         QStringList row;
