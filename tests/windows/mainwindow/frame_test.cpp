@@ -25,9 +25,9 @@ namespace {
 
 using FrameTest = MainWindowFixture;
 
-QString count(const QString& sql)
+QString count(db::Connection& connection, const QString& sql)
 {
-    const auto rs = dataConnect::GetRecordset(*publicVar.db, sql);
+    const auto rs = dataConnect::GetRecordset(connection, sql);
     return rs ? dataConnect::GetFieldString(rs.get(), QStringLiteral("n")) : QString();
 }
 
@@ -91,7 +91,7 @@ TEST_F(FrameTest, ChoosingASectionColoursTheBarPlacesItsPanelAndLoadsItsFirstTab
         {1, window->healthSection().TabStripHealth, "Health", QColor(255, 0, 0), QStringLiteral("Treatments")},
         {2, window->breedingSection().TabStripBreeding, "Breed", QColor(0, 0, 255), QStringLiteral("Heat")},
         {3, window->financeSection().TabStripFinance, "Finance", QColor(255, 128, 0), QStringLiteral("Purchases")},
-        {0, window->animalSection().tabstripIndividual, "Animal", QColor(0, 255, 0), publicVar.U->animalType},
+        {0, window->animalSection().tabstripIndividual, "Animal", QColor(0, 255, 0), herdSettings().animalType},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -157,7 +157,7 @@ TEST_F(FrameTest, RunTabProcessClosesOtherWindowsKeepsTheBackButtonOnlyForTheTre
     EXPECT_TRUE(window->animalSection().cvsBack->isVisibleTo(window->animalSection().cvsBack->parentWidget()));
     EXPECT_FALSE(window->animalSection().familyTree_Five->isVisibleTo(window->animalSection().familyTree_Five->parentWidget()) &&
                  window->animalSection().tabstripIndividual->value() != 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM recent WHERE nameId = '%1'").arg(id)), QStringLiteral("1"));
+    EXPECT_EQ(count(herdConnection(), QStringLiteral("SELECT COUNT(*) AS n FROM recent WHERE nameId = '%1'").arg(id)), QStringLiteral("1"));
 
     window->RunTabProcess(QStringLiteral("Journal"));
     EXPECT_FALSE(window->animalSection().cvsBack->isVisibleTo(window->animalSection().cvsBack->parentWidget()));
@@ -292,8 +292,8 @@ TEST_F(FrameTest, ClosingSavesWidthsTrimsRecentAndWritesTheConfiguration)
 {
     const QString path = openDatabase();
     for (int i = 0; i < 45; ++i) {
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
-                                       {QString::number(i), QStringLiteral("2024-01-01 10:00:%1").arg(i, 2, 10, QLatin1Char('0'))}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
+                                          {QString::number(i), QStringLiteral("2024-01-01 10:00:%1").arg(i, 2, 10, QLatin1Char('0'))}));
     }
     window->searchPane().lstSearch->setColumnWidthsText(QStringLiteral("123"));
     window->sldFontSize->setValue(12);
