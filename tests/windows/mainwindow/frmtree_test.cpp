@@ -108,8 +108,9 @@ TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
     }
     window->OpenFile(path, true);
     EXPECT_EQ(publicVar.DataPath, path);
-    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
-    EXPECT_EQ(dataConnect::getStoredVersion(*publicVar.db), dataConnect::getVersion(false).toLongLong());
+    const std::shared_ptr<Herd> herd = window->openHerd();
+    ASSERT_TRUE(herd && herd->connection().isOpen());
+    EXPECT_EQ(dataConnect::getStoredVersion(herd->connection()), dataConnect::getVersion(false).toLongLong());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Herd.qbx")));
 
     // A name clicked on the open page is reported when it does not connect.
