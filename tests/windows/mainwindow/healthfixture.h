@@ -29,8 +29,8 @@ protected:
 
     QString insert(const QString& sql, const QVariantList& values)
     {
-        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
     QString animal(const QString& name, const QString& prefix = {}, const QString& dob = {}, const QString& cage = {})
     {
