@@ -61,8 +61,8 @@ TEST_F(HealthSectionLoad, EachPageSetsItsKeyAndButtonsAndLeavesTheFillersFree)
 TEST_F(HealthSectionLoad, TheNotesPageShowsTheAnimalsNotesAsWritten)
 {
     const QString bella = animal(QStringLiteral("Bella"));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET health = ? WHERE id = ?"),
-                                   {validate::rma(QStringLiteral("<b>x</b> & Rex's")), bella}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET health = ? WHERE id = ?"),
+                                      {validate::rma(QStringLiteral("<b>x</b> & Rex's")), bella}));
     showPage(bella, 3);
     EXPECT_EQ(health().lblHealth->textFormat(), Qt::PlainText);
     EXPECT_EQ(health().lblHealth->text(), QStringLiteral("<b>x</b> & Rex's"));
