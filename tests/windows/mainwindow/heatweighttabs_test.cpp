@@ -31,12 +31,12 @@ protected:
 
     QString insert(const QString& sql, const QVariantList& values)
     {
-        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
     QString value(const QString& sql, const QVariantList& values) const
     {
-        db::Statement row = publicVar.db->prepare(sql);
+        db::Statement row = herdConnection().prepare(sql);
         if (!row.bindAll(values) || row.step() != db::Statement::Step::Row) return QStringLiteral("<none>");
         return row.text(0);
     }
@@ -54,10 +54,10 @@ protected:
 
 TEST_F(HeatWeightTabs, AStoredCycleShowsAsStoredAndAnUnchangedUpdateKeepsIt)
 {
-    publicVar.U->proestrus = QStringLiteral("3");
-    publicVar.U->estrus = QStringLiteral("9");
-    publicVar.U->diestrus = QStringLiteral("70");
-    publicVar.U->anestrus = QStringLiteral("150");
+    herdSettings().proestrus = QStringLiteral("3");
+    herdSettings().estrus = QStringLiteral("9");
+    herdSettings().diestrus = QStringLiteral("70");
+    herdSettings().anestrus = QStringLiteral("150");
     const QString stored = molly + QStringLiteral(" 2024-01-01 2024-01-05 2024-01-20 2024-03-01");
     const QString id = insert(QStringLiteral("INSERT INTO heat (nameId, proestrusDate, estrusDate, diestrusDate, "
                                              "anestrusDate) VALUES (?, '2024-01-01', '2024-01-05', '2024-01-20', "
@@ -83,8 +83,8 @@ TEST_F(HeatWeightTabs, AStoredCycleShowsAsStoredAndAnUnchangedUpdateKeepsIt)
 
 TEST_F(HeatWeightTabs, AWeighingInPoundsAndOuncesIsEditedInWholePoundsAndOunces)
 {
-    publicVar.U->weightMeasure = QStringLiteral("pounds and ounces");
-    publicVar.U->customName4 = QStringLiteral("Weight");
+    herdSettings().weightMeasure = QStringLiteral("pounds and ounces");
+    herdSettings().customName4 = QStringLiteral("Weight");
     const QString id = insert(QStringLiteral("INSERT INTO weights (nameId, weightDate, weightTime, weight, pregnant) "
                                              "VALUES (?, '2024-03-05', '13:23', '3.28125', 'False')"),
                               {molly});
