@@ -134,14 +134,14 @@ protected:
 
     QString row(const char* table, std::initializer_list<std::pair<const char*, QString>> columns)
     {
-        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
+        return insertRow(herdConnection(), QString::fromLatin1(table), columns);
     }
     void settings(std::initializer_list<std::pair<const char*, QString>> columns)
     {
         for (const auto& [column, value] : columns)
-            EXPECT_TRUE(publicVar.db->exec(
+            EXPECT_TRUE(herdConnection().exec(
                 QStringLiteral("UPDATE settings SET %1 = ? WHERE id = 1").arg(QString::fromLatin1(column)), {value}));
-        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
+        herdSettings().getSettings(herdConnection(), User::ProgramDates::FollowCountry);
     }
     // Rows of every tab's table for Zoë, their texts the hostile cells.
     void fillTables()
