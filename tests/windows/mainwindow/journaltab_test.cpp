@@ -25,16 +25,16 @@ protected:
 
     qint64 addNamedAnimal(const QString& prefix, const QString& name)
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"),
-                                       {validate::rma(prefix), validate::rma(name)}));
-        return publicVar.db->lastInsertId();
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"),
+                                          {validate::rma(prefix), validate::rma(name)}));
+        return herdConnection().lastInsertId();
     }
     QString addEntry(const QString& nameId, const QString& date, const QString& time, const QString& note = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, ?, ?, ?)"),
             {nameId, date, time, validate::rma(note)}));
-        return QString::number(publicVar.db->lastInsertId());
+        return QString::number(herdConnection().lastInsertId());
     }
     // The Journal page for the animal (none: the blank animal of a fresh start).
     void showJournal(qint64 animal = 0)
