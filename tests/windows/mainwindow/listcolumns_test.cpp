@@ -49,13 +49,13 @@ protected:
     int storedRowCount() const
     {
         const std::unique_ptr<RecordSet> rows =
-            dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT COUNT(*) AS n FROM preferences"));
+            dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT COUNT(*) AS n FROM preferences"));
         return dataConnect::GetFieldString(rows.get(), QStringLiteral("n")).toInt();
     }
     QString storedWidths() const
     {
         const std::unique_ptr<RecordSet> rows =
-            dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT columnWidths FROM preferences WHERE id = 1"));
+            dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT columnWidths FROM preferences WHERE id = 1"));
         return dataConnect::GetFieldString(rows.get(), QStringLiteral("columnWidths"));
     }
     RecordList* matings() const { return window->breedingSection().lstMating; }
@@ -66,7 +66,7 @@ protected:
 TEST_F(ListColumns, HeadingsFollowTheSettingsWords)
 {
     openDatabase();
-    User& settings = *publicVar.U;
+    User& settings = herdSettings();
     settings.weightMeasure = QStringLiteral("kilograms");
     settings.male = QStringLiteral("Buck");
     settings.female = QStringLiteral("DOE");
@@ -97,8 +97,8 @@ TEST_F(ListColumns, TranslationReachesTheShownWordsButNeverTheKeyHeadingsOrSpeci
 {
     openDatabase();
     useLanguageFile("id,Kennung\nSQLDate,X\nDate,Datum\nWeight,Gewicht\nSire,Vater\nRemove,Entfernen\n");
-    publicVar.U->father = QStringLiteral("Sire");
-    publicVar.U->male = QStringLiteral("male");
+    herdSettings().father = QStringLiteral("Sire");
+    herdSettings().male = QStringLiteral("male");
     window->setColumnHeaders();
     EXPECT_EQ(window->animalSection().lstJournal->headings().mid(0, 3), (QStringList{"id", "SQLDate", "Datum"}));
     EXPECT_EQ(window->healthSection().lstWeight->headings().at(5), QStringLiteral("Gewicht (kilograms)"));
@@ -124,11 +124,11 @@ TEST_F(ListColumns, MatingsHeadingsAndEventColumnFollowTheSpeciesAndEvent)
         {"TRUE", "", clutch + QStringList{" "}, 0},
     };
     openDatabase();
-    publicVar.U->male = QStringLiteral("male");
+    herdSettings().male = QStringLiteral("male");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.egglayer) + "/" + c.event);
-        publicVar.U->egglayer = QString::fromLatin1(c.egglayer);
-        publicVar.U->customEventName = QString::fromLatin1(c.event);
+        herdSettings().egglayer = QString::fromLatin1(c.egglayer);
+        herdSettings().customEventName = QString::fromLatin1(c.event);
         window->setColumnHeaders();
         const QStringList headings = matings()->headings();
         ASSERT_EQ(headings.size(), 21);
@@ -142,13 +142,13 @@ TEST_F(ListColumns, MatingsHeadingsAndEventColumnFollowTheSpeciesAndEvent)
 TEST_F(ListColumns, TheClutchViewHidesItsEmptyColumnsAndTheMammalViewDoesNotWidenThem)
 {
     openDatabase();
-    publicVar.U->egglayer = QStringLiteral("True");
+    herdSettings().egglayer = QStringLiteral("True");
     window->setColumnHeaders();
     for (const int column : {12, 13, 14, 16, 17}) EXPECT_EQ(matings()->actualColumnWidths().at(column), 0) << column;
     EXPECT_GT(matings()->actualColumnWidths().at(11), 0);
     EXPECT_GT(matings()->actualColumnWidths().at(15), 0);
 
-    publicVar.U->egglayer = QStringLiteral("False");
+    herdSettings().egglayer = QStringLiteral("False");
     window->setColumnHeaders();
     EXPECT_EQ(matings()->headings().at(12), QStringLiteral("Remove male"));
     EXPECT_EQ(matings()->actualColumnWidths().at(12), 0);
@@ -448,7 +448,7 @@ TEST_F(StoredWidths, AnEggLayersEmptyClutchColumnsStayHiddenAfterEveryResetAndTh
 
     window->animalSection().lstJournal->setColumnWidthsText(QStringLiteral("0,0,111,222,333"));
     const QString inUse = window->getColumnWidths();
-    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+    closeFile();
     QCoreApplication::processEvents();
     {
         db::Connection c;
