@@ -30,7 +30,7 @@ protected:
     {
         const QString id = row("breeding", {{"fatherId", father}, {"motherId", mother}, {"mated", mated}, {"born", born}});
         for (const auto& [column, value] : more)
-            EXPECT_TRUE(publicVar.db->exec(
+            EXPECT_TRUE(herdConnection().exec(
                 QStringLiteral("UPDATE breeding SET %1 = ? WHERE id = ?").arg(QString::fromLatin1(column)), {value, id}));
         return id;
     }
@@ -126,11 +126,11 @@ TEST_F(MatingsTab, DatesStoredWithATimeOfDayShowTheirDaysInBothViews)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mated + std::string(" / ") + (c.born ? c.born : "<null>"));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM breeding")));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM breeding")));
         const QString id = row("breeding", {{"motherId", dam}, {"mated", QString::fromLatin1(c.mated)}});
         if (c.born) {
-            EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE breeding SET born = ? WHERE id = ?"),
-                                           {QString::fromLatin1(c.born), id}));
+            EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE breeding SET born = ? WHERE id = ?"),
+                                              {QString::fromLatin1(c.born), id}));
         }
         settings({{"egglayer", "False"}, {"Gestation", "63"}});
         showPage(1);
