@@ -209,7 +209,7 @@ protected:
     }
     qint64 animalCount()
     {
-        db::Statement statement = publicVar.db->prepare(QStringLiteral("SELECT COUNT(*) FROM tree"));
+        db::Statement statement = herdConnection().prepare(QStringLiteral("SELECT COUNT(*) FROM tree"));
         return statement.step() == db::Statement::Step::Row ? statement.integer(0) : -1;
     }
 };
