@@ -57,14 +57,14 @@ protected:
     {
         openDatabase();
         const qint64 id = addAnimal(name);
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET colour = 'Sable', breed = 'Collie', sex = 'male' WHERE id = ?"),
-                                       {id}));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET colour = 'Sable', breed = 'Collie', sex = 'male' WHERE id = ?"),
+                                          {id}));
         window->SetCurrentAnimal(QString::number(id));
         return id;
     }
     static qint64 count(const QString& sql, const QVariantList& values = {})
     {
-        db::Statement statement = publicVar.db->prepare(sql);
+        db::Statement statement = herdConnection().prepare(sql);
         EXPECT_TRUE(statement.bindAll(values));
         return statement.step() == db::Statement::Step::Row ? statement.integer(0) : -1;
     }
@@ -164,22 +164,27 @@ TEST_F(MenuCommands, CompressCompactsTheFileAndHoldsItAgain)
 {
     openDatabase();
     {
-        db::Transaction transaction(*publicVar.db);
+        db::Transaction transaction(herdConnection());
         for (int animal = 0; animal < 300; ++animal)
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (?, ?)"),
-                                           {QStringLiteral("Gone %1").arg(animal), QString(2000, QLatin1Char('x'))}));
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (?, ?)"),
+                                              {QStringLiteral("Gone %1").arg(animal), QString(2000, QLatin1Char('x'))}));
         ASSERT_TRUE(transaction.commit());
     }
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE name LIKE 'Gone %'")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree WHERE name LIKE 'Gone %'")));
     const qint64 kept = addAnimal(QStringLiteral("Bramble"));
     const qint64 before = QFileInfo(publicVar.DataPath).size();
-    const std::shared_ptr<db::Connection> old = publicVar.db;
+    const std::shared_ptr<db::Connection> old = window->openHerd()->sharedConnection();
     ScriptedMessages messages;
     window->mnuDatabaseCompress->trigger();
-    ASSERT_TRUE(testwait::until([&] { return publicVar.db != old; }, "the reconnected herd"));
+    ASSERT_TRUE(testwait::until(
+        [&] {
+            const std::shared_ptr<Herd> herd = window->openHerd();
+            return herd && herd->sharedConnection() != old;
+        },
+        "the reconnected herd"));
     EXPECT_EQ(messages.texts(), QStringList{"Database compressed"});
     EXPECT_LT(QFileInfo(publicVar.DataPath).size(), before);
-    db::Statement check = publicVar.db->prepare(QStringLiteral("SELECT name FROM tree WHERE id = ?"));
+    db::Statement check = herdConnection().prepare(QStringLiteral("SELECT name FROM tree WHERE id = ?"));
     ASSERT_TRUE(check.bind(1, kept));
     ASSERT_EQ(check.step(), db::Statement::Step::Row);
     EXPECT_EQ(check.text(0), QStringLiteral("Bramble"));
@@ -270,13 +275,13 @@ TEST_F(MenuCommands, CtrlQClosesTheMainWindow)
 TEST_F(MenuCommands, CtrlZInTheSearchListRevertsAtOnceWithIncrementalUndoOn)
 {
     openWithAnimal();
-    publicVar.U->autoSave = QStringLiteral("TRUE");
+    herdSettings().autoSave = QStringLiteral("TRUE");
     activate();
     window->searchPane().lstSearch->setFocus();
     ScriptedMessages messages;
     press(searchList(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(messages.shown().empty());
-    ASSERT_NE(publicVar.db, nullptr);
+    ASSERT_NE(window->openHerd(), nullptr);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 0) << "back to the copy taken when it opened";
 }
 
@@ -284,7 +289,7 @@ TEST_F(MenuCommands, UndoWithIncrementalUndoOffAsksFirstAndNoKeepsEverything)
 {
     const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
     openWithAnimal();
-    publicVar.U->autoSave = QStringLiteral("False");
+    herdSettings().autoSave = QStringLiteral("False");
     activate();
     // The copy Undo restores was made when the file opened, long before the
     // file's last change.
@@ -325,7 +330,7 @@ TEST_F(MenuCommands, UndoWithoutACopySaysSoAndKeepsEverything)
     for (const char* autoSave : {"False", "True"}) {
         SCOPED_TRACE(autoSave);
         openWithAnimal();
-        publicVar.U->autoSave = QString::fromLatin1(autoSave);
+        herdSettings().autoSave = QString::fromLatin1(autoSave);
         activate();
         undoData::waitForFinished();
         ASSERT_TRUE(QFile::remove(undoData::copyPathFor(publicVar.DataPath, publicVar.appDataFolder)));
@@ -341,7 +346,7 @@ TEST_F(MenuCommands, UndoWithoutACopySaysSoAndKeepsEverything)
 TEST_F(MenuCommands, CtrlZInATextFieldUndoesTheTypingAndLeavesTheDatabase)
 {
     openWithAnimal();
-    publicVar.U->autoSave = QStringLiteral("TRUE");
+    herdSettings().autoSave = QStringLiteral("TRUE");
     activate();
     QLineEdit* find = window->searchPane().txtFind;
     find->setFocus();
