@@ -140,7 +140,7 @@ TEST_F(OpenDatabaseTest, OlderEditionFilesAreRefusedBeforeAnyQuestion)
         EXPECT_FALSE(msgs.shown().front().question);
         EXPECT_EQ(msgs.shown().front().text, wbvLine1 + QLatin1Char('\n') + wbvLine2);
         EXPECT_EQ(publicVar.DataPath, open);
-        EXPECT_TRUE(publicVar.db && publicVar.db->isOpen());
+        EXPECT_TRUE(fileOpen());
         EXPECT_FALSE(window->isOpenPageShown());
     }
 }
@@ -155,7 +155,7 @@ TEST_F(OpenDatabaseTest, TheOpenDialogStartsInTheDataFolderAndItsCancelChangesNo
                                             QStringLiteral("Database Files (*.qbx)")}));
     EXPECT_TRUE(msgs.shown().empty());
     EXPECT_EQ(publicVar.DataPath, open);
-    EXPECT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_TRUE(fileOpen());
     EXPECT_FALSE(window->isOpenPageShown());
 
     // A chosen file is opened as any other.
@@ -215,7 +215,7 @@ TEST_F(OpenDatabaseTest, AnOutsideFileIsCopiedIntoTheDataFolderUnderAFreeName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.copyName.toStdString());
-        dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+        closeFile();
         for (const QString& name : QDir(publicVar.VelmoranFolder).entryList({QStringLiteral("*.qbx")}, QDir::Files))
             QFile::remove(dataFile(name));
         for (const QString& name : c.present) testfiles::writeFile(dataFile(name), "taken");
@@ -232,7 +232,7 @@ TEST_F(OpenDatabaseTest, AnOutsideFileIsCopiedIntoTheDataFolderUnderAFreeName)
         EXPECT_EQ(msgs.shown().at(0).title, QString());
         EXPECT_EQ(msgs.shown().at(1).text, copyMessage + QLatin1Char('\n') + dataFile(c.copyName));
         EXPECT_EQ(publicVar.DataPath, dataFile(c.copyName));
-        EXPECT_TRUE(publicVar.db && publicVar.db->isOpen());
+        EXPECT_TRUE(fileOpen());
         EXPECT_EQ(testfiles::readFile(source), original) << "the original is left as it was";
         EXPECT_EQ(QFile::permissions(dataFile(c.copyName)) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions())
             << "the copy is the owner's alone";
@@ -262,7 +262,7 @@ TEST_F(OpenDatabaseTest, ACopyThatFailsIsReportedAndNothingIsOpened)
         << msgs.shown().at(1).text.toStdString();
     EXPECT_FALSE(msgs.texts().join(QLatin1Char('|')).contains(copyMessage));
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
-    EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_FALSE(fileOpen());
     EXPECT_TRUE(window->isOpenPageShown());
     EXPECT_EQ(testfiles::readFile(source), original);
 }
@@ -428,7 +428,7 @@ TEST_F(OpenDatabaseTest, AFailedConnectionIsReportedAndLoggedAndReturnsToTheOpen
         EXPECT_TRUE(window->isOpenPageShown());
         EXPECT_TRUE(window->openPage().grpOpenDatabase->isVisible());
         EXPECT_TRUE(publicVar.DataPath.isEmpty());
-        EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
+        EXPECT_FALSE(fileOpen());
         EXPECT_EQ(testfiles::readFile(notes), QByteArray("not a database"));
         const QByteArray log = testfiles::readFile(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("log.txt")));
         EXPECT_TRUE(log.contains("Cannot connect to database")) << log.constData();
@@ -477,7 +477,7 @@ TEST_F(OpenDatabaseTest, APlainFileWithABareTreeIsRefusedAndLeftAsItWas)
         EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
         EXPECT_TRUE(window->isOpenPageShown());
         EXPECT_TRUE(publicVar.DataPath.isEmpty());
-        EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
+        EXPECT_FALSE(fileOpen());
         window->overrideVelmoranFolder.clear();
     }
 }
@@ -587,7 +587,7 @@ TEST_F(OpenDatabaseTest, AFailedUpgradeStepKeepsTheVersionAndTheNextOpeningCompl
     EXPECT_EQ(value(QStringLiteral("SELECT colour FROM tree")), QStringLiteral("Black/White")) << "the later steps wait";
     EXPECT_TRUE(testfiles::readFile(Error::logFilePath()).contains("AddBracketsToGroupNames failed"));
 
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER refuse")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DROP TRIGGER refuse")));
     window->OpenFile(QStringLiteral("Old.qbx"), false);
     EXPECT_EQ(value(QStringLiteral("SELECT grouped FROM tree")), QStringLiteral("(Show team),(Sale)"));
     EXPECT_EQ(value(QStringLiteral("SELECT colour FROM tree")), QStringLiteral("Black-chr47-White"));
@@ -636,7 +636,7 @@ TEST_F(OpenDatabaseTest, ANewDatabaseGetsTheVersionAndOpensTheSettingsWindow)
     EXPECT_TRUE(settings->promptOnSave);
     EXPECT_FALSE(window->isOpenPageShown());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("New.qbx"));
-    EXPECT_EQ(publicVar.activeTab, publicVar.U->animalType);
+    EXPECT_EQ(publicVar.activeTab, herdSettings().animalType);
 }
 
 TEST_F(OpenDatabaseTest, TheUndoCopyIsTheFileAsItWasBeforeTheOpeningEncryptedAndRepairedIt)
@@ -677,9 +677,9 @@ TEST_F(OpenDatabaseTest, WhileTheUndoCopyIsMadeTheOpeningsAndLaterWritesWaitForI
         {"Plain.qbx", 80000, true, {}},  // encrypted in place, then repaired
         {"Old.qbx", 80000, false, {}},   // repaired, its version written
         {"Saved.qbx", programVersion, false,
-         [] { ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE settings SET Breeder = 'Ann' WHERE id = 1"))); }},
+         [this] { ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE settings SET Breeder = 'Ann' WHERE id = 1"))); }},
         // Its close trims the list of recent animals.
-        {"Closed.qbx", programVersion, false, [] { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); }},
+        {"Closed.qbx", programVersion, false, [this] { closeFile(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
