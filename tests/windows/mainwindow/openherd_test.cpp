@@ -81,7 +81,7 @@ TEST_F(OpenHerdTest, TheWindowHoldsTheHerdItOpenedAndLetsGoOfItOnClosing)
 
     // Closed as the toolbar's Open and the open page close it.
     const std::weak_ptr<Herd> secondHerd = herd();
-    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+    closeFile();
     EXPECT_EQ(herd(), nullptr);
     EXPECT_TRUE(secondHerd.expired());
 
@@ -165,7 +165,7 @@ TEST_F(OpenHerdTest, NoReaderOfAHerdFileIsLeftOnceTheWindowHasLetGoOfIt)
         std::function<void(frmTree*)> letGo;
     } cases[] = {
         {"opening another file", [other](frmTree* window) { window->OpenFile(other, true); }},
-        {"closing the file", [](frmTree*) { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); }},
+        {"closing the file", [this](frmTree*) { closeFile(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
