@@ -829,8 +829,8 @@ TEST_F(OpenPageDrop, ReplacingTheOpenDatabasesFileClosesItFirst)
     const QString herd = openDatabase();
     writeFile(outsideFile(QStringLiteral("Herd.qbx")), "dropped");
     bool openWhenAsked = true;
-    auto handler = std::make_unique<CheckingMessages>([&openWhenAsked] {
-        openWhenAsked = !publicVar.DataPath.isEmpty() || (publicVar.db && publicVar.db->isOpen());
+    auto handler = std::make_unique<CheckingMessages>([this, &openWhenAsked] {
+        openWhenAsked = !publicVar.DataPath.isEmpty() || fileOpen();
         return messages::Answer::Yes;
     });
     CheckingMessages* seen = handler.get();
