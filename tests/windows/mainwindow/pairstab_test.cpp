@@ -81,7 +81,7 @@ TEST_F(PairsTab, LittersAreRunsOfOneBirthDateAndMotherPartedByABlankAndASeparato
 
 TEST_F(PairsTab, DetailsShowTheAgeAndStatusTextOfTheAnimal)
 {
-    EXPECT_TRUE(publicVar.db->exec(
+    EXPECT_TRUE(herdConnection().exec(
         QStringLiteral("UPDATE tree SET deceased = 'True', dateDeceased = '2024-05-20' WHERE id = ?"), {a1}));
     showPage(2, mia);
     section().chkLitterBreeder->setChecked(false);
@@ -91,7 +91,7 @@ TEST_F(PairsTab, DetailsShowTheAgeAndStatusTextOfTheAnimal)
         if (id.isEmpty() || id == litterlist::separatorText()) continue;
         SCOPED_TRACE(id.toStdString());
         Animal loaded;
-        loaded.setAnimal(*publicVar.db, User(), id, false, publicVar.dictPictures.get());
+        loaded.setAnimal(herdConnection(), User(), id, false, publicVar.dictPictures.get());
         ASSERT_FALSE(loaded.age.isEmpty());
         EXPECT_EQ(list()->cell(row, 6), loaded.age + QStringLiteral("   "));
     }
