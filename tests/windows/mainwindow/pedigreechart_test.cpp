@@ -78,8 +78,8 @@ protected:
     QString add(const char* name, const char* sire, const char* dam)
     {
         const QString id = QString::number(addAnimal(QString::fromLatin1(name)));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
-                                       {ids.value(sire), ids.value(dam), id}));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                          {ids.value(sire), ids.value(dam), id}));
         return id;
     }
     void show(const QString& id)
@@ -175,10 +175,10 @@ TEST_P(PedigreeChart, BlankSpaceAndEmptyBoxesTakeNoPressOrDrag)
 
 TEST_P(PedigreeChart, TheBoxMenuRunsEachItemForTheBoxesAnimal)
 {
-    publicVar.U->father = QStringLiteral("Sire");
-    publicVar.U->mother = QStringLiteral("Dam");
-    publicVar.U->male = QStringLiteral("Buck");
-    publicVar.U->female = QStringLiteral("Doe");
+    herdSettings().father = QStringLiteral("Sire");
+    herdSettings().mother = QStringLiteral("Dam");
+    herdSettings().male = QStringLiteral("Buck");
+    herdSettings().female = QStringLiteral("Doe");
     QMenu menu;
     ASSERT_TRUE(chart()->buildBoxMenu(menu, boxCentre(1)));
     QStringList texts;
@@ -261,7 +261,7 @@ TEST_P(PedigreeChart, DeleteAsksAboutTheBoxesAnimalAndReloadsWhateverTheAnswer)
         EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Are you sure you want to delete  D"));
         EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Delete Record?"));
         const bool kept = answer == messages::Answer::No;
-        EXPECT_EQ(dataConnect::getName(*publicVar.db, ids["D"], QStringLiteral("name")).isEmpty(), !kept);
+        EXPECT_EQ(dataConnect::getName(herdConnection(), ids["D"], QStringLiteral("name")).isEmpty(), !kept);
         EXPECT_EQ(chart()->model().item(Family::Box, 2)->visible, kept) << "the chart was filled again";
     }
 }
@@ -269,8 +269,8 @@ TEST_P(PedigreeChart, DeleteAsksAboutTheBoxesAnimalAndReloadsWhateverTheAnswer)
 // Equal words for father and mother: each item still runs its own action.
 TEST_P(PedigreeChart, WithEqualParentWordsTheMothersItemsRunTheirOwnActions)
 {
-    publicVar.U->father = QStringLiteral("Parent");
-    publicVar.U->mother = QStringLiteral("Parent");
+    herdSettings().father = QStringLiteral("Parent");
+    herdSettings().mother = QStringLiteral("Parent");
     QMenu menu;
     ASSERT_TRUE(chart()->buildBoxMenu(menu, boxCentre(0)));
     menu.actions().at(4)->trigger();
@@ -446,7 +446,7 @@ TEST_P(SixGenerationTreePage, InPrintModeABoxOffersChangeTextAlone)
     editor->txtAnimal->setPlainText(QStringLiteral("Sire of the year"));
     editor->btnOK->click();
     EXPECT_EQ(chart()->model().item(Family::Box, 1)->text, QStringLiteral("Sire of the year"));
-    EXPECT_EQ(dataConnect::getName(*publicVar.db, ids["S"], QStringLiteral("name")), QStringLiteral("S")) << "nothing stored";
+    EXPECT_EQ(dataConnect::getName(herdConnection(), ids["S"], QStringLiteral("name")), QStringLiteral("S")) << "nothing stored";
     EXPECT_EQ(arrange.windowTitle(),
               QStringLiteral("Drag objects to reposition. Right-click to change text (temporary)"));
     EXPECT_EQ(window->windowTitle(), mainTitle);
@@ -469,10 +469,10 @@ TEST_P(SixGenerationTreePage, PicturesOfAFullPedigree)
         const QString dam = 2 * i + 2 < 127 ? heap[std::size_t(2 * i + 2)] : QString();
         const QString name = QStringLiteral("Oakwood Aurelia of Brambledown %1").arg(i);
         heap[std::size_t(i)] = QString::number(addAnimal(name));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
-                                       {sire, dam, heap[std::size_t(i)]}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                          {sire, dam, heap[std::size_t(i)]}));
     }
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET prefix = 'Ch' WHERE id = ?"), {heap[3]}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET prefix = 'Ch' WHERE id = ?"), {heap[3]}));
     const QPalette light = window->palette();
     const QPalette dark = darkPalette(light);
     for (const bool isDark : {false, true}) {
