@@ -44,14 +44,14 @@ protected:
     QString addWith(const QString& name, const QString& column, const QString& value)
     {
         const QString id = QString::number(addAnimal(name));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column), {value, id}));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column), {value, id}));
         return id;
     }
     QString addChild(const QString& name, const QString& fatherId, const QString& motherId)
     {
         const QString id = QString::number(addAnimal(name));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
-                                       {fatherId, motherId, id}));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                          {fatherId, motherId, id}));
         return id;
     }
     void show(const QString& id, int tab)
@@ -79,8 +79,8 @@ TEST_F(PedigreeTabs, TheSummaryEndsWithTheAnimalsGroupsAsTags)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grouped);
         const QString id = addWith(QStringLiteral("Rex"), QStringLiteral("colour"), QStringLiteral("Red"));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET grouped = ? WHERE id = ?"),
-                                       {QString::fromLatin1(c.grouped), id}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET grouped = ? WHERE id = ?"),
+                                          {QString::fromLatin1(c.grouped), id}));
         show(id, IndividualTab);
         const QString text = section().lblIndividual->toPlainText();
         EXPECT_TRUE(text.contains(QStringLiteral("Colour: Red"))) << text.toStdString();
@@ -189,11 +189,11 @@ TEST_F(PedigreeTabs, TheChartBackgroundIsBlackInDarkModeAndWhiteOtherwise)
 
 TEST_F(PedigreeTabs, RefreshRebuildsTheDictionaryAndAsksForADog)
 {
-    publicVar.U->animalType = QStringLiteral("Dog");
+    herdSettings().animalType = QStringLiteral("Dog");
     show(QString::number(addAnimal(QStringLiteral("Rex"))), DescendantsTab);
     chooseView(AncestorsView);
     section().treeChanged = true;
-    QSignalSpy replaced(&HerdCaches::of(*publicVar.db).animals().loader(), &loadAnimalsDictionary::replaced);
+    QSignalSpy replaced(&HerdCaches::of(herdConnection()).animals().loader(), &loadAnimalsDictionary::replaced);
     QTest::mouseClick(section().btnRefreshDictionary, Qt::LeftButton);
     EXPECT_GE(replaced.count(), 1);
     EXPECT_EQ(section().DescendantsTreeview1->lstDescendantsTree->headings().value(0),
@@ -204,7 +204,7 @@ TEST_F(PedigreeTabs, RefreshRebuildsTheDictionaryAndAsksForADog)
 TEST_F(PedigreeTabs, TheViewShownDuringARebuildLoadsAgainFromTheNewDictionary)
 {
     const QString bella = QString::number(addAnimal(QStringLiteral("Bella")));
-    ASSERT_TRUE(testwait::until([] { return !HerdCaches::of(*publicVar.db).animals().isRunning(); }, "the open's load"));
+    ASSERT_TRUE(testwait::until([] { return !HerdCaches::of(herdConnection()).animals().isRunning(); }, "the open's load"));
     show(bella, DescendantsTab);
     chooseView(AncestorsView);
     section().treeChanged = true;
