@@ -44,7 +44,7 @@ TEST_F(ShowImportFromBar, AddsTheRowAndReloadsTheList)
     messages.answer(Answer::Yes);
     press("Event Date,SHOW,Number Of Entries,judge\n2024-03-09,Spring's Best,12,Ann\n");
     EXPECT_EQ(listed(), before + 1);
-    db::Statement row = publicVar.db->prepare(QStringLiteral("SELECT nameId, name, show FROM shows"));
+    db::Statement row = herdConnection().prepare(QStringLiteral("SELECT nameId, name, show FROM shows"));
     ASSERT_EQ(row.step(), db::Statement::Step::Row);
     EXPECT_EQ(row.text(0), rex);
     EXPECT_EQ(row.text(1), QStringLiteral("Rex"));
@@ -61,7 +61,7 @@ TEST_F(ShowImportFromBar, ThreeBadRowsGiveOneCount)
     for (const auto& shown : messages.shown()) seen << (shown.title.isEmpty() ? shown.text : shown.title);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Import Show Records"), QStringLiteral("Found 3 errors."),
                                  QStringLiteral("Error Report")}));
-    db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM shows"));
+    db::Statement count = herdConnection().prepare(QStringLiteral("SELECT count(*) FROM shows"));
     ASSERT_EQ(count.step(), db::Statement::Step::Row);
     EXPECT_EQ(count.integer(0), 0);
 }
