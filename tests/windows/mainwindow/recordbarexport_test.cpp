@@ -40,12 +40,12 @@ protected:
 
     QString insert(const QString& sql, const QVariantList& values = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
     QString value(const QString& sql, const QVariantList& values = {})
     {
-        db::Statement query = publicVar.db->prepare(sql);
+        db::Statement query = herdConnection().prepare(sql);
         EXPECT_TRUE(query.bindAll(values));
         return query.step() == db::Statement::Step::Row ? query.text(0) : QStringLiteral("<none>");
     }
@@ -297,7 +297,7 @@ TEST_F(RecordBarExport, TheAnimalTypeWordOpensTheOneExportWindowOnTheCurrentReco
     const QString bella = QString::number(addAnimal(QStringLiteral("Bella")));
     window->SetCurrentAnimal(bella);
     // The type word wins over the fixed key of the same spelling.
-    publicVar.U->animalType = QStringLiteral("Diet");
+    herdSettings().animalType = QStringLiteral("Diet");
     for (const char* tab : {"Diet", "diet"}) {
         SCOPED_TRACE(tab);
         onTab(tab);
@@ -381,7 +381,7 @@ TEST_F(RecordBarExport, DoneAndNotDoneMarkTheSelectedRowsAllOrNone)
             after << value(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(column, table), {id});
         EXPECT_EQ(after, c.after);
         EXPECT_EQ(scripted.texts(), QStringList{c.message});
-        EXPECT_FALSE(publicVar.db->inTransaction());
+        EXPECT_FALSE(herdConnection().inTransaction());
     }
     insert(QStringLiteral("DROP TRIGGER IF EXISTS refuse"));
 }
