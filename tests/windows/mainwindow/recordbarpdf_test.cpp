@@ -18,7 +18,7 @@ namespace {
 
 QString add(const char* table, std::initializer_list<std::pair<const char*, QString>> columns)
 {
-    return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
+    return insertRow(MainWindowFixture::herdConnection(), QString::fromLatin1(table), columns);
 }
 
 class RecordBarPdf : public MainWindowFixture {
@@ -96,7 +96,7 @@ const TabCase tabCases[] = {
      }},
     {"Health Notes", 1, 3,
      [](const QString& a, const QString&) {
-         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET health = ? WHERE id = ?"), {"Sound", a}));
+         ASSERT_TRUE(MainWindowFixture::herdConnection().exec(QStringLiteral("UPDATE tree SET health = ? WHERE id = ?"), {"Sound", a}));
      }},
     {"Mating", 2, 1,
      [](const QString& a, const QString& mate) {
