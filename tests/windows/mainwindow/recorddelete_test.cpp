@@ -48,14 +48,14 @@ protected:
 
     QString insert(const QString& sql, const QVariantList& values = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
     QString blankRecord(const QString& table) { return insert(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)); }
     QStringList idsIn(const QString& table)
     {
         QStringList ids;
-        db::Statement read = publicVar.db->prepare(QStringLiteral("SELECT id FROM %1 ORDER BY id").arg(table));
+        db::Statement read = herdConnection().prepare(QStringLiteral("SELECT id FROM %1 ORDER BY id").arg(table));
         while (read.step() == db::Statement::Step::Row) ids << read.text(0);
         return ids;
     }
@@ -116,14 +116,14 @@ TEST_F(RecordDelete, EveryListRowDeletesTheSelectedRowsFromItsTableAndCountsThem
 
         EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Deleted 2 ") + QString::fromLatin1(row.kindText)});
         EXPECT_EQ(idsIn(table), QStringList{ids[1]});
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM %1").arg(table)));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM %1").arg(table)));
     }
     EXPECT_EQ(walked, 13);
 }
 
 TEST_F(RecordDelete, TheDispatchFollowsTheTabKeyWithTheAnimalTypeWordFirst)
 {
-    publicVar.U->animalType = QStringLiteral("Shows");
+    herdSettings().animalType = QStringLiteral("Shows");
     const struct {
         const char* key;
         Target target;     // when a row answers
@@ -138,7 +138,7 @@ TEST_F(RecordDelete, TheDispatchFollowsTheTabKeyWithTheAnimalTypeWordFirst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        const recorddelete::DeleteRow* row = recorddelete::deleteRowFor(QString::fromLatin1(c.key), publicVar.U->animalType);
+        const recorddelete::DeleteRow* row = recorddelete::deleteRowFor(QString::fromLatin1(c.key), herdSettings().animalType);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->target, c.target);
         EXPECT_EQ(row->target == Target::Rows ? records::tableName(row->table) : QString(), QString::fromLatin1(c.table));
@@ -198,8 +198,8 @@ TEST_F(RecordDelete, APressDeletesAllSelectedRowsOrNone)
         QStringList listed = listedIds(section.lstJournal);
         std::sort(listed.begin(), listed.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         EXPECT_EQ(listed, remaining) << "the list was filled again";
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER IF EXISTS lockedRow")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM journal")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DROP TRIGGER IF EXISTS lockedRow")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM journal")));
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(RecordDelete, ForSaleStopsAtAnAnimalWithoutASalesRecord)
 
 TEST_F(RecordDelete, TheAnimalTabDeletesTheAnimalsSelectedInTheSearchList)
 {
-    const QString dog = publicVar.U->animalType;
+    const QString dog = herdSettings().animalType;
     const QString rex = insert(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')"));
     window->searchPane().searchCharacter();
     RecordList* search = window->searchPane().lstSearch;
