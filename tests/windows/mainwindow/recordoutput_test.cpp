@@ -113,7 +113,7 @@ protected:
     }
 
     void choose(const QString& id) { window->SetCurrentAnimal(id); }
-    QString animalTypeWord() const { return publicVar.U->animalType; }
+    QString animalTypeWord() const { return herdSettings().animalType; }
     std::vector<Handed> press(QPushButton* button, const QString& key)
     {
         handed.clear();
