@@ -67,8 +67,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.U->animalType = QStringLiteral("Cavies");
-        publicVar.U->lifeYears = 10;
+        herdSettings().animalType = QStringLiteral("Cavies");
+        herdSettings().lifeYears = 10;
         model = qobject_cast<lists::SearchListModel*>(window->searchPane().lstSearch->model());
         if (!model) {
             model = new lists::SearchListModel(window->searchPane().lstSearch);
@@ -95,7 +95,7 @@ protected:
 
     void exec(const QString& sql, const QVariantList& values = {})
     {
-        ASSERT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
+        ASSERT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
     }
 
     // Adds an animal: the breeder's own living, unsold stock born three years
@@ -108,14 +108,14 @@ protected:
                         {"fatherId", "901"},  {"motherId", "902"}, {"DateAdded", "2024-01-01"}};
         for (auto it = columns.begin(); it != columns.end(); ++it) row[it.key()] = it.value();
         const QStringList placeholders(row.size(), QStringLiteral("?"));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
                                            .arg(row.keys().join(", "), placeholders.join(", ")),
                                        row.values()));
-        return QString::number(publicVar.db->lastInsertId());
+        return QString::number(herdConnection().lastInsertId());
     }
     QString id(const QString& name)
     {
-        auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM tree WHERE name = ?"), {name});
+        auto rs = dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT id FROM tree WHERE name = ?"), {name});
         return dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
     }
 
@@ -168,7 +168,7 @@ protected:
     {
         Names names;
         const dataConnect::Condition& kept = window->searchPane().searchSQLWhere;
-        auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT name FROM tree ") + kept.text
+        auto rs = dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT name FROM tree ") + kept.text
                                                 + QStringLiteral(" ORDER BY name"),
                                             kept.values);
         for (; rs && !rs->eof(); rs->moveNext()) names << dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
@@ -212,11 +212,11 @@ TEST_F(FilterLists, FieldListsOfferTheFixedFieldsThenTheNamedCustomFields)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country.toStdString());
-        publicVar.U->country = c.country;
-        publicVar.U->customName1 = c.custom1;
-        publicVar.U->customName2 = c.custom2;
-        publicVar.U->customName3 = c.custom3;
-        publicVar.U->customName11 = c.custom11;
+        herdSettings().country = c.country;
+        herdSettings().customName1 = c.custom1;
+        herdSettings().customName2 = c.custom2;
+        herdSettings().customName3 = c.custom3;
+        herdSettings().customName11 = c.custom11;
         showPage(0);  // the Simple page's layout refills the filter lists
         showPage(1);
         Names expectFirst = first, expectSecond = second;
@@ -244,8 +244,8 @@ TEST_F(FilterLists, ValueListsOfferTheStoredValuesOfTheField)
 {
     animal("Ivy", {{"breed", "unknown"}, {"microchip", "985 1"}, {"CustomField11", "Open"}, {"colour", "UNKNOWN"}});
     animal("Jade", {{"breed", " "}, {"microchip", "123"}, {"CustomField11", "Novice"}, {"colour", "Fawn`s -chr47- Red"}});
-    publicVar.U->customName11 = QStringLiteral("Show class");
-    publicVar.U->country = QStringLiteral("USA");
+    herdSettings().customName11 = QStringLiteral("Show class");
+    herdSettings().country = QStringLiteral("USA");
     showPage(0);
     showPage(1);
 
@@ -318,7 +318,7 @@ TEST_F(FilterLists, AllRecordsAfterASaveListsTheTable)
         showPage(1);
         choose(pane.cboBreed, "All Records");
         QStringList table;
-        auto rs = dataConnect::GetRecordset(*publicVar.db,
+        auto rs = dataConnect::GetRecordset(herdConnection(),
                                             c.titles ? QStringLiteral("SELECT id FROM tree NOT INDEXED ORDER BY prefix, name, id")
                                                      : QStringLiteral("SELECT id FROM tree NOT INDEXED ORDER BY name, id"));
         for (; rs && !rs->eof(); rs->moveNext()) table << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
@@ -337,11 +337,11 @@ TEST_F(FilterLists, AllRecordsAfterASaveListsTheTable)
 TEST_F(FilterLists, ContactFieldsOfferContactNamesAndCompareTheirIds)
 {
     exec("INSERT INTO contacts (name) VALUES ('Zoe')");
-    const QString zoe = QString::number(publicVar.db->lastInsertId());
+    const QString zoe = QString::number(herdConnection().lastInsertId());
     exec("INSERT INTO contacts (name) VALUES ('ann')");
-    const QString ann = QString::number(publicVar.db->lastInsertId());
+    const QString ann = QString::number(herdConnection().lastInsertId());
     exec("INSERT INTO contacts (name) VALUES ('')");
-    const QString nameless = QString::number(publicVar.db->lastInsertId());
+    const QString nameless = QString::number(herdConnection().lastInsertId());
     exec("UPDATE tree SET breederId = ?, ownerId = ? WHERE name = 'Ash'", {zoe, ann});
     exec("UPDATE tree SET breederId = ?, ownerId = ? WHERE name = 'Cole'", {ann, zoe});
     exec("UPDATE tree SET breederId = ?, ownerId = '777' WHERE name = 'Gale'", {nameless});
