@@ -66,7 +66,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+        ASSERT_TRUE(fileOpen());
     }
 
     QString add(const AnimalRow& animal)
@@ -75,13 +75,13 @@ protected:
         const auto stored = [&value](const QString& text) {
             return text.isNull() ? QVariant() : value(validate::rma(text));
         };
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO tree (name, callname, tag, prefix, suffix, sex, grouped, DateAdded, deceased, "
                            "sold, owner) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {stored(animal.name), stored(animal.callname), stored(animal.tag), stored(animal.prefix),
              stored(animal.suffix), value(animal.sex), stored(animal.grouped), value(animal.dateAdded),
              value(animal.deceased), value(animal.sold), value(animal.owner)}));
-        const QString id = QString::number(publicVar.db->lastInsertId());
+        const QString id = QString::number(herdConnection().lastInsertId());
         ids[animal.name.isNull() ? QStringLiteral("(no name)") : animal.name] = id;
         return id;
     }
@@ -129,7 +129,7 @@ protected:
     QStringList recentTable() const
     {
         QStringList rows;
-        for (auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT nameId FROM recent ORDER BY id"));
+        for (auto rs = dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT nameId FROM recent ORDER BY id"));
              rs && !rs->eof(); rs->moveNext())
             rows << dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true);
         return rows;
@@ -313,7 +313,7 @@ TEST_F(SearchListPick, TheRecordWindowsSavesShowInTheList)
     clickRow(0);
     frmAddRecord* record = frmAddRecord::openForNewAnimal(window->openHerd());
     record->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Zelda"));
-    record->control<QComboBox>(QStringLiteral("cboSex"))->setEditText(publicVar.U->female);
+    record->control<QComboBox>(QStringLiteral("cboSex"))->setEditText(herdSettings().female);
     QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Add another record with similar details?")});
     EXPECT_TRUE(window->searchPane().txtFind->text().isEmpty());
@@ -323,7 +323,7 @@ TEST_F(SearchListPick, TheRecordWindowsSavesShowInTheList)
     record = frmAddRecord::sharedIfOpen();
     ASSERT_NE(record, nullptr);
     record->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Bert"));
-    record->control<QComboBox>(QStringLiteral("cboSex"))->setEditText(publicVar.U->male);
+    record->control<QComboBox>(QStringLiteral("cboSex"))->setEditText(herdSettings().male);
     messages.answer(messages::Answer::Yes);
     QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);
     EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(QStringLiteral(" / ")).toStdString();
@@ -394,7 +394,7 @@ TEST_F(SimpleSearch, ListsInTheDatabasesOwnOrder)
         type(QString());
         const dataConnect::Condition& kept = window->searchPane().searchSQLWhere;
         QStringList expected;
-        for (auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM tree ") + kept.text +
+        for (auto rs = dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT id FROM tree ") + kept.text +
                                                      (titles ? QStringLiteral(" ORDER BY prefix, name, id")
                                                              : QStringLiteral(" ORDER BY name, id")),
                                                  kept.values);
@@ -445,7 +445,7 @@ TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         db::Connection other;
-        ASSERT_TRUE(other.open(publicVar.db->path(), programSettings::databaseKey()));
+        ASSERT_TRUE(other.open(herdConnection().path(), programSettings::databaseKey()));
         ASSERT_TRUE(other.exec(QStringLiteral("DELETE FROM tree WHERE name = ?"), {QString::fromUtf8(c.removed)}));
         other.close();
         Q_EMIT DatabaseEvents::instance().showHerd({});
@@ -531,7 +531,7 @@ TEST_F(SimpleSearch, KeepsItsConditionWithItsValues)
         EXPECT_FALSE(kept.text.contains(QLatin1String("rex"))) << "values are bound, never written in";
         // A reader selects the same animals under it.
         QStringList selected;
-        for (auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id, name FROM tree ") + kept.text +
+        for (auto rs = dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT id, name FROM tree ") + kept.text +
                                                      QStringLiteral(" ORDER BY name"),
                                                  kept.values);
              rs && !rs->eof(); rs->moveNext())
@@ -544,7 +544,7 @@ TEST_F(SimpleSearch, ControlsSwitchTheRecentListOff)
 {
     const QString rex = addNamed(QStringLiteral("Rex"));
     addNamed(QStringLiteral("Max"));
-    recent::AddRecent(*publicVar.db, rex);
+    recent::AddRecent(herdConnection(), rex);
 
     struct Case {
         const char* what;
@@ -635,10 +635,10 @@ TEST_F(RecentList, ShowsTheViewedAnimalsNewestFirst)
     const QString bess = addNamed(QStringLiteral("Bess"));
     const QString gone = addNamed(QStringLiteral("Gone"));
     addNamed(QStringLiteral("Cleo"));
-    recent::AddRecent(*publicVar.db, abe, QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
-    recent::AddRecent(*publicVar.db, gone, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
-    recent::AddRecent(*publicVar.db, bess, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {gone}));
+    recent::AddRecent(herdConnection(), abe, QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    recent::AddRecent(herdConnection(), gone, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
+    recent::AddRecent(herdConnection(), bess, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {gone}));
 
     window->searchPane().chkRecent->setChecked(true);
     EXPECT_EQ(window->searchPane().searchListIds(), (QStringList{bess, abe}));
@@ -657,7 +657,7 @@ TEST_F(RecentList, IgnoresStockAndGroupAndEmptiesTheGroupBox)
     const QString rex = add({.name = "Rex", .grouped = "(Team),", .owner = "False"});
     add({.name = "Max", .grouped = "(Team),", .deceased = "False", .sold = "False", .owner = "True"});
     add({.name = "Bob"});
-    recent::AddRecent(*publicVar.db, rex);
+    recent::AddRecent(herdConnection(), rex);
     window->searchPane().cboGroup_MouseDown(0, 0);
     window->searchPane().cboGroup->setCurrentIndex(window->searchPane().cboGroup->findText(QStringLiteral("(Team)")));
     window->searchPane().chkMyStock->setChecked(true);
@@ -676,7 +676,7 @@ TEST_F(RecentList, StaysWhenTheHintIsWrittenIntoTheSearchBox)
 {
     const QString rex = addNamed(QStringLiteral("Rex"));
     addNamed(QStringLiteral("Max"));
-    recent::AddRecent(*publicVar.db, rex);
+    recent::AddRecent(herdConnection(), rex);
     window->searchPane().chkRecent->setChecked(true);
     const dataConnect::Condition keptBefore = window->searchPane().searchSQLWhere;
 
@@ -693,7 +693,7 @@ TEST_F(RecentList, StaysWhenTheHintIsWrittenIntoTheSearchBox)
 TEST_F(RecentList, ClearButtonEmptiesTableListAndLine)
 {
     const QString rex = addNamed(QStringLiteral("Rex"));
-    recent::AddRecent(*publicVar.db, rex);
+    recent::AddRecent(herdConnection(), rex);
     window->searchPane().chkRecent->setChecked(true);
     ASSERT_EQ(window->searchPane().searchListIds(), QStringList{rex});
 
@@ -714,7 +714,7 @@ TEST_F(RecentList, ComesBackWhenTitlesOrPhotosChange)
 {
     const QString rex = add({.name = "Rex", .prefix = "Ch"});
     add({.name = "Max"});
-    recent::AddRecent(*publicVar.db, rex);
+    recent::AddRecent(herdConnection(), rex);
     window->searchPane().chkRecent->setChecked(true);
     for (QCheckBox* box : {window->searchPane().chkShowPrefix, window->searchPane().chkShowPhotos}) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -882,7 +882,7 @@ TEST_F(ResultLine, FollowsTheSimpleSearch)
         EXPECT_TRUE(window->lblSubjectAnimal->text().isEmpty());
     }
     // No row while the first value names the own stock: a hint to look wider.
-    window->searchPane().cboBreed->setEditText(QStringLiteral("My ") + publicVar.U->animalType);
+    window->searchPane().cboBreed->setEditText(QStringLiteral("My ") + herdSettings().animalType);
     type(QStringLiteral("cat"));
     EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("No result found\nTry searching All Records."));
 }
@@ -1089,7 +1089,7 @@ TEST_F(SearchPainting, PhotoModeDrawsTheStoredPictureInFrontOfTheName)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     red.save(&buffer, "PNG");
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {id, png}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {id, png}));
 
     window->searchPane().chkShowPhotos->setChecked(true);
     ASSERT_EQ(listed(), QStringList{"Pic"});
@@ -1126,7 +1126,7 @@ TEST_F(SearchPainting, LooksAreReadWithEachFillNotEachPaint)
     type(QString());
     ASSERT_GT(countPixels(paintCell(0, false, lightPalette()), QColor(0, 0, 255), QRect(0, 0, 240, 20)), 5);
 
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET sex = 'female' WHERE id = ?"), {id}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET sex = 'female' WHERE id = ?"), {id}));
     EXPECT_GT(countPixels(paintCell(0, false, lightPalette()), QColor(0, 0, 255), QRect(0, 0, 240, 20)), 5)
         << "a paint reads nothing";
     type(QString());
@@ -1147,14 +1147,14 @@ TEST_F(SearchPainting, LooksOfLongAndShortListsOfAnotherFiller)
     // Short and long lists look up the animals of the rows they show.
     for (const int herd : {3, 2101}) {
         SCOPED_TRACE(herd);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
-        ASSERT_TRUE(publicVar.db->begin());
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().begin());
         for (int i = 0; i < herd; ++i) {
             const bool male = i % 2 == 0;
             add({.name = QStringLiteral("Animal %1").arg(i, 4, 10, QLatin1Char('0')), .sex = male ? "Male" : "female",
                  .deceased = "False", .sold = "False", .owner = i == 1 ? "True" : "False"});
         }
-        ASSERT_TRUE(publicVar.db->commit());
+        ASSERT_TRUE(herdConnection().commit());
         window->searchPane().cboSearch->setEditText(QStringLiteral("Status"));
         window->searchPane().cboBreed->setEditText(QStringLiteral("All Records"));
         window->searchPane().cboSearch2->setEditText(QString());
