@@ -73,11 +73,11 @@ qint64 insertAnimal(const QString& name, const QString& sex, const QString& pref
                     const QString& fatherId = {}, const QString& motherId = {}, const QString& dob = {},
                     const QString& tag = {})
 {
-    EXPECT_TRUE(publicVar.db->exec(
+    EXPECT_TRUE(MainWindowFixture::herdConnection().exec(
         QStringLiteral("INSERT INTO tree (name, sex, prefix, suffix, fatherId, motherId, dob, tag, colour) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Brown')"),
         {name, sex, prefix, suffix, fatherId, motherId, dob, tag}));
-    return publicVar.db->lastInsertId();
+    return MainWindowFixture::herdConnection().lastInsertId();
 }
 
 QString id(qint64 number)
@@ -89,7 +89,7 @@ QString id(qint64 number)
 std::optional<QString> stored(const QString& animal, const QString& column)
 {
     const std::unique_ptr<RecordSet> rs =
-        dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM tree WHERE id = ?"), {animal});
+        dataConnect::GetRecordset(MainWindowFixture::herdConnection(), QStringLiteral("SELECT * FROM tree WHERE id = ?"), {animal});
     if (!rs) return std::nullopt;
     return dataConnect::GetFieldString(rs.get(), column, true);
 }
@@ -101,7 +101,7 @@ bool exists(const QString& animal)
 
 int count(const QString& sql, const QVariantList& values = {})
 {
-    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(*publicVar.db, sql, values);
+    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(MainWindowFixture::herdConnection(), sql, values);
     return rs ? static_cast<int>(dataConnect::GetFieldVal(rs.get(), QStringLiteral("n"))) : 0;
 }
 
@@ -267,8 +267,8 @@ TEST_F(SearchPaneLayout, WithRecentTickedTheSimplePageListsTheRecentAnimalsAndSt
     const QString older = id(addAnimal(QStringLiteral("Older")));
     const QString newer = id(addAnimal(QStringLiteral("Newer")));
     addAnimal(QStringLiteral("Never viewed"));
-    recent::AddRecent(*publicVar.db, older, QDateTime::currentDateTime().addSecs(-60));
-    recent::AddRecent(*publicVar.db, newer, QDateTime::currentDateTime());
+    recent::AddRecent(herdConnection(), older, QDateTime::currentDateTime().addSecs(-60));
+    recent::AddRecent(herdConnection(), newer, QDateTime::currentDateTime());
     window->searchPane().chkRecent->setChecked(true);
     listAnimals(window, {});
 
@@ -485,7 +485,7 @@ TEST_F(SearchContextMenu, DuplicateCopiesTheCurrentAnimalOnlyUnderTheFirstFreeNa
 
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) AS n FROM tree")), before + 1) << "one copy, of Rex only";
     const std::unique_ptr<RecordSet> copy =
-        dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM tree WHERE name = 'Rex(2)'"));
+        dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT * FROM tree WHERE name = 'Rex(2)'"));
     ASSERT_TRUE(copy);
     EXPECT_EQ(dataConnect::GetFieldString(copy.get(), QStringLiteral("tag"), true), QString());
     for (const char* column : {"sex", "prefix", "dob", "colour"})
@@ -565,10 +565,10 @@ TEST_F(SearchContextMenu, AddToWaitingListPresetsTheEntryFromTheTopmostSelectedA
     };
     const Case cases[] = {
         {"parents and a birth date, clicked last", {other, model, orphan}, {2, 1}, "Max", sire, "Ch. Duke of Rome", dam,
-         "Daisy", mysystem::cShortDate(dataConnect::GetDob(*publicVar.db, model))},
+         "Daisy", mysystem::cShortDate(dataConnect::GetDob(herdConnection(), model))},
         {"no parents, no birth date", {orphan, other}, {1, 0}, "Nobody", "", "", "", "", ""},
     };
-    ASSERT_FALSE(mysystem::cShortDate(dataConnect::GetDob(*publicVar.db, model)).isEmpty());
+    ASSERT_FALSE(mysystem::cShortDate(dataConnect::GetDob(herdConnection(), model)).isEmpty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         listAnimals(window, c.listed);
@@ -715,9 +715,9 @@ TEST_F(BulkDelete, AnAnimalGoesWithItsParentLinksAndPicturesOrNotAtAll)
     const QString pup2 = id(insertAnimal("Pup2", "female", "", "", sire, ""));
     const QString stranger = id(insertAnimal("Stranger", "male"));
     for (const QString& owner : {sire, dam, stranger, QString()})
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {owner}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {owner}));
     // Clearing the dam's links fails: her deletion must leave her whole.
-    ASSERT_TRUE(publicVar.db->exec(
+    ASSERT_TRUE(herdConnection().exec(
         QStringLiteral("CREATE TRIGGER keepDam BEFORE UPDATE OF motherId ON tree WHEN OLD.motherId = '%1' "
                        "BEGIN SELECT RAISE(ABORT, 'dam links locked'); END")
             .arg(dam)));
@@ -790,9 +790,9 @@ TEST_F(BulkDelete, WithRecentTickedTheListEndsWithTheRecentAnimalsLessTheDeleted
     const QString rex = id(insertAnimal("Rex", "male"));
     const QString bella = id(insertAnimal("Bella", "female"));
     const QString cleo = id(insertAnimal("Cleo", "female"));
-    recent::AddRecent(*publicVar.db, cleo, QDateTime::currentDateTime().addSecs(-120));
-    recent::AddRecent(*publicVar.db, rex, QDateTime::currentDateTime().addSecs(-60));
-    recent::AddRecent(*publicVar.db, bella, QDateTime::currentDateTime());
+    recent::AddRecent(herdConnection(), cleo, QDateTime::currentDateTime().addSecs(-120));
+    recent::AddRecent(herdConnection(), rex, QDateTime::currentDateTime().addSecs(-60));
+    recent::AddRecent(herdConnection(), bella, QDateTime::currentDateTime());
     window->searchPane().chkRecent->setChecked(true);
     ASSERT_EQ(listedIds(window), (QStringList{bella, rex, cleo}));
 
