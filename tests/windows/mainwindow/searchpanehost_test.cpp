@@ -16,7 +16,7 @@
 #include "windows/mainwindow/searchlistdelegate.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QAction>
@@ -230,7 +230,7 @@ TEST_F(SearchPaneOnItsOwn, AFailingMenuCommandIsLoggedUnderItsHandlerAndShown)
 
 TEST_F(SearchPaneOnItsOwn, TheFiltersWriteTheSubjectLineAndGiveTheirTipThroughTheHost)
 {
-    ProgramTestDatabase database;
+    TestDatabase database;
     host.herd = std::make_shared<Herd>(database.herd());
     showFiltersPage();
     {
