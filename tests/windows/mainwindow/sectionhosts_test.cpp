@@ -148,8 +148,6 @@ protected:
     SectionsOnTheirOwn() : content(new QWidget(&frame)), builder(&frame, content), window(&frame)
     {
         publicVar.A.reset();
-        publicVar.U.reset();
-        publicVar.db.reset();
         publicVar.DataPath.clear();
         frame.setCentralWidget(content);
         content->resize(1024, 624);
