@@ -109,7 +109,7 @@ TEST_F(SettingsOverMainWindow, ASavedSpeciesIsShownByEveryTextBuiltFromIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(frmSettings::existing(), nullptr);
-    ASSERT_EQ(publicVar.U->animalType, QStringLiteral("Dog"));
+    ASSERT_EQ(herdSettings().animalType, QStringLiteral("Dog"));
     for (const auto& t : texts) EXPECT_EQ(t.read(window), QString::fromLatin1(t.dog)) << "after the save: " << t.what;
 }
 
