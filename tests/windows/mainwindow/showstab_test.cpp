@@ -61,17 +61,17 @@ protected:
 
     QString animal(const QString& name, const QString& prefix = QString())
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, prefix) VALUES (?, ?)"), {name, prefix}));
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, prefix) VALUES (?, ?)"), {name, prefix}));
+        return QString::number(herdConnection().lastInsertId());
     }
 
     QString show(const QString& nameId, const QString& show, const QString& date, const QString& storedName = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO shows (nameId, name, show, showDate, class, competitorNum, judge, place, "
                            "points, awards) VALUES (?, ?, ?, ?, 'Adult', '12', 'J. Hale', '1st', '20', 'BIS')"),
             {nameId, storedName, show, date}));
-        return QString::number(publicVar.db->lastInsertId());
+        return QString::number(herdConnection().lastInsertId());
     }
 
     // Makes the animal current and opens the Shows page, as picking it does.
@@ -355,7 +355,7 @@ TEST_F(ShowsTab, CreateGroupGroupsTheAnimalsPickedInTheSearchListNotTheShowRows)
 
     EXPECT_EQ(input.prompts(), QStringList{"Enter a new group name"});
     const auto grouped = [](const QString& id) {
-        const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT grouped FROM tree WHERE id = ?"), {id});
+        const auto rs = dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT grouped FROM tree WHERE id = ?"), {id});
         return dataConnect::GetFieldString(rs.get(), QStringLiteral("grouped"), true);
     };
     EXPECT_EQ(grouped(alba), QStringLiteral("(Show team),"));
