@@ -197,9 +197,8 @@ TEST_F(SearchPaneFrame, ShowSearchOptionsShowsOrHidesThePaneAndItsFilterControls
 
 TEST_F(SearchPaneFrame, TheResultLineCountsTheRowsAndTheFiltersPageSumsUpTheFilter)
 {
-    auto settings = std::make_shared<User>();
-    settings->animalType = QStringLiteral("Dog");
-    publicVar.U = settings;
+    openDatabase();
+    herdSettings().animalType = QStringLiteral("Dog");
     struct Case {
         int rows;
         const char* breed;
@@ -313,7 +312,7 @@ TEST_F(MainToolbar, TheDatabaseToolbarHighlightsTheSectionShown)
 TEST_F(MainToolbar, CaptionsShowOnlyInAWindowWiderThan1500)
 {
     openDatabase();
-    publicVar.U->animalType = QStringLiteral("Dog");
+    herdSettings().animalType = QStringLiteral("Dog");
     window->resize(1500, 700);
     window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
     EXPECT_TRUE(item(window, "btnOpen")->text().isEmpty());
@@ -331,7 +330,7 @@ TEST_F(MainToolbar, HomeClosesTheDatabaseBeforeTheOpenPageShows)
     const QString path = openDatabase();
     window->chooseTabHeading(3);
     ASSERT_FALSE(placedButtons().isEmpty());
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    const std::shared_ptr<db::Connection> connection = window->openHerd()->sharedConnection();
 
     press(window, QStringLiteral("btnOpen"));
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
@@ -535,8 +534,8 @@ TEST_F(RecordBar, ASetThatFitsKeepsItsDesignedWidthsAndNarrowingTheWindowRefitsI
 TEST_F(SectionLoaders, EachPageSetsItsKeyAndPlacesItsButtons)
 {
     openDatabase();
-    publicVar.U->animalType = QStringLiteral("Dog");
-    publicVar.U->egglayer.clear();
+    herdSettings().animalType = QStringLiteral("Dog");
+    herdSettings().egglayer.clear();
     struct Case {
         int section;
         int page;
@@ -611,8 +610,8 @@ TEST_F(SectionLoaders, TheIndividualPageHintsWithoutAnAnimalAndHeadsItsNotesWith
     } cases[] = {{"Rexy", "Rex  (Rexy)"}, {"", "Rex "}};
     for (const auto& c : cases) {
         const qint64 id = addAnimal(QStringLiteral("Rex"));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET callname = ? WHERE id = ?"),
-                                       {QString::fromLatin1(c.callName), id}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET callname = ? WHERE id = ?"),
+                                          {QString::fromLatin1(c.callName), id}));
         window->SetCurrentAnimal(QString::number(id));
         window->animalSection().lblHelp->setText(QStringLiteral("#"));
         window->refreshTab();
@@ -649,8 +648,8 @@ TEST_F(SectionLoaders, TheDescendantsPageRebuildsTheDictionaryOnceAfterASaveAndS
 {
     openDatabase();
     window->resize(1024, 768);
-    HerdCaches::of(*publicVar.db).animals().cancel(); // the open's own load installs nothing more
-    QSignalSpy replaced(&HerdCaches::of(*publicVar.db).animals().loader(), &loadAnimalsDictionary::replaced);
+    HerdCaches::of(herdConnection()).animals().cancel(); // the open's own load installs nothing more
+    QSignalSpy replaced(&HerdCaches::of(herdConnection()).animals().loader(), &loadAnimalsDictionary::replaced);
     window->animalSection().treeChanged = true;
     window->animalSection().tabstripIndividual->setValue(3);
     EXPECT_EQ(replaced.count(), 1);
