@@ -57,14 +57,14 @@ protected:
 
     qint64 addAnimal(const QString& prefix, const QString& name, const QString& sex = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name, sex) VALUES (?, ?, ?)"),
-                                       {validate::rma(prefix), validate::rma(name), sex}));
-        return publicVar.db->lastInsertId();
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (prefix, name, sex) VALUES (?, ?, ?)"),
+                                          {validate::rma(prefix), validate::rma(name), sex}));
+        return herdConnection().lastInsertId();
     }
     QString insert(const QString& sql, const QVariantList& values)
     {
-        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
     void choose(qint64 animal) { window->SetCurrentAnimal(animal ? QString::number(animal) : QString()); }
     void onTab(const char* key) { publicVar.activeTab = QString::fromLatin1(key); }
@@ -128,7 +128,7 @@ TEST_F(TabRecordEditing, AddOpensTheSubTabsWindowTitledAndPresetWithTheCurrentAn
 {
     const qint64 bella = addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"));
     const QString bellaChosen = QStringLiteral("Oak Bella|") + QString::number(bella);
-    publicVar.U->proestrus = publicVar.U->estrus = publicVar.U->diestrus = publicVar.U->anestrus = QStringLiteral("3");
+    herdSettings().proestrus = herdSettings().estrus = herdSettings().diestrus = herdSettings().anestrus = QStringLiteral("3");
     const struct {
         const char* tab;
         const char* window;
@@ -192,7 +192,7 @@ TEST_F(TabRecordEditing, MatingAndPairsPresetTheParentBySexInTheMatingOrClutchWi
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(tab) + " " + c.egglayer + " " + c.sex);
             const qint64 rex = addAnimal(QString(), QStringLiteral("Rex"), QString::fromLatin1(c.sex));
-            publicVar.U->egglayer = QString::fromLatin1(c.egglayer);
+            herdSettings().egglayer = QString::fromLatin1(c.egglayer);
             choose(rex);
             onTab(tab);
             pressAdd();
@@ -212,7 +212,7 @@ TEST_F(TabRecordEditing, MatingAndPairsPresetTheParentBySexInTheMatingOrClutchWi
 TEST_F(TabRecordEditing, TheHeatWindowTakesTheIdFirstAndIsLeftAloneWithoutAnAnimal)
 {
     const qint64 bella = addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"));
-    publicVar.U->proestrus = publicVar.U->estrus = publicVar.U->diestrus = publicVar.U->anestrus = QStringLiteral("3");
+    herdSettings().proestrus = herdSettings().estrus = herdSettings().diestrus = herdSettings().anestrus = QStringLiteral("3");
     onTab("Heat");
 
     choose(bella);
@@ -234,9 +234,9 @@ TEST_F(TabRecordEditing, TheHeatWindowTakesTheIdFirstAndIsLeftAloneWithoutAnAnim
 
 TEST_F(TabRecordEditing, HeatSettingsThatAreNoNumbersAreReportedAndNoWindowOpens)
 {
-    publicVar.U->proestrus = QStringLiteral("3");
-    publicVar.U->estrus = QStringLiteral("three");
-    publicVar.U->diestrus = publicVar.U->anestrus = QStringLiteral("3");
+    herdSettings().proestrus = QStringLiteral("3");
+    herdSettings().estrus = QStringLiteral("three");
+    herdSettings().diestrus = herdSettings().anestrus = QStringLiteral("3");
     onTab("Heat");
 
     pressAdd();
@@ -254,7 +254,7 @@ TEST_F(TabRecordEditing, TheAnimalTypeWordOpensTheAnimalRecordWindowBeforeAnyFix
     } cases[] = {{"Dogs", "dogs"}, {"Shows", "Shows"}, {"Dogs", "Tree"}, {"Dogs", "Descendants"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
-        publicVar.U->animalType = QString::fromLatin1(c.animalType);
+        herdSettings().animalType = QString::fromLatin1(c.animalType);
         onTab(c.tab);
         pressAdd();
         EXPECT_EQ(openWindows(), QStringList{"frmAddRecord"});
@@ -365,7 +365,7 @@ TEST_F(TabRecordEditing, AJournalWindowKeepsItsModeWhileAnotherTabAddsOrEdits)
 // the fill owns is written, empty ones too.
 TEST_F(TabRecordEditing, PurchaseSaleAndProduceWindowsShowTheChosenRowAndNothingOfTheRowBefore)
 {
-    publicVar.U->country = QStringLiteral("United Kingdom");
+    herdSettings().country = QStringLiteral("United Kingdom");
     const qint64 bella = addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"));
     const QString bellaId = QString::number(bella);
     const QString bellaChosen = QStringLiteral("Oak Bella|") + bellaId;
