@@ -60,9 +60,9 @@ protected:
 
     QString animal(const QString& prefix, const QString& name, const QString& cycle = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name, cycle) VALUES (?, ?, ?)"),
-                                       {validate::rma(prefix), validate::rma(name), cycle}));
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (prefix, name, cycle) VALUES (?, ?, ?)"),
+                                          {validate::rma(prefix), validate::rma(name), cycle}));
+        return QString::number(herdConnection().lastInsertId());
     }
 
     // A row of the table with the values as stored.
@@ -78,8 +78,8 @@ protected:
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(QString::fromLatin1(table), columns.join(QLatin1String(", ")),
                                      marks.join(QLatin1String(", ")));
-        EXPECT_TRUE(publicVar.db->exec(sql, bound)) << sql.toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(sql, bound)) << sql.toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
 
     EditWindow* opened(const char* name) const
@@ -263,7 +263,7 @@ TEST_F(TabRecordFills, TheSpeciesDecidesBetweenTheMatingAndTheClutchWindowWhoseF
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.egglayer);
-        publicVar.U->egglayer = QString::fromLatin1(c.egglayer);
+        herdSettings().egglayer = QString::fromLatin1(c.egglayer);
         window->breedingSection().currentMatingId = id;
         tabrecordfills::editMatingRecord(*window);
         const EditWindow* edit = opened(c.window);
@@ -340,7 +340,7 @@ TEST_F(TabRecordFills, DatesStoredWithATimeOfDayFillTheMatingAndClutchWindowsWit
     for (const Window& w : windows) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(w.name) + " " + (c.stored ? c.stored : "<null>"));
-            publicVar.U->egglayer = QString::fromLatin1(w.egglayer);
+            herdSettings().egglayer = QString::fromLatin1(w.egglayer);
             std::vector<Value> row{{"fatherId", rex}, {"motherId", bella}, {"breed", "Silkie"}};
             // Mated and born in the same stored form.
             if (c.stored) {
@@ -361,7 +361,7 @@ TEST_F(TabRecordFills, DatesStoredWithATimeOfDayFillTheMatingAndClutchWindowsWit
             QTest::mouseClick(named<QPushButton>(edit, QStringLiteral("cmdSave")), Qt::LeftButton);
             EXPECT_EQ(opened(w.name), nullptr) << "the Update was stored";
             db::Statement stored =
-                publicVar.db->prepare(QStringLiteral("SELECT mated, born FROM breeding WHERE id = ?"));
+                herdConnection().prepare(QStringLiteral("SELECT mated, born FROM breeding WHERE id = ?"));
             ASSERT_TRUE(stored.bindAll({id}));
             ASSERT_EQ(stored.step(), db::Statement::Step::Row);
             EXPECT_EQ(stored.text(0), c.updated);
@@ -388,10 +388,10 @@ TEST_F(TabRecordFills, AMatingRowThatIsGoneOpensTheWindowEmpty)
 TEST_F(TabRecordFills, AHeatRowShowsItsStoredDatesAndTheNextHeatOfItsOwnFemale)
 {
     // Today's stage lengths, which the stored cycles do not follow.
-    publicVar.U->proestrus = QStringLiteral("2");
-    publicVar.U->estrus = QStringLiteral("7");
-    publicVar.U->diestrus = QStringLiteral("50");
-    publicVar.U->anestrus = QStringLiteral("80");
+    herdSettings().proestrus = QStringLiteral("2");
+    herdSettings().estrus = QStringLiteral("7");
+    herdSettings().diestrus = QStringLiteral("50");
+    herdSettings().anestrus = QStringLiteral("80");
     const QString daisy = animal(QString(), QStringLiteral("Daisy"), QStringLiteral("3.9.60.100"));
     const QString molly = animal(QStringLiteral("Oak"), QStringLiteral("Molly"));
     // The current animal's own interval does not count.
@@ -466,7 +466,7 @@ TEST_F(TabRecordFills, AWeighingSplitsIntoPoundsAndOuncesOnlyInThatUnit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + " " + (c.weight ? c.weight : "gone"));
-        publicVar.U->weightMeasure = QString::fromLatin1(c.unit);
+        herdSettings().weightMeasure = QString::fromLatin1(c.unit);
         const QString id = c.weight ? addRow("weights", {{"nameId", bella}, {"weightDate", "2024-02-03"}, {"weightTime", "08:30"},
                                                          {"weight", c.weight}, {"pregnant", "True"}, {"notes", "After food"}})
                                     : QStringLiteral("999");
@@ -496,8 +496,8 @@ TEST_F(TabRecordFills, AWeighingSplitsIntoPoundsAndOuncesOnlyInThatUnit)
 
 TEST_F(TabRecordFills, AWaitingEntryFillsItsBuyerAndParentsAndAnEntryWithoutABuyerEmptiesBoth)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO contacts (name) VALUES ('Ann O`Brien')")));
-    const QString ann = QString::number(publicVar.db->lastInsertId());
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO contacts (name) VALUES ('Ann O`Brien')")));
+    const QString ann = QString::number(herdConnection().lastInsertId());
     struct Case {
         const char* what;
         std::vector<Value> row;
