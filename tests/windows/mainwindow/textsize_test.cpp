@@ -47,9 +47,9 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name, sex) VALUES (?, ?, ?)"),
-                                       {QStringLiteral("Ostrevane"), QStringLiteral("Acorn Blaze"), QStringLiteral("female")}));
-        const QString id = QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (prefix, name, sex) VALUES (?, ?, ?)"),
+                                          {QStringLiteral("Ostrevane"), QStringLiteral("Acorn Blaze"), QStringLiteral("female")}));
+        const QString id = QString::number(herdConnection().lastInsertId());
         window->resize(1280, 800);
         window->SetCurrentAnimal(id);
         window->animalSection().tabstripIndividual->setValue(individualTab);
@@ -228,7 +228,7 @@ TEST_F(TextSizeRoundTrip, TheGroupAndGenerationsCaptionsGrowWholeToTheLargestSiz
 // "My " and the species word read whole inside the search page, at either size.
 TEST_F(TextSizeRoundTrip, TheMyStockChoiceReadsWholeInsideItsPage)
 {
-    publicVar.U->animalType = QStringLiteral("Cavies");
+    herdSettings().animalType = QStringLiteral("Cavies");
     window->showSpeciesWords();
     QCheckBox* myStock = window->searchPane().chkMyStock;
     ASSERT_EQ(myStock->text(), QStringLiteral("My Cavies"));
@@ -418,11 +418,11 @@ TEST_F(TextSizeRoundTrip, RecordWindowLabelsKeepToItsBoxesAtTheLargestSize)
 // a small screen's size too, and at the usual size again.
 TEST_F(TextSizeRoundTrip, TheDetailsHeadingReadsWholeWithALongNameAtTheLargestSize)
 {
-    EXPECT_TRUE(publicVar.db->exec(
+    EXPECT_TRUE(herdConnection().exec(
         QStringLiteral("INSERT INTO tree (prefix, name, callname, sex) VALUES (?, ?, ?, ?)"),
         {QStringLiteral("Ostrevane"), QStringLiteral("Acorn Blaze of Ashcombe"),
          QStringLiteral("Blaze"), QStringLiteral("female")}));
-    window->SetCurrentAnimal(QString::number(publicVar.db->lastInsertId()));
+    window->SetCurrentAnimal(QString::number(herdConnection().lastInsertId()));
     window->refreshTab();
     QGroupBox* heading = window->animalSection().grpIndividual;
     ASSERT_TRUE(heading->title().contains(QStringLiteral("Ashcombe")));
