@@ -35,7 +35,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE settings SET Animal = 'Cavies'")));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE settings SET Animal = 'Cavies'")));
         window->reloadSettings();
         window->showSpeciesWords();
         window->SetCurrentAnimal(QString::number(addAnimal(QStringLiteral("Acorn Blaze"))));
