@@ -123,8 +123,8 @@ protected:
     // The open database's animal word.
     void settingsWord(const QString& word)
     {
-        ASSERT_TRUE(publicVar.U);
-        publicVar.U->animalType = word;
+        ASSERT_NE(window->openHerd(), nullptr);
+        herdSettings().animalType = word;
     }
 };
 
