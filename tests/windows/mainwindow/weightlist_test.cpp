@@ -86,7 +86,7 @@ TEST_F(WeightList, TheWeightShowsInPoundsAndOuncesOrAsStored)
     for (const auto& c : cases) weighing(bella, QStringLiteral("2024-05-01"), QString(), QString::fromLatin1(c.stored));
     for (const bool pounds : {true, false}) {
         SCOPED_TRACE(pounds);
-        publicVar.U->weightMeasure = pounds ? QStringLiteral("pounds and ounces") : QStringLiteral("kilograms");
+        herdSettings().weightMeasure = pounds ? QStringLiteral("pounds and ounces") : QStringLiteral("kilograms");
         showPage(bella, 2);
         QStringList expected;
         for (const auto& c : cases) expected << QString::fromLatin1(pounds ? c.pounds : c.stored);
