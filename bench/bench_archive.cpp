@@ -71,7 +71,7 @@ public:
         const QString name = QFileInfo(path).fileName();
         const QString part = path + QStringLiteral(".part");
         const archive::Account account{server_->address(), QLatin1String(FtpServer::user),
-                                       QLatin1String(FtpServer::password)};
+                                       QLatin1String(FtpServer::password), {}};
         auto outcome = std::make_shared<archive::Outcome>();
         QEventLoop loop;
         QElapsedTimer clock;

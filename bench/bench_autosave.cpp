@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 
 using benchherd::herdFile;
@@ -45,12 +48,18 @@ bool saveNotes(const QString& id, const QString& notes)
     return dataConnect::UpdateEdits(*publicVar.db, publicVar.settings(), rs.get(), false);
 }
 
-double wholeCopyMilliseconds(const QString& path)
+// The time of one whole copy; none when the copy failed.
+std::optional<double> wholeCopyMilliseconds(const QString& path)
 {
     QTemporaryDir elsewhere;
     QElapsedTimer timer;
     timer.start();
-    undoData::copyWhenNewer(path, elsewhere.path(), programSettings::databaseKey());
+    QString reason;
+    if (undoData::copyWhenNewer(path, elsewhere.path(), programSettings::databaseKey(), &reason)
+        != undoData::CopyResult::Copied) {
+        std::fprintf(stderr, "the whole copy was not made: %s\n", qPrintable(reason));
+        return std::nullopt;
+    }
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -79,7 +88,10 @@ void BM_SaveOneRecord(benchmark::State& state)
         ++saved;
     }
     undoData::waitForFinished();
-    state.counters["whole_copy_ms"] = wholeCopyMilliseconds(path);
+    if (const std::optional<double> copyMs = wholeCopyMilliseconds(path))
+        state.counters["whole_copy_ms"] = *copyMs;
+    else
+        state.SkipWithError("the whole copy was not made");
     benchherd::closeFile();
 }
 BENCHMARK(BM_SaveOneRecord)

@@ -27,6 +27,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -68,10 +69,12 @@ private:
     bool open_ = false;
 };
 
-// A stored feeding of the herd's first animal, to open for editing.
-QString addFeeding()
+// A stored feeding of the herd's first animal, to open for editing; none
+// when it was not stored.
+std::optional<QString> addFeeding()
 {
-    publicVar.db->exec(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES ('1', '3', '07:30', 'Hay')"));
+    if (!publicVar.db->exec(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES ('1', '3', '07:30', 'Hay')")))
+        return std::nullopt;
     return QString::number(publicVar.db->lastInsertId());
 }
 
@@ -83,10 +86,14 @@ void BM_DietWindowOpen(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    const QString feeding = state.range(0) ? addFeeding() : QString();
+    const std::optional<QString> feeding = state.range(0) ? addFeeding() : QString();
+    if (!feeding) {
+        state.SkipWithError("the feeding was not stored");
+        return;
+    }
     int listed = 0;
     for (auto _ : state) {
-        frmAddDiet* window = state.range(0) ? tabrecordfills::editFeeding(herd.window(), feeding, 3)
+        frmAddDiet* window = state.range(0) ? tabrecordfills::editFeeding(herd.window(), *feeding, 3)
                                             : frmAddDiet::openForAdd(herd.windows());
         QCoreApplication::processEvents(); // shown and painted
         listed = window->SearchList->rowCount();

@@ -25,7 +25,9 @@ class DuplicateHerd {
 public:
     DuplicateHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        if (!benchherd::connectHerd()) return;
+        publicVar.DataPath = benchherd::herdFile();
+        herd_ = benchherd::connectProgramHerd(benchherd::herdFile());
+        if (!herd_) return;
         const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
             "SELECT id, (SELECT max(id) FROM tree) AS last FROM tree "
             "WHERE fatherId <> '' AND motherId <> '' ORDER BY id LIMIT 1 OFFSET 25000"));
@@ -52,10 +54,12 @@ public:
     DuplicateHerd& operator=(const DuplicateHerd&) = delete;
 
     bool isOpen() const { return !lastId_.isEmpty(); }
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
+    std::shared_ptr<Herd> herd_;
     QString lastId_;
 };
 
@@ -68,7 +72,7 @@ void BM_DuplicateRecord(benchmark::State& state)
     }
     int saved = 0;
     for (auto _ : state) {
-        saved += frmAddRecord::duplicateRecord() ? 1 : 0;
+        saved += frmAddRecord::duplicateRecord(herd.herd()) ? 1 : 0;
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();

@@ -163,7 +163,9 @@ void BM_SaveWeighing(benchmark::State& state)
         const weighings::Weighing weighing{.animalId = animals.at(next++ % animals.size()),
                                            .date = QStringLiteral("2024-03-05"),
                                            .time = QStringLiteral("13:23"),
-                                           .weight = QStringLiteral("412")};
+                                           .weight = QStringLiteral("412"),
+                                           .pregnant = false,
+                                           .notes = QString()};
         const weighings::Outcome outcome = weighings::addWeighing(*publicVar.db, publicVar.settings(), weighing);
         if (!outcome.written()) {
             state.SkipWithError("the weighing was not stored");

@@ -47,7 +47,10 @@ void BM_OpenHerdInWindow(benchmark::State& state)
         // A write between the openings, so that each takes a new undo copy,
         // as a day's first opening does.
         if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
-        publicVar.db->exec(QStringLiteral("UPDATE settings SET Breeder = Breeder"));
+        if (!publicVar.db->exec(QStringLiteral("UPDATE settings SET Breeder = Breeder"))) {
+            state.SkipWithError("the herd could not be written between the openings");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["animals"] = benchherd::herdSize();

@@ -22,7 +22,9 @@ class RecordHerd {
 public:
     RecordHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        open_ = benchherd::connectHerd();
+        publicVar.DataPath = benchherd::herdFile();
+        herd_ = benchherd::connectProgramHerd(benchherd::herdFile());
+        open_ = herd_ != nullptr;
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
         if (open_) {
             // A generated studbook repeats registration numbers; an animal
@@ -44,6 +46,7 @@ public:
 
     bool isOpen() const { return open_; }
     const QString& animalId() const { return animalId_; }
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
     static void closeWindow()
     {
@@ -54,6 +57,7 @@ public:
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
+    std::shared_ptr<Herd> herd_;
     bool open_ = false;
     QString animalId_;
 };
@@ -66,7 +70,7 @@ void BM_RecordWindowOpen(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        frmAddRecord* window = frmAddRecord::openForNewAnimal();
+        frmAddRecord* window = frmAddRecord::openForNewAnimal(herd.herd());
         QCoreApplication::processEvents(); // shown and painted
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
@@ -83,7 +87,7 @@ void BM_RecordWindowLoad(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmAddRecord* window = frmAddRecord::openForNewAnimal();
+    frmAddRecord* window = frmAddRecord::openForNewAnimal(herd.herd());
     for (auto _ : state) {
         window->fillfrmAdd(herd.animalId());
         QCoreApplication::processEvents();
@@ -101,7 +105,7 @@ void BM_RecordWindowSave(benchmark::State& state)
     int saved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        frmAddRecord* window = frmAddRecord::openForEdit(herd.animalId());
+        frmAddRecord* window = frmAddRecord::openForEdit(herd.herd(), herd.animalId());
         window->control<QLineEdit>(QStringLiteral("txtCallName"))->setText(QStringLiteral("Bench %1").arg(saved));
         state.ResumeTiming();
         saved += window->promptSave() ? 1 : 0;

@@ -103,7 +103,7 @@ void BM_PdfListOf5000Rows(benchmark::State& state)
     publicVar.A = animal;
     const ListTable list = rowsOf(5000);
     NoViewer viewer;
-    for (auto _ : state) benchmark::DoNotOptimize(Print::printPdfList({animal.get(), {}}, list, QStringLiteral("Weights")));
+    for (auto _ : state) benchmark::DoNotOptimize(Print::printPdfList({animal.get(), {}, {}}, list, QStringLiteral("Weights")));
 }
 BENCHMARK(BM_PdfListOf5000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -66,13 +66,15 @@ BENCHMARK(BM_ShowsPage)->Arg(animalOption)->Arg(allOption)->Unit(benchmark::kMil
 // The query and the cells alone, without the list.
 void BM_ShowRowsRead(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    publicVar.DataPath = benchherd::herdFile();
+    const std::shared_ptr<Herd> herd = benchherd::connectProgramHerd(benchherd::herdFile());
+    if (!herd) {
         state.SkipWithError("the herd did not open");
         return;
     }
     showlist::Request request;
     int rows = 0;
-    for (auto _ : state) rows = showlist::rows(request)->rowCount();
+    for (auto _ : state) rows = showlist::rows(herd.get(), request)->rowCount();
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_ShowRowsRead)->Unit(benchmark::kMillisecond);

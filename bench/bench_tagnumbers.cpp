@@ -26,7 +26,9 @@ class TagHerd {
 public:
     TagHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        open_ = benchherd::connectHerd();
+        publicVar.DataPath = benchherd::herdFile();
+        herd_ = benchherd::connectProgramHerd(benchherd::herdFile());
+        open_ = herd_ != nullptr;
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
     }
     ~TagHerd()
@@ -41,9 +43,9 @@ public:
     bool isOpen() const { return open_; }
 
     // A new animal's window with a name, prefix and suffix typed.
-    static frmAddRecord* typedWindow()
+    frmAddRecord* typedWindow() const
     {
-        frmAddRecord* window = frmAddRecord::openForNewAnimal();
+        frmAddRecord* window = frmAddRecord::openForNewAnimal(herd_);
         window->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Bella"));
         window->control<QComboBox>(QStringLiteral("cboPrefix"))->setEditText(QStringLiteral("Oak"));
         window->control<QComboBox>(QStringLiteral("cboSuffix"))->setEditText(QStringLiteral("Jr"));
@@ -54,6 +56,7 @@ public:
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
+    std::shared_ptr<Herd> herd_;
     bool open_ = false;
 };
 
@@ -64,7 +67,7 @@ void pressRepeatedly(benchmark::State& state, const char* button)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmAddRecord* window = TagHerd::typedWindow();
+    frmAddRecord* window = herd.typedWindow();
     auto* pressed = window->control<QPushButton>(QString::fromLatin1(button));
     auto* tag = window->control<QLineEdit>(QStringLiteral("txtTag"));
     for (auto _ : state) {
