@@ -22,14 +22,15 @@ class RecordHerd {
 public:
     RecordHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        publicVar.DataPath = benchherd::herdFile();
-        herd_ = benchherd::connectProgramHerd(benchherd::herdFile());
+        herd_ = benchherd::openBenchHerd();
+        // The record window's choosers read the open file from the program-wide state still.
+        programState_ = std::make_unique<benchherd::ProgramState>(herd_);
         open_ = herd_ != nullptr;
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
         if (open_) {
             // A generated studbook repeats registration numbers; an animal
             // sharing its number would stop the save at the question.
-            const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
+            const auto rs = dataConnect::GetRecordset(herd_->connection(), QStringLiteral(
                 "SELECT id FROM tree AS t WHERE fatherId <> '' AND motherId <> '' AND id > 25000 "
                 "AND NOT EXISTS (SELECT 1 FROM tree WHERE tag = t.tag AND id <> t.id) ORDER BY id LIMIT 1"));
             if (rs && !rs->eof()) animalId_ = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
     std::shared_ptr<Herd> herd_;
+    std::unique_ptr<benchherd::ProgramState> programState_;
     bool open_ = false;
     QString animalId_;
 };

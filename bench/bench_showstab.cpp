@@ -66,8 +66,7 @@ BENCHMARK(BM_ShowsPage)->Arg(animalOption)->Arg(allOption)->Unit(benchmark::kMil
 // The query and the cells alone, without the list.
 void BM_ShowRowsRead(benchmark::State& state)
 {
-    publicVar.DataPath = benchherd::herdFile();
-    const std::shared_ptr<Herd> herd = benchherd::connectProgramHerd(benchherd::herdFile());
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
     if (!herd) {
         state.SkipWithError("the herd did not open");
         return;

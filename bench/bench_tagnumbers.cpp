@@ -26,8 +26,9 @@ class TagHerd {
 public:
     TagHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        publicVar.DataPath = benchherd::herdFile();
-        herd_ = benchherd::connectProgramHerd(benchherd::herdFile());
+        herd_ = benchherd::openBenchHerd();
+        // The record window's choosers read the open file from the program-wide state still.
+        programState_ = std::make_unique<benchherd::ProgramState>(herd_);
         open_ = herd_ != nullptr;
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
     }
@@ -41,6 +42,7 @@ public:
     TagHerd& operator=(const TagHerd&) = delete;
 
     bool isOpen() const { return open_; }
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
     // A new animal's window with a name, prefix and suffix typed.
     frmAddRecord* typedWindow() const
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
     std::shared_ptr<Herd> herd_;
+    std::unique_ptr<benchherd::ProgramState> programState_;
     bool open_ = false;
 };
 
@@ -90,7 +93,7 @@ void BM_TagNextOfNumericTag(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    db::Connection& connection = *publicVar.db;
+    db::Connection& connection = herd.herd()->connection();
     const auto isTaken = [&connection](const QString& tag) { return tagNumbers::isStoredTag(connection, tag); };
     for (auto _ : state)
         benchmark::DoNotOptimize(tagNumbers::nextRecordTag(QStringLiteral("41200"), isTaken));
