@@ -39,7 +39,7 @@ public:
     }
     ~DuplicateHerd()
     {
-        if (!lastId_.isEmpty() && publicVar.db) {
+        if (!lastId_.isEmpty()) {
             bool removed = true;
             for (const char* table : {"soldstock", "purchases", "expenditure"})
                 removed = herd_->connection().exec(QStringLiteral("DELETE FROM %1 WHERE CAST(nameId AS INTEGER) > ?")

@@ -21,10 +21,10 @@ constexpr int animalOption = 2;
 constexpr int allOption = 3;
 
 // Animals that were shown, so each fill has rows to read.
-QStringList shownAnimals()
+QStringList shownAnimals(db::Connection& connection)
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(*publicVar.db,
+    const auto rs = dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT DISTINCT nameId FROM shows WHERE nameId <> '' LIMIT 200"));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
@@ -40,7 +40,7 @@ void BM_ShowsPage(benchmark::State& state)
         return;
     }
     frmTree* window = &herd.window();
-    const QStringList animals = shownAnimals();
+    const QStringList animals = shownAnimals(herd.herd()->connection());
     if (animals.isEmpty()) {
         state.SkipWithError("the herd has no shows");
         return;
