@@ -127,6 +127,7 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
         state.ResumeTiming();
         repair::Outcome outcome;
         passes::Options options;
+        options.herd = herd.herd();
         options.compact = [&compactMs](db::Connection& connection) {
             QElapsedTimer compacting;
             compacting.start();
@@ -178,9 +179,11 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
         state.counters["files"] = files;
         state.ResumeTiming();
         repair::Outcome outcome;
+        passes::Options options;
+        options.herd = herd.herd();
         longest = std::max(longest, runMeasuringGaps(
-                                        [](QObject* owner, passes::Done done) {
-                                            passes::addPrefixes(owner, {}, std::move(done));
+                                        [&options](QObject* owner, passes::Done done) {
+                                            passes::addPrefixes(owner, options, std::move(done));
                                         },
                                         outcome));
         if (outcome.failed()) return state.SkipWithError(outcome.error.toStdString().c_str());
