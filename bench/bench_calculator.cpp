@@ -147,7 +147,9 @@ void BM_CalculatorStoredListFirstFill(benchmark::State& state)
     }
     closeWindow();
 }
-BENCHMARK(BM_CalculatorStoredListFirstFill)->Unit(benchmark::kMillisecond);
+// Each round opens the file again untimed (about a third of a second on the
+// 50,000 herd): a fixed count keeps the run short.
+BENCHMARK(BM_CalculatorStoredListFirstFill)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_CalculatorAverage(benchmark::State& state)
 {
