@@ -23,7 +23,7 @@ namespace {
 // The user's Yes to any question a check asks: a timed save never waits.
 bool answerYes(const userAnswers::YesNoQuestion&) { return true; }
 
-// A copy of the herd open as the program's database, messages printed.
+// A copy of the herd opened, messages printed.
 class HerdCopy {
 public:
     HerdCopy() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
@@ -31,25 +31,26 @@ public:
         const QString copy = folder_.filePath(QStringLiteral("herd-copy.qbx"));
         if (!QFile::copy(benchherd::herdFile(), copy)) return;
         publicVar.DataPath = copy;
-        open_ = benchherd::connectFile(copy);
+        herd_ = benchherd::openHerd(copy);
     }
     ~HerdCopy() { messages::setHandler(std::move(previous_)); }
     HerdCopy(const HerdCopy&) = delete;
     HerdCopy& operator=(const HerdCopy&) = delete;
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return herd_ != nullptr; }
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
     QTemporaryDir folder_;
-    bool open_ = false;
+    std::shared_ptr<Herd> herd_;
 };
 
 // An animal of the middle generations, with both parents.
-QString middleAnimal()
+QString middleAnimal(const Herd& herd)
 {
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    const auto graph = herd.pedigree().current();
     for (int node = graph->size() / 2; node < graph->size(); ++node) {
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) return graph->id(node);
     }
@@ -59,12 +60,12 @@ QString middleAnimal()
 void BM_AnimalFormLoad(benchmark::State& state)
 {
     HerdCopy herd;
-    const QString id = herd.isOpen() ? middleAnimal() : QString();
+    const QString id = herd.isOpen() ? middleAnimal(*herd.herd()) : QString();
     if (id.isEmpty()) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(animalRecord::loadAnimalForm(*publicVar.db, *publicVar.U, id));
+    for (auto _ : state) benchmark::DoNotOptimize(animalRecord::loadAnimalForm(herd.herd()->connection(), herd.herd()->user(), id));
 }
 BENCHMARK(BM_AnimalFormLoad)->Unit(benchmark::kMillisecond);
 
@@ -75,12 +76,12 @@ BENCHMARK(BM_AnimalFormLoad)->Unit(benchmark::kMillisecond);
 void BM_AnimalSave(benchmark::State& state)
 {
     HerdCopy herd;
-    const QString id = herd.isOpen() ? middleAnimal() : QString();
+    const QString id = herd.isOpen() ? middleAnimal(*herd.herd()) : QString();
     if (id.isEmpty()) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(*publicVar.db, *publicVar.U, id);
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(herd.herd()->connection(), herd.herd()->user(), id);
     const animalRecord::ValidationContext context{loaded.id, loaded.oldPrefix, loaded.oldName, loaded.oldSuffix};
     AnimalForm form = loaded.form;
     form.tag = QStringLiteral("BENCH-1");
@@ -97,8 +98,8 @@ void BM_AnimalSave(benchmark::State& state)
         form.soldPrice = QString::number(200 + round % 50);
         form.notes = QStringLiteral("Save %1").arg(round);
         form.groups = round % 2 ? QStringList{QStringLiteral("Show")} : QStringList{};
-        if (animalRecord::validate(*publicVar.db, *publicVar.U, form, context, answerYes)
-            && animalRecord::updateAnimal(*publicVar.db, *publicVar.U, {publicVar.dictPictures, publicVar.documentFolder}, form, context, {}, true) == animalRecord::SaveOutcome::Saved)
+        if (animalRecord::validate(herd.herd()->connection(), herd.herd()->user(), form, context, answerYes)
+            && animalRecord::updateAnimal(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, publicVar.documentFolder}, form, context, {}, true) == animalRecord::SaveOutcome::Saved)
             ++saved;
     }
     if (saved != round) state.SkipWithError("a save failed");
@@ -109,12 +110,12 @@ BENCHMARK(BM_AnimalSave)->Unit(benchmark::kMillisecond);
 void BM_AnimalInsert(benchmark::State& state)
 {
     HerdCopy herd;
-    const QString parent = herd.isOpen() ? middleAnimal() : QString();
+    const QString parent = herd.isOpen() ? middleAnimal(*herd.herd()) : QString();
     if (parent.isEmpty()) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    AnimalForm form = animalRecord::loadAnimalForm(*publicVar.db, *publicVar.U, parent).form;
+    AnimalForm form = animalRecord::loadAnimalForm(herd.herd()->connection(), herd.herd()->user(), parent).form;
     form.fatherId = parent;
     form.tag.clear();
     form.microchip.clear();
@@ -125,7 +126,7 @@ void BM_AnimalInsert(benchmark::State& state)
     int saved = 0;
     for (auto _ : state) {
         form.name = QStringLiteral("Bench pup %1").arg(++round);
-        if (animalRecord::validate(*publicVar.db, *publicVar.U, form, {}, answerYes) && animalRecord::insertAnimal(*publicVar.db, *publicVar.U, form)) ++saved;
+        if (animalRecord::validate(herd.herd()->connection(), herd.herd()->user(), form, {}, answerYes) && animalRecord::insertAnimal(herd.herd()->connection(), herd.herd()->user(), form)) ++saved;
     }
     if (saved != round) state.SkipWithError("an insert failed");
 }

@@ -70,8 +70,9 @@ public:
         const QString address = archive::folderAddress(server_->address(), QStringLiteral("Bench"));
         const QString name = QFileInfo(path).fileName();
         const QString part = path + QStringLiteral(".part");
+        // The tests' local server speaks plain FTP: the login goes in clear to it.
         const archive::Account account{server_->address(), QLatin1String(FtpServer::user),
-                                       QLatin1String(FtpServer::password)};
+                                       QLatin1String(FtpServer::password), archive::Protection{true, {}}};
         auto outcome = std::make_shared<archive::Outcome>();
         QEventLoop loop;
         QElapsedTimer clock;

@@ -23,34 +23,43 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 
 using benchherd::herdFile;
 
 // Opens a copy of the herd as the open routine does: the undo copy first.
-bool openHerdCopy(const QString& path)
+std::shared_ptr<Herd> openHerdCopy(const QString& path)
 {
     QFile::remove(path);
-    if (!QFile::copy(herdFile(), path)) return false;
+    if (!QFile::copy(herdFile(), path)) return nullptr;
     publicVar.DataPath = path;
     (void)undoData::start(path, true);
     undoData::waitForFinished();
-    return benchherd::connectFile(path);
+    return benchherd::openHerd(path);
 }
 
-bool saveNotes(const QString& id, const QString& notes)
+bool saveNotes(const Herd& herd, const QString& id, const QString& notes)
 {
-    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
+    const auto rs = dataConnect::GetRecordset(herd.connection(), QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
     if (!rs || !rs->edit() || !rs->setValue(QStringLiteral("notes"), notes)) return false;
-    return dataConnect::UpdateEdits(*publicVar.db, publicVar.settings(), rs.get(), false);
+    return dataConnect::UpdateEdits(herd.connection(), herd.user(), rs.get(), false);
 }
 
-double wholeCopyMilliseconds(const QString& path)
+// The time of one whole copy; none when the copy failed.
+std::optional<double> wholeCopyMilliseconds(const QString& path)
 {
     QTemporaryDir elsewhere;
     QElapsedTimer timer;
     timer.start();
-    undoData::copyWhenNewer(path, elsewhere.path(), programSettings::databaseKey());
+    QString reason;
+    if (undoData::copyWhenNewer(path, elsewhere.path(), programSettings::databaseKey(), &reason)
+        != undoData::CopyResult::Copied) {
+        std::fprintf(stderr, "the whole copy was not made: %s\n", qPrintable(reason));
+        return std::nullopt;
+    }
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -59,17 +68,18 @@ void BM_SaveOneRecord(benchmark::State& state)
     const bool autoSave = state.range(0) != 0;
     benchherd::ProgramFolders folders;
     const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
-    if (!openHerdCopy(path)) {
+    const std::shared_ptr<Herd> herd = openHerdCopy(path);
+    if (!herd) {
         state.SkipWithError("the herd copy did not open");
         return;
     }
-    publicVar.U->autoSave = autoSave ? QStringLiteral("True") : QStringLiteral("False");
+    herd->user().autoSave = autoSave ? QStringLiteral("True") : QStringLiteral("False");
     int saved = 0;
     for (auto _ : state) {
         QThread::sleep(1);  // the user's pace; not counted
         QElapsedTimer timer;
         timer.start();
-        const bool ok = saveNotes(QString::number(1 + (saved * 7919) % benchherd::herdSize()),
+        const bool ok = saveNotes(*herd, QString::number(1 + (saved * 7919) % benchherd::herdSize()),
                                   QStringLiteral("Weighed %1").arg(saved));
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (!ok) {
@@ -79,8 +89,11 @@ void BM_SaveOneRecord(benchmark::State& state)
         ++saved;
     }
     undoData::waitForFinished();
-    state.counters["whole_copy_ms"] = wholeCopyMilliseconds(path);
-    benchherd::closeFile();
+    if (const std::optional<double> copyMs = wholeCopyMilliseconds(path))
+        state.counters["whole_copy_ms"] = *copyMs;
+    else
+        state.SkipWithError("the whole copy was not made");
+    benchherd::closeHerd(*herd);
 }
 BENCHMARK(BM_SaveOneRecord)
     ->ArgName("autosave")

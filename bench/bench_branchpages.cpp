@@ -24,9 +24,9 @@ namespace {
 
 // The animal with both parents recorded that was added last: the deepest
 // pedigree of a generated herd.
-QString deepestAnimal()
+QString deepestAnimal(db::Connection& connection)
 {
-    db::Statement query = publicVar.db->prepare(QStringLiteral(
+    db::Statement query = connection.prepare(QStringLiteral(
         "SELECT id FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id DESC LIMIT 1"));
     return query.isValid() && query.step() == db::Statement::Step::Row ? query.text(0) : QString();
 }
@@ -52,20 +52,20 @@ template <typename Page>
 void sixGenerationPage(benchmark::State& state, web::Layout layout)
 {
     benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen() || !publicVar.db) {
+    if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    web::PageOptions options = everyOption(deepestAnimal());
+    web::PageOptions options = everyOption(deepestAnimal(herd.herd()->connection()));
     if (layout == web::Layout::Box) options.includeHeader.reset();  // the box layout takes twelve options
     // The program reads its pedigree graph once per open database, not per page.
-    (void)describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+    (void)describe::Render::onGuiThread(*herd.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     QTemporaryDir folder;
     qsizetype chars = 0;
     qsizetype ancestors = 0;
     for (auto _ : state) {
         describe::Render render =
-            describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+            describe::Render::onGuiThread(*herd.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
         web::PageCache cache;
         web::BuildContext context{render, false, folder.path(), newStopToken(), cache, publicVar.dictPictures.get()};
         Page page(context, options);
@@ -84,11 +84,11 @@ void sixGenerationPage(benchmark::State& state, web::Layout layout)
 void thousandSitePages(benchmark::State& state, web::Layout layout)
 {
     benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen() || !publicVar.db) {
+    if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    std::vector<web::SiteAnimal> all = web::collectionAnimals(*publicVar.db, web::Collection::All, {});
+    std::vector<web::SiteAnimal> all = web::collectionAnimals(herd.herd()->connection(), web::Collection::All, {});
     if (all.size() > 1000) all.erase(all.begin(), all.end() - 1000);
     web::SiteBuild::PageSettings settings;
     settings.layout = layout;
@@ -96,12 +96,12 @@ void thousandSitePages(benchmark::State& state, web::Layout layout)
     if (layout == web::Layout::Box) settings.options.includeHeader.reset();
     if (state.range(0) == 0) settings.options.genFields = {QStringLiteral("tag")};
     // the pedigree graph, read at open
-    (void)describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+    (void)describe::Render::onGuiThread(*herd.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     int pages = 0;
     for (auto _ : state) {
         QTemporaryDir folder;
         describe::Render render =
-            describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
+            describe::Render::onGuiThread(*herd.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
         web::SiteBuild site(folder.path(), all, render, newStopToken());
         while (!site.atEnd()) site.makeNextPage(settings);
         if (site.failedPages()) state.SkipWithError("a page failed");

@@ -22,10 +22,10 @@ constexpr int allOption = 5;
 constexpr int allHeatOption = 1;
 
 // Parents of the herd's litters, so each fill has rows to read.
-QStringList parents()
+QStringList parents(db::Connection& connection)
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(*publicVar.db,
+    const auto rs = dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT DISTINCT motherId FROM breeding WHERE motherId <> '' LIMIT 200"));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
@@ -39,7 +39,7 @@ public:
     explicit BreedingHerd(int page)
     {
         if (!herd_.open(benchherd::herdFile())) return;
-        animals_ = parents();
+        animals_ = parents(herd_.herd()->connection());
         window().chooseTabHeading(2);
         section().TabStripBreeding->setValue(page);
         opened_ = !animals_.isEmpty();

@@ -24,9 +24,9 @@
 namespace {
 
 // Late-born animals with both parents recorded, from the end of the herd.
-std::vector<QString> lateBorn(int count)
+std::vector<QString> lateBorn(const Herd& herd, int count)
 {
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    const auto graph = herd.pedigree().current();
     std::vector<QString> ids;
     for (int node = graph->size() - 1; node >= 0 && int(ids.size()) < count; --node)
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) ids.push_back(graph->id(node));
@@ -40,20 +40,23 @@ void closeWindow()
 }
 
 // No current animal: the window opens on the stored list, outside the timing.
-frmCalculator* openOnStoredList()
+frmCalculator* openOnStoredList(const std::shared_ptr<Herd>& herd)
 {
     publicVar.A = std::make_shared<Animal>();
-    return frmCalculator::shared(std::make_shared<Herd>(publicVar.herd()));
+    return frmCalculator::shared(herd);
 }
 
 void BM_CalculatorTestMating(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not open");
         return;
     }
-    const std::vector<QString> late = lateBorn(400);
-    frmCalculator* window = openOnStoredList();
+    // The name choosers read the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd);
+    const std::vector<QString> late = lateBorn(*herd, 400);
+    frmCalculator* window = openOnStoredList(herd);
     std::size_t next = 0;
     double rows = 0;
     for (auto _ : state) {
@@ -73,18 +76,21 @@ BENCHMARK(BM_CalculatorTestMating)->Unit(benchmark::kMillisecond);
 
 void BM_CalculatorOpenOnAnimal(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not open");
         return;
     }
-    const std::vector<QString> late = lateBorn(50);
+    // The name choosers read the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd);
+    const std::vector<QString> late = lateBorn(*herd, 50);
     std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, late[next++ % late.size()], true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(herd->connection(), herd->user(), late[next++ % late.size()], true, publicVar.dictPictures.get());
         state.ResumeTiming();
-        frmCalculator* window = frmCalculator::shared(std::make_shared<Herd>(publicVar.herd()));
+        frmCalculator* window = frmCalculator::shared(herd);
         benchmark::DoNotOptimize(window->lblDescription->text().size());
         state.PauseTiming();
         closeWindow();
@@ -95,11 +101,14 @@ BENCHMARK(BM_CalculatorOpenOnAnimal)->Unit(benchmark::kMillisecond);
 
 void BM_CalculatorStoredList(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not open");
         return;
     }
-    frmCalculator* window = openOnStoredList();
+    // The name choosers read the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd);
+    frmCalculator* window = openOnStoredList(herd);
     for (auto _ : state) {
         window->listStored();
         benchmark::DoNotOptimize(window->lstCoefficient->rowCount());
@@ -113,33 +122,45 @@ BENCHMARK(BM_CalculatorStoredList)->Unit(benchmark::kMillisecond);
 // empty, so every page of `tree` is read and decrypted again.
 void BM_CalculatorStoredListFirstFill(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not open");
         return;
     }
-    frmCalculator* window = openOnStoredList();
+    // The name choosers read the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd);
+    frmCalculator* window = openOnStoredList(herd);
+    std::shared_ptr<Herd> reopened;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!benchherd::connectHerd()) {
+        // Held until the next opening, as the program's open file was; the
+        // window keeps the herd it was handed.
+        reopened = benchherd::openBenchHerd();
+        if (!reopened) {
             state.SkipWithError("the herd file did not open again");
             break;
         }
-        benchmark::DoNotOptimize(kinship::engine(*publicVar.db)->graph().size());
+        benchmark::DoNotOptimize(kinship::engine(reopened->connection())->graph().size());
         state.ResumeTiming();
         window->listStored();
         benchmark::DoNotOptimize(window->lstCoefficient->rowCount());
     }
     closeWindow();
 }
-BENCHMARK(BM_CalculatorStoredListFirstFill)->Unit(benchmark::kMillisecond);
+// Each round opens the file again untimed (about a third of a second on the
+// 50,000 herd): a fixed count keeps the run short.
+BENCHMARK(BM_CalculatorStoredListFirstFill)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_CalculatorAverage(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not open");
         return;
     }
-    frmCalculator* window = openOnStoredList();
+    // The name choosers read the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd);
+    frmCalculator* window = openOnStoredList(herd);
     for (auto _ : state) {
         window->listAverageCoi();
         benchmark::DoNotOptimize(window->lstCoefficient->rowCount());
@@ -150,7 +171,7 @@ void BM_CalculatorAverage(benchmark::State& state)
     // and nothing kept.
     QElapsedTimer timer;
     timer.start();
-    db::Statement pass = publicVar.db->prepare(
+    db::Statement pass = herd->connection().prepare(
         QStringLiteral("SELECT substr(dob, 1, 4), CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
                        "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END, dob, "
                        "CAST(coi AS REAL) FROM tree"));

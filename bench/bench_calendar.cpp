@@ -19,9 +19,8 @@ namespace {
 
 constexpr int reminderCount = 5000;
 
-bool addReminders(benchmark::State& state)
+bool addReminders(benchmark::State& state, db::Connection& connection)
 {
-    db::Connection& connection = *publicVar.db;
     db::Transaction transaction(connection);
     const QDate first = QDate::currentDate().addDays(-120);
     for (int i = 0; i < reminderCount; ++i) {
@@ -42,16 +41,16 @@ bool addReminders(benchmark::State& state)
 void BM_CalendarCollectAllEvents(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(true, QStringLiteral("calendar-bench.qbx"));
-    if (!herd.isOpen() || !publicVar.U) {
+    if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    if (!addReminders(state)) return;
-    const calendarEvents::Settings settings = calendarEvents::settingsOf(*publicVar.U);
+    if (!addReminders(state, herd.herd()->connection())) return;
+    const calendarEvents::Settings settings = calendarEvents::settingsOf(herd.herd()->user());
     size_t rows = 0;
     for (auto _ : state) {
         std::vector<calendarEvents::Event> events = calendarEvents::collectFor(
-            *publicVar.db, QStringLiteral("All Events"), settings, QDate::currentDate());
+            herd.herd()->connection(), QStringLiteral("All Events"), settings, QDate::currentDate());
         rows = events.size();
         benchmark::DoNotOptimize(events);
     }
@@ -64,18 +63,18 @@ BENCHMARK(BM_CalendarCollectAllEvents)->Unit(benchmark::kMillisecond);
 void BM_CalendarCollectSource(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(true, QStringLiteral("calendar-source-bench.qbx"));
-    if (!herd.isOpen() || !publicVar.U) {
+    if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    if (!addReminders(state)) return;
-    const calendarEvents::Settings settings = calendarEvents::settingsOf(*publicVar.U);
+    if (!addReminders(state, herd.herd()->connection())) return;
+    const calendarEvents::Settings settings = calendarEvents::settingsOf(herd.herd()->user());
     const auto source = static_cast<calendarEvents::Source>(state.range(0));
     const QDate today = QDate::currentDate();
     const calendarEvents::Window window = calendarEvents::dateWindow(today, settings).of(source);
     size_t rows = 0;
     for (auto _ : state) {
-        std::vector<calendarEvents::Event> events = calendarEvents::collect(*publicVar.db, source, settings, today, window);
+        std::vector<calendarEvents::Event> events = calendarEvents::collect(herd.herd()->connection(), source, settings, today, window);
         rows = events.size();
         benchmark::DoNotOptimize(events);
     }
@@ -86,11 +85,11 @@ BENCHMARK(BM_CalendarCollectSource)->DenseRange(0, 4)->Unit(benchmark::kMillisec
 void BM_CalendarWindowLoad(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(true, QStringLiteral("calendar-window-bench.qbx"));
-    if (!herd.isOpen() || !publicVar.U) {
+    if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    if (!addReminders(state)) return;
+    if (!addReminders(state, herd.herd()->connection())) return;
     frmCalendar* calendar = frmCalendar::instance(herd.herd());
     calendar->show();
     for (auto _ : state) {

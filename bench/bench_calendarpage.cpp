@@ -54,18 +54,18 @@ BENCHMARK(BM_CalendarPageTenThousandEvents)->Unit(benchmark::kMillisecond);
 void BM_CalendarOpenHerdPageWritten(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(false, QStringLiteral("calendar-page-bench.qbx"));
-    if (!herd.isOpen() || !publicVar.U) {
+    if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
         return;
     }
     QTemporaryDir html;
     const QString path = QDir(html.path()).filePath(QStringLiteral("calendar#today.html"));
-    const calendarEvents::Settings settings = calendarEvents::settingsOf(*publicVar.U);
+    const calendarEvents::Settings settings = calendarEvents::settingsOf(herd.herd()->user());
     const QDate today = QDate::currentDate();
     size_t rows = 0;
     for (auto _ : state) {
         const std::vector<calendarEvents::Event> found =
-            calendarEvents::collectFor(*publicVar.db, QStringLiteral("All Events"), settings, today);
+            calendarEvents::collectFor(herd.herd()->connection(), QStringLiteral("All Events"), settings, today);
         rows = found.size();
         const QString page = calendarHtml::GenerateFourMonthHTMLCalendar(today.month(), today.year(), pageEvents(found),
                                                                           QDateTime::currentDateTime());

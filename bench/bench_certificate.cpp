@@ -17,10 +17,10 @@
 namespace {
 
 // Basic's page for the animal, with a half-transparent logo.
-certificate::Certificate basicCertificate(const QString& id)
+certificate::Certificate basicCertificate(const std::shared_ptr<Herd>& herd, const QString& id)
 {
     certificate::Certificate c =
-        certificatepages::pageFor(certificate::masterTemplateValues(certificate::MasterTemplate::Basic), id);
+        certificatepages::pageFor(herd, certificate::masterTemplateValues(certificate::MasterTemplate::Basic), id);
     QImage logo(400, 300, QImage::Format_ARGB32);
     logo.fill(QColor(30, 60, 120, 200));
     c.logo = logo;
@@ -33,10 +33,12 @@ struct CertificateHerd {
 
     CertificateHerd()
     {
-        if (!benchherd::connectHerd()) return;
-        const QString id = certificatepages::fullyPedigreedAnimal();
+        const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+        if (!herd) return;
+        const QString id = certificatepages::fullyPedigreedAnimal(*herd);
         if (id.isEmpty()) return;
-        certificate = basicCertificate(id);
+        // The page keeps the herd's connection and settings it reads.
+        certificate = basicCertificate(herd, id);
         ready = true;
     }
 };

@@ -47,11 +47,12 @@ struct PrintModeOn {
 // template filled for its animal (two lines per box here).
 void BM_CertificateFill(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = pedigreedAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 200);
+    const auto animals = pedigreedAnimals(*herd->pedigree().current(), 200);
     PrintSettings settings;
     settings.setDefaultProperties();
     charts::ChartModel chart(charts::fiveGeneration::items());
@@ -60,10 +61,10 @@ void BM_CertificateFill(benchmark::State& state)
     options.printMode = true;
     options.generationTemplates = settings.generationTemplates();
     options.generationTemplates[0] = QStringLiteral("[prefix] [name] [suffix]\n[colour] [dob]");
-    options.herd = publicVar.herd();
+    options.herd = *herd;
     options.designerOpen = true;
     std::size_t next = 0;
-    for (auto _ : state) charts::processTree(chart, *publicVar.db, animals[next++ % animals.size()], options);
+    for (auto _ : state) charts::processTree(chart, herd->connection(), animals[next++ % animals.size()], options);
 }
 BENCHMARK(BM_CertificateFill)->Unit(benchmark::kMillisecond);
 

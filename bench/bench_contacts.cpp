@@ -21,9 +21,8 @@ constexpr int bookSize = 5000;
 
 // Contacts with towns, categories and notes, and animals naming some of them
 // as breeder and owner, as a breeder's book has.
-bool addContacts()
+bool addContacts(db::Connection& connection)
 {
-    db::Connection& connection = *publicVar.db;
     db::Transaction transaction(connection);
     const QStringList categories{"Breeder", "Owner", "Buyer", "Judge", "Seller", "Breeder, Owner"};
     for (int i = 0; i < bookSize; ++i) {
@@ -45,15 +44,17 @@ bool addContacts()
 
 class ContactsHerd {
 public:
-    explicit ContactsHerd(const char* copyName) : herd_(true, QString::fromLatin1(copyName))
+    explicit ContactsHerd(const char* copyName) : herd_(true, QString::fromLatin1(copyName)), programState_(herd_.herd())
     {
-        ready_ = herd_.isOpen() && addContacts();
+        ready_ = herd_.isOpen() && addContacts(herd_.herd()->connection());
     }
     bool ready() const { return ready_; }
     const std::shared_ptr<Herd>& herd() const { return herd_.herd(); }
 
 private:
     benchherd::ProgramHerd herd_;
+    // The contacts window and its chooser read the open file from the program-wide state still.
+    benchherd::ProgramState programState_;
     bool ready_ = false;
 };
 
@@ -86,7 +87,7 @@ void BM_ContactSearchQuery(benchmark::State& state)
         return;
     }
     std::size_t rows = 0;
-    for (auto _ : state) rows = contactList::search(*publicVar.db, QString(), std::nullopt).size();
+    for (auto _ : state) rows = contactList::search(herd.herd()->connection(), QString(), std::nullopt).size();
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_ContactSearchQuery)->Unit(benchmark::kMillisecond);
@@ -123,7 +124,7 @@ void BM_ContactSave(benchmark::State& state)
         contactRecord::ContactForm form;
         form.name = QStringLiteral("New contact ") + QString::number(next++);
         form.category = QStringLiteral("Buyer");
-        const std::optional<QString> id = contactRecord::insertContact(*publicVar.db, publicVar.settings(), form);
+        const std::optional<QString> id = contactRecord::insertContact(herd.herd()->connection(), herd.herd()->user(), form);
         if (!id) {
             state.SkipWithError("the contact was not saved");
             return;

@@ -50,7 +50,7 @@ void runImport(benchmark::State& state, bool emptyFirst)
             state.SkipWithError("the herd or the file is missing");
             return;
         }
-        if (emptyFirst && !publicVar.db->exec(QStringLiteral("DELETE FROM tree"))) {
+        if (emptyFirst && !herd.herd()->connection().exec(QStringLiteral("DELETE FROM tree"))) {
             state.SkipWithError("the herd was not emptied");
             return;
         }
@@ -61,7 +61,7 @@ void runImport(benchmark::State& state, bool emptyFirst)
         request.version = QStringLiteral("90000");
         CsvGrid grid;
         state.ResumeTiming();
-        added = exchange::importAnimalsCsv(*publicVar.db, publicVar.settings(), grid, request, {}).added;
+        added = exchange::importAnimalsCsv(herd.herd()->connection(), herd.herd()->user(), grid, request, {}).added;
         state.PauseTiming();
         if (added != lines) state.SkipWithError("not every line was imported");
         state.ResumeTiming();

@@ -48,16 +48,16 @@ bool addPictures(db::Connection& connection)
 void runExport(benchmark::State& state, bool split, int animals, exchange::TableChoices choices)
 {
     benchherd::ProgramHerd herd(true, QStringLiteral("ExportHerd.qbx"));
-    if (!herd.isOpen() || !addPictures(*publicVar.db)) {
+    if (!herd.isOpen() || !addPictures(herd.herd()->connection())) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    db::Connection& connection = *publicVar.db;
+    db::Connection& connection = herd.herd()->connection();
     const QStringList ids = animalIds(connection, animals);
     const QString target = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Exported.qbx"));
     qint64 written = 0;
     for (auto _ : state) {
-        exchange::DatabaseExport run(connection, publicVar.settings(), {target, ids}, choices, split, programSettings::databaseKey());
+        exchange::DatabaseExport run(connection, herd.herd()->user(), {target, ids}, choices, split, programSettings::databaseKey());
         if (!run.start() || !run.finish()) {
             state.SkipWithError(qPrintable(run.error()));
             return;

@@ -87,10 +87,10 @@ std::vector<QString> lateBornParents(const PedigreeGraph& graph, int count)
 }
 
 // The animal as the program holds the current one: fully loaded.
-std::shared_ptr<Animal> loadedAnimal(const QString& id)
+std::shared_ptr<Animal> loadedAnimal(const Herd& herd, const QString& id)
 {
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
+    animal->setAnimal(herd.connection(), herd.user(), id, true, publicVar.dictPictures.get());
     return animal;
 }
 
@@ -139,11 +139,14 @@ void countTable(benchmark::State& state, const lineage::DescendantTable* table)
 
 void BM_DescendantTableEarlySire(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    // The descendants table reads the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd);
+    const auto graph = herd->pedigree().current();
     const int sire = mostProlificEarlySire(*graph);
     if (sire < 0) {
         state.SkipWithError("the first generation sired nothing");
@@ -151,7 +154,7 @@ void BM_DescendantTableEarlySire(benchmark::State& state)
     }
     const double peakBefore = peakMegabytes();
     ShownTable shown(state.range(0) != 0);
-    publicVar.A = loadedAnimal(graph->id(sire));
+    publicVar.A = loadedAnimal(*herd, graph->id(sire));
     for (auto _ : state) shown.load();
     countTable(state, shown.view().table());
     state.counters["children"] = childrenSired(*graph, sire);
@@ -163,18 +166,21 @@ BENCHMARK(BM_DescendantTableEarlySire)->Arg(0)->Arg(1)->Iterations(3)->Unit(benc
 
 void BM_DescendantTableLateBorn(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    // The descendants table reads the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd);
+    const auto graph = herd->pedigree().current();
     const auto ids = lateBornParents(*graph, 50);
     if (ids.empty()) {
         state.SkipWithError("no animal of the last generations has children");
         return;
     }
     std::vector<std::shared_ptr<Animal>> animals;
-    for (const QString& id : ids) animals.push_back(loadedAnimal(id));
+    for (const QString& id : ids) animals.push_back(loadedAnimal(*herd, id));
     ShownTable shown(state.range(0) != 0);
     std::size_t next = 0;
     double rows = 0;

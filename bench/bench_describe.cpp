@@ -35,7 +35,7 @@ const QString beforeName = QStringLiteral("[parenttitle] [prefix] ");
 const QString afterName = QStringLiteral(" [suffix]\n[colour]\n[dob]\n[registration]\n[coi]");
 const QString customLabel = QStringLiteral("[coi]\n[all details]");
 
-// The herd copied and opened as the program's database, with the print
+// The herd copied and opened, with the print
 // designer open and the pedigree's coefficients computed.
 class DescribeHerd {
 public:
@@ -44,26 +44,29 @@ public:
         const QString copy = folder_.filePath(QStringLiteral("herd-copy.qbx"));
         if (!folder_.isValid() || !QFile::copy(benchherd::herdFile(), copy)) return false;
         publicVar.DataPath = copy;
-        if (!benchherd::connectFile(copy)) return false;
+        herd_ = benchherd::openHerd(copy);
+        if (!herd_) return false;
         publicVar.frmPrintIsOpen = true;
-        kinship::engine(*publicVar.db)->computeAll();
+        kinship::engine(herd_->connection())->computeAll();
         return true;
     }
     ~DescribeHerd()
     {
         publicVar.frmPrintIsOpen = false;
-        benchherd::closeFile();
+        if (herd_) benchherd::closeHerd(*herd_);
     }
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
 private:
     QTemporaryDir folder_;
+    std::shared_ptr<Herd> herd_;
 };
 
 // Animals of the last generations with both parents recorded, spread over
 // the herd, so the charts reach deep.
-QStringList chartSubjects()
+QStringList chartSubjects(const Herd& herd)
 {
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    const auto graph = herd.pedigree().current();
     QStringList subjects;
     for (int node = graph->size() - 1; node >= 0 && subjects.size() < subjectCount; node -= 97) {
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) subjects << graph->id(node);
@@ -72,11 +75,11 @@ QStringList chartSubjects()
 }
 
 // Every text of one certificate, from one describer; the number of boxes filled.
-int certificateTexts(const QString& subject, qint64& characters)
+int certificateTexts(const Herd& herd, const QString& subject, qint64& characters)
 {
     QStringList boxes;
-    Family_Tree::FillFamilyArray(*HerdCaches::of(*publicVar.db).pedigree().current(), subject, boxes, lastBox, QString(), QString(), false, false);
-    describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+    Family_Tree::FillFamilyArray(*herd.pedigree().current(), subject, boxes, lastBox, QString(), QString(), false, false);
+    describe::Render render = describe::Render::onGuiThread(herd, publicVar.frmPrintIsOpen);
     int filled = 0;
     for (const QString& id : boxes) {
         if (id.isEmpty()) continue;
@@ -95,25 +98,25 @@ void BM_CertificateTexts(benchmark::State& state)
         state.SkipWithError("the herd copy did not open");
         return;
     }
-    const QStringList subjects = chartSubjects();
+    const QStringList subjects = chartSubjects(*herd.herd());
     if (subjects.isEmpty()) {
         state.SkipWithError("the herd has no animal with both parents");
         return;
     }
     qint64 characters = 0;
-    for (const QString& subject : subjects) certificateTexts(subject, characters);
+    for (const QString& subject : subjects) certificateTexts(*herd.herd(), subject, characters);
     characters = 0;
     int next = 0;
     double boxes = 0;
-    for (auto _ : state) boxes += certificateTexts(subjects.at(next++ % subjects.size()), characters);
+    for (auto _ : state) boxes += certificateTexts(*herd.herd(), subjects.at(next++ % subjects.size()), characters);
     state.counters["boxes"] = boxes / double(state.iterations());
     state.counters["chars"] = double(characters) / double(state.iterations());
 }
 BENCHMARK(BM_CertificateTexts)->Unit(benchmark::kMillisecond);
 
-QString mostProlificSire()
+QString mostProlificSire(db::Connection& connection)
 {
-    const auto rs = dataConnect::GetRecordset(*publicVar.db,
+    const auto rs = dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT fatherId, COUNT(*) AS offspring FROM tree WHERE fatherId <> '' "
                        "GROUP BY fatherId ORDER BY offspring DESC LIMIT 1"));
     return rs ? dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true) : QString();
@@ -127,18 +130,18 @@ void BM_FullBlockProlificSire(benchmark::State& state)
         state.SkipWithError("the herd copy did not open");
         return;
     }
-    const QString sire = mostProlificSire();
+    const QString sire = mostProlificSire(herd.herd()->connection());
     if (sire.isEmpty()) {
         state.SkipWithError("the herd has no sire");
         return;
     }
     auto block = [&] {
-        describe::Render render = describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+        describe::Render render = describe::Render::onGuiThread(*herd.herd(), publicVar.frmPrintIsOpen);
         return render.finish(describe::notes(render, render.animal(sire), true));
     };
     qint64 characters = block().size();
     for (auto _ : state) characters = block().size();
-    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT COUNT(*) AS n FROM tree WHERE fatherId = ?"),
+    const auto rs = dataConnect::GetRecordset(herd.herd()->connection(), QStringLiteral("SELECT COUNT(*) AS n FROM tree WHERE fatherId = ?"),
                                               {sire});
     state.counters["offspring"] = rs ? dataConnect::GetFieldString(rs.get(), QStringLiteral("n"), true).toDouble() : 0;
     state.counters["chars"] = double(characters);

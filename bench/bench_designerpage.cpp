@@ -22,9 +22,9 @@ namespace {
 
 // The animal with both parents recorded that was added last: the deepest
 // pedigree of a generated herd.
-QString deepestAnimal()
+QString deepestAnimal(db::Connection& connection)
 {
-    db::Statement query = publicVar.db->prepare(QStringLiteral(
+    db::Statement query = connection.prepare(QStringLiteral(
         "SELECT id FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id DESC LIMIT 1"));
     return query.isValid() && query.step() == db::Statement::Step::Row ? query.text(0) : QString();
 }
@@ -32,15 +32,15 @@ QString deepestAnimal()
 void BM_DesignerPageTwelveGenerations(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen() || !publicVar.db) {
+    if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
         return;
     }
     // The program reads its pedigree graph once per open database, not per page.
-    (void)describe::Render::onGuiThread(publicVar.herd(), publicVar.frmPrintIsOpen);
+    (void)describe::Render::onGuiThread(*herd.herd(), publicVar.frmPrintIsOpen);
     QTemporaryDir folder;
     designerpage::PageRequest request;
-    request.subjectId = deepestAnimal();
+    request.subjectId = deepestAnimal(herd.herd()->connection());
     request.generations = 12;
     request.htmlFolder = folder.path();
     request.settings.setDefaultProperties();
@@ -50,7 +50,7 @@ void BM_DesignerPageTwelveGenerations(benchmark::State& state)
     qsizetype chars = 0;
     qsizetype ancestors = 0;
     for (auto _ : state) {
-        const designerpage::PageBuild build = designerpage::createHtmlText(publicVar.herd(), publicVar.frmPrintIsOpen,
+        const designerpage::PageBuild build = designerpage::createHtmlText(*herd.herd(), publicVar.frmPrintIsOpen,
                                                                            publicVar.dictPictures.get(), request);
         if (!build.ok) state.SkipWithError("the page failed");
         if (!web::writeHtmlToFile(path, build.html, QStringLiteral("silent"))) state.SkipWithError("not written");

@@ -27,6 +27,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -54,6 +55,7 @@ public:
 
     bool isOpen() const { return open_; }
     frmTree& window() const { return herd_.window(); }
+    std::shared_ptr<Herd> herd() const { return herd_.herd(); }
     editwindows::EditWindowRegistry& windows() const { return window().editWindows(); }
 
     void closeWindows() const
@@ -68,11 +70,13 @@ private:
     bool open_ = false;
 };
 
-// A stored feeding of the herd's first animal, to open for editing.
-QString addFeeding()
+// A stored feeding of the herd's first animal, to open for editing; none
+// when it was not stored.
+std::optional<QString> addFeeding(db::Connection& connection)
 {
-    publicVar.db->exec(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES ('1', '3', '07:30', 'Hay')"));
-    return QString::number(publicVar.db->lastInsertId());
+    if (!connection.exec(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES ('1', '3', '07:30', 'Hay')")))
+        return std::nullopt;
+    return QString::number(connection.lastInsertId());
 }
 
 // Argument: adding (0) or editing a stored feeding (1).
@@ -83,10 +87,14 @@ void BM_DietWindowOpen(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    const QString feeding = state.range(0) ? addFeeding() : QString();
+    const std::optional<QString> feeding = state.range(0) ? addFeeding(herd.herd()->connection()) : QString();
+    if (!feeding) {
+        state.SkipWithError("the feeding was not stored");
+        return;
+    }
     int listed = 0;
     for (auto _ : state) {
-        frmAddDiet* window = state.range(0) ? tabrecordfills::editFeeding(herd.window(), feeding, 3)
+        frmAddDiet* window = state.range(0) ? tabrecordfills::editFeeding(herd.window(), *feeding, 3)
                                             : frmAddDiet::openForAdd(herd.windows());
         QCoreApplication::processEvents(); // shown and painted
         listed = window->SearchList->rowCount();
@@ -105,7 +113,7 @@ void BM_HealthNotesWindowOpen(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    publicVar.A->setAnimal(*publicVar.db, *publicVar.U, QStringLiteral("1"), true, publicVar.dictPictures.get());
+    publicVar.A->setAnimal(herd.herd()->connection(), herd.herd()->user(), QStringLiteral("1"), true, publicVar.dictPictures.get());
     int shown = 0;
     for (auto _ : state) {
         frmAddHealth* window = frmAddHealth::editHealth(herd.windows());
@@ -127,7 +135,7 @@ void BM_DietSaveEverydayFor200(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    publicVar.U->autoSave = state.range(0) ? QStringLiteral("True") : QStringLiteral("False");
+    herd.herd()->user().autoSave = state.range(0) ? QStringLiteral("True") : QStringLiteral("False");
     for (auto _ : state) {
         state.PauseTiming();
         undoData::waitForFinished();

@@ -25,26 +25,29 @@ class DuplicateHerd {
 public:
     DuplicateHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        if (!benchherd::connectHerd()) return;
-        const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
+        herd_ = benchherd::openBenchHerd();
+        // The record window's choosers read the open file from the program-wide state still.
+        programState_ = std::make_unique<benchherd::ProgramState>(herd_);
+        if (!herd_) return;
+        const auto rs = dataConnect::GetRecordset(herd_->connection(), QStringLiteral(
             "SELECT id, (SELECT max(id) FROM tree) AS last FROM tree "
             "WHERE fatherId <> '' AND motherId <> '' ORDER BY id LIMIT 1 OFFSET 25000"));
         if (!rs || rs->eof()) return;
         lastId_ = dataConnect::GetFieldString(rs.get(), QStringLiteral("last"));
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, dataConnect::GetFieldString(rs.get(), QStringLiteral("id")), true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(herd_->connection(), herd_->user(), dataConnect::GetFieldString(rs.get(), QStringLiteral("id")), true, publicVar.dictPictures.get());
     }
     ~DuplicateHerd()
     {
-        if (!lastId_.isEmpty() && publicVar.db) {
+        if (!lastId_.isEmpty()) {
             bool removed = true;
             for (const char* table : {"soldstock", "purchases", "expenditure"})
-                removed = publicVar.db->exec(QStringLiteral("DELETE FROM %1 WHERE CAST(nameId AS INTEGER) > ?")
+                removed = herd_->connection().exec(QStringLiteral("DELETE FROM %1 WHERE CAST(nameId AS INTEGER) > ?")
                                                  .arg(QLatin1String(table)),
                                              {lastId_.toLongLong()}) && removed;
-            removed = publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id > ?"), {lastId_.toLongLong()}) &&
+            removed = herd_->connection().exec(QStringLiteral("DELETE FROM tree WHERE id > ?"), {lastId_.toLongLong()}) &&
                       removed;
-            if (!removed) std::fprintf(stderr, "the copies stay in the herd: %s\n", qPrintable(publicVar.db->lastError()));
+            if (!removed) std::fprintf(stderr, "the copies stay in the herd: %s\n", qPrintable(herd_->connection().lastError()));
         }
         messages::setHandler(std::move(previous_));
     }
@@ -52,10 +55,13 @@ public:
     DuplicateHerd& operator=(const DuplicateHerd&) = delete;
 
     bool isOpen() const { return !lastId_.isEmpty(); }
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
+    std::shared_ptr<Herd> herd_;
+    std::unique_ptr<benchherd::ProgramState> programState_;
     QString lastId_;
 };
 
@@ -68,7 +74,7 @@ void BM_DuplicateRecord(benchmark::State& state)
     }
     int saved = 0;
     for (auto _ : state) {
-        saved += frmAddRecord::duplicateRecord() ? 1 : 0;
+        saved += frmAddRecord::duplicateRecord(herd.herd()) ? 1 : 0;
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();

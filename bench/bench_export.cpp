@@ -76,7 +76,7 @@ frmExport* shownOnHerd(benchherd::MainWindowHerd& herd, benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return nullptr;
     }
-    frmExport* exporter = frmExport::shared(std::make_shared<Herd>(publicVar.herd()));
+    frmExport* exporter = frmExport::shared(herd.herd());
     exporter->show();
     return exporter;
 }
@@ -182,7 +182,7 @@ void BM_AhnentafelTwelveGenerations(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    db::Connection& connection = *publicVar.db;
+    db::Connection& connection = herd.herd()->connection();
     db::Statement latest = connection.prepare(QStringLiteral("SELECT id FROM tree ORDER BY id DESC LIMIT 50"));
     QString deepest;
     size_t most = 0;

@@ -80,9 +80,9 @@ void closeWindow(frmTree& window, const char* name)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString firstId(const QString& sql)
+QString firstId(db::Connection& connection, const QString& sql)
 {
-    db::Statement row = publicVar.db->prepare(sql);
+    db::Statement row = connection.prepare(sql);
     return row.step() == db::Statement::Step::Row ? row.text(0) : QString();
 }
 
@@ -93,7 +93,7 @@ void BM_ProduceAveragesAll(benchmark::State& state)
     size_t rows = 0;
     for (auto _ : state) {
         const calc_produce::Averages averages =
-            calc_produce::getProduceAverageAll(*publicVar.db, QStringLiteral("Milk"), QDate::currentDate());
+            calc_produce::getProduceAverageAll(herd.herd()->connection(), QStringLiteral("Milk"), QDate::currentDate());
         rows = averages.rows.size();
         benchmark::DoNotOptimize(rows);
     }
@@ -134,12 +134,12 @@ void BM_SaveFinanceWindow(benchmark::State& state)
     if (!openCopy(herd, state)) return;
     frmTree& window = herd.window();
     const char* name = windows[state.range(0)];
-    const QString animal = firstId(QStringLiteral("SELECT nameId FROM produce LIMIT 1"));
-    const QString contact = firstId(QStringLiteral("SELECT id FROM contacts LIMIT 1"));
+    const QString animal = firstId(herd.herd()->connection(), QStringLiteral("SELECT nameId FROM produce LIMIT 1"));
+    const QString contact = firstId(herd.herd()->connection(), QStringLiteral("SELECT id FROM contacts LIMIT 1"));
     const char* const tables[] = {"waiting", "expenditure", "produce"};
     const QString table = QString::fromLatin1(tables[state.range(0)]);
-    const QString before = firstId(QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1").arg(table));
-    publicVar.U->autoSave = state.range(1) ? QStringLiteral("True") : QStringLiteral("False");
+    const QString before = firstId(herd.herd()->connection(), QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1").arg(table));
+    herd.herd()->user().autoSave = state.range(1) ? QStringLiteral("True") : QStringLiteral("False");
     // A new record of the window, filled; its Save button (none when missing).
     const auto filledWindow = [&]() -> QPushButton* {
         undoData::waitForFinished();
@@ -182,9 +182,9 @@ void BM_SaveFinanceWindow(benchmark::State& state)
     undoData::waitForFinished();
     state.SetLabel(name);
     closeWindow(window, name);
-    const QString after = firstId(QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1").arg(table));
+    const QString after = firstId(herd.herd()->connection(), QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1").arg(table));
     if (after == before) state.SkipWithError("nothing was stored");
-    if (!publicVar.db->exec(QStringLiteral("DELETE FROM %1 WHERE id > ?").arg(table), {before}))
+    if (!herd.herd()->connection().exec(QStringLiteral("DELETE FROM %1 WHERE id > ?").arg(table), {before}))
         state.SkipWithError("the added rows stayed");
 }
 BENCHMARK(BM_SaveFinanceWindow)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);

@@ -134,7 +134,7 @@ void BM_FinanceOneAnimal(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
     if (!openCopy(herd, state)) return;
-    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT nameId FROM soldstock WHERE nameId <> '' LIMIT 1"));
+    const auto rs = dataConnect::GetRecordset(herd.herd()->connection(), QStringLiteral("SELECT nameId FROM soldstock WHERE nameId <> '' LIMIT 1"));
     const QString animal = rs ? dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true) : QString();
     herd.window().SetCurrentAnimal(animal);
     FinanceSection& finance = herd.window().financeSection();
@@ -153,7 +153,7 @@ void BM_ProduceEntriesRead(benchmark::State& state)
     benchherd::MainWindowHerd herd;
     if (!openCopy(herd, state)) return;
     for (auto _ : state) {
-        auto entries = lists::finance::produce(*publicVar.db, QStringLiteral("Wool"), {}, false, {});
+        auto entries = lists::finance::produce(herd.herd()->connection(), QStringLiteral("Wool"), {}, false, {});
         benchmark::DoNotOptimize(entries);
     }
 }

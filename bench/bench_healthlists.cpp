@@ -22,10 +22,10 @@ constexpr int allTreatments = 5;
 constexpr int allWeighings = 1;
 
 // Animals with weighings and treatments, so each load has rows to show.
-QStringList treatedAnimals()
+QStringList treatedAnimals(db::Connection& connection)
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral(
         "SELECT DISTINCT v.nameId FROM vaccinations v JOIN weights w ON w.nameId = v.nameId LIMIT 200"));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
@@ -83,7 +83,7 @@ void BM_HealthSectionOneAnimal(benchmark::State& state)
     benchherd::MainWindowHerd herd;
     const int page = static_cast<int>(state.range(0));
     if (!openOnPage(state, herd, page)) return;
-    const QStringList animals = treatedAnimals();
+    const QStringList animals = treatedAnimals(herd.herd()->connection());
     if (animals.isEmpty()) {
         state.SkipWithError("the herd has no treated animals");
         return;
@@ -108,13 +108,14 @@ BENCHMARK(BM_HealthSectionOneAnimal)->DenseRange(0, 3)->Unit(benchmark::kMillise
 // The weighings of the whole herd read alone, without the list.
 void BM_WeighingsRead(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd did not open");
         return;
     }
     int rows = 0;
     for (auto _ : state)
-        rows = lists::weights::weighings(*publicVar.db, lists::weights::Filter::All, QString(), QString()).size();
+        rows = lists::weights::weighings(herd->connection(), lists::weights::Filter::All, QString(), QString()).size();
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_WeighingsRead)->Unit(benchmark::kMillisecond);

@@ -69,14 +69,14 @@ bool openCopy(benchherd::MainWindowHerd& herd, benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return false;
     }
-    publicVar.U->customName15 = QStringLiteral("Weight");
+    herd.herd()->user().customName15 = QStringLiteral("Weight");
     return true;
 }
 
-QStringList ids(const QString& sql)
+QStringList ids(db::Connection& connection, const QString& sql)
 {
     QStringList found;
-    db::Statement rows = publicVar.db->prepare(sql);
+    db::Statement rows = connection.prepare(sql);
     while (rows.step() == db::Statement::Step::Row) found << rows.text(0);
     return found;
 }
@@ -99,7 +99,7 @@ void runEdit(benchmark::State& state, const Edit& edit)
     benchherd::MainWindowHerd herd;
     if (!openCopy(herd, state)) return;
     frmTree& window = herd.window();
-    const QStringList rows = ids(QStringLiteral("SELECT id FROM %1 WHERE id % 13 = 0 LIMIT 200").arg(QLatin1String(edit.table)));
+    const QStringList rows = ids(herd.herd()->connection(), QStringLiteral("SELECT id FROM %1 WHERE id % 13 = 0 LIMIT 200").arg(QLatin1String(edit.table)));
     if (rows.isEmpty()) {
         state.SkipWithError("no rows to edit");
         return;
@@ -139,39 +139,41 @@ void BM_EditWeighing(benchmark::State& state)
 BENCHMARK(BM_EditWeighing)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
 
 // Animals that have weighings already, so the latest is looked for among them.
-QStringList weighedAnimals()
+QStringList weighedAnimals(db::Connection& connection)
 {
-    return ids(QStringLiteral("SELECT DISTINCT nameId FROM weights WHERE id % 29 = 0 LIMIT 200"));
+    return ids(connection, QStringLiteral("SELECT DISTINCT nameId FROM weights WHERE id % 29 = 0 LIMIT 200"));
 }
 
 // The weighings the run added go again, their fields with them, untimed;
 // false when the copy could not be put back.
-bool removeAdded(qint64 firstAdded)
+bool removeAdded(db::Connection& connection, qint64 firstAdded)
 {
-    return publicVar.db->exec(QStringLiteral("DELETE FROM weights WHERE id >= ?"), {firstAdded})
-           && publicVar.db->exec(QStringLiteral("UPDATE tree SET customField15 = NULL"));
+    return connection.exec(QStringLiteral("DELETE FROM weights WHERE id >= ?"), {firstAdded})
+           && connection.exec(QStringLiteral("UPDATE tree SET customField15 = NULL"));
 }
 
 void BM_SaveWeighing(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
     if (!openCopy(herd, state)) return;
-    const QStringList animals = weighedAnimals();
+    const QStringList animals = weighedAnimals(herd.herd()->connection());
     qsizetype next = 0;
     qint64 firstAdded = 0;
     for (auto _ : state) {
         const weighings::Weighing weighing{.animalId = animals.at(next++ % animals.size()),
                                            .date = QStringLiteral("2024-03-05"),
                                            .time = QStringLiteral("13:23"),
-                                           .weight = QStringLiteral("412")};
-        const weighings::Outcome outcome = weighings::addWeighing(*publicVar.db, publicVar.settings(), weighing);
+                                           .weight = QStringLiteral("412"),
+                                           .pregnant = false,
+                                           .notes = QString()};
+        const weighings::Outcome outcome = weighings::addWeighing(herd.herd()->connection(), herd.herd()->user(), weighing);
         if (!outcome.written()) {
             state.SkipWithError("the weighing was not stored");
             break;
         }
         if (firstAdded == 0) firstAdded = outcome.id;
     }
-    if (firstAdded != 0 && !removeAdded(firstAdded)) state.SkipWithError("the added weighings stayed");
+    if (firstAdded != 0 && !removeAdded(herd.herd()->connection(), firstAdded)) state.SkipWithError("the added weighings stayed");
 }
 BENCHMARK(BM_SaveWeighing)->Unit(benchmark::kMillisecond);
 
@@ -182,9 +184,9 @@ void BM_SaveWeighingFromWindow(benchmark::State& state)
     benchherd::MainWindowHerd herd;
     if (!openCopy(herd, state)) return;
     frmTree& window = herd.window();
-    const QStringList animals = weighedAnimals();
+    const QStringList animals = weighedAnimals(herd.herd()->connection());
     qsizetype next = 0;
-    const qint64 before = ids(QStringLiteral("SELECT max(id) FROM weights")).value(0).toLongLong();
+    const qint64 before = ids(herd.herd()->connection(), QStringLiteral("SELECT max(id) FROM weights")).value(0).toLongLong();
     for (auto _ : state) {
         state.PauseTiming();
         closeWindow(window, frmAddWeight::windowName);
@@ -195,7 +197,7 @@ void BM_SaveWeighingFromWindow(benchmark::State& state)
         state.ResumeTiming();
         weight->saveClicked();
     }
-    if (!removeAdded(before + 1)) state.SkipWithError("the added weighings stayed");
+    if (!removeAdded(herd.herd()->connection(), before + 1)) state.SkipWithError("the added weighings stayed");
 }
 BENCHMARK(BM_SaveWeighingFromWindow)->Unit(benchmark::kMillisecond);
 

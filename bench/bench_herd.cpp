@@ -14,6 +14,7 @@
 #include "data/animals/animal.h"
 #include "data/lineage/animalsdictionary.h"
 #include "data/herd/connectdata.h"
+#include "data/herd/herd.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
 #include "data/animals/lookups.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-using benchherd::connectHerd;
 using benchherd::herdFile;
 using benchherd::herdSize;
 
@@ -50,13 +50,13 @@ bool waitForLoad(loadAnimalsDictionary& loader, const std::shared_ptr<const Anim
 
 // The dictionary the plain way: the rows in one query, then the title name
 // looked up by id for each row.
-AnimalsDictionary plainDictionaryLoad()
+AnimalsDictionary plainDictionaryLoad(db::Connection& connection)
 {
     AnimalsDictionary dictionary;
-    auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
+    auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
     for (; rs && !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        dictionary.insert({id, dataConnect::getName(*publicVar.db, id, QStringLiteral("titlename"), false),
+        dictionary.insert({id, dataConnect::getName(connection, id, QStringLiteral("titlename"), false),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("motherId"), true)});
     }
@@ -66,8 +66,10 @@ AnimalsDictionary plainDictionaryLoad()
 void BM_Connect(benchmark::State& state)
 {
     herdFile();
+    std::shared_ptr<Herd> herd;
     for (auto _ : state) {
-        if (!connectHerd()) {
+        herd = benchherd::openBenchHerd();
+        if (!herd) {
             state.SkipWithError("the herd file did not connect");
             return;
         }
@@ -114,8 +116,10 @@ void BM_ConnectAndDictionary(benchmark::State& state)
 {
     loadAnimalsDictionary loader;
     std::shared_ptr<const AnimalsDictionary> animals;
+    std::shared_ptr<Herd> herd;
     for (auto _ : state) {
-        if (!connectHerd()) {
+        herd = benchherd::openBenchHerd();
+        if (!herd) {
             state.SkipWithError("the herd file did not connect");
             return;
         }
@@ -132,12 +136,13 @@ BENCHMARK(BM_ConnectAndDictionary)->Unit(benchmark::kMillisecond);
 // background load gives exactly the same dictionary.
 void BM_DictionaryPlainLoad(benchmark::State& state)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
     AnimalsDictionary plain;
-    for (auto _ : state) plain = plainDictionaryLoad();
+    for (auto _ : state) plain = plainDictionaryLoad(herd->connection());
 
     loadAnimalsDictionary loader;
     std::shared_ptr<const AnimalsDictionary> animals;
@@ -160,7 +165,8 @@ std::vector<QString> spreadIds(int count)
 
 void BM_FullAnimalLoad(benchmark::State& state)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
@@ -168,7 +174,7 @@ void BM_FullAnimalLoad(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         Animal animal;
-        animal.setAnimal(*publicVar.db, *publicVar.U, ids[next], true, publicVar.dictPictures.get());
+        animal.setAnimal(herd->connection(), herd->user(), ids[next], true, publicVar.dictPictures.get());
         benchmark::DoNotOptimize(animal.age);
         if (animal.id != ids[next]) {
             state.SkipWithError("an animal did not load");
@@ -181,13 +187,13 @@ BENCHMARK(BM_FullAnimalLoad)->Unit(benchmark::kMillisecond);
 
 void fillSearchList(benchmark::State& state, const lists::SearchRequest& request)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
     lists::SearchListModel model;
-    const Herd herd = publicVar.herd();
-    for (auto _ : state) lists::FillCavySearchNames(herd, model, request);
+    for (auto _ : state) lists::FillCavySearchNames(*herd, model, request);
     if (model.rowCount() == 0) {
         state.SkipWithError("the filter found no animal");
         return;
@@ -228,7 +234,8 @@ namespace {
 // letter, and a text found in few names.
 void BM_SimpleSearchQuery(benchmark::State& state, const char* text)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
@@ -236,7 +243,7 @@ void BM_SimpleSearchQuery(benchmark::State& state, const char* text)
     std::size_t rows = 0;
     for (auto _ : state) {
         search.forget();
-        rows = search.run(*publicVar.db, {QString::fromUtf8(text), false, false, QString()}).size();
+        rows = search.run(herd->connection(), {QString::fromUtf8(text), false, false, QString()}).size();
     }
     state.counters["rows"] = double(rows);
 }
@@ -247,7 +254,8 @@ BENCHMARK_CAPTURE(BM_SimpleSearchQuery, daw, "daw")->Unit(benchmark::kMillisecon
 // A text typed letter by letter: each narrows the search before.
 void BM_SimpleSearchNarrowing(benchmark::State& state)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
@@ -257,9 +265,9 @@ void BM_SimpleSearchNarrowing(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         search.forget();
-        search.run(*publicVar.db, {QString(), false, false, QString()});
+        search.run(herd->connection(), {QString(), false, false, QString()});
         state.ResumeTiming();
-        for (qsizetype i = 1; i < typed.size(); ++i) search.run(*publicVar.db, {typed[i], false, false, QString()});
+        for (qsizetype i = 1; i < typed.size(); ++i) search.run(herd->connection(), {typed[i], false, false, QString()});
     }
 }
 BENCHMARK(BM_SimpleSearchNarrowing)->Unit(benchmark::kMillisecond);

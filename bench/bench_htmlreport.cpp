@@ -23,9 +23,9 @@
 namespace {
 
 // The sire of the most offspring: the longest matings and pedigree lists.
-QString mostProlificSire()
+QString mostProlificSire(db::Connection& connection)
 {
-    db::Statement query = publicVar.db->prepare(QStringLiteral(
+    db::Statement query = connection.prepare(QStringLiteral(
         "SELECT fatherId, COUNT(*) AS n FROM tree WHERE fatherId <> '' GROUP BY fatherId ORDER BY n DESC LIMIT 1"));
     return query.isValid() && query.step() == db::Statement::Step::Row ? query.text(0) : QString();
 }
@@ -52,18 +52,18 @@ void BM_HtmlReportWithEverySection(benchmark::State& state)
     }
     // The herd keeps no web options of its own: they are put in for the run
     // and taken out again.
-    const bool hadOptions = web::loadWebOptions(*publicVar.db).has_value();
-    if (!hadOptions && !web::saveWebOptions(*publicVar.db, publicVar.settings(), everyWebOption()).isEmpty()) {
+    const bool hadOptions = web::loadWebOptions(herd.herd()->connection()).has_value();
+    if (!hadOptions && !web::saveWebOptions(herd.herd()->connection(), herd.herd()->user(), everyWebOption()).isEmpty()) {
         state.SkipWithError("the web options could not be stored");
         return;
     }
-    const QString id = mostProlificSire();
+    const QString id = mostProlificSire(herd.herd()->connection());
     herd.window().SetCurrentAnimal(id);
     QTemporaryDir html;
     qsizetype chars = 0;
     for (auto _ : state) {
         MainWindowReportSource lists(herd.window());
-        const Herd open = publicVar.herd();
+        const Herd open = *herd.herd();
         describe::Render render = describe::Render::onGuiThread(open, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
         web::HtmlReportSources sources{render, lists, open, publicVar.frmPrintIsOpen, publicVar.dictPictures.get()};
         const web::HtmlReportOutcome outcome =
@@ -72,7 +72,7 @@ void BM_HtmlReportWithEverySection(benchmark::State& state)
         chars = QFileInfo(outcome.written).size();
     }
     state.counters["bytes"] = static_cast<double>(chars);
-    if (!hadOptions) static_cast<void>(publicVar.db->exec(QStringLiteral("DELETE FROM web WHERE layoutName = 'default'")));
+    if (!hadOptions) static_cast<void>(herd.herd()->connection().exec(QStringLiteral("DELETE FROM web WHERE layoutName = 'default'")));
 }
 BENCHMARK(BM_HtmlReportWithEverySection)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -73,13 +73,13 @@ void BM_ImportThousandWithAncestors(benchmark::State& state)
         state.SkipWithError("the source did not open");
         return;
     }
-    db::Statement highest = publicVar.db->prepare(QStringLiteral("SELECT max(id) FROM tree"));
+    db::Statement highest = herd.herd()->connection().prepare(QStringLiteral("SELECT max(id) FROM tree"));
     const qint64 before = highest.step() == db::Statement::Step::Row ? highest.integer(0) : 0;
     highest = {};
 
     int added = 0;
     for (auto _ : state) {
-        exchange::DatabaseImport import(*publicVar.db, publicVar.settings(), source, programSettings::databaseKey(), *records, {});
+        exchange::DatabaseImport import(herd.herd()->connection(), herd.herd()->user(), source, programSettings::databaseKey(), *records, {});
         if (!import.start()) {
             state.SkipWithError(qPrintable(import.outcome().error));
             return;
@@ -93,7 +93,7 @@ void BM_ImportThousandWithAncestors(benchmark::State& state)
         }
         added = outcome.added.count(QStringLiteral("tree")) ? outcome.added.at(QStringLiteral("tree")) : 0;
         state.PauseTiming();
-        if (!publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id > ?"), {before}))
+        if (!herd.herd()->connection().exec(QStringLiteral("DELETE FROM tree WHERE id > ?"), {before}))
             state.SkipWithError("the imported animals stay");
         state.ResumeTiming();
     }
@@ -106,9 +106,9 @@ BENCHMARK(BM_ImportThousandWithAncestors)->Unit(benchmark::kMillisecond)->Iterat
 const char* const historyTables[] = {"tree",   "breeding", "weights",     "vaccinations", "journal",  "soldStock",
                                      "shows",  "pictures", "expenditure", "print",        "contacts"};
 
-qint64 highestId(const char* table)
+qint64 highestId(db::Connection& connection, const char* table)
 {
-    db::Statement highest = publicVar.db->prepare(QStringLiteral("SELECT coalesce(max(id), 0) FROM %1").arg(QLatin1String(table)));
+    db::Statement highest = connection.prepare(QStringLiteral("SELECT coalesce(max(id), 0) FROM %1").arg(QLatin1String(table)));
     return highest.step() == db::Statement::Step::Row ? highest.integer(0) : 0;
 }
 
@@ -126,14 +126,14 @@ void BM_ImportThousandWithEveryTable(benchmark::State& state)
         return;
     }
     std::vector<qint64> before;
-    for (const char* table : historyTables) before.push_back(highestId(table));
+    for (const char* table : historyTables) before.push_back(highestId(herd.herd()->connection(), table));
 
     exchange::ImportOptions options;
     options.choices.ticked.fill(true);
     options.keepSold = true;
     std::map<QString, int> added;
     for (auto _ : state) {
-        exchange::DatabaseImport import(*publicVar.db, publicVar.settings(), source, programSettings::databaseKey(), *records, options);
+        exchange::DatabaseImport import(herd.herd()->connection(), herd.herd()->user(), source, programSettings::databaseKey(), *records, options);
         if (!import.start()) {
             state.SkipWithError(qPrintable(import.outcome().error));
             return;
@@ -148,7 +148,7 @@ void BM_ImportThousandWithEveryTable(benchmark::State& state)
         added = outcome.added;
         state.PauseTiming();
         for (size_t t = 0; t < std::size(historyTables); ++t)
-            if (!publicVar.db->exec(QStringLiteral("DELETE FROM %1 WHERE id > ?").arg(QLatin1String(historyTables[t])),
+            if (!herd.herd()->connection().exec(QStringLiteral("DELETE FROM %1 WHERE id > ?").arg(QLatin1String(historyTables[t])),
                                     {before[t]}))
                 state.SkipWithError("the imported rows stay");
         state.ResumeTiming();

@@ -46,7 +46,8 @@ void BM_IntegrityCheck(benchmark::State& state)
     publicVar.VelmoranFolder = dataFolder.path();
     publicVar.backupFolder = dataFolder.filePath(QStringLiteral("Backups"));
     publicVar.DataPath = herdFile();
-    if (!benchherd::connectFile(herdFile())) {
+    const std::shared_ptr<Herd> herd = benchherd::openHerd(herdFile());
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
@@ -59,7 +60,7 @@ void BM_IntegrityCheck(benchmark::State& state)
     int records = 0;
     qsizetype reportSize = 0;
     for (auto _ : state) {
-        integrity::CheckRun run(publicVar.herd(), hooks);
+        integrity::CheckRun run(*herd, hooks);
         QEventLoop loop;
         QObject::connect(&run, &integrity::CheckRun::finished, &loop, &QEventLoop::quit);
         run.start();
@@ -82,7 +83,8 @@ BENCHMARK(BM_IntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
 // all animals in memory.
 void BM_IntegrityReadTree(benchmark::State& state)
 {
-    if (!benchherd::connectFile(herdFile())) {
+    const std::shared_ptr<Herd> herd = benchherd::openHerd(herdFile());
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
@@ -90,7 +92,7 @@ void BM_IntegrityReadTree(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         integrity::TreeIndex index;
-        if (!index.load(*publicVar.db, words, QDateTime::currentDateTime()) || index.size() != std::size_t(herdSize())) {
+        if (!index.load(herd->connection(), words, QDateTime::currentDateTime()) || index.size() != std::size_t(herdSize())) {
             state.SkipWithError("the tree did not load");
             return;
         }
@@ -102,14 +104,15 @@ BENCHMARK(BM_IntegrityReadTree)->Unit(benchmark::kMillisecond);
 
 void BM_IntegrityCheckRecords(benchmark::State& state)
 {
-    if (!benchherd::connectFile(herdFile())) {
+    const std::shared_ptr<Herd> herd = benchherd::openHerd(herdFile());
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
     const integrity::ParentWords words{true, QStringLiteral("Sire"), QStringLiteral("Dam")};
     const QDateTime now = QDateTime::currentDateTime();
     integrity::TreeIndex index;
-    if (!index.load(*publicVar.db, words, now)) {
+    if (!index.load(herd->connection(), words, now)) {
         state.SkipWithError("the tree did not load");
         return;
     }
@@ -126,12 +129,13 @@ BENCHMARK(BM_IntegrityCheckRecords)->Unit(benchmark::kMillisecond);
 // only.
 void BM_IntegrityBarePass(benchmark::State& state)
 {
-    if (!benchherd::connectFile(herdFile())) {
+    const std::shared_ptr<Herd> herd = benchherd::openHerd(herdFile());
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto pass = [](const char* sql) {
-        db::Statement query = publicVar.db->prepare(QString::fromLatin1(sql));
+    const auto pass = [&herd](const char* sql) {
+        db::Statement query = herd->connection().prepare(QString::fromLatin1(sql));
         qint64 rows = 0;
         while (query.step() == db::Statement::Step::Row) ++rows;
         return rows;

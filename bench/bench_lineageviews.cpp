@@ -51,11 +51,12 @@ std::vector<QString> lateAnimals(const PedigreeGraph& graph, int count)
 
 void BM_AncestorsLoad(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 500);
+    const auto animals = lateAnimals(*herd->pedigree().current(), 500);
     if (animals.empty()) {
         state.SkipWithError("no animal with two generations recorded");
         return;
@@ -64,7 +65,7 @@ void BM_AncestorsLoad(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         const QString& id = animals[next++ % animals.size()];
-        model.load(publicVar.db, id, id, HerdCaches::of(*publicVar.db).pedigree().current(), publicVar.U);
+        model.load(herd->sharedConnection(), id, id, herd->pedigree().current(), herd->sharedUser());
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -73,11 +74,12 @@ BENCHMARK(BM_AncestorsLoad)->Unit(benchmark::kMillisecond);
 // One opening of the father's row (row 0 after a load); the load is not timed.
 void BM_AncestorsExpand(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 500);
+    const auto animals = lateAnimals(*herd->pedigree().current(), 500);
     if (animals.empty()) {
         state.SkipWithError("no animal with two generations recorded");
         return;
@@ -88,7 +90,7 @@ void BM_AncestorsExpand(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString& id = animals[next++ % animals.size()];
-        model.load(publicVar.db, id, id, HerdCaches::of(*publicVar.db).pedigree().current(), publicVar.U);
+        model.load(herd->sharedConnection(), id, id, herd->pedigree().current(), herd->sharedUser());
         const int before = model.rowCount();
         state.ResumeTiming();
         model.expand(0);
@@ -135,11 +137,14 @@ constexpr int flaggedField = 8;
 
 void BM_DescendantsTreeRebuild(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto [sire, children] = mostProlificSire(*HerdCaches::of(*publicVar.db).pedigree().current());
+    // The descendants tree reads the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd);
+    const auto [sire, children] = mostProlificSire(*herd->pedigree().current());
     const auto previous = publicVar.A;
     publicVar.A = std::make_shared<Animal>();
     publicVar.A->id = sire;
@@ -154,7 +159,7 @@ void BM_DescendantsTreeRebuild(benchmark::State& state)
     view.cboDescendantsFlag->setCurrentIndex(flaggedField); // switches to "Name"
     view.cboDescendantsOptions->setCurrentIndex(static_cast<int>(state.range(1)));
 
-    const quint64 loadsBefore = HerdCaches::of(*publicVar.db).pedigree().loadCount();
+    const quint64 loadsBefore = herd->pedigree().loadCount();
     for (auto _ : state) {
         view.LoadDescendants();
         // The list lays the rows out and paints them, as the shown page does.
@@ -166,7 +171,7 @@ void BM_DescendantsTreeRebuild(benchmark::State& state)
     state.counters["children"] = children;
     state.counters["rows"] = rows;
     state.counters["opened"] = opened;
-    state.counters["graph_loads"] = double(HerdCaches::of(*publicVar.db).pedigree().loadCount() - loadsBefore) / double(state.iterations());
+    state.counters["graph_loads"] = double(herd->pedigree().loadCount() - loadsBefore) / double(state.iterations());
     publicVar.A = previous;
 }
 // Options 0 to 6: "Date Of Birth", "Name", "COI", "Date Of Birth + COI",
@@ -178,15 +183,16 @@ BENCHMARK(BM_DescendantsTreeRebuild)
 // What the rebuild reads of the sire's children in one call, alone.
 void BM_DescendantsTreeChildFacts(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    const auto graph = herd->pedigree().current();
     const int sire = graph->indexOf(mostProlificSire(*graph).first);
     QStringList ids;
     for (const int child : graph->children(sire)) ids << graph->id(child);
-    for (auto _ : state) benchmark::DoNotOptimize(lineage::readFacts(*publicVar.db, ids, flaggedField));
+    for (auto _ : state) benchmark::DoNotOptimize(lineage::readFacts(herd->connection(), ids, flaggedField));
     state.counters["ids"] = ids.size();
 }
 BENCHMARK(BM_DescendantsTreeChildFacts)->Unit(benchmark::kMillisecond);

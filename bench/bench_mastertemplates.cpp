@@ -13,9 +13,16 @@ namespace {
 
 using certificate::MasterTemplate;
 
+// The bench herd, open for the whole run; null when it did not open.
+const std::shared_ptr<Herd>& openHerd()
+{
+    static const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    return herd;
+}
+
 const QString& herdAnimal()
 {
-    static const QString id = benchherd::connectHerd() ? certificatepages::fullyPedigreedAnimal() : QString();
+    static const QString id = openHerd() ? certificatepages::fullyPedigreedAnimal(*openHerd()) : QString();
     return id;
 }
 
@@ -27,7 +34,7 @@ void BM_MasterTemplatePreview(benchmark::State& state)
     }
     const auto master = static_cast<MasterTemplate>(state.range(0));
     const certificate::Certificate page =
-        certificatepages::pageFor(certificate::masterTemplateValues(master), herdAnimal());
+        certificatepages::pageFor(openHerd(), certificate::masterTemplateValues(master), herdAnimal());
     state.SetLabel(certificate::MasterTemplateNames().name(master).toStdString());
     certificate::renderPreview(page); // pictures and fonts read once before timing
     for (auto _ : state) {

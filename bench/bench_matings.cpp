@@ -38,9 +38,9 @@ public:
 };
 
 // A sire and a dam of the middle generations.
-std::pair<QString, QString> parentsOfAMiddleAnimal()
+std::pair<QString, QString> parentsOfAMiddleAnimal(const Herd& herd)
 {
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    const auto graph = herd.pedigree().current();
     for (int node = graph->size() / 2; node < graph->size(); ++node) {
         if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0)
             return {graph->id(graph->sire(node)), graph->id(graph->dam(node))};
@@ -58,10 +58,10 @@ void BM_MakeLitterOfTwelve(benchmark::State& state)
     }
     // The user picks the parents long after the file opened: the loads and
     // the copy for undo that the opening starts have ended by then.
-    while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning()))
+    while (herd.herd()->animals().isRunning())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     undoData::waitForFinished();
-    const auto [sire, dam] = parentsOfAMiddleAnimal();
+    const auto [sire, dam] = parentsOfAMiddleAnimal(*herd.herd());
     if (sire.isEmpty()) {
         state.SkipWithError("the herd has no parents");
         return;

@@ -31,10 +31,10 @@ struct Selected {
 };
 
 // A thousand named animals from the middle of the file.
-Selected middleAnimals()
+Selected middleAnimals(db::Connection& connection)
 {
     Selected selected;
-    db::Statement s = publicVar.db->prepare(QStringLiteral(
+    db::Statement s = connection.prepare(QStringLiteral(
         "SELECT id, prefix, name FROM tree WHERE name <> '' ORDER BY id LIMIT ? OFFSET ?"));
     if (!s.isValid() || !s.bind(1, selectedAnimals) || !s.bind(2, benchherd::herdSize() / 2)) return selected;
     while (s.step() == db::Statement::Step::Row) {
@@ -48,7 +48,7 @@ Selected middleAnimals()
 void BM_MultiEditColourAndCustomFields(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(true, QStringLiteral("multiedit.qbx"));
-    const Selected selected = herd.isOpen() ? middleAnimals() : Selected{};
+    const Selected selected = herd.isOpen() ? middleAnimals(herd.herd()->connection()) : Selected{};
     if (selected.ids.size() != selectedAnimals) {
         state.SkipWithError("the herd did not open");
         return;
@@ -59,7 +59,7 @@ void BM_MultiEditColourAndCustomFields(benchmark::State& state)
     int run = 0;
     for (auto _ : state) {
         entries.colour = QStringLiteral("Colour %1").arg(++run);
-        if (!multiEdit::saveSelected(*publicVar.db, *publicVar.U, {publicVar.dictPictures, publicVar.documentFolder}, entries, selected.ids)) state.SkipWithError("the save failed");
+        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, publicVar.documentFolder}, entries, selected.ids)) state.SkipWithError("the save failed");
     }
     state.counters["animals"] = selectedAnimals;
 }
@@ -68,12 +68,12 @@ BENCHMARK(BM_MultiEditColourAndCustomFields)->Unit(benchmark::kMillisecond)->Ite
 void BM_MultiEditPrefixMovesPictures(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(true, QStringLiteral("multiedit-prefix.qbx"));
-    const Selected selected = herd.isOpen() ? middleAnimals() : Selected{};
+    const Selected selected = herd.isOpen() ? middleAnimals(herd.herd()->connection()) : Selected{};
     if (selected.ids.size() != selectedAnimals) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    publicVar.U->storePhotos = QStringLiteral("False");
+    herd.herd()->user().storePhotos = QStringLiteral("False");
     const QDir pictures(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Pictures")));
     publicVar.documentFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Docfiles"));
     QDir().mkpath(pictures.path());
@@ -91,7 +91,7 @@ void BM_MultiEditPrefixMovesPictures(benchmark::State& state)
     for (auto _ : state) {
         // Each run gives every animal another prefix, so every file moves.
         entries.prefix = QStringLiteral("Bench%1").arg(++run);
-        if (!multiEdit::saveSelected(*publicVar.db, *publicVar.U, {publicVar.dictPictures, publicVar.documentFolder}, entries, selected.ids)) state.SkipWithError("the save failed");
+        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, publicVar.documentFolder}, entries, selected.ids)) state.SkipWithError("the save failed");
     }
     // Animals of the same prefix and name share their files: nine per base.
     const QStringList moved = pictures.entryList({QStringLiteral("Bench%1_*").arg(run)}, QDir::Files);

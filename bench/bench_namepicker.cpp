@@ -22,15 +22,18 @@
 
 namespace {
 
-// The herd open as the program's database, its graph loaded, and a host
+// The herd open, its graph loaded, and a host
 // window with a chooser's two fields.
 class PickerHerd {
 public:
-    PickerHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
+    PickerHerd()
+        : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>())),
+          herd_(benchherd::openBenchHerd()),
+          programState_(herd_)
     {
-        open_ = benchherd::connectHerd();
+        open_ = herd_ != nullptr;
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
-        if (open_) open_ = HerdCaches::of(*publicVar.db).pedigree().current()->size() >= benchherd::herdSize();
+        if (open_) open_ = herd_->pedigree().current()->size() >= benchherd::herdSize();
         host_.resize(400, 100);
         host_.show();
     }
@@ -67,6 +70,9 @@ public:
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
+    std::shared_ptr<Herd> herd_;
+    // The name picker reads the open file from the program-wide state still.
+    benchherd::ProgramState programState_;
     bool open_ = false;
     QWidget host_;
     QLineEdit name_{&host_};

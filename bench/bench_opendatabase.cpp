@@ -46,14 +46,18 @@ void BM_OpenHerdInWindow(benchmark::State& state)
         state.PauseTiming();
         // A write between the openings, so that each takes a new undo copy,
         // as a day's first opening does.
-        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
-        publicVar.db->exec(QStringLiteral("UPDATE settings SET Breeder = Breeder"));
+        const std::shared_ptr<Herd> open = window->openHerd();
+        open->animals().cancel();
+        if (!open->connection().exec(QStringLiteral("UPDATE settings SET Breeder = Breeder"))) {
+            state.SkipWithError("the herd could not be written between the openings");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["animals"] = benchherd::herdSize();
 
     undoData::waitForFinished();
-    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+    if (const std::shared_ptr<Herd> open = window->openHerd()) open->animals().cancel();
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     messages::setHandler(std::move(previous));

@@ -26,7 +26,6 @@
 
 namespace {
 
-using benchherd::connectHerd;
 
 // Matings of animals of the last generations, spread over the herd.
 std::vector<std::pair<int, int>> lateMatings(const PedigreeGraph& graph, int count)
@@ -43,21 +42,22 @@ std::vector<std::pair<int, int>> lateMatings(const PedigreeGraph& graph, int cou
 
 void BM_PedigreeGraphLoad(benchmark::State& state)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
     std::shared_ptr<const PedigreeGraph> graph;
-    for (auto _ : state) graph = PedigreeGraph::load(*publicVar.db);
+    for (auto _ : state) graph = PedigreeGraph::load(herd->connection());
     state.counters["animals"] = double(graph->size());
     state.counters["cut_links"] = double(graph->cutLinks().size());
     // The floor: the load's own statement stepped through, its values read
     // and nothing kept; beside it the statement it falls back on, which
     // reads the parent columns from their own indexes.
-    const auto bare = [](const char* sql, int parents) {
+    const auto bare = [&herd](const char* sql, int parents) {
         QElapsedTimer timer;
         timer.start();
-        db::Statement pass = publicVar.db->prepare(QString::fromLatin1(sql));
+        db::Statement pass = herd->connection().prepare(QString::fromLatin1(sql));
         qint64 sum = 0;
         while (pass.step() == db::Statement::Step::Row) {
             sum += pass.integer(0);
@@ -75,22 +75,24 @@ BENCHMARK(BM_PedigreeGraphLoad)->Unit(benchmark::kMillisecond);
 // What a caller pays when the graph is current: the staleness checks only.
 void BM_PedigreeGraphCurrent(benchmark::State& state)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    HerdCaches::of(*publicVar.db).pedigree().current();
-    for (auto _ : state) benchmark::DoNotOptimize(HerdCaches::of(*publicVar.db).pedigree().current());
+    herd->pedigree().current();
+    for (auto _ : state) benchmark::DoNotOptimize(herd->pedigree().current());
 }
 BENCHMARK(BM_PedigreeGraphCurrent)->Unit(benchmark::kMicrosecond);
 
 void BM_PedigreeComputeAll(benchmark::State& state)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    const auto graph = herd->pedigree().current();
     double inbred = 0;
     for (auto _ : state) {
         pedigree::ExactInbreeding exact(graph);
@@ -107,12 +109,13 @@ BENCHMARK(BM_PedigreeComputeAll)->Unit(benchmark::kMillisecond);
 // before (arg 1). Each mating is one not asked before.
 void BM_PedigreeTestMating(benchmark::State& state)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
     const bool warm = state.range(0) == 1;
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    const auto graph = herd->pedigree().current();
     const auto matings = lateMatings(*graph, 4000);
     auto exact = std::make_unique<pedigree::ExactInbreeding>(graph);
     if (warm) exact->computeAll();
@@ -137,11 +140,12 @@ BENCHMARK(BM_PedigreeTestMating)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The calculator's listing of a recorded animal over ten generations.
 void BM_PedigreePathListing(benchmark::State& state)
 {
-    if (!connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    const auto graph = herd->pedigree().current();
     const auto matings = lateMatings(*graph, 50);
     inbreedingold engine;
     std::size_t next = 0;
@@ -149,7 +153,7 @@ void BM_PedigreePathListing(benchmark::State& state)
     for (auto _ : state) {
         const QString id = graph->id(matings[next].first);
         next = (next + 1) % matings.size();
-        engine.findCoefficient(*publicVar.db, id, QString(), QString(), 10, true);
+        engine.findCoefficient(herd->connection(), id, QString(), QString(), 10, true);
         rows += double(engine.pathRows().size());
     }
     state.counters["rows_per_listing"] = rows / double(state.iterations());
@@ -169,25 +173,26 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
         return;
     }
     publicVar.DataPath = copy;
-    if (!benchherd::connectFile(copy)) {
+    const std::shared_ptr<Herd> herd = benchherd::openHerd(copy);
+    if (!herd) {
         state.SkipWithError("the copy did not connect");
         return;
     }
     inbreedingold engine;
-    CoiRunResult result = engine.CalculateAllCOI(*publicVar.db, false);
+    CoiRunResult result = engine.CalculateAllCOI(herd->connection(), false);
     double computeMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!repeated && !publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = NULL")))
+        if (!repeated && !herd->connection().exec(QStringLiteral("UPDATE tree SET coi = NULL")))
             state.SkipWithError("the stored values could not be emptied");
         // What the run meets after a parent was edited.
-        HerdCaches::of(*publicVar.db).pedigree().invalidate();
+        herd->pedigree().invalidate();
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        kinship::engine(*publicVar.db)->computeAll();
+        kinship::engine(herd->connection())->computeAll();
         computeMs += double(timer.nsecsElapsed()) / 1e6;
-        result = engine.CalculateAllCOI(*publicVar.db, false);
+        result = engine.CalculateAllCOI(herd->connection(), false);
     }
     if (result.end != CoiRunResult::End::Completed || result.computed != benchherd::herdSize()) {
         state.SkipWithError("the run did not write every record");
@@ -195,7 +200,7 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
     }
     state.counters["load_and_compute_ms"] = computeMs / double(state.iterations());
     state.counters["inbred"] = double(result.found);
-    benchherd::closeFile();
+    benchherd::closeHerd(*herd);
 }
 BENCHMARK(BM_PedigreeUpdateAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -227,36 +232,40 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
     double runMs = 0;
     for (auto _ : state) {
         publicVar.DataPath = bare;
-        if (!benchherd::connectFile(bare)) {
+        const std::shared_ptr<Herd> bareHerd = benchherd::openHerd(bare);
+        if (!bareHerd) {
             state.SkipWithError("the copy did not connect");
             return;
         }
-        for (const QString& index : treeIndexes(*publicVar.db)) {
+        db::Connection& bareFile = bareHerd->connection();
+        for (const QString& index : treeIndexes(bareFile)) {
             if (index == QLatin1String("tree_fatherId") || index == QLatin1String("tree_motherId")) continue;
-            if (!publicVar.db->exec(QStringLiteral("DROP INDEX ") + index)) state.SkipWithError("an index stayed");
+            if (!bareFile.exec(QStringLiteral("DROP INDEX ") + index)) state.SkipWithError("an index stayed");
         }
-        if (treeIndexes(*publicVar.db) != QStringList{QStringLiteral("tree_fatherId"), QStringLiteral("tree_motherId")})
+        if (treeIndexes(bareFile) != QStringList{QStringLiteral("tree_fatherId"), QStringLiteral("tree_motherId")})
             state.SkipWithError("the bare copy keeps other indexes than the parents'");
         QElapsedTimer timer;
         timer.start();
-        if (!publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = '0.25'"))) state.SkipWithError("the update failed");
+        if (!bareFile.exec(QStringLiteral("UPDATE tree SET coi = '0.25'"))) state.SkipWithError("the update failed");
         bareMs += double(timer.nsecsElapsed()) / 1e6;
-        benchherd::closeFile();
+        benchherd::closeHerd(*bareHerd);
 
         publicVar.DataPath = run;
-        if (!benchherd::connectFile(run) || !publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = NULL"))) {
+        const std::shared_ptr<Herd> runHerd = benchherd::openHerd(run);
+        if (!runHerd || !runHerd->connection().exec(QStringLiteral("UPDATE tree SET coi = NULL"))) {
             state.SkipWithError("the copy did not connect");
             return;
         }
-        if (treeIndexes(*publicVar.db).size() <= 2 || !treeIndexes(*publicVar.db).contains(QStringLiteral("tree_coi")))
+        db::Connection& runFile = runHerd->connection();
+        if (treeIndexes(runFile).size() <= 2 || !treeIndexes(runFile).contains(QStringLiteral("tree_coi")))
             state.SkipWithError("the run's copy lacks the program's indexes");
-        HerdCaches::of(*publicVar.db).pedigree().invalidate();
+        runHerd->pedigree().invalidate();
         inbreedingold engine;
         timer.restart();
-        kinship::engine(*publicVar.db)->computeAll();
-        const CoiRunResult result = engine.CalculateAllCOI(*publicVar.db, false);
+        kinship::engine(runFile)->computeAll();
+        const CoiRunResult result = engine.CalculateAllCOI(runFile, false);
         runMs += double(timer.nsecsElapsed()) / 1e6;
-        benchherd::closeFile();
+        benchherd::closeHerd(*runHerd);
         if (result.end != CoiRunResult::End::Completed) state.SkipWithError("the run did not complete");
     }
     const double iterations = double(state.iterations());

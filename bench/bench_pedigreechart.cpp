@@ -51,18 +51,19 @@ int shownBoxes(const charts::ChartModel& chart)
 // Views: 0 "Common Ancestors", 1 "Common Ancestor trees", 4 "Details (on mouse-over)".
 void BM_PedigreeChartFill(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 500);
+    const auto animals = lateAnimals(*herd->pedigree().current(), 500);
     charts::ChartModel chart(chartItems(state.range(1)));
     charts::FillOptions options;
     options.view = static_cast<int>(state.range(0));
     std::size_t next = 0;
     double shown = 0;
     for (auto _ : state) {
-        charts::processTree(chart, *publicVar.db, animals[next++ % animals.size()], options);
+        charts::processTree(chart, herd->connection(), animals[next++ % animals.size()], options);
         shown += shownBoxes(chart);
     }
     state.counters["boxes_shown"] = shown / double(state.iterations());
@@ -72,14 +73,15 @@ BENCHMARK(BM_PedigreeChartFill)->ArgsProduct({{0, 1, 4}, {5, 6}})->Unit(benchmar
 // One paint of a filled chart at the Tree page's size.
 void BM_PedigreeChartPaint(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    const auto animals = lateAnimals(*HerdCaches::of(*publicVar.db).pedigree().current(), 1);
+    const auto animals = lateAnimals(*herd->pedigree().current(), 1);
     charts::ChartModel chart(chartItems(state.range(0)));
     chart.setFontSize(11);
-    charts::processTree(chart, *publicVar.db, animals.front(), {});
+    charts::processTree(chart, herd->connection(), animals.front(), {});
     QImage canvas(1221, 1116, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         canvas.fill(Qt::white);

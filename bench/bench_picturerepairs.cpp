@@ -67,7 +67,7 @@ void BM_OpenHerdStoredAtVersion80000(benchmark::State& state)
     benchherd::MainWindowHerd herd;
     for (auto _ : state) {
         state.PauseTiming();
-        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+        if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
         const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Old.qbx"));
         QFile::remove(copy);
         bool ready = QFile::copy(benchherd::herdFile(), copy);
@@ -88,7 +88,7 @@ void BM_OpenHerdStoredAtVersion80000(benchmark::State& state)
     }
     state.counters["animals"] = benchherd::herdSize();
     undoData::waitForFinished();
-    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+    if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
 }
 BENCHMARK(BM_OpenHerdStoredAtVersion80000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -107,13 +107,13 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
     int written = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+        if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
         if (!herd.openCopy("pictures.qbx")) return state.SkipWithError("the herd did not open");
         const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-        db::Connection& c = *publicVar.db;
+        db::Connection& c = herd.herd()->connection();
         bool seeded = c.begin();
         db::Statement ids = c.prepare(QStringLiteral("SELECT id FROM tree ORDER BY id LIMIT %1").arg(storedPictures));
         QStringList animals;
@@ -127,6 +127,7 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
         state.ResumeTiming();
         repair::Outcome outcome;
         passes::Options options;
+        options.herd = herd.herd();
         options.compact = [&compactMs](db::Connection& connection) {
             QElapsedTimer compacting;
             compacting.start();
@@ -145,7 +146,7 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
     state.counters["compact_ms"] = static_cast<double>(compactMs);
     state.counters["longest_gap_ms"] = static_cast<double>(longest);
     undoData::waitForFinished();
-    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+    if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
 }
 BENCHMARK(BM_CopyAllDatabasePicturesToFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -156,7 +157,7 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
     int renamed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+        if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
         // Every animal gets a prefix, and one old picture file without it.
         if (!herd.openCopy("prefixes.qbx", QStringLiteral("UPDATE tree SET prefix = 'Kel'")))
             return state.SkipWithError("the herd did not open");
@@ -164,7 +165,7 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         // 50,000 files over the herd's names: slots and captions apart.
-        db::Statement names = publicVar.db->prepare(QStringLiteral("SELECT DISTINCT name FROM tree"));
+        db::Statement names = herd.herd()->connection().prepare(QStringLiteral("SELECT DISTINCT name FROM tree"));
         QStringList distinct;
         while (names.step() == db::Statement::Step::Row) distinct << names.text(0);
         int files = 0;
@@ -178,9 +179,11 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
         state.counters["files"] = files;
         state.ResumeTiming();
         repair::Outcome outcome;
+        passes::Options options;
+        options.herd = herd.herd();
         longest = std::max(longest, runMeasuringGaps(
-                                        [](QObject* owner, passes::Done done) {
-                                            passes::addPrefixes(owner, {}, std::move(done));
+                                        [&options](QObject* owner, passes::Done done) {
+                                            passes::addPrefixes(owner, options, std::move(done));
                                         },
                                         outcome));
         if (outcome.failed()) return state.SkipWithError(outcome.error.toStdString().c_str());
@@ -189,7 +192,7 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
     state.counters["renamed"] = renamed;
     state.counters["longest_gap_ms"] = static_cast<double>(longest);
     undoData::waitForFinished();
-    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+    if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
 }
 BENCHMARK(BM_AddPrefixesToPictureNames)->Unit(benchmark::kMillisecond)->Iterations(1);
 

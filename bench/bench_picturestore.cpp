@@ -97,14 +97,14 @@ BENCHMARK(BM_PictureCaptionRename)->Unit(benchmark::kMillisecond);
 
 // One animal of the herd with nine real photos (800 x 600 JPEG) among the
 // 36,000 files; it becomes the current animal.
-std::shared_ptr<Animal> herdAnimalWithPhotos()
+std::shared_ptr<Animal> herdAnimalWithPhotos(const Herd* herd)
 {
-    if (!pictureFolder().ok() || !benchherd::connectHerd()) return nullptr;
+    if (!pictureFolder().ok() || !herd) return nullptr;
     const QString id = dataConnect::GetFieldString(
-        dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM tree WHERE name <> '' ORDER BY id LIMIT 1")).get(),
+        dataConnect::GetRecordset(herd->connection(), QStringLiteral("SELECT id FROM tree WHERE name <> '' ORDER BY id LIMIT 1")).get(),
         QStringLiteral("id"), true);
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
+    animal->setAnimal(herd->connection(), herd->user(), id, true, publicVar.dictPictures.get());
     QImage photo(800, 600, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     const QString base = displayGraphics::pictureFileBase(animal->prefix, animal->name);
@@ -113,16 +113,19 @@ std::shared_ptr<Animal> herdAnimalWithPhotos()
         if (!photo.save(file, "JPG")) return nullptr;
     }
     publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-    animal->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
+    animal->refreshPictures(herd->connection(), publicVar.dictPictures.get());
     publicVar.A = animal;
     return animal;
 }
 
 void BM_PicturePanelLoad(benchmark::State& state)
 {
-    const std::shared_ptr<Animal> animal = herdAnimalWithPhotos();
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    // The picture panel reads the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd);
+    const std::shared_ptr<Animal> animal = herdAnimalWithPhotos(herd.get());
     if (!animal) return state.SkipWithError("herd animal with photos not made");
-    publicVar.U->storePhotos = QStringLiteral("False");
+    herd->user().storePhotos = QStringLiteral("False");
     pictureChooser panel;
     panel.resize(460, 480);
     for (auto _ : state) {
@@ -137,9 +140,10 @@ BENCHMARK(BM_PicturePanelLoad)->Name("BM_PicturePanelLoad/cached")->Unit(benchma
 
 void BM_PictureSwapTwoSlots(benchmark::State& state)
 {
-    const std::shared_ptr<Animal> animal = herdAnimalWithPhotos();
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    const std::shared_ptr<Animal> animal = herdAnimalWithPhotos(herd.get());
     if (!animal) return state.SkipWithError("herd animal with photos not made");
-    const pictureSwap::Store store{*publicVar.db, *publicVar.U, displayGraphics::imageFolder(publicVar.VelmoranFolder),
+    const pictureSwap::Store store{herd->connection(), herd->user(), displayGraphics::imageFolder(publicVar.VelmoranFolder),
                                    publicVar.dictPictures};
     for (auto _ : state) {
         if (pictureSwap::swapRows(store, *animal, 2, 5) != pictureSwap::Outcome::Swapped)

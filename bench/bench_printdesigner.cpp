@@ -21,9 +21,9 @@
 namespace {
 
 // A young animal of the herd with its parents recorded: a full pedigree.
-QString pedigreedAnimal()
+QString pedigreedAnimal(const Herd& herd)
 {
-    const PedigreeGraph& graph = *HerdCaches::of(*publicVar.db).pedigree().current();
+    const PedigreeGraph& graph = *herd.pedigree().current();
     for (int node = graph.size() - 1; node >= 0; --node)
         if (graph.hasRow(node) && graph.sire(node) >= 0 && graph.dam(node) >= 0) return graph.id(node);
     return {};
@@ -34,11 +34,15 @@ class DesignerHerd {
 public:
     DesignerHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        ok_ = benchherd::connectHerd();
-        if (!ok_) return;
+        // The data folder first: the herd's folders are the program's at its opening.
         publicVar.VelmoranFolder = folder_.path();
+        herd_ = benchherd::openBenchHerd();
+        ok_ = herd_ != nullptr;
+        if (!ok_) return;
+        // The designer's pedigree and logo read the open file from the program-wide state still.
+        programState_ = std::make_unique<benchherd::ProgramState>(herd_);
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, pedigreedAnimal(), true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(herd_->connection(), herd_->user(), pedigreedAnimal(*herd_), true, publicVar.dictPictures.get());
     }
     ~DesignerHerd()
     {
@@ -52,7 +56,7 @@ public:
     frmPrint* open()
     {
         publicVar.frmPrintIsOpen = true;
-        frmPrint* designer = designer::frmPrint(std::make_shared<Herd>(publicVar.herd()));
+        frmPrint* designer = designer::frmPrint(herd_);
         designer->flushPreview();
         return designer;
     }
@@ -65,6 +69,8 @@ public:
 private:
     std::unique_ptr<messages::Handler> previous_;
     QTemporaryDir folder_;
+    std::shared_ptr<Herd> herd_;
+    std::unique_ptr<benchherd::ProgramState> programState_;
     bool ok_ = false;
 };
 

@@ -66,7 +66,7 @@ void BM_DoneOnTreatments(benchmark::State& state)
     }
     frmTree& window = herd.window();
     std::vector<QStringList> rows;
-    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM vaccinations LIMIT %1").arg(treatments));
+    const auto rs = dataConnect::GetRecordset(herd.herd()->connection(), QStringLiteral("SELECT id FROM vaccinations LIMIT %1").arg(treatments));
     for (; rs && !rs->eof(); rs->moveNext())
         rows.push_back({dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true)});
     if (rows.size() < static_cast<size_t>(treatments)) {

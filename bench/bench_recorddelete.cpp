@@ -75,24 +75,24 @@ void BM_DeleteSelectedJournalRows(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    publicVar.U->autoSave = state.range(0) ? QStringLiteral("True") : QStringLiteral("False");
+    herd.herd()->user().autoSave = state.range(0) ? QStringLiteral("True") : QStringLiteral("False");
     frmTree& window = herd.window();
     AnimalSection& section = window.animalSection();
     publicVar.activeTab = QStringLiteral("Journal");
     int listed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        db::Statement last = publicVar.db->prepare(QStringLiteral("SELECT max(id) FROM journal"));
+        db::Statement last = herd.herd()->connection().prepare(QStringLiteral("SELECT max(id) FROM journal"));
         const qint64 firstId = last.step() == db::Statement::Step::Row ? last.integer(0) : 0;
         // Added as a user action would be, so that with auto-save on the
         // press finds the copy of the file as it stands ready, as it does
         // after any earlier action.
-        const bool copied = dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false);
-        if (!addJournal(*publicVar.db, selectedRows, true)) {
+        const bool copied = dataConnect::startAutoSave(herd.herd()->connection(), herd.herd()->user(), false);
+        if (!addJournal(herd.herd()->connection(), selectedRows, true)) {
             state.SkipWithError("the entries to delete could not be added");
             break;
         }
-        if (copied) undoData::written(*publicVar.db, publicVar.settings());
+        if (copied) undoData::written(herd.herd()->connection(), herd.herd()->user());
         undoData::waitForFinished();
         section.fillJournalList(section.cboJournalOptions->currentIndex());
         selectNewRows(*section.lstJournal, firstId);

@@ -22,12 +22,15 @@ class RecordHerd {
 public:
     RecordHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        open_ = benchherd::connectHerd();
+        herd_ = benchherd::openBenchHerd();
+        // The record window's choosers read the open file from the program-wide state still.
+        programState_ = std::make_unique<benchherd::ProgramState>(herd_);
+        open_ = herd_ != nullptr;
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
         if (open_) {
             // A generated studbook repeats registration numbers; an animal
             // sharing its number would stop the save at the question.
-            const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
+            const auto rs = dataConnect::GetRecordset(herd_->connection(), QStringLiteral(
                 "SELECT id FROM tree AS t WHERE fatherId <> '' AND motherId <> '' AND id > 25000 "
                 "AND NOT EXISTS (SELECT 1 FROM tree WHERE tag = t.tag AND id <> t.id) ORDER BY id LIMIT 1"));
             if (rs && !rs->eof()) animalId_ = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
@@ -44,6 +47,7 @@ public:
 
     bool isOpen() const { return open_; }
     const QString& animalId() const { return animalId_; }
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
     static void closeWindow()
     {
@@ -54,6 +58,8 @@ public:
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
+    std::shared_ptr<Herd> herd_;
+    std::unique_ptr<benchherd::ProgramState> programState_;
     bool open_ = false;
     QString animalId_;
 };
@@ -66,7 +72,7 @@ void BM_RecordWindowOpen(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        frmAddRecord* window = frmAddRecord::openForNewAnimal();
+        frmAddRecord* window = frmAddRecord::openForNewAnimal(herd.herd());
         QCoreApplication::processEvents(); // shown and painted
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
@@ -83,7 +89,7 @@ void BM_RecordWindowLoad(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmAddRecord* window = frmAddRecord::openForNewAnimal();
+    frmAddRecord* window = frmAddRecord::openForNewAnimal(herd.herd());
     for (auto _ : state) {
         window->fillfrmAdd(herd.animalId());
         QCoreApplication::processEvents();
@@ -101,7 +107,7 @@ void BM_RecordWindowSave(benchmark::State& state)
     int saved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        frmAddRecord* window = frmAddRecord::openForEdit(herd.animalId());
+        frmAddRecord* window = frmAddRecord::openForEdit(herd.herd(), herd.animalId());
         window->control<QLineEdit>(QStringLiteral("txtCallName"))->setText(QStringLiteral("Bench %1").arg(saved));
         state.ResumeTiming();
         saved += window->promptSave() ? 1 : 0;

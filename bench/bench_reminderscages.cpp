@@ -19,9 +19,8 @@ namespace {
 
 constexpr int reminderCount = 10000;
 
-bool addReminders()
+bool addReminders(db::Connection& connection)
 {
-    db::Connection& connection = *publicVar.db;
     db::Transaction transaction(connection);
     const QStringList words{"yes", "n", "no", "y", ""};
     for (int i = 0; i < reminderCount; ++i) {
@@ -37,7 +36,7 @@ class RemindersHerd {
 public:
     explicit RemindersHerd(const char* copyName) : herd_(true, QString::fromLatin1(copyName))
     {
-        ready_ = herd_.isOpen() && addReminders();
+        ready_ = herd_.isOpen() && addReminders(herd_.herd()->connection());
     }
     bool ready() const { return ready_; }
     const std::shared_ptr<Herd>& herd() const { return herd_.herd(); }
@@ -77,6 +76,8 @@ void BM_CageView(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
+    // The cages window's lists read the open file from the program-wide state still.
+    const benchherd::ProgramState programState(herd.herd());
     frmCage* cages = frmCage::shared(herd.herd());
     const auto order = static_cast<lists::cages::Order>(state.range(0));
     for (auto _ : state) {
@@ -103,7 +104,7 @@ void BM_CageRows(benchmark::State& state)
     }
     const lists::cages::Request request{static_cast<lists::cages::Order>(state.range(0)), QString(), false};
     size_t rows = 0;
-    for (auto _ : state) rows = lists::cages::animals(*publicVar.db, request).size();
+    for (auto _ : state) rows = lists::cages::animals(herd.herd()->connection(), request).size();
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_CageRows)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -123,7 +124,7 @@ void BM_CageIdsByName(benchmark::State& state)
     size_t rows = 0;
     for (auto _ : state) {
         std::vector<qint64> ids;
-        db::Statement all = publicVar.db->prepare(sql);
+        db::Statement all = herd.herd()->connection().prepare(sql);
         while (all.step() == db::Statement::Step::Row) ids.push_back(all.integer(0));
         rows = ids.size();
     }
@@ -142,7 +143,7 @@ void BM_JournalSave(benchmark::State& state)
     const journalEntries::Entry entry{QStringLiteral("17"), QStringLiteral("2024-03-05"), QStringLiteral("09:30"),
                                       QStringLiteral("Weighed and wormed, it's 50% done")};
     for (auto _ : state) {
-        const journalEntries::Outcome outcome = journalEntries::insertEntry(*publicVar.db, publicVar.settings(), entry);
+        const journalEntries::Outcome outcome = journalEntries::insertEntry(herd.herd()->connection(), herd.herd()->user(), entry);
         if (!outcome.written()) {
             state.SkipWithError("the entry was not stored");
             return;

@@ -51,9 +51,9 @@ private:
 };
 
 // The animal with the most weighings, which has the fullest report.
-QString fullAnimal()
+QString fullAnimal(db::Connection& connection)
 {
-    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral(
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral(
         "SELECT nameId, COUNT(*) AS n FROM weights WHERE nameId <> '' GROUP BY nameId ORDER BY n DESC LIMIT 1"));
     return rs && !rs->eof() ? dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true) : QString();
 }
@@ -67,7 +67,7 @@ void BM_ReportWithEverySection(benchmark::State& state)
     }
     QTemporaryDir documents;
     publicVar.documentFolder = documents.path();
-    const QString id = fullAnimal();
+    const QString id = fullAnimal(herd.herd()->connection());
     herd.window().SetCurrentAnimal(id);
     NoViewer viewer;
     for (auto _ : state)
@@ -92,30 +92,32 @@ ListTable rowsOf(int count)
 
 void BM_PdfListOf5000Rows(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd did not open");
         return;
     }
     QTemporaryDir documents;
     publicVar.documentFolder = documents.path();
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(*publicVar.db, *publicVar.U, fullAnimal(), true, publicVar.dictPictures.get());
+    animal->setAnimal(herd->connection(), herd->user(), fullAnimal(herd->connection()), true, publicVar.dictPictures.get());
     publicVar.A = animal;
     const ListTable list = rowsOf(5000);
     NoViewer viewer;
-    for (auto _ : state) benchmark::DoNotOptimize(Print::printPdfList({animal.get(), {}}, list, QStringLiteral("Weights")));
+    for (auto _ : state) benchmark::DoNotOptimize(Print::printPdfList({animal.get(), {}, {}}, list, QStringLiteral("Weights")));
 }
 BENCHMARK(BM_PdfListOf5000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SearchListOf50000Printed(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd did not open");
         return;
     }
     ListTable list;
     list.columns = {{QStringLiteral("Name"), 250}};
-    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM tree"));
+    const auto rs = dataConnect::GetRecordset(herd->connection(), QStringLiteral("SELECT id FROM tree"));
     for (; rs && !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
         list.rows.push_back({{QString()}, id});

@@ -39,14 +39,14 @@ public:
         // measured alongside it, the figures would be the machine's load.
         QElapsedTimer waited;
         waited.start();
-        while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning()) && waited.elapsed() < 60000)
+        while (herd() && herd()->animals().isRunning() && waited.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         // So is the copy for undo that the opening's writes start.
         undoData::waitForFinished();
     }
     ~HerdWindow()
     {
-        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+        if (const std::shared_ptr<Herd> open = herd()) open->animals().cancel();
         window_->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         messages::setHandler(std::move(previous_));
@@ -56,6 +56,7 @@ public:
 
     bool isOpen() const { return !publicVar.DataPath.isEmpty(); }
     frmTree* operator->() const { return window_; }
+    std::shared_ptr<Herd> herd() const { return window_->openHerd(); }
 
 private:
     std::unique_ptr<messages::Handler> previous_;
@@ -155,7 +156,7 @@ void BM_FilterSearch(benchmark::State& state)
     // through and nothing kept.
     QElapsedTimer timer;
     timer.start();
-    db::Statement pass = publicVar.db->prepare(
+    db::Statement pass = window.herd()->connection().prepare(
         QStringLiteral("SELECT id FROM tree WHERE typeof(id) = 'integer' ORDER BY name, id"));
     qint64 sum = 0;
     while (pass.step() == db::Statement::Step::Row) sum += pass.integer(0);
@@ -166,14 +167,14 @@ BENCHMARK(BM_FilterSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // One animal's record saved as it was (its notes written back), as a user's
 // save changes the file.
-bool saveOneAnimal(int saved)
+bool saveOneAnimal(const Herd& herd, int saved)
 {
     const QString id = QString::number(1 + (saved * 7919) % benchherd::herdSize());
-    const auto rs = dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
+    const auto rs = dataConnect::GetRecordset(herd.connection(), QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
     if (!rs || !rs->edit()) return false;
     const QString notes = dataConnect::GetFieldString(rs.get(), QStringLiteral("notes"), true);
     if (!rs->setValue(QStringLiteral("notes"), notes)) return false;
-    return dataConnect::UpdateEdits(*publicVar.db, publicVar.settings(), rs.get(), true);
+    return dataConnect::UpdateEdits(herd.connection(), herd.user(), rs.get(), true);
 }
 
 // "All Records" picked in the Filters page right after a save, so the
@@ -205,7 +206,7 @@ void BM_FilterSearchAfterSave(benchmark::State& state)
         const bool blocked = value->blockSignals(true);
         value->setCurrentIndex(-1);
         value->blockSignals(blocked);
-        if (!saveOneAnimal(saved++)) {
+        if (!saveOneAnimal(*window.herd(), saved++)) {
             state.SkipWithError("the save failed");
             return;
         }

@@ -71,11 +71,11 @@ double peakSinceRestartMegabytes()
 
 // Waits until the opening's background loads have ended: the animals
 // dictionary installed, the pedigree graph read and the undo copy made.
-void waitForIdle()
+void waitForIdle(const Herd& herd)
 {
-    while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning())) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (herd.animals().isRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // Takes the graph the opening started to read, waiting while it reads.
-    (void)HerdCaches::of(*publicVar.db).pedigree().current();
+    (void)herd.pedigree().current();
     undoData::waitForFinished();
     QCoreApplication::processEvents();
 }
@@ -102,7 +102,7 @@ void BM_OpenToIdle(benchmark::State& state)
             return;
         }
         state.counters["peak_MB_open"] = peakMegabytes();
-        waitForIdle();
+        waitForIdle(*herd.herd());
     }
     state.counters["peak_MB"] = peakMegabytes();
     state.counters["resident_MB_idle"] = residentMegabytes();
@@ -127,7 +127,7 @@ void BM_StudbookSession(benchmark::State& state)
         state.counters["peak_MB_open"] = peakMegabytes();
         frmTree& window = herd.window();
         // The background loads of the opening end while the user types.
-        while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning())) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (herd.herd()->animals().isRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         for (const char* typed : {"d", "da", "daw", "dawn", "daw", "da", "d", ""}) {
             window.searchPane().txtFind->setText(QString::fromLatin1(typed));
             QCoreApplication::processEvents();
@@ -144,7 +144,7 @@ void BM_StudbookSession(benchmark::State& state)
 
         state.counters["peak_MB_all_records"] = peakMegabytes();
         inbreedingold engine;
-        const CoiRunResult run = engine.CalculateAllCOI(*publicVar.db, false);
+        const CoiRunResult run = engine.CalculateAllCOI(herd.herd()->connection(), false);
         if (run.end != CoiRunResult::End::Completed) state.SkipWithError("Update All did not complete");
 
         state.counters["peak_MB_update_all"] = peakMegabytes();
@@ -155,7 +155,7 @@ void BM_StudbookSession(benchmark::State& state)
         integrity::Hooks hooks;
         hooks.openLog = [](const QString&) {};
         hooks.listDuplicates = [](db::Connection&) {};
-        integrity::CheckRun check(publicVar.herd(), hooks);
+        integrity::CheckRun check(*herd.herd(), hooks);
         QEventLoop loop;
         QObject::connect(&check, &integrity::CheckRun::finished, &loop, &QEventLoop::quit);
         check.start();

@@ -23,9 +23,11 @@ namespace {
 
 class SettingsHerd {
 public:
-    SettingsHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
+    SettingsHerd()
+        : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>())),
+          herd_(benchherd::openBenchHerd()),
+          programState_(herd_)
     {
-        open_ = benchherd::connectHerd();
     }
     ~SettingsHerd()
     {
@@ -35,7 +37,8 @@ public:
     SettingsHerd(const SettingsHerd&) = delete;
     SettingsHerd& operator=(const SettingsHerd&) = delete;
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return herd_ != nullptr; }
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
     static void closeWindow()
     {
@@ -46,7 +49,9 @@ public:
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
-    bool open_ = false;
+    std::shared_ptr<Herd> herd_;
+    // The settings window reads the open file from the program-wide state still.
+    benchherd::ProgramState programState_;
 };
 
 void BM_SettingsWindowOpen(benchmark::State& state)
@@ -156,10 +161,10 @@ void BM_LogoStoreAndShow(benchmark::State& state)
     const QImage logo = benchLogo(2000, 1000);
     logoChooser chooser;
     for (auto _ : state) {
-        if (!logoStore::store(*publicVar.db, publicVar.settings(), logo)) state.SkipWithError("the logo was not stored");
+        if (!logoStore::store(herd.herd()->connection(), herd.herd()->user(), logo)) state.SkipWithError("the logo was not stored");
         chooser.getLogoPic();
     }
-    static_cast<void>(logoStore::clear(*publicVar.db, publicVar.settings()));
+    static_cast<void>(logoStore::clear(herd.herd()->connection(), herd.herd()->user()));
 }
 BENCHMARK(BM_LogoStoreAndShow)->Unit(benchmark::kMillisecond);
 

@@ -21,10 +21,10 @@ constexpr int animalOption = 2;
 constexpr int allOption = 3;
 
 // Animals that were shown, so each fill has rows to read.
-QStringList shownAnimals()
+QStringList shownAnimals(db::Connection& connection)
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(*publicVar.db,
+    const auto rs = dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT DISTINCT nameId FROM shows WHERE nameId <> '' LIMIT 200"));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
@@ -40,7 +40,7 @@ void BM_ShowsPage(benchmark::State& state)
         return;
     }
     frmTree* window = &herd.window();
-    const QStringList animals = shownAnimals();
+    const QStringList animals = shownAnimals(herd.herd()->connection());
     if (animals.isEmpty()) {
         state.SkipWithError("the herd has no shows");
         return;
@@ -66,13 +66,14 @@ BENCHMARK(BM_ShowsPage)->Arg(animalOption)->Arg(allOption)->Unit(benchmark::kMil
 // The query and the cells alone, without the list.
 void BM_ShowRowsRead(benchmark::State& state)
 {
-    if (!benchherd::connectHerd()) {
+    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd did not open");
         return;
     }
     showlist::Request request;
     int rows = 0;
-    for (auto _ : state) rows = showlist::rows(request)->rowCount();
+    for (auto _ : state) rows = showlist::rows(herd.get(), request)->rowCount();
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_ShowRowsRead)->Unit(benchmark::kMillisecond);

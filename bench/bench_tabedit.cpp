@@ -30,10 +30,10 @@ constexpr int reopened = 0;
 constexpr int reused = 1;
 
 // Rows spread over the table, so each Edit reads another row and other animals.
-QStringList rowIds(const char* table)
+QStringList rowIds(db::Connection& connection, const char* table)
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(*publicVar.db,
+    const auto rs = dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT id FROM %1 WHERE id % 97 = 0 LIMIT 200").arg(QString::fromLatin1(table)));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
@@ -66,7 +66,7 @@ void runTabEdit(benchmark::State& state, const TabEdit& tab)
         return;
     }
     frmTree& window = herd.window();
-    const QStringList ids = rowIds(tab.table);
+    const QStringList ids = rowIds(herd.herd()->connection(), tab.table);
     if (ids.isEmpty()) {
         state.SkipWithError("the herd has no such rows");
         return;

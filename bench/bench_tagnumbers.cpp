@@ -26,7 +26,10 @@ class TagHerd {
 public:
     TagHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        open_ = benchherd::connectHerd();
+        herd_ = benchherd::openBenchHerd();
+        // The record window's choosers read the open file from the program-wide state still.
+        programState_ = std::make_unique<benchherd::ProgramState>(herd_);
+        open_ = herd_ != nullptr;
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
     }
     ~TagHerd()
@@ -39,11 +42,12 @@ public:
     TagHerd& operator=(const TagHerd&) = delete;
 
     bool isOpen() const { return open_; }
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
     // A new animal's window with a name, prefix and suffix typed.
-    static frmAddRecord* typedWindow()
+    frmAddRecord* typedWindow() const
     {
-        frmAddRecord* window = frmAddRecord::openForNewAnimal();
+        frmAddRecord* window = frmAddRecord::openForNewAnimal(herd_);
         window->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Bella"));
         window->control<QComboBox>(QStringLiteral("cboPrefix"))->setEditText(QStringLiteral("Oak"));
         window->control<QComboBox>(QStringLiteral("cboSuffix"))->setEditText(QStringLiteral("Jr"));
@@ -54,6 +58,8 @@ public:
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
+    std::shared_ptr<Herd> herd_;
+    std::unique_ptr<benchherd::ProgramState> programState_;
     bool open_ = false;
 };
 
@@ -64,7 +70,7 @@ void pressRepeatedly(benchmark::State& state, const char* button)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmAddRecord* window = TagHerd::typedWindow();
+    frmAddRecord* window = herd.typedWindow();
     auto* pressed = window->control<QPushButton>(QString::fromLatin1(button));
     auto* tag = window->control<QLineEdit>(QStringLiteral("txtTag"));
     for (auto _ : state) {
@@ -87,7 +93,7 @@ void BM_TagNextOfNumericTag(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    db::Connection& connection = *publicVar.db;
+    db::Connection& connection = herd.herd()->connection();
     const auto isTaken = [&connection](const QString& tag) { return tagNumbers::isStoredTag(connection, tag); };
     for (auto _ : state)
         benchmark::DoNotOptimize(tagNumbers::nextRecordTag(QStringLiteral("41200"), isTaken));

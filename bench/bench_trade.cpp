@@ -6,6 +6,7 @@
 #include "benchherd.h"
 
 #include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/records/traderecords.h"
 #include "data/db/user.h"
@@ -28,10 +29,10 @@ namespace {
 constexpr int reopened = 0;
 constexpr int reused = 1;
 
-QStringList ids(const QString& sql)
+QStringList ids(db::Connection& connection, const QString& sql)
 {
     QStringList found;
-    db::Statement rows = publicVar.db->prepare(sql);
+    db::Statement rows = connection.prepare(sql);
     while (rows.step() == db::Statement::Step::Row) found << rows.text(0);
     return found;
 }
@@ -58,7 +59,7 @@ void runEdit(benchmark::State& state, const Edit& edit)
     }
     frmTree& window = herd.window();
     const QStringList rows =
-        ids(QStringLiteral("SELECT id FROM %1 WHERE id % 13 = 0 LIMIT 200").arg(QLatin1String(edit.table)));
+        ids(herd.herd()->connection(), QStringLiteral("SELECT id FROM %1 WHERE id % 13 = 0 LIMIT 200").arg(QLatin1String(edit.table)));
     if (rows.isEmpty()) {
         state.SkipWithError("no rows to edit");
         return;
@@ -92,17 +93,17 @@ void BM_EditSale(benchmark::State& state)
 BENCHMARK(BM_EditSale)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
 
 // Animals without a sale or a purchase, with a contact to tell.
-QStringList freeAnimals(const char* table)
+QStringList freeAnimals(db::Connection& connection, const char* table)
 {
-    return ids(QStringLiteral("SELECT id FROM tree WHERE id % 7 = 0 AND CAST(id AS TEXT) NOT IN "
+    return ids(connection, QStringLiteral("SELECT id FROM tree WHERE id % 7 = 0 AND CAST(id AS TEXT) NOT IN "
                               "(SELECT nameId FROM %1 WHERE nameId IS NOT NULL) LIMIT 300")
                    .arg(QLatin1String(table)));
 }
 
 // Contacts to tell in turn, so no one's notes grow long over a run.
-QStringList someContacts()
+QStringList someContacts(db::Connection& connection)
 {
-    return ids(QStringLiteral("SELECT name FROM contacts LIMIT 300"));
+    return ids(connection, QStringLiteral("SELECT name FROM contacts LIMIT 300"));
 }
 
 traderecords::Sale saleOf(const QString& animal, const QString& buyer)
@@ -129,42 +130,43 @@ struct Trade {
 
 const QString pattern = QStringLiteral("$###,###.00");
 
-Trade sales()
+Trade sales(const Herd& herd)
 {
     return {"soldstock",
-            [](const QString& animal, const QString& party) {
+            [&herd](const QString& animal, const QString& party) {
                 const traderecords::Sale sale = saleOf(animal, party);
                 if (!traderecords::problems(sale, QStringLiteral("Dog")).isEmpty()) return qint64(0);
-                if (traderecords::hasSale(*publicVar.db, animal)) return qint64(0);
-                return traderecords::insertSale(*publicVar.db, publicVar.settings(), sale, pattern).id;
+                if (traderecords::hasSale(herd.connection(), animal)) return qint64(0);
+                return traderecords::insertSale(herd.connection(), herd.user(), sale, pattern).id;
             },
-            [](const QString& row) { return traderecords::deleteSale(*publicVar.db, publicVar.settings(), row).written(); }};
+            [&herd](const QString& row) { return traderecords::deleteSale(herd.connection(), herd.user(), row).written(); }};
 }
 
-Trade purchases()
+Trade purchases(const Herd& herd)
 {
     return {"purchases",
-            [](const QString& animal, const QString& party) {
+            [&herd](const QString& animal, const QString& party) {
                 const traderecords::Purchase purchase = purchaseOf(animal, party);
                 if (!traderecords::problems(purchase, QStringLiteral("Dog")).isEmpty()) return qint64(0);
-                if (traderecords::hasPurchase(*publicVar.db, animal)) return qint64(0);
-                return traderecords::insertPurchase(*publicVar.db, publicVar.settings(), purchase, pattern).id;
+                if (traderecords::hasPurchase(herd.connection(), animal)) return qint64(0);
+                return traderecords::insertPurchase(herd.connection(), herd.user(), purchase, pattern).id;
             },
-            [](const QString& row) { return traderecords::deletePurchase(*publicVar.db, publicVar.settings(), row).written(); }};
+            [&herd](const QString& row) { return traderecords::deletePurchase(herd.connection(), herd.user(), row).written(); }};
 }
 
 // Each round stores one new record and deletes it again; the one timed is
 // the Save (`timeSave`) or the Delete.
-void runTrade(benchmark::State& state, const Trade& trade, bool timeSave)
+void runTrade(benchmark::State& state, Trade (*made)(const Herd&), const char* table, bool timeSave)
 {
     const benchherd::ProgramHerd herd(
-        true, QStringLiteral("TradeWrites-%1-%2.qbx").arg(QLatin1String(trade.table), timeSave ? "save" : "delete"));
+        true, QStringLiteral("TradeWrites-%1-%2.qbx").arg(QLatin1String(table), timeSave ? "save" : "delete"));
     if (!herd.isOpen()) {
         state.SkipWithError("the herd copy did not open");
         return;
     }
-    const QStringList animals = freeAnimals(trade.table);
-    const QStringList parties = someContacts();
+    const Trade trade = made(*herd.herd());
+    const QStringList animals = freeAnimals(herd.herd()->connection(), trade.table);
+    const QStringList parties = someContacts(herd.herd()->connection());
     if (animals.isEmpty() || parties.isEmpty()) {
         state.SkipWithError("no animal without a record");
         return;
@@ -187,16 +189,16 @@ void runTrade(benchmark::State& state, const Trade& trade, bool timeSave)
     }
 }
 
-void BM_SaveSale(benchmark::State& state) { runTrade(state, sales(), true); }
+void BM_SaveSale(benchmark::State& state) { runTrade(state, sales, "soldstock", true); }
 BENCHMARK(BM_SaveSale)->Unit(benchmark::kMillisecond);
 
-void BM_DeleteSale(benchmark::State& state) { runTrade(state, sales(), false); }
+void BM_DeleteSale(benchmark::State& state) { runTrade(state, sales, "soldstock", false); }
 BENCHMARK(BM_DeleteSale)->Unit(benchmark::kMillisecond);
 
-void BM_SavePurchase(benchmark::State& state) { runTrade(state, purchases(), true); }
+void BM_SavePurchase(benchmark::State& state) { runTrade(state, purchases, "purchases", true); }
 BENCHMARK(BM_SavePurchase)->Unit(benchmark::kMillisecond);
 
-void BM_DeletePurchase(benchmark::State& state) { runTrade(state, purchases(), false); }
+void BM_DeletePurchase(benchmark::State& state) { runTrade(state, purchases, "purchases", false); }
 BENCHMARK(BM_DeletePurchase)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -53,6 +53,7 @@ public:
 
     bool isOpen() const { return open_; }
     editwindows::EditWindowRegistry& windows() const { return herd_.window().editWindows(); }
+    std::shared_ptr<Herd> herd() const { return herd_.herd(); }
 
     void closeWindow() const
     {
@@ -108,7 +109,7 @@ void BM_TreatmentSaveWeeklyYear(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    publicVar.U->autoSave = state.range(0) ? QStringLiteral("True") : QStringLiteral("False");
+    herd.herd()->user().autoSave = state.range(0) ? QStringLiteral("True") : QStringLiteral("False");
     for (auto _ : state) {
         state.PauseTiming();
         undoData::waitForFinished();

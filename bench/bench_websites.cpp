@@ -16,7 +16,7 @@ namespace {
 void BM_WebSiteCollectionAndIndexRows(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen() || !publicVar.db) {
+    if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
         return;
     }
@@ -24,7 +24,7 @@ void BM_WebSiteCollectionAndIndexRows(benchmark::State& state)
     std::size_t animals = 0;
     for (auto _ : state) {
         const std::vector<web::SiteAnimal> collection =
-            web::collectionAnimals(*publicVar.db, web::Collection::All, {});
+            web::collectionAnimals(herd.herd()->connection(), web::Collection::All, {});
         QStringList rows;
         rows.reserve(static_cast<qsizetype>(collection.size()));
         for (const web::SiteAnimal& animal : collection)
@@ -48,13 +48,13 @@ namespace {
 void BM_WebSiteCollectionOnly(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen() || !publicVar.db) {
+    if (!herd.isOpen()) {
         state.SkipWithError("the herd did not open");
         return;
     }
     for (auto _ : state) {
         const std::vector<web::SiteAnimal> collection =
-            web::collectionAnimals(*publicVar.db, web::Collection::All, {});
+            web::collectionAnimals(herd.herd()->connection(), web::Collection::All, {});
         benchmark::DoNotOptimize(collection.data());
     }
 }

@@ -26,18 +26,18 @@ QImage canvas()
     return image;
 }
 
-void draw(QImage& image, const charts::ChartState& shown, charts::PointCache& cache)
+void draw(QImage& image, const Herd& herd, const charts::ChartState& shown, charts::PointCache& cache)
 {
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterGraphics g(painter);
-    charts::drawWeightChart(g, publicVar.db, shown, cache);
+    charts::drawWeightChart(g, herd.sharedConnection(), shown, cache);
 }
 
-QStringList weighedAnimals()
+QStringList weighedAnimals(db::Connection& connection)
 {
     QStringList ids;
-    const auto rs = dataConnect::GetRecordset(*publicVar.db,
+    const auto rs = dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT DISTINCT nameId FROM weights WHERE nameId <> '' LIMIT 200"));
     if (!rs) return ids;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
@@ -45,7 +45,7 @@ QStringList weighedAnimals()
     return ids;
 }
 
-charts::ChartState chartOf(const QString& id, const QString& criteria)
+charts::ChartState chartOf(const User& settings, const QString& id, const QString& criteria)
 {
     charts::ChartState shown;
     shown.mode = charts::Mode::Weight;
@@ -53,34 +53,38 @@ charts::ChartState chartOf(const QString& id, const QString& criteria)
     shown.subject.titleName = QStringLiteral("Subject");
     shown.criteria = criteria;
     shown.span = 425;
-    shown.weightMeasure = publicVar.U ? publicVar.U->weightMeasure : QStringLiteral("grams");
+    shown.weightMeasure = settings.weightMeasure;
     return shown;
 }
 
-bool openHerd(benchmark::State& state, QStringList& animals)
+// The bench herd and its weighed animals; null (the benchmark skipped) when
+// it did not open or has no weighings.
+std::shared_ptr<Herd> openHerd(benchmark::State& state, QStringList& animals)
 {
-    if (!benchherd::connectHerd()) {
+    std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
+    if (!herd) {
         state.SkipWithError("the herd did not open");
-        return false;
+        return nullptr;
     }
-    animals = weighedAnimals();
+    animals = weighedAnimals(herd->connection());
     if (animals.isEmpty()) {
         state.SkipWithError("the herd has no weighings");
-        return false;
+        return nullptr;
     }
-    return true;
+    return herd;
 }
 
 void BM_WeightChartAllRecordsRead(benchmark::State& state)
 {
     QStringList animals;
-    if (!openHerd(state, animals)) return;
-    const charts::ChartState shown = chartOf(animals.first(), QStringLiteral("compareAll"));
+    const std::shared_ptr<Herd> herd = openHerd(state, animals);
+    if (!herd) return;
+    const charts::ChartState shown = chartOf(herd->user(), animals.first(), QStringLiteral("compareAll"));
     charts::PointCache cache;
     int rows = 0;
     for (auto _ : state) {
         cache.clear();
-        rows = cache.points(publicVar.db, shown).rows;
+        rows = cache.points(herd->sharedConnection(), shown).rows;
     }
     state.counters["rows"] = rows;
 }
@@ -89,13 +93,14 @@ BENCHMARK(BM_WeightChartAllRecordsRead)->Unit(benchmark::kMillisecond);
 void BM_WeightChartAllRecordsDrawn(benchmark::State& state)
 {
     QStringList animals;
-    if (!openHerd(state, animals)) return;
-    const charts::ChartState shown = chartOf(animals.first(), QStringLiteral("compareAll"));
+    const std::shared_ptr<Herd> herd = openHerd(state, animals);
+    if (!herd) return;
+    const charts::ChartState shown = chartOf(herd->user(), animals.first(), QStringLiteral("compareAll"));
     charts::PointCache cache;
     QImage image = canvas();
-    draw(image, shown, cache); // read once
-    for (auto _ : state) draw(image, shown, cache);
-    state.counters["rows"] = cache.points(publicVar.db, shown).rows;
+    draw(image, *herd, shown, cache); // read once
+    for (auto _ : state) draw(image, *herd, shown, cache);
+    state.counters["rows"] = cache.points(herd->sharedConnection(), shown).rows;
 }
 BENCHMARK(BM_WeightChartAllRecordsDrawn)->Unit(benchmark::kMillisecond);
 
@@ -103,15 +108,16 @@ BENCHMARK(BM_WeightChartAllRecordsDrawn)->Unit(benchmark::kMillisecond);
 void BM_WeightChartSliderStep(benchmark::State& state)
 {
     QStringList animals;
-    if (!openHerd(state, animals)) return;
-    charts::ChartState shown = chartOf(animals.first(), QStringLiteral("compareAll"));
+    const std::shared_ptr<Herd> herd = openHerd(state, animals);
+    if (!herd) return;
+    charts::ChartState shown = chartOf(herd->user(), animals.first(), QStringLiteral("compareAll"));
     charts::PointCache cache;
     QImage image = canvas();
-    draw(image, shown, cache);
+    draw(image, *herd, shown, cache);
     int step = 0;
     for (auto _ : state) {
         shown.span = 20 + (step++ * 37) % 3650;
-        draw(image, shown, cache);
+        draw(image, *herd, shown, cache);
     }
 }
 BENCHMARK(BM_WeightChartSliderStep)->Unit(benchmark::kMillisecond);
@@ -120,13 +126,14 @@ BENCHMARK(BM_WeightChartSliderStep)->Unit(benchmark::kMillisecond);
 void BM_WeightChartOneAnimal(benchmark::State& state)
 {
     QStringList animals;
-    if (!openHerd(state, animals)) return;
+    const std::shared_ptr<Herd> herd = openHerd(state, animals);
+    if (!herd) return;
     charts::PointCache cache;
     QImage image = canvas();
     int next = 0;
     for (auto _ : state) {
-        const charts::ChartState shown = chartOf(animals.at(next++ % animals.size()), QStringLiteral("current"));
-        draw(image, shown, cache);
+        const charts::ChartState shown = chartOf(herd->user(), animals.at(next++ % animals.size()), QStringLiteral("current"));
+        draw(image, *herd, shown, cache);
     }
 }
 BENCHMARK(BM_WeightChartOneAnimal)->Unit(benchmark::kMillisecond);

@@ -78,16 +78,16 @@ private:
 
 // After writes the benchmark made itself: the undo copy for the next
 // action is prepared, as after a user's action.
-void prepareUndoCopy()
+void prepareUndoCopy(const Herd& herd)
 {
-    undoData::written(*publicVar.db, publicVar.settings());
+    undoData::written(herd.connection(), herd.user());
     undoData::waitForFinished();
 }
 
-void settle()
+void settle(const benchherd::MainWindowHerd& herd)
 {
     undoData::waitForFinished();
-    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+    if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -110,7 +110,7 @@ void BM_WindowGapUpdateAll(benchmark::State& state)
         state.PauseTiming();
         if (!herd.openCopy("updateall.qbx", repeated ? QString() : QStringLiteral("UPDATE tree SET coi = NULL")))
             return state.SkipWithError("the herd did not open");
-        QPointer<frmCalculator> window = frmCalculator::shared(std::make_shared<Herd>(publicVar.herd()));
+        QPointer<frmCalculator> window = frmCalculator::shared(herd.herd());
         QAction* updateAll = window ? toolbarItem(*window, "Update All") : nullptr;
         if (!updateAll) return state.SkipWithError("no Update All on the calculator's toolbar");
         if (repeated) {
@@ -125,7 +125,7 @@ void BM_WindowGapUpdateAll(benchmark::State& state)
         if (run.longestGapMs > longest.longestGapMs) longest = run;
         state.PauseTiming();
         if (window) window->close();
-        settle();
+        settle(herd);
         state.ResumeTiming();
     }
     guigap::report(state, longest);
@@ -141,6 +141,8 @@ void BM_WindowGapCages(benchmark::State& state)
     const bool switched = state.range(0) == 1;
     benchherd::ProgramHerd herd(false, QString());
     if (!herd.isOpen()) return state.SkipWithError("the herd did not open");
+    // The cages window's lists still read the open file from the program-wide state.
+    const benchherd::ProgramState programState(herd.herd());
     guigap::Measured longest;
     int rows = 0;
     for (auto _ : state) {
@@ -175,22 +177,22 @@ BENCHMARK(BM_WindowGapCages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Ite
 // ---- the repair window's commands
 
 // What the repair window hands its commands, every question answered Yes.
-repairWindow::Services yesServices()
+repairWindow::Services yesServices(const std::shared_ptr<Herd>& herd)
 {
     repairWindow::Services services;
-    services.herd = std::make_shared<Herd>(publicVar.herd());
+    services.herd = herd;
     services.hooks.confirm = [](const QString&, const QString&) { return true; };
-    services.hooks.startCopy = [] { return dataConnect::startAutoSave(*publicVar.db, publicVar.settings(), false); };
+    services.hooks.startCopy = [herd] { return dataConnect::startAutoSave(herd->connection(), herd->user(), false); };
     return services;
 }
 
 // Runs the repair named as the window runs it: to its end at once, or
 // started, the window turning until it hands back its outcome.
-guigap::Measured runRepair(const char* name, repair::Outcome& outcome)
+guigap::Measured runRepair(const std::shared_ptr<Herd>& herd, const char* name, repair::Outcome& outcome)
 {
     const repairWindow::Operation* operation = repairWindow::find(QString::fromLatin1(name));
     if (!operation) return {};
-    const repairWindow::Services services = yesServices();
+    const repairWindow::Services services = yesServices(herd);
     QObject owner;
     bool ended = false;
     return guigap::whileRunning(
@@ -244,16 +246,16 @@ void BM_WindowGapCopyAllDatabasePicturesToFile(benchmark::State& state)
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
-        if (!storePictures(*publicVar.db)) return state.SkipWithError("the pictures could not be stored");
-        prepareUndoCopy();
+        if (!storePictures(herd.herd()->connection())) return state.SkipWithError("the pictures could not be stored");
+        prepareUndoCopy(*herd.herd());
         state.ResumeTiming();
         repair::Outcome outcome;
-        const guigap::Measured run = runRepair("Copy all database pictures to file", outcome);
+        const guigap::Measured run = runRepair(herd.herd(), "Copy all database pictures to file", outcome);
         if (!run.ended || outcome.failed()) return state.SkipWithError(qPrintable(outcome.error));
         if (run.longestGapMs > longest.longestGapMs) longest = run;
         written = outcome.changed;
         state.PauseTiming();
-        settle();
+        settle(herd);
         state.ResumeTiming();
     }
     state.counters["pictures"] = written;
@@ -287,16 +289,17 @@ void BM_WindowGapRepair(benchmark::State& state)
         state.PauseTiming();
         if (!herd.openCopy("repair.qbx")) return state.SkipWithError("the herd did not open");
         for (const char* sql : repair.before)
-            if (!publicVar.db->exec(QString::fromLatin1(sql))) return state.SkipWithError("the herd could not be prepared");
-        prepareUndoCopy();
+            if (!herd.herd()->connection().exec(QString::fromLatin1(sql)))
+                return state.SkipWithError("the herd could not be prepared");
+        prepareUndoCopy(*herd.herd());
         state.ResumeTiming();
         repair::Outcome outcome;
-        const guigap::Measured run = runRepair(repair.name, outcome);
+        const guigap::Measured run = runRepair(herd.herd(), repair.name, outcome);
         if (!run.ended || outcome.failed()) return state.SkipWithError(qPrintable(outcome.error));
         if (run.longestGapMs > longest.longestGapMs) longest = run;
         changed = outcome.changed;
         state.PauseTiming();
-        settle();
+        settle(herd);
         state.ResumeTiming();
     }
     state.counters["changed"] = changed;
@@ -369,7 +372,7 @@ void BM_WindowGapImportThousandWithAncestors(benchmark::State& state)
         state.PauseTiming();
         if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
         if (window) window->close();
-        settle();
+        settle(herd);
         state.ResumeTiming();
     }
     state.counters["selected"] = wanted.size();
@@ -393,12 +396,12 @@ void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
         if (!herd.openCopy("split.qbx")) return state.SkipWithError("the herd did not open");
         const QString target = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Split off.qbx"));
         QFile::remove(target);
-        if (!publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, name, pic0, pic0caption) "
-                                               "SELECT id, name, zeroblob(40960), 'in the garden' FROM tree "
-                                               "WHERE id % 10 = 0")))
+        if (!herd.herd()->connection().exec(QStringLiteral("INSERT INTO pictures (nameId, name, pic0, pic0caption) "
+                                                           "SELECT id, name, zeroblob(40960), 'in the garden' FROM tree "
+                                                           "WHERE id % 10 = 0")))
             return state.SkipWithError("the pictures could not be stored");
-        prepareUndoCopy();
-        QPointer<frmExport> window = frmExport::shared(std::make_shared<Herd>(publicVar.herd()));
+        prepareUndoCopy(*herd.herd());
+        QPointer<frmExport> window = frmExport::shared(herd.herd());
         window->show();
         window->chooseRecords(frmExport::AllRecords);
         if (!QTest::qWaitFor([&] { return !window->filling(); }, 30 * 60 * 1000))
@@ -412,11 +415,11 @@ void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
         if (!run.ended) return state.SkipWithError("the split did not end");
         if (run.longestGapMs > longest.longestGapMs) longest = run;
         state.PauseTiming();
-        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM tree"));
+        db::Statement count = herd.herd()->connection().prepare(QStringLiteral("SELECT count(*) FROM tree"));
         left = count.step() == db::Statement::Step::Row ? count.integer(0) : -1;
         count = {};
         if (window) window->close();
-        settle();
+        settle(herd);
         state.ResumeTiming();
     }
     state.counters["animals_left"] = static_cast<double>(left);
@@ -455,22 +458,23 @@ void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
     bool done = true;
     for (auto _ : state) {
         state.PauseTiming();
-        settle();
+        settle(herd);
         if (!herd.openCopy(mating ? "firstmating.qbx" : "firstsave.qbx")) return state.SkipWithError("the herd did not open");
         state.ResumeTiming();
+        const std::shared_ptr<Herd> open = herd.herd();
         const guigap::Measured run = guigap::whileRunning(
             [&, sire = sire, dam = dam] {
                 if (mating)
-                    done = kinship::Kinship(*publicVar.db, sire, dam) >= 0;
+                    done = kinship::Kinship(open->connection(), sire, dam) >= 0;
                 else
-                    done = publicVar.db->exec(
+                    done = open->connection().exec(
                         QStringLiteral("UPDATE tree SET name = name WHERE id = (SELECT max(id) FROM tree)"));
             },
             [] { return true; });
         if (!done) return state.SkipWithError("the action failed");
         if (run.longestGapMs > longest.longestGapMs) longest = run;
         state.PauseTiming();
-        settle();
+        settle(herd);
         state.ResumeTiming();
     }
     guigap::report(state, longest);

@@ -1,5 +1,4 @@
 #include "benchherd.h"
-#include "data/lineage/herdcaches.h"
 
 #include "herdgenerator.h"
 
@@ -9,6 +8,8 @@
 #include "data/db/undodata.h"
 #include "data/lineage/animalsdictionary.h"
 #include "data/herd/connectdata.h"
+#include "data/herd/herd.h"
+#include "data/lineage/herdcaches.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace benchherd {
 namespace {
@@ -73,23 +75,26 @@ const QString& herdFile()
     return path;
 }
 
-std::shared_ptr<Herd> connectProgramHerd(const QString& path)
-{
-    std::shared_ptr<Herd> herd = dataConnect::connectData(path, publicVar.herdFolders());
-    if (!herd) return nullptr;
-    publicVar.db = herd->sharedConnection();
-    publicVar.U = herd->sharedUser();
-    return herd;
-}
+std::shared_ptr<Herd> openHerd(const QString& path) { return dataConnect::connectData(path, publicVar.herdFolders()); }
 
-bool connectFile(const QString& path) { return connectProgramHerd(path) != nullptr; }
-
-void closeFile() { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); }
-
-bool connectHerd()
+std::shared_ptr<Herd> openBenchHerd()
 {
     publicVar.DataPath = herdFile();
-    return connectFile(herdFile());
+    return openHerd(herdFile());
+}
+
+void closeHerd(Herd& herd) { dataConnect::CloseData(publicVar.DataPath, &herd.connection()); }
+
+ProgramState::ProgramState(const std::shared_ptr<Herd>& herd)
+    : previousConnection_(std::exchange(publicVar.db, herd ? herd->sharedConnection() : nullptr)),
+      previousUser_(std::exchange(publicVar.U, herd ? herd->sharedUser() : nullptr))
+{
+}
+
+ProgramState::~ProgramState()
+{
+    publicVar.db = std::move(previousConnection_);
+    publicVar.U = std::move(previousUser_);
 }
 
 void PrintedMessages::show(const QString& text, const QString&, messages::Icon)
@@ -117,7 +122,7 @@ MainWindowHerd::MainWindowHerd() : previous_(messages::setHandler(std::make_uniq
 MainWindowHerd::~MainWindowHerd()
 {
     if (window_) {
-        if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+        if (const std::shared_ptr<Herd> open = herd()) open->animals().cancel();
         window_->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -133,9 +138,12 @@ bool MainWindowHerd::open(const QString& file)
     return !publicVar.DataPath.isEmpty();
 }
 
+std::shared_ptr<Herd> MainWindowHerd::herd() const { return window_ ? window_->openHerd() : nullptr; }
+
 bool MainWindowHerd::openCopy(const char* name, const QString& sqlBefore)
 {
-    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+    if (window_)
+        if (const std::shared_ptr<Herd> open = herd()) open->animals().cancel();
     const QString copy = QDir(publicVar.VelmoranFolder).filePath(QLatin1String(name));
     QFile::remove(copy);
     if (!QFile::copy(herdFile(), copy)) return false;
@@ -177,7 +185,7 @@ ProgramHerd::ProgramHerd(bool writable, const QString& copyName)
         file = copy;
     }
     publicVar.DataPath = file;
-    herd_ = connectProgramHerd(file);
+    herd_ = openHerd(file);
     open_ = herd_ != nullptr;
     if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
 }

@@ -5,13 +5,14 @@
 // and reused by later runs.
 
 #include "base/messages.h"
+#include "data/herd/herd.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 
-class Herd;
+class User;
 class frmTree;
 
 namespace benchherd {
@@ -24,15 +25,29 @@ int herdSize();
 // The herd file's path; generates it on first use.
 const QString& herdFile();
 
-// Opens the herd as the program's database, as opening a file does.
-bool connectHerd();
+// Opens a herd file as opening a file does (its folders are the program's
+// data folder's); null when it did not open.
+std::shared_ptr<Herd> openHerd(const QString& path);
+// Opens the bench herd (the open file's path becomes the herd file's); null
+// when it did not open.
+std::shared_ptr<Herd> openBenchHerd();
+// Closes the herd with its closing steps.
+void closeHerd(Herd& herd);
 
-// Connects the file and holds its herd in publicVar, as the main window does.
-bool connectFile(const QString& path);
-// The same, giving the herd opened; null when it did not open.
-std::shared_ptr<Herd> connectProgramHerd(const QString& path);
-// Closes the herd held in publicVar with its closing steps.
-void closeFile();
+// Holds the herd as the program-wide open file while it lives, for the
+// windows and widgets measured that still read the file there; what was
+// held before comes back when it goes.
+class ProgramState {
+public:
+    explicit ProgramState(const std::shared_ptr<Herd>& herd);
+    ~ProgramState();
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+
+private:
+    std::shared_ptr<db::Connection> previousConnection_;
+    std::shared_ptr<User> previousUser_;
+};
 
 // The benchmarks run without a window system: messages go to stderr and
 // questions are answered No.
@@ -52,10 +67,10 @@ private:
     QTemporaryDir folders_;
 };
 
-// The herd as the program's database, without a main window; a copy of it
-// (named `copyName` in the data folder) when the benchmark writes. Printed
-// messages and program folders of its own; on leaving it waits for the undo
-// copy and hands the messages back.
+// The herd opened without a main window; a copy of it (named `copyName` in
+// the data folder) when the benchmark writes. Printed messages and program
+// folders of its own; on leaving it waits for the undo copy and hands the
+// messages back.
 class ProgramHerd {
 public:
     ProgramHerd(bool writable, const QString& copyName);
@@ -94,6 +109,8 @@ public:
     // runs `sqlBefore` on the copy, and opens the copy as above.
     bool openCopy(const char* name, const QString& sqlBefore = {});
     frmTree& window() const { return *window_; }
+    // The herd the main window holds; null while no file is open.
+    std::shared_ptr<Herd> herd() const;
 
 private:
     std::unique_ptr<messages::Handler> previous_;

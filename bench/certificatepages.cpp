@@ -1,4 +1,5 @@
 #include "certificatepages.h"
+#include "data/herd/herd.h"
 #include "data/lineage/herdcaches.h"
 
 #include "data/lineage/pedigreegraph.h"
@@ -16,9 +17,9 @@
 
 namespace certificatepages {
 
-QString fullyPedigreedAnimal()
+QString fullyPedigreedAnimal(const Herd& herd)
 {
-    const auto graph = HerdCaches::of(*publicVar.db).pedigree().current();
+    const auto graph = herd.pedigree().current();
     for (int node = graph->size() - 1; node >= 0; --node) {
         if (!graph->hasRow(node) || graph->sire(node) < 0 || graph->dam(node) < 0) continue;
         QStringList boxes;
@@ -28,7 +29,8 @@ QString fullyPedigreedAnimal()
     return {};
 }
 
-certificate::Certificate pageFor(const certificate::TemplateValues& values, const QString& id)
+certificate::Certificate pageFor(const std::shared_ptr<Herd>& herd, const certificate::TemplateValues& values,
+                                 const QString& id)
 {
     certificate::Certificate page;
     page.settings = certificate::settingsFrom(values);
@@ -37,9 +39,9 @@ certificate::Certificate pageFor(const certificate::TemplateValues& values, cons
     options.view = charts::DetailsOnMouseOver;
     options.printMode = true;
     options.generationTemplates = page.settings.generationTemplates();
-    options.herd = publicVar.herd();
+    options.herd = *herd;
     options.designerOpen = true;
-    charts::processTree(chart, *publicVar.db, id, options);
+    charts::processTree(chart, herd->connection(), id, options);
     charts::CertificateTexts texts;
     texts.boldTitle = QStringLiteral("Oakridge Stud");
     texts.name = QStringLiteral("Certificate animal");
@@ -53,13 +55,12 @@ certificate::Certificate pageFor(const certificate::TemplateValues& values, cons
     charts::AssignObjectPosition(chart.items(), positions);
     // The arrange window's layout surface.
     page.layout = certificate::snapshotOf(chart, QSize(955, 669));
-    const bool storePhotos =
-        publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    const bool storePhotos = herd->user().storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     page.background =
         certificate::backgroundPicture(page.settings, storePhotos, publicVar.imageFolder, publicVar.backgroundFolder);
     page.animalId = id;
-    page.connection = publicVar.db;
-    page.user = publicVar.U;
+    page.connection = herd->sharedConnection();
+    page.user = herd->sharedUser();
     page.pictures = publicVar.dictPictures;
     return page;
 }

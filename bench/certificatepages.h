@@ -8,15 +8,20 @@
 
 #include <QString>
 
+#include <memory>
+
+class Herd;
+
 namespace certificatepages {
 
 // The last animal of the herd whose five generations of ancestors are all
 // recorded; empty when there is none.
-QString fullyPedigreedAnimal();
+QString fullyPedigreedAnimal(const Herd& herd);
 
 // The page as the designer draws it after the values were applied: the
 // layout surface filled for the animal in print mode with the values'
-// settings, their layout on it, and their background picture.
-certificate::Certificate pageFor(const certificate::TemplateValues& values, const QString& id);
+// settings, their layout on it, and their background picture; read from `herd`.
+certificate::Certificate pageFor(const std::shared_ptr<Herd>& herd, const certificate::TemplateValues& values,
+                                 const QString& id);
 
 } // namespace certificatepages

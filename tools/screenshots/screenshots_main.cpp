@@ -11,6 +11,7 @@
 // run fail, as it would show in a picture.
 
 #include "herdgenerator.h"
+#include "data/herd/herd.h"
 #include "data/lineage/herdcaches.h"
 
 #include "app/application.h"
@@ -74,14 +75,26 @@ private:
     int count_ = 0;
 };
 
+// The herd the main window holds; null while no file is open.
+std::shared_ptr<Herd> openHerd()
+{
+    const frmTree* window = frmTree::existing();
+    return window ? window->openHerd() : nullptr;
+}
+
+bool readingAnimals()
+{
+    const std::shared_ptr<Herd> herd = openHerd();
+    return herd && herd->animals().isRunning();
+}
+
 // Lets the event loop run until the animals dictionary is in and queued
 // work (list fills, preview renders) is done.
 void settle()
 {
     QElapsedTimer waited;
     waited.start();
-    while ((publicVar.db && HerdCaches::of(*publicVar.db).animals().isRunning()) && waited.elapsed() < 60000)
-        QTest::qWait(20);
+    while (readingAnimals() && waited.elapsed() < 60000) QTest::qWait(20);
     for (int round = 0; round < 10; ++round) QTest::qWait(20);
 }
 
@@ -118,7 +131,8 @@ Fill chartFill(const PedigreeGraph& graph, int node)
 // The young animal whose chart is fullest, one with common ancestors first.
 QString pedigreedAnimal()
 {
-    const std::shared_ptr<const PedigreeGraph> graph = currentPedigree(publicVar.db.get());
+    const std::shared_ptr<Herd> herd = openHerd();
+    const std::shared_ptr<const PedigreeGraph> graph = herd ? currentPedigree(&herd->connection()) : nullptr;
     if (!graph) return {};
     int best = -1;
     Fill bestFill;
@@ -240,7 +254,7 @@ int main(int argc, char** argv)
 
     QString error;
     const bool taken = takePictures(QDir(out), &error);
-    if (publicVar.db) HerdCaches::of(*publicVar.db).animals().cancel();
+    if (const std::shared_ptr<Herd> herd = openHerd()) herd->animals().cancel();
     undoData::waitForFinished();
     if (frmTree* window = frmTree::existing()) window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
