@@ -126,12 +126,12 @@ bool frmTree::_mnuDatabaseErrors_Action()
 
 bool frmTree::_mnuImport_Action()
 {
-    return importwindow::openImportWindow([this] { searchPane().searchCharacter(); });
+    return importwindow::openImportWindow(herd_, [this] { searchPane().searchCharacter(); });
 }
 
 bool frmTree::_mnuImportHTML_Action()
 {
-    if (!databaseIsOpen() || !importwindow::importWebPage()) return true;
+    if (!databaseIsOpen() || !importwindow::importWebPage(herd_)) return true;
     showAllAnimals();
     return true;
 }

@@ -285,7 +285,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             frmCalendar::showForToolbar(host_.openHerd());
         } else if (sameText(name, "btnImport")) {
             frmImport::setOnClosed([this] { host_.searchAgain(); });
-            frmImport::showWindow();
+            frmImport::showWindow(host_.openHerd());
         } else if (sameText(name, "btnCalculator")) {
             showInbreedingCalculator(host_.openHerd());
         } else if (sameText(name, "btnPedigree")) {
