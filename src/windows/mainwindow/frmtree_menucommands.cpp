@@ -77,7 +77,7 @@ bool frmTree::_mnuNew_Action()
 
 bool frmTree::_mnuUser_Action()
 {
-    if (databaseIsOpen()) MainToolbar::showSettings();
+    if (databaseIsOpen()) MainToolbar::showSettings(herd_);
     return true;
 }
 
