@@ -25,7 +25,8 @@ class SettingsHerd {
 public:
     SettingsHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        open_ = benchherd::connectHerd();
+        publicVar.DataPath = benchherd::herdFile();
+        herd_ = benchherd::connectProgramHerd(benchherd::herdFile());
     }
     ~SettingsHerd()
     {
@@ -35,7 +36,9 @@ public:
     SettingsHerd(const SettingsHerd&) = delete;
     SettingsHerd& operator=(const SettingsHerd&) = delete;
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return herd_ != nullptr; }
+    // The herd the settings window is handed, as the main window hands its own.
+    const std::shared_ptr<Herd>& herd() const { return herd_; }
 
     static void closeWindow()
     {
@@ -46,7 +49,7 @@ public:
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
-    bool open_ = false;
+    std::shared_ptr<Herd> herd_;
 };
 
 void BM_SettingsWindowOpen(benchmark::State& state)
@@ -57,7 +60,7 @@ void BM_SettingsWindowOpen(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        frmSettings* window = frmSettings::instance();
+        frmSettings* window = frmSettings::instance(herd.herd());
         window->show();
         QCoreApplication::processEvents(); // shown and painted
         benchmark::DoNotOptimize(window);
@@ -78,7 +81,7 @@ void BM_SettingsWindowSave(benchmark::State& state)
     int saved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        frmSettings* window = frmSettings::instance();
+        frmSettings* window = frmSettings::instance(herd.herd());
         window->show();
         window->txtStud->setText(QStringLiteral("Bench %1").arg(saved));
         state.ResumeTiming();
@@ -99,7 +102,7 @@ void BM_SettingsAutoFill(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmSettings* window = frmSettings::instance();
+    frmSettings* window = frmSettings::instance(herd.herd());
     window->show();
     const QStringList species = {QStringLiteral("Dog"), QStringLiteral("Bird"), QStringLiteral("Rabbit"),
                                  QStringLiteral("Alpaca")};
@@ -120,7 +123,7 @@ void BM_SettingsHoverHelp(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmSettings* window = frmSettings::instance();
+    frmSettings* window = frmSettings::instance(herd.herd());
     window->show();
     QStringList controls;
     for (const settingsHelp::Help& help : settingsHelp::helps())
