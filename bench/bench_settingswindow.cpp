@@ -25,9 +25,9 @@ class SettingsHerd {
 public:
     SettingsHerd()
         : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>())),
-          herd_(benchherd::openBenchHerd()),
-          programState_(herd_)
+          herd_(benchherd::openBenchHerd())
     {
+        publicVar.DataPath = benchherd::herdFile();
     }
     ~SettingsHerd()
     {
@@ -38,6 +38,7 @@ public:
     SettingsHerd& operator=(const SettingsHerd&) = delete;
 
     bool isOpen() const { return herd_ != nullptr; }
+    // The herd the settings window is handed, as the main window hands its own.
     const std::shared_ptr<Herd>& herd() const { return herd_; }
 
     static void closeWindow()
@@ -50,8 +51,6 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
     std::shared_ptr<Herd> herd_;
-    // The settings window reads the open file from the program-wide state still.
-    benchherd::ProgramState programState_;
 };
 
 void BM_SettingsWindowOpen(benchmark::State& state)
@@ -62,7 +61,7 @@ void BM_SettingsWindowOpen(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        frmSettings* window = frmSettings::instance();
+        frmSettings* window = frmSettings::instance(herd.herd());
         window->show();
         QCoreApplication::processEvents(); // shown and painted
         benchmark::DoNotOptimize(window);
@@ -83,7 +82,7 @@ void BM_SettingsWindowSave(benchmark::State& state)
     int saved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        frmSettings* window = frmSettings::instance();
+        frmSettings* window = frmSettings::instance(herd.herd());
         window->show();
         window->txtStud->setText(QStringLiteral("Bench %1").arg(saved));
         state.ResumeTiming();
@@ -104,7 +103,7 @@ void BM_SettingsAutoFill(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmSettings* window = frmSettings::instance();
+    frmSettings* window = frmSettings::instance(herd.herd());
     window->show();
     const QStringList species = {QStringLiteral("Dog"), QStringLiteral("Bird"), QStringLiteral("Rabbit"),
                                  QStringLiteral("Alpaca")};
@@ -125,7 +124,7 @@ void BM_SettingsHoverHelp(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmSettings* window = frmSettings::instance();
+    frmSettings* window = frmSettings::instance(herd.herd());
     window->show();
     QStringList controls;
     for (const settingsHelp::Help& help : settingsHelp::helps())

@@ -358,7 +358,7 @@ void BM_WindowGapImportThousandWithAncestors(benchmark::State& state)
         state.PauseTiming();
         if (!herd.openCopy("import.qbx")) return state.SkipWithError("the herd did not open");
         publicVar.importFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Import"));
-        QPointer<frmImport> window = frmImport::showWindow();
+        QPointer<frmImport> window = frmImport::showWindow(herd.window().openHerd());
         window->cmdOpen_Action();
         selectRows(*window->lstImport, [&](int row) { return wanted.contains(window->lstImport->cell(row, 0)); });
         if (window->lstImport->selectedRows().size() != wanted.size())

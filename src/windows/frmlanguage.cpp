@@ -142,7 +142,7 @@ const toolwindow::Spec languageSpec{
 
 } // namespace
 
-frmLanguage::frmLanguage() : ToolWindow(languageSpec, nullptr)
+frmLanguage::frmLanguage() : ToolWindow(languageSpec, nullptr, nullptr)
 {
     bindControls();
     // Open steps: translate, then the texts set by code, then the list.

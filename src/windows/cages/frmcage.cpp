@@ -98,11 +98,9 @@ void frmCage::showForOrder(std::shared_ptr<Herd> herd, int order)
 
 frmCage::frmCage(std::shared_ptr<Herd> herd) : ToolWindow(cageSpec, std::move(herd), mysystem::mainWindow())
 {
-    outputs.editAnimal = [](const QString& id, int order) {
+    outputs.editAnimal = [this](const QString& id, int order) {
         publicVar.editmode = true;
-        // The program's open herd, until this window is handed its own.
-        frmAddRecord* record =
-            frmAddRecord::openForEdit(publicVar.db ? std::make_shared<Herd>(publicVar.herd()) : nullptr, id);
+        frmAddRecord* record = frmAddRecord::openForEdit(this->herd(), id);
         if (!record) return;
         record->pageToRefresh = QStringLiteral("Cage");
         record->cageSortBy = order;

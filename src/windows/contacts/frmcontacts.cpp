@@ -80,13 +80,6 @@ QStringList ContactRows::cells(int row) const
     return cellsOf(found_->contact(row));
 }
 
-// The program's open herd for the contact window, until this window is
-// handed the herd itself; none while no file is open.
-std::shared_ptr<Herd> programHerd()
-{
-    return publicVar.db ? std::make_shared<Herd>(publicVar.herd()) : nullptr;
-}
-
 } // namespace
 
 frmContacts* frmContacts::shared(std::shared_ptr<Herd> herd)
@@ -120,7 +113,7 @@ void frmContacts::showAddressBook(std::shared_ptr<Herd> herd)
 frmContacts::frmContacts(std::shared_ptr<Herd> herd)
     : ToolWindow(contactsSpec, std::move(herd), mysystem::mainWindow())
 {
-    outputs.importContacts = [] { ImportData::importContacts(); };
+    outputs.importContacts = [this] { ImportData::importContacts(this->herd()); };
     bindControls();
     connectHandlers();
 }
@@ -231,7 +224,7 @@ void frmContacts::lstContacts_DoubleClick()
 
 void frmContacts::EditContact()
 {
-    frmAddContact::shared(programHerd())->editContact(currentRowTag_, cboContactCategory->currentIndex());
+    frmAddContact::shared(herd())->editContact(currentRowTag_, cboContactCategory->currentIndex());
 }
 
 void frmContacts::refillCategories()
@@ -266,7 +259,7 @@ void frmContacts::Toolbar11_Action(QAction* item)
     if (!item) return;
     const QString name = item->objectName();
     if (sameText(name, "btnAdd")) {
-        frmAddContact::shared(programHerd())->addForContacts(cboContactCategory->currentIndex());
+        frmAddContact::shared(herd())->addForContacts(cboContactCategory->currentIndex());
     } else if (sameText(name, "btnImport")) {
         outputs.importContacts();
     } else if (sameText(name, "btnExport")) {

@@ -10,6 +10,7 @@
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/undodata.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "engine/exchange/importsource.h"
 #include "engine/exchange/listcsv.h"
@@ -107,9 +108,9 @@ QString importedText(const exchange::ImportOutcome& outcome, const QString& sale
 
 } // namespace
 
-frmImport* frmImport::showWindow()
+frmImport* frmImport::showWindow(std::shared_ptr<Herd> herd)
 {
-    frmImport* window = sharedWindow([] { return new frmImport; });
+    frmImport* window = sharedWindow([&herd] { return new frmImport(std::move(herd)); });
     window->showCentred();
     return window;
 }
@@ -134,7 +135,7 @@ frmImport::LogOpener frmImport::setLogOpener(LogOpener opener)
     return std::exchange(logOpener(), std::move(opener));
 }
 
-frmImport::frmImport() : ToolWindow(importSpec, nullptr)
+frmImport::frmImport(std::shared_ptr<Herd> herd) : ToolWindow(importSpec, std::move(herd), nullptr)
 {
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_IMPORT_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -254,7 +255,7 @@ void frmImport::FindDatabaseFile()
         messages::msgBox(gl(QStringLiteral("Please choose a file to import")));
         return ready();
     }
-    matchingCustomfields = publicVar.db && exchange::sameCustomfields(source, *publicVar.db);
+    matchingCustomfields = herd() && exchange::sameCustomfields(source, herd()->connection());
     if (!matchingCustomfields
         && messages::askYesNo(gl(QStringLiteral("Custom field names and order do not match in this database and will "
                                                 "not be imported. Do you want to continue?")),
@@ -397,18 +398,17 @@ void frmImport::importDatabase(const exchange::TableChoices& choices)
 {
     if (running()) return; // that run reports its own end
     std::vector<ImportRecord> records = selectedRecords();
-    const std::shared_ptr<db::Connection> herd = publicVar.db;
-    if (!herd || sourcePath_.isEmpty() || records.empty()) {
+    if (!herd() || sourcePath_.isEmpty() || records.empty()) {
         Q_EMIT tableRunEnded();
         return;
     }
     lblSuccessful->clear();
     running_ = true;
     setRunning(true);
-    ImportJob job{publicVar.settings(), sourcePath_, programSettings::databaseKey(), std::move(records),
+    ImportJob job{herd()->user(), sourcePath_, programSettings::databaseKey(), std::move(records),
                   options(choices), gl(QStringLiteral("Processing")), gl(QStringLiteral("Importing"))};
     // One auto-save copy for the whole import, asked about here; the worker asks nothing.
-    if (!undoData::startOrAsk(herd->path(), job.user, job.options.confirm)) {
+    if (!undoData::startOrAsk(herd()->connection().path(), job.user, job.options.confirm)) {
         exchange::ImportOutcome declined;
         declined.end = exchange::ImportOutcome::End::Stopped;
         return endRun(declined);
@@ -423,7 +423,7 @@ void frmImport::importDatabase(const exchange::TableChoices& choices)
     // and the wait window modal until the run hands back.
     background::WaitWindow wait;
     wait.message = job.processing + QStringLiteral(" ...");
-    const background::OnFile file{herd, job.key, true};
+    const background::OnFile file{herd()->sharedConnection(), job.key, true};
     const QPointer<frmImport> self(this);
     background::runInBackground<exchange::ImportOutcome>(
         this, file,

@@ -27,9 +27,10 @@
 class frmImport : public toolwindow::ToolWindow<frmImport, QWidget>, public TableChoiceCaller {
     Q_OBJECT
 public:
-    // The window's one instance, made on first use, shown centred over the
-    // main window; an open one keeps its state and comes to the front.
-    static frmImport* showWindow();
+    // The window's one instance, made on first use on `herd` (the opener's,
+    // null when no file is open), shown centred over the main window; an
+    // open one keeps its state and comes to the front.
+    static frmImport* showWindow(std::shared_ptr<Herd> herd);
     static frmImport* openWindow(); // null when closed
     ~frmImport() override;
 
@@ -75,7 +76,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmImport();
+    explicit frmImport(std::shared_ptr<Herd> herd);
     void connectHandlers();
     void openWindowState();
     void setContentHeight(int height);

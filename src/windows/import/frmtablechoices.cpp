@@ -122,7 +122,7 @@ frmTableChoices::CallerLookup frmTableChoices::setCallerLookup(CallerLookup look
     return std::exchange(callerLookup(), std::move(lookup));
 }
 
-frmTableChoices::frmTableChoices() : ToolWindow(tableChoicesSpec, nullptr)
+frmTableChoices::frmTableChoices() : ToolWindow(tableChoicesSpec, nullptr, nullptr)
 {
     const layout::ControlRegistry& controls = registry();
     layout::bindControl(controls, GroupBox1, "GroupBox1");

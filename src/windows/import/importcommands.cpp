@@ -7,7 +7,7 @@
 
 namespace importwindow {
 
-bool openImportWindow(std::function<void()> searchAgain)
+bool openImportWindow(std::shared_ptr<Herd> herd, std::function<void()> searchAgain)
 {
     if (publicVar.DataPath.isEmpty()) {
         messages::msgBox(language::gl(
@@ -15,7 +15,7 @@ bool openImportWindow(std::function<void()> searchAgain)
         return true;
     }
     frmImport::setOnClosed(std::move(searchAgain));
-    frmImport::showWindow();
+    frmImport::showWindow(std::move(herd));
     return true;
 }
 

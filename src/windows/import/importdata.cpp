@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/programsettings.h"
 #include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "engine/exchange/importsource.h"
 #include "engine/exchange/wholetables.h"
@@ -51,14 +52,14 @@ std::optional<exchange::WholeTable> readChosenFile(const Wording& wording)
 }
 
 // Returns the number written.
-int importTable(const Wording& wording)
+int importTable(const std::shared_ptr<Herd>& herd, const Wording& wording)
 {
-    if (!publicVar.db) return 0;
+    if (!herd) return 0;
     const std::optional<exchange::WholeTable> rows = readChosenFile(wording);
     if (!rows) return 0;
-    const exchange::WholeTable accepted = exchange::acceptedRows(*publicVar.db, *rows, userQuestions::confirm);
+    const exchange::WholeTable accepted = exchange::acceptedRows(herd->connection(), *rows, userQuestions::confirm);
     const exchange::RowsWritten written =
-        exchange::writeInOneTransaction(*publicVar.db, publicVar.settings(), accepted, userQuestions::confirm);
+        exchange::writeInOneTransaction(herd->connection(), herd->user(), accepted, userQuestions::confirm);
     if (written.declined) return 0;
     if (!written.ok) {
         messages::msgBox(gl(QStringLiteral("Record failed to save")) + QLatin1Char('\n') + gl(wording.notSaved)
@@ -76,7 +77,7 @@ int importTable(const Wording& wording)
 
 } // namespace
 
-void importTemplates(const std::function<void()>& showMyTemplates)
+void importTemplates(const std::shared_ptr<Herd>& herd, const std::function<void()>& showMyTemplates)
 {
     const Wording wording{WholeTableKind::Templates,
                           QStringLiteral("Select a database file containing templates"),
@@ -85,10 +86,10 @@ void importTemplates(const std::function<void()>& showMyTemplates)
                           QStringLiteral("template imported"),
                           QStringLiteral("templates imported"),
                           QStringLiteral("No templates were imported.")};
-    if (importTable(wording) > 0 && showMyTemplates) showMyTemplates();
+    if (importTable(herd, wording) > 0 && showMyTemplates) showMyTemplates();
 }
 
-void importContacts()
+void importContacts(const std::shared_ptr<Herd>& herd)
 {
     const Wording wording{WholeTableKind::Contacts,
                           language::gl(QStringLiteral("Select a database file containing contacts")),
@@ -97,7 +98,7 @@ void importContacts()
                           QStringLiteral("contact imported"),
                           QStringLiteral("contacts imported"),
                           QStringLiteral("No contacts were imported.")};
-    (void)importTable(wording);
+    (void)importTable(herd, wording);
 }
 
 } // namespace ImportData

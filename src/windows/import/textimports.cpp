@@ -4,6 +4,7 @@
 #include "data/animals/animal.h"
 #include "data/herd/connectdata.h"
 #include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "engine/exchange/csvimport.h"
@@ -12,6 +13,7 @@
 #include "widgets/textfit.h"
 #include "widgets/userquestions.h"
 #include "windows/import/frmimport.h"
+#include "windows/toolwindow/toolwindow.h"
 
 #include <QStandardPaths>
 
@@ -31,11 +33,6 @@ std::array<QString, 15> customNames(const User& user)
             user.customName11, user.customName12, user.customName13, user.customName14, user.customName15};
 }
 
-bool databaseReady()
-{
-    return publicVar.db && publicVar.db->isOpen();
-}
-
 } // namespace
 
 QString desktopFolder()
@@ -45,7 +42,8 @@ QString desktopFolder()
 
 void importCsvFile(frmImport& window, const QString& delimiter, bool parentsByName)
 {
-    if (!databaseReady()) return;
+    const std::shared_ptr<Herd> herd = window.herd();
+    if (!toolwindow::herdOpen(herd)) return;
     const QString path = choosers::chooseOpenFile(QStringLiteral("Select a csv or text file"), QString(),
                                                   QStringLiteral("CSV and text files (*.csv *.txt)"));
     if (path.isEmpty()) return;
@@ -54,7 +52,7 @@ void importCsvFile(frmImport& window, const QString& delimiter, bool parentsByNa
     if (delimiter.size() == 1) request.delimiter = delimiter.front();
     request.parentsByName = parentsByName;
     request.desktopFolder = desktopFolder();
-    if (publicVar.U) request.customNames = customNames(*publicVar.U);
+    request.customNames = customNames(herd->user());
     request.version = dataConnect::getVersion(false);
     request.confirm = userQuestions::confirm;
 
@@ -71,16 +69,18 @@ void importCsvFile(frmImport& window, const QString& delimiter, bool parentsByNa
     };
     window.cmdOpenCSV->setEnabled(false);
     window.cmdOpen->setEnabled(false);
-    const exchange::CsvImportOutcome outcome = exchange::importAnimalsCsv(*publicVar.db, publicVar.settings(), publicVar.CSVb, request, view);
+    const exchange::CsvImportOutcome outcome =
+        exchange::importAnimalsCsv(herd->connection(), herd->user(), publicVar.CSVb, request, view);
     window.cmdOpenCSV->setEnabled(true);
     window.cmdOpen->setEnabled(true);
     // The new custom field names, as the settings row now holds them.
-    if (outcome.end == exchange::CsvImportOutcome::End::Imported && publicVar.U) publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
+    if (outcome.end == exchange::CsvImportOutcome::End::Imported)
+        herd->user().getSettings(herd->connection(), User::ProgramDates::FollowCountry);
 }
 
-bool importShowResults()
+bool importShowResults(const std::shared_ptr<Herd>& herd)
 {
-    if (!databaseReady()) return false;
+    if (!toolwindow::herdOpen(herd)) return false;
     exchange::ShowImportRequest request;
     if (const std::shared_ptr<Animal> animal = publicVar.A) {
         request.animalId = animal->id;
@@ -92,13 +92,13 @@ bool importShowResults()
         return choosers::chooseOpenFile(QStringLiteral("Select a csv or text file"), QString(),
                                         QStringLiteral("CSV and text files (*.csv *.txt)"));
     };
-    return exchange::importShowsCsv(*publicVar.db, publicVar.settings(), publicVar.CSVb, request).end
+    return exchange::importShowsCsv(herd->connection(), herd->user(), publicVar.CSVb, request).end
            == exchange::ShowImportOutcome::End::Imported;
 }
 
-bool importWebPage(bool filesOnAnimals)
+bool importWebPage(const std::shared_ptr<Herd>& herd, bool filesOnAnimals)
 {
-    if (!databaseReady()) return false;
+    if (!toolwindow::herdOpen(herd)) return false;
     const QString page = choosers::chooseOpenFile(QStringLiteral("Select a HTML file"), publicVar.htmlFolder,
                                                   QStringLiteral("HTML files (*.html *.htm)"));
     if (page.isEmpty()) return false;
@@ -108,13 +108,13 @@ bool importWebPage(bool filesOnAnimals)
     request.dataFolder = publicVar.VelmoranFolder;
     request.confirm = userQuestions::confirm;
     request.filesOnAnimals = filesOnAnimals;
-    if (publicVar.U) {
-        request.storePhotos = publicVar.U->storePhotos.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-        bool ok = false;
-        const int quality = static_cast<int>(publicVar.U->pictureQuality.toDouble(&ok));
-        if (ok && quality > 0) request.pictureQuality = quality;
-    }
-    return exchange::importWebPage(*publicVar.db, publicVar.settings(), publicVar.dictPictures, request).end == exchange::WebImportOutcome::End::Imported;
+    const User& settings = herd->user();
+    request.storePhotos = settings.storePhotos.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    bool ok = false;
+    const int quality = static_cast<int>(settings.pictureQuality.toDouble(&ok));
+    if (ok && quality > 0) request.pictureQuality = quality;
+    return exchange::importWebPage(herd->connection(), herd->user(), publicVar.dictPictures, request).end
+           == exchange::WebImportOutcome::End::Imported;
 }
 
 } // namespace importwindow

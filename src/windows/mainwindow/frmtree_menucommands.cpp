@@ -77,7 +77,7 @@ bool frmTree::_mnuNew_Action()
 
 bool frmTree::_mnuUser_Action()
 {
-    if (databaseIsOpen()) MainToolbar::showSettings();
+    if (databaseIsOpen()) MainToolbar::showSettings(herd_);
     return true;
 }
 
@@ -126,12 +126,12 @@ bool frmTree::_mnuDatabaseErrors_Action()
 
 bool frmTree::_mnuImport_Action()
 {
-    return importwindow::openImportWindow([this] { searchPane().searchCharacter(); });
+    return importwindow::openImportWindow(herd_, [this] { searchPane().searchCharacter(); });
 }
 
 bool frmTree::_mnuImportHTML_Action()
 {
-    if (!databaseIsOpen() || !importwindow::importWebPage()) return true;
+    if (!databaseIsOpen() || !importwindow::importWebPage(herd_)) return true;
     showAllAnimals();
     return true;
 }

@@ -110,11 +110,11 @@ void frmTree::connectSettingsEvents()
 
 void frmTree::reloadSettings()
 {
-    guarded::run("frmTree.reloadSettings", [] {
+    guarded::run("frmTree.reloadSettings", [this] {
         // A fresh window: the old one goes at once, not at the next event loop.
-        frmSettings* old = frmSettings::instance();
+        frmSettings* old = frmSettings::instance(herd_);
         old->close();
         delete old;
-        mysystem::centreMe(frmSettings::instance(), false);
+        mysystem::centreMe(frmSettings::instance(herd_), false);
     });
 }

@@ -544,7 +544,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             messages::msgBox(gl("Some important information is needed for the program to operate correctly.\n"
                                 "Your Settings form will now open. Make sure all entries marked in red are correct, "
                                 "then save."));
-            frmSettings* settings = frmSettings::instance();
+            frmSettings* settings = frmSettings::instance(herd);
             mysystem::centreMe(settings, false);
             settings->promptOnSave = true;
         }

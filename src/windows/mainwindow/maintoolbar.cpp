@@ -89,10 +89,10 @@ bool needDatabase()
 // is only waiting for deletion and would vanish with the next event; a new
 // one takes its place.
 template <typename Window>
-Window* showCentred()
+Window* showCentred(std::shared_ptr<Herd> herd)
 {
     if (Window* closed = Window::existing(); closed && !closed->isVisible()) delete closed;
-    Window* window = Window::instance();
+    Window* window = Window::instance(std::move(herd));
     mysystem::centreMe(window, false);
     return window;
 }
@@ -127,9 +127,9 @@ void MainToolbar::openRepairWindow(std::shared_ptr<Herd> herd)
     showRepairWindow(std::move(herd));
 }
 
-void MainToolbar::showSettings()
+void MainToolbar::showSettings(std::shared_ptr<Herd> herd)
 {
-    showCentred<frmSettings>();
+    showCentred<frmSettings>(std::move(herd));
 }
 
 void MainToolbar::askNewDatabase()
@@ -285,7 +285,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             frmCalendar::showForToolbar(host_.openHerd());
         } else if (sameText(name, "btnImport")) {
             frmImport::setOnClosed([this] { host_.searchAgain(); });
-            frmImport::showWindow();
+            frmImport::showWindow(host_.openHerd());
         } else if (sameText(name, "btnCalculator")) {
             showInbreedingCalculator(host_.openHerd());
         } else if (sameText(name, "btnPedigree")) {
@@ -305,7 +305,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             host_.showReports();
         } else if (sameText(name, "btnSettings")) {
             if (!needDatabase()) return;
-            showSettings();
+            showSettings(host_.openHerd());
         } else if (sameText(name, "btnErrors")) {
             if (const std::shared_ptr<Herd> herd = host_.openHerd())
                 Error::checkErrors(*herd, desktop::showWrittenFile, duplicateListing::showInSearchList);

@@ -37,7 +37,7 @@ public:
 
     // The openers the toolbar shares with the menu bar.
     static void openRepairWindow(std::shared_ptr<Herd> herd);
-    static void showSettings();
+    static void showSettings(std::shared_ptr<Herd> herd);
     // Asks for the new database's name and makes it; a cancel makes nothing.
     static void askNewDatabase();
 

@@ -397,7 +397,7 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
         host.listPrinter().Print(*list, title, fit, selectedOnly);
     };
     outputs.importShows = [&host] {
-        if (importwindow::importShowResults()) host.loadTabList(TabList::Shows);
+        if (importwindow::importShowResults(host.openHerd())) host.loadTabList(TabList::Shows);
     };
     outputs.webPedigree = [&host] {
         frmWebPedigree* web = frmWebPedigree::open(host.openHerd());

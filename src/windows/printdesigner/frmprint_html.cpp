@@ -201,7 +201,7 @@ void frmPrint::importHTML()
     if (publicVar.htmlFolder.isEmpty())
         publicVar.htmlFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("HTML"));
     // The page's pictures go to the animals they name, never to the current one.
-    if (!importwindow::importWebPage(true)) return;
+    if (!importwindow::importWebPage(herd(), true)) return;
     if (QWidget* main = mysystem::mainWindow(); main && main != this)
         QMetaObject::invokeMethod(main, "showAllAnimals");
 }

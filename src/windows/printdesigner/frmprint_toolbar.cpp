@@ -154,7 +154,7 @@ void frmPrint::runToolbarItem(const QString& name)
         } else if (is(name, "btnReposition")) {
             showReposition(true);
         } else if (is(name, "btnImport")) {
-            ImportData::importTemplates([this] {
+            ImportData::importTemplates(herd(), [this] {
                 FillCustomList();
                 tabTemplates->setValue(1);
                 tabTemplates->show();

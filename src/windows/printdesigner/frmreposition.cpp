@@ -61,7 +61,7 @@ namespace designer {
 
 } // namespace designer
 
-frmReposition::frmReposition(QWidget* owner) : ToolWindow(repositionSpec, owner)
+frmReposition::frmReposition(QWidget* owner) : ToolWindow(repositionSpec, nullptr, owner)
 {
     layout::bindControl(registry(), repositionTree_, "repositionTree");
     repositionTree_->generations = 4;

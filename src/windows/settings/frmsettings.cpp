@@ -37,10 +37,10 @@ const toolwindow::Spec settingsSpec{
 
 } // namespace
 
-frmSettings* frmSettings::instance()
+frmSettings* frmSettings::instance(std::shared_ptr<Herd> herd)
 {
     // Owned by the main window when there is one, so it goes when that closes.
-    return sharedWindow([] { return new frmSettings(mysystem::mainWindow()); });
+    return sharedWindow([&herd] { return new frmSettings(std::move(herd), mysystem::mainWindow()); });
 }
 
 frmSettings* frmSettings::existing()
@@ -48,7 +48,8 @@ frmSettings* frmSettings::existing()
     return windowIfOpen();
 }
 
-frmSettings::frmSettings(QWidget* parent) : ToolWindow(settingsSpec, parent)
+frmSettings::frmSettings(std::shared_ptr<Herd> herd, QWidget* parent)
+    : ToolWindow(settingsSpec, std::move(herd), parent)
 {
     bindControls();
     connectHandlers();

@@ -1,9 +1,10 @@
 #pragma once
 // The settings window: the breeder's details and the species words of the
 // open database, on six pages, with a help panel beside them. One window at
-// a time, not modal; closing it releases it. It opens filled from the
-// settings record (publicVar.U); Save checks the form, writes the settings
-// row, reloads the record and closes the window.
+// a time, not modal; closing it releases it. It works on the herd it is
+// handed: it opens filled from the herd's settings record; Save checks the
+// form, writes the settings row, reloads that record in place and closes
+// the window.
 
 #include "data/settings/settingsform.h"
 #include "data/settings/speciespresets.h"
@@ -26,9 +27,10 @@ class frmSettings : public toolwindow::ToolWindow<frmSettings> {
 public:
     ~frmSettings() override;
 
-    // The open window, or a new one, built and filled (not shown: the opener
-    // centres and shows it).
-    static frmSettings* instance();
+    // The open window, or a new one on `herd` (the opener's, null when no
+    // file is open), built and filled (not shown: the opener centres and
+    // shows it).
+    static frmSettings* instance(std::shared_ptr<Herd> herd);
     // The open window, or null.
     static frmSettings* existing();
 
@@ -80,7 +82,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmSettings(QWidget* parent);
+    frmSettings(std::shared_ptr<Herd> herd, QWidget* parent);
 
     void bindControls();
     void connectHandlers();

@@ -94,7 +94,7 @@ void frmSettings::Event_Open()
     finishFrame();
     evenLabelColumns(controls());
     helpTitleSize_ = lblHelpTitle->font().pointSize();
-    const std::shared_ptr<User> user = publicVar.U;
+    const User* user = herdSettings();
     if (!user) return;
     cvsAnimalType->setPicture(displayGraphics::getIcon(user->animalType));
     lists::fillCountries(cboCountry);
@@ -124,7 +124,7 @@ void frmSettings::displayDirectionMessages()
 
 void frmSettings::Open_fillUserDetails()
 {
-    const std::shared_ptr<User> user = publicVar.U;
+    const User* user = herdSettings();
     if (!user) return;
     for (const settingsForm::Setting& setting : settingsForm::settings()) loadSetting(setting, *user);
     // The check box's handler ran if the loading changed it; a box loaded

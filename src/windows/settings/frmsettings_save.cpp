@@ -9,23 +9,24 @@
 #include "base/messages.h"
 #include "base/mysystem_numbers.h"
 #include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/settings/settingsrow.h"
 #include "data/db/user.h"
 
 namespace {
 
-// Runs after the window has closed: it reads nothing of the window.
-void offerFirstAnimal()
+// Runs after the window has closed: it reads nothing of the window, only
+// the herd it was handed.
+void offerFirstAnimal(const std::shared_ptr<Herd>& herd)
 {
-    const QString species = publicVar.U ? publicVar.U->animalType : QString();
+    const QString species = herd ? herd->user().animalType : QString();
     const messages::Answer answer = messages::askYesNo(
         QStringLiteral("Your Settings have been saved. Do you want to add a new ") + species + QLatin1Char('?'),
         QStringLiteral("Settings Saved"));
     if (answer != messages::Answer::Yes) return;
     publicVar.editmode = false;
-    // The program's open herd, until this window is handed its own.
-    frmAddRecord::openForNewAnimal(publicVar.db ? std::make_shared<Herd>(publicVar.herd()) : nullptr);
+    frmAddRecord::openForNewAnimal(herd);
 }
 
 } // namespace
@@ -60,12 +61,13 @@ void frmSettings::cmdSave_Action()
     const bool offer = promptOnSave;
     // The calendar choice holds whether or not the write succeeds.
     publicVar.showCalendarOnStartup = chkshowCalendar->isChecked();
-    // Without an open herd the save reports that none is open.
-    const std::shared_ptr<db::Connection> connection = publicVar.db ? publicVar.db : std::make_shared<db::Connection>();
-    const std::shared_ptr<User> user = publicVar.U ? publicVar.U : std::make_shared<User>();
-    if (!settingsRow::save(*connection, *user, form())) return;
-    publicVar.U = user;
+    // The herd's own record is reloaded in place: every window that reads it
+    // sees the new settings. Without an open herd the save reports that none is open.
+    const std::shared_ptr<Herd> saved = herd();
+    db::Connection none;
+    User defaults;
+    if (!settingsRow::save(saved ? saved->connection() : none, saved ? saved->user() : defaults, form())) return;
     Q_EMIT SettingsEvents::instance().settingsSaved();
     close();
-    if (offer) offerFirstAnimal();
+    if (offer) offerFirstAnimal(saved);
 }

@@ -12,7 +12,8 @@ public:
     static SettingsEvents& instance();
 
 Q_SIGNALS:
-    // The settings row was written and publicVar.U reloaded: show the new
+    // The settings row was written and the herd's settings record reloaded
+    // in place (the record the main window reads): show the new
     // species word on the Animal section's first tab, then set every list
     // heading again.
     void settingsSaved();

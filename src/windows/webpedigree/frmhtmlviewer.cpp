@@ -108,7 +108,7 @@ QString frmHTMLviewer::pdfPath()
     return QDir(publicVar.htmlFolder).filePath(QStringLiteral("pedigree.pdf"));
 }
 
-frmHTMLviewer::frmHTMLviewer() : ToolWindow(htmlViewerSpec, mysystem::mainWindow())
+frmHTMLviewer::frmHTMLviewer() : ToolWindow(htmlViewerSpec, nullptr, mysystem::mainWindow())
 {
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);

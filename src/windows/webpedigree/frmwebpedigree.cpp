@@ -314,7 +314,7 @@ void frmWebPedigree::btnChooseGenFields_Action()
 
 void frmWebPedigree::btnEditDetails_Action()
 {
-    frmSettings* settings = frmSettings::instance();
+    frmSettings* settings = frmSettings::instance(herd());
     mysystem::centreMe(settings, false);
     settings->TabUser->setValue(4);  // "Pedigree"
 }

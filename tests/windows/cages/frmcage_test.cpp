@@ -54,8 +54,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        ASSERT_TRUE(publicVar.U);
-        publicVar.U->animalType = QStringLiteral("Cavy");
+        ASSERT_TRUE(window->openHerd());
+        window->openHerd()->user().animalType = QStringLiteral("Cavy");
         struct Animal {
             const char* name;
             const char* cage;
@@ -69,10 +69,10 @@ protected:
             {"Elm", "", "", "True", ""},
         };
         for (const Animal& animal : animals) {
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, cage, tag, owner, deceased, sold, "
-                                                          "grouped) VALUES (?, ?, ?, ?, 'False', 'False', ?)"),
-                                           {animal.name, animal.cage, animal.tag, animal.owner, animal.grouped}));
-            ids[QString::fromLatin1(animal.name)] = QString::number(publicVar.db->lastInsertId());
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, cage, tag, owner, deceased, "
+                                                             "sold, grouped) VALUES (?, ?, ?, ?, 'False', 'False', ?)"),
+                                              {animal.name, animal.cage, animal.tag, animal.owner, animal.grouped}));
+            ids[QString::fromLatin1(animal.name)] = QString::number(herdConnection().lastInsertId());
         }
     }
     void TearDown() override
@@ -109,13 +109,16 @@ protected:
         return on;
     }
 
+    // The open file, through the herd the main window holds and hands the window.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+
     ScriptedMessages messages;
     QHash<QString, QString> ids;
 };
 
 TEST_F(CageWindow, EachViewShowsItsAnimalsInTheListsOrderWithItsTotal)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = '3' WHERE name = 'Ash'")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET tag = '3' WHERE name = 'Ash'")));
     frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
@@ -143,7 +146,7 @@ TEST_F(CageWindow, EachViewShowsItsAnimalsInTheListsOrderWithItsTotal)
     }
     screenshots::saveScreen(QStringLiteral("cages-window"));
     // A view without animals says so, in that view's words.
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = ''")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET tag = ''")));
     clickOrder(cages, 2);
     EXPECT_TRUE(rows(cages).isEmpty());
     EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  0 Cavies with a tag number"));
@@ -174,7 +177,7 @@ TEST_F(CageWindow, EveryTotalPluralisesTheSpeciesWordOnce)
         const char* shown;
     } words[] = {{"Cavies", "Cavies"}, {"Rabbits", "Rabbits"}, {"Cavy", "Cavies"}, {"Rabbit", "Rabbits"}};
     for (const auto& word : words) {
-        publicVar.U->animalType = QString::fromLatin1(word.stored);
+        window->openHerd()->user().animalType = QString::fromLatin1(word.stored);
         frmCage::showCages(window->openHerd());
         frmCage* cages = frmCage::sharedIfOpen();
         ASSERT_NE(cages, nullptr);
@@ -247,11 +250,12 @@ TEST_F(CageWindow, ADoubleClickEditsTheAnimalAndItsCloseRefillsTheRememberedView
     frmAddRecord* record = frmAddRecord::sharedIfOpen();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->id(), ids.value(QStringLiteral("Cole")));
+    EXPECT_EQ(record->herd().get(), window->openHerd().get()) << "the cage window's own herd";
     EXPECT_EQ(record->pageToRefresh, QStringLiteral("Cage"));
     EXPECT_EQ(record->cageSortBy, 1);
 
     // The cage changed meanwhile; the order button is still on.
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET cage = '5' WHERE name = 'Cole'")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET cage = '5' WHERE name = 'Cole'")));
     record->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(frmCage::sharedIfOpen(), cages);
@@ -280,7 +284,7 @@ TEST_F(CageWindow, CreateGroupPutsTheChosenAnimalIntoTheGroup)
     EXPECT_EQ(messages.texts(), QStringList{"You must select at least one row to create a new group"});
     cages->lstCage->setListIndex(rows(cages).indexOf(QStringLiteral("100/Cole/")));
     cages->createGroup();
-    db::Statement grouped = publicVar.db->prepare(QStringLiteral("SELECT grouped FROM tree WHERE name = 'Cole'"));
+    db::Statement grouped = herdConnection().prepare(QStringLiteral("SELECT grouped FROM tree WHERE name = 'Cole'"));
     ASSERT_EQ(grouped.step(), db::Statement::Step::Row);
     EXPECT_TRUE(grouped.text(0).startsWith(QStringLiteral("(Breeders)"))) << grouped.text(0).toStdString();
 }
@@ -309,11 +313,11 @@ TEST_F(CageWindow, EachViewKeepsTheDatabasesOrderOverTrickyTexts)
         {"", "Hutch 2", "T10"}, {"Max", "hutch 10", "t9"}, {"Max", "Hutch 2", "T10"}, {"12", "1a", "9"},
     };
     for (const auto& animal : animals)
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, cage, tag, owner, deceased, sold) "
-                                                      "VALUES (?, ?, ?, 'True', 'False', 'False')"),
-                                       {QString::fromUtf8(animal.name), QString::fromUtf8(animal.cage),
-                                        QString::fromUtf8(animal.tag)}));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET id = id + 100 WHERE id % 3 = 0")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, cage, tag, owner, deceased, sold) "
+                                                         "VALUES (?, ?, ?, 'True', 'False', 'False')"),
+                                          {QString::fromUtf8(animal.name), QString::fromUtf8(animal.cage),
+                                           QString::fromUtf8(animal.tag)}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET id = id + 100 WHERE id % 3 = 0")));
     frmCage::showCages(window->openHerd());
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
@@ -334,7 +338,7 @@ TEST_F(CageWindow, EachViewKeepsTheDatabasesOrderOverTrickyTexts)
     for (const auto& view : views) {
         SCOPED_TRACE(view.what);
         QStringList expected;
-        db::Statement ordered = publicVar.db->prepare(view.sql);
+        db::Statement ordered = herdConnection().prepare(view.sql);
         while (ordered.step() == db::Statement::Step::Row)
             expected << QStringList{ordered.text(0), lists::cages::addZero(ordered.text(1)), ordered.text(2),
                                     lists::cages::addZero(ordered.text(3))}
@@ -359,7 +363,7 @@ TEST_F(CageWindow, TheWindowTurnsWhileAViewIsRead)
     frmCage* cages = frmCage::sharedIfOpen();
     ASSERT_NE(cages, nullptr);
     filled(cages);
-    FileHeldForACommit held(publicVar.db->path());
+    FileHeldForACommit held(herdConnection().path());
     bool turned = false;
     QTimer::singleShot(0, cages, [&] {
         turned = true;
@@ -398,7 +402,7 @@ TEST_F(CageWindow, OnlyTheViewAskedForLastIsShown)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         {
-            FileHeldForACommit held(publicVar.db->path());
+            FileHeldForACommit held(herdConnection().path());
             for (const int order : c.clicks) clickOrder(cages, order);
             EXPECT_EQ(cages->lstCage->rowCount(), 0);
             screenshots::saveScreen(QStringLiteral("cages-window-reading"));

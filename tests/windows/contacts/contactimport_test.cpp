@@ -46,7 +46,7 @@ protected:
     QStringList contacts()
     {
         QStringList values;
-        db::Statement statement = publicVar.db->prepare(QStringLiteral(
+        db::Statement statement = herdConnection().prepare(QStringLiteral(
             "SELECT name || '|' || coalesce(city, '') || '|' || coalesce(organisation, '') || '|' || "
             "coalesce(email, '') FROM contacts ORDER BY id"));
         while (statement.step() == db::Statement::Step::Row) values << statement.text(0);
@@ -73,7 +73,8 @@ TEST_P(ContactImportAnswers, OnlyTheAcceptedContactsAreWrittenAndCounted)
     const ContactCase& c = GetParam();
     makeSource();
     for (const char* name : c.present)
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO contacts (name) VALUES (?)"), {QLatin1String(name)}));
+        ASSERT_TRUE(
+            herdConnection().exec(QStringLiteral("INSERT INTO contacts (name) VALUES (?)"), {QLatin1String(name)}));
     for (const messages::Answer answer : c.answers) messages.answer(answer);
     const QByteArray before = sourceDigest();
     pressImport();
@@ -100,15 +101,15 @@ TEST_F(ContactImport, AnImportedContactTakesNoIdAnAnimalStillNames)
 {
     makeSource();
     addContact({.name = "Keeper"});
-    ASSERT_TRUE(publicVar.db->exec(
+    ASSERT_TRUE(herdConnection().exec(
         QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Bred', '2', '3')")));
     pressImport();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("2 contacts imported")});
     EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(id || ':' || name, '|') "
                                     "FROM (SELECT id, name FROM contacts ORDER BY id)")),
               QStringLiteral("1:Keeper|4:Ann Lee|5:Bob Hill"));
-    EXPECT_EQ(lists::getContactName(*publicVar.db, QStringLiteral("2")), QString());
-    EXPECT_EQ(lists::getContactName(*publicVar.db, QStringLiteral("3")), QString());
+    EXPECT_EQ(lists::getContactName(herdConnection(), QStringLiteral("2")), QString());
+    EXPECT_EQ(lists::getContactName(herdConnection(), QStringLiteral("3")), QString());
 }
 
 // The same story told through the windows: Topper deleted in the contact
@@ -119,8 +120,8 @@ TEST_F(ContactImport, ADeletedBreederIsNoLongerNamedAndNoImportedContactTakesIts
     addContact({.name = "Keeper"});
     const QString topper = addContact({.name = "Topper"});
     ASSERT_EQ(topper, QStringLiteral("2"));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Bred', ?, ?)"),
-                                   {topper, topper}));
+    ASSERT_TRUE(herdConnection().exec(
+        QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Bred', ?, ?)"), {topper, topper}));
     frmContacts* contacts = frmContacts::shared(window->openHerd());
     selectRow(contacts, QStringLiteral("Topper"));
     contacts->EditContact();
@@ -142,7 +143,7 @@ TEST_F(ContactImport, TheOrganisationComesAlong)
 {
     makeSource();
     messages.answer(messages::Answer::No);
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO contacts (name, city) VALUES ('Bob Hill', 'Hull')")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO contacts (name, city) VALUES ('Bob Hill', 'Hull')")));
     pressImport();
     EXPECT_EQ(contacts(), (QStringList{QStringLiteral("Bob Hill|Hull||"),
                                        QStringLiteral("Ann Lee|Leeds|Cavy Club|ann@example.org")}));
@@ -158,8 +159,9 @@ TEST_F(ContactImport, AFileWithoutContactsSaysSo)
 TEST_F(ContactImport, ARefusedContactKeepsNoneAndCountsNone)
 {
     makeSource();
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON contacts WHEN NEW.name = 'Bob Hill' "
-                                                  "BEGIN SELECT RAISE(ABORT, 'no more contacts'); END")));
+    ASSERT_TRUE(herdConnection().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON contacts WHEN NEW.name = 'Bob Hill' "
+                       "BEGIN SELECT RAISE(ABORT, 'no more contacts'); END")));
     pressImport();
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("Record failed to save\nNo contacts were imported.")));

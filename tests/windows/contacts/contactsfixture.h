@@ -6,6 +6,8 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/language.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "data/records/contactsave.h"
 #include "support/scriptedmessages.h"
 #include "widgets/contactchooser.h"
@@ -32,16 +34,21 @@ protected:
         MainWindowFixture::TearDown();
     }
 
+    // The open file and its settings record, through the herd the main window
+    // holds and hands the address book.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     QString addContact(const contactRecord::ContactForm& form)
     {
-        const std::optional<QString> id = contactRecord::insertContact(*publicVar.db, publicVar.settings(), form);
+        const std::optional<QString> id = contactRecord::insertContact(herdConnection(), herdSettings(), form);
         EXPECT_TRUE(id.has_value()) << form.name.toStdString();
         return id.value_or(QString());
     }
     // The first column of the query's first row; "<none>" without a row.
     QString stored(const QString& sql, const QVariantList& values = {}) const
     {
-        db::Statement row = publicVar.db->prepare(sql);
+        db::Statement row = herdConnection().prepare(sql);
         if (!row.bindAll(values) || row.step() != db::Statement::Step::Row) return QStringLiteral("<none>");
         return row.text(0);
     }

@@ -128,7 +128,7 @@ TEST_F(ContactPicker, FindPresetsTheSlotsCategoryOnlyWhenAContactHasExactlyIt)
     } cases[] = {{"Buyer", "Buyer"}, {"buyer", "All Contacts"}, {"Buyer, Seller", "All Contacts"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM contacts")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM contacts")));
         addContact({.name = "Someone", .category = c.stored});
         addContact({.name = "Other"});
         frmContacts* contacts = find();

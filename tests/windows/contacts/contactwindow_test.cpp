@@ -115,7 +115,7 @@ TEST_F(ContactWindow, TheCategoryListHoldsTheStoredCategoriesAndKeepsTheTypedTex
 
 TEST_F(ContactWindow, TheAddingAndEditingLooks)
 {
-    publicVar.U->country = QStringLiteral("Ireland");
+    herdSettings().country = QStringLiteral("Ireland");
     const QString ann = addContact({.name = "Ann", .address = "1 Main St\nApt 2", .country = "", .notes = "Two\nlines",
                                     .category = "Judge"});
     frmContacts* contacts = frmContacts::shared(window->openHerd());
@@ -220,8 +220,8 @@ TEST_F(ContactWindow, DeleteAfterYesRemovesTheRowAndPutsTheFilterBack)
     const QString ann = addContact({.name = "Ann", .category = "Judge"});
     addContact({.name = "Bob", .category = "Judge"});
     addContact({.name = "Cy", .category = "Breeder"});
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('Rex', ?)"), {ann}));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO waiting (contactId) VALUES ('4')")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('Rex', ?)"), {ann}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO waiting (contactId) VALUES ('4')")));
     frmContacts* contacts = frmContacts::shared(window->openHerd());
     ASSERT_EQ(offered(contacts->cboContactCategory), (QStringList{"Breeder", "Judge", "All Contacts"}));
     contacts->cboContactCategory->setCurrentIndex(1);
@@ -261,6 +261,28 @@ TEST_F(ContactWindow, AddThenACloseUnsavedKeepsTheFilterText)
     frmAddContact::sharedIfOpen()->close();
     EXPECT_EQ(contacts->cboContactCategory->currentText(), QStringLiteral("jud"));
     EXPECT_EQ(listed(contacts), QStringList{"Ann"});
+}
+
+// Add and a double-click's edit open the contact window on the address book's own herd.
+TEST_F(ContactWindow, AddAndEditFromTheAddressBookWorkOnItsHerd)
+{
+    addContact({.name = "Ann"});
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
+    press(contacts, "btnAdd");
+    ASSERT_NE(frmAddContact::sharedIfOpen(), nullptr);
+    EXPECT_EQ(frmAddContact::sharedIfOpen()->herd().get(), contacts->herd().get());
+    frmAddContact::sharedIfOpen()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    RecordList* list = contacts->lstContacts;
+    ASSERT_EQ(listed(contacts), QStringList{"Ann"});
+    const QPoint ann = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, ann);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, ann);
+    ASSERT_NE(frmAddContact::sharedIfOpen(), nullptr);
+    EXPECT_EQ(frmAddContact::sharedIfOpen()->herd().get(), contacts->herd().get());
+    EXPECT_EQ(frmAddContact::sharedIfOpen()->txtName->text(), QStringLiteral("Ann"));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 } // namespace

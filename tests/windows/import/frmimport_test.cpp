@@ -104,9 +104,11 @@ protected:
         QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
         ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
     }
+    // The open file, through the herd the main window holds and hands the import window.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
     QString cell(const QString& sql)
     {
-        db::Statement statement = publicVar.db->prepare(sql);
+        db::Statement statement = herdConnection().prepare(sql);
         return statement.step() == db::Statement::Step::Row ? statement.text(0) : QStringLiteral("<none>");
     }
 
@@ -318,7 +320,7 @@ TEST_F(ImportWindow, BellaComesWithHerAncestorsAndTheWindowSaysSo)
 
 TEST_F(ImportWindow, ASireNamedOnlyByAFemaleStaysUnlinkedAndTheWindowNamesIt)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Rex', 'female')")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Rex', 'female')")));
     frmImport* w = listed();
     selectByHand(w, QStringLiteral("Bella"));
     importAndConfirm(w);
@@ -367,9 +369,9 @@ TEST_F(ImportWindow, AnAnimalThatIsItsOwnSireStaysUnlinkedAndTheWindowNamesItAsI
 TEST_F(ImportWindow, ARefusedInsertRollsBackReportsAndRestoresTheButton)
 {
     frmImport* w = listed();
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tree WHEN "
-                                                  "(SELECT count(*) FROM tree) >= 2 BEGIN SELECT RAISE(ABORT, "
-                                                  "'the herd is full'); END")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tree WHEN "
+                                                     "(SELECT count(*) FROM tree) >= 2 BEGIN SELECT RAISE(ABORT, "
+                                                     "'the herd is full'); END")));
     selectByHand(w, QStringLiteral("Bella"));
     importAndConfirm(w);
     EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
@@ -448,8 +450,8 @@ TEST_F(ImportWindow, TheChooserRunsTheImportWithItsBoxesWithOkOffAndClosesAtItsE
 // files do: the contacts the import brings take ids that no animal names.
 TEST_F(ImportWindow, ImportedContactsTakeNoIdAnAnimalStillNames)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO contacts (id, name) VALUES (1, 'Keeper')")));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('Bred', '2')")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO contacts (id, name) VALUES (1, 'Keeper')")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('Bred', '2')")));
     const QString source = makeSource();
     {
         db::Connection other;
@@ -520,15 +522,15 @@ TEST_F(ImportWindow, StopInTheWaitWindowRollsTheImportBack)
 
 // What the import could change in the herd: each table's rows, and the
 // animals with their links.
-QString herdState()
+QString herdState(db::Connection& herd)
 {
     QStringList state;
     for (const char* table : {"tree", "weights", "breeding", "pictures", "vaccinations", "journal", "contacts", "print"}) {
-        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+        db::Statement count = herd.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
         state << QLatin1String(table) + QLatin1Char('=')
                      + (count.step() == db::Statement::Step::Row ? count.text(0) : QStringLiteral("?"));
     }
-    db::Statement animals = publicVar.db->prepare(QStringLiteral(
+    db::Statement animals = herd.prepare(QStringLiteral(
         "SELECT group_concat(id || '|' || coalesce(name, '') || '|' || coalesce(fatherId, '') || '|' "
         "|| coalesce(motherId, ''), ';') FROM (SELECT * FROM tree ORDER BY id)"));
     state << (animals.step() == db::Statement::Step::Row ? animals.text(0) : QStringLiteral("?"));
@@ -551,9 +553,10 @@ TEST_F(ImportWindow, StopAtEachStepLeavesTheHerdAsItWasAndSaysSo)
         {"Removing duplicate records - tree", 2, 0},
         {"Linking parents", 2, 1},
     };
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Rex', 'male')")));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO weights (name, nameId, weight) VALUES ('Rex', '1', '4')")));
-    const QString before = herdState();
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Rex', 'male')")));
+    ASSERT_TRUE(
+        herdConnection().exec(QStringLiteral("INSERT INTO weights (name, nameId, weight) VALUES ('Rex', '1', '4')")));
+    const QString before = herdState(herdConnection());
     frmImport* w = listed();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -575,7 +578,7 @@ TEST_F(ImportWindow, StopAtEachStepLeavesTheHerdAsItWasAndSaysSo)
         progress.pressStop();
         held.letGo();
         ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
-        EXPECT_EQ(herdState(), before);
+        EXPECT_EQ(herdState(herdConnection()), before);
         EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
         EXPECT_TRUE(messages.shown().empty());
         EXPECT_TRUE(openedLogs.isEmpty());
@@ -590,7 +593,7 @@ TEST_F(ImportWindow, TheWindowTurnsWhileTheImportRuns)
 {
     frmImport* w = listed();
     selectByHand(w, QStringLiteral("Bella"));
-    HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
+    HeldForReading held(herdConnection().path(), programSettings::databaseKey());
     importAndConfirm(w);
     EXPECT_TRUE(held.aWaitingCommitWasLetGo());
     EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("4"));
@@ -626,7 +629,7 @@ TEST_F(ImportWindow, ScreenshotOfTheWaitWindowPartWay)
         screenshots::saveScreen(QStringLiteral("import-wait-linking-%1").arg(size));
         held.letGo();
         ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
     }
 }
 

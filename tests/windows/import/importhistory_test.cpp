@@ -77,10 +77,12 @@ protected:
         EXPECT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
         return w;
     }
+    // The open file, through the herd the main window holds and hands the import window.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
     QStringList column(const QString& sql)
     {
         QStringList values;
-        db::Statement statement = publicVar.db->prepare(sql);
+        db::Statement statement = herdConnection().prepare(sql);
         while (statement.step() == db::Statement::Step::Row) values << statement.text(0);
         return values;
     }
@@ -136,9 +138,9 @@ TEST_F(ImportWindowHistory, TheClosingMessageCountsByTheChoosersGroupsInItsOrder
 
 TEST_F(ImportWindowHistory, ARefusedWeightShowsTheReasonAndLeavesTheHerdAsBefore)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Resident')")));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON weights "
-                                                  "BEGIN SELECT RAISE(ABORT, 'weights are closed'); END")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Resident')")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON weights "
+                                                     "BEGIN SELECT RAISE(ABORT, 'weights are closed'); END")));
     frmImport* w = importBella({TableGroup::Weights, TableGroup::Matings, TableGroup::Contacts});
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(messages.shown().size(), 1U);

@@ -7,6 +7,7 @@
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
+#include "support/testdatabase.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include <QDir>
@@ -53,9 +54,11 @@ protected:
         QTest::mouseClick(w->cmdOpenCSV, Qt::LeftButton);
         return w;
     }
+    // The open file, through the herd the main window holds and hands the import window.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
     QString value(const QString& sql, const QVariantList& values = {})
     {
-        db::Statement statement = publicVar.db->prepare(sql);
+        db::Statement statement = herdConnection().prepare(sql);
         EXPECT_TRUE(statement.bindAll(values));
         return statement.step() == db::Statement::Step::Row ? statement.text(0) : QStringLiteral("<none>");
     }
@@ -145,7 +148,7 @@ TEST_F(CsvThroughWindow, CustomHeadingsFillTheirFieldsAndSettings)
     importThroughWindow("name,Coat Length,vetinary,Reg No.,sex\nRex,short,wormed,T-1,male\n");
     EXPECT_EQ(value(QStringLiteral("SELECT tag || '|' || health || '|' || customField1 FROM tree WHERE name = 'Rex'")),
               QStringLiteral("T-1|wormed|short"));
-    EXPECT_EQ(publicVar.U->customName1, QStringLiteral("Coat Length"));
+    EXPECT_EQ(window->openHerd()->user().customName1, QStringLiteral("Coat Length"));
 }
 
 TEST_F(CsvThroughWindow, AnImpossibleDateIsNamedInTheSummaryAndTheLogAndItsAnimalAdded)
@@ -189,6 +192,33 @@ TEST_F(CsvThroughWindow, TheMenuHasTheWebPageImport)
     ScriptedChooser cancel([](const QString&, const QString&, const QString&) { return QString(); });
     action->trigger();
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// The window handed a herd imports into it, with no file open in the main window.
+TEST(CsvIntoHandedHerd, TheAnimalsAndTheirHeadingsGoToTheHerdTheWindowWasHanded)
+{
+    PublicVarGuard guard;
+    ScriptedMessages messages;
+    ScriptedProgress progress;
+    TestDatabase herd;
+    frmImport* w = frmImport::showWindow(herd.openHerd());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->herd().get(), herd.openHerd().get());
+    const QString path = QDir(herd.folder()).filePath(QStringLiteral("herd.csv"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("name,Coat Length,sex\nRex,short,male\n");
+    out.close();
+    ScriptedChooser chooser([path](const QString&, const QString&, const QString&) { return path; });
+    QTest::mouseClick(w->cmdOpenCSV, Qt::LeftButton);
+    db::Statement rex = herd.connection().prepare(QStringLiteral("SELECT sex || '|' || customField1 FROM tree"));
+    ASSERT_EQ(rex.step(), db::Statement::Step::Row);
+    EXPECT_EQ(rex.text(0), QStringLiteral("male|short"));
+    EXPECT_EQ(w->lblMessage->text(), QStringLiteral("Operation completed: 1 added, 0 left out"));
+    EXPECT_EQ(herd.openHerd()->user().customName1, QStringLiteral("Coat Length")) << "the handed herd's settings reloaded";
+    EXPECT_TRUE(messages.shown().empty());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

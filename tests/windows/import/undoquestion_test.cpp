@@ -82,9 +82,11 @@ protected:
         EXPECT_TRUE(source.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Ch', 'Bella')")));
         return path;
     }
+    // The open file, through the herd the main window holds and hands the import window.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
     int animals()
     {
-        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM tree"));
+        db::Statement count = herdConnection().prepare(QStringLiteral("SELECT count(*) FROM tree"));
         return count.step() == db::Statement::Step::Row ? count.text(0).toInt() : -1;
     }
 

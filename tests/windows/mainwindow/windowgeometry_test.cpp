@@ -238,8 +238,8 @@ const std::vector<Opening>& openings()
              return frmReports::existing();
          }},
         {"settings", true,
-         [](WindowGeometryScreenPlacement&) -> QWidget* {
-             frmSettings* settings = frmSettings::instance();
+         [](WindowGeometryScreenPlacement& t) -> QWidget* {
+             frmSettings* settings = frmSettings::instance(t.main()->openHerd());
              mysystem::centreMe(settings);
              return settings;
          }},

@@ -103,7 +103,7 @@ TEST_F(SettingsLayout, AFixedDialogThatLeavesTheOtherWindowsUsable)
     EXPECT_EQ(window->TabUser->captions(), (QStringList{"Details", "Animal", "Breeding", "Custom Fields", "Pedigree",
                                                         "Options"}));
     EXPECT_EQ(window->TabUser->value(), 0);
-    EXPECT_EQ(frmSettings::instance(), window) << "one window at a time";
+    EXPECT_EQ(frmSettings::instance(herd()), window) << "one window at a time";
 }
 
 TEST_F(SettingsLayout, TheListButtonsStartDisabledBesideTheirEnabledDeleteButtons)

@@ -56,7 +56,7 @@ TEST_F(SettingsCommands, UseDefaultPutsTheBreedersDetailsIntoTheCertificateText)
         click(window, window->cmdUseDefault, Pedigree);
         EXPECT_EQ(window->txtCustomDetails->toPlainText(), QString::fromUtf8(c.expected));
     }
-    EXPECT_EQ(publicVar.U->customDetails, QString()) << "nothing is stored before Save";
+    EXPECT_EQ(settings().customDetails, QString()) << "nothing is stored before Save";
 }
 
 TEST_F(SettingsCommands, TheCertificateTextsMenuHoldsTheFourEditItemsWithoutSeparator)
@@ -248,7 +248,7 @@ TEST_F(BackupFolder, ChangeStartsInTheLocalBackupFolderAndCancelKeepsTheBox)
         EXPECT_EQ(asked, QStringList({"Backup Location", "Please select a backup location", publicVar.backupFolder}));
         EXPECT_EQ(window->txtBackupPath->text(), c.expected);
     }
-    EXPECT_EQ(publicVar.U->backupPath, QString()) << "nothing is stored before Save";
+    EXPECT_EQ(settings().backupPath, QString()) << "nothing is stored before Save";
 }
 
 TEST_F(BackupFolder, ResetPutsTheDataFolder)

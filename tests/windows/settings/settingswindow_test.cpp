@@ -6,6 +6,7 @@
 
 #include "base/builtinpictures.h"
 #include "data/db/database.h"
+#include "windows/settings/settingsevents.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -100,9 +101,9 @@ TEST_F(SettingsWindow, EachSettingShowsByItsLoadRule)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         closeWindows();
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
-        c.set(*publicVar.U);
+        settings() = User();
+        settings().getSettings(db.connection(), User::ProgramDates::FollowCountry);
+        c.set(settings());
         EXPECT_EQ(c.shown(*open()), c.expected);
     }
     EXPECT_TRUE(msgs.texts().isEmpty());
@@ -185,16 +186,22 @@ TEST_F(SettingsWindow, AnEmptiedFormShowsOneBoxWithEveryFaultAndStaysOpen)
 
 TEST_F(SettingsWindow, ASaveStoresTheFormReloadsTheRecordAndCloses)
 {
-    const std::shared_ptr<User> record = publicVar.U;
+    const std::shared_ptr<User> record = herd()->sharedUser();
+    // The main window is told once the record holds the new settings.
+    QStringList told;
+    const QMetaObject::Connection listening = QObject::connect(
+        &SettingsEvents::instance(), &SettingsEvents::settingsSaved, [&] { told << record->animalType; });
     frmSettings* window = open();
     window->cboAnimal->setEditText(QStringLiteral("Ferret"));
     window->txtStud->setText(QStringLiteral("O'Brien & Co/1"));
     window->chkshowCalendar->setChecked(true);
     save(window);
+    QObject::disconnect(listening);
+    EXPECT_EQ(told, QStringList{"Ferret"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(msgs.texts().isEmpty()) << "a window opened by the user asks nothing";
     EXPECT_EQ(frmSettings::existing(), nullptr);
-    EXPECT_EQ(publicVar.U, record);
+    EXPECT_EQ(herd()->sharedUser(), record);
     EXPECT_EQ(record->animalType, QStringLiteral("Ferret"));
     EXPECT_EQ(record->stud, QStringLiteral("O'Brien & Co/1"));
     EXPECT_TRUE(publicVar.showCalendarOnStartup);
@@ -214,7 +221,7 @@ TEST_F(SettingsWindow, AFailedSaveKeepsTheWindowAndItsEntriesButTakesTheCalendar
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Error saving record - table settings has no column named Email")});
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(window->cboAnimal->currentText(), QStringLiteral("Ferret"));
-    EXPECT_EQ(publicVar.U->animalType, QStringLiteral("Dogs"));
+    EXPECT_EQ(settings().animalType, QStringLiteral("Dogs"));
     EXPECT_TRUE(publicVar.showCalendarOnStartup);
 }
 
@@ -245,6 +252,7 @@ TEST_F(SettingsWindow, AfterAForcedOpeningSaveOffersTheFirstAnimal)
         if (record) {
             EXPECT_TRUE(record->isVisible());
             EXPECT_EQ(record->mode(), records::RecordMode::Add);
+            EXPECT_EQ(record->herd().get(), herd().get()) << "the settings window's own herd";
         }
     }
 }
@@ -258,9 +266,9 @@ TEST_F(SettingsWindow, ClosingWithoutSavingChangesNothing)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(publicVar.editmode);
     EXPECT_EQ(frmSettings::existing(), nullptr);
-    EXPECT_EQ(publicVar.U->animalType, QStringLiteral("Dogs"));
+    EXPECT_EQ(settings().animalType, QStringLiteral("Dogs"));
     EXPECT_EQ(value(QStringLiteral("SELECT Animal FROM settings WHERE id = 1")), QStringLiteral("Dogs"));
-    EXPECT_FALSE(frmSettings::instance()->promptOnSave) << "a new window asks nothing";
+    EXPECT_FALSE(frmSettings::instance(herd())->promptOnSave) << "a new window asks nothing";
 }
 
 } // namespace

@@ -1,16 +1,17 @@
 #pragma once
-// The real settings window over a test database with a complete settings
-// record and a data folder of its own; messages are recorded, and the
-// windows are closed after each test.
+// The real settings window handed the herd of a test database with a
+// complete settings record, and a data folder of its own; messages are
+// recorded, and the windows are closed after each test.
 
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/settings/frmsettings.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,15 +30,20 @@ protected:
         publicVar.VelmoranFolder = dataFolder.path();
         publicVar.showCalendarOnStartup = false;
         publicVar.gIntFontSize = 11;
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
+        // The herd and its settings record, read now.
+        ASSERT_TRUE(db.openHerd());
     }
     void TearDown() override { closeWindows(); }
 
-    // The window, made, filled and shown.
+    // The herd the window is handed, and its settings record (the one the
+    // main window would read).
+    const std::shared_ptr<Herd>& herd() { return db.openHerd(); }
+    User& settings() { return herd()->user(); }
+
+    // The window on the test's herd, made, filled and shown.
     frmSettings* open()
     {
-        frmSettings* window = frmSettings::instance();
+        frmSettings* window = frmSettings::instance(herd());
         window->show();
         return window;
     }
@@ -62,6 +68,6 @@ protected:
 
     PublicVarGuard guard;
     QTemporaryDir dataFolder;
-    ProgramTestDatabase db;
+    TestDatabase db;
     ScriptedMessages msgs;
 };
