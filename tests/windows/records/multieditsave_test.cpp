@@ -40,6 +40,7 @@ protected:
     // The open file and its settings record, read through the herd the main window holds.
     db::Connection& herdConnection() const { return window->openHerd()->connection(); }
     User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
