@@ -9,7 +9,7 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "widgets/namechooser.h"
 #include "windows/breeding/frmaddbreed.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -75,7 +75,9 @@ protected:
         settings->gestation = QStringLiteral("63");
         settings->lifeYears = 10;
         settings->autoSave = QStringLiteral("False");
-        // The parents' life spans are still read from the program's settings.
+        // TRANSITION: the windows' breed list and name choosers and the parents'
+        // life spans still read the program's open file and settings.
+        publicVar.db = database.shared();
         publicVar.U = settings;
         publicVar.gIntFontSize = 11;
         publicVar.editmode = false;
@@ -159,7 +161,7 @@ protected:
 
     PublicVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    ProgramTestDatabase database;
+    TestDatabase database;
     std::shared_ptr<User> settings;
     breedingtest::NotedLists lists;
     editwindows::EditWindowRegistry registry{nullptr, lists};
