@@ -74,10 +74,7 @@ protected:
         herd.database.exec(
             QStringLiteral("UPDATE tree SET sex = 'male', owner = 'True', deceased = 'False', sold = 'False'"));
         herd.database.exec(QStringLiteral("UPDATE tree SET sex = 'female' WHERE id = ?"), {herd.id("Bella")});
-        User settings;
-        settings.animalType = QStringLiteral("Dogs");
-        publicVar.U = std::make_shared<User>(settings);
-        publicVar.db = herd.database.shared();
+        settings->animalType = QStringLiteral("Dogs");
         publicVar.A.reset();
         calculator.engine = &engine;
         calculator.results = &results;
@@ -110,7 +107,7 @@ protected:
               {"lblProgress", -1, {20, 142, 169, 47}, Qt::NoFocus},
               {"cmdSwap", -1, {225, 142, 80, 20}, Qt::StrongFocus}},
              {"cboPicChoice", "cboPicChoice", "cmdSwap"}},
-            {"frmMultiCOI", [this] { return frmMultiCOI::showWindow(std::make_shared<Herd>(herd.database.shared(), publicVar.U, HerdFolders{}), calculator); }, {804, 569},
+            {"frmMultiCOI", [this] { return frmMultiCOI::showWindow(std::make_shared<Herd>(herd.database.shared(), settings, HerdFolders{}), calculator); }, {804, 569},
              {{"optCStock", 0, {0, 10, 36, 21}, Qt::ClickFocus},
               {"imgHeart", -1, {36, 10, 19, 19}, Qt::NoFocus, true},
               {"lblFilter", 0, {79, 10, 129, 21}, Qt::NoFocus, true},
@@ -131,6 +128,8 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir appData;
     PedigreeFixture herd;
+    // The settings record of the herd the windows are handed.
+    std::shared_ptr<User> settings = std::make_shared<User>();
     inbreedingold engine;
     CoiResultsModel results;
     MultiCoiCalculator calculator;
