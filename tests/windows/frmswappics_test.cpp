@@ -14,6 +14,7 @@
 #include "widgets/picturechooser.h"
 #include "windows/records/frmaddrecord.h"
 
+#include "support/datesettingsguard.h"
 #include "support/picturefolder.h"
 #include "support/publicvarguard.h"
 #include "support/testfiles.h"
@@ -128,6 +129,8 @@ protected:
     PublicVarGuard programState;
     // The settings record of the herd the windows are handed.
     std::shared_ptr<User> settings = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     QString bella;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/pedigree/pedigreefixture.h"
 #include "widgets/publicvar.h"
 #include "widgets/translation.h"
+#include "support/datesettingsguard.h"
 #include "support/publicvarguard.h"
 #include "support/screenshots.h"
 
@@ -130,6 +131,8 @@ protected:
     PedigreeFixture herd;
     // The settings record of the herd the windows are handed.
     std::shared_ptr<User> settings = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     inbreedingold engine;
     CoiResultsModel results;
     MultiCoiCalculator calculator;

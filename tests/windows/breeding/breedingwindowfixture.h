@@ -3,6 +3,7 @@
 // through a registry of their own, with lists that note what the windows ask
 // of them, messages and the name question answered from a script.
 
+#include "support/datesettingsguard.h"
 #include "support/recordcontrols.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
@@ -75,10 +76,9 @@ protected:
         settings->gestation = QStringLiteral("63");
         settings->lifeYears = 10;
         settings->autoSave = QStringLiteral("False");
-        // TRANSITION: the windows' breed list and name choosers and the parents'
-        // life spans still read the program's open file and settings.
+        // TRANSITION: the windows' breed list and name choosers still read the
+        // program's open file.
         publicVar.db = database.shared();
-        publicVar.U = settings;
         publicVar.gIntFontSize = 11;
         publicVar.editmode = false;
         breeding::registerWindows(registry, lists, [this] { return herd(); }, nullptr);
@@ -163,6 +163,8 @@ protected:
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     TestDatabase database;
     std::shared_ptr<User> settings;
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     breedingtest::NotedLists lists;
     editwindows::EditWindowRegistry registry{nullptr, lists};
 };

@@ -10,6 +10,7 @@
 #include "data/db/user.h"
 #include "base/basevar.h"
 #include "base/programsettings.h"
+#include "support/datesettingsguard.h"
 #include "support/basevarguard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -159,5 +160,7 @@ protected:
     PedigreeFixture herd;
     // The settings record of the herd the calculator is handed.
     std::shared_ptr<User> settings = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     std::shared_ptr<Herd> openHerd;
 };

@@ -11,6 +11,7 @@
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "support/fivegenerations.h"
+#include "support/datesettingsguard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -45,7 +46,6 @@ protected:
         publicVar.gIntFontSize = 11;
         publicVar.frmPrintIsOpen = false;
         publicVar.dictLanguage.reset();
-        auto user = std::make_shared<User>();
         user->storePhotos = QStringLiteral("False");
         user->stud = QStringLiteral("Oakridge Stud");
         user->organisation = QStringLiteral("Cavy Club");
@@ -124,6 +124,10 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir folder;
     TestDatabase database;
+    // The settings record of the herd the designer is handed.
+    std::shared_ptr<User> user = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{user};
     std::shared_ptr<Herd> openHerd;
     std::vector<QString> ids;
     QWidget mainWindow;

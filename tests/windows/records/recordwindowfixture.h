@@ -9,6 +9,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "windows/records/frmaddrecord.h"
 
+#include "support/datesettingsguard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -86,5 +87,7 @@ protected:
     QTemporaryDir dataFolder;
     TestDatabase db;
     std::shared_ptr<User> settings = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     ScriptedMessages msgs;
 };
