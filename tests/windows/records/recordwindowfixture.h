@@ -33,7 +33,8 @@ protected:
         publicVar.VelmoranFolder = dataFolder.path();
         settings->getSettings(db.connection(), User::ProgramDates::FollowCountry);
         // TRANSITION: the window's choosers (the stored-value lists, the
-        // contact chooser) still read the program's open file and settings.
+        // contact and picture choosers) still read the program's open file
+        // and settings.
         publicVar.db = db.shared();
         publicVar.U = settings;
     }
