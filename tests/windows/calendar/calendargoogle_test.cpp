@@ -55,7 +55,7 @@ TEST_F(CalendarGoogle, WritesTheListedEventsWithMonthFirstDatesFromTheDataFolder
     const QDate due = QDate::currentDate().addDays(-2);
     insertRow(herdConnection(), QStringLiteral("reminders"),
               std::vector<std::pair<const char*, QVariant>>{{"duedate", due.toString(Qt::ISODate)},
-                                                            {"reminder", QStringLiteral("Vet, 10am")}});
+                                                               {"reminder", QStringLiteral("Vet, 10am")}});
     frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
     calendar->cboFilter->lineEdit()->selectAll();
     QTest::keyClicks(calendar->cboFilter->lineEdit(), QStringLiteral("Reminders"));

@@ -264,7 +264,7 @@ TEST_F(CalendarWebPage, Screenshots)
     openDatabase();
     const QString bella = insertRow(herdConnection(), QStringLiteral("tree"),
                                     Columns{{"name", "Bella"}, {"owner", "True"}, {"deceased", "False"},
-                                            {"sold", "False"}, {"dob", QDate::currentDate().addYears(-3)}});
+                                               {"sold", "False"}, {"dob", QDate::currentDate().addYears(-3)}});
     insertRow(herdConnection(), QStringLiteral("vaccinations"),
               Columns{{"nameId", bella}, {"duedate", sqlDay(0)}, {"vaccination", "Wormer"}, {"done", "True"}});
     insertRow(herdConnection(), QStringLiteral("reminders"), Columns{{"duedate", sqlDay(0)}, {"reminder", "Order hay"}});

@@ -61,7 +61,7 @@ protected:
     QString addEntry(const QString& nameId) const
     {
         EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO journal (nameId, journalDate, note) VALUES (?, ?, ?)"),
-                                       {nameId, QStringLiteral("2024-01-01"), QStringLiteral("note")}));
+                                          {nameId, QStringLiteral("2024-01-01"), QStringLiteral("note")}));
         return QString::number(herdConnection().lastInsertId());
     }
     bool listed(const QString& id) const

@@ -187,7 +187,7 @@ TEST_F(DesignerImport, AStoredSlotTakesTheFirstPictureOfItsAnimal)
 TEST_F(DesignerImport, AFailedImportLeavesNoFileAndNoAnimal)
 {
     ASSERT_TRUE(herdConnection().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tree WHEN NEW.name = 'Bella' "
-                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+                                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     const QStringList before = dataFolderFiles();
     importThroughMenu(pageWithBlock());
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("2"));

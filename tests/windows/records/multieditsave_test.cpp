@@ -63,9 +63,9 @@ protected:
             bound << value;
         }
         EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
-                                           .arg(columns.join(QStringLiteral(", ")),
-                                                QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                       bound));
+                                              .arg(columns.join(QStringLiteral(", ")),
+                                                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                          bound));
         return QString::number(herdConnection().lastInsertId());
     }
     void exec(const QString& sql, const QVariantList& values = {}) const

@@ -49,7 +49,7 @@ protected:
     QString add(const QString& due, const QString& text, const QVariant& done)
     {
         EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO reminders (duedate, reminder, done) VALUES (?, ?, ?)"),
-                                       {due, text, done}));
+                                          {due, text, done}));
         return QString::number(herdConnection().lastInsertId());
     }
     // "text=done" of every stored reminder, by id.

@@ -384,9 +384,9 @@ TEST_F(RepairPictureCommands, Screenshot_TheWaitWindowDuringAPictureMove)
     ASSERT_TRUE(herdConnection().begin());
     for (int n = 0; n < 300; ++n) {
         ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Oak', ?)"),
-                                       {QStringLiteral("Rex %1").arg(n)}));
+                                          {QStringLiteral("Rex %1").arg(n)}));
         ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic1) VALUES (?, ?, ?)"),
-                                       {QString::number(herdConnection().lastInsertId()), jpeg, jpeg}));
+                                          {QString::number(herdConnection().lastInsertId()), jpeg, jpeg}));
     }
     ASSERT_TRUE(herdConnection().commit());
     frmFix* fix = window();

@@ -150,8 +150,8 @@ protected:
             "INSERT INTO tree (name, sex, dob, sold, tag) VALUES ('rex', 'male', '2000-01-01', 'true', '0')")));
         for (const char* name : {"ch o'bella", "ch max"})
             ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, dob, ps, sold, tag) VALUES "
-                                                          "(?, '2055-03-01', 'rex', 'true', '0')"),
-                                           {QString::fromLatin1(name)}));
+                                                             "(?, '2055-03-01', 'rex', 'true', '0')"),
+                                              {QString::fromLatin1(name)}));
         ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO vaccinations (nameId) VALUES ('')")));
     }
 };

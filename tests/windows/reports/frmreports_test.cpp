@@ -187,7 +187,7 @@ TEST_F(ReportsWindow, TemplateListHoldsTheStoredTemplatesThenTheBuiltInOnes)
 {
     for (const char* name : {"A", "B"})
         ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO print (name) VALUES (?)"),
-                                       {QString::fromLatin1(name)}));
+                                          {QString::fromLatin1(name)}));
     frmReports* reports = open();
     ASSERT_NE(reports, nullptr);
     click(reports->optReport[1]);

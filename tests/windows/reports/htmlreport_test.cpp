@@ -54,8 +54,8 @@ protected:
         dam = add(QStringLiteral("Daisy"), QStringLiteral("female"));
         bella = add(QStringLiteral("Bella"), QStringLiteral("female"), sire, dam);
         ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET health = ?, colour = ?, tag = ? WHERE id = ?"),
-                                       {validate::rma(QStringLiteral("Hip score good\n\nEyes clear")),
-                                        QStringLiteral("Red Merle"), QStringLiteral("T-77"), bella}));
+                                          {validate::rma(QStringLiteral("Hip score good\n\nEyes clear")),
+                                           QStringLiteral("Red Merle"), QStringLiteral("T-77"), bella}));
         window->SetCurrentAnimal(bella);
     }
     void TearDown() override

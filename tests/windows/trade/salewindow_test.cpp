@@ -245,7 +245,7 @@ TEST_F(SaleWindow, AddOnAnAnimalWithASaleOpensThatSaleForEditing)
         ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM soldstock")));
         const QString stored = storedSale(bella);
         ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET Sold = 'True', DateSold = '2024-03-01' WHERE id = ?"),
-                                       {bella}));
+                                          {bella}));
         const ScriptedMessages told;
 
         frmAddSold* sale = pressAdd<frmAddSold>(page);

@@ -29,7 +29,7 @@ protected:
     QString addFeeding(const QString& nameId, const QString& day, const QString& time, const QString& feed)
     {
         EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, ?, ?, ?)"),
-                                       {nameId, day, time, validate::rma(feed)}));
+                                          {nameId, day, time, validate::rma(feed)}));
         return QString::number(herdConnection().lastInsertId());
     }
     // The stored feedings in the order they went in: the columns asked for, joined by "|".

@@ -83,8 +83,8 @@ TEST_F(TreatmentEdit, AddOnTheTreatmentsPageOpensAFreshWindowForManyAnimals)
 TEST_F(TreatmentEdit, EditShowsTheRowAloneInTheNarrowFaceTitledWithItsAnimal)
 {
     ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE vaccinations SET vaccination = 'Myxo`s jab', "
-                                                  "done = 'Yes', notes = 'Left leg' WHERE id = ?"),
-                                   {row}));
+                                                     "done = 'Yes', notes = 'Left leg' WHERE id = ?"),
+                                      {row}));
     frmAddVaccination* edit = editRow(row);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->windowTitle(), QStringLiteral("Edit treatment for Bella (Oak)"));

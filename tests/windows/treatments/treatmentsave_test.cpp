@@ -127,7 +127,7 @@ TEST_F(TreatmentSave, OneSaveIsOneActionWithOneAutoSaveCopy)
 TEST_F(TreatmentSave, ARefusedInsertStoresNothingSaysSoOnceAndASecondSaveStoresTheSeriesOnce)
 {
     ASSERT_TRUE(herdConnection().exec(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON vaccinations WHEN "
-                                                  "NEW.dueDate = '2024-03-08' BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+                                                     "NEW.dueDate = '2024-03-08' BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
     frmAddVaccination* window = fill({.every = "7", .until = "15/03/2024"}, {"5", "9"});
     save(window);
     EXPECT_TRUE(stored().isEmpty());

@@ -131,7 +131,7 @@ protected:
     {
         EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO vaccinations (nameId, dueDate, vaccination, category, done, notes) "
-                           "VALUES (?, ?, 'Worming', 'Routine', ?, 'first')"),
+                              "VALUES (?, ?, 'Worming', 'Routine', ?, 'first')"),
             {nameId, due, done}));
         return QString::number(herdConnection().lastInsertId());
     }

@@ -280,7 +280,7 @@ TEST_F(WebPedigreeWindow, CreateAtOnceMakesThePageWithTheStylesDefaultCount)
         if (c.storedStyle) {
             ASSERT_TRUE(herdConnection().exec(
                 QStringLiteral("INSERT INTO web (layoutName, style, generations, subjectPic, genPic, subjectDetails, "
-                               "genDetails, fields) VALUES ('default', ?, '', 'True', 'True', '1', '0', '')"),
+                                  "genDetails, fields) VALUES ('default', ?, '', 'True', 'True', '1', '0', '')"),
                 {QString::fromLatin1(c.storedStyle)}));
         }
         made.clear();
@@ -699,7 +699,7 @@ TEST_F(WebPedigreeWindow, AnOlderRowLoadsAsAllWithoutGenerationFields)
 {
     ASSERT_TRUE(herdConnection().exec(
         QStringLiteral("INSERT INTO web (layoutName, style, generations, subjectPic, genPic, subjectDetails, genDetails, "
-                       "fields) VALUES ('default', '1.9', '12', 'True', 'False', '', '2', 'tag,dob')")));
+                          "fields) VALUES ('default', '1.9', '12', 'True', 'False', '', '2', 'tag,dob')")));
     frmWebPedigree* web = openSite();
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->layoutGroup()->checkedId(), 1);
@@ -780,15 +780,15 @@ protected:
             const QVariant mother = ids.count(2 * k + 2) ? ids[2 * k + 2] : QString();
             EXPECT_TRUE(herdConnection().exec(
                 QStringLiteral("INSERT INTO tree (name, prefix, sex, fatherId, motherId, tag, owner, deceased, sold, forSale) "
-                               "VALUES (?, ?, ?, ?, ?, ?, 'False', 'False', 'False', 'False')"),
+                                  "VALUES (?, ?, ?, ?, ?, ?, 'False', 'False', 'False', 'False')"),
                 {name, QLatin1String(k % 3 ? "" : "Ch"), QLatin1String(k % 2 || k == 0 ? "male" : "female"), father, mother,
                  QStringLiteral("REG-%1").arg(k)}));
             ids[k] = QString::number(herdConnection().lastInsertId());
             EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"),
-                                           {ids[k], photo(k % 2 ? 400 : 300, k % 2 ? 300 : 400, colours[k % 4])}));
+                                              {ids[k], photo(k % 2 ? 400 : 300, k % 2 ? 300 : 400, colours[k % 4])}));
         }
         EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"),
-                                       {photo(200, 80, Qt::darkRed)}));
+                                          {photo(200, 80, Qt::darkRed)}));
         herdSettings().storePhotos = QStringLiteral("True");
         herdSettings().stud = QStringLiteral("Oak & Ash Farm");
         herdSettings().customDetails = QStringLiteral("Lane 1\nTown");

@@ -113,8 +113,8 @@ protected:
         for (size_t row = 0; row < cases.size(); ++row) {
             const NameCase& c = cases[row];
             ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
-                                           {c.father < 0 ? QString() : ids[c.father],
-                                            c.mother < 0 ? QString() : ids[c.mother], ids[static_cast<int>(row)]}));
+                                              {c.father < 0 ? QString() : ids[c.father],
+                                               c.mother < 0 ? QString() : ids[c.mother], ids[static_cast<int>(row)]}));
         }
     }
     void TearDown() override
