@@ -3,6 +3,7 @@
 // Undo" as the settings window stores it, and a copy that cannot be made.
 
 #include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/undodata.h"
 #include "data/db/user.h"
@@ -14,12 +15,17 @@
 
 namespace undoCopies {
 
-inline void setIncrementalUndo(bool on)
+// Stored in the file and in the settings record read from it.
+inline void setIncrementalUndo(db::Connection& file, User& settings, bool on)
 {
     const QString value = on ? QStringLiteral("True") : QStringLiteral("False");
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE settings SET autoSave = ? WHERE id = 1"), {value}));
-    publicVar.U->autoSave = value;
+    ASSERT_TRUE(file.exec(QStringLiteral("UPDATE settings SET autoSave = ? WHERE id = 1"), {value}));
+    settings.autoSave = value;
 }
+inline void setIncrementalUndo(const Herd& herd, bool on) { setIncrementalUndo(herd.connection(), herd.user(), on); }
+
+// TRANSITION: for the tests that still hold the program's open file.
+inline void setIncrementalUndo(bool on) { setIncrementalUndo(*publicVar.db, *publicVar.U, on); }
 
 // A plain file where the folder of the undo copies should be.
 inline void blockTheCopyFolder()

@@ -2,6 +2,8 @@
 // window's CSV import into an empty herd: every animal comes back with every
 // field the list offers, under the same headings.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 
 #include "base/csv.h"
 #include "data/db/user.h"
@@ -72,6 +74,10 @@ Columns everyField(const char* name, bool on)
 
 class ExportCsvRoundTrip : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -87,9 +93,9 @@ protected:
     }
 
     // The herd's custom fields named as the import names them (words capitalised).
-    static void nameCustomFields()
+    void nameCustomFields() const
     {
-        User& user = *publicVar.U;
+        User& user = herdSettings();
         QString* names[] = {&user.customName1,  &user.customName2,  &user.customName3,  &user.customName4,
                             &user.customName5,  &user.customName6,  &user.customName7,  &user.customName8,
                             &user.customName9,  &user.customName10, &user.customName11, &user.customName12,
@@ -98,12 +104,12 @@ protected:
     }
     QString addContact(const QString& stored)
     {
-        return insertRow(*publicVar.db, QStringLiteral("contacts"), Columns{{QStringLiteral("name"), stored}});
+        return insertRow(herdConnection(), QStringLiteral("contacts"), Columns{{QStringLiteral("name"), stored}});
     }
     QString addAnimal(const QString& id, Columns columns)
     {
         columns.insert(columns.begin(), {QStringLiteral("id"), id});
-        return insertRow(*publicVar.db, QStringLiteral("tree"), columns);
+        return insertRow(herdConnection(), QStringLiteral("tree"), columns);
     }
 
     frmExport* exportWindowWithAllRecords()

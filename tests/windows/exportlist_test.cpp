@@ -8,7 +8,7 @@
 #include "support/insertrow.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "support/urlcatcher.h"
 
 #include <QDate>
@@ -45,7 +45,7 @@ protected:
         return insertRow(database.connection(), QStringLiteral("tree"), columns);
     }
 
-    ProgramTestDatabase database;
+    TestDatabase database;
     QTemporaryDir folder;
     UrlCatcher desktop;
     ScriptedMessages messages;
@@ -167,7 +167,7 @@ TEST_F(CalendarExport, CancellingWritesAndOpensNothing)
 // writes the file.
 TEST(SuggestedNames, TheSuggestionOfEachSaveDialogCanBeWrittenAsItStands)
 {
-    ProgramTestDatabase database;
+    TestDatabase database;
     QTemporaryDir folder;
     UrlCatcher desktop;
     ScriptedMessages messages;

@@ -2,6 +2,8 @@
 // clicks: what a fresh window shows, the four lists, the printout's choice of
 // rows, the CSV and Ahnentafel files, the hover help and the database buttons.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 
 #include "base/csv.h"
 #include "data/animals/animal.h"
@@ -29,6 +31,10 @@ namespace {
 
 class ExportWindow : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -45,7 +51,7 @@ protected:
 
     QString animal(const std::vector<std::pair<const char*, QString>>& columns)
     {
-        return insertRow(*publicVar.db, QStringLiteral("tree"), columns);
+        return insertRow(herdConnection(), QStringLiteral("tree"), columns);
     }
     QString animal(const QString& name, const QString& father = {}, const QString& mother = {})
     {
@@ -139,7 +145,7 @@ TEST_F(ExportWindow, TheRecordBarOpensItOnTheAnimalOnTheAnimalsTabAndWithAncesto
         {"Rabbit", false, frmExport::CurrentRecord, {bella}},
         {"Tree", true, frmExport::CurrentAndAncestors, {bella, rex}},
     };
-    publicVar.U->animalType = QStringLiteral("Rabbit");
+    herdSettings().animalType = QStringLiteral("Rabbit");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
         publicVar.activeTab = QString::fromLatin1(c.tab);
@@ -162,7 +168,7 @@ TEST_F(ExportWindow, AncestorsAreListedInPedigreeOrderEachOnce)
     const QString dam = animal(QStringLiteral("Dam"), sire, granddam); // the sire is also the maternal grandsire
     const QString gone = animal(QStringLiteral("Gone"));
     const QString orphan = animal(QStringLiteral("Orphan"), gone);
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {gone}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {gone}));
     const struct {
         const char* name;
         QString father, mother;
@@ -189,10 +195,10 @@ TEST_F(ExportWindow, AncestorsAreListedInPedigreeOrderEachOnce)
 
 TEST_F(ExportWindow, AllRecordsShowTheHerdUnderReadableHeadingsWithNamesForTheLinks)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO contacts (name) VALUES ('Ann`s Farm')")));
-    const QString ann = QString::number(publicVar.db->lastInsertId());
-    publicVar.U->customName1.clear();
-    publicVar.U->customName2 = QStringLiteral("Colour code");
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO contacts (name) VALUES ('Ann`s Farm')")));
+    const QString ann = QString::number(herdConnection().lastInsertId());
+    herdSettings().customName1.clear();
+    herdSettings().customName2 = QStringLiteral("Colour code");
     const QString rex = animal(QStringLiteral("Rex"));
     const QString bella = animal({{"name", QStringLiteral("Bella`s")}, {"fatherId", rex}, {"breederId", ann},
                                   {"ownerId", QStringLiteral("999")}, {"customField1", QStringLiteral("kept")},
@@ -231,13 +237,13 @@ TEST_F(ExportWindow, AllRecordsShowTheHerdUnderReadableHeadingsWithNamesForTheLi
     EXPECT_EQ(list->cell(1, column(exporter, "Owner Contact")), QString());
     for (const char* hidden : {"DateAdded", "oldId", "anestrusDate"}) {
         SCOPED_TRACE(hidden);
-        const int at = static_cast<int>(lists::exportColumns(*publicVar.db).names.indexOf(QLatin1String(hidden)));
+        const int at = static_cast<int>(lists::exportColumns(herdConnection()).names.indexOf(QLatin1String(hidden)));
         ASSERT_GE(at, 0);
         EXPECT_EQ(widths.at(at), 0);
     }
 
     // Naming the custom field shows it on the next choice, values and all.
-    publicVar.U->customName1 = QStringLiteral("Line");
+    herdSettings().customName1 = QStringLiteral("Line");
     click(exporter->optExport.at(frmExport::CurrentRecord));
     const int line = column(exporter, "Line");
     ASSERT_GE(line, 0);
@@ -247,10 +253,10 @@ TEST_F(ExportWindow, AllRecordsShowTheHerdUnderReadableHeadingsWithNamesForTheLi
 
 TEST_F(ExportWindow, ANewChoiceStopsAFillStillRunning)
 {
-    ASSERT_TRUE(publicVar.db->begin());
+    ASSERT_TRUE(herdConnection().begin());
     for (int n = 0; n < 9000; ++n)
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QStringLiteral("A%1").arg(n)}));
-    ASSERT_TRUE(publicVar.db->commit());
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QStringLiteral("A%1").arg(n)}));
+    ASSERT_TRUE(herdConnection().commit());
     const QString bella = animal(QStringLiteral("Bella"));
     window->SetCurrentAnimal(bella);
     frmExport* exporter = openFromMenu();

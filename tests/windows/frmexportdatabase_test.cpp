@@ -4,6 +4,8 @@
 // in the herd, and that a refused name, a declined question or a failure
 // leaves every file as it was.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "base/programsettings.h"
 #include "data/db/database.h"
@@ -32,6 +34,10 @@ enum Box { Notes = 1, Weights = 2, Matings = 4, Shows = 5, Settings = 10, Contac
 
 class ExportDatabase : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -50,7 +56,7 @@ protected:
     }
     QString row(const char* table, const std::vector<std::pair<const char*, QString>>& columns)
     {
-        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
+        return insertRow(herdConnection(), QString::fromLatin1(table), columns);
     }
     QString target(const char* name = "herd2.qbx") const
     {
@@ -114,7 +120,7 @@ protected:
         }
         return rows;
     }
-    Rows inHerd(const char* sql) { return query(*publicVar.db, QString::fromLatin1(sql)); }
+    Rows inHerd(const char* sql) { return query(herdConnection(), QString::fromLatin1(sql)); }
     Rows inNewFile(const char* sql, const char* name = "herd2.qbx")
     {
         db::Connection connection;
@@ -172,7 +178,7 @@ TEST_F(ExportDatabase, ANewDatabaseOfSireAndSonLinksTheSonToTheSireByItsNewId)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sire);
         SCOPED_TRACE(c.notes);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
         QFile::remove(target());
         const QString sire = animal(QString::fromLatin1(c.sire), {}, QStringLiteral("sire's notes"));
         const QString son = animal(QStringLiteral("Rexy"), sire, QStringLiteral("pup's notes"));
@@ -237,7 +243,7 @@ TEST_F(ExportDatabase, TheBreederIsTheSameContactInTheNewFileOnlyWhenContactsGo)
 {
     const QString bob = row("contacts", {{"name", QStringLiteral("Bob")}});
     const QString anne = row("contacts", {{"name", QStringLiteral("Anne")}});
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {bob}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {bob}));
     const QString rexy = row("tree", {{"name", QStringLiteral("Rexy")}, {"breederId", anne}, {"ownerId", anne}});
     window->SetCurrentAnimal(rexy);
     const struct {
@@ -308,12 +314,12 @@ TEST_F(ExportDatabase, AFailureLeavesTheHerdAndTheFormerFileAsTheyWereAndSaysSo)
         SCOPED_TRACE(c.why);
         QString former;
         if (c.folder) {
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER IF EXISTS keep")));
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("DROP TRIGGER IF EXISTS keep")));
             QFile::remove(target());
             ASSERT_TRUE(QDir().mkpath(target()));
             ASSERT_TRUE(QFile(QDir(target()).filePath(QStringLiteral("inside"))).open(QIODevice::WriteOnly));
         } else {
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral(
                 "CREATE TRIGGER keep BEFORE DELETE ON tree BEGIN SELECT RAISE(ABORT, 'kept by the breeder'); END")));
             QFile file(target());
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -473,7 +479,7 @@ TEST_F(ExportDatabase, TheWholeListIsAskedFirstAndASplitEndsOnTheHerdWithItsList
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
         QFile::remove(target());
         for (const char* name : {"Rex", "Dot", "Max"}) animal(QString::fromLatin1(name));
         window->searchAgain();
@@ -519,7 +525,7 @@ TEST_F(ExportDatabase, ACurrentAnimalThatLeftInASplitIsNoneAsAfterItsDeletion)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
         QFile::remove(target());
         const QString rex = animal(QStringLiteral("Rex"));
         const QString dot = animal(QStringLiteral("Dot"));

@@ -7,12 +7,16 @@
 #include "data/pictures/picturefiles.h"
 #include "widgets/publicvar.h"
 #include "data/pictures/storedphotos.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/picturechooser.h"
 #include "windows/records/frmaddrecord.h"
 
-#include "support/programpicturefolder.h"
+#include "support/datesettingsguard.h"
+#include "support/picturefolder.h"
+#include "support/publicvarguard.h"
 #include "support/testfiles.h"
 
 #include <QAbstractItemView>
@@ -47,23 +51,26 @@ bool isPlaceholder(const ImageWell* well)
     return !well->image().isNull() && well->image().toImage() == fitted.toImage();
 }
 
-class SwapWindowTest : public ProgramPictureFolderTest {
+class SwapWindowTest : public PictureFolderFixture<TestDatabase> {
 protected:
     void SetUp() override
     {
-        ProgramPictureFolderTest::SetUp();
+        PictureFolderFixture<TestDatabase>::SetUp();
+        publicVar.VelmoranFolder = dataFolder.path();
+        settings->pictureQuality = QStringLiteral("320");
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
     }
     // The herd the main window would hand the window: this file with the test's settings.
     std::shared_ptr<Herd> herd() const
     {
-        return std::make_shared<Herd>(db.shared(), publicVar.U, HerdFolders::under(dataFolder.path()));
+        return std::make_shared<Herd>(db.shared(), settings, HerdFolders::under(dataFolder.path()));
     }
     void TearDown() override
     {
         if (frmSwapPics* open = frmSwapPics::openWindow()) open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ProgramPictureFolderTest::TearDown();
+        PictureFolderFixture<TestDatabase>::TearDown();
     }
 
     static QImage picture(const QSize& size)
@@ -78,10 +85,10 @@ protected:
             testfiles::writeFile(path(it.key()), displayGraphics::jpegBytes(picture(it.value()), 90));
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, bella, true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(db.connection(), *settings, bella, true, publicVar.dictPictures.get());
         for (auto it = stored.begin(); it != stored.end(); ++it)
-            ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), bella, picture(it->size), it.key(), it->caption));
-        publicVar.A->refreshdbPictures(*publicVar.db);
+            ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), *settings, bella, picture(it->size), it.key(), it->caption));
+        publicVar.A->refreshdbPictures(db.connection());
     }
     // Every file of the Pictures folder, hidden ones included, but the
     // splash picture the previews may write.
@@ -119,6 +126,11 @@ protected:
         QTest::keyClicks(combo->lineEdit(), text);
     }
 
+    PublicVarGuard programState;
+    // The settings record of the herd the windows are handed.
+    std::shared_ptr<User> settings = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     QString bella;
 };
 
@@ -150,7 +162,7 @@ TEST_F(SwapWindowTest, PreviewsFollowTheChoices)
           {{2, {{300, 600}, "Tall"}}});
     testfiles::writeFile(path("Oakfield_Bella(6).jpg"), "not a picture");
     publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-    publicVar.A->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
+    publicVar.A->refreshPictures(db.connection(), publicVar.dictPictures.get());
     frmSwapPics* window = frmSwapPics::showWindow(herd());
     struct Case {
         QString text;
@@ -245,7 +257,7 @@ TEST_F(SwapWindowTest, MoveExchangesTheChosenPicturesAndAnnouncesIt)
 
         QTest::mouseClick(window->cmdSwap, Qt::LeftButton);
         EXPECT_EQ(files(), c.filesAfter);
-        publicVar.A->refreshdbPictures(*publicVar.db);
+        publicVar.A->refreshdbPictures(db.connection());
         EXPECT_EQ(stored().keys(), c.storedAfter.keys());
         for (auto it = c.storedAfter.begin(); it != c.storedAfter.end(); ++it) {
             EXPECT_EQ(stored().value(it.key()).size, it->size) << it.key();
@@ -290,17 +302,20 @@ protected:
     void SetUp() override
     {
         SwapWindowTest::SetUp();
-        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
-        publicVar.U->pictureQuality = QStringLiteral("320");
-        publicVar.U->storePhotos = QStringLiteral("False");
+        settings->getSettings(db.connection(), User::ProgramDates::FollowCountry);
+        settings->pictureQuality = QStringLiteral("320");
+        settings->storePhotos = QStringLiteral("False");
+        // TRANSITION: the record window's picture chooser still reads the
+        // program's open file and settings.
+        publicVar.db = db.shared();
+        publicVar.U = settings;
         max = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Max"));
     }
     // The herd the main window hands the record window: the test's file with
-    // the settings installed above, which the window's choosers still read
-    // from the program.
+    // the settings read above.
     std::shared_ptr<Herd> herd() const
     {
-        return std::make_shared<Herd>(db.shared(), publicVar.U, HerdFolders::under(dataFolder.path()));
+        return std::make_shared<Herd>(db.shared(), settings, HerdFolders::under(dataFolder.path()));
     }
     void TearDown() override
     {

@@ -83,6 +83,10 @@ void PrintTo(Linker linker, std::ostream* out) { *out << linkerName(linker); }
 
 class ParentSex : public BreedingFixture, public ::testing::WithParamInterface<Linker> {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         BreedingFixture::SetUp();
@@ -138,7 +142,7 @@ protected:
 
     int stored(const QString& sql, const QVariantList& values) const
     {
-        db::Statement query = publicVar.db->prepare(sql);
+        db::Statement query = herdConnection().prepare(sql);
         if (!query.isValid() || !query.bindAll(values) || query.step() != db::Statement::Step::Row) return -1;
         return static_cast<int>(query.integer(0));
     }
@@ -170,7 +174,7 @@ protected:
         first->clear();
         QTest::keyClicks(first, QStringLiteral("01/03/2024"));
         QTest::mouseClick(named<QPushButton>(breed, QStringLiteral("cmdSave")), Qt::LeftButton);
-        return matingLinks(role, dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString()));
+        return matingLinks(role, dataConnect::getIdFromName(herdConnection(), chosen, QString(), QString()));
     }
 
     bool throughBulkMating(const QString& chosen)
@@ -180,7 +184,7 @@ protected:
         bulk->fillBulkMatingList({dora});
         pickThrough(bulk->picFather, chosen);
         QTest::mouseClick(bulk->cmdSave, Qt::LeftButton);
-        return matingLinks(Role::Sire, dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString()));
+        return matingLinks(Role::Sire, dataConnect::getIdFromName(herdConnection(), chosen, QString(), QString()));
     }
 
     // A new animal of the record window with the chosen parent picked (and
@@ -194,14 +198,14 @@ protected:
         auto* sex = record->control<QComboBox>(QStringLiteral("cboSex"));
         sex->showPopup(); // fills the list as a click does
         sex->hidePopup();
-        sex->setCurrentIndex(sex->findText(publicVar.U->male, Qt::MatchFixedString));
+        sex->setCurrentIndex(sex->findText(herdSettings().male, Qt::MatchFixedString));
         const char* chooser = role == Role::Sire ? "picFather" : "picMother";
         pickThrough(record->control<nameChooser>(QString::fromLatin1(chooser)), chosen);
         if (!born.isEmpty()) QTest::keyClicks(record->control<QLineEdit>(QStringLiteral("txtDOB")), born);
         QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);
         const QString column = role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
         return stored(QStringLiteral("SELECT count(*) FROM tree WHERE name = ? AND %1 = ?").arg(column),
-                      {name, dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString())})
+                      {name, dataConnect::getIdFromName(herdConnection(), chosen, QString(), QString())})
                > 0;
     }
 
@@ -209,7 +213,7 @@ protected:
     bool throughChart(Role role, const QString& chosen)
     {
         EXPECT_TRUE(
-            publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = '', motherId = '' WHERE id = ?"), {pup}));
+            herdConnection().exec(QStringLiteral("UPDATE tree SET fatherId = '', motherId = '' WHERE id = ?"), {pup}));
         window->chooseTabHeading(0);
         window->SetCurrentAnimal(pup);
         window->animalSection().tabstripIndividual->setValue(2);
@@ -223,11 +227,11 @@ protected:
         items.at(role == Role::Sire ? 5 : 6)->trigger();
         searchAndOk(chosen);
         const QString column = role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
-        return dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString()) == treeColumnOf(pup, column);
+        return dataConnect::getIdFromName(herdConnection(), chosen, QString(), QString()) == treeColumnOf(pup, column);
     }
     QString treeColumnOf(const QString& id, const QString& column) const
     {
-        db::Statement query = publicVar.db->prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(column));
+        db::Statement query = herdConnection().prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(column));
         if (!query.isValid() || !query.bindAll({id}) || query.step() != db::Statement::Step::Row) return {};
         return query.text(0);
     }
@@ -275,7 +279,7 @@ TEST_P(ParentSex, AParentOfTheOtherRecordedSexIsLinkedOnlyAfterYes)
         SCOPED_TRACE(name.toStdString() + " as " + (c.role == Role::Sire ? "sire" : "dam") + ", stored sex '" + c.sex
                      + "', answer " + (c.answer == Answer::Yes ? "Yes" : "No"));
         animal({{"name", name}, {"sex", QString::fromLatin1(c.sex)}, {"owner", "True"}});
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM breeding")));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM breeding")));
 
         QStringList expected;
         if (c.asked) expected << question(c.role, name);
@@ -382,7 +386,7 @@ TEST_F(ParentSex, AMultiEditParentBornAfterASelectedAnimalIsLinkedOnlyAfterYes)
             if (c.linked) expected << QStringLiteral("Updates saved");
             EXPECT_EQ(shown.texts(), expected);
             const QString column = c.role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
-            const QString parentId = dataConnect::getIdFromName(*publicVar.db, name, QString(), QString());
+            const QString parentId = dataConnect::getIdFromName(herdConnection(), name, QString(), QString());
             for (const QString& id : selected)
                 EXPECT_EQ(treeColumnOf(id, column) == parentId, c.linked) << id.toStdString();
             EXPECT_TRUE(record->isVisible());

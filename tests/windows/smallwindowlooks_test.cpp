@@ -12,6 +12,7 @@
 #include "engine/pedigree/pedigreefixture.h"
 #include "widgets/publicvar.h"
 #include "widgets/translation.h"
+#include "support/datesettingsguard.h"
 #include "support/publicvarguard.h"
 #include "support/screenshots.h"
 
@@ -74,10 +75,7 @@ protected:
         herd.database.exec(
             QStringLiteral("UPDATE tree SET sex = 'male', owner = 'True', deceased = 'False', sold = 'False'"));
         herd.database.exec(QStringLiteral("UPDATE tree SET sex = 'female' WHERE id = ?"), {herd.id("Bella")});
-        User settings;
-        settings.animalType = QStringLiteral("Dogs");
-        publicVar.U = std::make_shared<User>(settings);
-        publicVar.db = herd.database.shared();
+        settings->animalType = QStringLiteral("Dogs");
         publicVar.A.reset();
         calculator.engine = &engine;
         calculator.results = &results;
@@ -110,7 +108,7 @@ protected:
               {"lblProgress", -1, {20, 142, 169, 47}, Qt::NoFocus},
               {"cmdSwap", -1, {225, 142, 80, 20}, Qt::StrongFocus}},
              {"cboPicChoice", "cboPicChoice", "cmdSwap"}},
-            {"frmMultiCOI", [this] { return frmMultiCOI::showWindow(std::make_shared<Herd>(herd.database.shared(), publicVar.U, HerdFolders{}), calculator); }, {804, 569},
+            {"frmMultiCOI", [this] { return frmMultiCOI::showWindow(std::make_shared<Herd>(herd.database.shared(), settings, HerdFolders{}), calculator); }, {804, 569},
              {{"optCStock", 0, {0, 10, 36, 21}, Qt::ClickFocus},
               {"imgHeart", -1, {36, 10, 19, 19}, Qt::NoFocus, true},
               {"lblFilter", 0, {79, 10, 129, 21}, Qt::NoFocus, true},
@@ -131,6 +129,10 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir appData;
     PedigreeFixture herd;
+    // The settings record of the herd the windows are handed.
+    std::shared_ptr<User> settings = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     inbreedingold engine;
     CoiResultsModel results;
     MultiCoiCalculator calculator;

@@ -468,7 +468,7 @@ TEST_F(BreedingWindowTest, ClosingRefillsTheListWithTheKeptOptionOrGoesBackToThe
         lists.refills.clear();
         lists.cleared.clear();
         lists.option = 4;
-        frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
+        frmCalendar* calendar = frmCalendar::instance(herd());
         calendar->show();
         BreedingWindow* window = c.calendar ? breeding::frmAddBreed::openFromCalendar(registry) : &open("frmAddBreed");
         ASSERT_NE(window, nullptr);

@@ -3,13 +3,14 @@
 // through a registry of their own, with lists that note what the windows ask
 // of them, messages and the name question answered from a script.
 
+#include "support/datesettingsguard.h"
 #include "support/recordcontrols.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "widgets/namechooser.h"
 #include "windows/breeding/frmaddbreed.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -75,7 +76,9 @@ protected:
         settings->gestation = QStringLiteral("63");
         settings->lifeYears = 10;
         settings->autoSave = QStringLiteral("False");
-        // The parents' life spans are still read from the program's settings.
+        // TRANSITION: the windows' breed list and name choosers still read the
+        // program's open file and settings.
+        publicVar.db = database.shared();
         publicVar.U = settings;
         publicVar.gIntFontSize = 11;
         publicVar.editmode = false;
@@ -159,8 +162,10 @@ protected:
 
     PublicVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    ProgramTestDatabase database;
+    TestDatabase database;
     std::shared_ptr<User> settings;
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     breedingtest::NotedLists lists;
     editwindows::EditWindowRegistry registry{nullptr, lists};
 };

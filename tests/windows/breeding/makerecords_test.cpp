@@ -233,11 +233,11 @@ TEST_F(MakeRecordsTest, EachYoungIsAsInbredAsATestMatingOfItsParents)
     ScriptedInput input{QStringLiteral("Spring")};
     ScriptedMessages shown;
     makeRecords(window);
-    const double expected = kinship::Kinship(*publicVar.db, max, bella);
+    const double expected = kinship::Kinship(database.connection(), max, bella);
     EXPECT_DOUBLE_EQ(expected, 0.125);
     const QStringList names = youngNames();
     ASSERT_EQ(names.size(), 3);
-    for (const QString& name : names) EXPECT_DOUBLE_EQ(kinship::Inbreeding(*publicVar.db, young(name, "id")), expected) << name.toStdString();
+    for (const QString& name : names) EXPECT_DOUBLE_EQ(kinship::Inbreeding(database.connection(), young(name, "id")), expected) << name.toStdString();
 }
 
 } // namespace

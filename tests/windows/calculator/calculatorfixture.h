@@ -10,6 +10,7 @@
 #include "data/db/user.h"
 #include "base/basevar.h"
 #include "base/programsettings.h"
+#include "support/datesettingsguard.h"
 #include "support/basevarguard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -31,20 +32,17 @@ class CalculatorFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The window still reads the program's open database: the herd's file is it.
-        publicVar.db = herd.database.shared();
         // Its runs open the file under the program's key.
         ASSERT_TRUE(folder.isValid());
         baseVar().appDataFolder = folder.path();
         programSettings::setDatabaseKey(TestDatabase::key);
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->male = QStringLiteral("Buck");
-        publicVar.U->female = QStringLiteral("Doe");
-        publicVar.U->father = QStringLiteral("Sire");
-        publicVar.U->mother = QStringLiteral("Dam");
-        publicVar.U->animalType = QStringLiteral("rabbits");
+        settings->male = QStringLiteral("Buck");
+        settings->female = QStringLiteral("Doe");
+        settings->father = QStringLiteral("Sire");
+        settings->mother = QStringLiteral("Dam");
+        settings->animalType = QStringLiteral("rabbits");
         // The herd the main window would hand the calculator: this file with these settings.
-        openHerd = std::make_shared<Herd>(herd.database.shared(), publicVar.U, HerdFolders::under(folder.path()));
+        openHerd = std::make_shared<Herd>(herd.database.shared(), settings, HerdFolders::under(folder.path()));
         publicVar.A.reset();
         publicVar.stopCOI = false;
         ASSERT_TRUE(folder.isValid());
@@ -84,13 +82,13 @@ protected:
     void makeCurrent(const char* name)
     {
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, herd.id(name), true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(herd.database.connection(), *settings, herd.id(name), true, publicVar.dictPictures.get());
     }
 
     // A herd whose file is not open, with the test's settings.
     std::shared_ptr<Herd> closedHerd() const
     {
-        return std::make_shared<Herd>(std::make_shared<db::Connection>(), publicVar.U, HerdFolders{});
+        return std::make_shared<Herd>(std::make_shared<db::Connection>(), settings, HerdFolders{});
     }
 
     frmCalculator* open()
@@ -160,5 +158,9 @@ protected:
     QStringList expectedMessages;
     QTemporaryDir folder;
     PedigreeFixture herd;
+    // The settings record of the herd the calculator is handed.
+    std::shared_ptr<User> settings = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     std::shared_ptr<Herd> openHerd;
 };

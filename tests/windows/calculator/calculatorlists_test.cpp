@@ -137,7 +137,7 @@ TEST_F(CalculatorLists, AStoredListFilledAgainShowsItsRowsAndFollowsAWrite)
     EXPECT_EQ(window->lstCoefficient->cell(0, CoiResultsModel::Coefficient), QStringLiteral("50.000%"));
     EXPECT_EQ(firstLine(window), QStringLiteral("Average inbreeding coefficient: 16.071%"));
 
-    publicVar.U->male = QStringLiteral("Ram");
+    settings->male = QStringLiteral("Ram");
     press(window, "btnAll");
     EXPECT_EQ(window->lstCoefficient->cell(0, CoiResultsModel::Sex), QStringLiteral("Ram"));
 }

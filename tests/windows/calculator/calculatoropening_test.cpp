@@ -1,6 +1,9 @@
 // The main window's two ways to the inbreeding calculator: the toolbar's
 // item builds a fresh window each time, the Tools menu reaches the open one.
 #include "../mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "support/scriptedmessages.h"
 #include "windows/calculator/frmcalculator.h"
@@ -15,6 +18,9 @@ namespace {
 
 class CalculatorOpening : public MainWindowFixture {
 protected:
+    // The open file, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+
     void TearDown() override
     {
         startup::closeAllForms();
@@ -79,7 +85,7 @@ TEST_F(CalculatorOpening, OpensOnTheCurrentAnimal)
 {
     openDatabase();
     const qint64 id = addAnimal(QStringLiteral("Rex"));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET sex = 'male' WHERE id = ?"), {id}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET sex = 'male' WHERE id = ?"), {id}));
     window->SetCurrentAnimal(QString::number(id));
     pressCalculator();
     frmCalculator* calculator = frmCalculator::existing();

@@ -308,7 +308,7 @@ TEST_F(CalculatorMating, TheHelpNamesManyAnimalsAndOneInTheirWords)
     } words[] = {{"rabbits", "rabbits", "rabbit"}, {"Cavy", "Cavies", "Cavy"}, {"Cavies", "Cavies", "Cavy"}};
     for (const auto& word : words) {
         SCOPED_TRACE(word.stored);
-        publicVar.U->animalType = QString::fromLatin1(word.stored);
+        settings->animalType = QString::fromLatin1(word.stored);
         frmCalculator* window = open();
         const QStringList lines = window->lblDescription->text().split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 7);

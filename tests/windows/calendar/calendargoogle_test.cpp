@@ -2,6 +2,9 @@
 // of the list go to the outside calendar's import file, offered in the data
 // folder, with month-first start dates whatever the breeder's date form.
 #include "windows/frmcalendar.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "base/csv.h"
 #include "base/desktop.h"
@@ -20,6 +23,9 @@ namespace {
 
 class CalendarGoogle : public MainWindowFixture {
 protected:
+    // The open file, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -47,9 +53,9 @@ protected:
 TEST_F(CalendarGoogle, WritesTheListedEventsWithMonthFirstDatesFromTheDataFolder)
 {
     const QDate due = QDate::currentDate().addDays(-2);
-    insertRow(*publicVar.db, QStringLiteral("reminders"),
+    insertRow(herdConnection(), QStringLiteral("reminders"),
               std::vector<std::pair<const char*, QVariant>>{{"duedate", due.toString(Qt::ISODate)},
-                                                            {"reminder", QStringLiteral("Vet, 10am")}});
+                                                               {"reminder", QStringLiteral("Vet, 10am")}});
     frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
     calendar->cboFilter->lineEdit()->selectAll();
     QTest::keyClicks(calendar->cboFilter->lineEdit(), QStringLiteral("Reminders"));

@@ -3,6 +3,8 @@
 // a page that cannot be written, and the herds of the data folder read
 // without touching them or the program's open database.
 #include "windows/frmcalendar.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 
 #include "data/herd/connectdata.h"
 #include "data/db/user.h"
@@ -31,6 +33,9 @@ QString sqlDay(int fromToday)
 
 class CalendarWebPage : public MainWindowFixture {
 protected:
+    // The open file, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -92,7 +97,7 @@ protected:
 TEST_F(CalendarWebPage, TheOpenHerdsPageIsWrittenAsBuiltAndHandedToTheBrowser)
 {
     openDatabase();
-    insertRow(*publicVar.db, QStringLiteral("reminders"), Columns{{"duedate", sqlDay(1)}, {"reminder", "Müller & <Sons>"}});
+    insertRow(herdConnection(), QStringLiteral("reminders"), Columns{{"duedate", sqlDay(1)}, {"reminder", "Müller & <Sons>"}});
     frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
     calendar->cboFilter->setCurrentText(QStringLiteral("Breeding"));
     EXPECT_EQ(calendar->windowTitle(), QStringLiteral("Herd.qbx Calendar - Breeding"));
@@ -168,9 +173,10 @@ TEST_F(CalendarWebPage, TheCombinedCalendarReadsEveryHerdAndLeavesAllAsTheyWere)
         ASSERT_TRUE(old.open(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Old.qbx")), key, true));
         ASSERT_TRUE(old.exec(QStringLiteral("CREATE TABLE reminders (id integer PRIMARY KEY, reminder)")));
     }
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    const std::shared_ptr<User> settings = publicVar.U;
-    const QString species = publicVar.U->animalType;
+    const std::shared_ptr<Herd> held = window->openHerd();
+    const std::shared_ptr<db::Connection> connection = held->sharedConnection();
+    const std::shared_ptr<User> settings = held->sharedUser();
+    const QString species = settings->animalType;
     const auto animal = publicVar.A;
     const auto before = folderBytes();
 
@@ -194,11 +200,12 @@ TEST_F(CalendarWebPage, TheCombinedCalendarReadsEveryHerdAndLeavesAllAsTheyWere)
     for (const auto& [path, bytes] : before) {
         EXPECT_TRUE(after.count(path) && after.at(path) == bytes) << path.toStdString() << " byte for byte";
     }
-    EXPECT_EQ(publicVar.db, connection);
-    EXPECT_TRUE(publicVar.db->isOpen());
-    EXPECT_EQ(publicVar.db->path(), open);
-    EXPECT_EQ(publicVar.U, settings);
-    EXPECT_EQ(publicVar.U->animalType, species);
+    ASSERT_EQ(window->openHerd(), held);
+    EXPECT_EQ(held->sharedConnection(), connection);
+    EXPECT_TRUE(connection->isOpen());
+    EXPECT_EQ(connection->path(), open);
+    EXPECT_EQ(held->sharedUser(), settings);
+    EXPECT_EQ(settings->animalType, species);
     EXPECT_EQ(publicVar.A, animal);
     EXPECT_EQ(publicVar.DataPath, open);
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -207,14 +214,14 @@ TEST_F(CalendarWebPage, TheCombinedCalendarReadsEveryHerdAndLeavesAllAsTheyWere)
 TEST_F(CalendarWebPage, AClosedDatabaseStaysClosedAndAFolderWithoutHerdsGivesTodayAlone)
 {
     openDatabase();
-    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+    dataConnect::CloseData(publicVar.DataPath, &herdConnection());
     ASSERT_TRUE(publicVar.DataPath.isEmpty());
-    const auto connection = publicVar.db;
+    const std::shared_ptr<Herd> held = window->openHerd();
     frmCalendar* calendar = frmCalendar::showForToolbar(nullptr);
     waitForCombined(calendar);
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
-    EXPECT_EQ(publicVar.db, connection);
-    EXPECT_FALSE(publicVar.db && publicVar.db->isOpen()) << "the closed database is not opened again";
+    EXPECT_EQ(window->openHerd(), held);
+    EXPECT_FALSE(held && held->connection().isOpen()) << "the closed database is not opened again";
     EXPECT_EQ(calendar->windowTitle(), QStringLiteral("Combined Database Calendar - All Events"));
 
     calendar->close();
@@ -255,12 +262,12 @@ TEST_F(CalendarWebPage, AStoppedCombinedRunLeavesListTitleAndPageAsTheyWere)
 TEST_F(CalendarWebPage, Screenshots)
 {
     openDatabase();
-    const QString bella = insertRow(*publicVar.db, QStringLiteral("tree"),
+    const QString bella = insertRow(herdConnection(), QStringLiteral("tree"),
                                     Columns{{"name", "Bella"}, {"owner", "True"}, {"deceased", "False"},
-                                            {"sold", "False"}, {"dob", QDate::currentDate().addYears(-3)}});
-    insertRow(*publicVar.db, QStringLiteral("vaccinations"),
+                                               {"sold", "False"}, {"dob", QDate::currentDate().addYears(-3)}});
+    insertRow(herdConnection(), QStringLiteral("vaccinations"),
               Columns{{"nameId", bella}, {"duedate", sqlDay(0)}, {"vaccination", "Wormer"}, {"done", "True"}});
-    insertRow(*publicVar.db, QStringLiteral("reminders"), Columns{{"duedate", sqlDay(0)}, {"reminder", "Order hay"}});
+    insertRow(herdConnection(), QStringLiteral("reminders"), Columns{{"duedate", sqlDay(0)}, {"reminder", "Order hay"}});
     for (const int size : {11, 16}) {
         publicVar.gIntFontSize = size;
         frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());

@@ -2,6 +2,8 @@
 // filter, the Date heading, the toolbar in both views, the Add menu's round
 // trip, the start-up box, Export, Pdf and the menu's Calendar.
 #include "windows/frmcalendar.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 
 #include "base/desktop.h"
 #include "data/db/user.h"
@@ -38,6 +40,10 @@ QString sqlDay(int fromToday)
 
 class CalendarWindow : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -55,7 +61,7 @@ protected:
 
     QString insert(const char* table, const std::vector<std::pair<const char*, QVariant>>& columns)
     {
-        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
+        return insertRow(herdConnection(), QString::fromLatin1(table), columns);
     }
 
     // One record of each source, inside the window.
@@ -158,7 +164,7 @@ TEST_F(CalendarWindow, TheToolbarHasTheAddMenuOnlyForTheOpenDatabaseAndNeverTwic
     EXPECT_EQ(names(calendar->Toolbar11->actions()), withAdd);
     QStringList entries;
     for (QAction* entry : item(calendar, "btnAdd")->menu()->actions()) entries << entry->text();
-    EXPECT_EQ(entries, (QStringList{publicVar.U->animalType, "Treatment", "Mating", "Reminder", "Heat"}));
+    EXPECT_EQ(entries, (QStringList{herdSettings().animalType, "Treatment", "Mating", "Reminder", "Heat"}));
     EXPECT_EQ(item(calendar, "btnPdf")->toolTip(), QStringLiteral("Make pdf file"));
 
     QTest::mouseClick(calendar->btnCombined, Qt::LeftButton);
@@ -198,7 +204,7 @@ TEST_F(CalendarWindow, EachAddItemHidesTheCalendarWhichComesBackReloadedWhenItsW
         SCOPED_TRACE(c.entry);
         frmCalendar* calendar = opened();
         calendar->lstCalendar->clearRows();
-        const QString text = QLatin1String(c.entry) == QLatin1String("animal") ? publicVar.U->animalType
+        const QString text = QLatin1String(c.entry) == QLatin1String("animal") ? herdSettings().animalType
                                                                               : QString::fromLatin1(c.entry);
         QAction* entry = nullptr;
         for (QAction* candidate : item(calendar, "btnAdd")->menu()->actions())
@@ -294,7 +300,7 @@ TEST_F(CalendarWindow, TheMenusCalendarLoadsAndWantsADatabase)
     EXPECT_GT(calendar->lstCalendar->rowCount(), 1) << "the events, not an empty window";
     calendar->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+    dataConnect::CloseData(publicVar.DataPath, &herdConnection());
     EXPECT_TRUE(messages.texts().isEmpty());
     menu->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"Please open a database first"});

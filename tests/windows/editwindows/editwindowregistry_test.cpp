@@ -1,6 +1,9 @@
 // The main window's shared record windows: reached open or made anew, and
 // what their close step does to the main window's lists.
 #include "support/recordcontrols.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -27,6 +30,10 @@ using editwindows::EditWindowRegistry;
 
 class EditWindowRegistryTest : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -53,9 +60,9 @@ protected:
 
     QString addEntry(const QString& nameId) const
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO journal (nameId, journalDate, note) VALUES (?, ?, ?)"),
-                                       {nameId, QStringLiteral("2024-01-01"), QStringLiteral("note")}));
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO journal (nameId, journalDate, note) VALUES (?, ?, ?)"),
+                                          {nameId, QStringLiteral("2024-01-01"), QStringLiteral("note")}));
+        return QString::number(herdConnection().lastInsertId());
     }
     bool listed(const QString& id) const
     {

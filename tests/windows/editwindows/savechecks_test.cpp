@@ -3,6 +3,8 @@
 // one message naming it and nothing is stored; a refusal the window
 // explains is one message, without the box kept for a failed write.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 
 #include "data/db/user.h"
 #include "support/insertrow.h"
@@ -45,11 +47,15 @@ struct Typed {
 
 class SaveChecks : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.U->egglayer = QStringLiteral("False");
+        herdSettings().egglayer = QStringLiteral("False");
         ids["Bella"] = row("tree", {{"name", "Bella"}, {"sex", "female"}, {"owner", "True"}, {"dob", "2020-01-01"}});
         ids["Duke"] = row("tree", {{"name", "Duke"}, {"sex", "male"}, {"owner", "True"}, {"dob", "2020-01-01"}});
         ids["Ann"] = row("contacts", {{"name", "Ann"}});
@@ -64,15 +70,15 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    static QString row(const char* table, std::initializer_list<std::pair<const char*, QString>> columns)
+    QString row(const char* table, std::initializer_list<std::pair<const char*, QString>> columns) const
     {
-        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
+        return insertRow(herdConnection(), QString::fromLatin1(table), columns);
     }
     // An empty row to edit.
-    static QString emptyRow(const char* table)
+    QString emptyRow(const char* table) const
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table))));
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table))));
+        return QString::number(herdConnection().lastInsertId());
     }
 
     EditWindow* reach(const char* name)
@@ -143,7 +149,7 @@ protected:
     }
     int rows(const char* table) const
     {
-        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+        db::Statement count = herdConnection().prepare(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
         if (!count.isValid() || count.step() != db::Statement::Step::Row) return -1;
         return static_cast<int>(count.integer(0));
     }

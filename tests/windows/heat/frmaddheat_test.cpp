@@ -8,7 +8,7 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "widgets/frmdatepicker.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/frmcalendar.h"
@@ -111,7 +111,7 @@ protected:
 
     PublicVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    ProgramTestDatabase database;
+    TestDatabase database;
     std::shared_ptr<User> settings;
     RecordingLists lists;
     QPointer<frmAddHeat> window;
@@ -409,7 +409,7 @@ TEST_F(HeatWindow, OpenedFromTheCalendarItClosesToTheCalendarAndNamesOnlyASavedC
         ScriptedMessages messages;
         lists.refills.clear();
         lists.cleared.clear();
-        frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
+        frmCalendar* calendar = frmCalendar::instance(herd());
         calendar->show();
         calendar->lstCalendar->clearRows();
         editwindows::EditWindowRegistry windows(nullptr, lists);

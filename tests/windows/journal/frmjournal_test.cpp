@@ -2,6 +2,7 @@
 // stored note, a general entry, "add another", a row gone meanwhile, and
 // the journal list refilled by every close.
 #include "windows/journal/frmjournal.h"
+#include "data/herd/herd.h"
 
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -29,6 +30,10 @@ const QDateTime fixedNow(QDate(2024, 3, 5), QTime(9, 30));
 
 class JournalWindow : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -75,16 +80,16 @@ protected:
     }
     QStringList rows() const
     {
-        db::Statement all = publicVar.db->prepare(
+        db::Statement all = herdConnection().prepare(
             QStringLiteral("SELECT nameId, journalDate, journalTime, note FROM journal ORDER BY id"));
         QStringList found;
         while (all.step() == db::Statement::Step::Row)
             found << QStringList{all.text(0), all.text(1), all.text(2), all.text(3)}.join(QLatin1Char('|'));
         return found;
     }
-    static QString lastId()
+    QString lastId() const
     {
-        db::Statement last = publicVar.db->prepare(QStringLiteral("SELECT max(id) FROM journal"));
+        db::Statement last = herdConnection().prepare(QStringLiteral("SELECT max(id) FROM journal"));
         return last.step() == db::Statement::Step::Row ? last.text(0) : QString();
     }
     int listed() const { return window->animalSection().lstJournal->rowCount(); }
@@ -104,7 +109,7 @@ TEST_F(JournalWindow, AddOpensOnTheCurrentAnimalAndNow)
     EXPECT_EQ(entry->txtJournalTime->text(), QLocale().toString(QTime(9, 30), QLocale::ShortFormat));
     EXPECT_EQ(entry->btnSave->text(), QStringLiteral("Save"));
     EXPECT_FALSE(entry->btnDelete->isVisibleTo(entry));
-    EXPECT_EQ(entry->lblInfo->text(), QStringLiteral("Enter your ") + publicVar.U->animalType + QStringLiteral(" Journal Notes"));
+    EXPECT_EQ(entry->lblInfo->text(), QStringLiteral("Enter your ") + herdSettings().animalType + QStringLiteral(" Journal Notes"));
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -203,13 +208,13 @@ TEST_F(JournalWindow, AddAnotherEmptiesOnlyTheNote)
 
 TEST_F(JournalWindow, UpdatingARowDeletedMeanwhileSaysSoAndStays)
 {
-    ASSERT_TRUE(publicVar.db->exec(
+    ASSERT_TRUE(herdConnection().exec(
         QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-01-02', '', 'x')"),
         {bella}));
-    const QString id = QString::number(publicVar.db->lastInsertId());
+    const QString id = QString::number(herdConnection().lastInsertId());
     frmJournal* entry = edit(id);
     ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM journal")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM journal")));
     QTest::mouseClick(entry->btnSave, Qt::LeftButton);
     EXPECT_EQ(messages.texts(), (QStringList{"Error saving record - no journal entry has the id " + id,
                                              "Record failed to update"}));
@@ -220,10 +225,10 @@ TEST_F(JournalWindow, UpdatingARowDeletedMeanwhileSaysSoAndStays)
 TEST_F(JournalWindow, DeleteAsksAndRemovesOnlyThatRow)
 {
     for (const char* note : {"keep", "remove"})
-        ASSERT_TRUE(publicVar.db->exec(
+        ASSERT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-01-02', '', ?)"),
             {bella, QString::fromLatin1(note)}));
-    const QString id = QString::number(publicVar.db->lastInsertId());
+    const QString id = QString::number(herdConnection().lastInsertId());
     frmJournal* entry = edit(id);
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->btnDelete->isVisibleTo(entry));
@@ -245,10 +250,10 @@ TEST_F(JournalWindow, EveryCloseRefillsTheJournalList)
         bool editing;
     } cases[] = {{"add, closed unsaved", false}, {"edit, closed unsaved", true}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(publicVar.db->exec(
+        ASSERT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-01-02', '', 'x')"),
             {bella}));
-        const QString id = QString::number(publicVar.db->lastInsertId());
+        const QString id = QString::number(herdConnection().lastInsertId());
         const int before = listed();
         frmJournal* entry = c.editing ? edit(id) : add();
         ASSERT_NE(entry, nullptr);

@@ -11,9 +11,10 @@
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "support/fivegenerations.h"
+#include "support/datesettingsguard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "widgets/ccpedigree.h"
 #include "windows/printdesigner/frmprint.h"
 #include "windows/printdesigner/frmreposition.h"
@@ -45,16 +46,18 @@ protected:
         publicVar.gIntFontSize = 11;
         publicVar.frmPrintIsOpen = false;
         publicVar.dictLanguage.reset();
-        auto user = std::make_shared<User>();
         user->storePhotos = QStringLiteral("False");
         user->stud = QStringLiteral("Oakridge Stud");
         user->organisation = QStringLiteral("Cavy Club");
-        publicVar.U = user;
         // The herd the main window would hand the designer: this file with these settings.
         openHerd = std::make_shared<Herd>(database.shared(), user, HerdFolders::under(publicVar.VelmoranFolder));
+        // TRANSITION: the template import, the background and logo choosers and
+        // the pedigree chart still read the program's open file and settings.
+        publicVar.db = database.shared();
+        publicVar.U = user;
         ids = fiveGenerations::addPedigree(database);
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, ids[0], true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(database.connection(), *user, ids[0], true, publicVar.dictPictures.get());
         mainWindow.setObjectName(QStringLiteral("frmTree"));
         mainWindow.resize(800, 600);
         mainWindow.show();
@@ -92,8 +95,11 @@ protected:
     void store(const PrintSettings& settings, const QString& name)
     {
         QString error;
-        ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), publicVar.settings(), settings, name, &error).has_value()) << error.toStdString();
+        ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), herdSettings(), settings, name, &error).has_value()) << error.toStdString();
     }
+
+    // The settings record of the herd the designer is handed.
+    User& herdSettings() const { return openHerd->user(); }
 
     static QString logText()
     {
@@ -117,7 +123,11 @@ protected:
 
     PublicVarGuard guard;
     QTemporaryDir folder;
-    ProgramTestDatabase database;
+    TestDatabase database;
+    // The settings record of the herd the designer is handed.
+    std::shared_ptr<User> user = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{user};
     std::shared_ptr<Herd> openHerd;
     std::vector<QString> ids;
     QWidget mainWindow;

@@ -406,7 +406,7 @@ TEST_F(DesignerFrames, TheOverlayShowsItsChoicesAndSetsTheBracketWidth)
 
 TEST_F(DesignerFrames, TheFieldListOpensWithFortyOneRowsEveryTime)
 {
-    publicVar.U->country = QStringLiteral("USA");
+    herdSettings().country = QStringLiteral("USA");
     for (int round = 0; round < 2; ++round) {
         click(designer->cmdCheckFieldNames);
         EXPECT_TRUE(designer->lstFieldChoices->isVisible());

@@ -33,7 +33,7 @@ protected:
                       {ids[0]});
         rex = QString::number(database.connection().lastInsertId());
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, rex, true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(database.connection(), herdSettings(), rex, true, publicVar.dictPictures.get());
     }
 
     QString pagePath() const
@@ -244,8 +244,8 @@ TEST_F(DesignerHtml, AFiveGenerationPageWithPhotosShowsInTheViewer)
 {
     // Bella's own page, her name from another breeder's file.
     database.exec(QStringLiteral("UPDATE tree SET name = '<b>Bella & Co</b>' WHERE id = ?"), {ids[0]});
-    publicVar.A->setAnimal(*publicVar.db, *publicVar.U, ids[0], true, publicVar.dictPictures.get());
-    publicVar.U->customDetails = QStringLiteral("Oakridge Stud\nEmail: ann@example.com");
+    publicVar.A->setAnimal(database.connection(), herdSettings(), ids[0], true, publicVar.dictPictures.get());
+    herdSettings().customDetails = QStringLiteral("Oakridge Stud\nEmail: ann@example.com");
     const struct {
         int box;
         Qt::GlobalColor colour;

@@ -2,6 +2,9 @@
 // the real main window: the animals, their links, the pictures of the page's
 // folder, what is left in the data folder, and the search list afterwards.
 #include "../mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 
 #include "data/animals/animal.h"
@@ -18,6 +21,10 @@ namespace {
 
 class DesignerImport : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -25,8 +32,8 @@ protected:
         // Already stored: Sam, whose sire Tom stands in `fatherId` while `ps`
         // names the Rex the page brings.
         tom = QString::number(addAnimal(QStringLiteral("Tom")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, ps, fatherId) VALUES ('Sam', 'Rex', ?)"), {tom}));
-        sam = QString::number(publicVar.db->lastInsertId());
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, ps, fatherId) VALUES ('Sam', 'Rex', ?)"), {tom}));
+        sam = QString::number(herdConnection().lastInsertId());
         window->SetCurrentAnimal(sam);
         htmlFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("HTML"));
         ASSERT_TRUE(QDir().mkpath(htmlFolder));
@@ -80,7 +87,7 @@ protected:
 
     QString value(const QString& sql, const QVariantList& values = {}) const
     {
-        db::Statement statement = publicVar.db->prepare(sql);
+        db::Statement statement = herdConnection().prepare(sql);
         if (!statement.isValid() || !statement.bindAll(values) || statement.step() != db::Statement::Step::Row) return {};
         return statement.text(0);
     }
@@ -103,11 +110,11 @@ TEST_F(DesignerImport, AnimalsLinksAndPicturesComeInAndTheSearchListShowsAll)
         SCOPED_TRACE(stored ? "stored" : "files");
         if (stored) {
             // A fresh start for the second run.
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id NOT IN (?, ?)"), {tom, sam}));
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree WHERE id NOT IN (?, ?)"), {tom, sam}));
             for (const QString& file : QDir(pictures()).entryList(QDir::Files)) QFile::remove(QDir(pictures()).filePath(file));
             publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         }
-        publicVar.U->storePhotos = stored ? QStringLiteral("True") : QStringLiteral("False");
+        herdSettings().storePhotos = stored ? QStringLiteral("True") : QStringLiteral("False");
         const QString path = pageWithBlock();
         const QStringList before = dataFolderFiles();
         importThroughMenu(path);
@@ -130,9 +137,9 @@ TEST_F(DesignerImport, AnimalsLinksAndPicturesComeInAndTheSearchListShowsAll)
         } else {
             EXPECT_EQ(QDir(pictures()).entryList(QDir::Files, QDir::Name),
                       (QStringList{QStringLiteral("Bella(0)[].jpg"), QStringLiteral("Oakhill_Rex(0)[].jpg")}));
-            EXPECT_FALSE(displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), rex, QStringLiteral("(0)")).isEmpty());
-            EXPECT_FALSE(displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), bella, QStringLiteral("(0)")).isEmpty());
-            EXPECT_TRUE(displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), sam, QStringLiteral("(0)")).isEmpty());
+            EXPECT_FALSE(displayGraphics::getPictureFileName(herdConnection(), publicVar.dictPictures.get(), rex, QStringLiteral("(0)")).isEmpty());
+            EXPECT_FALSE(displayGraphics::getPictureFileName(herdConnection(), publicVar.dictPictures.get(), bella, QStringLiteral("(0)")).isEmpty());
+            EXPECT_TRUE(displayGraphics::getPictureFileName(herdConnection(), publicVar.dictPictures.get(), sam, QStringLiteral("(0)")).isEmpty());
         }
         EXPECT_TRUE(scripted.texts().last().endsWith(QStringLiteral("3 records added, 0 lines left out\n"
                                                                     "2 pictures added, 2 files skipped")))
@@ -145,7 +152,7 @@ TEST_F(DesignerImport, AnimalsLinksAndPicturesComeInAndTheSearchListShowsAll)
 TEST_F(DesignerImport, ASlotHoldingAPictureKeepsIt)
 {
     // As files: a picture file of Bella's name is there already (the user's own).
-    publicVar.U->storePhotos = QStringLiteral("False");
+    herdSettings().storePhotos = QStringLiteral("False");
     const QString mine = QDir(pictures()).filePath(QStringLiteral("Bella(0)[].jpg"));
     testfiles::writeFile(mine, QByteArrayLiteral("the user's own picture"));
     publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
@@ -159,7 +166,7 @@ TEST_F(DesignerImport, ASlotHoldingAPictureKeepsIt)
 
 TEST_F(DesignerImport, AStoredSlotTakesTheFirstPictureOfItsAnimal)
 {
-    publicVar.U->storePhotos = QStringLiteral("True");
+    herdSettings().storePhotos = QStringLiteral("True");
     const QString path = pageWithBlock();
     // A second picture of Bella's name, after the first by name.
     QImage other(50, 50, QImage::Format_RGB32);
@@ -168,7 +175,7 @@ TEST_F(DesignerImport, AStoredSlotTakesTheFirstPictureOfItsAnimal)
     importThroughMenu(path);
     EXPECT_TRUE(scripted.texts().last().endsWith(QStringLiteral("2 pictures added, 3 files skipped")))
         << scripted.texts().last().toStdString();
-    db::Statement picture = publicVar.db->prepare(QStringLiteral("SELECT pic0 FROM pictures WHERE nameId = ?"));
+    db::Statement picture = herdConnection().prepare(QStringLiteral("SELECT pic0 FROM pictures WHERE nameId = ?"));
     ASSERT_TRUE(picture.bindAll({idOf(QStringLiteral("Bella"))}));
     ASSERT_EQ(picture.step(), db::Statement::Step::Row);
     // The dark blue page picture, not the red one after it.
@@ -179,8 +186,8 @@ TEST_F(DesignerImport, AStoredSlotTakesTheFirstPictureOfItsAnimal)
 
 TEST_F(DesignerImport, AFailedImportLeavesNoFileAndNoAnimal)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tree WHEN NEW.name = 'Bella' "
-                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tree WHEN NEW.name = 'Bella' "
+                                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     const QStringList before = dataFolderFiles();
     importThroughMenu(pageWithBlock());
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("2"));

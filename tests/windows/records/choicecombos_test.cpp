@@ -49,8 +49,8 @@ protected:
     }
     void useListFiles(const QString& species)
     {
-        publicVar.U->useBreedColorLists = QStringLiteral("true");
-        publicVar.U->animalType = species;
+        herdSettings().useBreedColorLists = QStringLiteral("true");
+        herdSettings().animalType = species;
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(ChoiceCombosTest, SexChoicesAreTheSettingsWordsAndUndefined)
 {
     db.exec(QStringLiteral("UPDATE settings SET Male = ?, Female = ? WHERE id = 1"),
             {QStringLiteral("Dog"), QStringLiteral("Bitch")});
-    publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
+    herdSettings().getSettings(db.connection(), User::ProgramDates::FollowCountry);
     frmAddRecord* window = open();
     ComboBox* sex = combo(window, QStringLiteral("cboSex"));
     const QStringList words{QStringLiteral("Dog"), QStringLiteral("Bitch"), language::gl(QStringLiteral("Undefined"))};
@@ -128,7 +128,7 @@ TEST_F(ChoiceCombosTest, TheColourLabelSpeaksTheCountrysWord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
-        publicVar.U->country = QString::fromLatin1(c.country);
+        herdSettings().country = QString::fromLatin1(c.country);
         frmAddRecord* window = open();
         EXPECT_EQ(window->control<QLabel>(QStringLiteral("lblColor"))->text(), QString::fromLatin1(c.word));
         closeWindow();

@@ -38,9 +38,9 @@ protected:
     void SetUp() override
     {
         RecordWindowFixture::SetUp();
-        publicVar.U->male = QStringLiteral("Buck");
-        publicVar.U->female = QStringLiteral("Doe");
-        publicVar.U->storePhotos = QStringLiteral("False");
+        herdSettings().male = QStringLiteral("Buck");
+        herdSettings().female = QStringLiteral("Doe");
+        herdSettings().storePhotos = QStringLiteral("False");
     }
 
     QString addAnimal(const QString& name, const QString& microchip = QString())
@@ -59,7 +59,7 @@ protected:
     void makeCurrent(const QString& id)
     {
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(db.connection(), herdSettings(), id, true, publicVar.dictPictures.get());
     }
 
     // Every column of the rows the query gives, as text.

@@ -4,6 +4,8 @@
 // records read back.
 
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 
 #include "base/validate.h"
@@ -35,11 +37,15 @@ const QString failed = QStringLiteral("Failed to update multiple records");
 
 class MultiEditSaveTest : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.U->storePhotos = QStringLiteral("False");
+        herdSettings().storePhotos = QStringLiteral("False");
         publicVar.documentFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Docfiles"));
         ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
         ASSERT_TRUE(QDir().mkpath(pictures()));
@@ -48,7 +54,7 @@ protected:
     static QString pictures() { return QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Pictures")); }
 
     // A tree row with these stored values; its id.
-    static QString add(const std::map<QString, QVariant>& values)
+    QString add(const std::map<QString, QVariant>& values) const
     {
         QStringList columns;
         QVariantList bound;
@@ -56,24 +62,24 @@ protected:
             columns << column;
             bound << value;
         }
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
-                                           .arg(columns.join(QStringLiteral(", ")),
-                                                QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                       bound));
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
+                                              .arg(columns.join(QStringLiteral(", ")),
+                                                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                          bound));
+        return QString::number(herdConnection().lastInsertId());
     }
-    static void exec(const QString& sql, const QVariantList& values = {})
+    void exec(const QString& sql, const QVariantList& values = {}) const
     {
-        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
+        EXPECT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
     }
     // One stored value; "<null>" for NULL, "<none>" without a row.
-    static QString stored(const QString& sql, const QVariantList& values = {})
+    QString stored(const QString& sql, const QVariantList& values = {}) const
     {
-        db::Statement s = publicVar.db->prepare(sql);
+        db::Statement s = herdConnection().prepare(sql);
         if (!s.isValid() || !s.bindAll(values) || s.step() != db::Statement::Step::Row) return QStringLiteral("<none>");
         return s.isNull(0) ? QStringLiteral("<null>") : s.text(0);
     }
-    static QString column(const QString& id, const QString& name)
+    QString column(const QString& id, const QString& name) const
     {
         return stored(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(name), {id});
     }

@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         RecordWindowFixture::SetUp();
-        publicVar.U->male = QStringLiteral("Buck");
-        publicVar.U->female = QStringLiteral("Doe");
+        herdSettings().male = QStringLiteral("Buck");
+        herdSettings().female = QStringLiteral("Doe");
     }
     void TearDown() override
     {
@@ -295,7 +295,7 @@ TEST_F(NewParentTest, NewForAnAnimalForgetsAPreparedParentLink)
     EXPECT_TRUE(window->control<QComboBox>(QStringLiteral("cboSex"))->isEnabled());
     EXPECT_EQ(hiddenParentInputs(window), QStringList{});
     type(window, "txtName", QStringLiteral("Rex"));
-    type(window, "cboSex", publicVar.U->male);
+    type(window, "cboSex", herdSettings().male);
     press(window, "cmdSave");
     settle();
     EXPECT_EQ(column(kit, "fatherId"), QStringLiteral("<null>"));

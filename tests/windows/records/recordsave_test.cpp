@@ -34,9 +34,9 @@ protected:
     void SetUp() override
     {
         RecordWindowFixture::SetUp();
-        publicVar.U->male = QStringLiteral("Buck");
-        publicVar.U->female = QStringLiteral("Doe");
-        publicVar.U->storePhotos = QStringLiteral("False");
+        herdSettings().male = QStringLiteral("Buck");
+        herdSettings().female = QStringLiteral("Doe");
+        herdSettings().storePhotos = QStringLiteral("False");
     }
 
     QString value(const QString& sql, const QVariantList& values = {})
@@ -148,7 +148,7 @@ TEST_F(RecordSaveTest, AFailedUndoCopyIsAskedAboutBeforeTheSave)
         ScriptedMessages local;
         db.exec(QStringLiteral("DELETE FROM tree"));
         publicVar.DataPath = db.path();
-        undoCopies::setIncrementalUndo(true);
+        undoCopies::setIncrementalUndo(db.connection(), herdSettings(), true);
         undoCopies::blockTheCopyFolder();
         frmAddRecord* window = open();
         type(window, QStringLiteral("txtName"), QStringLiteral("Bella"));

@@ -9,9 +9,10 @@
 #include "widgets/controls/tabpanel.h"
 #include "windows/records/frmaddrecord.h"
 
+#include "support/datesettingsguard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QComboBox>
@@ -30,16 +31,21 @@ protected:
     {
         ASSERT_TRUE(dataFolder.isValid());
         publicVar.VelmoranFolder = dataFolder.path();
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
+        settings->getSettings(db.connection(), User::ProgramDates::FollowCountry);
+        // TRANSITION: the window's choosers (the stored-value lists, the
+        // contact and picture choosers) still read the program's open file
+        // and settings.
+        publicVar.db = db.shared();
+        publicVar.U = settings;
     }
     // The herd the main window hands the window: the test's file with the
-    // settings installed above, which the choosers of the window still read
-    // from the program.
+    // settings record read above, its folders in the test's data folder.
     std::shared_ptr<Herd> herd() const
     {
-        return std::make_shared<Herd>(db.shared(), publicVar.U, HerdFolders::under(dataFolder.path()));
+        return std::make_shared<Herd>(db.shared(), settings, HerdFolders::under(dataFolder.path()));
     }
+    // The settings record the window's herd holds.
+    User& herdSettings() const { return *settings; }
     void TearDown() override { closeWindow(); }
 
     // The shared window, made and shown when none is open.
@@ -80,6 +86,9 @@ protected:
 
     PublicVarGuard guard;
     QTemporaryDir dataFolder;
-    ProgramTestDatabase db;
+    TestDatabase db;
+    std::shared_ptr<User> settings = std::make_shared<User>();
+    // Dates are shown by that record, as the program shows them by the open herd's.
+    DateSettingsGuard dates{settings};
     ScriptedMessages msgs;
 };

@@ -26,8 +26,8 @@ protected:
     }
     void typeNameParts()
     {
-        publicVar.U->stud = QStringLiteral("Oak");
-        publicVar.U->animalType = QStringLiteral("Dog");
+        herdSettings().stud = QStringLiteral("Oak");
+        herdSettings().animalType = QStringLiteral("Dog");
         QTest::keyClicks(window->control<QLineEdit>(QStringLiteral("txtName")), QStringLiteral("Bella"));
         window->control<QComboBox>(QStringLiteral("cboPrefix"))->setEditText(QStringLiteral("Oak"));
         window->control<QComboBox>(QStringLiteral("cboSuffix"))->setEditText(QStringLiteral("Jr"));

@@ -250,9 +250,9 @@ TEST_F(ReminderWindow, ZapQueryBoxWritesOnAWorkerAndTellsTheEndOnceDone)
     const ScriptedInput input(std::deque<QString>{QStringLiteral("UPDATE reminders SET done = 'y'")});
     messages.answer(Answer::Yes);  // Run this statement?
     QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
-    EXPECT_TRUE(publicVar.db->writerElsewhere()) << "the statement was run on the GUI thread";
+    EXPECT_TRUE(herdConnection().writerElsewhere()) << "the statement was run on the GUI thread";
     EXPECT_TRUE(frmWait::isOpen() && frmWait::instance()->isVisible());
-    ASSERT_TRUE(testwait::until([] { return !publicVar.db->writerElsewhere(); }, "the statement's end"));
+    ASSERT_TRUE(testwait::until([this] { return !herdConnection().writerElsewhere(); }, "the statement's end"));
     EXPECT_EQ(stored(), QStringList{"kept=y"});
     EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(reminder(), edit);
@@ -280,11 +280,11 @@ TEST_F(ReminderWindow, AFailedUndoCopyIsAskedAboutBeforeASaveOrADelete)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM reminders")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM reminders")));
         add(QStringLiteral("2024-01-01"), QStringLiteral("kept"), QStringLiteral("n"));
         QDir(QDir(publicVar.appDataFolder).filePath(QStringLiteral("autosave"))).removeRecursively();
         QFile::remove(QDir(publicVar.appDataFolder).filePath(QStringLiteral("autosave")));
-        undoCopies::setIncrementalUndo(c.undo);
+        undoCopies::setIncrementalUndo(*window->openHerd(), c.undo);
         if (c.copyFails) undoCopies::blockTheCopyFolder();
         ScriptedMessages shown;
         if (c.undoAnswer) shown.answer(*c.undoAnswer);

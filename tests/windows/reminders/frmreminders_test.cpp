@@ -84,8 +84,8 @@ TEST_F(RemindersList, AFailingSecondUpdateChangesNothingAndSaysWhy)
 {
     add(QStringLiteral("2024-01-01"), QStringLiteral("first"), QStringLiteral("n"));
     const QString second = add(QStringLiteral("2024-01-02"), QStringLiteral("second"), QStringLiteral("n"));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON reminders WHEN NEW.id = ")
-                                   + second + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'not this one'); END")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON reminders WHEN NEW.id = ")
+                                      + second + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'not this one'); END")));
     frmReminders* list = frmReminders::shared(window->openHerd());
     select(list, {QStringLiteral("first"), QStringLiteral("second")});
     press(list, "btnDone");

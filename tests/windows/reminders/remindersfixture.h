@@ -5,6 +5,8 @@
 // are shown.
 
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "data/db/database.h"
 #include "support/locale_guard.h"
@@ -21,6 +23,10 @@
 
 class RemindersFixture : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -42,15 +48,15 @@ protected:
 
     QString add(const QString& due, const QString& text, const QVariant& done)
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO reminders (duedate, reminder, done) VALUES (?, ?, ?)"),
-                                       {due, text, done}));
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO reminders (duedate, reminder, done) VALUES (?, ?, ?)"),
+                                          {due, text, done}));
+        return QString::number(herdConnection().lastInsertId());
     }
     // "text=done" of every stored reminder, by id.
-    static QStringList stored()
+    QStringList stored() const
     {
         db::Statement all =
-            publicVar.db->prepare(QStringLiteral("SELECT reminder, ifnull(done, '<null>') FROM reminders ORDER BY id"));
+            herdConnection().prepare(QStringLiteral("SELECT reminder, ifnull(done, '<null>') FROM reminders ORDER BY id"));
         QStringList rows;
         while (all.step() == db::Statement::Step::Row) rows << all.text(0) + QLatin1Char('=') + all.text(1);
         return rows;

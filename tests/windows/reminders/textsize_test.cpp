@@ -51,7 +51,7 @@ TEST_F(ListWindowsTextSize, CaptionsAreTranslatedOnceAndWholeAtTheLargestSize)
     publicVar.gIntFontSize = 16;
     add(QStringLiteral("2024-03-01"), QStringLiteral("Worm the herd"), QStringLiteral("n"));
     add(QStringLiteral("2024-03-02"), QStringLiteral("Clip nails"), QStringLiteral("yes"));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, cage, tag) VALUES ('Ash', '7', '12')")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, cage, tag) VALUES ('Ash', '7', '12')")));
 
     frmReminders::showReminders(window->openHerd());
     frmReminders* list = frmReminders::sharedIfOpen();
@@ -79,7 +79,7 @@ TEST_F(ListWindowsTextSize, CaptionsAreTranslatedOnceAndWholeAtTheLargestSize)
     screenshots::saveScreen(QStringLiteral("cages-window-16"));
     cages->close();
 
-    window->SetCurrentAnimal(QString::number(publicVar.db->lastInsertId()));
+    window->SetCurrentAnimal(QString::number(herdConnection().lastInsertId()));
     publicVar.activeTab = QStringLiteral("Journal");
     window->recordBar().btnGenericAdd->click();
     frmJournal* journal = window->editWindows().find<frmJournal>();

@@ -35,13 +35,6 @@ const QString backupQuestion = QStringLiteral("Do you want to backup before maki
 const QString choose = QStringLiteral("Please choose a repair option");
 const QString nothingChanged = QStringLiteral("Nothing was changed");
 
-QString one(const QString& sql)
-{
-    db::Statement statement = publicVar.db->prepare(sql);
-    if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
-    return statement.text(0);
-}
-
 class RepairWindow : public RepairWindowFixture {
 protected:
     ScriptedMessages msgs;
@@ -69,7 +62,7 @@ TEST_F(RepairWindow, OpensOnceWithItsListAndAnEmptyBox)
 TEST_F(RepairWindow, TheTypedTextChoosesTheOperation)
 {
     openDatabase();
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, sold) VALUES ('a', 'true'), ('b', 'True')")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, sold) VALUES ('a', 'true'), ('b', 'True')")));
     frmFix* fix = openFromToolbar();
     ASSERT_NE(fix, nullptr);
 
@@ -118,7 +111,7 @@ TEST_F(RepairWindow, ADeclinedOrEmptyOperationSaysOnlyThatNothingWasChanged)
 {
     openDatabase();
     const qint64 id = addAnimal(QStringLiteral("Ch Bella"));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = '0'")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET tag = '0'")));
     frmFix* fix = openFromToolbar();
     ASSERT_NE(fix, nullptr);
     const struct {
@@ -222,7 +215,7 @@ TEST_F(RepairWindow, DuplicatesShowInTheSearchList)
     const qint64 first = addAnimal(QStringLiteral("Bella"));
     const qint64 second = addAnimal(QStringLiteral("Bella"));
     addAnimal(QStringLiteral("bella"));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = 'A1'")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET tag = 'A1'")));
     frmFix* fix = openFromToolbar();
     ASSERT_NE(fix, nullptr);
     start(fix, QStringLiteral("List Duplicates"));
@@ -237,7 +230,7 @@ TEST_F(RepairWindow, TheBackupQuestionFollowsTheWarningAndOnlyForChanges)
     openDatabase();
     addAnimal(QStringLiteral("Bella"));
     addAnimal(QStringLiteral("Bella"));
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = '0'")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET tag = '0'")));
     frmFix* fix = openFromToolbar();
     ASSERT_NE(fix, nullptr);
     const struct {

@@ -6,6 +6,8 @@
 
 #include "data/animals/animal.h"
 #include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "data/pictures/displaygraphics.h"
 #include "data/pictures/storedphotos.h"
 #include "widgets/frmwait.h"
@@ -34,13 +36,6 @@ const QString backupQuestion = QStringLiteral("Do you want to backup before maki
 const QString deleteQuestion =
     QStringLiteral("Do you want to export your photos before deleting them permanently?");
 
-QString one(const QString& sql)
-{
-    db::Statement statement = publicVar.db->prepare(sql);
-    if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
-    return statement.text(0);
-}
-
 class RepairPictureCommands : public MainWindowFixture {
 protected:
     void SetUp() override
@@ -57,6 +52,17 @@ protected:
         if (frmFix* open = frmFix::existing()) open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainWindowFixture::TearDown();
+    }
+
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return MainWindowFixture::window->openHerd()->connection(); }
+    User& herdSettings() const { return MainWindowFixture::window->openHerd()->user(); }
+    // The first value the statement reads from the open file.
+    QString one(const QString& sql) const
+    {
+        db::Statement statement = herdConnection().prepare(sql);
+        if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
+        return statement.text(0);
     }
 
     frmFix* window()
@@ -80,11 +86,11 @@ protected:
     }
     QString animalWithStoredPicture(const QString& prefix, const QString& name, int slot)
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name}));
-        const QString id = QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name}));
+        const QString id = QString::number(herdConnection().lastInsertId());
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        EXPECT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), id, image, slot, QString()));
+        EXPECT_TRUE(displayGraphics::storePhoto(herdConnection(), herdSettings(), id, image, slot, QString()));
         return id;
     }
 
@@ -109,10 +115,10 @@ TEST_F(RepairPictureCommands, DeleteStoredPicturesYesExportsFirstNoDeletesCancel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM pictures")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM pictures")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
         for (const QString& file : QDir(pictures).entryList(QDir::Files)) QFile::remove(QDir(pictures).filePath(file));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES ('-1')")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES ('-1')")));
         const QString id = animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("Rex"), 2);
         compactions = 0;
         const qsizetype before = msgs.shown().size();
@@ -162,13 +168,13 @@ TEST_F(RepairPictureCommands, CopyAllDatabasePicturesToFileWithoutStoredPictures
         {"no row", nullptr},
         {"rows with empty slots only", "INSERT INTO pictures (nameId, pic0caption) VALUES ('-1', NULL), (?, 'Head')"},
     };
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Oak', 'Rex')")));
-    const QString rex = QString::number(publicVar.db->lastInsertId());
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Oak', 'Rex')")));
+    const QString rex = QString::number(herdConnection().lastInsertId());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM pictures")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM pictures")));
         if (c.rows) {
-            ASSERT_TRUE(publicVar.db->exec(QString::fromLatin1(c.rows), {rex}));
+            ASSERT_TRUE(herdConnection().exec(QString::fromLatin1(c.rows), {rex}));
         }
         ScriptedProgress progress;
         const qsizetype before = msgs.texts().size();
@@ -211,7 +217,7 @@ TEST_F(RepairPictureCommands, PictureFilesGoIntoTheDatabaseAndBackOutWithThePref
     EXPECT_EQ(msgs.texts().last(),
               QStringLiteral("Operation - Add prefixes to picture names completed.\n1 picture files renamed\n"
                              "1 picture files kept their names: a file of the new name exists"));
-    EXPECT_EQ(displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), id, QStringLiteral("(4)")),
+    EXPECT_EQ(displayGraphics::getPictureFileName(herdConnection(), publicVar.dictPictures.get(), id, QStringLiteral("(4)")),
               QDir(pictures).filePath(QStringLiteral("Oak_Rex(4).jpg")));
     EXPECT_EQ(publicVar.A, current);
 }
@@ -262,7 +268,7 @@ TEST_F(RepairPictureCommands, EachPassWritesWhileTheWindowTurns)
     for (const auto& pass : passes) {
         SCOPED_TRACE(pass.command);
         for (const messages::Answer answer : pass.answers) msgs.answer(answer);
-        HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
+        HeldForReading held(herdConnection().path(), programSettings::databaseKey());
         run(fix, QString::fromLatin1(pass.command));
         EXPECT_TRUE(held.aWaitingCommitWasLetGo());
         EXPECT_EQ(one(QString::fromLatin1(pass.check).arg(id)), QStringLiteral("1"));
@@ -375,14 +381,14 @@ TEST_F(RepairPictureCommands, Screenshot_TheWaitWindowDuringAPictureMove)
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPEG"));
-    ASSERT_TRUE(publicVar.db->begin());
+    ASSERT_TRUE(herdConnection().begin());
     for (int n = 0; n < 300; ++n) {
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Oak', ?)"),
-                                       {QStringLiteral("Rex %1").arg(n)}));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic1) VALUES (?, ?, ?)"),
-                                       {QString::number(publicVar.db->lastInsertId()), jpeg, jpeg}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Oak', ?)"),
+                                          {QStringLiteral("Rex %1").arg(n)}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic1) VALUES (?, ?, ?)"),
+                                          {QString::number(herdConnection().lastInsertId()), jpeg, jpeg}));
     }
-    ASSERT_TRUE(publicVar.db->commit());
+    ASSERT_TRUE(herdConnection().commit());
     frmFix* fix = window();
     QSignalSpy ended(fix, &frmFix::operationEnded);
     fix->cboRepair->setEditText(QString());

@@ -43,7 +43,8 @@ public:
         bool writerRunning = false;
     };
 
-    explicit Recorded(std::deque<messages::Answer> answers) : answers_(std::move(answers))
+    // `herd`: the open file, whose transaction and writer each message notes.
+    Recorded(db::Connection& herd, std::deque<messages::Answer> answers) : herd_(herd), answers_(std::move(answers))
     {
         previous_ = messages::setHandler(std::make_unique<Handler>(*this));
     }
@@ -81,20 +82,13 @@ private:
     void note(const QString& text, bool question)
     {
         const bool gui = QThread::currentThread() == QCoreApplication::instance()->thread();
-        shown.push_back({text, question, gui, gui && publicVar.db && publicVar.db->inTransaction(),
-                         gui && publicVar.db && publicVar.db->writerElsewhere()});
+        shown.push_back({text, question, gui, gui && herd_.inTransaction(), gui && herd_.writerElsewhere()});
     }
 
+    db::Connection& herd_;
     std::deque<messages::Answer> answers_;
     std::unique_ptr<messages::Handler> previous_;
 };
-
-QString one(const QString& sql)
-{
-    db::Statement statement = publicVar.db->prepare(sql);
-    if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
-    return statement.text(0);
-}
 
 // Whether a command's run held the writer of the file, and whether the
 // herd's connection ran a statement meanwhile. A writing run holds the
@@ -103,7 +97,8 @@ QString one(const QString& sql)
 // millisecond while the writer holds, once the window has settled.
 class RunWatch : public QObject {
 public:
-    explicit RunWatch(std::function<void()> whileWriting = {}) : log_(*publicVar.db), whileWriting_(std::move(whileWriting))
+    explicit RunWatch(db::Connection& herd, std::function<void()> whileWriting = {})
+        : herd_(herd), log_(herd), whileWriting_(std::move(whileWriting))
     {
         qApp->installEventFilter(this);
         if (whileWriting_) {
@@ -131,12 +126,13 @@ private:
     // True while the writer holds.
     bool look()
     {
-        if (!publicVar.db || !publicVar.db->writerElsewhere()) return false;
+        if (!herd_.writerElsewhere()) return false;
         if (!first_) first_ = log_.count();
         last_ = log_.count();
         return true;
     }
 
+    db::Connection& herd_;
     StatementLog log_;
     std::function<void()> whileWriting_;
     QTimer beat_;
@@ -150,13 +146,13 @@ protected:
     // and two of his offspring by his name.
     void addHerd()
     {
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral(
             "INSERT INTO tree (name, sex, dob, sold, tag) VALUES ('rex', 'male', '2000-01-01', 'true', '0')")));
         for (const char* name : {"ch o'bella", "ch max"})
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, dob, ps, sold, tag) VALUES "
-                                                          "(?, '2055-03-01', 'rex', 'true', '0')"),
-                                           {QString::fromLatin1(name)}));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO vaccinations (nameId) VALUES ('')")));
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, dob, ps, sold, tag) VALUES "
+                                                             "(?, '2055-03-01', 'rex', 'true', '0')"),
+                                              {QString::fromLatin1(name)}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO vaccinations (nameId) VALUES ('')")));
     }
 };
 
@@ -195,24 +191,24 @@ TEST_F(RepairWrites, TheLongRepairsWriteOnAWorkerWhileTheWindowTurns)
     openDatabase();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM vaccinations")));
         addHerd();
         if (c.before) {
-            ASSERT_TRUE(publicVar.db->exec(QString::fromLatin1(c.before)));
+            ASSERT_TRUE(herdConnection().exec(QString::fromLatin1(c.before)));
         }
         frmFix* fix = openFromToolbar();
         ASSERT_NE(fix, nullptr);
         std::deque<messages::Answer> answers = c.answers;
         answers.push_back(messages::Answer::No);  // no backup
-        Recorded recorded(answers);
+        Recorded recorded(herdConnection(), answers);
         ScriptedInput input(c.typed);
-        (void)HerdCaches::of(*publicVar.db).pedigree().current();
-        const quint64 pedigreeLoads = HerdCaches::of(*publicVar.db).pedigree().loadCount();
+        (void)HerdCaches::of(herdConnection()).pedigree().current();
+        const quint64 pedigreeLoads = HerdCaches::of(herdConnection()).pedigree().loadCount();
         std::optional<RunWatch> watch;
         {
-            HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
-            watch.emplace();
+            HeldForReading held(herdConnection().path(), programSettings::databaseKey());
+            watch.emplace(herdConnection());
             start(fix, QString::fromLatin1(c.operation));
             EXPECT_TRUE(held.aWaitingCommitWasLetGo());
         }
@@ -220,13 +216,13 @@ TEST_F(RepairWrites, TheLongRepairsWriteOnAWorkerWhileTheWindowTurns)
         EXPECT_EQ(watch->herdStatementsWhileWriting(), 0);
         EXPECT_EQ(one(QString::fromLatin1(c.check)), QString::fromLatin1(c.expected));
         // The pedigree follows new parent links; other writes keep the one read before.
-        const std::shared_ptr<const PedigreeGraph> pedigree = HerdCaches::of(*publicVar.db).pedigree().current();
+        const std::shared_ptr<const PedigreeGraph> pedigree = HerdCaches::of(herdConnection()).pedigree().current();
         const QString operation = QString::fromLatin1(c.operation);
         if (operation == QLatin1String("Relink Parents")) {
             EXPECT_EQ(pedigree->parentId(one(QStringLiteral("SELECT id FROM tree WHERE name = 'ch max'")), QStringLiteral("Father")),
                       one(QStringLiteral("SELECT id FROM tree WHERE name = 'rex'")));
         } else if (operation != QLatin1String("Enter SQL Statement")) {
-            EXPECT_EQ(HerdCaches::of(*publicVar.db).pedigree().loadCount(), pedigreeLoads);
+            EXPECT_EQ(HerdCaches::of(herdConnection()).pedigree().loadCount(), pedigreeLoads);
         }
         ASSERT_FALSE(recorded.shown.empty());
         EXPECT_TRUE(recorded.texts().back().startsWith(QStringLiteral("Operation - %1 completed.")
@@ -254,7 +250,7 @@ TEST_F(RepairWrites, TheQuestionsComeOnTheGuiThreadBeforeTheWriteAndTheirNoChang
     bool copyOutsideTransaction = true;
     fix->services.hooks.startCopy = [&] {
         ++copies;
-        copyOutsideTransaction = copyOutsideTransaction && !publicVar.db->inTransaction();
+        copyOutsideTransaction = copyOutsideTransaction && !herdConnection().inTransaction();
         return false;
     };
     const struct {
@@ -274,8 +270,8 @@ TEST_F(RepairWrites, TheQuestionsComeOnTheGuiThreadBeforeTheWriteAndTheirNoChang
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
         const QString before = one(QStringLiteral("SELECT group_concat(v, '|') FROM (SELECT coalesce(fatherId, '') || tag || sold AS v FROM tree ORDER BY id)"));
-        Recorded recorded(c.answers);
-        RunWatch watch;
+        Recorded recorded(herdConnection(), c.answers);
+        RunWatch watch(herdConnection());
         const int copiesBefore = copies;
         start(fix, QString::fromLatin1(c.operation));
         QStringList asked;
@@ -321,24 +317,24 @@ TEST_F(RepairWrites, TheWaitOffersNoStopAndAFailureKeepsTheNamesAsTheyWere)
     openDatabase();
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
         addHerd();
         if (c.kind == Kind::RefusedRow) {
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral(
                 "CREATE TRIGGER refuse BEFORE UPDATE ON tree WHEN OLD.name = 'ch max' "
                 "BEGIN SELECT RAISE(ABORT, 'this row is locked'); END")));
         }
         std::shared_ptr<db::WriterHold> otherWriter;
-        if (c.kind == Kind::WriterRunning) otherWriter = db::WriterHold::take(publicVar.db);
+        if (c.kind == Kind::WriterRunning) otherWriter = db::WriterHold::take(window->openHerd()->sharedConnection());
         frmFix* fix = openFromToolbar();
         ASSERT_NE(fix, nullptr);
-        Recorded recorded({messages::Answer::No});  // no backup
+        Recorded recorded(herdConnection(), {messages::Answer::No});  // no backup
         bool waitSeen = false;
         bool stopOffered = false;
         {
-            HeldForReading held(publicVar.db->path(), programSettings::databaseKey());
-            RunWatch watch([&] {
+            HeldForReading held(herdConnection().path(), programSettings::databaseKey());
+            RunWatch watch(herdConnection(), [&] {
                 if (!frmWait::isOpen() || !frmWait::instance()->isVisible()) return;
                 waitSeen = true;
                 stopOffered = stopOffered || frmWait::instance()->btnStop->isVisible();

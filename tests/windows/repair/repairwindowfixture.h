@@ -2,6 +2,8 @@
 // The main window with a herd open and the repair window opened from its
 // toolbar and driven through its operation box and Start.
 
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "windows/repair/frmfix.h"
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/mainwindowfixture.h"
@@ -16,6 +18,16 @@
 
 class RepairWindowFixture : public MainWindowFixture {
 protected:
+    // The open file, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    // The first value the statement reads from the open file.
+    QString one(const QString& sql) const
+    {
+        db::Statement statement = herdConnection().prepare(sql);
+        if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
+        return statement.text(0);
+    }
+
     void TearDown() override
     {
         if (frmFix* open = frmFix::existing()) open->close();

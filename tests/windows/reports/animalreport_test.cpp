@@ -2,6 +2,9 @@
 // real main window over a small herd: the file, its sections read back with
 // the user's tools, and what the report leaves as it was.
 #include "../mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "../../engine/pdf/pdftools.h"
 #include "support/insertrow.h"
@@ -25,6 +28,10 @@ namespace {
 
 class AnimalReport : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -60,7 +67,7 @@ protected:
     QString animal(std::initializer_list<std::pair<const char*, QVariant>> columns) { return row("tree", columns); }
     QString row(const char* table, std::initializer_list<std::pair<const char*, QVariant>> columns)
     {
-        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
+        return insertRow(herdConnection(), QString::fromLatin1(table), columns);
     }
 
     static void click(QAbstractButton* button)

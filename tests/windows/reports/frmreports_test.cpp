@@ -2,6 +2,9 @@
 // template choice and the Settings button shows, what Create sends, and the
 // template list. The reports are replaced by recorders.
 #include "../mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "base/basevar.h"
 #include "base/languagedictionary.h"
@@ -21,6 +24,10 @@ namespace {
 
 class ReportsWindow : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -179,8 +186,8 @@ TEST_F(ReportsWindow, CreateSendsTheTickedSectionsInCodeOrder)
 TEST_F(ReportsWindow, TemplateListHoldsTheStoredTemplatesThenTheBuiltInOnes)
 {
     for (const char* name : {"A", "B"})
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO print (name) VALUES (?)"),
-                                       {QString::fromLatin1(name)}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO print (name) VALUES (?)"),
+                                          {QString::fromLatin1(name)}));
     frmReports* reports = open();
     ASSERT_NE(reports, nullptr);
     click(reports->optReport[1]);

@@ -3,6 +3,9 @@
 // options it reads, the main window's tabs it refills, and the report that
 // cannot be made (the earlier one stays as it was).
 #include "../mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "base/validate.h"
 #include "engine/web/weboptions.h"
@@ -37,6 +40,10 @@ void click(QAbstractButton* button)
 
 class HtmlReportWindow : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -46,9 +53,9 @@ protected:
         sire = add(QStringLiteral("Duke"), QStringLiteral("male"));
         dam = add(QStringLiteral("Daisy"), QStringLiteral("female"));
         bella = add(QStringLiteral("Bella"), QStringLiteral("female"), sire, dam);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET health = ?, colour = ?, tag = ? WHERE id = ?"),
-                                       {validate::rma(QStringLiteral("Hip score good\n\nEyes clear")),
-                                        QStringLiteral("Red Merle"), QStringLiteral("T-77"), bella}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET health = ?, colour = ?, tag = ? WHERE id = ?"),
+                                          {validate::rma(QStringLiteral("Hip score good\n\nEyes clear")),
+                                           QStringLiteral("Red Merle"), QStringLiteral("T-77"), bella}));
         window->SetCurrentAnimal(bella);
     }
     void TearDown() override
@@ -62,10 +69,10 @@ protected:
 
     QString add(const QString& name, const QString& sex, const QString& father = {}, const QString& mother = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO tree (name, sex, fatherId, motherId) VALUES (?, ?, ?, ?)"),
             {validate::rma(name), sex, father, mother}));
-        return QString::number(publicVar.db->lastInsertId());
+        return QString::number(herdConnection().lastInsertId());
     }
     void storeOptions(int subjectDetails = 1, int style = 0)
     {
@@ -75,7 +82,7 @@ protected:
         options.subjectPic = options.genPic = false;
         options.subjectDetails = subjectDetails;
         options.fields = options.genFields = {QStringLiteral("tag")};
-        ASSERT_EQ(web::saveWebOptions(*publicVar.db, publicVar.settings(), options), QString());
+        ASSERT_EQ(web::saveWebOptions(herdConnection(), herdSettings(), options), QString());
     }
     // The Reports window through the menu, with only these sections ticked
     // besides its always-sent details.
@@ -207,7 +214,7 @@ TEST_F(HtmlReportWindow, AStoppedWebRunDoesNotStopTheReportsPedigree)
 
 TEST_F(HtmlReportWindow, TheJournalTabShowsTheAnimalsEntriesAfterTheReport)
 {
-    ASSERT_TRUE(publicVar.db->exec(
+    ASSERT_TRUE(herdConnection().exec(
         QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-01-02', '', ?)"),
         {bella, QStringLiteral("Bella's walk")}));
     AnimalSection& section = window->animalSection();
@@ -252,7 +259,7 @@ TEST_F(HtmlReportWindow, ANameWithASlashStaysInTheHtmlFolder)
 TEST_F(HtmlReportWindow, Screenshot)
 {
     storeOptions(2);
-    ASSERT_TRUE(publicVar.db->exec(
+    ASSERT_TRUE(herdConnection().exec(
         QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-01-02', '', ?)"),
         {bella, QStringLiteral("First show & <b>win</b>")}));
     create({1, 2, 3, 4, 5, 6, 7, 8});

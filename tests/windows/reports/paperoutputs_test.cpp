@@ -3,6 +3,9 @@
 // pane's list of names, through the scripted printer dialog to a PDF-format
 // printer.
 #include "../mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "support/paperscript.h"
 #include "../../engine/pdf/pdftools.h"
@@ -15,6 +18,10 @@ namespace {
 
 class PaperOutputs : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -51,7 +58,7 @@ TEST_F(PaperOutputs, PrintOnTheIndividualTabPrintsTheNotesAsADatedTextBlock)
 {
     window->animalSection().grpIndividual->setTitle(QStringLiteral("Bella (Bee)"));
     window->animalSection().lblIndividual->setPlainText(QStringLiteral("Calm mare, good feet"));
-    publicVar.activeTab = publicVar.U->animalType;
+    publicVar.activeTab = herdSettings().animalType;
     window->recordBar().btnGenericPrint->click();
     ASSERT_EQ(paper.files.size(), 1);
     const QString printed = lastPrintout();

@@ -2,6 +2,9 @@
 // stored text, Save writing it back and reloading the Individual page, and
 // every way a save can fail keeping the window.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "base/validate.h"
 #include "data/animals/animal.h"
@@ -19,6 +22,9 @@ namespace {
 
 class AwardsWindow : public MainWindowFixture {
 protected:
+    // The open file, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -44,12 +50,12 @@ protected:
     static QWidget* content(QWidget* shown) { return shown->findChild<QWidget*>(QStringLiteral("content")); }
     QString insert(const QString& sql, const QVariantList& values)
     {
-        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
     QString storedNotes(const QString& id) const
     {
-        db::Statement row = publicVar.db->prepare(QStringLiteral("SELECT notes FROM tree WHERE id = ?"));
+        db::Statement row = herdConnection().prepare(QStringLiteral("SELECT notes FROM tree WHERE id = ?"));
         if (!row.bind(1, id) || row.step() != db::Statement::Step::Row) return QStringLiteral("<none>");
         return row.text(0);
     }
@@ -130,7 +136,7 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
         frmaddAwards* awards = openAwards();
         ASSERT_NE(awards, nullptr);
         if (c.refuseWrites) {
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral(
                 "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON tree BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         } else {
             awards->picName->clear();
@@ -147,7 +153,7 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
         EXPECT_EQ(storedNotes(bella), QStringLiteral("Best Doe"));
         EXPECT_TRUE(window->animalSection().lblIndividual->toPlainText().isEmpty()) << "nothing reloaded";
         if (c.refuseWrites) {
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER temp.refuse")));
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("DROP TRIGGER temp.refuse")));
         }
         awards->close();
     }

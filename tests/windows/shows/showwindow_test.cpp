@@ -2,6 +2,9 @@
 // another", update by the window's own mode, a row gone meanwhile, delete,
 // the Edit fill, and the new judge.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -26,6 +29,9 @@ namespace {
 
 class ShowWindow : public MainWindowFixture {
 protected:
+    // The open file, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -47,13 +53,13 @@ protected:
 
     QString insert(const QString& sql, const QVariantList& values)
     {
-        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(sql, values)) << sql.toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
     // The stored columns of a show row, joined by "|"; "<none>" without the row.
     QString stored(const QString& id) const
     {
-        db::Statement row = publicVar.db->prepare(
+        db::Statement row = herdConnection().prepare(
             QStringLiteral("SELECT nameId, show, showDate, class, competitorNum, judge, place, points, awards "
                            "FROM shows WHERE id = ?"));
         if (!row.bind(1, id) || row.step() != db::Statement::Step::Row) return QStringLiteral("<none>");
@@ -63,7 +69,7 @@ protected:
     }
     int showCount() const
     {
-        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT COUNT(*) FROM shows"));
+        db::Statement count = herdConnection().prepare(QStringLiteral("SELECT COUNT(*) FROM shows"));
         return count.step() == db::Statement::Step::Row ? static_cast<int>(count.integer(0)) : -1;
     }
     QString storedShow(const char* place = "1st")
@@ -182,7 +188,7 @@ TEST_F(ShowWindow, AnInsertAsksForAnotherYesEmptiesTheFieldsNoClosesAndRefillsTh
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown().front().text, QStringLiteral("Do you want to add another show event?"));
     EXPECT_EQ(messages.shown().front().title, QStringLiteral("Add Show"));
-    EXPECT_EQ(stored(QString::number(publicVar.db->lastInsertId())),
+    EXPECT_EQ(stored(QString::number(herdConnection().lastInsertId())),
               bella + QStringLiteral("|Royal`s Show|2019-03-09|Junior|7|Ann Lee|1-chr47-2|20|Best -chr60-Junior-chr62-"));
     EXPECT_EQ(openShow(), show);
     for (const QLineEdit* box : {static_cast<QLineEdit*>(show->txtDate), static_cast<QLineEdit*>(show->txtPlace),
@@ -261,7 +267,7 @@ TEST_F(ShowWindow, ClassEntriesPlaceAndPointsAreStoredAlikeByInsertAndUpdate)
     fill(added);
     typeFour(added);
     added->cmdSave->click(); // another? No
-    const QString id = QString::number(publicVar.db->lastInsertId());
+    const QString id = QString::number(herdConnection().lastInsertId());
     EXPECT_EQ(stored(id), expected) << "insert";
 
     const QString other = storedShow();
@@ -283,7 +289,7 @@ TEST_F(ShowWindow, ClassEntriesPlaceAndPointsAreStoredAlikeByInsertAndUpdate)
     };
     for (const Stored& form : forms) {
         SCOPED_TRACE(form.what);
-        ASSERT_TRUE(publicVar.db->exec(
+        ASSERT_TRUE(herdConnection().exec(
             QStringLiteral("UPDATE shows SET class = ?, competitorNum = ?, place = ?, points = ? WHERE id = ?"),
             {form.className, form.entries, form.place, form.points, other}));
         frmAddShow* shown = editRow(other);
@@ -302,7 +308,7 @@ TEST_F(ShowWindow, ARowGoneMeanwhileFailsToUpdateAndKeepsTheWindow)
     const QString id = storedShow();
     frmAddShow* show = editRow(id);
     ASSERT_NE(show, nullptr);
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM shows")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM shows")));
     show->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Record failed to update"});
     EXPECT_EQ(openShow(), show);

@@ -84,9 +84,9 @@ TEST_F(PurchaseWindow, ANewPurchaseStoresItsRowFinanceRowAndTheSellersNote)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM purchases")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM expenditure")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE contacts SET notes = 'Breeder'")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM purchases")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM expenditure")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE contacts SET notes = 'Breeder'")));
         const ScriptedMessages asked; // this case's own messages
         frmAddPurchase* purchase = add();
         ASSERT_NE(purchase, nullptr);
@@ -167,7 +167,7 @@ TEST_F(PurchaseWindow, DeleteAfterYesRemovesTheLoadedRowAndEmptiesTheDateBought)
 {
     const QString other = storedPurchase(otto);
     const QString shown = storedPurchase(bella);
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET DateBought = '2024-01-05' WHERE id = ?"), {bella}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET DateBought = '2024-01-05' WHERE id = ?"), {bella}));
     insert("INSERT INTO expenditure (nameId, category, expense) VALUES (?, 'Initial Purchase', '120.00')", {bella});
     frmAddPurchase* purchase = edit(shown);
     ASSERT_NE(purchase, nullptr);
@@ -242,8 +242,8 @@ TEST_F(PurchaseWindow, OfTwoNamesakesThePickedOneGetsTheNote)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM purchases")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE contacts SET notes = CASE id WHEN ? THEN 'Breeder' ELSE 'Judge' END"), {ann}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM purchases")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE contacts SET notes = CASE id WHEN ? THEN 'Breeder' ELSE 'Judge' END"), {ann}));
         const ScriptedMessages asked;
         frmAddPurchase* purchase = add();
         ASSERT_NE(purchase, nullptr);

@@ -88,7 +88,7 @@ TEST_F(SaleWindow, ItsTextsNameOneAnimalInTheSingular)
     } words[] = {{"Cavies", "Cavy"}, {"Cavy", "Cavy"}, {"Dogs", "Dog"}, {"Guinea Pigs", "Guinea Pig"}};
     for (const auto& word : words) {
         SCOPED_TRACE(word.stored);
-        publicVar.U->animalType = QString::fromLatin1(word.stored);
+        herdSettings().animalType = QString::fromLatin1(word.stored);
         const QString one = QString::fromLatin1(word.one);
         ScriptedMessages local;
         frmAddSold* sale = add();
@@ -175,9 +175,9 @@ TEST_F(SaleWindow, ANewSaleIsSoldOncePaidInFullElseForSale)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* table : {"soldstock", "expenditure"})
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE contacts SET notes = 'Breeder'")));
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET Sold = 'False', forSale = 'False'")));
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE contacts SET notes = 'Breeder'")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET Sold = 'False', forSale = 'False'")));
         const ScriptedMessages asked;
         frmAddSold* sale = add();
         ASSERT_NE(sale, nullptr);
@@ -242,10 +242,10 @@ TEST_F(SaleWindow, AddOnAnAnimalWithASaleOpensThatSaleForEditing)
 {
     for (const char* page : {"Sold", "For Sale"}) {
         SCOPED_TRACE(page);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM soldstock")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM soldstock")));
         const QString stored = storedSale(bella);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET Sold = 'True', DateSold = '2024-03-01' WHERE id = ?"),
-                                       {bella}));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET Sold = 'True', DateSold = '2024-03-01' WHERE id = ?"),
+                                          {bella}));
         const ScriptedMessages told;
 
         frmAddSold* sale = pressAdd<frmAddSold>(page);
@@ -279,7 +279,7 @@ TEST_F(SaleWindow, AddOnAnAnimalWithASaleOpensThatSaleForEditing)
 TEST_F(SaleWindow, DeleteEmptiesSoldAndDateSoldAndKeepsForSale)
 {
     const QString stored = storedSale(bella);
-    ASSERT_TRUE(publicVar.db->exec(
+    ASSERT_TRUE(herdConnection().exec(
         QStringLiteral("UPDATE tree SET Sold = 'True', forSale = 'True', DateSold = '2024-03-01' WHERE id = ?"), {bella}));
     frmAddSold* sale = edit(stored);
     ASSERT_NE(sale, nullptr);
@@ -363,7 +363,7 @@ TEST_F(SaleWindow, AFailedWriteOfTheMarksLeavesNothingStoredAndTheWindowOpen)
 TEST_F(SaleWindow, ARefusedDeleteKeepsTheRowTheMarksAndTheWindow)
 {
     const QString stored = storedSale(bella);
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET Sold = 'True' WHERE id = ?"), {bella}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET Sold = 'True' WHERE id = ?"), {bella}));
     insert("CREATE TRIGGER refuse BEFORE UPDATE ON tree BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
     frmAddSold* sale = edit(stored);
     ASSERT_NE(sale, nullptr);

@@ -3,6 +3,8 @@
 // of a breeder in the United States: Bella and Otto, and the contact Ann Lee.
 
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 
 #include "base/validate.h"
 #include "data/db/user.h"
@@ -16,12 +18,16 @@
 
 class TradeWindowFixture : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.U->country = QStringLiteral("United States");
-        publicVar.U->animalType = QStringLiteral("Dog");
+        herdSettings().country = QStringLiteral("United States");
+        herdSettings().animalType = QStringLiteral("Dog");
         bella = insert("INSERT INTO tree (prefix, name, forSale, Sold) VALUES ('Oak', 'Bella', 'False', 'False')");
         otto = insert("INSERT INTO tree (name, forSale, Sold) VALUES ('Otto', 'False', 'False')");
         ann = insert("INSERT INTO contacts (name, notes, category) VALUES ('Ann Lee', 'Breeder', 'Seller')");
@@ -38,25 +44,25 @@ protected:
 
     QString insert(const char* sql, const QVariantList& values = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(QString::fromLatin1(sql), values)) << sql;
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QString::fromLatin1(sql), values)) << sql;
+        return QString::number(herdConnection().lastInsertId());
     }
     // The columns of the first row a query gives, joined by "|"; "<none>" without one.
-    static QString row(const char* sql, const QVariantList& values = {})
+    QString row(const char* sql, const QVariantList& values = {}) const
     {
-        db::Statement statement = publicVar.db->prepare(QString::fromLatin1(sql));
+        db::Statement statement = herdConnection().prepare(QString::fromLatin1(sql));
         if (!statement.isValid() || !statement.bindAll(values) || statement.step() != db::Statement::Step::Row)
             return QStringLiteral("<none>");
         QStringList cells;
         for (int column = 0; column < statement.columnCount(); ++column) cells << statement.text(column);
         return cells.join(QLatin1Char('|'));
     }
-    static int count(const char* table)
+    int count(const char* table) const
     {
         return row(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)).toLatin1().constData()).toInt();
     }
     // A contact's notes as the program shows them.
-    static QString notesOf(const QString& contact)
+    QString notesOf(const QString& contact) const
     {
         return validate::rpa(row("SELECT notes FROM contacts WHERE id = ?", {contact}));
     }

@@ -110,7 +110,7 @@ TEST_F(DietEdit, EditShowsTheGroupBoxAloneTitledWithTheRowsAnimal)
         SCOPED_TRACE(c.title);
         window->SetCurrentAnimal(addBeast({.name = c.current}));
         if (c.animalGone) {
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE diet SET nameId = '999' WHERE id = ?"), {row}));
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE diet SET nameId = '999' WHERE id = ?"), {row}));
         }
         frmAddDiet* edited = editRow(row);
 
@@ -229,7 +229,7 @@ TEST_F(DietEdit, UpdateRewritesTheDayTimeAndFeedAndStoresOnlyDaysTheListsShow)
 TEST_F(DietEdit, AFeedingDeletedMeanwhileIsLoggedOnceAndTheWindowStays)
 {
     frmAddDiet* edited = editRow(row);
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM diet")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM diet")));
     const QString logBefore = logText();
     save(edited);
     EXPECT_TRUE(messages.shown().empty());
@@ -400,7 +400,7 @@ TEST_F(DietEdit, TheUsersLanguageReachesTheWordsButNotTheInstructionsOrTheFeedCa
     EXPECT_EQ(edited->cboDay->currentText(), QStringLiteral("Dienstag"));
     EXPECT_EQ(edited->chosenDay(), 3);
 
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral(
         "CREATE TRIGGER keep BEFORE DELETE ON diet BEGIN SELECT RAISE(ABORT, 'kept'); END")));
     messages.answer(messages::Answer::Yes);
     QTest::mouseClick(edited->cmdDelete, Qt::LeftButton);

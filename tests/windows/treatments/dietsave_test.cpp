@@ -82,7 +82,7 @@ TEST_F(DietSave, FeedingsGoInAnimalByAnimalDayByDayOrAreRefusedWithEveryMissingF
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM diet")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM diet")));
         const size_t before = messages.shown().size();
         frmAddDiet* diet = fill(c.form, c.animals);
 
@@ -100,7 +100,7 @@ TEST_F(DietSave, FeedingsGoInAnimalByAnimalDayByDayOrAreRefusedWithEveryMissingF
 
 TEST_F(DietSave, OneSaveIsOneActionWithOneAutoSaveCopy)
 {
-    publicVar.U->autoSave = QStringLiteral("True");
+    herdSettings().autoSave = QStringLiteral("True");
     save(fill({.day = "Everyday"}, {"2", "5", "9"}));
     ASSERT_EQ(feedings().size(), 21);
     undoData::waitForFinished();
@@ -116,7 +116,7 @@ TEST_F(DietSave, OneSaveIsOneActionWithOneAutoSaveCopy)
 
 TEST_F(DietSave, ARefusedInsertStoresNothingSaysSoOnceAndASecondSaveStoresEachFeedingOnce)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral(
         "CREATE TRIGGER full BEFORE INSERT ON diet WHEN NEW.day = '4' BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
     frmAddDiet* diet = fill({.day = "Everyday"}, {"5", "9"});
     save(diet);
@@ -126,7 +126,7 @@ TEST_F(DietSave, ARefusedInsertStoresNothingSaysSoOnceAndASecondSaveStoresEachFe
     EXPECT_EQ(chosenIds(diet->SearchList), (QStringList{"5", "9"})) << "the entries stay";
     EXPECT_EQ(diet->cboDay->currentText(), QStringLiteral("Everyday"));
 
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER full")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DROP TRIGGER full")));
     save(diet);
     EXPECT_EQ(feedings(), week("5", "07:30", "Hay") + week("9", "07:30", "Hay"));
     EXPECT_FALSE(dietOpen());
@@ -150,7 +150,7 @@ TEST_F(DietSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOrTheSaveIsRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM diet")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM diet")));
         window->SetCurrentAnimal(QString::fromLatin1(c.current));
         const size_t before = messages.shown().size();
         if (*c.current) messages.answer(c.answer);

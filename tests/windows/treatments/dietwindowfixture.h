@@ -28,15 +28,15 @@ protected:
 
     QString addFeeding(const QString& nameId, const QString& day, const QString& time, const QString& feed)
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, ?, ?, ?)"),
-                                       {nameId, day, time, validate::rma(feed)}));
-        return QString::number(publicVar.db->lastInsertId());
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, ?, ?, ?)"),
+                                          {nameId, day, time, validate::rma(feed)}));
+        return QString::number(herdConnection().lastInsertId());
     }
     // The stored feedings in the order they went in: the columns asked for, joined by "|".
     QStringList feedings(const QString& columns = QStringLiteral("nameId, day, time, feed")) const
     {
         QStringList rows;
-        db::Statement query = publicVar.db->prepare(QStringLiteral("SELECT %1 FROM diet ORDER BY id").arg(columns));
+        db::Statement query = herdConnection().prepare(QStringLiteral("SELECT %1 FROM diet ORDER BY id").arg(columns));
         while (query.step() == db::Statement::Step::Row) {
             QStringList cells;
             for (int column = 0; column < query.columnCount(); ++column) cells << query.text(column);

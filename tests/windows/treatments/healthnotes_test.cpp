@@ -27,11 +27,11 @@ protected:
     }
     void setNotes(const QString& id, const QString& notes)
     {
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET health = ? WHERE id = ?"), {validate::rma(notes), id}));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET health = ? WHERE id = ?"), {validate::rma(notes), id}));
     }
     QString storedNotes(const QString& id) const
     {
-        db::Statement query = publicVar.db->prepare(QStringLiteral("SELECT health FROM tree WHERE id = ?"));
+        db::Statement query = herdConnection().prepare(QStringLiteral("SELECT health FROM tree WHERE id = ?"));
         EXPECT_TRUE(query.bindAll({id}));
         return query.step() == db::Statement::Step::Row ? query.text(0) : QStringLiteral("<no row>");
     }

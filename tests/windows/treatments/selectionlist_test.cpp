@@ -176,7 +176,7 @@ TEST_F(SelectionList, SelectAllAndClearSelectionsTakeEveryRow)
 TEST_F(SelectionList, ALongListShowsAndChoosesEveryAnimalByItsName)
 {
     {
-        db::Transaction transaction(*publicVar.db);
+        db::Transaction transaction(herdConnection());
         for (int n = 0; n < 5000; ++n)
             addBeast({.name = QStringLiteral("Pup %1").arg(5000 - n).toUtf8().constData(),
                       .prefix = n % 7 ? "" : "Oak's"});
@@ -186,7 +186,7 @@ TEST_F(SelectionList, ALongListShowsAndChoosesEveryAnimalByItsName)
     tick(treatments->optCStock);
     ASSERT_FALSE(treatments->optCStock->isChecked());
     std::vector<AnimalSelectionList::Chosen> expected;
-    for (const QStringList& row : lists::vacDietRows(*publicVar.db, false)) expected.push_back({row.at(0), row.at(1)});
+    for (const QStringList& row : lists::vacDietRows(herdConnection(), false)) expected.push_back({row.at(0), row.at(1)});
     ASSERT_EQ(list->rowCount(), 5007);
 
     ASSERT_TRUE(list->isVisible());
@@ -209,7 +209,7 @@ TEST_F(SelectionList, ALongListShowsAndChoosesEveryAnimalByItsName)
 TEST_F(SelectionList, TreatmentsAndCategoriesOfferWhatWasStoredKeepingTheTypedText)
 {
     for (const char* treatment : {"Rabies", "unknown", " ", "Distemper", "Rabies"}) {
-        ASSERT_TRUE(publicVar.db->exec(
+        ASSERT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO vaccinations (nameId, vaccination, category) VALUES ('1', ?, 'Vaccine')"),
             {QString::fromLatin1(treatment)}));
     }

@@ -82,9 +82,9 @@ TEST_F(TreatmentEdit, AddOnTheTreatmentsPageOpensAFreshWindowForManyAnimals)
 
 TEST_F(TreatmentEdit, EditShowsTheRowAloneInTheNarrowFaceTitledWithItsAnimal)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE vaccinations SET vaccination = 'Myxo`s jab', "
-                                                  "done = 'Yes', notes = 'Left leg' WHERE id = ?"),
-                                   {row}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE vaccinations SET vaccination = 'Myxo`s jab', "
+                                                     "done = 'Yes', notes = 'Left leg' WHERE id = ?"),
+                                      {row}));
     frmAddVaccination* edit = editRow(row);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->windowTitle(), QStringLiteral("Edit treatment for Bella (Oak)"));
@@ -134,7 +134,7 @@ TEST_F(TreatmentEdit, UpdateWritesTheFiveColumnsOrRefusesWithoutWriting)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM vaccinations")));
         const QString id = addTreatment(bella, QStringLiteral("2024-05-01"));
         frmAddVaccination* edit = editRow(id);
         ASSERT_NE(edit, nullptr);
@@ -144,7 +144,7 @@ TEST_F(TreatmentEdit, UpdateWritesTheFiveColumnsOrRefusesWithoutWriting)
         edit->chkDone->setChecked(c.done);
         edit->txtNotes->setPlainText(QStringLiteral("Fine's"));
         if (c.rowGone) {
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM vaccinations")));
         }
         const size_t before = messages.shown().size();
 
@@ -258,7 +258,7 @@ TEST_F(TreatmentEdit, TheCalendarsWindowAddsHandsBackToTheCalendarAndNamesAnAnim
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frmCalendar* calendar = frmCalendar::instance(std::make_shared<Herd>(publicVar.herd()));
+        frmCalendar* calendar = frmCalendar::instance(window->openHerd());
         calendar->show();
         health().currentVaccinationId = row;
         publicVar.editmode = true; // left by another window: the calendar's window adds all the same

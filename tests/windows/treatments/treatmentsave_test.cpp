@@ -76,7 +76,7 @@ TEST_F(TreatmentSave, TheSeriesGoesInDateByDateInListOrderOrIsRefusedWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM vaccinations")));
         const size_t before = messages.shown().size();
         frmAddVaccination* window = fill(c.form, fiveAndNine);
         window->chkDone->setChecked(true);
@@ -109,7 +109,7 @@ TEST_F(TreatmentSave, StoredTextsKeepTheirApostrophesAsBackticks)
 
 TEST_F(TreatmentSave, OneSaveIsOneActionWithOneAutoSaveCopy)
 {
-    publicVar.U->autoSave = QStringLiteral("True");
+    herdSettings().autoSave = QStringLiteral("True");
     frmAddVaccination* window = fill({.every = "7", .until = "15/03/2024"}, {"5", "9"});
     save(window);
     ASSERT_EQ(stored().size(), 6);
@@ -126,8 +126,8 @@ TEST_F(TreatmentSave, OneSaveIsOneActionWithOneAutoSaveCopy)
 
 TEST_F(TreatmentSave, ARefusedInsertStoresNothingSaysSoOnceAndASecondSaveStoresTheSeriesOnce)
 {
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON vaccinations WHEN "
-                                                  "NEW.dueDate = '2024-03-08' BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON vaccinations WHEN "
+                                                     "NEW.dueDate = '2024-03-08' BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
     frmAddVaccination* window = fill({.every = "7", .until = "15/03/2024"}, {"5", "9"});
     save(window);
     EXPECT_TRUE(stored().isEmpty());
@@ -135,7 +135,7 @@ TEST_F(TreatmentSave, ARefusedInsertStoresNothingSaysSoOnceAndASecondSaveStoresT
     ASSERT_TRUE(isOpen());
     EXPECT_EQ(chosenIds(window->SearchList), (QStringList{"5", "9"})) << "the entries stay";
 
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER full")));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("DROP TRIGGER full")));
     save(window);
     EXPECT_EQ(stored().size(), 6);
     EXPECT_FALSE(isOpen());
@@ -161,7 +161,7 @@ TEST_F(TreatmentSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOnceForTheWhole
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM vaccinations")));
         if (frmAddVaccination* open = window->editWindows().find<frmAddVaccination>()) open->close();
         const size_t before = messages.shown().size();
         messages.answer(c.answer);
@@ -224,10 +224,10 @@ void noteWaitWindow(sqlite3_context* context, int, sqlite3_value**)
 TEST_F(TreatmentSave, AScheduledSaveShowsEachAnimalInTheWaitWindowWithoutAStop)
 {
     QStringList seen;
-    ASSERT_EQ(sqlite3_create_function_v2(publicVar.db->handle(), "noteWaitWindow", 0, SQLITE_UTF8, &seen,
+    ASSERT_EQ(sqlite3_create_function_v2(herdConnection().handle(), "noteWaitWindow", 0, SQLITE_UTF8, &seen,
                                          noteWaitWindow, nullptr, nullptr, nullptr),
               SQLITE_OK);
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral(
         "CREATE TEMP TRIGGER watch AFTER INSERT ON vaccinations BEGIN SELECT noteWaitWindow(); END")));
     addBeast({.name = "Ann", .prefix = "Oak"});
 

@@ -6,6 +6,9 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/validate.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "support/scriptedmessages.h"
 #include "widgets/animalselectionlist.h"
 #include "widgets/controls/basiccontrols.h"
@@ -36,6 +39,10 @@ protected:
         MainWindowFixture::TearDown();
     }
 
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     struct Beast {
         const char* name;
         const char* prefix = "";
@@ -48,13 +55,13 @@ protected:
     static QVariant valueOf(const char* text) { return text ? QVariant(QString::fromUtf8(text)) : QVariant(); }
     QString addBeast(const Beast& beast)
     {
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO tree (name, prefix, owner, deceased, sold, grouped, cage) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {validate::rma(QString::fromUtf8(beast.name)), validate::rma(QString::fromUtf8(beast.prefix)),
              valueOf(beast.owner), valueOf(beast.deceased), valueOf(beast.sold),
              validate::rma(QString::fromUtf8(beast.grouped)), validate::rma(QString::fromUtf8(beast.cage))}))
-            << publicVar.db->lastError().toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+            << herdConnection().lastError().toStdString();
+        return QString::number(herdConnection().lastInsertId());
     }
     // Ten animals of the breeder's own, ids 1 to 10, listed in id order.
     void addTenOfMyOwn()
@@ -112,7 +119,7 @@ protected:
     QStringList stored(const QString& columns = QStringLiteral("nameId, dueDate")) const
     {
         QStringList rows;
-        db::Statement query = publicVar.db->prepare(QStringLiteral("SELECT %1 FROM vaccinations ORDER BY id").arg(columns));
+        db::Statement query = herdConnection().prepare(QStringLiteral("SELECT %1 FROM vaccinations ORDER BY id").arg(columns));
         while (query.step() == db::Statement::Step::Row) {
             QStringList cells;
             for (int column = 0; column < query.columnCount(); ++column) cells << query.text(column);
@@ -122,11 +129,11 @@ protected:
     }
     QString addTreatment(const QString& nameId, const QString& due, const QString& done = QStringLiteral("no"))
     {
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO vaccinations (nameId, dueDate, vaccination, category, done, notes) "
-                           "VALUES (?, ?, 'Worming', 'Routine', ?, 'first')"),
+                              "VALUES (?, ?, 'Worming', 'Routine', ?, 'first')"),
             {nameId, due, done}));
-        return QString::number(publicVar.db->lastInsertId());
+        return QString::number(herdConnection().lastInsertId());
     }
 
     static void save(frmAddVaccination* window) { QTest::mouseClick(window->cmdSave, Qt::LeftButton); }

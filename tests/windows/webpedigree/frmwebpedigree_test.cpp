@@ -3,6 +3,8 @@
 // page in the viewer, whole sites with their collections, Stop and replace,
 // and the options it stores.
 #include "../mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 
 #include "data/herd/recent.h"
 #include "data/db/user.h"
@@ -78,13 +80,17 @@ private:
 
 class WebPedigreeWindow : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
         openDatabase();
         publicVar.htmlFolder = folder.filePath(QStringLiteral("data/HTML"));
         QDir().mkpath(publicVar.htmlFolder);
-        publicVar.U->stud = QString();
+        herdSettings().stud = QString();
     }
     void TearDown() override
     {
@@ -98,13 +104,13 @@ protected:
 
     QString add(const QString& name, const QString& prefix = QString(), const char* column = nullptr)
     {
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO tree (name, prefix, owner, deceased, sold, forSale) VALUES (?, ?, ?, ?, ?, ?)"),
             {name, prefix, QStringLiteral("False"), QStringLiteral("False"), QStringLiteral("False"),
              QStringLiteral("False")}));
-        const QString id = QString::number(publicVar.db->lastInsertId());
+        const QString id = QString::number(herdConnection().lastInsertId());
         if (column) {
-            EXPECT_TRUE(publicVar.db->exec(
+            EXPECT_TRUE(herdConnection().exec(
                 QStringLiteral("UPDATE tree SET %1 = 'True' WHERE id = ?").arg(QLatin1String(column)), {id}));
         }
         return id;
@@ -148,7 +154,7 @@ protected:
     }
     int webRows()
     {
-        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT COUNT(*) FROM web WHERE layoutName = 'default'"));
+        db::Statement count = herdConnection().prepare(QStringLiteral("SELECT COUNT(*) FROM web WHERE layoutName = 'default'"));
         return count.step() == db::Statement::Step::Row ? static_cast<int>(count.integer(0)) : -1;
     }
     static QStringList offered(QComboBox* combo)
@@ -270,11 +276,11 @@ TEST_F(WebPedigreeWindow, CreateAtOnceMakesThePageWithTheStylesDefaultCount)
     } cases[] = {{nullptr, 0, branch}, {"0", 0, branch}, {"1", 1, box}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storedStyle ? c.storedStyle : "no row");
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM web")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM web")));
         if (c.storedStyle) {
-            ASSERT_TRUE(publicVar.db->exec(
+            ASSERT_TRUE(herdConnection().exec(
                 QStringLiteral("INSERT INTO web (layoutName, style, generations, subjectPic, genPic, subjectDetails, "
-                               "genDetails, fields) VALUES ('default', ?, '', 'True', 'True', '1', '0', '')"),
+                                  "genDetails, fields) VALUES ('default', ?, '', 'True', 'True', '1', '0', '')"),
                 {QString::fromLatin1(c.storedStyle)}));
         }
         made.clear();
@@ -399,8 +405,8 @@ TEST_F(WebPedigreeWindow, PagesGetTheWindowsOptions)
 TEST_F(WebPedigreeWindow, ASiteHoldsAPagePerAnimalAndAnIndexInNameOrder)
 {
     for (const char* name : {"C", "A", "B"}) add(QString::fromLatin1(name));
-    publicVar.U->stud = QStringLiteral("Oak Farm");
-    publicVar.U->customDetails = QStringLiteral("l1\r\nl2");
+    herdSettings().stud = QStringLiteral("Oak Farm");
+    herdSettings().customDetails = QStringLiteral("l1\r\nl2");
     frmWebPedigree* web = openSite();
     ASSERT_NE(web, nullptr);
     const QString site = chooseFolder(web, folder.filePath(QStringLiteral("web")));
@@ -436,8 +442,8 @@ TEST_F(WebPedigreeWindow, EachCollectionChoosesItsAnimals)
     add(QStringLiteral("Sale"), {}, "forSale");
     const QString recent = add(QStringLiteral("Seen"));
     const QString other = add(QStringLiteral("Also"));
-    recent::AddRecent(*publicVar.db, recent, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
-    recent::AddRecent(*publicVar.db, other, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
+    recent::AddRecent(herdConnection(), recent, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
+    recent::AddRecent(herdConnection(), other, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
     window->searchPane().chkRecent->setChecked(true);
     ASSERT_EQ(window->searchPane().searchListIds(), (QStringList{other, recent}));
 
@@ -520,7 +526,7 @@ TEST_F(WebPedigreeWindow, AnOrganisationNamedAsAParentFolderKeepsTheSiteInsideTh
     testfiles::writeFile(parent.filePath(QStringLiteral("images/photo.jpg")), "photo");
     for (const char* stud : {"..", ".", "../.."}) {
         SCOPED_TRACE(stud);
-        publicVar.U->stud = QString::fromLatin1(stud);
+        herdSettings().stud = QString::fromLatin1(stud);
         frmWebPedigree* web = openSite();
         ASSERT_NE(web, nullptr);
         messages.answer(messages::Answer::Yes);  // were the user asked to replace, they would agree
@@ -590,7 +596,7 @@ TEST_F(WebPedigreeWindow, TheOrganisationsFolderFitsAndOneThatCannotBeMadeSaysWh
     add(QStringLiteral("A"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stud.toStdString());
-        publicVar.U->stud = c.stud;
+        herdSettings().stud = c.stud;
         const auto before = static_cast<qsizetype>(messages.shown().size());
         const QString chosen = folder.filePath(QStringLiteral("web"));
         ASSERT_TRUE(QDir(chosen).removeRecursively());
@@ -691,9 +697,9 @@ TEST_F(WebPedigreeWindow, OptionsComeBackAndClosesLeaveOneRow)
 
 TEST_F(WebPedigreeWindow, AnOlderRowLoadsAsAllWithoutGenerationFields)
 {
-    ASSERT_TRUE(publicVar.db->exec(
+    ASSERT_TRUE(herdConnection().exec(
         QStringLiteral("INSERT INTO web (layoutName, style, generations, subjectPic, genPic, subjectDetails, genDetails, "
-                       "fields) VALUES ('default', '1.9', '12', 'True', 'False', '', '2', 'tag,dob')")));
+                          "fields) VALUES ('default', '1.9', '12', 'True', 'False', '', '2', 'tag,dob')")));
     frmWebPedigree* web = openSite();
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->layoutGroup()->checkedId(), 1);
@@ -772,20 +778,20 @@ protected:
             const QString name = k ? QStringLiteral("Oakley %1").arg(k) : QStringLiteral("Bramble's Joy");
             const QVariant father = ids.count(2 * k + 1) ? ids[2 * k + 1] : QString();
             const QVariant mother = ids.count(2 * k + 2) ? ids[2 * k + 2] : QString();
-            EXPECT_TRUE(publicVar.db->exec(
+            EXPECT_TRUE(herdConnection().exec(
                 QStringLiteral("INSERT INTO tree (name, prefix, sex, fatherId, motherId, tag, owner, deceased, sold, forSale) "
-                               "VALUES (?, ?, ?, ?, ?, ?, 'False', 'False', 'False', 'False')"),
+                                  "VALUES (?, ?, ?, ?, ?, ?, 'False', 'False', 'False', 'False')"),
                 {name, QLatin1String(k % 3 ? "" : "Ch"), QLatin1String(k % 2 || k == 0 ? "male" : "female"), father, mother,
                  QStringLiteral("REG-%1").arg(k)}));
-            ids[k] = QString::number(publicVar.db->lastInsertId());
-            EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"),
-                                           {ids[k], photo(k % 2 ? 400 : 300, k % 2 ? 300 : 400, colours[k % 4])}));
+            ids[k] = QString::number(herdConnection().lastInsertId());
+            EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"),
+                                              {ids[k], photo(k % 2 ? 400 : 300, k % 2 ? 300 : 400, colours[k % 4])}));
         }
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"),
-                                       {photo(200, 80, Qt::darkRed)}));
-        publicVar.U->storePhotos = QStringLiteral("True");
-        publicVar.U->stud = QStringLiteral("Oak & Ash Farm");
-        publicVar.U->customDetails = QStringLiteral("Lane 1\nTown");
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"),
+                                          {photo(200, 80, Qt::darkRed)}));
+        herdSettings().storePhotos = QStringLiteral("True");
+        herdSettings().stud = QStringLiteral("Oak & Ash Farm");
+        herdSettings().customDetails = QStringLiteral("Lane 1\nTown");
         return ids[0];
     }
     void chooseEverything(frmWebPedigree* web)
@@ -879,7 +885,7 @@ TEST_F(BranchPagesInTheWindow, AReplaceRemovesTheOldSitesPagesAndPicturesButNotT
     }
 
     // Again with one animal of the herd and its parents only.
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET owner = 'True' WHERE id = ?"), {joy}));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET owner = 'True' WHERE id = ?"), {joy}));
     web = openSite();
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(chooseFolder(web, folder.filePath(QStringLiteral("web"))), site);

@@ -4,6 +4,8 @@
 // written under a visible name that fits the file system, and every link of
 // every written page leads to a file that is there.
 #include "../mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
 
 #include "base/mysystem_files.h"
 #include "base/validate.h"
@@ -93,6 +95,10 @@ std::vector<NameCase> nameCases()
 
 class PageFileNames : public MainWindowFixture {
 protected:
+    // The open file and its settings record, read through the herd the main window holds.
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+    User& herdSettings() const { return window->openHerd()->user(); }
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -101,14 +107,14 @@ protected:
         QDir().mkpath(publicVar.htmlFolder);
         publicVar.imageFolder = folder.filePath(QStringLiteral("data/Pictures"));
         QDir().mkpath(publicVar.imageFolder);
-        publicVar.U->stud = QString();
-        publicVar.U->storePhotos = QStringLiteral("True");
+        herdSettings().stud = QString();
+        herdSettings().storePhotos = QStringLiteral("True");
         for (const NameCase& c : cases) ids << add(c);
         for (size_t row = 0; row < cases.size(); ++row) {
             const NameCase& c = cases[row];
-            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
-                                           {c.father < 0 ? QString() : ids[c.father],
-                                            c.mother < 0 ? QString() : ids[c.mother], ids[static_cast<int>(row)]}));
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                              {c.father < 0 ? QString() : ids[c.father],
+                                               c.mother < 0 ? QString() : ids[c.mother], ids[static_cast<int>(row)]}));
         }
     }
     void TearDown() override
@@ -128,17 +134,17 @@ protected:
 
     QString add(const NameCase& c)
     {
-        EXPECT_TRUE(publicVar.db->exec(
+        EXPECT_TRUE(herdConnection().exec(
             QStringLiteral("INSERT INTO tree (name, sex, owner, deceased, sold, forSale) VALUES (?, ?, ?, ?, ?, ?)"),
             {validate::rma(c.name), QString::fromLatin1(c.sex), QStringLiteral("False"), QStringLiteral("False"),
              QStringLiteral("False"), QStringLiteral("False")}));
-        const QString id = QString::number(publicVar.db->lastInsertId());
+        const QString id = QString::number(herdConnection().lastInsertId());
         QImage photo(40, 30, QImage::Format_RGB32);
         photo.fill(Qt::darkCyan);
         QByteArray png;
         QBuffer buffer(&png);
         EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "PNG"));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {id, png}));
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {id, png}));
         return id;
     }
 

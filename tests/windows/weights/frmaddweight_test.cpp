@@ -11,7 +11,7 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "widgets/frmdatepicker.h"
 
 #include <QCalendarWidget>
@@ -108,7 +108,7 @@ protected:
 
     PublicVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    ProgramTestDatabase database;
+    TestDatabase database;
     std::shared_ptr<User> settings;
     RecordingLists lists;
     QPointer<frmAddWeight> window;
