@@ -123,7 +123,7 @@ void BM_PicturePanelLoad(benchmark::State& state)
     const std::shared_ptr<Animal> animal = herdAnimalWithPhotos();
     if (!animal) return state.SkipWithError("herd animal with photos not made");
     publicVar.U->storePhotos = QStringLiteral("False");
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(std::make_shared<Herd>(publicVar.herd())));
     panel.resize(460, 480);
     for (auto _ : state) {
         panel.showAnimal(animal);

@@ -182,7 +182,7 @@ void frmContacts::pickFor(contactChooser* chooser)
     cmdCancel->setVisible(true);
     if (chooser) {
         const QString category = chooser->slotCategory();
-        if (contactChooser::checkForCategory(category)) {
+        if (contactChooser::checkForCategory(herd().get(), category)) {
             const QSignalBlocker quiet(cboContactCategory);
             cboContactCategory->setEditText(category);
         }
