@@ -237,7 +237,7 @@ void frmContacts::EditContact()
 void frmContacts::refillCategories()
 {
     const QSignalBlocker quiet(cboContactCategory);
-    lists::GetList(records::Table::Contacts, QStringLiteral("category"), cboContactCategory);
+    lists::GetList(herd().get(), records::Table::Contacts, QStringLiteral("category"), cboContactCategory);
     const QString text = cboContactCategory->currentText();
     cboContactCategory->addItem(language::gl(allContacts));
     cboContactCategory->setEditText(text);
