@@ -155,7 +155,7 @@ void BM_DescendantsTreeRebuild(benchmark::State& state)
     view.show();
     QApplication::processEvents();
     view.sldDescendantGen->setValue(static_cast<int>(state.range(0)));
-    lists::FillFlaggedList(view.cboDescendantsFlag);
+    lists::FillFlaggedList(publicVar.U.get(), view.cboDescendantsFlag);
     view.cboDescendantsFlag->setCurrentIndex(flaggedField); // switches to "Name"
     view.cboDescendantsOptions->setCurrentIndex(static_cast<int>(state.range(1)));
 

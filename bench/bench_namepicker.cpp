@@ -51,7 +51,7 @@ public:
     // Opens the picker as a father chooser of a record born in mid-2015 does.
     frmNamePicker* openLikelyFathers()
     {
-        frmNamePicker* picker = frmNamePicker::instance(&host_);
+        frmNamePicker* picker = frmNamePicker::instance(std::make_shared<Herd>(publicVar.herd()), &host_);
         picker->chooseName(&name_, &id_, false, QStringLiteral("male"), QString(),
                            QStringLiteral("_frmAddRecord._wrapper_picFather"),
                            QDateTime(QDate(2015, 6, 1), QTime(0, 0)), QString());

@@ -121,12 +121,10 @@ std::shared_ptr<Animal> herdAnimalWithPhotos(const Herd* herd)
 void BM_PicturePanelLoad(benchmark::State& state)
 {
     const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
-    // The picture panel reads the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd);
     const std::shared_ptr<Animal> animal = herdAnimalWithPhotos(herd.get());
     if (!animal) return state.SkipWithError("herd animal with photos not made");
     herd->user().storePhotos = QStringLiteral("False");
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.resize(460, 480);
     for (auto _ : state) {
         panel.showAnimal(animal);

@@ -3,8 +3,8 @@
 #include "base/language.h"
 #include "data/lists/choicelists.h"
 #include "data/db/database.h"
-#include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "widgets/controls/recordrowsource.h"
 
 #include <QHeaderView>
@@ -81,7 +81,7 @@ private:
 
 } // namespace
 
-AnimalSelectionList::AnimalSelectionList(QWidget* parent) : RecordList(parent)
+AnimalSelectionList::AnimalSelectionList(HerdSource herd, QWidget* parent) : RecordList(parent), herd_(std::move(herd))
 {
     setColumnCount(2);
     setHeadings({language::gl(QStringLiteral("Id")), language::gl(QStringLiteral("Name"))});
@@ -96,12 +96,14 @@ AnimalSelectionList::AnimalSelectionList(QWidget* parent) : RecordList(parent)
 
 void AnimalSelectionList::refill(bool myStockOnly, QLabel* caption, const std::optional<sql::Condition>& extraCondition)
 {
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
     if (caption) {
+        static const User noSettings;
         caption->setTextFormat(Qt::PlainText); // the animal type comes from the database
-        caption->setText(lists::vacDietCaption(publicVar.settings(), myStockOnly));
+        caption->setText(lists::vacDietCaption(herd ? herd->user() : noSettings, myStockOnly));
     }
     clearSelection();
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    const std::shared_ptr<db::Connection> connection = herd ? herd->sharedConnection() : nullptr;
     std::vector<qint64> ids = connection ? lists::vacDietIds(*connection, myStockOnly, extraCondition)
                                          : std::vector<qint64>{};
     setRows(std::make_shared<AnimalRows>(connection, std::move(ids)));

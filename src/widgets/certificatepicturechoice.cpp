@@ -7,6 +7,7 @@
 #include "data/animals/animal.h"
 #include "data/pictures/storedphotos.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "widgets/picturequestions.h"
 
 #include <QDir>
@@ -16,13 +17,13 @@ namespace {
 
 using certificatePictures::Outcome;
 
-// Whether the open herd's settings keep pictures in the database.
-bool picturesInDatabase()
+// Whether the herd's settings keep pictures in the database.
+bool picturesInDatabase(const Herd* herd)
 {
-    return publicVar.U && certificatePictures::picturesInDatabase(*publicVar.U);
+    return herd && certificatePictures::picturesInDatabase(herd->user());
 }
 
-Outcome storeMainPicture(const Animal* animal, const QString& source)
+Outcome storeMainPicture(const Herd& herd, const Animal* animal, const QString& source)
 {
     const std::optional<QImage> picture = certificatePictures::chosenPicture(source);
     if (!picture) return Outcome::Failed;
@@ -30,30 +31,30 @@ Outcome storeMainPicture(const Animal* animal, const QString& source)
     const QString animalId = animal ? animal->id : QString();
     const QString caption = animalId.isEmpty() ? QString() : pictureQuestions::askCaption();
     // The store reports its own failures.
-    return displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), animalId, *picture, 0, caption) ? Outcome::Changed : Outcome::Failed;
+    return displayGraphics::storePhoto(herd.connection(), herd.user(), animalId, *picture, 0, caption) ? Outcome::Changed : Outcome::Failed;
 }
 
 } // namespace
 
-Outcome changeMainPicture(const std::shared_ptr<Animal>& animal)
+Outcome changeMainPicture(const Herd* herd, const std::shared_ptr<Animal>& animal)
 {
     const QString source = choosers::chooseOpenFile(QStringLiteral("Select a picture file"), QDir::homePath(),
                                                     imageFiles::All());
     if (source.isEmpty()) return Outcome::Cancelled;
-    if (picturesInDatabase()) return storeMainPicture(animal.get(), source);
+    if (picturesInDatabase(herd)) return storeMainPicture(*herd, animal.get(), source);
     if (!animal) return Outcome::Cancelled;
     const QString description = messages::askText(certificatePictures::descriptionPrompt(), QString());
     return certificatePictures::writeMainPictureFile(displayGraphics::imageFolder(publicVar.VelmoranFolder),
                                                      publicVar.dictPictures, *animal, source, description);
 }
 
-std::optional<certificatePictures::Background> chooseCustomBackground()
+std::optional<certificatePictures::Background> chooseCustomBackground(const Herd* herd)
 {
-    const QString start = picturesInDatabase() ? QString() : QDir::homePath();
+    const QString start = picturesInDatabase(herd) ? QString() : QDir::homePath();
     const QString source = choosers::chooseOpenFile(certificatePictures::backgroundTitle(), start, imageFiles::All());
     if (source.isEmpty()) return std::nullopt;
     const User noSettings;
-    return certificatePictures::customBackground(publicVar.U ? *publicVar.U : noSettings,
+    return certificatePictures::customBackground(herd ? herd->user() : noSettings,
                                                  displayGraphics::imageFolder(publicVar.VelmoranFolder), source);
 }
 

@@ -10,6 +10,7 @@
 #include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -46,36 +47,53 @@ private:
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The open herd's connection; a closed one stands in while none is open, so
+// The herd's connection; a closed one stands in while no file is open, so
 // that the lists come out empty.
-std::shared_ptr<db::Connection> herdConnection()
+std::shared_ptr<db::Connection> herdConnection(const Herd* herd)
 {
-    return publicVar.db ? publicVar.db : std::make_shared<db::Connection>();
+    return herd ? herd->sharedConnection() : std::make_shared<db::Connection>();
+}
+
+// The herd's settings record, or one of defaults while no file is open.
+const User& settingsOrDefaults(const Herd* herd)
+{
+    static const User defaults;
+    return herd ? herd->user() : defaults;
 }
 
 } // namespace
 
-void GetList(const QString& table, const QString& column, QComboBox* box, bool myStockOnly,
-             const std::optional<Condition>& extraCondition)
+namespace {
+
+void fillFromColumn(db::Connection& connection, const QString& table, const QString& column, QComboBox* box,
+                    bool myStockOnly, const std::optional<Condition>& extraCondition)
 {
     if (!box) return;
     const KeptText kept(box);
     box->clear();
-    for (const Choice& choice : listChoices(*herdConnection(), table, column, myStockOnly, extraCondition))
+    for (const Choice& choice : listChoices(connection, table, column, myStockOnly, extraCondition))
         box->addItem(choice.text, choice.value);
 }
 
-void GetList(records::Table table, const QString& column, QComboBox* box, bool myStockOnly,
+} // namespace
+
+void GetList(const Herd* herd, const QString& table, const QString& column, QComboBox* box, bool myStockOnly,
              const std::optional<Condition>& extraCondition)
 {
-    GetList(records::tableName(table), column, box, myStockOnly, extraCondition);
+    fillFromColumn(*herdConnection(herd), table, column, box, myStockOnly, extraCondition);
 }
 
-void GetListOfBoth(records::Table first, const QString& firstColumn, records::Table second,
+void GetList(const Herd* herd, records::Table table, const QString& column, QComboBox* box, bool myStockOnly,
+             const std::optional<Condition>& extraCondition)
+{
+    GetList(herd, records::tableName(table), column, box, myStockOnly, extraCondition);
+}
+
+void GetListOfBoth(const Herd* herd, records::Table first, const QString& firstColumn, records::Table second,
                    const QString& secondColumn, QComboBox* box)
 {
     if (!box) return;
-    db::Connection& connection = *herdConnection();
+    db::Connection& connection = *herdConnection(herd);
     std::vector<Choice> choices = listChoices(connection, records::tableName(first), firstColumn);
     for (Choice& choice : listChoices(connection, records::tableName(second), secondColumn)) {
         const auto held = std::find_if(choices.cbegin(), choices.cend(),
@@ -90,15 +108,15 @@ void GetListOfBoth(records::Table first, const QString& firstColumn, records::Ta
     for (const Choice& choice : choices) box->addItem(choice.text, choice.value);
 }
 
-void fillSingleChoiceCombo(records::Table table, const QString& column, QComboBox* box)
+void fillSingleChoiceCombo(const Herd* herd, records::Table table, const QString& column, QComboBox* box)
 {
-    fillSingleChoiceCombo(records::tableName(table), column, box);
+    fillSingleChoiceCombo(herd, records::tableName(table), column, box);
 }
 
-void fillSingleChoiceCombo(const QString& table, const QString& column, QComboBox* box)
+void fillSingleChoiceCombo(const Herd* herd, const QString& table, const QString& column, QComboBox* box)
 {
     if (!box) return;
-    if (const std::optional<QString> text = singleChoiceText(*herdConnection(), table, column)) setBoxText(box, *text);
+    if (const std::optional<QString> text = singleChoiceText(*herdConnection(herd), table, column)) setBoxText(box, *text);
 }
 
 bool fillFromFile(QComboBox* box, const QString& fileName)
@@ -129,14 +147,14 @@ void fillDelimiterList(QComboBox* box)
     setBoxText(box, QStringLiteral("Comma"));
 }
 
-void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, QLabel* captionLabel,
+void fillFrmVacDietSearchlist(const Herd* herd, QStandardItemModel* list, bool myStockOnly, QLabel* captionLabel,
                               const std::optional<Condition>& extraCondition)
 {
     if (captionLabel) {
         captionLabel->setTextFormat(Qt::PlainText);  // the species word comes from the database
-        captionLabel->setText(vacDietCaption(publicVar.settings(), myStockOnly));
+        captionLabel->setText(vacDietCaption(settingsOrDefaults(herd), myStockOnly));
     }
-    fillFrmVacDietSearchlist(*herdConnection(), list, myStockOnly, extraCondition);
+    fillFrmVacDietSearchlist(*herdConnection(herd), list, myStockOnly, extraCondition);
 }
 
 void appendList(QComboBox* box, const QStringList& texts)
@@ -148,11 +166,11 @@ void appendList(QComboBox* box, const QStringList& texts)
     }
 }
 
-void FillFlaggedList(QComboBox* box)
+void FillFlaggedList(const User* settings, QComboBox* box)
 {
     if (!box) return;
     box->clear();
-    box->addItems(publicVar.U ? flaggedListRows(*publicVar.U) : QStringList{QString()});
+    box->addItems(settings ? flaggedListRows(*settings) : QStringList{QString()});
 }
 
 void fillGroupsCombo(std::optional<QStringList>& groups, QComboBox* box)
@@ -174,33 +192,44 @@ void fillGroupsCombo(std::optional<QStringList>& groups, QComboBox* box)
     }
 }
 
-void FillMainSearch(QComboBox* box)
+void FillMainSearch(const User* settings, QComboBox* box)
 {
     if (!box) return;
     const bool second = box->objectName() == QLatin1String(secondSearchFieldBox);
     box->clear();
     // Without settings no custom field is named.
-    box->addItems(mainSearchFields(publicVar.settings(), second));
+    static const User defaults;
+    box->addItems(mainSearchFields(settings ? *settings : defaults, second));
 }
 
-void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOnly, QComboBox* cboBreed)
+void fillComboBreedList(const Herd* herd, QComboBox* box, const QString& fieldName, bool myStockOnly, QComboBox* cboBreed)
+{
+    fillComboBreedList(herd ? &herd->connection() : nullptr, herd ? &herd->user() : nullptr, box, fieldName,
+                       myStockOnly, cboBreed);
+}
+
+void fillComboBreedList(db::Connection* connection, const User* settings, QComboBox* box, const QString& fieldName,
+                        bool myStockOnly, QComboBox* cboBreed)
 {
     if (!box) return;
     box->clear();
     if (same(fieldName, language::gl(QStringLiteral("Status")))) {
-        FillSearchTitles(cboBreed);
+        FillSearchTitles(settings, cboBreed);
         return;
     }
-    const std::optional<QString> column = publicVar.U ? fieldValueColumn(*herdConnection(), *publicVar.U, fieldName)
-                                                      : fixedFieldValueColumn(fieldName);
+    // A closed connection stands in while no file is open, so that the list comes out empty.
+    db::Connection closed;
+    db::Connection& source = connection ? *connection : closed;
+    const std::optional<QString> column = settings ? fieldValueColumn(source, *settings, fieldName)
+                                                   : fixedFieldValueColumn(fieldName);
     if (!column) return;
-    GetList(records::Table::Animals, *column, box, myStockOnly);
+    fillFromColumn(source, records::tableName(records::Table::Animals), *column, box, myStockOnly, std::nullopt);
 }
 
-void FillSearchTitles(QComboBox* cboBreed)
+void FillSearchTitles(const User* settings, QComboBox* cboBreed)
 {
     if (!cboBreed) return;
-    if (publicVar.U) cboBreed->addItems(statusTitlesShown(*publicVar.U));
+    if (settings) cboBreed->addItems(statusTitlesShown(*settings));
 }
 
 void FillCavyTitleChoices(SearchListModel& lstSearch, QComboBox* cboBreed, const QStringList& prefixes)

@@ -1,6 +1,9 @@
 #pragma once
 // The choice lists of the data layer shown in combo boxes and labels: each
 // routine fills the box it is given, so it works on any window's controls.
+// Those that read the file read the herd they are handed, those that read
+// only settings the record they are handed; without one (no file open) the
+// lists come out empty and the settings are the defaults.
 
 #include "data/lists/choicelists.h"
 #include "data/db/recordtables.h"
@@ -10,7 +13,10 @@
 
 #include <optional>
 
+class Herd;
+namespace db { class Connection; }
 class QComboBox;
+class User;
 class QLabel;
 class QStandardItemModel;
 
@@ -26,21 +32,21 @@ class SearchListModel;
 // text the user sees (a substitute of the language file): its program text is
 // used when that names a real column of the table, else the column as given
 // when that does; otherwise the box is left without rows.
-void GetList(const QString& table, const QString& column, QComboBox* box, bool myStockOnly = false,
+void GetList(const Herd* herd, const QString& table, const QString& column, QComboBox* box, bool myStockOnly = false,
              const std::optional<Condition>& extraCondition = std::nullopt);
-void GetList(records::Table table, const QString& column, QComboBox* box, bool myStockOnly = false,
+void GetList(const Herd* herd, records::Table table, const QString& column, QComboBox* box, bool myStockOnly = false,
              const std::optional<Condition>& extraCondition = std::nullopt);
 
 // Refills the box as GetList does with the values of two columns together:
 // each text once (letter case ignored, the first column's kept), sorted by
 // text.
-void GetListOfBoth(records::Table first, const QString& firstColumn, records::Table second,
+void GetListOfBoth(const Herd* herd, records::Table first, const QString& firstColumn, records::Table second,
                    const QString& secondColumn, QComboBox* box);
 
 // Sets the box's text to the column of the table's first row (empty for no
 // row); the rows of the box stay as they are.
-void fillSingleChoiceCombo(const QString& table, const QString& column, QComboBox* box);
-void fillSingleChoiceCombo(records::Table table, const QString& column, QComboBox* box);
+void fillSingleChoiceCombo(const Herd* herd, const QString& table, const QString& column, QComboBox* box);
+void fillSingleChoiceCombo(const Herd* herd, records::Table table, const QString& column, QComboBox* box);
 
 // Fills the box with the lines of the named file of the data folder, sorted
 // (an empty line is an entry too). False when the name is no plain file name
@@ -59,7 +65,7 @@ void fillDelimiterList(QComboBox* box);
 // "(prefix)" after it when it has one; ordered by name. All animals, or the
 // breeder's stock only, narrowed by the extra condition on `tree` when given.
 // The caption tells which: "My <species>" or "All Records".
-void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, QLabel* captionLabel,
+void fillFrmVacDietSearchlist(const Herd* herd, QStandardItemModel* list, bool myStockOnly, QLabel* captionLabel,
                               const std::optional<Condition>& extraCondition = std::nullopt);
 
 // Adds the texts the box does not hold yet (letter case ignored), keeping its
@@ -68,7 +74,7 @@ void appendList(QComboBox* box, const QStringList& texts);
 
 // Refills the box with an empty row and then the fifteen custom field names,
 // so row n names custom field n. Without settings only the empty row is there.
-void FillFlaggedList(QComboBox* box);
+void FillFlaggedList(const User* settings, QComboBox* box);
 
 // Refills a group box: the groups sorted (the list itself is sorted), each
 // shown once, then one empty row for "no group"; the box's text is emptied.
@@ -82,17 +88,21 @@ inline constexpr const char* secondSearchFieldBox = "cboSearch2";
 // Replaces the rows of a field box with the field names. The second filter's
 // box (object name secondSearchFieldBox) offers "Breeder Name" and "Owner
 // Name" in place of "Status".
-void FillMainSearch(QComboBox* box);
+void FillMainSearch(const User* settings, QComboBox* box);
 
 // Replaces the rows of a value box with the distinct stored values of the
 // `tree` column behind the field name (my stock only when asked). For
 // "Status" the status titles go to the first value box `cboBreed` instead.
 // A field name that names no column leaves the box empty.
-void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOnly, QComboBox* cboBreed);
+void fillComboBreedList(const Herd* herd, QComboBox* box, const QString& fieldName, bool myStockOnly, QComboBox* cboBreed);
+// The same on a connection (none: no file open) and a settings record (none:
+// the fixed fields only).
+void fillComboBreedList(db::Connection* connection, const User* settings, QComboBox* box, const QString& fieldName,
+                        bool myStockOnly, QComboBox* cboBreed);
 
 // Appends the status titles to the box (frmTree.cboBreed) after the rows it
 // has. Adds nothing while no settings record is loaded.
-void FillSearchTitles(QComboBox* cboBreed);
+void FillSearchTitles(const User* settings, QComboBox* cboBreed);
 
 // Empties the search list, then appends the title choices to the value box.
 // The program keeps no title choices, so callers pass an empty list.

@@ -5,7 +5,7 @@
 #include "data/lists/choicelists.h"
 #include "data/lists/contactlist.h"
 #include "data/db/database.h"
-#include "widgets/publicvar.h"
+#include "data/herd/herd.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -43,7 +43,7 @@ contactChooser::PickerOpener contactChooser::setPickerOpener(PickerOpener opener
     return std::exchange(pickerOpener(), std::move(opener));
 }
 
-contactChooser::contactChooser(QWidget* parent) : QWidget(parent)
+contactChooser::contactChooser(HerdSource herd, QWidget* parent) : QWidget(parent), herd_(std::move(herd))
 {
     cmdChooseContact = makeChooserButton(this, QStringLiteral("cmdChooseContact"), QStringLiteral("Find"),
                                   QStringLiteral("Find an existing record"));
@@ -59,9 +59,9 @@ contactChooser::contactChooser(QWidget* parent) : QWidget(parent)
     connect(cmdDeleteContact, &QToolButton::clicked, this, &contactChooser::clear);
 }
 
-bool contactChooser::checkForCategory(const QString& category)
+bool contactChooser::checkForCategory(const Herd* herd, const QString& category)
 {
-    return publicVar.db && contactList::hasCategory(*publicVar.db, category);
+    return herd && contactList::hasCategory(herd->connection(), category);
 }
 
 void contactChooser::clear()
@@ -72,7 +72,8 @@ void contactChooser::clear()
 
 void contactChooser::idChanged()
 {
-    txtName->setText(publicVar.db ? lists::getContactName(*publicVar.db, txtId->text()) : QString());
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    txtName->setText(herd ? lists::getContactName(herd->connection(), txtId->text()) : QString());
 }
 
 QString contactChooser::callerName() const

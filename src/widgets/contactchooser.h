@@ -3,23 +3,27 @@
 // id field beside it, a Find button that opens the contacts window as its
 // picker and a Clear button that empties both fields. Writing an id shows
 // that contact's name; writing a name alone changes nothing else. It never
-// writes the database.
+// writes the database. Names are read in the herd its window hands it.
+
+#include "widgets/herdsource.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
+class Herd;
 class QLineEdit;
 class QToolButton;
 
 class contactChooser : public QWidget {
     Q_OBJECT
 public:
-    explicit contactChooser(QWidget* parent = nullptr);
+    explicit contactChooser(HerdSource herd, QWidget* parent = nullptr);
 
-    // Whether some contact's category is exactly this text.
-    static bool checkForCategory(const QString& category);
+    // Whether some contact of `herd` has exactly this text as its category;
+    // false without a herd.
+    static bool checkForCategory(const Herd* herd, const QString& category);
 
     // Empties both fields (the clear button).
     void clear();
@@ -46,4 +50,6 @@ public:
 private:
     void choose();
     void idChanged();
+
+    HerdSource herd_;
 };

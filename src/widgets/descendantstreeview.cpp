@@ -244,7 +244,7 @@ void DescendantsTreeview::cboDescendantsFlag_MouseDown()
     // The field names may have changed in the settings; the chosen field stays.
     const QSignalBlocker quiet(cboDescendantsFlag);
     const int chosen = cboDescendantsFlag->currentIndex();
-    lists::FillFlaggedList(cboDescendantsFlag);
+    lists::FillFlaggedList(publicVar.U.get(), cboDescendantsFlag);
     cboDescendantsFlag->setCurrentIndex(chosen);
 }
 

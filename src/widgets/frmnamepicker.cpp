@@ -13,6 +13,7 @@
 #include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "base/darkmode.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/basiccontrols.h"
@@ -77,6 +78,13 @@ QPushButton* button(QWidget* parent, const char* name, const QRect& geometry, co
     return pushButton;
 }
 
+// The settings read while no file is open.
+const User& noSettings()
+{
+    static const User defaults;
+    return defaults;
+}
+
 QString sqlDate(const mysystem::Date& date)
 {
     return date && date->isValid() ? date->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
@@ -84,7 +92,7 @@ QString sqlDate(const mysystem::Date& date)
 
 } // namespace
 
-frmNamePicker* frmNamePicker::instance(QWidget* over)
+frmNamePicker* frmNamePicker::instance(std::shared_ptr<Herd> herd, QWidget* over)
 {
     QPointer<frmNamePicker>& picker = sharedPicker();
     if (!picker) {
@@ -92,8 +100,17 @@ frmNamePicker* frmNamePicker::instance(QWidget* over)
         if (over) picker->move(over->window()->geometry().center() - picker->rect().center());
         picker->show();
     }
+    picker->setHerd(std::move(herd));
     return picker;
 }
+
+void frmNamePicker::setHerd(std::shared_ptr<Herd> herd)
+{
+    herd_ = std::move(herd);
+    model_->setHerd(herd_);
+}
+
+db::Connection& frmNamePicker::connection() const { return herd_ ? herd_->connection() : *closed_; }
 
 frmNamePicker* frmNamePicker::current() { return sharedPicker(); }
 
@@ -274,7 +291,7 @@ pickerQuery::Subject frmNamePicker::subject() const
         return {publicVar.A->id, publicVar.A->fatherId, publicVar.A->motherId};
     }
     if (known->isEmpty()) return {};
-    const auto graph = currentPedigree(publicVar.db.get());
+    const auto graph = currentPedigree(herd_ ? &herd_->connection() : nullptr);
     return {*known, graph->fatherId(*known), graph->motherId(*known)};
 }
 
@@ -282,7 +299,7 @@ QSet<QString> frmNamePicker::leftOut() const
 {
     const QString known = linkchildwithParent ? child_id : childOfChooser_.value_or(QString());
     if (known.isEmpty()) return {};
-    return parentLink::selfAndDescendants(*currentPedigree(publicVar.db.get()), known);
+    return parentLink::selfAndDescendants(*currentPedigree(herd_ ? &herd_->connection() : nullptr), known);
 }
 
 void frmNamePicker::showMessage(const QString& message)
@@ -324,7 +341,7 @@ void frmNamePicker::FillList()
     // The herd the search filters is read in the background while the
     // likely choices are read and shown, so that the first keystroke finds
     // it held.
-    search_.readAhead(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), programSettings::databaseKey());
+    search_.readAhead(connection(), programSettings::databaseKey());
     storedWhere_ = pickerQuery::likely(filter);
     fill(pickerQuery::selectIds(storedWhere_),
          language::gl(QStringLiteral("List of likely choices. Click SHOW ALL to view all choices.")));
@@ -338,7 +355,7 @@ void frmNamePicker::SelectForList()
         .sex = strSex,
         .myStock = myStock,
     };
-    showIds(search_.run(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), filter).value_or(std::vector<qint64>{}), customSearch());
+    showIds(search_.run(connection(), filter).value_or(std::vector<qint64>{}), customSearch());
 }
 
 void frmNamePicker::showAll()
@@ -353,7 +370,7 @@ void frmNamePicker::showAll()
         optCStock->setChecked(false);
     }
     myStock = false;
-    showIds(search_.run(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), {}).value_or(std::vector<qint64>{}), customSearch());
+    showIds(search_.run(connection(), {}).value_or(std::vector<qint64>{}), customSearch());
 }
 
 void frmNamePicker::sortByColumn(int column)
@@ -371,7 +388,7 @@ void frmNamePicker::myStockToggled(bool ticked)
 void frmNamePicker::refillGroups()
 {
     const QString chosen = cboGroup->currentText();
-    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
+    std::optional<QStringList> groups = (herd_ ? lists::getAllGroups(herd_->connection()) : QStringList());
     const QSignalBlocker quiet(cboGroup);
     lists::fillGroupsCombo(groups, cboGroup);
     cboGroup->setCurrentIndex(chosen.isEmpty() ? -1 : cboGroup->findText(chosen, Qt::MatchFixedString));
@@ -407,16 +424,16 @@ void frmNamePicker::writeChoice(const QStringList& ids)
     }
     formTxtId_->setText(ids.first());
     if (formTxtName_)
-        formTxtName_->setText(dataConnect::readAnimal(*publicVar.db, ids.first()).titleName());
+        formTxtName_->setText(dataConnect::readAnimal(connection(), ids.first()).titleName());
 }
 
 void frmNamePicker::showPreview(const QString& id)
 {
     imgPopup->setImage(pictures::photos());
     Animal animal;
-    animal.setAnimal(*publicVar.db, publicVar.settings(), id, true, publicVar.dictPictures.get());
-    lblPopup->setText(pickerPreview::detailsText(animal));
-    const QPixmap picture = pickerPreview::picture(animal);
+    animal.setAnimal(connection(), herd_ ? herd_->user() : noSettings(), id, true, publicVar.dictPictures.get());
+    lblPopup->setText(pickerPreview::detailsText(animal, herd_.get()));
+    const QPixmap picture = pickerPreview::picture(animal, herd_.get());
     if (!picture.isNull()) displayGraphics::drawImageWellPic(imgPopup, picture, 0);
 }
 
@@ -426,7 +443,8 @@ void frmNamePicker::finish()
         const QStringList ids = selectedIds();
         // The link is written once, here; a failure keeps the picker open.
         if (!ids.isEmpty()
-            && !parentLink::linkChildToParent(*publicVar.db, publicVar.settings(), strSex, ids.first(), child_id, userQuestions::confirm))
+            && !parentLink::linkChildToParent(connection(), herd_ ? herd_->user() : noSettings(), strSex, ids.first(), child_id,
+                                              userQuestions::confirm))
             return;
         if (!ids.isEmpty()) Q_EMIT parentLinked(child_id);
     }

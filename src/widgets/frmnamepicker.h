@@ -17,9 +17,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class ComboBox;
+class Herd;
 class ImageWell;
 class PickerDelegate;
 class PickerListModel;
@@ -33,8 +35,10 @@ class QTableView;
 class frmNamePicker : public QWidget {
     Q_OBJECT
 public:
-    // The shared window, created over `over` and shown when none is open.
-    static frmNamePicker* instance(QWidget* over = nullptr);
+    // The shared window, created over `over` and shown when none is open;
+    // it lists the animals of `herd`, the caller's (none while no file is
+    // open: it lists nothing).
+    static frmNamePicker* instance(std::shared_ptr<Herd> herd, QWidget* over = nullptr);
     // The shared window when one is open.
     static frmNamePicker* current();
 
@@ -112,7 +116,13 @@ private:
     void cancel();
     void refillGroups();
     void myStockToggled(bool ticked);
+    void setHerd(std::shared_ptr<Herd> herd);
+    // The herd's connection; a closed one while no file is open.
+    db::Connection& connection() const;
 
+    std::shared_ptr<Herd> herd_;
+    // Stands in for the herd's connection while none is open.
+    std::unique_ptr<db::Connection> closed_ = std::make_unique<db::Connection>();
     PickerListModel* model_ = nullptr;
     PickerDelegate* delegate_ = nullptr;
     QPointer<QLineEdit> formTxtName_;

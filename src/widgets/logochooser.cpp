@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/pictures.h"
 #include "data/certificate/logostore.h"
+#include "data/herd/herd.h"
 #include "data/pictures/picturefiles.h"
 #include "widgets/publicvar.h"
 #include "widgets/controls/imagewell.h"
@@ -31,12 +32,6 @@
 #include <utility>
 
 namespace {
-
-// The logo of the open herd; nothing while no herd was ever opened.
-std::optional<QImage> storedLogo()
-{
-    return publicVar.db ? logoStore::read(*publicVar.db) : std::nullopt;
-}
 
 // The drag's first item when it is a local JPEG file, else the empty text.
 QString droppedJpeg(const QMimeData* data)
@@ -110,7 +105,7 @@ void refreshDesignerPreview()
 
 } // namespace
 
-logoChooser::logoChooser(QWidget* parent) : QWidget(parent)
+logoChooser::logoChooser(HerdSource herd, QWidget* parent) : QWidget(parent), herd_(std::move(herd))
 {
     setObjectName(QStringLiteral("logoChooser"));
     resize(196, 86);
@@ -183,7 +178,9 @@ std::unique_ptr<QMenu> logoChooser::imgLogo_ConstructContextualMenu()
 void logoChooser::deleteLogo()
 {
     showPlaceholder();
-    if (!storedLogo() || !logoStore::clear(*publicVar.db, publicVar.settings())) return;
+    if (!storedLogo()) return;
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    if (!logoStore::clear(herd->connection(), herd->user())) return;
     handToDesigner(QImage());
     refreshDesignerPreview();
     if (publicVar.imageFolder.isEmpty()) return;
@@ -205,6 +202,12 @@ QImage logoChooser::droppedLogo(const QImage& source)
     return scaled;
 }
 
+std::optional<QImage> logoChooser::storedLogo() const
+{
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    return herd ? logoStore::read(herd->connection()) : std::nullopt;
+}
+
 void logoChooser::showPlaceholder()
 {
     imgLogo->setImage(pictures::photos());
@@ -213,5 +216,7 @@ void logoChooser::showPlaceholder()
 void logoChooser::storeLogo(const QImage& picture)
 {
     // Reached only once storedLogo() found a herd open.
-    if (!logoStore::store(*publicVar.db, publicVar.settings(), picture)) messages::msgBox(language::gl(QStringLiteral("Failed to save logo")));
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    if (!herd || !logoStore::store(herd->connection(), herd->user(), picture))
+        messages::msgBox(language::gl(QStringLiteral("Failed to save logo")));
 }

@@ -10,12 +10,15 @@
 // window named "frmPrint") every reading of the logo hands it to the
 // designer's property `picLogo` (a QImage, null for none); a choice through
 // the button and a delete also call its invokable `RefreshPreview`. The
-// chooser never opens a designer.
+// chooser never opens a designer. The logo is the herd's its window hands it.
+
+#include "widgets/herdsource.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ImageWell;
 class QMenu;
@@ -24,7 +27,7 @@ class QPushButton;
 class logoChooser : public QWidget {
     Q_OBJECT
 public:
-    explicit logoChooser(QWidget* parent = nullptr);
+    explicit logoChooser(HerdSource herd, QWidget* parent = nullptr);
     ~logoChooser() override;
 
     // The limit of a dropped picture's longer side.
@@ -59,7 +62,11 @@ public:
     static QImage droppedLogo(const QImage& source);
 
 private:
+    // The logo of the herd; nothing while no file is open.
+    std::optional<QImage> storedLogo() const;
     void showPlaceholder();
     // Stores the picture; "Failed to save logo" when nothing was stored.
     void storeLogo(const QImage& picture);
+
+    HerdSource herd_;
 };

@@ -1,9 +1,9 @@
 #include "widgets/namechooser.h"
-#include "widgets/publicvar.h"
 #include "widgets/chooserparts.h"
 
 #include "base/language.h"
 #include "data/animals/lookups.h"
+#include "data/herd/herd.h"
 #include "widgets/frmnamepicker.h"
 
 #include <QLineEdit>
@@ -18,7 +18,7 @@ const char* const recordIdProperty = "recordId";
 
 } // namespace
 
-nameChooser::nameChooser(QWidget* parent) : QWidget(parent)
+nameChooser::nameChooser(HerdSource herd, QWidget* parent) : QWidget(parent), herd_(std::move(herd))
 {
     const ChosenFields fields = makeChosenFields(this);
     txtName = fields.name;
@@ -54,8 +54,8 @@ void nameChooser::idChanged()
     {
         // The id and the name it brings are one change.
         const QSignalBlocker nameBlocker(txtName);
-        txtName->setText(publicVar.db ? dataConnect::readAnimal(*publicVar.db, txtId->text()).titleName()
-                                      : QString());
+        const std::shared_ptr<Herd> herd = herdOf(herd_);
+        txtName->setText(herd ? dataConnect::readAnimal(herd->connection(), txtId->text()).titleName() : QString());
     }
     Q_EMIT nameChanged();
 }
@@ -87,7 +87,7 @@ std::optional<QString> nameChooser::childId() const
 
 void nameChooser::choose()
 {
-    frmNamePicker* picker = frmNamePicker::instance(this);
+    frmNamePicker* picker = frmNamePicker::instance(herdOf(herd_), this);
     picker->multiSelect = multiselect;
     picker->chooseName(txtName, txtId, listMine, findSex, txtName->text(), callerName(), childBirthDate(), childId());
 }

@@ -2,9 +2,11 @@
 // The animal name chooser: a name field the user cannot type into, with a
 // hidden id field beside it, a Find button that opens the animal picker for
 // this chooser and a Clear button that empties both fields. Writing an id
-// shows that animal's title name.
+// shows that animal's title name. It picks from, and reads names in, the
+// herd its window hands it.
 
 #include "base/mysystem_dates.h"
+#include "widgets/herdsource.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,7 +22,7 @@ class nameChooser : public QWidget {
     Q_PROPERTY(bool listMine MEMBER listMine)
     Q_PROPERTY(bool multiselect MEMBER multiselect)
 public:
-    explicit nameChooser(QWidget* parent = nullptr);
+    explicit nameChooser(HerdSource herd, QWidget* parent = nullptr);
 
     // Sets the chosen animal's name and tree id together: one nameChanged()
     // when either differs, none otherwise.
@@ -57,4 +59,6 @@ private:
     void idChanged();
     mysystem::Date childBirthDate() const;
     std::optional<QString> childId() const;
+
+    HerdSource herd_;
 };

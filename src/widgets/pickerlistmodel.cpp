@@ -4,8 +4,8 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/db/database.h"
-#include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "data/settings/words.h"
 
 namespace {
@@ -21,12 +21,6 @@ QString ageText(const QString& dob)
 const std::array<const char*, pickerQuery::listColumns> headings{"id",  "Prefix", "Name",  "Suffix", "Sex",
                                                                  "Age", "Breed",  "Cage",  "Added"};
 
-db::Connection* openConnection()
-{
-    const std::shared_ptr<db::Connection>& connection = publicVar.db;
-    return connection && connection->isOpen() ? connection.get() : nullptr;
-}
-
 // A list's ids as the texts the callers give: a tree id is a whole number.
 std::vector<qint64> without(std::vector<qint64> ids, const QSet<QString>& leftOut)
 {
@@ -38,6 +32,11 @@ std::vector<qint64> without(std::vector<qint64> ids, const QSet<QString>& leftOu
 } // namespace
 
 PickerListModel::PickerListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+db::Connection* PickerListModel::openConnection() const
+{
+    return herd_ && herd_->connection().isOpen() ? &herd_->connection() : nullptr;
+}
 
 bool PickerListModel::fill(const pickerQuery::Statement& statement, const QSet<QString>& leftOut)
 {
@@ -123,7 +122,7 @@ int PickerListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : pickerQuery::listColumns;
 }
 
-QString PickerListModel::cellText(const Row& row, int column)
+QString PickerListModel::cellText(const Row& row, int column, const User* settings)
 {
     const auto value = [&row](Column c) { return row.values[static_cast<std::size_t>(c)]; };
     switch (column) {
@@ -131,7 +130,7 @@ QString PickerListModel::cellText(const Row& row, int column)
     case Column::Prefix: return validate::rpa(value(Column::Prefix));
     case Column::Name: return validate::rpa(value(Column::Name));
     case Column::Suffix: return validate::rpa(value(Column::Suffix));
-    case Column::Sex: return (publicVar.U ? validate::getSexName(*publicVar.U, value(Column::Sex)) : QString());
+    case Column::Sex: return (settings ? validate::getSexName(*settings, value(Column::Sex)) : QString());
     case Column::Dob: return ageText(value(Column::Dob));
     case Column::Breed: return value(Column::Breed);
     case Column::Cage: return value(Column::Cage);
@@ -144,7 +143,7 @@ QVariant PickerListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     switch (role) {
-    case Qt::DisplayRole: return cellText(rowAt(index.row()), index.column());
+    case Qt::DisplayRole: return cellText(rowAt(index.row()), index.column(), herd_ ? &herd_->user() : nullptr);
     case IdRole: return idAt(index.row());
     case SexRole: return rowAt(index.row()).values[Column::Sex];
     case MyStockRole: return rowAt(index.row()).myStock;

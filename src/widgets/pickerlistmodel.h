@@ -11,8 +11,13 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
+
+class Herd;
+class User;
+namespace db { class Connection; }
 
 class PickerListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -28,9 +33,13 @@ public:
 
     explicit PickerListModel(QObject* parent = nullptr);
 
-    // Runs the statement (its first column the `tree` id) on publicVar.db
-    // and lists its ids, leaving out the ids given. A failed statement
-    // leaves no rows; returns whether it ran.
+    // The herd whose animals the list shows (none while no file is open:
+    // nothing is read). The rows read are kept until the next fill.
+    void setHerd(std::shared_ptr<Herd> herd) { herd_ = std::move(herd); }
+
+    // Runs the statement (its first column the `tree` id) on the herd's
+    // connection and lists its ids, leaving out the ids given. A failed
+    // statement leaves no rows; returns whether it ran.
     bool fill(const pickerQuery::Statement& statement, const QSet<QString>& leftOut = {});
     // Lists these ids, in this order, leaving out the ids given.
     void setIds(std::vector<qint64> ids, const QSet<QString>& leftOut = {});
@@ -46,12 +55,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The text a cell shows, from a row's stored values.
-    static QString cellText(const Row& row, int column);
+    // Without settings the sex is empty.
+    static QString cellText(const Row& row, int column, const User* settings);
 
 private:
     const Row& rowAt(int row) const;
     const std::vector<Row>& pageOf(int row) const;
+    db::Connection* openConnection() const;
 
+    std::shared_ptr<Herd> herd_;
     std::vector<qint64> ids_;
     mutable std::unordered_map<int, std::vector<Row>> pages_;
 };

@@ -13,6 +13,7 @@
 #include "data/pictures/picturefiles.h"
 #include "data/pictures/storedphotos.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/controls/picturethumb.h"
 #include "widgets/picturedisplay.h"
@@ -73,9 +74,9 @@ QString hintText(const QString& store)
            + language::gl(QStringLiteral("Click a blank thumbnail to add / right-click for other options"));
 }
 
-bool storedMode()
+bool storedIn(const User& settings)
 {
-    return publicVar.U && publicVar.U->storePhotos.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+    return settings.storePhotos.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
 }
 
 QString settingText(bool stored)
@@ -135,7 +136,7 @@ void CaptionCanvas::paintEvent(QPaintEvent*)
     painter.drawText(QPointF(width() / 2.0 - textWidth / 2.0, captionBaseline), text_);
 }
 
-pictureChooser::pictureChooser(QWidget* parent) : QWidget(parent)
+pictureChooser::pictureChooser(HerdSource herd, QWidget* parent) : QWidget(parent), herd_(std::move(herd))
 {
     setFocusPolicy(Qt::NoFocus);
     resize(designSize);
@@ -268,9 +269,10 @@ void pictureChooser::showRow(bool stored)
 void pictureChooser::loadPhotoThumbs()
 {
     clearThumbnails();
-    if (!publicVar.U) return;
-    const bool stored = storedMode();
-    publicVar.U->storePhotos = settingText(stored);
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    if (!herd) return;
+    const bool stored = storedIn(herd->user());
+    herd->user().storePhotos = settingText(stored);
     showRow(stored);
     for (int slot = 0; animal_ && slot < slotCount; ++slot) {
         if (stored) storedThumbs_.at(slot)->showPicture(pixmapOf(animal_->storedPicture(slot)));
@@ -311,6 +313,12 @@ void pictureChooser::drawMain()
     displayGraphics::drawImageWellPic(mainPicture_, mainPictureSource_, 0);
 }
 
+bool pictureChooser::storedMode() const
+{
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    return herd && storedIn(herd->user());
+}
+
 bool pictureChooser::hasRecord() const
 {
     if (animal_ && !animal_->name.isEmpty() && !animal_->id.isEmpty()) return true;
@@ -347,10 +355,11 @@ void pictureChooser::addDroppedFile(int slot, bool stored, const QString& path)
 void pictureChooser::addPicture(int slot, bool stored, const QImage& source, bool byClick)
 {
     if (stored) {
-        const int limit = publicVar.U ? publicVar.U->pictureQuality.toDouble() : 0;
+        const std::shared_ptr<Herd> herd = herdOf(herd_);
+        const int limit = herd ? herd->user().pictureQuality.toDouble() : 0;
         if (limit <= 0) return;
         const QString caption = pictureQuestions::askCaption();
-        if (!displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), animal_->id, displayGraphics::scaledPicture(source, limit), slot, caption)) return;
+        if (!displayGraphics::storePhoto(herd->connection(), herd->user(), animal_->id, displayGraphics::scaledPicture(source, limit), slot, caption)) return;
         return announceChange();
     }
     const QString caption = pictureQuestions::askCaption();
@@ -371,8 +380,10 @@ void pictureChooser::editCaption(int slot, bool stored)
     const QString question = language::gl(QStringLiteral("Picture caption"));
     // Cancel (the null answer) keeps the caption; OK on an emptied field clears it.
     if (stored) {
+        const std::shared_ptr<Herd> herd = herdOf(herd_);
+        if (!herd) return;
         const QString caption = messages::askText(question, animal_->storedCaption(slot));
-        if (!caption.isNull() && displayGraphics::updateStoredCaption(*publicVar.db, publicVar.settings(), animal_->id, slot, caption)) announceChange();
+        if (!caption.isNull() && displayGraphics::updateStoredCaption(herd->connection(), herd->user(), animal_->id, slot, caption)) announceChange();
         return;
     }
     const QString path = animal_->picturePath(slot);
@@ -385,29 +396,30 @@ void pictureChooser::editCaption(int slot, bool stored)
 
 void pictureChooser::remove(int slot, bool stored)
 {
-    if (!animal_ || !publicVar.db) return;
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    if (!animal_ || !herd) return;
     // A stored slot the store cannot act on is not asked about.
-    if (stored && !displayGraphics::storedPhotoDeletable(*publicVar.db, *animal_, storedIndexBase + slot)) return;
+    if (stored && !displayGraphics::storedPhotoDeletable(herd->connection(), *animal_, storedIndexBase + slot)) return;
     if (!pictureQuestions::confirmDelete(slot, stored)) return;
     if (!stored) {
-        if (displayGraphics::removePicture(*publicVar.db, publicVar.dictPictures, *animal_, slot)) announceChange();
+        if (displayGraphics::removePicture(herd->connection(), publicVar.dictPictures, *animal_, slot)) announceChange();
         return;
     }
-    if (!displayGraphics::deleteStoredPhoto(*publicVar.db, publicVar.settings(), *animal_, storedIndexBase + slot,
+    if (!displayGraphics::deleteStoredPhoto(herd->connection(), herd->user(), *animal_, storedIndexBase + slot,
                                             displayGraphics::Compaction::ByCaller))
         return;
     // The panels read the change first: the herd's connection reads nothing
     // while the file compacts on a worker's.
     announceChange();
-    backgroundCompaction::compact(publicVar.db, programSettings::databaseKey(), this, displayGraphics::compactFailure, {});
+    backgroundCompaction::compact(herd->sharedConnection(), programSettings::databaseKey(), this, displayGraphics::compactFailure, {});
 }
 
 void pictureChooser::switchStore()
 {
     // From the setting, not from a flag of this panel: the other panels share it.
     const bool stored = !storedMode();
-    if (!publicVar.db || !publicVar.U
-        || !displayGraphics::updateStorePicSetting(*publicVar.db, *publicVar.U, settingText(stored)))
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    if (!herd || !displayGraphics::updateStorePicSetting(herd->connection(), herd->user(), settingText(stored)))
         return;
     storeDatabase = stored;
     hint_->setText(hintText(stored ? QStringLiteral("Pictures saved in database") : QStringLiteral("Pictures saved as files")));
@@ -429,10 +441,11 @@ void pictureChooser::announceChange()
 
 void pictureChooser::reloadIfShowing(const QString& animalId)
 {
-    if (!animal_ || animalId.isEmpty() || animal_->id != animalId) return;
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    if (!animal_ || animalId.isEmpty() || animal_->id != animalId || !herd) return;
     const int chosen = currentThumbIndex;
-    animal_->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
-    animal_->refreshdbPictures(*publicVar.db);
+    animal_->refreshPictures(herd->connection(), publicVar.dictPictures.get());
+    animal_->refreshdbPictures(herd->connection());
     loadPhotoThumbs();
     // The slot the user was looking at stays chosen when it still holds a picture.
     const bool filled = chosen >= storedIndexBase ? !storedThumbs_.at(chosen - storedIndexBase)->isEmptySlot()

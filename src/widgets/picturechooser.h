@@ -4,7 +4,8 @@
 // storePhotos says), the main picture of the chosen slot with its caption,
 // and the buttons that switch the store and open the swap window. The panel
 // shows the animal it is given; after any change to an animal's pictures
-// every open panel showing that animal reloads.
+// every open panel showing that animal reloads. It reads and writes the
+// herd its window hands it.
 
 #include <QPixmap>
 #include <QWidget>
@@ -12,9 +13,11 @@
 #include <array>
 #include <memory>
 
+#include "widgets/herdsource.h"
 #include "widgets/thumbnailcache.h"
 
 class Animal;
+class User;
 class ImageWell;
 class PictureThumb;
 class QLabel;
@@ -47,7 +50,7 @@ public:
     static constexpr int storedIndexBase = 10;  // currentThumbIndex of stored slot 0
     static constexpr QSize designSize{468, 480};
 
-    explicit pictureChooser(QWidget* parent = nullptr);
+    explicit pictureChooser(HerdSource herd, QWidget* parent = nullptr);
 
     // Shows this animal (none: the placeholders) and loads its pictures.
     void showAnimal(std::shared_ptr<Animal> animal);
@@ -107,9 +110,12 @@ private:
     void openMainPicture();
 
     bool hasRecord() const;
+    // Whether the herd's settings keep pictures in the database; false without a herd.
+    bool storedMode() const;
     void announceChange();
     void reloadIfShowing(const QString& animalId);
 
+    HerdSource herd_;
     std::shared_ptr<Animal> animal_;
     std::array<PictureThumb*, slotCount> fileThumbs_{};
     std::array<PictureThumb*, slotCount> storedThumbs_{};

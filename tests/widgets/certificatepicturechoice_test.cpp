@@ -4,7 +4,7 @@
 #include "data/animals/animal.h"
 #include "data/pictures/displaygraphics.h"
 
-#include "support/programpicturefolder.h"
+#include "support/herdpicturefolder.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedinput.h"
 #include "support/testfiles.h"
@@ -22,15 +22,15 @@ namespace {
 
 using certificatePictures::Outcome;
 
-class CertificatePictureChoice : public ProgramPictureFolderTest {
+class CertificatePictureChoice : public HerdPictureFolderTest {
 protected:
     void SetUp() override
     {
-        ProgramPictureFolderTest::SetUp();
+        HerdPictureFolderTest::SetUp();
         ASSERT_TRUE(sources.isValid());
-        publicVar.U->storePhotos = QStringLiteral("False");
+        user->storePhotos = QStringLiteral("False");
         bella = std::make_shared<Animal>();
-        bella->setAnimal(*publicVar.db, *publicVar.U, addAnimal(QStringLiteral("Ch"), QStringLiteral("Bella")), true, publicVar.dictPictures.get());
+        bella->setAnimal(db.connection(), *user, addAnimal(QStringLiteral("Ch"), QStringLiteral("Bella")), true, publicVar.dictPictures.get());
     }
     // A picture file outside the data folder.
     QString source(const QString& fileName, int width, int height)
@@ -57,7 +57,7 @@ TEST_F(CertificatePictureChoice, AMainPictureFileIsChosenFromHomeAndNamedWithThe
     });
     ScriptedInput input(QStringLiteral("Show winner"));
 
-    ASSERT_EQ(certificatePictureChoice::changeMainPicture(bella), Outcome::Changed);
+    ASSERT_EQ(certificatePictureChoice::changeMainPicture(herd.get(), bella), Outcome::Changed);
 
     EXPECT_EQ(input.prompts(), QStringList{certificatePictures::descriptionPrompt()});
     EXPECT_EQ(QImageReader(path(QStringLiteral("Ch_Bella(0) [Show winner].jpg"))).size(), QSize(800, 600));
@@ -80,10 +80,10 @@ TEST_F(CertificatePictureChoice, CancellingTheFileChoiceOrHavingNoAnimalChangesN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        publicVar.U->storePhotos = c.store;
+        user->storePhotos = c.store;
         ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return c.answer; });
         ScriptedInput input(std::deque<QString>{});
-        EXPECT_EQ(certificatePictureChoice::changeMainPicture(c.withAnimal ? bella : nullptr), Outcome::Cancelled);
+        EXPECT_EQ(certificatePictureChoice::changeMainPicture(herd.get(), c.withAnimal ? bella : nullptr), Outcome::Cancelled);
         EXPECT_TRUE(input.prompts().isEmpty());
         EXPECT_TRUE(QDir(folder).isEmpty());
         db::Statement rows = db.connection().prepare(QStringLiteral("SELECT count(*) FROM pictures"));
@@ -95,12 +95,12 @@ TEST_F(CertificatePictureChoice, CancellingTheFileChoiceOrHavingNoAnimalChangesN
 
 TEST_F(CertificatePictureChoice, InTheDatabaseTheMainPictureFillsSlotZeroWithTheCaptionPrompt)
 {
-    publicVar.U->storePhotos = QStringLiteral("true");
+    user->storePhotos = QStringLiteral("true");
     const QString chosen = source(QStringLiteral("bella.png"), 120, 90);
     ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return chosen; });
     ScriptedInput input(QStringLiteral("At the show"));
 
-    ASSERT_EQ(certificatePictureChoice::changeMainPicture(bella), Outcome::Changed);
+    ASSERT_EQ(certificatePictureChoice::changeMainPicture(herd.get(), bella), Outcome::Changed);
 
     EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Enter a caption for your photo or leave it blank")});
     db::Statement s = db.connection().prepare(QStringLiteral("SELECT pic0, pic0caption FROM pictures WHERE nameId = ?"));
@@ -113,11 +113,11 @@ TEST_F(CertificatePictureChoice, InTheDatabaseTheMainPictureFillsSlotZeroWithThe
 
 TEST_F(CertificatePictureChoice, InTheDatabaseNoChosenAnimalIsRefusedWithoutACaptionQuestion)
 {
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user->storePhotos = QStringLiteral("True");
     const QString chosen = source(QStringLiteral("bella.png"), 120, 90);
     ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return chosen; });
     ScriptedInput input(std::deque<QString>{});
-    EXPECT_EQ(certificatePictureChoice::changeMainPicture(std::make_shared<Animal>()), Outcome::Failed);
+    EXPECT_EQ(certificatePictureChoice::changeMainPicture(herd.get(), std::make_shared<Animal>()), Outcome::Failed);
     EXPECT_TRUE(input.prompts().isEmpty());
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Please choose a record to add a picture to.")});
 }
@@ -127,20 +127,20 @@ TEST_F(CertificatePictureChoice, ABackgroundIsChosenFromHomeForFilesAndFromAnywh
     const QString chosen = source(QStringLiteral("Roses.png"), 400, 300);
     for (const bool inDatabase : {false, true}) {
         SCOPED_TRACE(inDatabase ? "database" : "files");
-        publicVar.U->storePhotos = inDatabase ? QStringLiteral("True") : QStringLiteral("False");
+        user->storePhotos = inDatabase ? QStringLiteral("True") : QStringLiteral("False");
         ScriptedChooser chooser([&](const QString& title, const QString&, const QString& start) {
             EXPECT_EQ(title, QStringLiteral("Select a background file"));
             EXPECT_EQ(start, inDatabase ? QString() : QDir::homePath());
             return chosen;
         });
-        const std::optional<certificatePictures::Background> background = certificatePictureChoice::chooseCustomBackground();
+        const std::optional<certificatePictures::Background> background = certificatePictureChoice::chooseCustomBackground(herd.get());
         ASSERT_TRUE(background);
         EXPECT_EQ(background->name, inDatabase ? QString() : QStringLiteral("Roses.png"));
         EXPECT_EQ(background->picture.isNull(), !inDatabase);
         if (inDatabase) { EXPECT_EQ(background->picture.size(), QSize(400, 300)); }
     }
     ScriptedChooser cancelled([](const QString&, const QString&, const QString&) { return QString(); });
-    EXPECT_FALSE(certificatePictureChoice::chooseCustomBackground());
+    EXPECT_FALSE(certificatePictureChoice::chooseCustomBackground(herd.get()));
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 

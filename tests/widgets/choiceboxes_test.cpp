@@ -14,10 +14,9 @@
 #include "data/search/statuschoices.h"
 #include "data/search/statuschoicesfixture.h"
 #include "data/settings/customfieldsfixture.h"
-#include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 
-#include "support/publicvarguard.h"
 #include "support/testfiles.h"
 
 #include <QComboBox>
@@ -47,12 +46,10 @@ QStringList tagsOf(const QComboBox& box)
 
 class ChoiceBoxesTest : public ChoiceListsFixture {
 protected:
-    ChoiceBoxesTest()
-    {
-        publicVar.db = db.shared();  // the boxes read the program's open herd
-        box.setEditable(true);
-    }
-    PublicVarGuard program_;
+    ChoiceBoxesTest() { box.setEditable(true); }
+    std::shared_ptr<User> user_ = std::make_shared<User>();
+    // The herd the boxes are handed: this file, with these settings.
+    Herd herd_{db.shared(), user_, HerdFolders{}};
     QComboBox box;
 };
 
@@ -63,7 +60,7 @@ TEST_F(ChoiceBoxesTest, GetListShowsTheChoicesAndKeepsTheTypedText)
     box.addItem(QStringLiteral("old row"));
     box.setEditText(QStringLiteral("typed"));
 
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box);
+    lists::GetList(&herd_, QStringLiteral("tree"), QStringLiteral("colour"), &box);
 
     EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Black"), QStringLiteral("black"), QStringLiteral("Fawn's / Red")}));
     EXPECT_EQ(tagsOf(box), rowsOf(box));
@@ -76,7 +73,7 @@ TEST_F(ChoiceBoxesTest, GetListTagsContactNamesWithTheirIds)
     const QString zoe = addContact(QStringLiteral("Zoe"));
     for (const QString& id : {zoe, ann}) add({.name = QStringLiteral("x"), .breederId = id});
 
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("breederId"), &box);
+    lists::GetList(&herd_, QStringLiteral("tree"), QStringLiteral("breederId"), &box);
 
     EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Ann"), QStringLiteral("Zoe")}));
     EXPECT_EQ(tagsOf(box), (QStringList{ann, zoe}));
@@ -88,7 +85,7 @@ TEST_F(ChoiceBoxesTest, GetListPassesMyStockAndTheConditionOn)
     add({.name = QStringLiteral("x"), .colour = QStringLiteral("Sold in B"), .sold = QStringLiteral("True"),
          .cage = QStringLiteral("B")});
     add({.name = QStringLiteral("x"), .colour = QStringLiteral("Mine in A"), .cage = QStringLiteral("A")});
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box, true,
+    lists::GetList(&herd_, QStringLiteral("tree"), QStringLiteral("colour"), &box, true,
                    sql::Condition::equals("cage", QStringLiteral("B")));
     EXPECT_EQ(rowsOf(box), QStringList{QStringLiteral("Mine in B")});
 }
@@ -98,10 +95,10 @@ TEST_F(ChoiceBoxesTest, GetListEmptiesTheBoxWithoutChoicesButKeepsTheTypedText)
     add({.name = QStringLiteral("x"), .colour = QStringLiteral("Black")});
     for (const bool withDatabase : {true, false}) {
         SCOPED_TRACE(withDatabase);
-        if (!withDatabase) publicVar.db.reset();
+        const Herd* herd = withDatabase ? &herd_ : nullptr;
         box.addItem(QStringLiteral("old"));
         box.setEditText(QStringLiteral("kept"));
-        lists::GetList(QStringLiteral("tree"), withDatabase ? QStringLiteral("nosuchcolumn") : QStringLiteral("colour"),
+        lists::GetList(herd, QStringLiteral("tree"), withDatabase ? QStringLiteral("nosuchcolumn") : QStringLiteral("colour"),
                        &box);
         EXPECT_EQ(box.count(), 0);
         EXPECT_EQ(box.currentText(), QStringLiteral("kept"));
@@ -112,36 +109,34 @@ TEST_F(ChoiceBoxesTest, SingleChoicePresetsTheTextFromTheFirstRow)
 {
     box.addItem(QStringLiteral("row"));
     box.setEditText(QStringLiteral("before"));
-    lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("productName"), &box);
+    lists::fillSingleChoiceCombo(&herd_, QStringLiteral("productInfo"), QStringLiteral("productName"), &box);
     EXPECT_EQ(box.currentText(), QString());  // an empty table
 
     db.exec(QStringLiteral("INSERT INTO productInfo (productName) VALUES (?), (?)"),
             {QStringLiteral("Eggs `n -chr38- more"), QStringLiteral("Wool")});
-    lists::fillSingleChoiceCombo(QStringLiteral("productinfo"), QStringLiteral("PRODUCTNAME"), &box);
+    lists::fillSingleChoiceCombo(&herd_, QStringLiteral("productinfo"), QStringLiteral("PRODUCTNAME"), &box);
     EXPECT_EQ(box.currentText(), QStringLiteral("Eggs 'n & more"));
     EXPECT_EQ(rowsOf(box), QStringList{QStringLiteral("row")});  // rows untouched
 
     box.setEditText(QStringLiteral("unchanged"));
-    lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("nosuch"), &box);
-    lists::fillSingleChoiceCombo(QStringLiteral("nosuch"), QStringLiteral("productName"), &box);
+    lists::fillSingleChoiceCombo(&herd_, QStringLiteral("productInfo"), QStringLiteral("nosuch"), &box);
+    lists::fillSingleChoiceCombo(&herd_, QStringLiteral("nosuch"), QStringLiteral("productName"), &box);
     EXPECT_EQ(box.currentText(), QStringLiteral("unchanged"));
 }
 
 TEST_F(ChoiceBoxesTest, AnimalListAndItsCaptionOfTheTreatmentWindows)
 {
-    auto user = std::make_shared<User>();
-    user->animalType = QStringLiteral("Goats");
-    publicVar.U = user;
+    user_->animalType = QStringLiteral("Goats");
     const QString bess = add({.name = QStringLiteral("Bess"), .cage = QStringLiteral("A")});
     add({.name = QStringLiteral("Cid"), .sold = QStringLiteral("True"), .cage = QStringLiteral("A")});
     QStandardItemModel list;
     QLabel caption;
 
-    lists::fillFrmVacDietSearchlist(&list, false, &caption);
+    lists::fillFrmVacDietSearchlist(&herd_, &list, false, &caption);
     EXPECT_EQ(list.rowCount(), 2);
     EXPECT_EQ(caption.text(), QStringLiteral("All Records"));
 
-    lists::fillFrmVacDietSearchlist(&list, true, &caption, sql::Condition::equals("cage", QStringLiteral("A")));
+    lists::fillFrmVacDietSearchlist(&herd_, &list, true, &caption, sql::Condition::equals("cage", QStringLiteral("A")));
     ASSERT_EQ(list.rowCount(), 1);
     EXPECT_EQ(list.item(0, 0)->text(), bess);
     EXPECT_EQ(caption.text(), QStringLiteral("My Goats"));
@@ -206,35 +201,26 @@ TEST(FixedListBoxes, CountriesSpeciesAndDelimiters)
 
 // ---------------------------------------------------------- status titles
 
-// The boxes show the open herd's settings record, which the program's state holds.
-class StatusBoxes : public StatusChoicesFixture {
-protected:
-    void SetUp() override
-    {
-        StatusChoicesFixture::SetUp();
-        publicVar.U = user_;
-    }
-    PublicVarGuard program_;
-};
+// The boxes show the settings record they are handed.
+class StatusBoxes : public StatusChoicesFixture {};
 
 TEST_F(StatusBoxes, TitlesAreAppendedInTheirOrder)
 {
     QComboBox box;
     box.addItem(QStringLiteral("kept"));
-    lists::FillSearchTitles(&box);
+    lists::FillSearchTitles(user_.get(), &box);
     EXPECT_EQ(rowsOf(box), QStringList{"kept"} + cavyTitles);
 
     box.clear();
-    lists::FillSearchTitles(&box);
-    lists::FillSearchTitles(&box);
+    lists::FillSearchTitles(user_.get(), &box);
+    lists::FillSearchTitles(user_.get(), &box);
     EXPECT_EQ(rowsOf(box), cavyTitles + cavyTitles);
 }
 
 TEST_F(StatusBoxes, WithoutSettingsNoTitleIsAdded)
 {
-    publicVar.U.reset();
     QComboBox box;
-    lists::FillSearchTitles(&box);
+    lists::FillSearchTitles(nullptr, &box);
     EXPECT_EQ(box.count(), 0);
 }
 
@@ -255,24 +241,11 @@ TEST_F(StatusBoxes, TitleChoicesEmptyTheSearchList)
 
 // ---------------------------------------------------------- search fields and their values
 
-class SearchFieldBoxes : public SearchFieldsFixture {
-protected:
-    void SetUp() override
-    {
-        SearchFieldsFixture::SetUp();
-        publicVar.U = user;
-    }
-    PublicVarGuard program_;
-};
+class SearchFieldBoxes : public SearchFieldsFixture {};
 class SearchFieldValueBoxes : public SearchFieldValuesFixture {
 protected:
-    void SetUp() override
-    {
-        SearchFieldValuesFixture::SetUp();
-        publicVar.db = db_.shared();  // the boxes read the program's open herd
-        publicVar.U = user;
-    }
-    PublicVarGuard program_;
+    // The herd the boxes are handed: this file, with these settings.
+    Herd herd_{db_.shared(), user, HerdFolders{}};
 };
 
 TEST_F(SearchFieldBoxes, TheBoxNamesWhichFilterItServes)
@@ -280,14 +253,14 @@ TEST_F(SearchFieldBoxes, TheBoxNamesWhichFilterItServes)
     QComboBox first;
     first.setObjectName(QStringLiteral("cboSearch"));
     first.addItem(QStringLiteral("old row"));
-    lists::FillMainSearch(&first);
+    lists::FillMainSearch(user.get(), &first);
     EXPECT_EQ(rowsOf(first), lists::mainSearchFields(*user, false));
-    lists::FillMainSearch(&first);  // emptied first: the same rows once
+    lists::FillMainSearch(user.get(), &first);  // emptied first: the same rows once
     EXPECT_EQ(rowsOf(first), lists::mainSearchFields(*user, false));
 
     QComboBox second;
     second.setObjectName(QStringLiteral("cboSearch2"));
-    lists::FillMainSearch(&second);
+    lists::FillMainSearch(user.get(), &second);
     EXPECT_EQ(rowsOf(second), lists::mainSearchFields(*user, true));
 }
 
@@ -295,9 +268,9 @@ TEST_F(SearchFieldValueBoxes, ValuesOfTheColumnBehindAFieldReplaceTheRows)
 {
     QComboBox box;
     box.addItem(QStringLiteral("stale"));
-    lists::fillComboBreedList(&box, QStringLiteral("breed"), true, nullptr);
+    lists::fillComboBreedList(&herd_, &box, QStringLiteral("breed"), true, nullptr);
     EXPECT_EQ(rowsOf(box), (QStringList{"O'Neil", "Rex"}));
-    lists::fillComboBreedList(&box, QStringLiteral("Nonsense"), false, nullptr);
+    lists::fillComboBreedList(&herd_, &box, QStringLiteral("Nonsense"), false, nullptr);
     EXPECT_EQ(box.count(), 0);
 }
 
@@ -305,25 +278,24 @@ TEST_F(SearchFieldValueBoxes, StatusFillsTheFirstValueBoxWithTitles)
 {
     QComboBox cboBreed;
     cboBreed.addItem(QStringLiteral("Rex"));
-    lists::fillComboBreedList(&cboBreed, QStringLiteral("Status"), false, &cboBreed);
+    lists::fillComboBreedList(&herd_, &cboBreed, QStringLiteral("Status"), false, &cboBreed);
     ASSERT_EQ(cboBreed.count(), 13);
     EXPECT_EQ(cboBreed.itemText(0), "My Cavies");
 
     // Asked for the second value box, the titles go to the first one again.
     QComboBox cboBreed2;
     cboBreed2.addItem(QStringLiteral("Rex"));
-    lists::fillComboBreedList(&cboBreed2, QStringLiteral("status"), false, &cboBreed);
+    lists::fillComboBreedList(&herd_, &cboBreed2, QStringLiteral("status"), false, &cboBreed);
     EXPECT_EQ(cboBreed2.count(), 0);
     EXPECT_EQ(cboBreed.count(), 26);
 }
 
 TEST_F(SearchFieldValueBoxes, WithoutSettingsOnlyTheFixedFieldsList)
 {
-    publicVar.U.reset();
     QComboBox box;
-    lists::fillComboBreedList(&box, QStringLiteral("Breed"), false, nullptr);
+    lists::fillComboBreedList(&db_.connection(), nullptr, &box, QStringLiteral("Breed"), false, nullptr);
     EXPECT_EQ(rowsOf(box), (QStringList{"O'Neil", "Rex", "Satin"}));
-    lists::fillComboBreedList(&box, QStringLiteral("Microchip"), false, nullptr);
+    lists::fillComboBreedList(&db_.connection(), nullptr, &box, QStringLiteral("Microchip"), false, nullptr);
     EXPECT_EQ(box.count(), 0);
 }
 
@@ -357,22 +329,17 @@ TEST(GroupBoxes, TheGroupChoicesReplaceTheRowsAndTheText)
 
 // ---------------------------------------------------------- custom fields
 
-class FlaggedListBoxes : public CustomFieldsFixture {
-protected:
-    void SetUp() override { publicVar.U = user; }
-    PublicVarGuard program_;
-};
+class FlaggedListBoxes : public CustomFieldsFixture {};
 
 TEST_F(FlaggedListBoxes, FlaggedListHasARowPerField)
 {
     QComboBox box;
     box.addItem(QStringLiteral("old"));
-    lists::FillFlaggedList(&box);
+    lists::FillFlaggedList(user.get(), &box);
     EXPECT_EQ(rowsOf(box), lists::flaggedListRows(*user));
     ASSERT_EQ(box.count(), 16);
 
-    publicVar.U.reset();
-    lists::FillFlaggedList(&box);
+    lists::FillFlaggedList(nullptr, &box);
     EXPECT_EQ(box.count(), 1);
 }
 

@@ -4,7 +4,7 @@
 #include "base/validate.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "widgets/contactchooser.h"
 
 #include <QAbstractItemModel>
@@ -44,9 +44,9 @@ protected:
 
     PublicVarGuard guard_;
     ScriptedMessages messages_;
-    ProgramTestDatabase database_;
+    TestDatabase database_;
     QWidget window_;
-    contactChooser* chooser_ = new contactChooser(&window_);
+    contactChooser* chooser_ = new contactChooser(heldHerd(database_.openHerd()), &window_);
 };
 
 TEST_F(ContactChooserTest, WritingAnIdShowsThatContactsNameAndAMissingIdEmptiesIt)
@@ -95,17 +95,16 @@ TEST_F(ContactChooserTest, CheckForCategoryMatchesOnlyTheExactStoredCategory)
         {"Judge", false},  {" Judge ", true},  {"Vet/Clinic", true}, {"Seller", false}, {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(contactChooser::checkForCategory(QString::fromUtf8(c.category)), c.found) << c.category;
+        EXPECT_EQ(contactChooser::checkForCategory(database_.openHerd().get(), QString::fromUtf8(c.category)), c.found) << c.category;
 
     add(QStringLiteral("Flo"), QString(QLatin1String("")));
-    EXPECT_TRUE(contactChooser::checkForCategory(QString()));
+    EXPECT_TRUE(contactChooser::checkForCategory(database_.openHerd().get(), QString()));
 }
 
 TEST_F(ContactChooserTest, CheckForCategoryIsFalseWithoutADatabase)
 {
     add(QStringLiteral("Ann"), QStringLiteral("Breeder"));
-    publicVar.db.reset();
-    EXPECT_FALSE(contactChooser::checkForCategory(QStringLiteral("Breeder")));
+    EXPECT_FALSE(contactChooser::checkForCategory(nullptr, QStringLiteral("Breeder")));
 }
 
 TEST_F(ContactChooserTest, SlotCategoryFollowsTheSlotTheChooserSitsIn)

@@ -13,7 +13,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QApplication>
@@ -117,7 +117,7 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir dataFolder;
     QString elsewhere;
-    ProgramTestDatabase db;
+    TestDatabase db;
     ScriptedMessages msgs;
 };
 
@@ -126,7 +126,7 @@ TEST_F(LogoChooserTest, TheButtonStoresTheChosenPictureAtItsOwnSize)
     const QString png = pictureFile(elsewhere, QStringLiteral("wide.png"), 2000, 1000);
     FakePrintDesigner designer;
     publicVar.frmPrintIsOpen = true;
-    logoChooser chooser;
+    logoChooser chooser(heldHerd(db.openHerd()));
     EXPECT_TRUE(chooser.imgLogo->image().isNull()) << "no logo stored: the well stays empty";
     QStringList asked;
     ScriptedChooser choose([&](const QString& title, const QString&, const QString& start) {
@@ -157,7 +157,7 @@ TEST_F(LogoChooserTest, ACancelledOrUnreadableChoiceKeepsTheStoredLogo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(logoStore::store(db.connection(), db.herd().user(), QImage(QSize(40, 20), QImage::Format_RGB32)));
-        logoChooser chooser;
+        logoChooser chooser(heldHerd(db.openHerd()));
         ScriptedMessages shown;
         ScriptedChooser choose([&](const QString&, const QString&, const QString&) { return c.answer; });
         QTest::mouseClick(chooser.cmdLogo, Qt::LeftButton);
@@ -179,7 +179,7 @@ TEST_F(LogoChooserTest, ADroppedJpegIsStoredAtMostThreeHundredPixelsOnItsLongerS
     };
     FakePrintDesigner designer;
     publicVar.frmPrintIsOpen = true;
-    logoChooser chooser;
+    logoChooser chooser(heldHerd(db.openHerd()));
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.file.width()).arg(c.file.height()).toStdString());
         drop(chooser.imgLogo, pictureFile(elsewhere, QStringLiteral("logo.jpg"), c.file.width(), c.file.height()));
@@ -199,7 +199,7 @@ TEST_F(LogoChooserTest, DropsFromThePicturesFolderOrOfOtherKindsChangeNothing)
         pictureFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("Old")), QStringLiteral("a.jpg"), 600, 400),
         pictureFile(elsewhere, QStringLiteral("logo.png"), 600, 400),
     };
-    logoChooser chooser;
+    logoChooser chooser(heldHerd(db.openHerd()));
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         drop(chooser.imgLogo, path);
@@ -214,7 +214,7 @@ TEST_F(LogoChooserTest, DeleteLogoEmptiesTheStoredLogoAndTheDesignersAndRemovesT
     const QString oldLogo = pictureFile(publicVar.imageFolder, QStringLiteral("logo.jpg"), 10, 10);
     FakePrintDesigner designer;
     publicVar.frmPrintIsOpen = true;
-    logoChooser chooser;
+    logoChooser chooser(heldHerd(db.openHerd()));
     EXPECT_EQ(designer.picLogo.size(), QSize(40, 20));
     EXPECT_EQ(rightClickAndChoose(chooser.imgLogo, QStringLiteral("Delete Logo")), QStringList{"Delete Logo"});
     db::Statement query = db.connection().prepare(QStringLiteral("SELECT logoPic IS NULL FROM settings WHERE id = 1"));
@@ -224,7 +224,7 @@ TEST_F(LogoChooserTest, DeleteLogoEmptiesTheStoredLogoAndTheDesignersAndRemovesT
     EXPECT_EQ(designer.refreshes, 1);
     EXPECT_FALSE(QFileInfo::exists(oldLogo));
     EXPECT_TRUE(showsPlaceholder(chooser));
-    logoChooser again;
+    logoChooser again(heldHerd(db.openHerd()));
     EXPECT_TRUE(again.imgLogo->image().isNull()) << "the logo does not come back";
 }
 
@@ -234,7 +234,7 @@ TEST_F(LogoChooserTest, WithoutASettingsRowItShowsThePlaceholderAndDoesNothing)
     FakePrintDesigner designer;
     designer.picLogo = QImage(QSize(5, 5), QImage::Format_RGB32);
     publicVar.frmPrintIsOpen = true;
-    logoChooser chooser;
+    logoChooser chooser(heldHerd(db.openHerd()));
     EXPECT_TRUE(showsPlaceholder(chooser));
     QTest::mouseClick(chooser.cmdLogo, Qt::LeftButton);  // no file choice scripted: none may be asked
     drop(chooser.imgLogo, pictureFile(elsewhere, QStringLiteral("logo.jpg"), 600, 400));
@@ -250,7 +250,7 @@ TEST_F(LogoChooserTest, AClosedDesignerIsNeitherReachedNorOpened)
     FakePrintDesigner designer;
     designer.picLogo = QImage(QSize(5, 5), QImage::Format_RGB32);
     publicVar.frmPrintIsOpen = false;
-    logoChooser chooser;
+    logoChooser chooser(heldHerd(db.openHerd()));
     rightClickAndChoose(chooser.imgLogo, QStringLiteral("Delete Logo"));
     EXPECT_EQ(designer.picLogo.size(), QSize(5, 5));
     EXPECT_EQ(designer.refreshes, 0);

@@ -8,7 +8,8 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/datesettingsguard.h"
+#include "support/testdatabase.h"
 #include "support/treevalue.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/frmnamepicker.h"
@@ -45,11 +46,9 @@ class NamePickerTest : public ::testing::Test {
 protected:
     NamePickerTest() : locale_(QLocale(QLocale::English, QLocale::UnitedKingdom))
     {
-        auto user = std::make_shared<User>();
-        user->lifeYears = 15;
-        user->country = QStringLiteral("United Kingdom");
-        user->storePhotos = QStringLiteral("False");
-        publicVar.U = user;
+        user_->lifeYears = 15;
+        user_->country = QStringLiteral("United Kingdom");
+        user_->storePhotos = QStringLiteral("False");
         publicVar.A = std::make_shared<Animal>();
     }
     ~NamePickerTest() override
@@ -79,19 +78,23 @@ protected:
 
     PublicVarGuard guard_;
     ScriptedMessages messages_;
-    ProgramTestDatabase database_;
+    TestDatabase database_;
+    std::shared_ptr<User> user_ = std::make_shared<User>();
+    // The herd the pickers and choosers are handed: this file with these settings.
+    std::shared_ptr<Herd> herd_ = std::make_shared<Herd>(database_.shared(), user_, HerdFolders::under(database_.folder()));
+    DateSettingsGuard dates_{user_};
     LocaleGuard locale_;
 };
 
 // A record window holding one animal, with its birth date and parent choosers.
 struct RecordWindow {
-    explicit RecordWindow(const QString& animalId, const QString& birthDate)
+    RecordWindow(const std::shared_ptr<Herd>& herd, const QString& animalId, const QString& birthDate)
     {
         window.setObjectName(QStringLiteral("frmAddRecord"));
         window.setProperty("recordId", animalId);
         dob = new QLineEdit(birthDate, &window);
         dob->setObjectName(QStringLiteral("txtDOB"));
-        father = new nameChooser(&window);
+        father = new nameChooser(heldHerd(herd), &window);
         father->setObjectName(QStringLiteral("picFather"));
         father->findSex = QStringLiteral("male");
         father->setGeometry(0, 30, 340, 26);
@@ -115,7 +118,7 @@ TEST_F(NamePickerTest, FindOpensThePickerWithTheLikelyFathersOfTheRecord)
     add({.name = "Brother", .dob = "2016-01-01", .fatherId = sire});
     add({.name = "Daughter", .sex = "female", .dob = "2016-01-01"});
 
-    RecordWindow record(child, QStringLiteral("10/05/2020"));
+    RecordWindow record(herd_, child, QStringLiteral("10/05/2020"));
     QTest::mouseClick(record.father->btnChoose, Qt::LeftButton);
 
     frmNamePicker* picker = frmNamePicker::current();
@@ -132,7 +135,7 @@ TEST_F(NamePickerTest, FindOpensThePickerWithTheLikelyFathersOfTheRecord)
     // Another chooser of the same kind gets no date.
     QWidget weighing;
     weighing.setObjectName(QStringLiteral("frmAddWeight"));
-    auto* other = new nameChooser(&weighing);
+    auto* other = new nameChooser(heldHerd(herd_), &weighing);
     other->setObjectName(QStringLiteral("picName"));
     weighing.show();
     QTest::mouseClick(other->btnChoose, Qt::LeftButton);
@@ -145,7 +148,7 @@ TEST_F(NamePickerTest, SelectingWritesTheChooserAndCancelPutsBackWhatItHeld)
 {
     const QString first = add({.name = "First"});
     add({.name = "Second", .sex = "female"});
-    nameChooser chooser;
+    nameChooser chooser(heldHerd(herd_));
     chooser.setObjectName(QStringLiteral("picName"));
     chooser.show();
     chooser.txtId->setText(first);
@@ -175,7 +178,7 @@ TEST_F(NamePickerTest, SearchShowAllSortAndCount)
     add({.name = "Gone", .owner = "True", .deceased = "True"});
     add({.name = "Sold", .owner = "True", .sold = "True"});
     add({.name = "Zed", .sex = "female", .owner = "True"});
-    nameChooser chooser;
+    nameChooser chooser(heldHerd(herd_));
     chooser.listMine = true;
     chooser.show();
     QTest::mouseClick(chooser.btnChoose, Qt::LeftButton);
@@ -219,7 +222,7 @@ TEST_F(NamePickerTest, ParentLinkNeverOffersTheChildOrItsDescendantsAndWritesOnc
     const QString other = add({.name = "Other"});
     database_.exec(QStringLiteral("UPDATE tree SET motherId = ? WHERE id = ?"), {dam, sire});
 
-    frmNamePicker* picker = frmNamePicker::instance();
+    frmNamePicker* picker = frmNamePicker::instance(herd_);
     picker->linkchildwithParent = true;
     picker->strSex = QStringLiteral("male");
     picker->chooseParent(sire);
@@ -236,7 +239,7 @@ TEST_F(NamePickerTest, ParentLinkNeverOffersTheChildOrItsDescendantsAndWritesOnc
     EXPECT_EQ(parentOf(sire, "fatherId"), grandsire);
     EXPECT_EQ(frmNamePicker::current(), nullptr);
 
-    picker = frmNamePicker::instance();
+    picker = frmNamePicker::instance(herd_);
     picker->linkchildwithParent = true;
     picker->strSex = QStringLiteral("male");
     picker->chooseParent(sire);
@@ -249,7 +252,7 @@ TEST_F(NamePickerTest, ParentLinkNeverOffersTheChildOrItsDescendantsAndWritesOnc
     // A record window's father chooser for a stored animal leaves out the
     // animal and the generations below it: Mate is now the sire of Sire.
     EXPECT_EQ(frmNamePicker::current(), nullptr);
-    RecordWindow record(mate, QString());
+    RecordWindow record(herd_, mate, QString());
     QTest::mouseClick(record.father->btnChoose, Qt::LeftButton);
     ASSERT_NE(frmNamePicker::current(), nullptr);
     EXPECT_EQ(listed(*frmNamePicker::current()), QStringList({"Grandsire", "Other"}));
@@ -265,7 +268,7 @@ TEST_F(NamePickerTest, ALongListReadsOnlyThePagesItShows)
     for (int i = 0; i < 3 * PickerListModel::pageRows; ++i)
         add({.name = QStringLiteral("Pup %1").arg(i, 3, 10, QChar('0'))});
     ASSERT_TRUE(database_.connection().commit());
-    frmNamePicker* picker = frmNamePicker::instance();
+    frmNamePicker* picker = frmNamePicker::instance(herd_);
     picker->showAll();
     QCoreApplication::processEvents();
     const PickerListModel& model = *picker->model();
@@ -281,17 +284,17 @@ TEST_F(NamePickerTest, CellTextsComeFromTheRowAndAnEmptyAddedDateEmptiesOnlyItsC
 {
     PickerListModel::Row row;
     row.values = {"7", "Van`s", "O`Hara-chr47-", "Jr", "female", "", "Rex`", "C1", ""};
-    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Prefix), QStringLiteral("Van's"));
-    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Name), QStringLiteral("O'Hara/"));
-    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Sex), QStringLiteral("female"));
-    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Dob), QString());
-    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Breed), QStringLiteral("Rex`"));
-    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::DateAdded), QString());
+    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Prefix, user_.get()), QStringLiteral("Van's"));
+    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Name, user_.get()), QStringLiteral("O'Hara/"));
+    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Sex, user_.get()), QStringLiteral("female"));
+    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Dob, user_.get()), QString());
+    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Breed, user_.get()), QStringLiteral("Rex`"));
+    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::DateAdded, user_.get()), QString());
     row.values[pickerQuery::DateAdded] = QStringLiteral("2021-03-04");
-    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::DateAdded), QStringLiteral("04/03/2021"));
+    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::DateAdded, user_.get()), QStringLiteral("04/03/2021"));
     row.values[pickerQuery::Sex] = QStringLiteral("other");
-    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Sex), QString());
-    EXPECT_EQ(PickerListModel::cellText(row, 9), QString());
+    EXPECT_EQ(PickerListModel::cellText(row, pickerQuery::Sex, user_.get()), QString());
+    EXPECT_EQ(PickerListModel::cellText(row, 9, user_.get()), QString());
 }
 
 } // namespace
@@ -326,7 +329,7 @@ TEST(NamePickerPainting, RowColoursBySexAndSelection)
 
 TEST_F(NamePickerTest, StatusLinesStayReadableInLightAndDarkWindows)
 {
-    frmNamePicker* picker = frmNamePicker::instance();
+    frmNamePicker* picker = frmNamePicker::instance(herd_);
     QPalette light = picker->palette();
     light.setColor(QPalette::Window, QColor(240, 240, 240));
     light.setColor(QPalette::WindowText, QColor(0, 0, 0));
@@ -345,7 +348,7 @@ TEST_F(NamePickerTest, HeartFollowsTheNamesOfMyStockOnly)
 {
     add({.name = "Kept", .owner = "True"});
     add({.name = "Stray"});
-    frmNamePicker* picker = frmNamePicker::instance();
+    frmNamePicker* picker = frmNamePicker::instance(herd_);
     picker->showAll();
     QAbstractItemModelTester tester(picker->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
@@ -385,10 +388,10 @@ TEST_F(NamePickerTest, PreviewShowsElevenLinesOfDetails)
     };
     for (const Case& c : std::vector<Case>{{"Canada", "Color: Red"}, {"United Kingdom", "Colour: Red"}}) {
         SCOPED_TRACE(c.country.toStdString());
-        publicVar.U->country = c.country;
+        user_->country = c.country;
         Animal animal;
-        animal.setAnimal(*publicVar.db, *publicVar.U, pup, true, publicVar.dictPictures.get());
-        const QStringList lines = pickerPreview::detailsText(animal).split(QLatin1Char('\n'));
+        animal.setAnimal(database_.connection(), *user_, pup, true, publicVar.dictPictures.get());
+        const QStringList lines = pickerPreview::detailsText(animal, herd_.get()).split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 11);
         EXPECT_EQ(lines[0], QStringLiteral("Pup"));
         EXPECT_EQ(lines[1], QStringLiteral("Reg#: T1"));
@@ -401,7 +404,7 @@ TEST_F(NamePickerTest, PreviewShowsElevenLinesOfDetails)
     }
 
     // An empty animal still has every line.
-    EXPECT_EQ(pickerPreview::detailsText(Animal()).split(QLatin1Char('\n')).size(), 11);
+    EXPECT_EQ(pickerPreview::detailsText(Animal(), herd_.get()).split(QLatin1Char('\n')).size(), 11);
 }
 
 } // namespace
@@ -410,7 +413,7 @@ namespace {
 
 TEST_F(NamePickerTest, PreviewPictureComesFromTheDatabaseWhenPicturesAreStoredThere)
 {
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user_->storePhotos = QStringLiteral("True");
     const QString pictured = add({.name = "Pictured"});
     add({.name = "Plain"});
     QImage red(40, 30, QImage::Format_RGB32);
@@ -423,7 +426,7 @@ TEST_F(NamePickerTest, PreviewPictureComesFromTheDatabaseWhenPicturesAreStoredTh
     }
     database_.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {pictured, jpeg});
 
-    nameChooser chooser;
+    nameChooser chooser(heldHerd(herd_));
     chooser.show();
     QTest::mouseClick(chooser.btnChoose, Qt::LeftButton);
     frmNamePicker* picker = frmNamePicker::current();
@@ -454,7 +457,7 @@ TEST_F(NamePickerTest, MultiSelectWritesEveryChosenIdInListOrder)
     QWidget host;
     QLineEdit name(QStringLiteral("kept"), &host);
     QLineEdit id(&host);
-    frmNamePicker* picker = frmNamePicker::instance(&host);
+    frmNamePicker* picker = frmNamePicker::instance(herd_, &host);
     picker->multiSelect = true;
     picker->chooseName(&name, &id, false, QStringLiteral("female"), name.text(), QStringLiteral("frmAddBulkMating"),
                        std::nullopt);
@@ -471,7 +474,7 @@ TEST_F(NamePickerTest, DoubleClickLinksTheParentLikeOk)
 {
     const QString child = add({.name = "Child"});
     const QString dam = add({.name = "Dam", .sex = "female"});
-    frmNamePicker* picker = frmNamePicker::instance();
+    frmNamePicker* picker = frmNamePicker::instance(herd_);
     picker->linkchildwithParent = true;
     picker->strSex = QStringLiteral("female");
     picker->chooseParent(child);

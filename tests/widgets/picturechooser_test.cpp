@@ -12,7 +12,7 @@
 #include "widgets/controls/picturethumb.h"
 #include "widgets/thumbnailcache.h"
 
-#include "support/programpicturefolder.h"
+#include "support/herdpicturefolder.h"
 #include "support/scriptedinput.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"
@@ -98,20 +98,20 @@ void dropFile(QWidget* target, const QString& path)
     drop(target, &data);
 }
 
-class PicturePanelTest : public ProgramPictureFolderTest {
+class PicturePanelTest : public HerdPictureFolderTest {
 protected:
     void SetUp() override
     {
-        ProgramPictureFolderTest::SetUp();
-        publicVar.U->storePhotos = QStringLiteral("False");
+        HerdPictureFolderTest::SetUp();
+        user->storePhotos = QStringLiteral("False");
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
         daisy = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Daisy"));
     }
 
-    static std::shared_ptr<Animal> load(const QString& id)
+    std::shared_ptr<Animal> load(const QString& id)
     {
         auto animal = std::make_shared<Animal>();
-        animal->setAnimal(*publicVar.db, *publicVar.U, id, true, publicVar.dictPictures.get());
+        animal->setAnimal(db.connection(), *user, id, true, publicVar.dictPictures.get());
         return animal;
     }
     // A picture file in the Pictures folder, entered in the dictionary.
@@ -130,7 +130,7 @@ protected:
     }
     void storeFor(const QString& id, int slot, const QString& caption)
     {
-        ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, publicVar.settings(), id, picture(40, 30), slot, caption));
+        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), *user, id, picture(40, 30), slot, caption));
     }
     QString setting()
     {
@@ -157,7 +157,7 @@ TEST_F(PicturePanelTest, FileModeShowsTheFilesAndPlaceholdersAndSlotZeroInTheMai
     const QString pedigree = pictureFile(QStringLiteral("Oakfield_Bella(0)[Summer show].jpg"));
     pictureFile(QStringLiteral("_Oakfield_Bella(3).jpg"));
     pictureFile(QStringLiteral("Oakfield_Daisy(5).jpg"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     EXPECT_EQ(panel.currentThumbIndex, 0);
     EXPECT_FALSE(panel.storeDatabase);
@@ -178,22 +178,22 @@ TEST_F(PicturePanelTest, TheSettingChoosesTheStoreWhateverItsLetterCase)
         {"True", true}, {"true", true}, {"False", false}, {"", false}, {"yes", false}};
     for (const auto& [value, stored] : cases) {
         SCOPED_TRACE(value.toStdString());
-        publicVar.U->storePhotos = value;
-        pictureChooser panel;
+        user->storePhotos = value;
+        pictureChooser panel(heldHerd(herd));
         panel.showAnimal(load(bella));
         EXPECT_EQ(panel.currentThumbIndex, stored ? 10 : 0);
         EXPECT_EQ(panel.thumbDb(0)->isHidden(), !stored);
         EXPECT_EQ(panel.thumb(0)->isHidden(), stored);
         EXPECT_EQ(filledSlots(panel, stored), stored ? std::vector<int>{0} : std::vector<int>{2});
         EXPECT_EQ(panel.lblPicLabel()->text(), stored ? QStringLiteral("Best in show") : QString());
-        EXPECT_EQ(publicVar.U->storePhotos, stored ? QStringLiteral("True") : QStringLiteral("False"));
+        EXPECT_EQ(user->storePhotos, stored ? QStringLiteral("True") : QStringLiteral("False"));
     }
 }
 
 TEST_F(PicturePanelTest, WithoutAnAnimalOnlyPlaceholdersShow)
 {
     pictureFile(QStringLiteral("Oakfield_Bella(0).jpg"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(nullptr);
     EXPECT_TRUE(filledSlots(panel, false).empty());
     EXPECT_TRUE(panel.txtPicture()->text().isEmpty());
@@ -204,14 +204,14 @@ TEST_F(PicturePanelTest, ALeftClickOnAFilledThumbnailShowsThatSlot)
     pictureFile(QStringLiteral("Oakfield_Bella(0).jpg"));
     const QString third = pictureFile(QStringLiteral("Oakfield_Bella(3)[Yearling].jpg"), Qt::red);
     storeFor(bella, 4, QStringLiteral("Stored four"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     QTest::mouseClick(panel.thumb(3), Qt::LeftButton);
     EXPECT_EQ(panel.currentThumbIndex, 3);
     EXPECT_EQ(panel.txtPicture()->text(), third);
     EXPECT_EQ(panel.lblPicLabel()->text(), QStringLiteral("Yearling"));
 
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user->storePhotos = QStringLiteral("True");
     panel.loadPhotoThumbs();
     QTest::mouseClick(panel.thumbDb(4), Qt::LeftButton);
     EXPECT_EQ(panel.currentThumbIndex, 14);
@@ -223,7 +223,7 @@ TEST_F(PicturePanelTest, ALeftClickOnAFilledThumbnailShowsThatSlot)
 
 TEST_F(PicturePanelTest, ARightClickNeitherAddsNorChooses)
 {
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     QTest::mouseClick(panel.thumb(6), Qt::RightButton);
     EXPECT_EQ(panel.currentThumbIndex, 0);
@@ -233,7 +233,7 @@ TEST_F(PicturePanelTest, ClickingAnEmptyFileThumbnailWritesTheChosenPictureUnder
 {
     ScriptedFileChoice choice(outsideFile(QStringLiteral("big.png"), 1600, 1200));
     ScriptedInput input(QStringLiteral("Summer show"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     QTest::mouseClick(panel.thumb(3), Qt::LeftButton);
     EXPECT_EQ(choice.asked, 1);
@@ -247,10 +247,10 @@ TEST_F(PicturePanelTest, ClickingAnEmptyFileThumbnailWritesTheChosenPictureUnder
 
 TEST_F(PicturePanelTest, ClickingAnEmptyStoredThumbnailStoresTheScaledPicture)
 {
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user->storePhotos = QStringLiteral("True");
     ScriptedFileChoice choice(outsideFile(QStringLiteral("big.png"), 1200, 900));
     ScriptedInput input(QStringLiteral("Stored"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     QTest::mouseClick(panel.thumbDb(2), Qt::LeftButton);
     EXPECT_EQ(filledSlots(panel, true), std::vector<int>{2});
@@ -262,7 +262,7 @@ TEST_F(PicturePanelTest, ClickingAnEmptyStoredThumbnailStoresTheScaledPicture)
 
 TEST_F(PicturePanelTest, AddingWithoutARecordOnlyAsksForOne)
 {
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(std::make_shared<Animal>());
     QTest::mouseClick(panel.thumb(1), Qt::LeftButton);
     dropFile(panel.thumb(2), outsideFile(QStringLiteral("a.png"), 20, 20));
@@ -273,7 +273,7 @@ TEST_F(PicturePanelTest, ADroppedFileReplacesTheSlotsFormerFile)
 {
     const QString former = pictureFile(QStringLiteral("Oakfield_Bella(3)[Old].jpg"));
     ScriptedInput input(QStringLiteral("1/2 year"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     dropFile(panel.thumb(3), outsideFile(QStringLiteral("new.png"), 1600, 1200));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Oakfield_Bella(3)[1-2 year].jpg"))));
@@ -283,9 +283,9 @@ TEST_F(PicturePanelTest, ADroppedFileReplacesTheSlotsFormerFile)
 
 TEST_F(PicturePanelTest, DroppedPictureDataFillsAStoredSlot)
 {
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user->storePhotos = QStringLiteral("True");
     ScriptedInput input{QString()};
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     QMimeData data;
     data.setImageData(picture(30, 20));
@@ -297,7 +297,7 @@ TEST_F(PicturePanelTest, AFileThatIsNoPictureIsReportedAndAddsNothing)
 {
     const QString text = QDir(outside.path()).filePath(QStringLiteral("notes.jpg"));
     testfiles::writeFile(text, "not a picture");
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     dropFile(panel.thumb(1), text);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("This file is not a picture: ") + text});
@@ -307,7 +307,7 @@ TEST_F(PicturePanelTest, AFileThatIsNoPictureIsReportedAndAddsNothing)
 TEST_F(PicturePanelTest, AFileOfThePicturesFolderDroppedOnAThumbnailChangesNothing)
 {
     const QString daisys = pictureFile(QStringLiteral("Oakfield_Daisy(1).jpg"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     dropFile(panel.thumb(1), daisys);
     EXPECT_TRUE(filledSlots(panel, false).empty());
@@ -318,7 +318,7 @@ TEST_F(PicturePanelTest, AddCaptionRenamesTheFileOfTheRightClickedThumbnail)
 {
     pictureFile(QStringLiteral("Oakfield_Bella(3)[Summer show].jpg"));
     ScriptedInput input(QStringLiteral("Winter"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.show();
     panel.showAnimal(load(bella));
     chooseFromMenu(panel.thumb(3), QStringLiteral("Add caption"));
@@ -330,9 +330,9 @@ TEST_F(PicturePanelTest, AddCaptionRenamesTheFileOfTheRightClickedThumbnail)
 TEST_F(PicturePanelTest, AStoredCaptionIsKeptAsTyped)
 {
     storeFor(bella, 4, QStringLiteral("Old"));
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user->storePhotos = QStringLiteral("True");
     ScriptedInput input(QStringLiteral("Bella's best"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.show();
     panel.showAnimal(load(bella));
     chooseFromMenu(panel.thumbDb(4), QStringLiteral("Add caption"));
@@ -361,13 +361,13 @@ TEST_F(PicturePanelTest, CancelInTheCaptionQuestionKeepsTheCaptionAndAnEmptiedAn
         QDir(folder).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(folder));
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-        publicVar.U->storePhotos = c.stored ? QStringLiteral("True") : QStringLiteral("False");
+        user->storePhotos = c.stored ? QStringLiteral("True") : QStringLiteral("False");
         if (c.stored)
             storeFor(bella, 3, QStringLiteral("Summer show"));
         else
             pictureFile(summer.front());
         ScriptedInput input(c.answers);
-        pictureChooser panel;
+        pictureChooser panel(heldHerd(herd));
         panel.show();
         panel.showAnimal(load(bella));
         chooseFromMenu(c.stored ? panel.thumbDb(3) : panel.thumb(3), QStringLiteral("Add caption"));
@@ -397,23 +397,23 @@ TEST_F(PicturePanelTest, DeleteAsksAndActsOnTheRightClickedSlotOnly)
             if (c.stored) storeFor(bella, slot, {});
             else pictureFile(QStringLiteral("Oakfield_Bella(%1).jpg").arg(slot));
         }
-        publicVar.U->storePhotos = c.stored ? QStringLiteral("True") : QStringLiteral("False");
+        user->storePhotos = c.stored ? QStringLiteral("True") : QStringLiteral("False");
         ScriptedMessages answers;
         answers.answer(c.answer);
-        pictureChooser panel;
+        pictureChooser panel(heldHerd(herd));
         panel.show();
         panel.showAnimal(load(bella));
         chooseFromMenu(c.stored ? panel.thumbDb(5) : panel.thumb(5), QStringLiteral("Delete photo"));
         EXPECT_EQ(answers.texts(), QStringList{c.question});
         EXPECT_EQ(filledSlots(panel, c.stored), c.left);
-        panel.animal()->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
-        panel.animal()->refreshdbPictures(*publicVar.db);
+        panel.animal()->refreshPictures(db.connection(), publicVar.dictPictures.get());
+        panel.animal()->refreshdbPictures(db.connection());
         EXPECT_EQ(!panel.animal()->picturePath(5).isEmpty() || panel.animal()->storedPicture(5).has_value(),
                   c.answer == messages::Answer::No);
         // Clean the slate for the next case, once the compaction after a
         // deleted stored photo has let go of the file: until then the herd's
         // connection refuses writes.
-        EXPECT_TRUE(testwait::until([] { return !publicVar.db->writerElsewhere(); }, "the compaction's end"));
+        EXPECT_TRUE(testwait::until([this] { return !db.connection().writerElsewhere(); }, "the compaction's end"));
         for (const QString& file : QDir(folder).entryList(QDir::Files)) QFile::remove(path(file));
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         db.exec(QStringLiteral("DELETE FROM pictures"));
@@ -423,9 +423,9 @@ TEST_F(PicturePanelTest, DeleteAsksAndActsOnTheRightClickedSlotOnly)
 TEST_F(PicturePanelTest, AChangeReloadsEveryPanelOfThatAnimalAndNoOther)
 {
     ScriptedInput input{QString()};
-    pictureChooser mainPanel;
-    pictureChooser recordPanel;
-    pictureChooser otherPanel;
+    pictureChooser mainPanel(heldHerd(herd));
+    pictureChooser recordPanel(heldHerd(herd));
+    pictureChooser otherPanel(heldHerd(herd));
     mainPanel.showAnimal(load(bella));
     recordPanel.showAnimal(load(bella));
     otherPanel.showAnimal(load(daisy));
@@ -440,9 +440,9 @@ TEST_F(PicturePanelTest, ChangeLocationTogglesFromTheSetting)
     storeFor(bella, 1, {});
     for (const QString& start : {QStringLiteral("True"), QStringLiteral("False")}) {
         SCOPED_TRACE(start.toStdString());
-        ASSERT_TRUE(displayGraphics::updateStorePicSetting(*publicVar.db, *publicVar.U, start));
+        ASSERT_TRUE(displayGraphics::updateStorePicSetting(db.connection(), *user, start));
         const bool startStored = start == QStringLiteral("True");
-        pictureChooser panel;
+        pictureChooser panel(heldHerd(herd));
         panel.showAnimal(load(bella));
         QTest::mouseClick(panel.btnPicLocation(), Qt::LeftButton);
         EXPECT_EQ(setting(), startStored ? QStringLiteral("False") : QStringLiteral("True"));
@@ -460,10 +460,10 @@ TEST_F(PicturePanelTest, TheMainPictureOpensItsFileOnlyForPictureFiles)
     const QString pedigree = pictureFile(QStringLiteral("Oakfield_Bella(0).jpg"));
     storeFor(bella, 0, {});
     UrlCatcher urls;
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     QTest::mouseClick(panel.picture_main(), Qt::LeftButton);
-    publicVar.U->storePhotos = QStringLiteral("True");
+    user->storePhotos = QStringLiteral("True");
     panel.loadPhotoThumbs();
     QTest::mouseClick(panel.picture_main(), Qt::LeftButton);
     EXPECT_EQ(urls.urls, QList<QUrl>{QUrl::fromLocalFile(pedigree)});
@@ -472,7 +472,7 @@ TEST_F(PicturePanelTest, TheMainPictureOpensItsFileOnlyForPictureFiles)
 TEST_F(PicturePanelTest, HoverHelpFollowsWhetherTheSlotIsFilled)
 {
     pictureFile(QStringLiteral("Oakfield_Bella(0).jpg"));
-    pictureChooser panel;
+    pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(panel.thumb(0), &enter);
@@ -494,7 +494,7 @@ TEST(PicturePanelLayout, TheCaptionCanvasStandsCentredUnderTheMainPicture)
 
 TEST(PicturePanelLayout, ThumbnailsStayInPlaceAndTheMainPictureGrowsWithThePanel)
 {
-    pictureChooser panel;
+    pictureChooser panel{HerdSource{}};  // no file open
     panel.show();
     const QRect designed = panel.picture_main()->geometry();
     EXPECT_EQ(designed, QRect(16, 137, 441, 334));

@@ -13,7 +13,7 @@ namespace {
 
 TEST(RecordContainers, NameChooserSignalsEachChangeOnceAndClears)
 {
-    nameChooser chooser;
+    nameChooser chooser{HerdSource{}};  // no file open
     EXPECT_TRUE(chooser.findSex.isEmpty());
     EXPECT_FALSE(chooser.listMine);
     EXPECT_FALSE(chooser.multiselect);

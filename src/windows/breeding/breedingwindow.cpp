@@ -199,7 +199,7 @@ void BreedingWindow::connectHandlers()
     connect(specControl<QPushButton>(spec_.makeRecords), &QPushButton::clicked, this, &BreedingWindow::makeRecords);
     // The breeds recorded so far, read again each time the list opens.
     connect(cboBreed, &ComboBox::mouseDown, this,
-            [this] { lists::GetList(records::Table::Animals, QStringLiteral("Breed"), cboBreed); });
+            [this] { lists::GetList(herd().get(), records::Table::Animals, QStringLiteral("Breed"), cboBreed); });
     for (const DatePicker& picker : spec_.datePickers) {
         QLineEdit* date = fieldOf(picker.field);
         connect(registry().get<PictureButton>(latin(picker.button)), &PictureButton::mouseUp, this,

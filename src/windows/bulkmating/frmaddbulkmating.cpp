@@ -134,7 +134,7 @@ void frmAddBulkMating::addToList()
 {
     // An earlier pick must not come back when nothing new is picked.
     txtId->clear();
-    frmNamePicker* picker = frmNamePicker::instance(this);
+    frmNamePicker* picker = frmNamePicker::instance(herd(), this);
     picker->multiSelect = true;
     picker->chooseName(txtName, txtId, false, QStringLiteral("female"), txtName->text(), QLatin1String(windowName),
                        std::nullopt);
@@ -235,7 +235,7 @@ void frmAddBulkMating::saveClicked()
 
 void frmAddBulkMating::cboBreed_MouseDown()
 {
-    lists::GetList(records::Table::Animals, QStringLiteral("Breed"), cboBreed, false);
+    lists::GetList(herd().get(), records::Table::Animals, QStringLiteral("Breed"), cboBreed, false);
 }
 
 void frmAddBulkMating::cboGroup_MouseDown()

@@ -179,7 +179,7 @@ contactRecord::ContactForm frmAddContact::form() const
 
 void frmAddContact::refillCategories()
 {
-    lists::GetList(records::Table::Contacts, QStringLiteral("category"), cboCategory);
+    lists::GetList(herd().get(), records::Table::Contacts, QStringLiteral("category"), cboCategory);
 }
 
 void frmAddContact::clearForm()

@@ -175,7 +175,7 @@ void frmContacts::pickFor(contactChooser* chooser)
     cmdCancel->setVisible(true);
     if (chooser) {
         const QString category = chooser->slotCategory();
-        if (contactChooser::checkForCategory(category)) {
+        if (contactChooser::checkForCategory(herd().get(), category)) {
             const QSignalBlocker quiet(cboContactCategory);
             cboContactCategory->setEditText(category);
         }
@@ -230,7 +230,7 @@ void frmContacts::EditContact()
 void frmContacts::refillCategories()
 {
     const QSignalBlocker quiet(cboContactCategory);
-    lists::GetList(records::Table::Contacts, QStringLiteral("category"), cboContactCategory);
+    lists::GetList(herd().get(), records::Table::Contacts, QStringLiteral("category"), cboContactCategory);
     const QString text = cboContactCategory->currentText();
     cboContactCategory->addItem(language::gl(allContacts));
     cboContactCategory->setEditText(text);

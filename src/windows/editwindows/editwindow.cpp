@@ -100,7 +100,7 @@ void EditWindow::buildFromLayout()
     content->setObjectName(QStringLiteral("content"));
     column->addWidget(content);
 
-    builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_ = std::make_unique<layout::Builder>(this, content, [this] { return herd_; });
     if (table_.compact) builder_->fitToScreen(size, table_.compact());
     else content->setFixedSize(size);
     for (const CustomClass& custom : table_.customClasses) builder_->addCustomClass(text(custom.name), custom.make);

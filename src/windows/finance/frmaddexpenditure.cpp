@@ -94,7 +94,7 @@ void frmAddExpenditure::prepareOpen()
 void frmAddExpenditure::fillCategories()
 {
     const ProgramWrite refilling(*this);
-    lists::GetList(records::Table::Expenditure, QStringLiteral("Category"), cboCategory);
+    lists::GetList(herd().get(), records::Table::Expenditure, QStringLiteral("Category"), cboCategory);
     const QString shown = cboCategory->currentText();
     cboCategory->addItem(gl("General Expenses"));
     cboCategory->setEditText(shown);

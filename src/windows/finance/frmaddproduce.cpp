@@ -98,7 +98,7 @@ void frmAddProduce::prepareOpen()
     txtDate->setToolTip(gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
                         + gl("for example - ") + today);
     lblInfo->setText(gl("Enter Produce details"));
-    lists::fillSingleChoiceCombo(records::Table::Products, QStringLiteral("productName"), cboProduce);
+    lists::fillSingleChoiceCombo(herd().get(), records::Table::Products, QStringLiteral("productName"), cboProduce);
     lblProductMeasure->setText(herd() ? dataConnect::getProductMeasure(herd()->connection(), cboProduce->currentText())
                                             : QString());
     const char* title = mode() == Mode::Edit ? "Edit Produce" : "New Produce Entry";
@@ -127,7 +127,7 @@ void frmAddProduce::showForEdit(const std::optional<produceEntries::TypedEntry>&
 void frmAddProduce::fillProducts()
 {
     const ProgramWrite refilling(*this);
-    lists::GetList(records::Table::Products, QStringLiteral("productName"), cboProduce);
+    lists::GetList(herd().get(), records::Table::Products, QStringLiteral("productName"), cboProduce);
 }
 
 // Products are chosen or made with New: a typed key empties the box after

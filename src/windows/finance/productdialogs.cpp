@@ -117,7 +117,8 @@ void frmAddProduct::cmdSave_Action()
 
 // ---- frmDeleteProduct ----
 
-frmDeleteProduct::frmDeleteProduct(QWidget* parent) : ToolWindow(deleteProductSpec, parent)
+frmDeleteProduct::frmDeleteProduct(std::shared_ptr<Herd> herd, QWidget* parent)
+    : ToolWindow(deleteProductSpec, std::move(herd), parent)
 {
     finishFrame();
     const layout::ControlRegistry& controls = registry();
@@ -130,7 +131,9 @@ frmDeleteProduct::frmDeleteProduct(QWidget* parent) : ToolWindow(deleteProductSp
 
 frmDeleteProduct* frmDeleteProduct::reach(frmAddProduce* produce)
 {
-    frmDeleteProduct* dialog = sharedWindow([produce] { return new frmDeleteProduct(ownerOf(produce)); });
+    frmDeleteProduct* dialog = sharedWindow([produce] {
+        return new frmDeleteProduct(produce ? produce->herd() : nullptr, ownerOf(produce));
+    });
     dialog->served_.serve(*dialog, produce);
     return dialog;
 }
@@ -142,7 +145,7 @@ frmDeleteProduct* frmDeleteProduct::openOne()
 
 void frmDeleteProduct::fillProducts()
 {
-    lists::GetList(records::Table::Products, QStringLiteral("productName"), cboProduce);
+    lists::GetList(herd().get(), records::Table::Products, QStringLiteral("productName"), cboProduce);
 }
 
 void frmDeleteProduct::cmdDelete_Action()

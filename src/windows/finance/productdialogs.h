@@ -67,7 +67,8 @@ public:
     void cmdDelete_Action();
 
 private:
-    explicit frmDeleteProduct(QWidget* parent);
+    // Works on `herd`, the produce window's.
+    frmDeleteProduct(std::shared_ptr<Herd> herd, QWidget* parent);
     frmAddProduce* produce() const { return served_.window(); }
 
     ServedProduce served_;

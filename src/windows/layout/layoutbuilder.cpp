@@ -65,6 +65,17 @@ QRect designRectOf(const ControlSpec& spec)
                                  .toStdString());
 }
 
+// The shared containers that read the herd: made with the window's source of it.
+QWidget* makeChooser(const QString& className, QWidget* parent, const HerdSource& herd)
+{
+    if (className == QLatin1String("pictureChooser")) return new pictureChooser(herd, parent);
+    if (className == QLatin1String("nameChooser")) return new nameChooser(herd, parent);
+    if (className == QLatin1String("contactChooser")) return new contactChooser(herd, parent);
+    if (className == QLatin1String("AnimalSelectionList")) return new AnimalSelectionList(herd, parent);
+    if (className == QLatin1String("logoChooser")) return new logoChooser(herd, parent);
+    return nullptr;
+}
+
 QWidget* makeShared(const QString& className, QWidget* parent)
 {
     using Factory = std::function<QWidget*(QWidget*)>;
@@ -74,11 +85,6 @@ QWidget* makeShared(const QString& className, QWidget* parent)
         {QStringLiteral("familyTreeview"), [](QWidget* p) -> QWidget* { return new familyTreeview(p); }},
         {QStringLiteral("DescendantsTreeview"), [](QWidget* p) -> QWidget* { return new DescendantsTreeview(p); }},
         {QStringLiteral("DescendantsTable"), [](QWidget* p) -> QWidget* { return new DescendantsTable(p); }},
-        {QStringLiteral("pictureChooser"), [](QWidget* p) -> QWidget* { return new pictureChooser(p); }},
-        {QStringLiteral("nameChooser"), [](QWidget* p) -> QWidget* { return new nameChooser(p); }},
-        {QStringLiteral("contactChooser"), [](QWidget* p) -> QWidget* { return new contactChooser(p); }},
-        {QStringLiteral("logoChooser"), [](QWidget* p) -> QWidget* { return new logoChooser(p); }},
-        {QStringLiteral("AnimalSelectionList"), [](QWidget* p) -> QWidget* { return new AnimalSelectionList(p); }},
     };
     const auto found = factories.constFind(className);
     return found == factories.constEnd() ? nullptr : (*found)(parent);
@@ -337,7 +343,10 @@ const ControlSpec* ControlRegistry::spec(const QString& name) const
     return found == specs_.constEnd() ? nullptr : &*found;
 }
 
-Builder::Builder(QWidget* window, QWidget* content) : window_(window), content_(content) {}
+Builder::Builder(QWidget* window, QWidget* content, HerdSource herd)
+    : window_(window), herd_(std::move(herd)), content_(content)
+{
+}
 
 void Builder::addCustomClass(const QString& className, Factory factory)
 {
@@ -468,7 +477,8 @@ QObject* Builder::make(const ControlSpec& spec)
     case Kind::Splitter: control = new uxSplitter(parent); break;
     case Kind::Custom: {
         const auto own = customClasses_.constFind(className);
-        control = own != customClasses_.constEnd() ? (*own)(parent) : makeShared(className, parent);
+        if (own != customClasses_.constEnd()) control = (*own)(parent);
+        else if (!(control = makeChooser(className, parent, herd_))) control = makeShared(className, parent);
         if (!control) fail(spec, QStringLiteral("no control class %1").arg(className));
         break;
     }

@@ -3,6 +3,7 @@
 // creation order, under its parent, at its design place, with its texts,
 // fonts, pictures and anchors.
 
+#include "widgets/herdsource.h"
 #include "windows/layout/controlspec.h"
 
 #include <QHash>
@@ -87,8 +88,9 @@ int contentRoom(const QWidget* window);
 class Builder {
 public:
     // `content` is the area the window coordinates refer to; a toolbar goes
-    // onto `window`, which must then be a QMainWindow.
-    Builder(QWidget* window, QWidget* content);
+    // onto `window`, which must then be a QMainWindow. The choosers it makes
+    // read the herd `herd` gives (none without one).
+    Builder(QWidget* window, QWidget* content, HerdSource herd = {});
 
     // Makes the container controls of class `className` (Kind::Custom) of a
     // window's own; the program's shared containers are known already.
@@ -142,6 +144,7 @@ private:
     };
 
     QWidget* window_;
+    HerdSource herd_;
     std::optional<CompactArrangement> compact_;
     QHash<QString, Factory> customClasses_;
     QWidget* content_;

@@ -88,7 +88,7 @@ void AnimalSection::chartChooseParent(const ccPedigree& chart, const QString& ki
     const std::shared_ptr<Herd> herd = links_.host.openHerd();
     if (!herd) return;
     publicVar.editmode = false;
-    frmNamePicker* picker = frmNamePicker::instance(familyTree_Five);
+    frmNamePicker* picker = frmNamePicker::instance(herd, familyTree_Five);
     picker->child_id = id;
     picker->linkchildwithParent = true;
     picker->strSex = isFather(kind) ? QStringLiteral("male") : QStringLiteral("female");

@@ -257,10 +257,10 @@ void FinanceSection::LoadFinanceProduce()
             const QSignalBlocker quietOptions(cboProduceOptions);
             produceChart->setMode(QStringLiteral("produce"));
             produceChart->setSubjectAnimalId(currentAnimalId());
-            lists::fillSingleChoiceCombo(records::Table::Products, QStringLiteral("productName"), cboProduce);
+            lists::fillSingleChoiceCombo(host_.openHerd().get(), records::Table::Products, QStringLiteral("productName"), cboProduce);
             // Without a defined product, the one typed in the first entry.
             if (cboProduce->currentText().isEmpty())
-                lists::fillSingleChoiceCombo(records::Table::Produce, QStringLiteral("product"), cboProduce);
+                lists::fillSingleChoiceCombo(host_.openHerd().get(), records::Table::Produce, QStringLiteral("product"), cboProduce);
             produceChart->setProduct(cboProduce->currentText());
             optionCombos_.cboLoadOptions(cboProduceOptions);
             cboProduceOptions->setCurrentIndex(currentAnimalNamed() ? 2 : 0);

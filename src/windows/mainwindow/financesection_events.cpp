@@ -118,13 +118,13 @@ void FinanceSection::connectComboEvents()
     // A product typed in an entry is offered beside the defined ones.
     connect(cboProduce, &ComboBox::mouseDown, this, [this](int, int) {
         const QSignalBlocker quiet(cboProduce);
-        lists::GetListOfBoth(records::Table::Products, QStringLiteral("productName"), records::Table::Produce,
+        lists::GetListOfBoth(host_.openHerd().get(), records::Table::Products, QStringLiteral("productName"), records::Table::Produce,
                              QStringLiteral("product"), cboProduce);
     });
     connect(cboCategory, &ComboBox::mouseDown, this, [this](int, int) {
         const QSignalBlocker quiet(cboCategory);
         const QString chosen = cboCategory->currentText();
-        lists::GetList(records::Table::Expenditure, QStringLiteral("category"), cboCategory);
+        lists::GetList(host_.openHerd().get(), records::Table::Expenditure, QStringLiteral("category"), cboCategory);
         cboCategory->addItem(QString());
         cboCategory->setCurrentText(chosen);
     });

@@ -106,7 +106,7 @@ void frmTree::_Layout()
 
 void frmTree::CreateControls()
 {
-    builder_ = std::make_unique<layout::Builder>(this, content_);
+    builder_ = std::make_unique<layout::Builder>(this, content_, [this] { return openHerd(); });
     builder_->addCustomClass(QStringLiteral("aboutInfo"), [](QWidget* parent) -> QWidget* { return new aboutInfo(parent); });
     builder_->addCustomClass(QStringLiteral("weightChart"),
                              [](QWidget* parent) -> QWidget* { return new weightChart(parent); });

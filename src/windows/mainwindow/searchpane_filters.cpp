@@ -81,19 +81,19 @@ private:
 };
 
 // Refills a field list, keeping what the box shows.
-void refillFieldList(QComboBox* box)
+void refillFieldList(const Herd* herd, QComboBox* box)
 {
     const KeptChoice kept(box);
-    lists::FillMainSearch(box);
+    lists::FillMainSearch(herd ? &herd->user() : nullptr, box);
 }
 
 // Refills a value list for a field. The status rows always go to the first
 // value box, so that box keeps its text too.
-void refillValueList(QComboBox* box, const QString& field, bool myStockOnly, QComboBox* firstValue)
+void refillValueList(const Herd* herd, QComboBox* box, const QString& field, bool myStockOnly, QComboBox* firstValue)
 {
     const KeptChoice keptBox(box);
     const KeptChoice keptFirst(firstValue);
-    lists::fillComboBreedList(box, field, myStockOnly, firstValue);
+    lists::fillComboBreedList(herd, box, field, myStockOnly, firstValue);
 }
 
 // The value of the second condition: the typed text while the box has no rows
@@ -167,10 +167,10 @@ bool isAnyOf(const QString& value, std::initializer_list<QString> choices)
 
 void SearchPane::fillSearchCombos()
 {
-    refillFieldList(cboSearch);
-    refillFieldList(cboSearch2);
-    refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);
-    refillValueList(cboBreed2, cboSearch2->currentText(), false, cboBreed);
+    refillFieldList(openHerd().get(), cboSearch);
+    refillFieldList(openHerd().get(), cboSearch2);
+    refillValueList(openHerd().get(), cboBreed, cboSearch->currentText(), false, cboBreed);
+    refillValueList(openHerd().get(), cboBreed2, cboSearch2->currentText(), false, cboBreed);
 
     fmeSearch->move(1, fmeSearch->y());
     // The pane belongs to the database view: never painted over the open page.
@@ -192,8 +192,8 @@ void SearchPane::showSpeciesWord(const QString& previousWord)
         const QSignalBlocker quiet(value);
         if (!previousWord.isEmpty() && same(value->currentText(), previousChoice)) setComboText(value, myStockChoice());
     }
-    refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);
-    refillValueList(cboBreed2, cboSearch2->currentText(), same(cboBreed->currentText(), myStockChoice()), cboBreed);
+    refillValueList(openHerd().get(), cboBreed, cboSearch->currentText(), false, cboBreed);
+    refillValueList(openHerd().get(), cboBreed2, cboSearch2->currentText(), same(cboBreed->currentText(), myStockChoice()), cboBreed);
 }
 
 void SearchPane::GetBreedChoices(ComboBox* field, ComboBox* value)
@@ -230,7 +230,7 @@ void SearchPane::cboSearch2_Change()
 
 bool SearchPane::cboBreed_MouseDown(int, int)
 {
-    refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);
+    refillValueList(openHerd().get(), cboBreed, cboSearch->currentText(), false, cboBreed);
     return false;
 }
 
@@ -244,7 +244,7 @@ bool SearchPane::cboBreed2_MouseDown(int, int)
         host_.showHelpTip(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
                           + gl("To filter by month or date select Contains and use the format yyyy-mm or yyyy-mm-dd"));
     }
-    refillValueList(cboBreed2, cboSearch2->currentText(), myStockOnly, cboBreed);
+    refillValueList(openHerd().get(), cboBreed2, cboSearch2->currentText(), myStockOnly, cboBreed);
     return false;
 }
 

@@ -204,7 +204,7 @@ void chkHighlight_Action(frmPrint& designer, QCheckBox* box)
 void cmdPicture_Action(frmPrint& designer)
 {
     // A failure has been told to the user; the preview shows what is stored either way.
-    (void)certificatePictureChoice::changeMainPicture(publicVar.A);
+    (void)certificatePictureChoice::changeMainPicture(designer.herd().get(), publicVar.A);
     // The animal as stored now, its new picture found by the reload.
     if (const std::shared_ptr<Animal> animal = publicVar.A)
         if (designer.herd())
@@ -228,7 +228,7 @@ void ChangeBackgroundPicture(frmPrint& designer, bool remove)
         if (ccPedigree* surface = designer.repositionTree()) surface->FillBackground(QImage());
         return;
     }
-    const std::optional<certificatePictures::Background> chosen = certificatePictureChoice::chooseCustomBackground();
+    const std::optional<certificatePictures::Background> chosen = certificatePictureChoice::chooseCustomBackground(designer.herd().get());
     if (!chosen) return;
     if (designer.herdSettings() && certificatePictures::picturesInDatabase(*designer.herdSettings()))
         designer.picBackground = chosen->picture;

@@ -22,9 +22,9 @@ void refillKeepingText(QComboBox* box, Refill refill)
     box->setCurrentText(text);
 }
 
-void refillFromStoredValues(QComboBox* box, const QString& column)
+void refillFromStoredValues(const Herd* herd, QComboBox* box, const QString& column)
 {
-    refillKeepingText(box, [&] { lists::GetList(records::Table::Animals, column, box); });
+    refillKeepingText(box, [&] { lists::GetList(herd, records::Table::Animals, column, box); });
 }
 
 bool listFilesChosen(const Herd* herd)
@@ -84,17 +84,17 @@ void ChoiceCombos::showCountryColourWord()
 
 void ChoiceCombos::cboDeceasedReason_MouseDown()
 {
-    refillFromStoredValues(cboDeceasedReason, QStringLiteral("deceasedReason"));
+    refillFromStoredValues(window_.herd().get(), cboDeceasedReason, QStringLiteral("deceasedReason"));
 }
 
 void ChoiceCombos::cboPrefix_MouseDown()
 {
-    refillFromStoredValues(cboPrefix, QStringLiteral("Prefix"));
+    refillFromStoredValues(window_.herd().get(), cboPrefix, QStringLiteral("Prefix"));
 }
 
 void ChoiceCombos::cboSuffix_MouseDown()
 {
-    refillFromStoredValues(cboSuffix, QStringLiteral("Suffix"));
+    refillFromStoredValues(window_.herd().get(), cboSuffix, QStringLiteral("Suffix"));
 }
 
 void ChoiceCombos::cboColour_MouseDown()
@@ -116,14 +116,14 @@ void ChoiceCombos::refillFromListFile(ComboBox* box, ListFile& list)
 {
     const QString column = QString::fromLatin1(list.column);
     if (!listFilesChosen(window_.herd().get())) {
-        refillFromStoredValues(box, column);
+        refillFromStoredValues(window_.herd().get(), box, column);
         return;
     }
     bool filled = false;
     refillKeepingText(box, [&] { filled = lists::fillFromFile(box, list.fileName(window_.herd()->user().animalType)); });
     if (filled) return;
     reportMissing(list);
-    refillFromStoredValues(box, column);
+    refillFromStoredValues(window_.herd().get(), box, column);
 }
 
 // Once per window: the box falls back to the stored values every time, and

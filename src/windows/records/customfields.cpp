@@ -83,7 +83,7 @@ void CustomFields::showCustomFieldInfo(bool show, int n)
 
 void CustomFields::cboCustomField_MouseDown(int n)
 {
-    lists::GetList(records::Table::Animals, QStringLiteral("Customfield%1").arg(n), valueBox(n));
+    lists::GetList(window_.herd().get(), records::Table::Animals, QStringLiteral("Customfield%1").arg(n), valueBox(n));
 }
 
 // A genotype is typed out in full: completing it from another animal's

@@ -73,7 +73,7 @@ void frmAddRecord::buildControls()
     // The window takes the size of its menu bar and content and keeps it;
     // on a low screen the content takes its compact arrangement.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_ = std::make_unique<layout::Builder>(this, content, [this] { return herd_; });
     builder_->fitToScreen(QSize(records::layout::designWidth, records::layout::designHeight),
                           records::layout::compactArrangement());
     builder_->build(records::layout::allControls(), records::layout::allLists());

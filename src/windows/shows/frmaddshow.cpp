@@ -85,9 +85,9 @@ void frmAddShow::connectHandlers()
     // The stored shows and classes are offered when a list opens; the text
     // typed stays.
     connect(cboShow, &ComboBox::mouseDown, this,
-            [this] { lists::GetList(records::Table::Shows, QStringLiteral("show"), cboShow); });
+            [this] { lists::GetList(herd().get(), records::Table::Shows, QStringLiteral("show"), cboShow); });
     connect(cboClass, &ComboBox::mouseDown, this,
-            [this] { lists::GetList(records::Table::Shows, QStringLiteral("class"), cboClass); });
+            [this] { lists::GetList(herd().get(), records::Table::Shows, QStringLiteral("class"), cboClass); });
     offerEditItems(txtAwards);
 }
 

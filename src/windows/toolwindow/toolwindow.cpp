@@ -60,7 +60,7 @@ QWidget* makeContent(QWidget& window, const Spec& spec, QVBoxLayout* column)
 
 } // namespace
 
-Frame::Frame(QWidget& window, const Spec& spec) : window_(window), spec_(spec)
+Frame::Frame(QWidget& window, const Spec& spec, HerdSource herd) : window_(window), spec_(spec)
 {
     window.setObjectName(text(spec.name));
     if (spec.deleteOnClose) window.setAttribute(Qt::WA_DeleteOnClose);
@@ -69,7 +69,7 @@ Frame::Frame(QWidget& window, const Spec& spec) : window_(window), spec_(spec)
     if (spec.menuBar) menu_ = MenuAddEdit::attachTo(&window);
     window.setWindowTitle(text(spec.title));
     content_ = makeContent(window, spec, column);
-    builder_ = std::make_unique<layout::Builder>(&window, content_);
+    builder_ = std::make_unique<layout::Builder>(&window, content_, std::move(herd));
     for (const CustomClass& custom : spec.customClasses) builder_->addCustomClass(text(custom.name), custom.make);
     static const std::vector<layout::ListSpec> noLists;
     builder_->build(spec.layout(), spec.lists ? spec.lists() : noLists);

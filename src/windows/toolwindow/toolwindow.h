@@ -15,6 +15,7 @@
 // window that opens it (null when no file is open) and reads the file only
 // through that herd. See src/windows/README.md.
 
+#include "widgets/herdsource.h"
 #include "windows/layout/controlspec.h"
 #include "windows/toolwindow/toolwindownames.h"
 
@@ -106,8 +107,9 @@ struct Spec {
 // The part of the base that does not depend on the window's class.
 class Frame {
 public:
-    // The frame and controls of `window` as `spec` says.
-    Frame(QWidget& window, const Spec& spec);
+    // The frame and controls of `window` as `spec` says; its choosers read
+    // the herd `herd` gives.
+    Frame(QWidget& window, const Spec& spec, HerdSource herd = {});
     ~Frame();
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
@@ -164,7 +166,7 @@ public:
 
 protected:
     ToolWindow(const Spec& spec, std::shared_ptr<Herd> herd, QWidget* parent)
-        : QtWindow(parent), frame_(*this, spec), herd_(std::move(herd))
+        : QtWindow(parent), frame_(*this, spec, heldHerd(herd)), herd_(std::move(herd))
     {
     }
     // TRANSITION: the product, e-mail and archive windows, until they are

@@ -158,17 +158,17 @@ void frmAddVaccination::cboCage_MouseDown()
 {
     emptyText(cboGroup);
     const QSignalBlocker quiet(cboCage);
-    lists::GetList(records::Table::Animals, QStringLiteral("cage"), cboCage, optCStock->isChecked());
+    lists::GetList(herd().get(), records::Table::Animals, QStringLiteral("cage"), cboCage, optCStock->isChecked());
 }
 
 void frmAddVaccination::cboVaccination_MouseDown()
 {
-    lists::GetList(records::Table::Treatments, QStringLiteral("vaccination"), cboVaccination);
+    lists::GetList(herd().get(), records::Table::Treatments, QStringLiteral("vaccination"), cboVaccination);
 }
 
 void frmAddVaccination::cboCategory_MouseDown()
 {
-    lists::GetList(records::Table::Treatments, QStringLiteral("category"), cboCategory);
+    lists::GetList(herd().get(), records::Table::Treatments, QStringLiteral("category"), cboCategory);
 }
 
 void frmAddVaccination::btnDatePicker_MouseUp()

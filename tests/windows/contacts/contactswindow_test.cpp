@@ -106,7 +106,7 @@ protected:
         ContactsWindow::SetUp();
         hostWindow = std::make_unique<QWidget>();
         hostWindow->setObjectName(QStringLiteral("frmAddSold"));
-        chooser = new contactChooser(hostWindow.get());
+        chooser = new contactChooser([this] { return window->openHerd(); }, hostWindow.get());
         chooser->setObjectName(QStringLiteral("picBuyer"));
     }
     frmContacts* find()

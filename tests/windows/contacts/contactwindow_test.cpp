@@ -31,11 +31,11 @@ protected:
         std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
         contactChooser* chooser = nullptr;
     };
-    static Host host(const char* window, const char* slot)
+    Host host(const char* window, const char* slot)
     {
         Host made;
         made.window->setObjectName(QLatin1String(window));
-        made.chooser = new contactChooser(made.window.get());
+        made.chooser = new contactChooser([this] { return this->window->openHerd(); }, made.window.get());
         made.chooser->setObjectName(QLatin1String(slot));
         return made;
     }
