@@ -158,7 +158,7 @@ void BM_LogoStoreAndShow(benchmark::State& state)
         return;
     }
     const QImage logo = benchLogo(2000, 1000);
-    logoChooser chooser;
+    logoChooser chooser(heldHerd(herd.herd()));
     for (auto _ : state) {
         if (!logoStore::store(herd.herd()->connection(), herd.herd()->user(), logo)) state.SkipWithError("the logo was not stored");
         chooser.getLogoPic();

@@ -73,7 +73,7 @@ void BM_TreatmentListAllRecords(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    AnimalSelectionList list;
+    AnimalSelectionList list(heldHerd(herd.herd()));
     QLabel caption;
     for (auto _ : state) list.refill(false, &caption);
     if (list.rowCount() != benchherd::herdSize()) state.SkipWithError("not every animal is listed");
