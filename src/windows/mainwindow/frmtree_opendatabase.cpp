@@ -314,12 +314,11 @@ void frmTree::writeConfigToFile()
     });
 }
 
-void frmTree::checkBackup()
+void frmTree::checkBackup(const User& settings)
 {
     guarded::run("frmTree.checkBackup", [&] {
-        const std::shared_ptr<User> settings = publicVar.U;
-        if (!settings || settings->autoBackup.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0) return;
-        const QString path = settings->backupPath;
+        if (settings.autoBackup.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0) return;
+        const QString path = settings.backupPath;
         if (path.contains(QLatin1String("\\\\"))) {
             hide();
             messages::msgBox(gl("Invalid backup path - not a local drive"));
@@ -449,7 +448,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         }
 
         // From here the database that was open is closed for good.
-        dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+        mainwindow::closeHeldHerd(openHerd());
         letGoOfHerd();
         // Nothing is open now: the open page shows until the new file is connected.
         DisplayOpenPageInfo(true);
@@ -507,7 +506,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
                                  QStringLiteral("Cannot connect to database ") + opened
                                      + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
             // A step that failed after the file opened may have left it open.
-            if (publicVar.db) publicVar.db->close();
+            if (herd_) herd_->connection().close();
             // The original stays where it was; the copy of it was never the user's.
             const QString shownPath = copy.isEmpty() ? opened : chosen;
             removeFailedCopy(copy);
@@ -554,6 +553,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 void frmTree::holdHerd(std::shared_ptr<Herd> herd, const QString& path)
 {
     herd_ = std::move(herd);
+    lastSettings_ = herd_->sharedUser();
     publicVar.db = herd_->sharedConnection();
     publicVar.U = herd_->sharedUser();
     publicVar.DataPath = path;

@@ -84,10 +84,18 @@ TEST_F(FrmTreeTest, ClosingMakesTheAutomaticBackupWhenTheSettingsAskForOne)
     QDir().mkpath(publicVar.VelmoranFolder);
     const QString target = folder.filePath(QStringLiteral("usb"));
     QDir().mkpath(target);
-    auto settings = std::make_shared<User>();
-    settings->autoBackup = QStringLiteral("True");
-    settings->backupPath = target;
-    publicVar.U = settings;
+    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
+        ASSERT_TRUE(dataConnect::makeFields(c));
+        ASSERT_EQ(testSettings::writeCompleteSettings(c), QString());
+    }
+    window->OpenFile(path, true);
+    ASSERT_TRUE(window->openHerd());
+    User& settings = window->openHerd()->user();
+    settings.autoBackup = QStringLiteral("True");
+    settings.backupPath = target;
 
     window->close();
     const QStringList dated = QDir(target + QStringLiteral("/Velmoran Backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
