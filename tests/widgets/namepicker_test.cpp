@@ -5,6 +5,7 @@
 #include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "support/datesettingsguard.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -45,11 +46,10 @@ class NamePickerTest : public ::testing::Test {
 protected:
     NamePickerTest() : locale_(QLocale(QLocale::English, QLocale::UnitedKingdom))
     {
-        auto user = std::make_shared<User>();
-        user->lifeYears = 15;
-        user->country = QStringLiteral("United Kingdom");
-        user->storePhotos = QStringLiteral("False");
-        publicVar.U = user;
+        settings_->lifeYears = 15;
+        settings_->country = QStringLiteral("United Kingdom");
+        settings_->storePhotos = QStringLiteral("False");
+        publicVar.U = settings_;
         publicVar.A = std::make_shared<Animal>();
     }
     ~NamePickerTest() override
@@ -81,6 +81,9 @@ protected:
     ScriptedMessages messages_;
     ProgramTestDatabase database_;
     LocaleGuard locale_;
+    // The herd's settings; its dates (the species' life span) follow them.
+    std::shared_ptr<User> settings_ = std::make_shared<User>();
+    DateSettingsGuard dates_{settings_};
 };
 
 // A record window holding one animal, with its birth date and parent choosers.

@@ -15,6 +15,7 @@
 
 #include "data/settings/configfile.h"
 #include "base/darkmode.h"
+#include "base/datesettings.h"
 #include "base/filetypes.h"
 #include "base/pictures.h"
 #include "base/programsettings.h"
@@ -253,6 +254,19 @@ void reportUnopened(frmTree& window, const QString& shownPath, dataConnect::Conn
     publicVar.DataPath.clear();
     window.DisplayOpenPageInfo(true);
     window.openPage().listDatabases();
+}
+
+// The date settings of the held herd's settings record, as it is when a date
+// is shown: a save in the settings window changes that record.
+dateSettings::Source datesOf(std::shared_ptr<const User> settings)
+{
+    return [settings = std::move(settings)]() -> std::optional<dateSettings::Values> {
+        return dateSettings::Values{
+            settings->country,
+            settings->showMonths.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0,
+            settings->lifeYears,
+        };
+    };
 }
 
 // The database view on the Animal section's first tab with the simple search.
@@ -554,6 +568,7 @@ void frmTree::holdHerd(std::shared_ptr<Herd> herd, const QString& path)
 {
     herd_ = std::move(herd);
     lastSettings_ = herd_->sharedUser();
+    dateSettings::setSource(datesOf(herd_->sharedUser()));
     publicVar.db = herd_->sharedConnection();
     publicVar.U = herd_->sharedUser();
     publicVar.DataPath = path;
@@ -562,6 +577,8 @@ void frmTree::holdHerd(std::shared_ptr<Herd> herd, const QString& path)
 void frmTree::letGoOfHerd()
 {
     herd_.reset();
+    // No file, no date settings: dates take the program's own style.
+    dateSettings::setSource({});
 }
 
 // ---- Companions of a dropped database ----
