@@ -96,7 +96,6 @@ struct PublicVar : BaseVar {
     CsvGrid CSVb;
     QStringList fileList;
     QStringList strPrefixes;
-    QString strExternalFileName;
     QString strUniqueAncestors;
     QString strVersionInfo;
 
