@@ -6,6 +6,7 @@
 #include "support/recordcontrols.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "support/datesettingsguard.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -161,6 +162,8 @@ protected:
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     ProgramTestDatabase database;
     std::shared_ptr<User> settings;
+    // The dates (the parents' life spans) follow the herd's settings.
+    DateSettingsGuard dates{settings};
     breedingtest::NotedLists lists;
     editwindows::EditWindowRegistry registry{nullptr, lists};
 };
