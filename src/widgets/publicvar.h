@@ -96,7 +96,6 @@ struct PublicVar : BaseVar {
     CsvGrid CSVb;
     QStringList fileList;
     QStringList strPrefixes;
-    QString strExternalFileName;
     QString strUniqueAncestors;
     QString strVersionInfo;
 
@@ -113,7 +112,8 @@ struct PublicVar : BaseVar {
 inline PublicVar publicVar;
 
 // Makes `state` what the base utilities read: its folders, language and date
-// style, and the date settings of its settings record.
+// style. The date settings of a herd's settings record are installed by the
+// main window that holds the herd.
 void installProgramState(PublicVar& state);
 // Static initialisation of every file that names `publicVar` installs it
 // before main() runs.

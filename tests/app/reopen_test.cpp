@@ -170,7 +170,9 @@ TEST_F(ReopenTest, TheNextDatabaseShowsNoAnimalOfThePreviousOneAndNoMessage)
             // Rex was recorded as viewed while his database was open.
             EXPECT_EQ(rexInRecentList(), QStringLiteral("1"));
 
-            dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+            const std::shared_ptr<Herd> open = window->openHerd();
+            ASSERT_TRUE(open);
+            dataConnect::CloseData(publicVar.DataPath, &open->connection());
             QFile::remove(flock);
             QFile::remove(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx")));
         }

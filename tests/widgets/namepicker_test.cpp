@@ -5,6 +5,7 @@
 #include "data/db/database.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "support/datesettingsguard.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

@@ -5,6 +5,7 @@
 #include "data/lineage/herdcaches.h"
 #include "data/db/guarded.h"
 #include "base/programsettings.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/lineageviews.h"
@@ -33,8 +34,9 @@ void AnimalSection::connectDescendantHandlers()
 
 void AnimalSection::startDictionaryLoad()
 {
-    if (!publicVar.db) return;
-    HerdAnimals& animals = publicVar.herd().animals();
+    const std::shared_ptr<Herd> herd = links_.host.openHerd();
+    if (!herd) return;
+    HerdAnimals& animals = herd->animals();
     // A rebuild starts by installing an empty dictionary: the view the tab
     // showed from it loads again once the full one is in.
     connect(&animals.loader(), &loadAnimalsDictionary::finished, this, &AnimalSection::dictionaryInstalled,

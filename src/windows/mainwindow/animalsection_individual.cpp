@@ -4,6 +4,7 @@
 #include "data/db/guarded.h"
 
 #include "data/animals/animal.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/picturechooser.h"
@@ -53,13 +54,14 @@ QString AnimalSection::getCallname() const
 
 void AnimalSection::loadNotes()
 {
-    if (!publicVar.A) return;
+    const std::shared_ptr<Herd> herd = links_.host.openHerd();
+    if (!publicVar.A || !herd) return;
     // The heading may already be set.
-    guarded::run("AnimalSection.loadNotes", [this] {
+    guarded::run("AnimalSection.loadNotes", [this, &herd] {
         const Animal& animal = *publicVar.A;
         grpIndividual->setTitle(animal.titleName + QLatin1Char(' ') + getCallname());
         fitIndividualHeading();
-        lblIndividual->setPlainText(animalText::getNotes(publicVar.herd(), publicVar.frmPrintIsOpen, animal, true)
+        lblIndividual->setPlainText(animalText::getNotes(*herd, publicVar.frmPrintIsOpen, animal, true)
                                     + tagLine(animal.grouped));
     });
 }

@@ -8,6 +8,7 @@
 
 #include "base/darkmode.h"
 #include "data/animals/animal.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/ccpedigree.h"
@@ -171,6 +172,7 @@ void AnimalSection::cmdFillFamily_Action()
     frmLargeMessage* results = frmLargeMessage::instance();
     // Not translated: the title is shown as it stands.
     results->setWindowTitle(QStringLiteral("Same Family Tree"));
+    const std::shared_ptr<Herd> herd = links_.host.openHerd();
     results->txtDisplay->setPlainText(
-        publicVar.A ? animalText::getSiblings(publicVar.herd(), publicVar.frmPrintIsOpen, *publicVar.A) : QString());
+        publicVar.A && herd ? animalText::getSiblings(*herd, publicVar.frmPrintIsOpen, *publicVar.A) : QString());
 }

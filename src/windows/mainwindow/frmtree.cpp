@@ -16,6 +16,7 @@
 #include "windows/weightchart/weightchart.h"
 #include "windows/frmemail.h"
 
+#include "base/datesettings.h"
 #include "data/db/databaseevents.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/tables.h"
@@ -88,7 +89,11 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     frmContacts::installPickerOpener([this] { return openHerd(); });
 }
 
-frmTree::~frmTree() = default;
+frmTree::~frmTree()
+{
+    // The date settings of the herd held go with the window.
+    if (herd_) dateSettings::setSource({});
+}
 
 void frmTree::_Layout()
 {

@@ -198,7 +198,8 @@ public:
 
     // ---- Database files and open page ----
     void writeConfigToFile();
-    void checkBackup();
+    // The automatic backup at close, as `settings` ask for it.
+    void checkBackup(const User& settings);
     void copydatabaseFolders(const QString& file);
     // Opens a database file: a name in the data folder, a full native path
     // when fullPath is set, or an empty text to let the user choose one.
@@ -478,7 +479,7 @@ private:
     void followTextSizeInRecordWindows();
     void applyAppearance();
     // The window holds `herd` as the open one; the program-wide state keeps
-    // its connection, settings and path for the callers that still read it.
+    // its connection, settings and path for the windows that still read it.
     void holdHerd(std::shared_ptr<Herd> herd, const QString& path);
     // The file has closed: nothing of its herd is reached through the window.
     void letGoOfHerd();
@@ -494,6 +495,9 @@ private:
     BreedingSection* breedingSection_ = nullptr;
     FinanceSection* financeSection_ = nullptr;
     std::shared_ptr<Herd> herd_;
+    // The settings record of the herd held last. It outlives a close: the
+    // backups at the program's close follow it, also once that file closed.
+    std::shared_ptr<const User> lastSettings_;
     std::unique_ptr<layout::Builder> builder_;
     std::unique_ptr<editwindows::EditWindowRegistry> editWindows_;
     bool openPageShown_ = false;

@@ -71,7 +71,7 @@ bool frmTree::_mnuOpen_Action()
 
 bool frmTree::_mnuNew_Action()
 {
-    MainToolbar::askNewDatabase();
+    MainToolbar::askNewDatabase(openHerd());
     return true;
 }
 

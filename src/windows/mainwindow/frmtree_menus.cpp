@@ -233,19 +233,21 @@ bool frmTree::_mnuDatabaseRevert_Action()
         const QString file = publicVar.DataPath;
         const backupOptions::RevertSteps steps{
             .displayOpenPageInfo = [this](bool page) { DisplayOpenPageInfo(page); },
-            .closeFile = [] { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); },
-            .openFile = [](const QString& path) {
+            .closeFile = [this] { mainwindow::closeHeldHerd(openHerd()); },
+            .openFile = [this](const QString& path) {
                 // The full path: the reverted file need not lie in the data folder.
                 Q_EMIT DatabaseEvents::instance().openFile(path, true);
-                return publicVar.db && publicVar.db->isOpen() && !publicVar.DataPath.isEmpty()
-                       && QFileInfo(publicVar.db->path()).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+                const std::shared_ptr<Herd> herd = openHerd();
+                const db::Connection* opened = mainwindow::openConnectionOf(herd);
+                return opened && !publicVar.DataPath.isEmpty()
+                       && QFileInfo(opened->path()).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
             }};
         const std::optional<QDateTime> copied = undoData::copyTime(file, publicVar.appDataFolder);
         if (!copied) {
             messages::msgBox(gl("There is no undo copy of this database to go back to."));
             return;
         }
-        if (publicVar.U && settingOn(publicVar.U->autoSave)) {
+        if (settingOn(mainwindow::settingsOf(openHerd()).autoSave)) {
             backupOptions::revertDatabase(file, publicVar.appDataFolder, steps);
             return;
         }

@@ -81,13 +81,18 @@ void frmTree::Event_Close()
         const QByteArray source = QByteArrayLiteral("frmTree.Event_Close: ") + name;
         guarded::run(source.constData(), work);
     };
-    step("CloseData", [] { dataConnect::CloseData(publicVar.DataPath, publicVar.db.get()); });
+    // The backups follow the settings of the file held last, open or closed.
+    const std::shared_ptr<const User> last = lastSettings_;
+    static const User noSettings;
+    const User& settings = last ? *last : noSettings;
+    step("CloseData", [this] { mainwindow::closeHeldHerd(openHerd()); });
     step("font size", [] {
         if (!publicVar.VelmoranFolder.isEmpty() && publicVar.splashtopMode) publicVar.gIntFontSize = 11;
     });
     step("writeConfigToFile", [this] { writeConfigToFile(); });
-    step("cleanupBackups", [] { backupOptions::cleanupBackups(publicVar.backupFolder, publicVar.U ? publicVar.U->deleteBackups : QString()); });
-    step("checkBackup", [this] { checkBackup(); });
+    step("cleanupBackups",
+         [&settings] { backupOptions::cleanupBackups(publicVar.backupFolder, settings.deleteBackups); });
+    step("checkBackup", [this, &settings] { checkBackup(settings); });
     // Only a running event loop can end; asking with none running would end
     // the next one started instead. The end is queued behind what is already
     // waiting (repaints, hand-backs, windows closing), which then runs first,

@@ -15,6 +15,7 @@
 
 #include "data/settings/configfile.h"
 #include "base/darkmode.h"
+#include "base/datesettings.h"
 #include "base/filetypes.h"
 #include "base/pictures.h"
 #include "base/programsettings.h"
@@ -255,6 +256,19 @@ void reportUnopened(frmTree& window, const QString& shownPath, dataConnect::Conn
     window.openPage().listDatabases();
 }
 
+// The date settings of the held herd's settings record, as it is when a date
+// is shown: a save in the settings window changes that record.
+dateSettings::Source datesOf(std::shared_ptr<const User> settings)
+{
+    return [settings = std::move(settings)]() -> std::optional<dateSettings::Values> {
+        return dateSettings::Values{
+            settings->country,
+            settings->showMonths.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0,
+            settings->lifeYears,
+        };
+    };
+}
+
 // The database view on the Animal section's first tab with the simple search.
 void showDatabaseView(frmTree& window)
 {
@@ -314,12 +328,11 @@ void frmTree::writeConfigToFile()
     });
 }
 
-void frmTree::checkBackup()
+void frmTree::checkBackup(const User& settings)
 {
     guarded::run("frmTree.checkBackup", [&] {
-        const std::shared_ptr<User> settings = publicVar.U;
-        if (!settings || settings->autoBackup.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0) return;
-        const QString path = settings->backupPath;
+        if (settings.autoBackup.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0) return;
+        const QString path = settings.backupPath;
         if (path.contains(QLatin1String("\\\\"))) {
             hide();
             messages::msgBox(gl("Invalid backup path - not a local drive"));
@@ -449,7 +462,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         }
 
         // From here the database that was open is closed for good.
-        dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+        mainwindow::closeHeldHerd(openHerd());
         letGoOfHerd();
         // Nothing is open now: the open page shows until the new file is connected.
         DisplayOpenPageInfo(true);
@@ -507,7 +520,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
                                  QStringLiteral("Cannot connect to database ") + opened
                                      + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
             // A step that failed after the file opened may have left it open.
-            if (publicVar.db) publicVar.db->close();
+            if (herd_) herd_->connection().close();
             // The original stays where it was; the copy of it was never the user's.
             const QString shownPath = copy.isEmpty() ? opened : chosen;
             removeFailedCopy(copy);
@@ -554,6 +567,8 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 void frmTree::holdHerd(std::shared_ptr<Herd> herd, const QString& path)
 {
     herd_ = std::move(herd);
+    lastSettings_ = herd_->sharedUser();
+    dateSettings::setSource(datesOf(herd_->sharedUser()));
     publicVar.db = herd_->sharedConnection();
     publicVar.U = herd_->sharedUser();
     publicVar.DataPath = path;
@@ -562,6 +577,8 @@ void frmTree::holdHerd(std::shared_ptr<Herd> herd, const QString& path)
 void frmTree::letGoOfHerd()
 {
     herd_.reset();
+    // No file, no date settings: dates take the program's own style.
+    dateSettings::setSource({});
 }
 
 // ---- Companions of a dropped database ----

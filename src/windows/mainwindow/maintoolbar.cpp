@@ -132,12 +132,15 @@ void MainToolbar::showSettings(std::shared_ptr<Herd> herd)
     showCentred<frmSettings>(std::move(herd));
 }
 
-void MainToolbar::askNewDatabase()
+void MainToolbar::askNewDatabase(const std::shared_ptr<Herd>& herd)
 {
+    // The new file's connection takes the place of the herd's here; the
+    // window's open step then closes the herd it holds and opens the new file.
+    std::shared_ptr<db::Connection> held = herd ? herd->sharedConnection() : nullptr;
     // A cancelled question leaves the name empty: nothing is made.
     dataConnect::makeNewDataFile(
         messages::askText(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString()),
-        publicVar.VelmoranFolder, publicVar.db);
+        publicVar.VelmoranFolder, held);
 }
 
 MainToolbar::MainToolbar(mainwindow::MainToolbarHost& host, const layout::ControlRegistry& controls,
@@ -262,7 +265,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             // Closed before the open page shows: the page may rename, delete
             // or overwrite the file, and the column widths and the recent
             // list belong in it.
-            dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+            mainwindow::closeHeldHerd(host_.openHerd());
             publicVar.DataPath.clear();
             if (host_.openPageShown()) {
                 // A cancelled file dialog leaves the page as it is.
@@ -278,7 +281,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnEdit")) {
             host_.editRecords();
         } else if (sameText(name, "btnNew")) {
-            askNewDatabase();
+            askNewDatabase(host_.openHerd());
         } else if (sameText(name, "btnRestore")) {
             showArchiveWindow();
         } else if (sameText(name, "btnCalendar")) {

@@ -60,10 +60,10 @@ bool entryExists(const QString& path)
 }
 
 // Delete and rename work on the file itself: the open database is closed first.
-void closeOpenDatabase()
+void closeOpenDatabase(const mainwindow::OpenHerd& window)
 {
     if (publicVar.DataPath.isEmpty()) return;
-    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+    mainwindow::closeHeldHerd(window.openHerd());
 }
 
 // A typed name becomes "<name>.qbx" in the data folder: a name that would
@@ -364,7 +364,7 @@ void OpenPage::duplicateDatabase(const QString& file)
 void OpenPage::DeleteDatabase(const QString& file)
 {
     guarded::run("OpenPage.DeleteDatabase", [&] {
-        closeOpenDatabase();
+        closeOpenDatabase(host_);
         const QString question = gl("Are you sure you want to permanently delete ") + QLatin1Char('\n')
                                  + QFileInfo(file).fileName() + QLatin1Char('?');
         if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) return;
@@ -380,7 +380,7 @@ void OpenPage::DeleteDatabase(const QString& file)
 void OpenPage::renameDatabase(const QString& file, const QString& newName)
 {
     guarded::run("OpenPage.renameDatabase", [&] {
-        closeOpenDatabase();
+        closeOpenDatabase(host_);
         const QString answer =
             Inputbox::getInputbox(gl("Please enter a new name for your database") + QLatin1Char('?'), newName);
         if (answer.isEmpty() || refusedName(answer)) return;
@@ -437,7 +437,8 @@ void OpenPage::fmeLinks_DropObject(const QStringList& paths)
             const QString target = dataFolderChild(name);
             const bool fromDataFolder = sameFile(path, target);
             // The open database's file is replaced only once it is closed.
-            if (!fromDataFolder && entryExists(target) && sameFile(target, publicVar.DataPath)) closeOpenDatabase();
+            if (!fromDataFolder && entryExists(target) && sameFile(target, publicVar.DataPath))
+                closeOpenDatabase(host_);
             // The same file spelt another way still counts as the same.
             mysystem::FileCopy(fromDataFolder ? target : path, target, false);
             Companions companions(dropped.absolutePath());

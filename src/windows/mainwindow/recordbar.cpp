@@ -244,10 +244,15 @@ void RecordBar::resetToolbar()
     });
 }
 
+const User& RecordBar::settings() const
+{
+    return mainwindow::settingsOf(host_.openHerd());
+}
+
 void RecordBar::setAddCaption()
 {
     const QString tab = publicVar.activeTab;
-    const bool eggLayer = publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    const bool eggLayer = settings().egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     if (eggLayer && tab.compare(QLatin1String("Mating"), Qt::CaseInsensitive) == 0)
         btnGenericAdd->setText(language::gl(QStringLiteral("Add Clutch")));
     else

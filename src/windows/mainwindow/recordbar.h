@@ -88,6 +88,8 @@ public:
 
 private:
     void setAddCaption();
+    // The settings of the herd the window holds; defaults while none is open.
+    const User& settings() const;
 
     mainwindow::RecordBarHost& host_;
     const layout::ControlRegistry& controls_;

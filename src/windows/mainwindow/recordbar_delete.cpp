@@ -91,11 +91,6 @@ const QString lineEnd = QStringLiteral("\r\n");
 const QString lineEnd = QStringLiteral("\n");
 #endif
 
-QString animalTypeWord()
-{
-    return publicVar.U ? publicVar.U->animalType : QString();
-}
-
 void say(const char* text)
 {
     messages::msgBox(language::gl(QString::fromLatin1(text)));
@@ -239,7 +234,7 @@ void RecordBar::connectDeleteActions()
 void RecordBar::btnGenericDelete_Action()
 {
     try {
-        const DeleteRow* row = recorddelete::deleteRowFor(publicVar.activeTab, animalTypeWord());
+        const DeleteRow* row = recorddelete::deleteRowFor(publicVar.activeTab, settings().animalType);
         if (!row) return;
         switch (row->target) {
         case Target::Animals: deleteSearchListAnimals(host_); break;

@@ -108,7 +108,7 @@ void RecordBar::connectExportActions()
 void RecordBar::btnGenericExport_Action()
 {
     try {
-        const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
+        const QString animalType = settings().animalType;
         const recordbar::ExportRow* row = recordbar::exportRowFor(publicVar.activeTab, animalType);
         if (!row) return;
         if (row->action == recordbar::ExportAction::ExportWindow) {

@@ -51,9 +51,9 @@ using mainwindow::yearOf;
 
 using language::gl;
 
-QString animalTypeWord()
+QString animalTypeWord(const Host& host)
 {
-    return publicVar.U ? publicVar.U->animalType : QString();
+    return mainwindow::settingsOf(host.openHerd()).animalType;
 }
 
 const Animal& currentAnimal()
@@ -65,10 +65,10 @@ const Animal& currentAnimal()
 // The first row whose key is the active tab's; a null key stands for the
 // animal type word, which is why that row comes first.
 template <typename Row, std::size_t count>
-const Row* rowFor(const std::array<Row, count>& rows, const QString& tabKey)
+const Row* rowFor(const std::array<Row, count>& rows, const QString& tabKey, const Host& host)
 {
     for (const Row& row : rows) {
-        const QString key = row.key ? QString::fromLatin1(row.key) : animalTypeWord();
+        const QString key = row.key ? QString::fromLatin1(row.key) : animalTypeWord(host);
         if (!key.isEmpty() && key.compare(tabKey, Qt::CaseInsensitive) == 0) return &row;
     }
     return nullptr;
@@ -427,7 +427,7 @@ void RecordBar::connectOutputActions()
 
 void RecordBar::btnGenericPdf_Action()
 {
-    const PdfRow* row = rowFor(pdfRows, publicVar.activeTab);
+    const PdfRow* row = rowFor(pdfRows, publicVar.activeTab, host_);
     if (!row) {
         messages::msgBox(QStringLiteral("Error - ") + publicVar.activeTab);
         return;
@@ -441,7 +441,7 @@ void RecordBar::btnGenericPdf_Action()
 
 void RecordBar::btnGenericHtmlList_Action()
 {
-    const HtmlListRow* row = rowFor(htmlListRows, publicVar.activeTab);
+    const HtmlListRow* row = rowFor(htmlListRows, publicVar.activeTab, host_);
     if (!row) {
         messages::msgBox(QStringLiteral("Error - ") + publicVar.activeTab);
         return;
@@ -451,7 +451,7 @@ void RecordBar::btnGenericHtmlList_Action()
         return;
     }
     // The very row the Pdf button takes, so the page and the PDF agree.
-    const PdfRow* pdf = rowFor(pdfRows, publicVar.activeTab);
+    const PdfRow* pdf = rowFor(pdfRows, publicVar.activeTab, host_);
     if (!pdf) {
         messages::msgBox(QStringLiteral("Error - ") + publicVar.activeTab);
         return;
@@ -461,7 +461,7 @@ void RecordBar::btnGenericHtmlList_Action()
 
 void RecordBar::btnGenericPdfChart_Action()
 {
-    const ChartRow* row = rowFor(chartRows, publicVar.activeTab);
+    const ChartRow* row = rowFor(chartRows, publicVar.activeTab, host_);
     if (!row) {
         messages::msgBox(QStringLiteral("Error - ") + publicVar.activeTab);
         return;
@@ -471,7 +471,7 @@ void RecordBar::btnGenericPdfChart_Action()
 
 void RecordBar::btnGenericPrint_Action()
 {
-    const PrintRow* row = rowFor(printRows, publicVar.activeTab);
+    const PrintRow* row = rowFor(printRows, publicVar.activeTab, host_);
     if (!row) {
         messages::msgBox(QStringLiteral("Printing is not available for ") + publicVar.activeTab);
         return;
@@ -485,7 +485,7 @@ void RecordBar::btnGenericPrint_Action()
 
 void RecordBar::btnGenericImport_Action()
 {
-    const ImportRow* row = rowFor(importRows, publicVar.activeTab);
+    const ImportRow* row = rowFor(importRows, publicVar.activeTab, host_);
     if (!row) return;
     switch (row->action) {
     case ImportAction::AsExport:

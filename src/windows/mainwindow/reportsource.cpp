@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "data/animals/animal.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "engine/describe/render.h"
 #include "engine/reports/pedigreepage.h"
@@ -66,8 +67,10 @@ TabList sectionTab(qint64 code)
 
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title)
 {
+    const std::shared_ptr<Herd> held = host.openHerd();
+    if (!held) return;
     MainWindowReportSource source(host);
-    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), publicVar.herd(),
+    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), *held,
                                             publicVar.frmPrintIsOpen, sections, fromTab, title, source,
                                             [pictures = publicVar.dictPictures](
                                                 pdf::Document& document, const Herd& herd, bool designerOpen,
@@ -82,9 +85,10 @@ void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections)
 {
     // Held for the whole report: the tab loaders run while it is made.
     const std::shared_ptr<const Animal> animal = publicVar.A;
-    if (!animal) return;
+    const std::shared_ptr<Herd> held = host.openHerd();
+    if (!animal || !held) return;
     MainWindowReportSource source(host);
-    const Herd herd = publicVar.herd();
+    const Herd& herd = *held;
     describe::Render render = describe::Render::onGuiThread(herd, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
     web::HtmlReportSources sources{render, source, herd, publicVar.frmPrintIsOpen, publicVar.dictPictures.get()};
     const web::HtmlReportOutcome outcome = web::createHtmlReport(*animal, sections, publicVar.htmlFolder, sources);

@@ -19,8 +19,6 @@ namespace searchlist {
 
 namespace {
 
-db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
-
 // The looks of this many rows are read at once: a screenful and more.
 constexpr qsizetype rowsPerRead = 500;
 
@@ -38,6 +36,11 @@ Sex sexOf(const QString& storedSex)
 }
 
 // ------------------------------------------------------------------- looks
+
+db::Connection* RowLooks::openConnection() const
+{
+    return herd_ ? mainwindow::openConnectionOf(herd_->openHerd()) : nullptr;
+}
 
 void RowLooks::invalidate()
 {
@@ -67,7 +70,7 @@ RowLook RowLooks::look(int row, const QString& id)
 void RowLooks::loadFrom(int row, const QString& id)
 {
     loaded_ = true;
-    if (!openDatabase()) return;
+    if (!openConnection()) return;
     QStringList ids;
     const auto take = [this, &ids](const QString& rowId) {
         if (rowId.isEmpty() || byId_.contains(rowId)) return;
@@ -83,7 +86,7 @@ void RowLooks::loadFrom(int row, const QString& id)
 
 void RowLooks::loadListed(const QStringList& ids)
 {
-    for (const lists::AnimalLook& look : lists::animalLooks(*openDatabase(), ids))
+    for (const lists::AnimalLook& look : lists::animalLooks(*openConnection(), ids))
         byId_.insert(look.id, RowLook{sexOf(look.storedSex), look.myStock});
 }
 
@@ -92,7 +95,7 @@ QPixmap RowLooks::photo(const QString& id)
     const auto kept = photos_.constFind(id);
     if (kept != photos_.constEnd()) return *kept;
     QPixmap pixmap;
-    if (db::Connection* database = openDatabase(); database && !id.isEmpty()) {
+    if (db::Connection* database = openConnection(); database && !id.isEmpty()) {
         QImage image = lists::firstStoredPhoto(*database, id);
         if (!image.isNull() && image.height() > keptPhotoHeight)
             image = image.scaledToHeight(keptPhotoHeight, Qt::SmoothTransformation);
@@ -192,6 +195,13 @@ SearchListParts& SearchListParts::of(RecordList* list)
 {
     if (auto* parts = list->findChild<SearchListParts*>(QString(), Qt::FindDirectChildrenOnly)) return *parts;
     return *new SearchListParts(list);
+}
+
+SearchListParts& SearchListParts::of(RecordList* list, const mainwindow::OpenHerd& herd)
+{
+    SearchListParts& parts = of(list);
+    parts.looks_.readFrom(herd);
+    return parts;
 }
 
 SearchListParts::SearchListParts(RecordList* list)

@@ -6,6 +6,7 @@
 // a cache that every fill renews, so painting never queries row by row.
 
 #include "data/search/searchlist.h"
+#include "windows/mainwindow/windowparts.h"
 
 #include <QColor>
 #include <QHash>
@@ -18,6 +19,9 @@
 #include <vector>
 
 class RecordList;
+namespace db {
+class Connection;
+}
 
 namespace searchlist {
 
@@ -42,6 +46,10 @@ public:
     // The looks of the rows of this list.
     explicit RowLooks(const lists::SearchListModel& list) : list_(list) {}
 
+    // The looks are read from the file `herd` holds open, which outlives the
+    // list; none are read before this is set or while no file is open.
+    void readFrom(const mainwindow::OpenHerd& herd) { herd_ = &herd; }
+
     // A fill began: what was kept belongs to the list before.
     void invalidate();
     // The look of the row showing this animal.
@@ -53,8 +61,10 @@ public:
 private:
     void loadFrom(int row, const QString& id);
     void loadListed(const QStringList& ids);
+    db::Connection* openConnection() const;
 
     const lists::SearchListModel& list_;
+    const mainwindow::OpenHerd* herd_ = nullptr;
     bool loaded_ = false;
     QHash<QString, RowLook> byId_;    // read for rows given whole
     QHash<QString, QPixmap> photos_;
@@ -101,6 +111,8 @@ class SearchListParts : public QObject {
     Q_OBJECT
 public:
     static SearchListParts& of(RecordList* list);
+    // The same, the looks read from the file `herd` holds open.
+    static SearchListParts& of(RecordList* list, const mainwindow::OpenHerd& herd);
 
     lists::SearchListModel& model() { return *model_; }
     RowLooks& looks() { return looks_; }

@@ -316,7 +316,7 @@ void SearchPane::showListedAnimals(const QStringList& ids, const QStringList& na
 {
     lists::PooledRows rows;
     for (int row = 0; row < ids.size(); ++row) rows.rows.push_back({rows.add(ids.at(row)), rows.add(names.value(row)), {}, {}});
-    searchlist::SearchListParts& parts = searchlist::SearchListParts::of(lstSearch);
+    searchlist::SearchListParts& parts = listParts();
     parts.looks().invalidate();
     parts.model().setRows(std::move(rows));
     ShowResultsCount();
@@ -337,7 +337,7 @@ void SearchPane::loadRecentList()
             openHerd() ? recent::loadRecent(openHerd()->connection()) : std::vector<recent::RecentAnimal>();
         for (const recent::RecentAnimal& animal : recentAnimals)
             rows.rows.push_back({rows.add(animal.id), rows.add(animal.name), {}, {}});
-        searchlist::SearchListParts& parts = searchlist::SearchListParts::of(lstSearch);
+        searchlist::SearchListParts& parts = listParts();
         parts.looks().invalidate();
         parts.model().setRows(std::move(rows));
         lstSearch->show();

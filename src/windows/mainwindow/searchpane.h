@@ -32,6 +32,9 @@ class QMenu;
 namespace editwindows {
 class EditWindowRegistry;
 }
+namespace searchlist {
+class SearchListParts;
+}
 
 // The frame's controls the pane works with besides its own: the splitter at
 // its right edge and the subject line, where a filter search is restated.
@@ -106,7 +109,8 @@ public:
 
     // ---- The list's animals ----
     // lstSearch shows the model of searchlist::SearchListParts::of(lstSearch)
-    // (mainwindow/searchlistdelegate.h); each row's tag is its animal's id.
+    // (mainwindow/searchlistdelegate.h), its looks read from openHerd();
+    // each row's tag is its animal's id.
     QStringList searchListIds() const;
     // The list shows these animals, in this order (a repair's findings).
     void showListedAnimals(const QStringList& ids, const QStringList& names);
@@ -174,6 +178,8 @@ public:
     const lists::SimpleSearch& simpleSearch() const { return simpleSearch_; }
 
 private:
+    // The model, looks and painter of lstSearch, reading from openHerd().
+    searchlist::SearchListParts& listParts();
     // The keystroke search, once no save on `weak` waits for this program's readers.
     void searchOnceWritten(const std::weak_ptr<db::Connection>& weak);
     void connectHandlers();

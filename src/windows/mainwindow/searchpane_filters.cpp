@@ -31,9 +31,9 @@ bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 using language::gl;
 
 // The first status row: the user's own living, unsold stock.
-QString myStockChoice()
+QString myStockChoice(const std::shared_ptr<Herd>& herd)
 {
-    const QString word = publicVar.U ? publicVar.U->animalType : QString();
+    const QString word = mainwindow::settingsOf(herd).animalType;
     return gl("My") + QLatin1Char(' ') + word;
 }
 
@@ -184,22 +184,23 @@ void SearchPane::fillSearchCombos()
 
 void SearchPane::showSpeciesWord(const QString& previousWord)
 {
-    chkMyStock->setText(myStockChoice());
+    const QString myStock = myStockChoice(openHerd());
+    chkMyStock->setText(myStock);
     textFit::refitText(chkMyStock);
     const QString previousChoice = gl("My") + QLatin1Char(' ') + previousWord;
     for (ComboBox* value : {cboBreed, cboBreed2}) {
         // The same choice under its new name: nothing to search again.
         const QSignalBlocker quiet(value);
-        if (!previousWord.isEmpty() && same(value->currentText(), previousChoice)) setComboText(value, myStockChoice());
+        if (!previousWord.isEmpty() && same(value->currentText(), previousChoice)) setComboText(value, myStock);
     }
     refillValueList(openHerd().get(), cboBreed, cboSearch->currentText(), false, cboBreed);
-    refillValueList(openHerd().get(), cboBreed2, cboSearch2->currentText(), same(cboBreed->currentText(), myStockChoice()), cboBreed);
+    refillValueList(openHerd().get(), cboBreed2, cboSearch2->currentText(), same(cboBreed->currentText(), myStock), cboBreed);
 }
 
 void SearchPane::GetBreedChoices(ComboBox* field, ComboBox* value)
 {
     emptyList(lstSearch);
-    setComboText(value, same(field->currentText(), QStringLiteral("Ownership")) ? myStockChoice()
+    setComboText(value, same(field->currentText(), QStringLiteral("Ownership")) ? myStockChoice(openHerd())
                                                                                 : QStringLiteral("Click to select  > >"));
     AdvancedSearch(!field->currentText().isEmpty());
 }
@@ -239,7 +240,7 @@ bool SearchPane::cboBreed2_MouseDown(int, int)
     // The "contains" prompt stands until the box is pressed.
     setPrompt(cboBreed2, QString());
     // Under the my-stock status the second list offers only the user's stock.
-    const bool myStockOnly = same(cboBreed->currentText(), myStockChoice());
+    const bool myStockOnly = same(cboBreed->currentText(), myStockChoice(openHerd()));
     if (same(cboSearch2->currentText(), gl("Date Of Birth"))) {
         host_.showHelpTip(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
                           + gl("To filter by month or date select Contains and use the format yyyy-mm or yyyy-mm-dd"));
@@ -269,7 +270,8 @@ void SearchPane::cboBreed_Change()
         setComboText(cboBreed2, QString());
 
         const QString value = cboBreed->currentText();
-        const bool stockBoxShown = !isAnyOf(value, {gl("All Records"), myStockChoice(), gl("Purchased Stock")});
+        const bool stockBoxShown =
+            !isAnyOf(value, {gl("All Records"), myStockChoice(openHerd()), gl("Purchased Stock")});
         optCStock->setVisible(stockBoxShown);
         picHeart->setVisible(stockBoxShown);
         if (isAnyOf(value, {gl("Not My Stock"), gl("Sold Stock"), gl("Deceased Stock"), gl("All Records")})) {
@@ -325,8 +327,8 @@ void SearchPane::optCStock_Action()
 void SearchPane::ClearSearch()
 {
     setComboText(cboSearch, gl("Status"));
-    if (!publicVar.U) return;  // no animal word without the settings: the reset stops here
-    setComboText(cboBreed, myStockChoice());
+    if (!openHerd()) return;  // no animal word without the settings: the reset stops here
+    setComboText(cboBreed, myStockChoice(openHerd()));
     setComboText(cboSearch2, QString());
     setComboText(cboBreed2, QString());
     optCStock->hide();

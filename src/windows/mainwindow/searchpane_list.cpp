@@ -34,9 +34,9 @@ using searchlist::SearchListParts;
 // The result line while a search runs; never translated.
 const QString searchingText = QStringLiteral("Searching ...");
 
-QString myStockChoice()
+QString myStockChoice(const std::shared_ptr<Herd>& herd)
 {
-    const QString word = publicVar.U ? publicVar.U->animalType : QString();
+    const QString word = mainwindow::settingsOf(herd).animalType;
     return language::gl(QStringLiteral("My")) + QLatin1Char(' ') + word;
 }
 
@@ -128,6 +128,11 @@ void SearchPane::lstSearch_DoubleClick()
     }, guarded::Report::LogAndShow);
 }
 
+SearchListParts& SearchPane::listParts()
+{
+    return SearchListParts::of(lstSearch, host_);
+}
+
 // ------------------------------------------------------------ simple search
 
 lists::SimpleSearchRequest SearchPane::simpleRequest() const
@@ -137,7 +142,7 @@ lists::SimpleSearchRequest SearchPane::simpleRequest() const
 
 void SearchPane::showSimpleSearch(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids)
 {
-    SearchListParts& parts = SearchListParts::of(lstSearch);
+    SearchListParts& parts = listParts();
     searchSQLWhere = simpleSearch_.condition();
     parts.model().setShowPrefix(chkShowPrefix->isChecked());
     parts.model().setIds(connection, std::move(ids));
@@ -183,7 +188,7 @@ void SearchPane::searchCharacterAside()
     const std::shared_ptr<db::Connection> connection = herd->sharedConnection();
     const db::Connection::ChangeStamp readFrom = connection->changeStamp();
     setResultLine(searchingText);
-    SearchListParts::of(lstSearch).model().setIds(connection, {});
+    listParts().model().setIds(connection, {});
     lstSearch->show();
     background::WaitWindow aside;
     aside.shown = false;  // the empty list and its line are the waiting
@@ -291,7 +296,7 @@ void SearchPane::refillShownList()
 void SearchPane::chkRecent_Action()
 {
     guarded::run("SearchPane.chkRecent_Action", [this] {
-        SearchListParts::of(lstSearch);
+        listParts();
         const bool ticked = chkRecent->isChecked();
         const bool hadText = !txtFind->text().isEmpty();
         // Emptying the box runs the simple search when it held text.
@@ -311,7 +316,7 @@ void SearchPane::btnClearRecent_Action()
     guarded::run("SearchPane.btnClearRecent_Action", [this] {
         const std::shared_ptr<Herd> herd = openHerd();
         if (herd && !recent::ClearRecent(herd->connection())) return;
-        SearchListParts::of(lstSearch).model().clear();
+        listParts().model().clear();
         lblResultsFound->clear();
     }, guarded::Report::LogAndShow);
 }
@@ -330,7 +335,7 @@ void SearchPane::ShowResultsCount()
                                      + QStringLiteral(". ") + language::gl(QStringLiteral("Click to view"))
                                      + QLatin1Char('.') + QLatin1Char('\n')
                                      + language::gl(QStringLiteral("Double click to edit")) + QLatin1Char('.'));
-        } else if (cboBreed->currentText().compare(myStockChoice(), Qt::CaseInsensitive) == 0) {
+        } else if (cboBreed->currentText().compare(myStockChoice(openHerd()), Qt::CaseInsensitive) == 0) {
             setResultLine(language::gl(QStringLiteral("No result found")) + QLatin1Char('\n')
                                      + language::gl(QStringLiteral("Try searching All Records.")));
         } else {
@@ -386,7 +391,7 @@ void SearchPane::refreshSearch()
         pane.searchSQLWhere = &searchSQLWhere;
         pane.showResultsCount = [this] { ShowResultsCount(); };
         pane.simpleSearch = &simpleSearch_;
-        lists::SearchListModel& model = SearchListParts::of(lstSearch).model();
+        lists::SearchListModel& model = listParts().model();
         // Without an open herd there is nothing to list.
         const std::shared_ptr<Herd> herd = openHerd();
         if (!herd) return model.clear();
@@ -400,7 +405,7 @@ void SearchPane::refreshSearch()
 void SearchPane::chkShowPhotos_Action()
 {
     guarded::run("SearchPane.chkShowPhotos_Action", [this] {
-        SearchListParts::of(lstSearch).delegate().setPhotoMode(chkShowPhotos->isChecked());
+        listParts().delegate().setPhotoMode(chkShowPhotos->isChecked());
         refillShownList();
     });
 }
@@ -408,7 +413,7 @@ void SearchPane::chkShowPhotos_Action()
 void SearchPane::chkShowPrefix_Action()
 {
     guarded::run("SearchPane.chkShowPrefix_Action", [this] {
-        SearchListParts::of(lstSearch).model().setShowPrefix(chkShowPrefix->isChecked());
+        listParts().model().setShowPrefix(chkShowPrefix->isChecked());
         refillShownList();
     });
 }

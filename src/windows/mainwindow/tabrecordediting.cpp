@@ -13,6 +13,7 @@
 #include "data/animals/lookups.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "data/records/waitinglist.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
@@ -57,14 +58,9 @@ const Animal& currentAnimal()
     return publicVar.A ? *publicVar.A : none;
 }
 
-QString animalTypeWord()
+bool isEggLayer(const RecordBarHost& host)
 {
-    return publicVar.U ? publicVar.U->animalType : QString();
-}
-
-bool isEggLayer()
-{
-    return publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return mainwindow::settingsOf(host.openHerd()).egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 // The chooser shows the name first, then the id; the id's own reaction
@@ -124,7 +120,7 @@ QWidget* reach(EditWindowRegistry& windows, const QString& name, Reach how)
 void openAddWindow(RecordBarHost& host, const AddRow& row)
 {
     if (row.further == Further::HeatSettingsFirst && !host.heatSettingsUsable()) return;
-    const bool clutch = *row.eggLayerWindow && isEggLayer();
+    const bool clutch = *row.eggLayerWindow && isEggLayer(host);
     const QString name = QString::fromLatin1(clutch ? row.eggLayerWindow : row.window);
     const char* title = clutch ? row.eggLayerTitle : row.title;
 
@@ -244,7 +240,8 @@ void RecordBar::btnGenericAdd_Action()
 {
     publicVar.editmode = false;
     try {
-        if (const AddRow* row = tabrecord::addRowFor(publicVar.activeTab, animalTypeWord())) runAddRow(host_, *row);
+        if (const AddRow* row = tabrecord::addRowFor(publicVar.activeTab, settings().animalType))
+            runAddRow(host_, *row);
     } catch (const std::exception& error) {
         logUnhandled(error);
     }
@@ -274,8 +271,9 @@ void RecordBar::editTabRecord()
     publicVar.editmode = true;
     try {
         // No settings record: nothing can be matched.
-        if (!publicVar.U) return;
-        const tabrecord::EditRow* row = tabrecord::editRowFor(publicVar.activeTab, publicVar.U->animalType);
+        const std::shared_ptr<Herd> herd = host_.openHerd();
+        if (!herd) return;
+        const tabrecord::EditRow* row = tabrecord::editRowFor(publicVar.activeTab, herd->user().animalType);
         if (!row) return;
         const QString id = row->rowId ? row->rowId(host_) : QString();
         if (row->rowId && id.isEmpty()) return;

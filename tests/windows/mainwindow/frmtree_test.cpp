@@ -4,6 +4,7 @@
 #include "widgets/publicvar.h"
 #include "windows/splash.h"
 #include "windows/frmlanguage.h"
+#include "base/datesettings.h"
 #include "base/programsettings.h"
 #include "data/herd/connectdata.h"
 #include "data/db/database.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -84,15 +87,53 @@ TEST_F(FrmTreeTest, ClosingMakesTheAutomaticBackupWhenTheSettingsAskForOne)
     QDir().mkpath(publicVar.VelmoranFolder);
     const QString target = folder.filePath(QStringLiteral("usb"));
     QDir().mkpath(target);
-    auto settings = std::make_shared<User>();
-    settings->autoBackup = QStringLiteral("True");
-    settings->backupPath = target;
-    publicVar.U = settings;
+    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
+        ASSERT_TRUE(dataConnect::makeFields(c));
+        ASSERT_EQ(testSettings::writeCompleteSettings(c), QString());
+    }
+    window->OpenFile(path, true);
+    ASSERT_TRUE(window->openHerd());
+    User& settings = window->openHerd()->user();
+    settings.autoBackup = QStringLiteral("True");
+    settings.backupPath = target;
 
     window->close();
     const QStringList dated = QDir(target + QStringLiteral("/Velmoran Backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_TRUE(dated.contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("(0)")))
         << dated.join(QLatin1Char(',')).toStdString();
+}
+
+// The dates are shown by the settings of the file the window holds, as they
+// stand when shown; with no file held there are none.
+TEST_F(FrmTreeTest, TheDatesFollowTheSettingsOfTheFileItHolds)
+{
+    QDir().mkpath(publicVar.VelmoranFolder);
+    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
+        ASSERT_TRUE(dataConnect::makeFields(c));
+        ASSERT_EQ(testSettings::writeCompleteSettings(c), QString());
+    }
+    EXPECT_FALSE(dateSettings::current().has_value());
+    window->OpenFile(path, true);
+    ASSERT_TRUE(window->openHerd());
+    User& settings = window->openHerd()->user();
+    settings.country = QStringLiteral("Canada");
+    settings.showMonths = QStringLiteral("True");
+    settings.lifeYears = 12;
+    const std::optional<dateSettings::Values> held = dateSettings::current();
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->country, QStringLiteral("Canada"));
+    EXPECT_TRUE(held->showMonths);
+    EXPECT_EQ(held->lifeYears, 12);
+
+    dataConnect::CloseData(publicVar.DataPath, &window->openHerd()->connection());
+    EXPECT_FALSE(window->openHerd());
+    EXPECT_FALSE(dateSettings::current().has_value());
 }
 
 TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)

@@ -986,7 +986,7 @@ protected:
         MainWindowFixture::SetUp();
         publicVar.backupFolder = folder.filePath(QStringLiteral("data/Backups"));
         QDir().mkpath(publicVar.backupFolder);
-        testfiles::writeFile(folder.filePath(QStringLiteral("data/Herd.qbx")), "database");
+        herdFile = makeDatabase();
     }
     // The dated folders of a backup root (beside its shared Pictures and DocFiles).
     static QStringList datedIn(const QString& root)
@@ -994,6 +994,9 @@ protected:
         return QDir(root).entryList({QStringLiteral("\?\?\?\?-\?\?-\?\?(*)")}, QDir::Dirs | QDir::NoDotAndDotDot);
     }
     static QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("(0)"); }
+
+    // The database the cases with settings open, whose settings they set.
+    QString herdFile;
 };
 
 TEST_F(BackupOnCloseTest, TheSettingsOfTheLastDatabaseDecideWhetherAndWhereToBackUp)
@@ -1008,6 +1011,8 @@ TEST_F(BackupOnCloseTest, TheSettingsOfTheLastDatabaseDecideWhetherAndWhereToBac
         QString backupPath;
         Where where;
         QStringList messages;
+        // The file was closed to the open page before the program closed.
+        bool closedFirst = false;
     };
     const QString missing = QStringLiteral("Backup path in Settings doesn't exist on this computer.\n"
                                            "Saving to local backup folder.");
@@ -1022,6 +1027,8 @@ TEST_F(BackupOnCloseTest, TheSettingsOfTheLastDatabaseDecideWhetherAndWhereToBac
         {"a drive no longer attached", true, QStringLiteral("True"), folder.filePath(QStringLiteral("gone")),
          Where::Local, {missing}},
         {"no path", true, QStringLiteral("True"), QString(), Where::Local, {}},
+        {"on, the file closed before", true, QStringLiteral("True"), usb, Where::Chosen, {}, true},
+        {"off, the file closed before", true, QStringLiteral("False"), usb, Where::Nowhere, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1032,12 +1039,16 @@ TEST_F(BackupOnCloseTest, TheSettingsOfTheLastDatabaseDecideWhetherAndWhereToBac
             window = frmTree::instance();
             window->show();
         }
-        publicVar.U.reset();
         if (c.settings) {
-            auto settings = std::make_shared<User>();
-            settings->autoBackup = c.autoBackup;
-            settings->backupPath = c.backupPath;
-            publicVar.U = settings;
+            window->OpenFile(herdFile, true);
+            ASSERT_TRUE(window->openHerd());
+            User& settings = window->openHerd()->user();
+            settings.autoBackup = c.autoBackup;
+            settings.backupPath = c.backupPath;
+            if (c.closedFirst) {
+                mainwindowtest::press(window, QStringLiteral("btnOpen"));
+                ASSERT_FALSE(window->openHerd());
+            }
         }
         ScriptedMessages msgs;
         window->close();

@@ -9,7 +9,9 @@
 #include "base/mysystem_dates.h"
 #include "data/animals/animal.h"
 #include "widgets/publicvar.h"
+#include "data/db/database.h"
 #include "data/db/user.h"
+#include "data/herd/herd.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/lineageviews.h"
@@ -79,8 +81,9 @@ public:
     lpListboxPrinter printer;
     editwindows::EditWindowRegistry registry;
 
-    // No file is open for the record bar.
-    std::shared_ptr<Herd> openHerd() const override { return nullptr; }
+    // The herd handed to the record bar: its settings, and no file open.
+    std::shared_ptr<Herd> herd;
+    std::shared_ptr<Herd> openHerd() const override { return herd; }
     RecordList* tabList(TabList list) const override { return lists.count(list) ? lists.at(list) : nullptr; }
     ComboBox* tabOption(TabList list) const override { return options.count(list) ? options.at(list) : nullptr; }
     ComboBox* tabYear(TabList list) const override { return years.count(list) ? years.at(list) : nullptr; }
@@ -125,8 +128,10 @@ class RecordBarOnItsOwn : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->animalType = QStringLiteral("Dog");
+        auto settings = std::make_shared<User>();
+        settings->animalType = QStringLiteral("Dog");
+        // Its connection is never opened: the bar's writes find no file.
+        host.herd = std::make_shared<Herd>(std::make_shared<db::Connection>(), settings, HerdFolders{});
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->id = QStringLiteral("7");
         publicVar.A->name = QStringLiteral("Bella");

@@ -437,10 +437,10 @@ TEST_F(RecordBar, TheAddButtonReadsAddClutchOnlyOnTheMatingTabOfAnEggLayer)
                  {"True", "Heat", "Add Heat"},
                  {"", "Mating", "Add Mating"},
                  {"False", "Treatments", "Add Treatments"}};
+    openDatabase();
+    ASSERT_TRUE(window->openHerd());
     for (const auto& c : cases) {
-        auto settings = std::make_shared<User>();
-        settings->egglayer = QString::fromLatin1(c.egglayer);
-        publicVar.U = settings;
+        window->openHerd()->user().egglayer = QString::fromLatin1(c.egglayer);
         publicVar.activeTab = QString::fromLatin1(c.tab);
         window->recordBar().sortToolbar({window->recordBar().btnGenericAdd});
         EXPECT_EQ(window->recordBar().btnGenericAdd->text(), QString::fromLatin1(c.caption)) << c.egglayer << " " << c.tab;
