@@ -1,8 +1,9 @@
-// The open herd's settings record gives the program's dates their settings.
+// The settings record the dates read gives the program's dates their settings.
 
 #include "base/mysystem_dates.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
+#include "support/datesettingsguard.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 
@@ -25,6 +26,8 @@ TEST(AnimalDatesTest, ShowMonthsOptionOfTheSettingsRecord)
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     publicVar.dictLanguage.reset();
     publicVar.addLanguage = false;
+    std::shared_ptr<User> settings;
+    const DateSettingsGuard dates(settings);
     const QDateTime first = dt(2023, 5, 1);
     const QDateTime second = dt(2023, 5, 8);
     struct Case {
@@ -39,10 +42,10 @@ TEST(AnimalDatesTest, ShowMonthsOptionOfTheSettingsRecord)
         auto user = std::make_shared<User>();
         user->showMonths = QString::fromUtf8(c.option);
         user->lifeYears = 15;
-        publicVar.U = user;
+        settings = user;
         EXPECT_EQ(mysystem::getAge(first, second, false), QString::fromUtf8(c.expected)) << c.option;
     }
-    publicVar.U.reset();
+    settings.reset();
     EXPECT_EQ(mysystem::getAge(first, second, false), QString());
 }
 
