@@ -76,7 +76,7 @@ void OpenPage::cmdUpdate_Action()
         QStringLiteral("If you haven't backed up your data recently it is advisable to backup now.\n"
                        "Do you want to backup your data before using this version?");
     if (messages::askYesNo(question, QStringLiteral("Backup"), messages::Icon::Question) == messages::Answer::Yes)
-        backupDialogs::backupNow(publicVar.backupFolder);
+        backupDialogs::backupNow(publicVar.backupFolder, host_.openHerd().get());
     showUpdate();
     host_.closeForUpdate();
 }

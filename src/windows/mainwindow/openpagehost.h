@@ -2,11 +2,15 @@
 // What the open page asks of the rest of the main window. The window implements it;
 // the open page reaches nothing else of the window.
 
+#include "windows/mainwindow/windowparts.h"
+
 #include <QString>
 
 namespace mainwindow {
 
-class OpenPageHost {
+// What the open page backs up and the windows it opens read is openHerd():
+// none while no file is open.
+class OpenPageHost : public OpenHerd {
 public:
     // Opens the database file of that name in the data folder.
     virtual void openListedDatabase(const QString& name) = 0;
