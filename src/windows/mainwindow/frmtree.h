@@ -384,6 +384,7 @@ public:
     void openListedDatabase(const QString& name) override;
     void bringDatabaseFolders(const QString& folder) override;
     void closeForUpdate() override;
+    std::shared_ptr<const User> lastSettings() const override { return lastSettings_; }
 
     // ---- MainToolbarHost (frmtree_hosts_maintoolbar.cpp) ----
     int windowWidth() const override;
@@ -494,6 +495,8 @@ private:
     BreedingSection* breedingSection_ = nullptr;
     FinanceSection* financeSection_ = nullptr;
     std::shared_ptr<Herd> herd_;
+    // The settings of the herd held last, kept once it closed.
+    std::shared_ptr<const User> lastSettings_;
     std::unique_ptr<layout::Builder> builder_;
     std::unique_ptr<editwindows::EditWindowRegistry> editWindows_;
     bool openPageShown_ = false;

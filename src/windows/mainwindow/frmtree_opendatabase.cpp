@@ -554,6 +554,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 void frmTree::holdHerd(std::shared_ptr<Herd> herd, const QString& path)
 {
     herd_ = std::move(herd);
+    lastSettings_ = herd_->sharedUser();
     publicVar.db = herd_->sharedConnection();
     publicVar.U = herd_->sharedUser();
     publicVar.DataPath = path;

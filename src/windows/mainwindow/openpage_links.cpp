@@ -107,7 +107,7 @@ void OpenPage::requestHelp()
     }
     // A window closed a moment ago waits for deletion; a new one takes its place.
     if (frmEmail* closed = frmEmail::existing(); closed && !closed->isVisible()) delete closed;
-    mysystem::centreMe(frmEmail::instance(), false);
+    mysystem::centreMe(frmEmail::instance(host_.lastSettings()), false);
 }
 
 void OpenPage::cvsHelp_MouseUp(int, int)

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class User;
+
 namespace mainwindow {
 
 // What the open page backs up and the windows it opens read is openHerd():
@@ -19,6 +23,9 @@ public:
     virtual void bringDatabaseFolders(const QString& folder) = 0;
     // The program closes: the update notice has sent the user to the web page.
     virtual void closeForUpdate() = 0;
+    // The settings record of the file open, or of the one open last, which
+    // the support request keeps after it closed; none before any was opened.
+    virtual std::shared_ptr<const User> lastSettings() const = 0;
 
 protected:
     ~OpenPageHost() = default;
