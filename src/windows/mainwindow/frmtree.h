@@ -13,6 +13,7 @@
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"
+#include "windows/openfilecloser.h"
 #include "windows/searchlistsource.h"
 #include "windows/mainwindow/windowparts.h"
 #include "windows/mainwindow/animalsectionhost.h"
@@ -68,7 +69,8 @@ class frmTree : public QMainWindow,
                 public mainwindow::HealthSectionHost,
                 public mainwindow::BreedingSectionHost,
                 public mainwindow::FinanceSectionHost,
-                public mainwindow::RecordBarHost {
+                public mainwindow::RecordBarHost,
+                public OpenFileCloser {
     Q_OBJECT
 public:
     // The one main window; the first request creates it and runs its open
@@ -379,6 +381,9 @@ public:
     void markAnimalsChanged() override;
     void startPedigreeHistory() override;
     bool deleteAnimal(const QString& id, bool ask) override;
+
+    // ---- OpenFileCloser (frmtree_hosts_openpage.cpp) ----
+    void closeOpenFile() override;
 
     // ---- OpenPageHost (frmtree_hosts_openpage.cpp) ----
     void openListedDatabase(const QString& name) override;
