@@ -18,7 +18,7 @@
 #include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
-#include "windows/openfilecloser.h"
+#include "windows/archive/openfilecloser.h"
 
 #include <QCloseEvent>
 #include <QDate>

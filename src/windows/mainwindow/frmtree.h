@@ -13,7 +13,7 @@
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"
-#include "windows/openfilecloser.h"
+#include "windows/archive/openfilecloser.h"
 #include "windows/searchlistsource.h"
 #include "windows/mainwindow/windowparts.h"
 #include "windows/mainwindow/animalsectionhost.h"
