@@ -65,7 +65,8 @@ Options defaultOptions()
     Options o;
     o.programFolder = QCoreApplication::applicationDirPath();
     o.stage = App::stage();
-    o.backup = backupDialogs::backupLocal;
+    // Before the main window opens a file: no herd is open.
+    o.backup = [] { backupDialogs::backupLocal(nullptr); };
     return o;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/ancestorsview.h"
 
+#include "data/herd/herd.h"
 #include "data/lineage/herdcaches.h"
 #include "base/darkmode.h"
 #include "data/animals/animal.h"
@@ -86,6 +87,8 @@ familyTreeview::familyTreeview(QWidget* parent)
     connect(list_, &QTreeView::collapsed, this, &familyTreeview::lstFamilyTree_CollapseRow);
 }
 
+void familyTreeview::setHerdSource(std::function<std::shared_ptr<Herd>()> herd) { herdSource_ = std::move(herd); }
+
 void familyTreeview::LoadFamilyTree()
 {
     genAncestorsCount = 0;
@@ -94,7 +97,10 @@ void familyTreeview::LoadFamilyTree()
     if (!subject || subject->id.isEmpty()) return;
     model_->setDarkDesktop(darkmode::isDark(palette()));
     firstRun = true;
-    model_->load(publicVar.db, subject->id, subject->titleName, currentPedigree(publicVar.db.get()), publicVar.U);
+    const std::shared_ptr<Herd> open = herdSource_ ? herdSource_() : nullptr;
+    const std::shared_ptr<db::Connection> connection = open ? open->sharedConnection() : nullptr;
+    model_->load(connection, subject->id, subject->titleName, currentPedigree(connection.get()),
+                 open ? open->sharedUser() : nullptr);
     followGenerations();
     // The subject's own parents were listed unless it has none recorded.
     firstRun = genAncestorsCount == 1;

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
+class Herd;
 class RecordList;
 class QModelIndex;
 
@@ -22,6 +26,10 @@ class familyTreeview : public QWidget {
     Q_PROPERTY(int genCount MEMBER genCount)
 public:
     explicit familyTreeview(QWidget* parent = nullptr);
+
+    // The herd the window that holds the view holds open, whose animals and
+    // settings it reads at each rebuild; none while no file is open.
+    void setHerdSource(std::function<std::shared_ptr<Herd>()> herd);
 
     // Rebuilds the list for the current animal; without one (or before an
     // animal is chosen) the list stays as it was.
@@ -50,4 +58,5 @@ private:
 
     RecordList* list_ = nullptr;
     lineage::AncestorsModel* model_ = nullptr;
+    std::function<std::shared_ptr<Herd>()> herdSource_;
 };

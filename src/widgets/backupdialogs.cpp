@@ -2,21 +2,24 @@
 
 #include "base/choosers.h"
 #include "data/herd/backup.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/userquestions.h"
 
 namespace backupDialogs {
 
-backupOptions::BackupSources programSources()
+backupOptions::BackupSources programSources(const Herd* herd)
 {
-    return {publicVar.VelmoranFolder, publicVar.appDataFolder, publicVar.imageFolder, publicVar.documentFolder,
-            publicVar.backupFolder,   publicVar.db.get(),      publicVar.U.get()};
+    return {publicVar.VelmoranFolder, publicVar.appDataFolder,
+            publicVar.imageFolder,    publicVar.documentFolder,
+            publicVar.backupFolder,   herd ? &herd->connection() : nullptr,
+            herd ? &herd->user() : nullptr};
 }
 
-void backupNow(const QString& folder)
+void backupNow(const QString& folder, const Herd* herd)
 {
-    backupOptions::backupAndReport(folder, programSources(), userQuestions::confirm);
+    backupOptions::backupAndReport(folder, programSources(herd), userQuestions::confirm);
 }
 
 QString chooseBackupLocation()
@@ -25,20 +28,20 @@ QString chooseBackupLocation()
     return choosers::chooseFolder(dialog.title, dialog.prompt, dialog.startFolder);
 }
 
-void backupLocal()
+void backupLocal(const Herd* herd)
 {
     const QString chosen = chooseBackupLocation();
-    if (!chosen.isEmpty()) backupNow(chosen);
+    if (!chosen.isEmpty()) backupNow(chosen, herd);
 }
 
-void askBackup()
+void askBackup(const Herd* herd)
 {
     if (!userQuestions::confirm(backupOptions::backupFirstQuestion())) return;
-    const QString path = publicVar.U ? publicVar.U->backupPath : QString();
+    const QString path = herd ? herd->user().backupPath : QString();
     if (path.isEmpty())
-        backupLocal();
+        backupLocal(herd);
     else
-        backupOptions::backupQuietly(path, programSources());
+        backupOptions::backupQuietly(path, programSources(herd));
 }
 
 } // namespace backupDialogs

@@ -6,25 +6,28 @@
 
 #include <QString>
 
+class Herd;
+
 namespace backupDialogs {
 
-// What a backup copies now: the program's folders and the open herd, if any.
-backupOptions::BackupSources programSources();
+// What a backup copies now: the program's folders and `herd`, the open herd
+// (none while no file is open).
+backupOptions::BackupSources programSources(const Herd* herd);
 
-// Backs up into `folder`, offering automatic backup there and showing the
-// completion message.
-void backupNow(const QString& folder);
+// Backs up into `folder`, offering automatic backup there (in the settings
+// of `herd`) and showing the completion message.
+void backupNow(const QString& folder, const Herd* herd);
 
 // The backup-location folder dialog ("Backup Location", starting in the
 // local backup folder); the chosen folder, or the empty text when cancelled.
 QString chooseBackupLocation();
 
 // Asks for a folder and backs up there (not quietly).
-void backupLocal();
+void backupLocal(const Herd* herd);
 
 // Asks whether to back up before changes to the database, and does so: to
-// the settings' backup path quietly, or where the user chooses when none is
-// set.
-void askBackup();
+// the backup path of the settings of `herd` quietly, or where the user
+// chooses when none is set.
+void askBackup(const Herd* herd);
 
 } // namespace backupDialogs

@@ -97,23 +97,37 @@ void ccPedigree::setViewSource(std::function<int()> view) { viewSource_ = std::m
 
 void ccPedigree::setPopupArea(std::function<QRect()> searchPane) { popupArea_ = std::move(searchPane); }
 
+void ccPedigree::setHerdSource(std::function<std::shared_ptr<Herd>()> herd) { herdSource_ = std::move(herd); }
+
+std::shared_ptr<Herd> ccPedigree::herd() const
+{
+    return herdSource_ ? herdSource_() : nullptr;
+}
+
+const User* ccPedigree::settings() const
+{
+    const std::shared_ptr<Herd> open = herd();
+    return open ? &open->user() : nullptr;
+}
+
 void ccPedigree::processTree(const QString& id)
 {
     // The box under the pointer may show another animal after the fill.
     leaveBox();
+    const std::shared_ptr<Herd> open = herd();
     charts::FillOptions options;
     options.view = view();
-    options.damOnTop = publicVar.U && mysystem::CBool(publicVar.U->swapMF);
+    options.damOnTop = open && mysystem::CBool(open->user().swapMF);
     options.darkDesktop = darkmode::isDark(palette());
     options.printMode = printDesignerOpen();
     if (options.printMode) {
         options.generationTemplates = generationTemplates();
-        options.herd = publicVar.herd();
+        if (open) options.herd = *open;
         options.designerOpen = publicVar.frmPrintIsOpen;
     }
     // Before any herd is open there is no connection: a closed one reads no names.
     db::Connection closed;
-    charts::processTree(model_, publicVar.db ? *publicVar.db : closed, id, options);
+    charts::processTree(model_, open ? open->connection() : closed, id, options);
     update();
 }
 
@@ -276,13 +290,15 @@ void ccPedigree::leaveBox()
 // photo, read afresh on each entry. A failure leaves it as far as it came.
 void ccPedigree::showDetails(const QString& id) const
 {
+    const std::shared_ptr<Herd> open = herd();
+    if (!open) return;
     try {
         Animal animal;
-        animal.setAnimal(*publicVar.db, publicVar.settings(), id, true, publicVar.dictPictures.get());
+        animal.setAnimal(open->connection(), open->user(), id, true, publicVar.dictPictures.get());
         frmPopUp::Details details;
         details.titleName = animal.titleName;
-        details.notes = animalText::getNotes(publicVar.herd(), publicVar.frmPrintIsOpen, animal, false);
-        details.storePhotos = publicVar.U ? publicVar.U->storePhotos : QString();
+        details.notes = animalText::getNotes(*open, publicVar.frmPrintIsOpen, animal, false);
+        details.storePhotos = open->user().storePhotos;
         details.storedPicture = animal.dbPic0;
         details.pictureFile = animal.picture;
         const QWidget* host = window();
@@ -313,8 +329,9 @@ bool ccPedigree::buildBoxMenu(QMenu& menu, const QPoint& point)
     const int box = model_.boxAt(point);
     if (box < 0) return false;
     const QString id = model_.boxId(box);
-    const QString father = publicVar.U ? publicVar.U->father : QString();
-    const QString mother = publicVar.U ? publicVar.U->mother : QString();
+    const User* words = settings();
+    const QString father = words ? words->father : QString();
+    const QString mother = words ? words->mother : QString();
     const QString createNew = language::gl(QStringLiteral("Create new")) + QLatin1Char(' ');
     const QString choose = language::gl(QStringLiteral("Choose")) + QLatin1Char(' ');
     // The translated text begins with its own blank.

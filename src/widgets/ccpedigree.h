@@ -26,10 +26,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <span>
 
+class Herd;
 class QHelpEvent;
 class QMenu;
+class User;
 
 // What the five- and six-generation charts do differently; all else they
 // share.
@@ -91,6 +94,9 @@ public:
     // that window, which the details pop-up covers.
     void setViewSource(std::function<int()> view);
     void setPopupArea(std::function<QRect()> searchPane);
+    // The herd that window holds open, whose animals, names and settings the
+    // chart reads at each fill, pop-up and menu; none while no file is open.
+    void setHerdSource(std::function<std::shared_ptr<Herd>()> herd);
 
     // ---- the certificate's parts ----
     // The backdrop anew, then the certificate labels' plain colour and texts
@@ -176,6 +182,9 @@ private:
     void Event_Open();
     void applyLook();
     int view() const;
+    std::shared_ptr<Herd> herd() const;
+    // The settings record of the herd; null without one.
+    const User* settings() const;
     bool detailsMode() const;
     void updateHover(const QPoint& point);
     void enterBox(int box);
@@ -211,6 +220,7 @@ private:
     charts::ChartModel model_;
     std::function<int()> viewSource_;
     std::function<QRect()> popupArea_;
+    std::function<std::shared_ptr<Herd>()> herdSource_;
     QColor background_;
     QImage backdrop_;
     int hoveredBox_ = -1;

@@ -44,10 +44,10 @@ void ccPedigree::Filldetails()
     if (rules_.certificateOnBackdrop) FillBackground(printDesigner::getbackgroundPic());
     model_.recolour(darkmode::isDark(palette()), printDesignerOpen());
     charts::CertificateTexts texts;
-    if (publicVar.U) {
-        texts.boldTitle = publicVar.U->stud;
-        texts.details = publicVar.U->customDetails;
-        if (rules_.certificateOnBackdrop) texts.association = publicVar.U->organisation;
+    if (const User* user = settings()) {
+        texts.boldTitle = user->stud;
+        texts.details = user->customDetails;
+        if (rules_.certificateOnBackdrop) texts.association = user->organisation;
     }
     if (!rules_.certificateOnBackdrop) texts.association = QString();
     if (publicVar.A) texts.name = publicVar.A->titleName;

@@ -1,5 +1,6 @@
 #include "widgets/descendantstable.h"
 
+#include "data/herd/herd.h"
 #include "data/lineage/herdcaches.h"
 #include "base/contrast.h"
 #include "base/darkmode.h"
@@ -204,6 +205,13 @@ QStringList DescendantsTable::arrDescendants() const
 
 // ---- Loading ----
 
+void DescendantsTable::setHerdSource(std::function<std::shared_ptr<Herd>()> herd) { herdSource_ = std::move(herd); }
+
+std::shared_ptr<Herd> DescendantsTable::herd() const
+{
+    return herdSource_ ? herdSource_() : nullptr;
+}
+
 void DescendantsTable::loadDescendantsTable()
 {
     lstUnique_->clearRows();
@@ -212,17 +220,18 @@ void DescendantsTable::loadDescendantsTable()
     refreshDescendantTitles();
     for (int index = 0; index < listCount; ++index) showDescendantsLists(false, index);
     const Animal* subject = publicVar.A.get();
-    if (!subject || subject->name.isEmpty() || !publicVar.db || !publicVar.db->isOpen()) return;
+    const std::shared_ptr<Herd> open = herd();
+    if (!subject || subject->name.isEmpty() || !open || !open->connection().isOpen()) return;
 
     const bool dark = darkmode::isDark(palette());
     lineage::DescendantTable::Options options;
     options.viewSiblings = chkViewSiblings_->isChecked();
     options.familyColour = [dark] { return displayGraphics::getNameColor(QString(), true, dark); };
-    table_ = lineage::DescendantTable::build(currentPedigree(publicVar.db.get()),
+    table_ = lineage::DescendantTable::build(currentPedigree(&open->connection()),
                                              {subject->id,
                                               animalNames::nameFirst(subject->prefix, subject->name, subject->suffix),
                                               subject->sex},
-                                             options, *publicVar.db);
+                                             options, open->connection());
     if (!table_->namesError().isEmpty())
         (void)Error::writeErrorLog(QStringLiteral("DescendantsTable.loadDescendantsTable"), table_->namesError());
 
@@ -309,18 +318,20 @@ QString DescendantsTable::tagOf(int list, int row) const
 DescendantsTable::Parents DescendantsTable::parentsOf(const QString& id) const
 {
     if (id.isEmpty()) return {};
-    if (!publicVar.db) return {};
-    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(*publicVar.db, id);
+    const std::shared_ptr<Herd> open = herd();
+    if (!open) return {};
+    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(open->connection(), id);
     return {validate::rpa(animal.fatherId, false), validate::rpa(animal.motherId, false)};
 }
 
 void DescendantsTable::showLineInfo(const QString& id, const Parents& parents)
 {
-    const auto titleName = [](const QString& animal) {
-        return publicVar.db ? dataConnect::readAnimal(*publicVar.db, animal).titleName() : QString();
+    const std::shared_ptr<Herd> open = herd();
+    const auto titleName = [&open](const QString& animal) {
+        return open ? dataConnect::readAnimal(open->connection(), animal).titleName() : QString();
     };
-    const QString father = publicVar.U ? publicVar.U->father : QString();
-    const QString mother = publicVar.U ? publicVar.U->mother : QString();
+    const QString father = open ? open->user().father : QString();
+    const QString mother = open ? open->user().mother : QString();
     setHelpText(titleName(id) + QLatin1Char('\n') + father + QStringLiteral(": ") + titleName(parents.father)
                 + QStringLiteral("   x   ") + mother + QStringLiteral(": ") + titleName(parents.mother));
     ranDescendantInfo = true;

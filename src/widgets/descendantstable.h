@@ -15,8 +15,10 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
+class Herd;
 class QCheckBox;
 class QLabel;
 class QRect;
@@ -40,8 +42,12 @@ public:
     explicit DescendantsTable(QWidget* parent = nullptr);
     ~DescendantsTable() override;
 
+    // The herd the window that holds the view holds open, whose animals and
+    // settings it reads at each load and selection; none while no file is open.
+    void setHerdSource(std::function<std::shared_ptr<Herd>()> herd);
+
     // Rebuilds every list for the current animal; all hidden and the help
-    // line empty while there is none or it has no name.
+    // line empty while there is none, it has no name or no file is open.
     void loadDescendantsTable();
     // Empties and hides the ten lists and the bar, and empties the help line.
     void ClearDescendantLists();
@@ -96,6 +102,7 @@ private:
     void chkViewSiblings_Action();
     void uxSplitDescendants_Open();
 
+    std::shared_ptr<Herd> herd() const;
     void setHelpText(const QString& text);
     void fitHeading(RecordList* list);
     QString tagOf(int list, int row) const;
@@ -110,5 +117,6 @@ private:
     QCheckBox* chkViewSiblings_ = nullptr;
     uxSplitter* uxSplitDescendants_ = nullptr;
     std::shared_ptr<const lineage::DescendantTable> table_;
+    std::function<std::shared_ptr<Herd>()> herdSource_;
     bool fittingHeading_ = false;
 };

@@ -1,5 +1,6 @@
 #include "widgets/descendantstreeview.h"
 
+#include "data/herd/herd.h"
 #include "data/lineage/herdcaches.h"
 #include "base/contrast.h"
 #include "base/darkmode.h"
@@ -172,11 +173,20 @@ lineage::DescendantsLook DescendantsTreeview::look() const
     return look;
 }
 
+void DescendantsTreeview::setHerdSource(std::function<std::shared_ptr<Herd>()> herd) { herdSource_ = std::move(herd); }
+
+std::shared_ptr<Herd> DescendantsTreeview::herd() const
+{
+    return herdSource_ ? herdSource_() : nullptr;
+}
+
 void DescendantsTreeview::LoadDescendants()
 {
     if (!publicVar.A || publicVar.A->id.isEmpty()) return;
     genCount = 1;
-    model_->load(publicVar.db, currentPedigree(publicVar.db.get()), publicVar.A->id, publicVar.A->titleName, look());
+    const std::shared_ptr<Herd> open = herd();
+    const std::shared_ptr<db::Connection> connection = open ? open->sharedConnection() : nullptr;
+    model_->load(connection, currentPedigree(connection.get()), publicVar.A->id, publicVar.A->titleName, look());
     const QModelIndex root = model_->index(0, 0);
     if (root.isValid() && model_->hasChildren(root) && opened_ && genCount < sldDescendantGen->value())
         openBySelf(root);

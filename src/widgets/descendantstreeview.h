@@ -11,7 +11,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 class ComboBox;
+class Herd;
 class QLabel;
 class QModelIndex;
 class QPushButton;
@@ -31,6 +35,10 @@ class DescendantsTreeview : public QWidget {
 public:
     explicit DescendantsTreeview(QWidget* parent = nullptr);
     ~DescendantsTreeview() override;
+
+    // The herd the window that holds the view holds open, whose animals it
+    // reads at each rebuild; none while no file is open.
+    void setHerdSource(std::function<std::shared_ptr<Herd>()> herd);
 
     // Rebuilds the tree for the current animal; nothing without one.
     void LoadDescendants();
@@ -73,6 +81,7 @@ private:
     void SetExpandButton();
     bool getExpandOption() const { return opened_; }
     lineage::DescendantsLook look() const;
+    std::shared_ptr<Herd> herd() const;
 
     void btnExpand_Action();
     void cboDescendantsFlag_Change();
@@ -87,4 +96,5 @@ private:
 
     lineage::DescendantsModel* model_ = nullptr;
     bool opened_ = true; // the expand mode: rows open by themselves
+    std::function<std::shared_ptr<Herd>()> herdSource_;
 };

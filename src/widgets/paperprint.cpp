@@ -4,7 +4,6 @@
 #include "base/mysystem_dates.h"
 #include "base/wordwrap.h"
 #include "data/animals/animalrelations.h"
-#include "widgets/publicvar.h"
 #include "engine/reports/listsource.h"
 #include "widgets/paperjob.h"
 
@@ -48,14 +47,15 @@ void printHeader(const ListSource& list, Graphics& page, int startColumn, const 
 
 } // namespace
 
-void printPaintedNames(const ListSource& list, int startColumn, const QString& title, int, QWidget* parent)
+void printPaintedNames(db::Connection& connection, const ListSource& list, int startColumn, const QString& title, int,
+                       QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     const std::unique_ptr<PaperJob> job = PaperJob::start(printer, parent, QStringLiteral("Print.printPaintedNames"));
     if (!job) return;
     // Every name in one query: a long list stays quick.
-    const QHash<QString, QString> names = animalrelations::titleNames(*publicVar.db);
+    const QHash<QString, QString> names = animalrelations::titleNames(connection);
 
     Graphics& page = job->page();
     page.setTextSize(nameSize);

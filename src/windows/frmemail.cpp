@@ -4,7 +4,6 @@
 #include "base/messages.h"
 #include "base/programsettings.h"
 #include "data/herd/connectdata.h"
-#include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/formhelpers.h"
 #include "widgets/menuaddedit.h"
@@ -36,10 +35,10 @@ const toolwindow::Spec emailSpec{
 
 } // namespace
 
-frmEmail* frmEmail::instance()
+frmEmail* frmEmail::instance(std::shared_ptr<const User> settings)
 {
-    return sharedWindow([] {
-        auto* window = new frmEmail(); // deletes itself when closed
+    return sharedWindow([&settings] {
+        auto* window = new frmEmail(std::move(settings)); // deletes itself when closed
         mysystem::centreMe(window);
         return window;
     });
@@ -49,7 +48,9 @@ frmEmail* frmEmail::existing() { return windowIfOpen(); }
 
 QString frmEmail::prompt() { return gl("Enter your message here >>>"); }
 
-frmEmail::frmEmail() : ToolWindow(emailSpec, mysystem::mainWindow())
+// It reads no file: only the settings record it is handed.
+frmEmail::frmEmail(std::shared_ptr<const User> settings)
+    : ToolWindow(emailSpec, nullptr, mysystem::mainWindow()), settings_(std::move(settings))
 {
     bindControls();
     Event_Open();
@@ -92,11 +93,11 @@ void frmEmail::Event_Open()
     txtDirections->setText(gl("Check your email address and enter your message below.") + QLatin1Char('\n')
                            + gl("Requests are normally answered within 12 - 24 hours."));
     textFit::fitText(txtDirections, textFit::smallestTextSize);
-    if (!publicVar.U) return;
+    if (!settings_) return;
     emailContents->setPlainText(supportRequest::prefilledMessage(mysystem::getOsName(),
                                                                  dataConnect::getVersion(true),
-                                                                 publicVar.U->country, prompt()));
-    emailAddress->setText(publicVar.U->email);
+                                                                 settings_->country, prompt()));
+    emailAddress->setText(settings_->email);
 }
 
 void frmEmail::cmdSend_Action()

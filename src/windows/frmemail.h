@@ -16,12 +16,18 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <memory>
+
+class User;
+
 class frmEmail : public toolwindow::ToolWindow<frmEmail> {
     Q_OBJECT
 public:
     // The open window, or a new one when none is open; either way shown,
-    // centred over the main window.
-    static frmEmail* instance();
+    // centred over the main window. A new one prefills the country and the
+    // address of `settings`: those of the file open, or of the one open
+    // last (none before any was opened).
+    static frmEmail* instance(std::shared_ptr<const User> settings);
     // The open window; null when none is open.
     static frmEmail* existing();
 
@@ -41,7 +47,9 @@ public:
     static QString prompt();
 
 private:
-    frmEmail();
+    explicit frmEmail(std::shared_ptr<const User> settings);
     void bindControls();
     void sendAnswered(bool sent);
+
+    const std::shared_ptr<const User> settings_;
 };

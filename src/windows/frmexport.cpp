@@ -455,7 +455,7 @@ void frmExport::exportDatabase()
         return messages::askYesNo(question.text, question.title) == messages::Answer::Yes;
     };
     asks.askName = [](const QString& prompt) { return messages::askText(prompt, QString()); };
-    asks.backup = [] { backupDialogs::backupLocal(); };
+    asks.backup = [open = this->herd()] { backupDialogs::backupLocal(open.get()); };
     asks.afterBackupQuestion = [] {
         if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
     };

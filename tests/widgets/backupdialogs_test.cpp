@@ -7,6 +7,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QDate>
@@ -22,7 +23,8 @@ namespace {
 
 using messages::Answer;
 
-// A data folder with one picture and an empty local backup folder.
+// A data folder with one picture and an empty local backup folder, and an
+// open herd whose settings take the backup path.
 class BackupDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -36,8 +38,9 @@ protected:
         publicVar.backupFolder = QDir(data).filePath(QStringLiteral("Backups"));
         ASSERT_TRUE(QDir().mkpath(publicVar.backupFolder));
         testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("a.jpg")), "picture a");
-        publicVar.U = std::make_shared<User>();
     }
+
+    const Herd* herd() { return database.openHerd().get(); }
 
     QString todaysBackup() const
     {
@@ -47,6 +50,7 @@ protected:
     PublicVarGuard guard;
     ScriptedMessages messages;
     QTemporaryDir dir;
+    TestDatabase database;
 };
 
 TEST_F(BackupDialogsTest, BackupLocalBacksUpWhereTheChooserSays)
@@ -57,14 +61,14 @@ TEST_F(BackupDialogsTest, BackupLocalBacksUpWhereTheChooserSays)
         startedIn = start;
         return answer;
     });
-    backupDialogs::backupLocal();  // cancelled
+    backupDialogs::backupLocal(herd());  // cancelled
     EXPECT_EQ(startedIn, publicVar.backupFolder);
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(todaysBackup()));
 
     answer = publicVar.backupFolder;
     messages.answer(Answer::No);
-    backupDialogs::backupLocal();
+    backupDialogs::backupLocal(herd());
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].text, backupOptions::automaticBackupQuestion().text);
     EXPECT_TRUE(messages.shown()[0].question);
@@ -90,7 +94,7 @@ TEST_F(BackupDialogsTest, TheBackupBeforeChangesIsMadeOnlyOnYes)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(QDir(publicVar.backupFolder).removeRecursively());
         ASSERT_TRUE(QDir().mkpath(publicVar.backupFolder));
-        publicVar.U->backupPath = c.backupPath.isEmpty() ? QString() : publicVar.backupFolder;
+        database.openHerd()->user().backupPath = c.backupPath.isEmpty() ? QString() : publicVar.backupFolder;
         bool chosen = false;
         const ScriptedChooser chooser([&](const QString&, const QString&, const QString&) {
             chosen = true;
@@ -98,7 +102,7 @@ TEST_F(BackupDialogsTest, TheBackupBeforeChangesIsMadeOnlyOnYes)
         });
         ScriptedMessages shown;
         shown.answer(c.answer);
-        backupDialogs::askBackup();
+        backupDialogs::askBackup(herd());
         ASSERT_EQ(shown.shown().size(), 1u);
         EXPECT_EQ(shown.shown()[0].text, QStringLiteral("Do you want to backup before making changes to your database ?"));
         EXPECT_EQ(shown.shown()[0].title, QStringLiteral("Backup"));

@@ -20,8 +20,11 @@ using charts::Family;
 
 class FiveGenerationChartWidget : public ::testing::Test {
 protected:
-    // The chart reads the program's open herd.
-    FiveGenerationChartWidget() { publicVar.db = pedigree.database.shared(); }
+    // A chart that reads the fixture's herd, as the window holding it hands it.
+    void handHerd(ccPedigree& chart)
+    {
+        chart.setHerdSource([this] { return pedigree.database.openHerd(); });
+    }
     void TearDown() override
     {
         QToolTip::hideText();
@@ -49,6 +52,7 @@ TEST_F(FiveGenerationChartWidget, DesignTextsPassTheLanguageLookupOnceWhenTheCha
     publicVar.dictLanguage = dictionary;
     publicVar.gIntFontSize = 13;
     ccPedigree chart;
+    handHerd(chart);
     EXPECT_EQ(chart.model().item(Family::Heading, 0)->text, QStringLiteral("Eltern"));
     EXPECT_EQ(chart.model().item(Family::Name)->text, QStringLiteral("Nom"));
     EXPECT_EQ(chart.model().item(Family::BoldTitle)->text, QStringLiteral("Title"));
@@ -63,6 +67,7 @@ TEST_F(FiveGenerationChartWidget, RestingOnABoxShowsItsNameUnlessTheDetailsViewS
 {
     int view = charts::CommonAncestors;
     ccPedigree chart;
+    handHerd(chart);
     chart.resize(1221, 1116);
     chart.setViewSource([&view] { return view; });
     chart.show();
@@ -93,6 +98,7 @@ TEST_F(FiveGenerationChartWidget, WhileThePrintDesignerIsOpenNeitherClickNorPopU
 {
     publicVar.frmPrintIsOpen = true;
     ccPedigree chart;
+    handHerd(chart);
     chart.resize(1221, 1116);
     chart.setViewSource([] { return int(charts::DetailsOnMouseOver); });
     chart.show();

@@ -27,10 +27,16 @@ class SixGenerationChartWidget : public ::testing::Test {
 protected:
     SixGenerationChartWidget()
     {
-        publicVar.db = pedigree.database.shared();  // the chart reads the program's open herd
-        publicVar.U = std::make_shared<User>();
+        handHerd(chart);
         chart.resize(1221, 1116);
     }
+
+    // A chart that reads the fixture's herd, as the window holding it hands it.
+    void handHerd(ccPedigree& shown)
+    {
+        shown.setHerdSource([this] { return pedigree.database.openHerd(); });
+    }
+    User& settings() { return pedigree.database.openHerd()->user(); }
 
     charts::ChartItem& item(Family family, int index = charts::singleIndex)
     {
@@ -143,6 +149,7 @@ TEST_F(SixGenerationChartWidget, EachPressDragsWhatTheChartLetsFollowTheMouse)
         SCOPED_TRACE(c.name);
         publicVar.frmPrintIsOpen = c.printMode;
         ccPedigreeSeven fresh;
+        handHerd(fresh);
         fresh.resize(1221, 1116);
         fresh.processTree(pedigree.id("Sub"));
         charts::ChartItem& target = *fresh.model().item(c.family, c.index);
@@ -189,11 +196,11 @@ TEST_F(SixGenerationChartWidget, InPrintModeTheSixthGenerationShowsTheFifthsTemp
 // are read only from an open designer.
 TEST_F(SixGenerationChartWidget, TheCertificatesPartsHideFillAndShow)
 {
-    publicVar.U->stud = QStringLiteral("Oakwood Stud");
-    publicVar.U->customDetails = QStringLiteral("Tel 0123");
-    publicVar.U->organisation = QStringLiteral("Breed Club");
+    settings().stud = QStringLiteral("Oakwood Stud");
+    settings().customDetails = QStringLiteral("Tel 0123");
+    settings().organisation = QStringLiteral("Breed Club");
     publicVar.A = std::make_shared<Animal>();
-    publicVar.A->setAnimal(*publicVar.db, *publicVar.U, pedigree.id("Sub"), true, publicVar.dictPictures.get());
+    publicVar.A->setAnimal(pedigree.connection(), settings(), pedigree.id("Sub"), true, publicVar.dictPictures.get());
     const Family labels[] = {Family::BoldTitle, Family::Name,      Family::Details,   Family::Association,
                              Family::Signed,    Family::PlainText, Family::CustomDetails};
     chart.hidedetails();

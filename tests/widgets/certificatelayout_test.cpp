@@ -108,11 +108,11 @@ class CertificateLayout : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar.db = pedigree.database.shared();  // the surface reads the program's open herd
         publicVar.frmPrintIsOpen = true;
         arrange.setObjectName(QStringLiteral("frmReposition"));
         arrange.resize(955, 669);
         surface = new ccPedigree(ccPedigree::Surface::CertificateLayout, &arrange);
+        handHerd(*surface);
         surface->setGeometry(0, 0, 955, 669);
         designer.surface = surface;
         arrange.show();
@@ -122,6 +122,13 @@ protected:
         if (frmChangeText::isOpen()) frmChangeText::instance()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // A chart that reads the fixture's herd, as the window holding it hands it.
+    void handHerd(ccPedigree& chart)
+    {
+        chart.setHerdSource([this] { return pedigree.database.openHerd(); });
+    }
+    User& settings() { return pedigree.database.openHerd()->user(); }
 
     charts::ChartItem& item(Family family, int index = charts::singleIndex)
     {
@@ -212,10 +219,9 @@ TEST_F(CertificateLayout, BoxesShowTheirGenerationsTemplateAndAnEmptyOneOnlyThei
 
 TEST_F(CertificateLayout, FilldetailsTakesTheSettingsTheAnimalAndTheDesignersTextsAsWritten)
 {
-    publicVar.U = std::make_shared<User>();
-    publicVar.U->stud = QStringLiteral("Oakfield Stud");
-    publicVar.U->customDetails = QStringLiteral("Breeder: A. Smith");
-    publicVar.U->organisation = QString();
+    settings().stud = QStringLiteral("Oakfield Stud");
+    settings().customDetails = QStringLiteral("Breeder: A. Smith");
+    settings().organisation = QString();
     publicVar.A = std::make_shared<Animal>();
     publicVar.A->titleName = QStringLiteral("Ch. Kid");
     designer.setText("txtCustomDetail0", "Born [dob]");
@@ -432,6 +438,7 @@ TEST_F(CertificateLayout, OnlyTheLayoutSurfaceDragsAndItsBoxesOnlyInPrintMode)
         QWidget host;
         auto* chart = new ccPedigree(
             c.layoutSurface ? ccPedigree::Surface::CertificateLayout : ccPedigree::Surface::MainWindow, &host);
+        handHerd(*chart);
         chart->setGeometry(0, 0, 955, 669);
         host.show();
         chart->processTree(pedigree.id("Kid"));

@@ -8,7 +8,7 @@
 #include "data/lineage/pedigreegraph.h"
 #include "support/animalrow.h"
 #include "support/publicvarguard.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 
@@ -30,6 +30,7 @@ protected:
     // B1 and B2, each of those one child of its own; C has none.
     void SetUp() override
     {
+        view.setHerdSource([this] { return database.openHerd(); });
         s = add(QStringLiteral("S"), {}, QStringLiteral("2010-01-01"));
         const QString a = add(QStringLiteral("A"), s, QStringLiteral("2011-01-01"));
         const QString b = add(QStringLiteral("B"), s, QStringLiteral("2012-01-01"));
@@ -115,7 +116,7 @@ protected:
     }
 
     PublicVarGuard guard;
-    mutable ProgramTestDatabase database;
+    mutable TestDatabase database;
     QString s;
     DescendantsTreeview view;
 };

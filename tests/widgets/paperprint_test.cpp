@@ -6,7 +6,7 @@
 #include "../engine/pdf/pdftools.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "widgets/paperprint.h"
 
 #include <QDateTime>
@@ -38,7 +38,7 @@ protected:
     }
 
     PublicVarGuard guard;
-    ProgramTestDatabase database;
+    TestDatabase database;
     PaperScript paper;
 };
 
@@ -51,7 +51,7 @@ TEST_F(PaperPrint, NamesFillPagesOf36WithHeadingsFromPage2)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);
         database.exec(QStringLiteral("DELETE FROM tree"));
-        Print::printPaintedNames(animals(c.rows), 0, QStringLiteral("List of names where Breed is Any"), 0);
+        Print::printPaintedNames(database.connection(), animals(c.rows), 0, QStringLiteral("List of names where Breed is Any"), 0);
         const QStringList pages = pdfTools::pageTexts(paper.files.constLast());
         ASSERT_EQ(pages.size(), static_cast<qsizetype>(c.perPage.size()));
         for (size_t p = 0; p < c.perPage.size(); ++p) {
@@ -68,7 +68,7 @@ TEST_F(PaperPrint, NamesFillPagesOf36WithHeadingsFromPage2)
 TEST_F(PaperPrint, ACancelledDialogPrintsNothing)
 {
     paper.cancel = true;
-    Print::printPaintedNames(animals(3), 0, QStringLiteral("Names"), 0);
+    Print::printPaintedNames(database.connection(), animals(3), 0, QStringLiteral("Names"), 0);
     Print::printTextBlock(QStringLiteral("Title"), QStringLiteral("Text"));
     EXPECT_EQ(paper.dialogs, 2);
     EXPECT_TRUE(paper.files.isEmpty());

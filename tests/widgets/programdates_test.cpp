@@ -1,4 +1,4 @@
-// The open herd's settings record gives the program's dates their settings.
+// The settings record the dates read gives the program's dates their settings.
 
 #include "base/mysystem_dates.h"
 #include "widgets/publicvar.h"

@@ -81,7 +81,7 @@ protected:
     // Opens a database whose settings hold this country and address.
     void openDatabaseOf(const QString& country, const QString& address)
     {
-        const QString path = makeDatabase();
+        const QString path = makeDatabase(QStringLiteral("Herd%1.qbx").arg(++databasesMade_));
         {
             db::Connection connection;
             ASSERT_TRUE(connection.open(path, programSettings::databaseKey(), false));
@@ -91,12 +91,15 @@ protected:
         window->OpenFile(path, true);
         ASSERT_EQ(publicVar.DataPath, path);
     }
-    // The settings of a database opened earlier, without opening one.
-    static void settingsOf(const QString& country, const QString& address)
+    // The file the window holds open.
+    db::Connection& file() const { return window->openHerd()->connection(); }
+    // Closes the file the window holds, as the archive's restore does.
+    void closeDatabase() const { dataConnect::CloseData(publicVar.DataPath, &file()); }
+    // The settings of a database opened earlier, which is closed again.
+    void settingsOf(const QString& country, const QString& address)
     {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->country = country;
-        publicVar.U->email = address;
+        openDatabaseOf(country, address);
+        closeDatabase();
     }
 
     // The help request of the open page, as the user asks for it.
@@ -114,6 +117,7 @@ protected:
     }
 
     const QString savedVersion_ = internet::retrievedVersion();
+    int databasesMade_ = 0;
 };
 
 TEST_F(SupportRequestWindow, OpensWithTheFactsThePromptAndTheAddressOfTheSettings)
@@ -139,12 +143,12 @@ TEST_F(SupportRequestWindow, OpensWithTheFactsThePromptAndTheAddressOfTheSetting
     EXPECT_EQ(email->emailSubject->text(), QStringLiteral("Lists"));
 
     // A save error that asks for support writes its subject into the open window.
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER block BEFORE INSERT ON recent BEGIN "
-                                                  "SELECT RAISE(ABORT, 'the Recent list is locked'); END")));
+    ASSERT_TRUE(file().exec(QStringLiteral("CREATE TRIGGER block BEFORE INSERT ON recent BEGIN "
+                                           "SELECT RAISE(ABORT, 'the Recent list is locked'); END")));
     ScriptedMessages msgs;
     RowRecord record;
     record.setValue(QStringLiteral("nameId"), QStringLiteral("1"));
-    EXPECT_FALSE(dataConnect::saveToFile(*publicVar.db, record, QStringLiteral("recent")));
+    EXPECT_FALSE(dataConnect::saveToFile(file(), record, QStringLiteral("recent")));
     EXPECT_EQ(msgs.texts().size(), 1);
     EXPECT_EQ(frmEmail::existing(), email);
     EXPECT_EQ(email->emailSubject->text(), QStringLiteral("the Recent list is locked - Table:recent"));
@@ -154,7 +158,7 @@ TEST_F(SupportRequestWindow, OpensWithTheFactsThePromptAndTheAddressOfTheSetting
 TEST_F(SupportRequestWindow, TheSettingsOfTheLastDatabaseStayAfterItClosed)
 {
     openDatabaseOf(QStringLiteral("Chile"), QStringLiteral("luis@example.org"));
-    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
+    closeDatabase();
     frmEmail* email = requestHelp();
     ASSERT_NE(email, nullptr);
     EXPECT_EQ(email->emailContents->toPlainText(), facts(QStringLiteral("Chile")) + promptLine + QLatin1Char('\n'));
@@ -163,7 +167,6 @@ TEST_F(SupportRequestWindow, TheSettingsOfTheLastDatabaseStayAfterItClosed)
 
 TEST_F(SupportRequestWindow, BeforeAnyDatabaseOnlyTheTitleAndDirectionsShow)
 {
-    publicVar.U.reset();
     frmEmail* email = requestHelp();
     ASSERT_NE(email, nullptr);
     EXPECT_EQ(email->windowTitle(), QStringLiteral("Email request for help"));

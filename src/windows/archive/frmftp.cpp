@@ -18,6 +18,7 @@
 #include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
+#include "windows/archive/openfilecloser.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -80,13 +81,11 @@ bool sameFile(const QString& a, const QString& b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
-// The open database is closed before its file is read or replaced; the main
-// window then shows its open page.
+// The open database is closed before its file is read or replaced: the main
+// window, which holds it, closes it and shows its open page.
 void closeOpenDatabase()
 {
-    if (publicVar.DataPath.isEmpty()) return;
-    dataConnect::CloseData(publicVar.DataPath, publicVar.db.get());
-    Q_EMIT DatabaseEvents::instance().showOpenPage();
+    if (auto* holder = dynamic_cast<OpenFileCloser*>(mysystem::mainWindow())) holder->closeOpenFile();
 }
 
 struct PartFile {

@@ -10,7 +10,6 @@
 #include "data/animals/settingslookups.h"
 #include "data/records/parentlink.h"
 #include "widgets/userquestions.h"
-#include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/formhelpers.h"
@@ -103,12 +102,17 @@ void frmAddBulkMating::connectHandlers()
     offerEditItems(txtNotes);
 }
 
+const User* frmAddBulkMating::herdSettings() const
+{
+    return herd() ? &herd()->user() : nullptr;
+}
+
 // The species' words and today's date; the list starts empty.
 void frmAddBulkMating::prepareOpen()
 {
-    const User* settings = publicVar.U.get();
-    lblMaleTitle->setText(settings ? settings->father : QString());
-    females_->setHeading(settings ? settings->mother : QString());
+    const User* words = herdSettings();
+    lblMaleTitle->setText(words ? words->father : QString());
+    females_->setHeading(words ? words->mother : QString());
     txtMated->setText(mysystem::cShortDate(QDateTime::currentDateTime()));
 }
 
@@ -116,8 +120,8 @@ void frmAddBulkMating::prepareOpen()
 
 void frmAddBulkMating::addFemale(const QString& id)
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
-    const std::optional<bulkMatings::Listed> animal = bulkMatings::lookUp(*publicVar.db, id);
+    if (!herd() || !herd()->connection().isOpen()) return;
+    const std::optional<bulkMatings::Listed> animal = bulkMatings::lookUp(herd()->connection(), id);
     if (!animal || animal->sex.compare(QLatin1String("female"), Qt::CaseInsensitive) != 0) return;
     // One mating per female: a second row would store her twice.
     if (females_->contains(animal->id)) return;
@@ -163,10 +167,11 @@ void frmAddBulkMating::addPicked()
 void frmAddBulkMating::cboGroup_Change()
 {
     females_->clear();
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    if (!herd() || !herd()->connection().isOpen()) return;
+    db::Connection& connection = herd()->connection();
     // A group keeps its dead and sold members; they are mated no more.
-    for (const bulkMatings::Listed& animal : bulkMatings::groupMembers(*publicVar.db, cboGroup->currentText()))
-        if (dataConnect::GetStatusAliveNotSold(*publicVar.db, animal.id)) addFemale(animal.id);
+    for (const bulkMatings::Listed& animal : bulkMatings::groupMembers(connection, cboGroup->currentText()))
+        if (dataConnect::GetStatusAliveNotSold(connection, animal.id)) addFemale(animal.id);
 }
 
 void frmAddBulkMating::removeFromList()
@@ -194,14 +199,16 @@ bulkMatings::Mating frmAddBulkMating::shownMating() const
     if (mating.fatherId.isEmpty()) mating.boar = validate::rma(fatherName);
     mating.mated = mysystem::convDisplayDateToSql(txtMated->text());
     // Counted from the date stored, whichever form it was typed in.
-    mating.due = bulkMatings::dueDate(mating.mated, publicVar.U ? publicVar.U->gestation : QString());
+    const User* user = herdSettings();
+    mating.due = bulkMatings::dueDate(mating.mated, user ? user->gestation : QString());
     mating.notes = validate::rma(txtNotes->toPlainText());
     return mating;
 }
 
 bool frmAddBulkMating::findValidateBoxErrors()
 {
-    QStringList problems = bulkMatings::problems(shownMating(), publicVar.U ? publicVar.U->father : QString());
+    const User* user = herdSettings();
+    QStringList problems = bulkMatings::problems(shownMating(), user ? user->father : QString());
     // A date typed that is none cannot become the value the data checks.
     const QString mated = txtMated->text();
     if (!mated.isEmpty() && !mysystem::IsDate(mated))
@@ -215,15 +222,16 @@ bool frmAddBulkMating::findValidateBoxErrors()
 void frmAddBulkMating::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    if (!userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, publicVar.settings(), parentLink::Parent::Father, picFather->txtId->text())))
+    db::Connection& file = herd()->connection();
+    if (!userQuestions::goesOn(parentLink::sexConfirmation(file, settings(), parentLink::Parent::Father, picFather->txtId->text())))
         return;
     const bulkMatings::Mating mating = shownMating();
-    if (!userQuestions::goesOn(bulkMatings::deceasedSireQuestion(*publicVar.db, mating.fatherId))) return;
+    if (!userQuestions::goesOn(bulkMatings::deceasedSireQuestion(file, mating.fatherId))) return;
     DateDue = mating.due;
     const QStringList mothers = females_->ids();
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
         QString error;
-        if (bulkMatings::insertAll(connection, publicVar.settings(), mating, mothers, &error)) return rowWrite::written();
+        if (bulkMatings::insertAll(connection, settings(), mating, mothers, &error)) return rowWrite::written();
         return rowWrite::Outcome{.error = error};
     });
     // Nothing was stored: the window keeps its input for another try.
@@ -244,7 +252,7 @@ void frmAddBulkMating::cboGroup_MouseDown()
     const QSignalBlocker quiet(cboGroup);
     const QString shown = cboGroup->currentText();
     cboGroup->clear();
-    cboGroup->addItems(lists::groupChoices((publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList())));
+    cboGroup->addItems(lists::groupChoices((herd() ? lists::getAllGroups(herd()->connection()) : QStringList())));
     cboGroup->setEditText(shown);
 }
 
@@ -265,7 +273,10 @@ void frmAddBulkMating::lstFemales_ContextualMenuAction(const QAction* action)
         addToList();
     else if (action->text() == removeItem)
         removeFromList();
-    else if (action->text() == createGroupItem)
-        lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), publicVar.settings(), lstFemales->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
+    else if (action->text() == createGroupItem) {
+        db::Connection closed; // no file open: a closed one stores nothing
+        lists::createGroup(herd() ? herd()->connection() : closed, settings(), lstFemales->selectionModel(), true,
+                           userQuestions::askText(lists::newGroupPrompt()));
+    }
 }
 

@@ -85,6 +85,8 @@ protected:
 private:
     void setUpControls(std::function<bool()> showTitles);
     void connectHandlers();
+    // The settings record of the herd handed; none without a herd.
+    const User* herdSettings() const;
     // The matings as shown, in stored form.
     bulkMatings::Mating shownMating() const;
     // Lists one animal when she is a female not listed yet.

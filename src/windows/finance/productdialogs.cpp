@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/db/database.h"
+#include "data/herd/herd.h"
 #include "data/records/produceentries.h"
 #include "widgets/publicvar.h"
 #include "widgets/choiceboxes.h"
@@ -47,13 +48,19 @@ QWidget* ownerOf(frmAddProduce* produce)
     return produce ? produce->parentWidget() : nullptr;
 }
 
+// The herd of that produce window; none without one.
+std::shared_ptr<Herd> herdOf(frmAddProduce* produce)
+{
+    return produce ? produce->herd() : nullptr;
+}
+
 // A removal of the product closes the produce window: what was typed into it
 // for an entry goes only when the user lets it go. Nothing to remove closes
 // nothing and asks nothing.
-bool produceInputMayGo(frmAddProduce* window, const QString& product)
+bool produceInputMayGo(frmAddProduce* window, const std::shared_ptr<Herd>& herd, const QString& product)
 {
     if (!window || !window->isVisible() || !window->hasUnsavedChanges()) return true;
-    if (!publicVar.db || !publicVar.db->isOpen() || !products::isDefined(*publicVar.db, product)) return true;
+    if (!toolwindow::herdOpen(herd) || !products::isDefined(herd->connection(), product)) return true;
     return editwindows::mayDiscardUnsavedInput(*window);
 }
 
@@ -72,7 +79,8 @@ void ServedProduce::serve(QWidget& dialog, frmAddProduce* produce)
 
 // ---- frmAddProduct ----
 
-frmAddProduct::frmAddProduct(QWidget* parent) : ToolWindow(addProductSpec, parent)
+frmAddProduct::frmAddProduct(std::shared_ptr<Herd> herd, QWidget* parent)
+    : ToolWindow(addProductSpec, std::move(herd), parent)
 {
     finishFrame();
     const layout::ControlRegistry& controls = registry();
@@ -82,7 +90,8 @@ frmAddProduct::frmAddProduct(QWidget* parent) : ToolWindow(addProductSpec, paren
 
 frmAddProduct* frmAddProduct::reach(frmAddProduce* produce)
 {
-    frmAddProduct* dialog = sharedWindow([produce] { return new frmAddProduct(ownerOf(produce)); });
+    frmAddProduct* dialog =
+        sharedWindow([produce] { return new frmAddProduct(herdOf(produce), ownerOf(produce)); });
     dialog->served_.serve(*dialog, produce);
     return dialog;
 }
@@ -105,9 +114,8 @@ void frmAddProduct::cmdSave_Action()
     if (!Validate()) return;
     const QString name = txtProductName->text();
     const rowWrite::Outcome outcome =
-        publicVar.db && publicVar.db->isOpen()
-            ? products::addProduct(*publicVar.db, publicVar.settings(), name, txtProductMeasure->text())
-            : rowWrite::Outcome{.error = QStringLiteral("No database is open")};
+        herdOpen() ? products::addProduct(herd()->connection(), herd()->user(), name, txtProductMeasure->text())
+                   : rowWrite::Outcome{.error = QStringLiteral("No database is open")};
     if (!outcome.written())
         messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
     else if (frmAddProduce* window = produce(); window && window->isVisible())
@@ -131,9 +139,8 @@ frmDeleteProduct::frmDeleteProduct(std::shared_ptr<Herd> herd, QWidget* parent)
 
 frmDeleteProduct* frmDeleteProduct::reach(frmAddProduce* produce)
 {
-    frmDeleteProduct* dialog = sharedWindow([produce] {
-        return new frmDeleteProduct(produce ? produce->herd() : nullptr, ownerOf(produce));
-    });
+    frmDeleteProduct* dialog =
+        sharedWindow([produce] { return new frmDeleteProduct(herdOf(produce), ownerOf(produce)); });
     dialog->served_.serve(*dialog, produce);
     return dialog;
 }
@@ -156,13 +163,13 @@ void frmDeleteProduct::cmdDelete_Action()
         close();
         return;
     }
-    if (!produceInputMayGo(produce(), cboProduce->currentText())) {
+    if (!produceInputMayGo(produce(), herd(), cboProduce->currentText())) {
         close();
         return;
     }
-    const products::Removal removal = publicVar.db && publicVar.db->isOpen()
-                                          ? products::removeProduct(*publicVar.db, publicVar.settings(), cboProduce->currentText())
-                                          : products::Removal{};
+    const products::Removal removal =
+        herdOpen() ? products::removeProduct(herd()->connection(), herd()->user(), cboProduce->currentText())
+                   : products::Removal{};
     if (!removal.ok) {
         messages::msgBox(gl("Failed to delete record"));
         close();

@@ -4,6 +4,7 @@
 // (a defined product withdrawn from new entries; entries keep their text).
 // Each is one shared instance, not modal, made on first use and released
 // when closed; the produce window that opened it last is the one it serves.
+// A dialog is handed the herd of the produce window that made it.
 
 #include "widgets/controls/basiccontrols.h"
 #include "windows/finance/producelayout.h"
@@ -43,7 +44,7 @@ public:
     void cmdSave_Action();
 
 private:
-    explicit frmAddProduct(QWidget* parent);
+    frmAddProduct(std::shared_ptr<Herd> herd, QWidget* parent);
     frmAddProduce* produce() const { return served_.window(); }
 
     ServedProduce served_;

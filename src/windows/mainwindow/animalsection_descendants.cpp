@@ -30,6 +30,11 @@ void AnimalSection::connectDescendantHandlers()
 {
     connect(btnRefreshDictionary, &PictureButton::mouseDown, this, &AnimalSection::btnRefreshDictionary_MouseDown);
     connect(btnRefreshDictionary, &PictureButton::mouseUp, this, &AnimalSection::btnRefreshDictionary_MouseUp);
+    // The three views read the herd the window holds.
+    const auto openHerd = [this] { return links_.host.openHerd(); };
+    DescendantsTable1->setHerdSource(openHerd);
+    DescendantsTreeview1->setHerdSource(openHerd);
+    familyTreeview1->setHerdSource(openHerd);
 }
 
 void AnimalSection::startDictionaryLoad()

@@ -51,6 +51,7 @@ void AnimalSection::connectTreeHandlers()
     connect(cmdFillFamily, &QPushButton::clicked, this, &AnimalSection::cmdFillFamily_Action);
     for (ccPedigree* chart : {static_cast<ccPedigree*>(familyTree_Five), static_cast<ccPedigree*>(familyTree_Six)}) {
         connect(chart, &ccPedigree::animalClicked, this, &AnimalSection::chartBoxClicked);
+        chart->setHerdSource([this] { return links_.host.openHerd(); });
         connectChartMenu(*chart);
         chart->resize(chartSize);
     }

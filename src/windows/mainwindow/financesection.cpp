@@ -95,6 +95,7 @@ FinanceSection::FinanceSection(const Window& window, const layout::ControlRegist
     OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
     connect(TabStripFinance, &TabPanel::change, this, &FinanceSection::TabStripFinance_Change);
     produceChart->setBackColor(Qt::white);
+    produceChart->setHerdSource([this] { return host_.openHerd(); });
     connectListEvents();
     connectComboEvents();
 }

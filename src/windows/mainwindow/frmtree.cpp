@@ -83,7 +83,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
         if (currentGone) refreshTab();
     });
     connect(&events, &DatabaseEvents::supportRequested, this,
-            [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
+            [this](const QString& subject) { frmEmail::instance(lastSettings())->emailSubject->setText(subject); });
     connectRecordEvents();
     connectSettingsEvents();
     frmContacts::installPickerOpener([this] { return openHerd(); });

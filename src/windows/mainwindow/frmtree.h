@@ -13,6 +13,7 @@
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"
+#include "windows/archive/openfilecloser.h"
 #include "windows/searchlistsource.h"
 #include "windows/mainwindow/windowparts.h"
 #include "windows/mainwindow/animalsectionhost.h"
@@ -68,7 +69,8 @@ class frmTree : public QMainWindow,
                 public mainwindow::HealthSectionHost,
                 public mainwindow::BreedingSectionHost,
                 public mainwindow::FinanceSectionHost,
-                public mainwindow::RecordBarHost {
+                public mainwindow::RecordBarHost,
+                public OpenFileCloser {
     Q_OBJECT
 public:
     // The one main window; the first request creates it and runs its open
@@ -381,10 +383,14 @@ public:
     void startPedigreeHistory() override;
     bool deleteAnimal(const QString& id, bool ask) override;
 
+    // ---- OpenFileCloser (frmtree_hosts_openpage.cpp) ----
+    void closeOpenFile() override;
+
     // ---- OpenPageHost (frmtree_hosts_openpage.cpp) ----
     void openListedDatabase(const QString& name) override;
     void bringDatabaseFolders(const QString& folder) override;
     void closeForUpdate() override;
+    std::shared_ptr<const User> lastSettings() const override { return lastSettings_; }
 
     // ---- MainToolbarHost (frmtree_hosts_maintoolbar.cpp) ----
     int windowWidth() const override;
@@ -496,7 +502,8 @@ private:
     FinanceSection* financeSection_ = nullptr;
     std::shared_ptr<Herd> herd_;
     // The settings record of the herd held last. It outlives a close: the
-    // backups at the program's close follow it, also once that file closed.
+    // backups at the program's close and the support request follow it, also
+    // once that file closed.
     std::shared_ptr<const User> lastSettings_;
     std::unique_ptr<layout::Builder> builder_;
     std::unique_ptr<editwindows::EditWindowRegistry> editWindows_;

@@ -95,13 +95,13 @@ bool frmTree::_mnuDatabaseFix_Action()
 
 bool frmTree::_mnuBackupSettings_Action()
 {
-    backupOptions::backupSettings(backupDialogs::programSources());
+    backupOptions::backupSettings(backupDialogs::programSources(openHerd().get()));
     return true;
 }
 
 bool frmTree::_mnuBackupLocal_Action()
 {
-    if (databaseIsOpen()) backupDialogs::backupLocal();
+    if (databaseIsOpen()) backupDialogs::backupLocal(openHerd().get());
     return true;
 }
 
@@ -290,7 +290,7 @@ bool frmTree::_mnuUpdate_Action()
 {
     // A backup into the Backups folder first, without the question about
     // backing up there automatically.
-    backupOptions::backupAndReport(publicVar.backupFolder, backupDialogs::programSources(), [](const userAnswers::YesNoQuestion&) { return false; });
+    backupOptions::backupAndReport(publicVar.backupFolder, backupDialogs::programSources(openHerd().get()), [](const userAnswers::YesNoQuestion&) { return false; });
     openPage().showUpdate();
     close();
     return true;

@@ -340,17 +340,17 @@ void frmTree::checkBackup(const User& settings)
         }
         // No path at all names no lost drive: the local folder takes the backup.
         if (path.trimmed().isEmpty()) {
-            backupOptions::backupQuietly(publicVar.backupFolder, backupDialogs::programSources());
+            backupOptions::backupQuietly(publicVar.backupFolder, backupDialogs::programSources(openHerd().get()));
             return;
         }
         if (QFileInfo(path).isDir()) {
-            backupOptions::backupQuietly(path, backupDialogs::programSources());
+            backupOptions::backupQuietly(path, backupDialogs::programSources(openHerd().get()));
             return;
         }
         hide();
         messages::msgBox(QStringLiteral("Backup path in Settings doesn't exist on this computer.") + QLatin1Char('\n')
                          + QStringLiteral("Saving to local backup folder."));
-        backupOptions::backupQuietly(publicVar.backupFolder, backupDialogs::programSources());
+        backupOptions::backupQuietly(publicVar.backupFolder, backupDialogs::programSources(openHerd().get()));
     });
 }
 
@@ -392,7 +392,7 @@ bool frmTree::applyFixes(const Herd& herd)
                                        "purchases?"),
                                    QString())
                 == messages::Answer::Yes) {
-                backupDialogs::askBackup();
+                backupDialogs::askBackup(&herd);
                 (void)dataConnect::copySalestoFinance(connection, herd.user());    // each tells its own failure
                 (void)dataConnect::copyPurchasesToFinance(connection, herd.user());  // and the repairs go on
             }

@@ -19,6 +19,7 @@ HealthSection::HealthSection(const Window& window, const layout::ControlRegistry
     setClock({});
     connectHandlers();
     picChart->setBackColor(Qt::white);
+    picChart->setHerdSource([this] { return host_.openHerd(); });
     connectNotesEvents();
 }
 

@@ -76,7 +76,7 @@ void OpenPage::cmdUpdate_Action()
         QStringLiteral("If you haven't backed up your data recently it is advisable to backup now.\n"
                        "Do you want to backup your data before using this version?");
     if (messages::askYesNo(question, QStringLiteral("Backup"), messages::Icon::Question) == messages::Answer::Yes)
-        backupDialogs::backupNow(publicVar.backupFolder);
+        backupDialogs::backupNow(publicVar.backupFolder, host_.openHerd().get());
     showUpdate();
     host_.closeForUpdate();
 }
@@ -107,7 +107,7 @@ void OpenPage::requestHelp()
     }
     // A window closed a moment ago waits for deletion; a new one takes its place.
     if (frmEmail* closed = frmEmail::existing(); closed && !closed->isVisible()) delete closed;
-    mysystem::centreMe(frmEmail::instance(), false);
+    mysystem::centreMe(frmEmail::instance(host_.lastSettings()), false);
 }
 
 void OpenPage::cvsHelp_MouseUp(int, int)

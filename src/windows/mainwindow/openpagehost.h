@@ -6,9 +6,15 @@
 
 #include <QString>
 
+#include <memory>
+
+class User;
+
 namespace mainwindow {
 
-// The page's file commands close the herd of openHerd() before they touch a file.
+// The page's file commands close the herd of openHerd() before they touch a
+// file; what it backs up and the windows it opens read is openHerd(): none
+// while no file is open.
 class OpenPageHost : public OpenHerd {
 public:
     // Opens the database file of that name in the data folder.
@@ -18,6 +24,9 @@ public:
     virtual void bringDatabaseFolders(const QString& folder) = 0;
     // The program closes: the update notice has sent the user to the web page.
     virtual void closeForUpdate() = 0;
+    // The settings record of the file open, or of the one open last, which
+    // the support request keeps after it closed; none before any was opened.
+    virtual std::shared_ptr<const User> lastSettings() const = 0;
 
 protected:
     ~OpenPageHost() = default;

@@ -232,8 +232,12 @@ void SearchPane::cmdPrintList_MouseUp(int, int)
         }
         if (listPrinter())
             listPrinter()(lstSearch, 0, title, 0);
-        else
-            Print::printPaintedNames(RecordListSource(*lstSearch), 0, title, 0, lstSearch->window());
+        else {
+            const std::shared_ptr<Herd> herd = openHerd();
+            db::Connection closed; // no file open: no row names an animal
+            Print::printPaintedNames(herd ? herd->connection() : closed, RecordListSource(*lstSearch), 0, title, 0,
+                                     lstSearch->window());
+        }
     });
 }
 

@@ -65,6 +65,11 @@ frmReposition::frmReposition(QWidget* owner) : ToolWindow(repositionSpec, nullpt
 {
     layout::bindControl(registry(), repositionTree_, "repositionTree");
     repositionTree_->generations = 4;
+    // The surface shows the animals of the designer it serves.
+    repositionTree_->setHerdSource([]() -> std::shared_ptr<Herd> {
+        const frmPrint* designer = designer::frmPrintIfOpen();
+        return designer ? designer->herd() : nullptr;
+    });
     finishFrame();
     // A quit ends the arranging: the positions go back and the window closes.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {

@@ -119,14 +119,14 @@ repairWindow::Services frmFix::askingBackupFirst(const repairWindow::Operation& 
     repairWindow::Services asked = services;
     if (!databaseOpen) return asked;
     if (operation.backupFirst) {
-        backupDialogs::askBackup();
+        backupDialogs::askBackup(herd().get());
         return asked;
     }
     auto askedOnce = std::make_shared<bool>(false);
     asked.hooks.startCopy = [askedOnce, copy = services.hooks.startCopy, open = herd()] {
         if (!*askedOnce) {
             *askedOnce = true;
-            backupDialogs::askBackup();
+            backupDialogs::askBackup(open.get());
         }
         return copy ? copy() : dataConnect::startAutoSave(open->connection(), open->user(), false);
     };

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "data/animals/animal.h"
 #include "data/db/errorlog.h"
+#include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "engine/charts/chartdrawing.h"
@@ -165,7 +166,8 @@ void weightChart::chkShowPregnant_Action(bool checked)
 
 void weightChart::applyPresentation()
 {
-    state_.weightMeasure = publicVar.U ? publicVar.U->weightMeasure : QStringLiteral("kilograms");
+    const User* user = settings();
+    state_.weightMeasure = user ? user->weightMeasure : QStringLiteral("kilograms");
     // Without a mode the captions stand as designed, at the text size too.
     if (state_.mode != charts::Mode::None) presentMode();
     fitCaptions();
@@ -174,7 +176,8 @@ void weightChart::applyPresentation()
 void weightChart::presentMode()
 {
     // A life expectancy of 0 still leaves one day to show.
-    const qint64 lifeYears = publicVar.U ? publicVar.U->lifeYears : 0;
+    const User* user = settings();
+    const qint64 lifeYears = user ? user->lifeYears : 0;
     scrollChart->setMaximum(static_cast<int>(std::clamp<qint64>(lifeYears * 365, 1, 1'000'000)));
     const bool weight = state_.mode == charts::Mode::Weight;
     const auto present = [this](int index, bool visible, const QString& caption, const char* tooltip) {
@@ -242,21 +245,35 @@ void weightChart::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), background);
 }
 
+void weightChart::setHerdSource(std::function<std::shared_ptr<Herd>()> herd) { herdSource_ = std::move(herd); }
+
+std::shared_ptr<db::Connection> weightChart::connection() const
+{
+    const std::shared_ptr<Herd> open = herdSource_ ? herdSource_() : nullptr;
+    return open ? open->sharedConnection() : nullptr;
+}
+
+const User* weightChart::settings() const
+{
+    const std::shared_ptr<Herd> open = herdSource_ ? herdSource_() : nullptr;
+    return open ? &open->user() : nullptr;
+}
+
 bool weightChart::chartWeights(Graphics& g)
 {
-    return charts::drawWeightChart(g, publicVar.db, state_, cache_);
+    return charts::drawWeightChart(g, connection(), state_, cache_);
 }
 
 bool weightChart::chartProduce(Graphics& g)
 {
-    return charts::drawProduceChart(g, publicVar.db, state_, cache_);
+    return charts::drawProduceChart(g, connection(), state_, cache_);
 }
 
 bool weightChart::drawWith(Graphics& g, const charts::ChartState& state)
 {
     switch (state.mode) {
-    case charts::Mode::Weight: return charts::drawWeightChart(g, publicVar.db, state, cache_);
-    case charts::Mode::Produce: return charts::drawProduceChart(g, publicVar.db, state, cache_);
+    case charts::Mode::Weight: return charts::drawWeightChart(g, connection(), state, cache_);
+    case charts::Mode::Produce: return charts::drawProduceChart(g, connection(), state, cache_);
     case charts::Mode::None: break;
     }
     return true; // no mode: nothing to draw

@@ -19,10 +19,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class Graphics;
+class Herd;
+class User;
+namespace db { class Connection; }
 class QButtonGroup;
 
 namespace layout {
@@ -38,6 +42,11 @@ class weightChart : public QWidget {
 public:
     explicit weightChart(QWidget* parent = nullptr);
     ~weightChart() override;
+
+    // The herd the window holding the chart holds open, whose records and
+    // settings it reads at each paint and refresh; none while no file is
+    // open (then the chart draws no records).
+    void setHerdSource(std::function<std::shared_ptr<Herd>()> herd);
 
     OSTREVANE_WEIGHTCHART_CONTROLS(OSTREVANE_DECLARE_CONTROL)
 
@@ -91,6 +100,9 @@ protected:
 
 private:
     void CreateControls();
+    // The herd's connection and settings record; none without a herd.
+    std::shared_ptr<db::Connection> connection() const;
+    const User* settings() const;
     void optCompare_Action(int index);
     void scrollChart_ValueChanged(int value);
     void chkShowPregnant_Action(bool checked);
@@ -108,6 +120,7 @@ private:
     QString mode_;
     charts::ChartState state_;
     charts::PointCache cache_;
+    std::function<std::shared_ptr<Herd>()> herdSource_;
     bool dark_ = false;
     QColor backColor_;
 };

@@ -31,6 +31,9 @@ protected:
         showPage(1);
     }
 
+    // The file the main window holds open, which the window is handed.
+    db::Connection& file() const { return window->openHerd()->connection(); }
+
     frmAddBulkMating* open()
     {
         window->recordBar().btnGenericAddBulk->click();
@@ -61,7 +64,7 @@ protected:
     QStringList stored() const
     {
         QStringList rows;
-        const auto rs = dataConnect::GetRecordset(*publicVar.db,
+        const auto rs = dataConnect::GetRecordset(file(),
             QStringLiteral("SELECT fatherId, motherId, mated, due, notes, breed FROM breeding ORDER BY id"));
         for (; rs && !rs->eof(); rs->moveNext()) {
             QStringList cells;
@@ -155,7 +158,7 @@ TEST_F(BulkMating, AMaleNamedOutsideTheDatabaseIsStoredByHisName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM breeding")));
+        EXPECT_TRUE(file().exec(QStringLiteral("DELETE FROM breeding")));
         frmAddBulkMating* bulk = open();
         bulk->fillBulkMatingList({female("Cleo")});
         bulk->picFather->setChosen(c.name, c.id);
@@ -163,7 +166,7 @@ TEST_F(BulkMating, AMaleNamedOutsideTheDatabaseIsStoredByHisName)
         bulk->cmdSave->click();
         EXPECT_EQ(window->editWindows().find(QLatin1String(frmAddBulkMating::windowName)), nullptr) << "stored";
         const auto rs =
-            dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT fatherId, ifnull(Boar, '<null>') AS boar FROM breeding"));
+            dataConnect::GetRecordset(file(), QStringLiteral("SELECT fatherId, ifnull(Boar, '<null>') AS boar FROM breeding"));
         ASSERT_TRUE(rs);
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true), c.fatherId);
         EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("boar"), true), c.boar);
@@ -257,7 +260,7 @@ TEST_F(BulkMating, AGroupListsItsLivingUnsoldFemalesAndADeadSireIsUsedOnlyOnYes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sire);
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM breeding")));
+        ASSERT_TRUE(file().exec(QStringLiteral("DELETE FROM breeding")));
         frmAddBulkMating* bulk = open();
         bulk->cboGroup->setEditText(QStringLiteral("(Pen 3)"));
         EXPECT_EQ(listed(*bulk), (QStringList{"Ann", "Dot"})) << "the dead and the sold are left out";
@@ -287,9 +290,9 @@ TEST_F(BulkMating, AFailedRowStoresNoneAndSaveAgainStoresThemOnce)
 {
     const QString duke = animal({{"name", "Duke"}, {"sex", "male"}});
     const QStringList mothers{female("F1"), female("F2"), female("F3")};
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuseSecond BEFORE INSERT ON breeding "
-                                                  "WHEN (SELECT count(*) FROM breeding) = 1 "
-                                                  "BEGIN SELECT RAISE(ABORT, 'second row refused'); END")));
+    ASSERT_TRUE(file().exec(QStringLiteral("CREATE TRIGGER refuseSecond BEFORE INSERT ON breeding "
+                                           "WHEN (SELECT count(*) FROM breeding) = 1 "
+                                           "BEGIN SELECT RAISE(ABORT, 'second row refused'); END")));
     frmAddBulkMating* bulk = open();
     bulk->fillBulkMatingList(mothers);
     fillIn(*bulk, duke);
@@ -303,7 +306,7 @@ TEST_F(BulkMating, AFailedRowStoresNoneAndSaveAgainStoresThemOnce)
     EXPECT_EQ(stored(), QStringList());
     ASSERT_EQ(window->editWindows().find(QLatin1String(frmAddBulkMating::windowName)), bulk) << "kept open";
 
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER refuseSecond")));
+    ASSERT_TRUE(file().exec(QStringLiteral("DROP TRIGGER refuseSecond")));
     bulk->cmdSave->click();
     EXPECT_EQ(stored().size(), 3);
 }

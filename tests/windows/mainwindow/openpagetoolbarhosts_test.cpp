@@ -52,6 +52,7 @@ public:
     void openListedDatabase(const QString& name) override { calls << QStringLiteral("openListedDatabase ") + name; }
     void bringDatabaseFolders(const QString&) override { calls << QStringLiteral("bringDatabaseFolders"); }
     void closeForUpdate() override { calls << QStringLiteral("closeForUpdate"); }
+    std::shared_ptr<const User> lastSettings() const override { return nullptr; }
 
     int windowWidth() const override { return width; }
     void setMainTitle(const QString& title) override { calls << QStringLiteral("setMainTitle ") + title; }

@@ -11,7 +11,7 @@
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "support/publicvarguard.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -31,8 +31,7 @@ class WeightChartTest : public ::testing::Test {
 protected:
     WeightChartTest()
     {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->lifeYears = 10;
+        settings().lifeYears = 10;
         bella = std::make_shared<Animal>();
         bella->id = QStringLiteral("7");
         bella->titleName = QStringLiteral("Star Bella");
@@ -40,7 +39,15 @@ protected:
         publicVar.A = bella;
     }
 
+    // The herd a chart reads, as the main window hands its own.
+    void handHerd(weightChart& chart)
+    {
+        chart.setHerdSource([this] { return database.openHerd(); });
+    }
+    User& settings() { return database.openHerd()->user(); }
+
     PublicVarGuard guard;
+    TestDatabase database;
     std::shared_ptr<Animal> bella;
 };
 
@@ -58,6 +65,7 @@ TEST_F(WeightChartTest, EachButtonChoosesItsComparisonAlsoWhenTickedAgain)
         {"Produce", 4, "before"},
     };
     weightChart chart;
+    handHerd(chart);
     chart.show();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.index));
@@ -115,6 +123,7 @@ TEST_F(WeightChartTest, EachModeGivesTheButtonsItsCaptionsTooltipsAndVisibility)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         weightChart chart;
+        handHerd(chart);
         chart.setMode(QLatin1String(c.mode));
         chart.setSubjectAnimalId(QStringLiteral("7"));
         for (int i = 0; i < 5; ++i) {
@@ -137,11 +146,12 @@ TEST_F(WeightChartTest, TheSliderSpansTheLifeExpectancyAndAtLeastADay)
         int value;
     };
     weightChart chart;
+    handHerd(chart);
     EXPECT_EQ(chart.scrollChart->value(), 425);
     EXPECT_EQ(chart.scrollChart->minimum(), 1);
     for (const Case c : {Case{2, 730, 425}, Case{0, 1, 1}, Case{20, 7300, 1}}) {
         SCOPED_TRACE(c.lifeYears);
-        publicVar.U->lifeYears = c.lifeYears;
+        settings().lifeYears = c.lifeYears;
         chart.setMode(QStringLiteral("weight"));
         chart.refresh();
         EXPECT_EQ(chart.scrollChart->maximum(), c.maximum);
@@ -150,6 +160,7 @@ TEST_F(WeightChartTest, TheSliderSpansTheLifeExpectancyAndAtLeastADay)
     }
     // Without a mode nothing is presented.
     weightChart blank;
+    handHerd(blank);
     blank.refresh();
     EXPECT_EQ(blank.scrollChart->maximum(), 7000);
 }
@@ -157,6 +168,7 @@ TEST_F(WeightChartTest, TheSliderSpansTheLifeExpectancyAndAtLeastADay)
 TEST_F(WeightChartTest, ItsChildrenComeFromTheTableAndKeepTheirEdges)
 {
     weightChart chart;
+    handHerd(chart);
     ASSERT_EQ(chart.size(), QSize(690, 319));
     struct Case {
         QWidget* control;
@@ -208,7 +220,6 @@ bool hasColour(const QImage& image, const QColor& colour)
 
 TEST_F(WeightChartTest, TheCanvasPaintsTheChartOfItsModeInTheLookOfTheDesktop)
 {
-    ProgramTestDatabase database;
     database.exec(QStringLiteral("INSERT INTO tree (id, name, dob) VALUES (7, 'Bella', '2023-09-23')"));
     database.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weight) VALUES ('7', '2024-01-01', '2')"));
     database.exec(QStringLiteral("INSERT INTO produce (nameId, produceDate, amount) VALUES ('7', '2024-01-01', '2')"));
@@ -223,6 +234,7 @@ TEST_F(WeightChartTest, TheCanvasPaintsTheChartOfItsModeInTheLookOfTheDesktop)
                          Case{"", false, false}, Case{"graph", true, false}}) {
         SCOPED_TRACE(std::string(c.mode) + (c.dark ? " dark" : " light"));
         weightChart chart;
+        handHerd(chart);
         chart.setBackColor(Qt::white);
         if (c.dark) chart.setPalette(dark);
         chart.setMode(QLatin1String(c.mode));
@@ -284,7 +296,6 @@ private:
 
 TEST_F(WeightChartTest, PrintingShowsTheHintThenBothDialogsAndPrintsOneLandscapePage)
 {
-    ProgramTestDatabase database;
     database.exec(QStringLiteral("INSERT INTO tree (id, name, dob) VALUES (7, 'Bella', '2023-09-23')"));
     database.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weight) VALUES ('7', '2024-01-01', '2')"));
     QTemporaryDir dir;
@@ -303,6 +314,7 @@ TEST_F(WeightChartTest, PrintingShowsTheHintThenBothDialogsAndPrintsOneLandscape
         {"both confirmed", true, true, {hint, "page setup", "print"}},
     };
     weightChart chart;
+    handHerd(chart);
     chart.setMode(QStringLiteral("weight"));
     chart.setSubjectAnimalId(QStringLiteral("7"));
     for (const Case& c : cases) {
@@ -339,6 +351,7 @@ TEST_F(WeightChartTest, EveryCaptionFitsItsBoxAtEachTextSize)
         SCOPED_TRACE(size);
         publicVar.gIntFontSize = size;
         weightChart chart;
+        handHerd(chart);
         chart.setMode(QStringLiteral("weight"));
         chart.setSubjectAnimalId(QStringLiteral("7"));
         language::setLanguageAndFontSize(&chart);
