@@ -68,7 +68,7 @@ void BM_DuplicateRecord(benchmark::State& state)
     }
     int saved = 0;
     for (auto _ : state) {
-        saved += frmAddRecord::duplicateRecord() ? 1 : 0;
+        saved += frmAddRecord::duplicateRecord(std::make_shared<Herd>(publicVar.herd())) ? 1 : 0;
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();

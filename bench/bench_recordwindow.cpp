@@ -66,7 +66,7 @@ void BM_RecordWindowOpen(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        frmAddRecord* window = frmAddRecord::openForNewAnimal();
+        frmAddRecord* window = frmAddRecord::openForNewAnimal(std::make_shared<Herd>(publicVar.herd()));
         QCoreApplication::processEvents(); // shown and painted
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
@@ -83,7 +83,7 @@ void BM_RecordWindowLoad(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    frmAddRecord* window = frmAddRecord::openForNewAnimal();
+    frmAddRecord* window = frmAddRecord::openForNewAnimal(std::make_shared<Herd>(publicVar.herd()));
     for (auto _ : state) {
         window->fillfrmAdd(herd.animalId());
         QCoreApplication::processEvents();
@@ -101,7 +101,7 @@ void BM_RecordWindowSave(benchmark::State& state)
     int saved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        frmAddRecord* window = frmAddRecord::openForEdit(herd.animalId());
+        frmAddRecord* window = frmAddRecord::openForEdit(std::make_shared<Herd>(publicVar.herd()), herd.animalId());
         window->control<QLineEdit>(QStringLiteral("txtCallName"))->setText(QStringLiteral("Bench %1").arg(saved));
         state.ResumeTiming();
         saved += window->promptSave() ? 1 : 0;

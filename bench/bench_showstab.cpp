@@ -71,8 +71,9 @@ void BM_ShowRowsRead(benchmark::State& state)
         return;
     }
     showlist::Request request;
+    const Herd herd = publicVar.herd();
     int rows = 0;
-    for (auto _ : state) rows = showlist::rows(request)->rowCount();
+    for (auto _ : state) rows = showlist::rows(&herd, request)->rowCount();
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_ShowRowsRead)->Unit(benchmark::kMillisecond);

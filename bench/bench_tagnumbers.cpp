@@ -43,7 +43,7 @@ public:
     // A new animal's window with a name, prefix and suffix typed.
     static frmAddRecord* typedWindow()
     {
-        frmAddRecord* window = frmAddRecord::openForNewAnimal();
+        frmAddRecord* window = frmAddRecord::openForNewAnimal(std::make_shared<Herd>(publicVar.herd()));
         window->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Bella"));
         window->control<QComboBox>(QStringLiteral("cboPrefix"))->setEditText(QStringLiteral("Oak"));
         window->control<QComboBox>(QStringLiteral("cboSuffix"))->setEditText(QStringLiteral("Jr"));
