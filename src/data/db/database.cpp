@@ -254,10 +254,14 @@ bool WriterHold::releaseCacheSlice()
     if (!pageSize || *pageSize <= 0
         || sqlite3_db_status(connection->handle_, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0) != SQLITE_OK)
         return false;
-    // Each page also carries SQLite's own bookkeeping: the count is an upper bound.
-    const qint64 held = qint64(used) / *pageSize;
+    // Each page also carries SQLite's own bookkeeping, so the count is an
+    // upper bound; the size set at the last slice is a closer one.
+    qint64 held = qint64(used) / *pageSize;
+    const std::optional<qint64> setLast = pragmaValue(connection->handle_, "PRAGMA cache_size");
+    if (setLast && *setLast >= 0) held = std::min(held, *setLast);
     if (held == 0) return false;
-    return setCacheSize(connection->handle_, std::max<qint64>(held - cacheReleaseSlicePages, 0)) && held > cacheReleaseSlicePages;
+    const qint64 target = std::max<qint64>(held - cacheReleaseSlicePages, 0);
+    return setCacheSize(connection->handle_, target) && target > 0;
 }
 
 void Connection::noteRowWritten(void* connection, int, const char* database, const char* table, long long rowId)
