@@ -254,4 +254,23 @@ Run<Result> run(QObject* context, Work<Result> work, ShowProgress progress, Done
     return started;
 }
 
+// Lets go of `value` on a worker: freeing a large value the GUI thread no
+// longer needs (a list of half a million rows: a hundred milliseconds of
+// freeing and unmapping) takes none of its event loop's time. The value must
+// share nothing with the GUI thread but what it counts atomically (Qt's
+// implicitly shared types do). Call on the GUI thread.
+template <typename Value>
+void letGoOfAside(Value value)
+{
+    auto held = std::make_shared<Value>(std::move(value));
+    // The work's captures are let go of on the worker as it ends.
+    (void)run<bool>(
+        nullptr,
+        [held = std::move(held)](const std::atomic<bool>&, const Report&) mutable {
+            held.reset();
+            return true;
+        },
+        {}, {});
+}
+
 } // namespace background

@@ -459,11 +459,16 @@ void frmExport::exportDatabase()
     asks.afterBackupQuestion = [] {
         if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
     };
+    // Read from the model in one pass: the list shows its rows in the
+    // model's order, and half a million rows read through the view one by
+    // one would hold the window for tens of milliseconds.
     exchange::ExportList list;
-    for (int row = 0; row < lstExport->rowCount(); ++row) list.ids << lstExport->rowTag(row).toString();
-    QList<int> selected = lstExport->selectedRows();
-    std::sort(selected.begin(), selected.end()); // in list order
-    for (const int row : std::as_const(selected)) list.selected << lstExport->rowTag(row).toString();
+    if (lstExport->externalModel() == listModel) {
+        list.ids = listModel->ids();
+        QList<int> selected = lstExport->selectedRows();
+        std::sort(selected.begin(), selected.end()); // in list order
+        list.selected = listModel->idsOf(selected);
+    }
     const std::optional<exchange::ExportPlan> plan =
         exchange::planExport(publicVar.VelmoranFolder, this->herd()->path(), this->herd()->user(), deleteAfterExport,
                              list, asks);

@@ -180,3 +180,27 @@ TEST(BackgroundRun, ProgressReachesTheGuiThreadPacedAndInOrder)
 }
 
 } // namespace
+
+namespace {
+
+// What a large value the GUI thread lets go of notes as it goes.
+struct Noted {
+    explicit Noted(std::atomic<QThread*>& freedOn) : freedOn_(freedOn) {}
+    ~Noted() { freedOn_.store(QThread::currentThread()); }
+    Noted(const Noted&) = delete;
+    Noted& operator=(const Noted&) = delete;
+    std::atomic<QThread*>& freedOn_;
+};
+
+// A list of half a million rows freed on the GUI thread holds its event
+// loop for a hundred milliseconds: it is freed on a worker instead.
+TEST(BackgroundRun, AValueLetGoOfAsideIsFreedOnAWorker)
+{
+    std::atomic<QThread*> freedOn{nullptr};
+    auto value = std::make_shared<Noted>(freedOn);
+    background::letGoOfAside(std::move(value));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return freedOn.load() != nullptr; }, 20000));
+    EXPECT_NE(freedOn.load(), QCoreApplication::instance()->thread());
+}
+
+} // namespace

@@ -215,6 +215,19 @@ TEST_F(ExportDatabase, AParentLeftBehindKeepsOnlyItsNameEvenWhenAnExportedNameCo
     (void)pup;
 }
 
+// The animals that go are those of the rows selected, wherever they stand
+// in the list and in whatever order they were selected, in list order.
+TEST_F(ExportDatabase, ASplitTakesTheAnimalsOfTheSelectedRowsAndLeavesTheOthers)
+{
+    for (const char* name : {"Rex", "Dot", "Max", "Ida", "Bea"}) animal(QString::fromLatin1(name));
+    ScriptedInput name(QStringLiteral("herd2"));
+    ScriptedProgress progress;
+    messages.answer(messages::Answer::No); // no backup
+    run(true, frmExport::AllRecords, {}, {3, 1});
+    EXPECT_EQ(inNewFile("SELECT name FROM tree ORDER BY id"), (Rows{{"Dot"}, {"Ida"}}));
+    EXPECT_EQ(inHerd("SELECT name FROM tree ORDER BY id"), (Rows{{"Rex"}, {"Max"}, {"Bea"}}));
+}
+
 TEST_F(ExportDatabase, ASplitMovesTheAnimalWithItsWeightsAndNotesAndLeavesTheRestInTheHerd)
 {
     const QString rex = animal(QStringLiteral("Rex"), {}, QStringLiteral("sire's notes"));

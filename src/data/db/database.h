@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+class QTimer;
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -164,7 +166,11 @@ private:
 // The writer state of the herd's connection for one long write on another
 // connection to the same file: taken on the GUI thread before the write
 // starts and let go of there once the write has ended (also when its
-// result was dropped). While it lives the connection reads nothing.
+// result was dropped). While it lives the connection reads nothing, and its
+// page cache, which the write makes stale, is let go of in small slices on
+// the GUI thread's turns: the first read after the write would otherwise
+// free it all at once (on a studbook, a hundred thousand pages: tens of
+// milliseconds in one turn). Its cache size is restored as the hold ends.
 class WriterHold {
 public:
     // The hold, or none when the connection is closed, has a transaction
@@ -180,9 +186,13 @@ public:
 
 private:
     explicit WriterHold(const std::shared_ptr<Connection>& connection);
+    // Lowers the connection's cache by one slice; false once nothing is left.
+    bool releaseCacheSlice();
 
     std::weak_ptr<Connection> connection_;
     std::function<void()> released_;
+    std::optional<qint64> cacheSize_; // the connection's PRAGMA cache_size as it was
+    std::unique_ptr<QTimer> cacheRelease_;
 };
 
 // Begins a (nested) transaction and rolls it back when it goes out of scope

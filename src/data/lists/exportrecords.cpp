@@ -47,7 +47,7 @@ void ExportTable::appendRows(const ExportTable& other)
     bytes_ += other.bytes_;
     for (const qint64 start : other.rowStarts_) rowStarts_.push_back(start + shift);
     cellEnds_.insert(cellEnds_.end(), other.cellEnds_.cbegin(), other.cellEnds_.cend());
-    rowIds_.insert(rowIds_.end(), other.rowIds_.cbegin(), other.rowIds_.cend());
+    rowIds_ += other.rowIds_;
 }
 
 void ExportTable::reset(int columnCount)

@@ -43,7 +43,9 @@ public:
     int rowCount() const { return static_cast<int>(rowIds_.size()); }
     // The cell as the user wrote it (the stored form decoded).
     QString cell(int row, int column) const;
-    QString rowId(int row) const { return rowIds_.at(static_cast<size_t>(row)); }
+    QString rowId(int row) const { return rowIds_.at(row); }
+    // Every row's id, in row order: shared, not copied.
+    const QStringList& rowIds() const { return rowIds_; }
 
     // Appends one row: each stored value's bytes, one per column.
     void appendRow(const QString& id, std::span<const QByteArrayView> cells);
@@ -55,7 +57,7 @@ private:
     QByteArray bytes_;
     std::vector<qint64> rowStarts_;
     std::vector<quint32> cellEnds_; // per row and column, from the row's start
-    std::vector<QString> rowIds_;
+    QStringList rowIds_;
 };
 
 // Reads rows of `tree` into the table through one statement.

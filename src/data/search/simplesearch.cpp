@@ -145,12 +145,8 @@ bool ContainsMatch::matches(std::string_view utf8) const
 
 // ------------------------------------------------------------- the search
 
-void SimpleSearch::Ids::push_back(qint64 id)
+void SimpleSearch::Ids::pushWide(qint64 id)
 {
-    if (!isWide_ && id >= 0 && id <= qint64(std::numeric_limits<quint32>::max())) {
-        narrow_.push_back(quint32(id));
-        return;
-    }
     if (!isWide_) {
         wide_.assign(narrow_.begin(), narrow_.end());
         std::vector<quint32>().swap(narrow_);
@@ -296,37 +292,34 @@ SimpleSearch::Result SimpleSearch::narrow(const Result& from, const QString& sto
 {
     const ContainsMatch match(storedText);
     const std::size_t perRow = std::size_t(from.textsPerRow);
-    const std::string_view texts(from.texts);
+    const char* const texts = from.texts.data();
     Result narrowed;
     narrowed.textsPerRow = from.textsPerRow;
-    // Where the row's texts begin, and the next long length, as the rows go by.
+    // Where the row's texts begin, and the next long length, as the rows go
+    // by. Each text's length is read once: the row's end is found while its
+    // texts are tested, and the tests stop at the first that holds.
     std::size_t rowBegin = 0;
     std::size_t nextLong = 0;
-    constexpr std::size_t mostPerRow = 3;
-    std::size_t sizes[mostPerRow] = {};
     for (std::size_t row = 0; row < from.ids.size(); ++row) {
         const std::size_t first = row * perRow;
         const std::size_t firstLong = nextLong;
-        std::size_t rowEnd = rowBegin;
+        std::size_t begin = rowBegin;
+        bool found = false;
         for (std::size_t i = 0; i < perRow; ++i) {
             const std::uint8_t length = from.lengths[first + i];
-            sizes[i] = length == nullLength ? 0 : length == longLength ? from.longLengths[nextLong++] : length;
-            rowEnd += sizes[i];
-        }
-        bool found = false;
-        for (std::size_t i = 0, begin = rowBegin; i < perRow && !found; begin += sizes[i], ++i) {
-            if (from.lengths[first + i] == nullLength) continue;
-            found = match.matches(texts.substr(begin, sizes[i]));
+            if (length == nullLength) continue;
+            const std::size_t size = length < longLength ? length : from.longLengths[nextLong++];
+            if (!found) found = match.matches(std::string_view(texts + begin, size));
+            begin += size;
         }
         if (found) {
             narrowed.ids.push_back(from.ids[row]);
-            narrowed.texts.append(texts.substr(rowBegin, rowEnd - rowBegin));
-            narrowed.lengths.insert(narrowed.lengths.end(), from.lengths.begin() + std::ptrdiff_t(first),
-                                    from.lengths.begin() + std::ptrdiff_t(first + perRow));
-            narrowed.longLengths.insert(narrowed.longLengths.end(), from.longLengths.begin() + std::ptrdiff_t(firstLong),
-                                        from.longLengths.begin() + std::ptrdiff_t(nextLong));
+            narrowed.texts.append(texts + rowBegin, begin - rowBegin);
+            // A row's few lengths one by one: a range insert per row costs more.
+            for (std::size_t i = 0; i < perRow; ++i) narrowed.lengths.push_back(from.lengths[first + i]);
+            for (std::size_t i = firstLong; i < nextLong; ++i) narrowed.longLengths.push_back(from.longLengths[i]);
         }
-        rowBegin = rowEnd;
+        rowBegin = begin;
     }
     return narrowed;
 }

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,12 +101,21 @@ private:
     // registry's do), eight once one does not.
     class Ids {
     public:
-        void push_back(qint64 id);
+        // Inline: a narrowing pushes every row it keeps.
+        void push_back(qint64 id)
+        {
+            if (!isWide_ && id >= 0 && id <= qint64(std::numeric_limits<quint32>::max()))
+                narrow_.push_back(quint32(id));
+            else
+                pushWide(id);
+        }
         std::size_t size() const { return isWide_ ? wide_.size() : narrow_.size(); }
         qint64 operator[](std::size_t at) const { return isWide_ ? wide_[at] : qint64(narrow_[at]); }
         std::vector<qint64> all() const;
 
     private:
+        void pushWide(qint64 id);
+
         std::vector<quint32> narrow_;
         std::vector<qint64> wide_;
         bool isWide_ = false;

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <utility>
 
 // Paints the cells the usual way (over the list's row backgrounds), draws the
@@ -448,10 +447,14 @@ bool RecordList::isRowSelected(int row) const { return selectionModel()->isRowSe
 
 QList<int> RecordList::selectedRows() const
 {
-    std::set<int> rows;
+    // In one array, sorted once: a selection of the whole of a large list
+    // is one range of half a million rows.
+    QList<int> rows;
     for (const QItemSelectionRange& range : selectionModel()->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row) rows.insert(row);
-    return QList<int>(rows.begin(), rows.end());
+        for (int row = range.top(); row <= range.bottom(); ++row) rows << row;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 void RecordList::setMultiSelect(bool on)

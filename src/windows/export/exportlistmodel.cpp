@@ -1,11 +1,21 @@
 #include "windows/export/exportlistmodel.h"
 
+#include "base/backgroundrun.h"
+
+#include <utility>
+
 ExportListModel::ExportListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+ExportListModel::~ExportListModel()
+{
+    background::letGoOfAside(std::move(rows_));
+}
 
 void ExportListModel::reset(const QStringList& headings)
 {
     beginResetModel();
     headings_ = headings;
+    background::letGoOfAside(std::exchange(rows_, {}));
     rows_.reset(static_cast<int>(headings.size()));
     endResetModel();
 }
@@ -17,6 +27,15 @@ void ExportListModel::appendRows(const lists::ExportTable& rows)
     beginInsertRows(QModelIndex(), first, first + rows.rowCount() - 1);
     rows_.appendRows(rows);
     endInsertRows();
+}
+
+QStringList ExportListModel::idsOf(const QList<int>& rows) const
+{
+    QStringList ids;
+    ids.reserve(rows.size());
+    for (const int row : rows)
+        if (row >= 0 && row < rows_.rowCount()) ids << rows_.rowId(row);
+    return ids;
 }
 
 int ExportListModel::rowCount(const QModelIndex& parent) const

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -403,6 +406,51 @@ TEST_F(DatabaseTest, AWriteOnTheHerdsConnectionIsRefusedWhileAWorkerHoldsTheWrit
     db::Statement names = herd->prepare(QStringLiteral("SELECT group_concat(name, '|') FROM tree"));
     ASSERT_EQ(names.step(), db::Statement::Step::Row);
     EXPECT_EQ(names.text(0), QStringLiteral("Bella|Dora")) << "nothing refused reached the file";
+}
+
+} // namespace
+
+namespace {
+
+// The bytes of the connection's page cache in use.
+int cacheUsed(const db::Connection& connection)
+{
+    int used = 0;
+    int highest = 0;
+    return sqlite3_db_status(connection.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0) == SQLITE_OK ? used : -1;
+}
+
+// The herd's page cache, stale once the worker has written, is let go of
+// while the event loop turns during the write, not all at once at the first
+// read after it; its size comes back with the hold's end, and that read sees
+// the worker's rows.
+TEST_F(DatabaseTest, TheHerdsPageCacheIsLetGoOfWhileAWorkerHoldsTheWriter)
+{
+    auto herd = std::make_shared<db::Connection>();
+    ASSERT_TRUE(herd->open(path, "secret", true));
+    ASSERT_TRUE(herd->exec(QStringLiteral("PRAGMA cache_size = 20000")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("CREATE TABLE tree (id INTEGER PRIMARY KEY, notes BLOB)")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                          "INSERT INTO tree (notes) SELECT randomblob(1000) FROM n")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("SELECT sum(length(notes)) FROM tree")));
+    ASSERT_GT(cacheUsed(*herd), 2'000'000) << "the rows are in the cache";
+
+    std::shared_ptr<db::WriterHold> hold = db::WriterHold::take(herd);
+    ASSERT_TRUE(hold);
+    db::Connection worker;
+    ASSERT_TRUE(worker.open(path, "secret"));
+    ASSERT_TRUE(worker.exec(QStringLiteral("INSERT INTO tree (notes) VALUES (x'00')")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cacheUsed(*herd) < 200'000; }, 20000))
+        << "still in the cache: " << cacheUsed(*herd) << " bytes";
+    hold.reset();
+
+    db::Statement size = herd->prepare(QStringLiteral("PRAGMA cache_size"));
+    ASSERT_EQ(size.step(), db::Statement::Step::Row);
+    EXPECT_EQ(size.integer(0), 20000);
+    size = {};
+    db::Statement count = herd->prepare(QStringLiteral("SELECT count(*) FROM tree"));
+    ASSERT_EQ(count.step(), db::Statement::Step::Row);
+    EXPECT_EQ(count.integer(0), 3001);
 }
 
 } // namespace
