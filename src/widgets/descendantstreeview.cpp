@@ -254,7 +254,8 @@ void DescendantsTreeview::cboDescendantsFlag_MouseDown()
     // The field names may have changed in the settings; the chosen field stays.
     const QSignalBlocker quiet(cboDescendantsFlag);
     const int chosen = cboDescendantsFlag->currentIndex();
-    lists::FillFlaggedList(publicVar.U.get(), cboDescendantsFlag);
+    const std::shared_ptr<Herd> held = herd();
+    lists::FillFlaggedList(held ? &held->user() : nullptr, cboDescendantsFlag);
     cboDescendantsFlag->setCurrentIndex(chosen);
 }
 
