@@ -124,7 +124,7 @@ void BM_SearchListOf50000Printed(benchmark::State& state)
     }
     QTemporaryDir paper;
     auto previous = printDialogs::setDialogs(std::make_unique<ToPdf>(paper.filePath(QStringLiteral("names.pdf"))));
-    for (auto _ : state) Print::printPaintedNames(list, 0, QStringLiteral("List of names"), 0);
+    for (auto _ : state) Print::printPaintedNames(herd->connection(), list, 0, QStringLiteral("List of names"), 0);
     printDialogs::setDialogs(std::move(previous));
     state.counters["rows"] = static_cast<double>(list.rowCount());
 }
