@@ -46,6 +46,19 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A herd file with a complete settings record in the data folder, where
+    // the window opens it without a question; empty when it was not made.
+    static QString herdInDataFolder()
+    {
+        QDir().mkpath(publicVar.VelmoranFolder);
+        const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
+        db::Connection c;
+        const bool made = c.open(path, programSettings::databaseKey(), true) && dataConnect::makeFields(c) &&
+                          testSettings::writeCompleteSettings(c).isEmpty();
+        EXPECT_TRUE(made) << c.lastError().toStdString();
+        return made ? path : QString();
+    }
+
     PublicVarGuard guard;
     QTemporaryDir folder;
     frmTree* window = nullptr;
@@ -84,16 +97,10 @@ TEST_F(FrmTreeTest, QuitGoesThroughTheWindowsClose)
 
 TEST_F(FrmTreeTest, ClosingMakesTheAutomaticBackupWhenTheSettingsAskForOne)
 {
-    QDir().mkpath(publicVar.VelmoranFolder);
     const QString target = folder.filePath(QStringLiteral("usb"));
     QDir().mkpath(target);
-    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
-    {
-        db::Connection c;
-        ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
-        ASSERT_TRUE(dataConnect::makeFields(c));
-        ASSERT_EQ(testSettings::writeCompleteSettings(c), QString());
-    }
+    const QString path = herdInDataFolder();
+    ASSERT_FALSE(path.isEmpty());
     window->OpenFile(path, true);
     ASSERT_TRUE(window->openHerd());
     User& settings = window->openHerd()->user();
@@ -110,14 +117,8 @@ TEST_F(FrmTreeTest, ClosingMakesTheAutomaticBackupWhenTheSettingsAskForOne)
 // stand when shown; with no file held there are none.
 TEST_F(FrmTreeTest, TheDatesFollowTheSettingsOfTheFileItHolds)
 {
-    QDir().mkpath(publicVar.VelmoranFolder);
-    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
-    {
-        db::Connection c;
-        ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
-        ASSERT_TRUE(dataConnect::makeFields(c));
-        ASSERT_EQ(testSettings::writeCompleteSettings(c), QString());
-    }
+    const QString path = herdInDataFolder();
+    ASSERT_FALSE(path.isEmpty());
     EXPECT_FALSE(dateSettings::current().has_value());
     window->OpenFile(path, true);
     ASSERT_TRUE(window->openHerd());
@@ -139,14 +140,8 @@ TEST_F(FrmTreeTest, TheDatesFollowTheSettingsOfTheFileItHolds)
 TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
 {
     // Inside the data folder: opened where it lies, without a question.
-    QDir().mkpath(publicVar.VelmoranFolder);
-    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
-    {
-        db::Connection c;
-        ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
-        ASSERT_TRUE(dataConnect::makeFields(c));
-        ASSERT_EQ(testSettings::writeCompleteSettings(c), QString());
-    }
+    const QString path = herdInDataFolder();
+    ASSERT_FALSE(path.isEmpty());
     window->OpenFile(path, true);
     EXPECT_EQ(publicVar.DataPath, path);
     const std::shared_ptr<Herd> herd = window->openHerd();
