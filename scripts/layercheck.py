@@ -66,6 +66,7 @@ WINDOW_STATE = re.compile(r'\bpublicVar\s*\.\s*(?:A|editmode|activeTab)\b')
 HAND_OFF = re.compile(r'\bQDesktopServices\b|\bmessages::ask\w*\s*\(|\bchoosers::choose\w*\s*\(|'
                       r'\bdesktop::(?:showWrittenFile|openAddress)\b')
 PROGRAM_WIDE = re.compile(r'\bpublicVar\b')
+OPEN_FILE = re.compile(r'\bpublicVar\s*\.\s*(?:(?:db|U)\b|(?:settings|herd)\s*\(\s*\))')
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
 STORED_ROW = re.compile(r'\bStoredRow\b')
 
@@ -150,6 +151,10 @@ def failure_faults(shown, here, name, text, code):
         for match in PROGRAM_WIDE.finditer(without_literals(code)):
             faults.append(f'{shown}:{line_of(code, match.start())}: the program-wide object under '
                           f'{folder.split("/")[0]}/: the open herd is handed down as an argument')
+    for match in OPEN_FILE.finditer(without_literals(code)):
+        member = ''.join(match.group(0).split())
+        faults.append(f'{shown}:{line_of(code, match.start())}: the open file read from the program-wide object: '
+                      f'{member}; the window is handed its herd')
     for match in STORED_ROW.finditer(without_literals(code)):
         faults.append(f'{shown}:{line_of(code, match.start())}: a record read by column names: StoredRow; '
                       f'read it through its records\' typed read')
