@@ -53,8 +53,6 @@ void BM_CalculatorTestMating(benchmark::State& state)
         state.SkipWithError("the herd file did not open");
         return;
     }
-    // The name choosers read the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd);
     const std::vector<QString> late = lateBorn(*herd, 400);
     frmCalculator* window = openOnStoredList(herd);
     std::size_t next = 0;
@@ -81,8 +79,6 @@ void BM_CalculatorOpenOnAnimal(benchmark::State& state)
         state.SkipWithError("the herd file did not open");
         return;
     }
-    // The name choosers read the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd);
     const std::vector<QString> late = lateBorn(*herd, 50);
     std::size_t next = 0;
     for (auto _ : state) {
@@ -106,8 +102,6 @@ void BM_CalculatorStoredList(benchmark::State& state)
         state.SkipWithError("the herd file did not open");
         return;
     }
-    // The name choosers read the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd);
     frmCalculator* window = openOnStoredList(herd);
     for (auto _ : state) {
         window->listStored();
@@ -127,8 +121,6 @@ void BM_CalculatorStoredListFirstFill(benchmark::State& state)
         state.SkipWithError("the herd file did not open");
         return;
     }
-    // The name choosers read the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd);
     frmCalculator* window = openOnStoredList(herd);
     std::shared_ptr<Herd> reopened;
     for (auto _ : state) {
@@ -158,8 +150,6 @@ void BM_CalculatorAverage(benchmark::State& state)
         state.SkipWithError("the herd file did not open");
         return;
     }
-    // The name choosers read the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd);
     frmCalculator* window = openOnStoredList(herd);
     for (auto _ : state) {
         window->listAverageCoi();

@@ -44,7 +44,7 @@ bool addContacts(db::Connection& connection)
 
 class ContactsHerd {
 public:
-    explicit ContactsHerd(const char* copyName) : herd_(true, QString::fromLatin1(copyName)), programState_(herd_.herd())
+    explicit ContactsHerd(const char* copyName) : herd_(true, QString::fromLatin1(copyName))
     {
         ready_ = herd_.isOpen() && addContacts(herd_.herd()->connection());
     }
@@ -53,8 +53,6 @@ public:
 
 private:
     benchherd::ProgramHerd herd_;
-    // The contacts window and its chooser read the open file from the program-wide state still.
-    benchherd::ProgramState programState_;
     bool ready_ = false;
 };
 

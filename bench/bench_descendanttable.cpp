@@ -98,8 +98,9 @@ std::shared_ptr<Animal> loadedAnimal(const Herd& herd, const QString& id)
 // shown, "View siblings" as asked; the current animal restored on leaving.
 class ShownTable {
 public:
-    explicit ShownTable(bool viewSiblings) : previous_(publicVar.A), view_(&holder_)
+    ShownTable(bool viewSiblings, std::shared_ptr<Herd> herd) : previous_(publicVar.A), view_(&holder_)
     {
+        view_.setHerdSource([herd] { return herd; });
         holder_.resize(pageSize);
         view_.setGeometry(QRect(QPoint(0, 0), pageSize));
         holder_.show();
@@ -144,8 +145,6 @@ void BM_DescendantTableEarlySire(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    // The descendants table reads the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd);
     const auto graph = herd->pedigree().current();
     const int sire = mostProlificEarlySire(*graph);
     if (sire < 0) {
@@ -153,7 +152,7 @@ void BM_DescendantTableEarlySire(benchmark::State& state)
         return;
     }
     const double peakBefore = peakMegabytes();
-    ShownTable shown(state.range(0) != 0);
+    ShownTable shown(state.range(0) != 0, herd);
     publicVar.A = loadedAnimal(*herd, graph->id(sire));
     for (auto _ : state) shown.load();
     countTable(state, shown.view().table());
@@ -171,8 +170,6 @@ void BM_DescendantTableLateBorn(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    // The descendants table reads the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd);
     const auto graph = herd->pedigree().current();
     const auto ids = lateBornParents(*graph, 50);
     if (ids.empty()) {
@@ -181,7 +178,7 @@ void BM_DescendantTableLateBorn(benchmark::State& state)
     }
     std::vector<std::shared_ptr<Animal>> animals;
     for (const QString& id : ids) animals.push_back(loadedAnimal(*herd, id));
-    ShownTable shown(state.range(0) != 0);
+    ShownTable shown(state.range(0) != 0, herd);
     std::size_t next = 0;
     double rows = 0;
     double unique = 0;

@@ -26,8 +26,6 @@ public:
     DuplicateHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
         herd_ = benchherd::openBenchHerd();
-        // The record window's choosers read the open file from the program-wide state still.
-        programState_ = std::make_unique<benchherd::ProgramState>(herd_);
         if (!herd_) return;
         const auto rs = dataConnect::GetRecordset(herd_->connection(), QStringLiteral(
             "SELECT id, (SELECT max(id) FROM tree) AS last FROM tree "
@@ -61,7 +59,6 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
     std::shared_ptr<Herd> herd_;
-    std::unique_ptr<benchherd::ProgramState> programState_;
     QString lastId_;
 };
 

@@ -142,8 +142,6 @@ void BM_DescendantsTreeRebuild(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
-    // The descendants tree reads the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd);
     const auto [sire, children] = mostProlificSire(*herd->pedigree().current());
     const auto previous = publicVar.A;
     publicVar.A = std::make_shared<Animal>();
@@ -151,11 +149,12 @@ void BM_DescendantsTreeRebuild(benchmark::State& state)
     publicVar.A->titleName = QStringLiteral("Most Prolific Sire");
 
     DescendantsTreeview view;
+    view.setHerdSource([herd] { return herd; });
     view.resize(1002, 517);
     view.show();
     QApplication::processEvents();
     view.sldDescendantGen->setValue(static_cast<int>(state.range(0)));
-    lists::FillFlaggedList(publicVar.U.get(), view.cboDescendantsFlag);
+    lists::FillFlaggedList(&herd->user(), view.cboDescendantsFlag);
     view.cboDescendantsFlag->setCurrentIndex(flaggedField); // switches to "Name"
     view.cboDescendantsOptions->setCurrentIndex(static_cast<int>(state.range(1)));
 

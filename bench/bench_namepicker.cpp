@@ -28,8 +28,7 @@ class PickerHerd {
 public:
     PickerHerd()
         : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>())),
-          herd_(benchherd::openBenchHerd()),
-          programState_(herd_)
+          herd_(benchherd::openBenchHerd())
     {
         open_ = herd_ != nullptr;
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
@@ -51,7 +50,7 @@ public:
     // Opens the picker as a father chooser of a record born in mid-2015 does.
     frmNamePicker* openLikelyFathers()
     {
-        frmNamePicker* picker = frmNamePicker::instance(std::make_shared<Herd>(publicVar.herd()), &host_);
+        frmNamePicker* picker = frmNamePicker::instance(herd_, &host_);
         picker->chooseName(&name_, &id_, false, QStringLiteral("male"), QString(),
                            QStringLiteral("_frmAddRecord._wrapper_picFather"),
                            QDateTime(QDate(2015, 6, 1), QTime(0, 0)), QString());
@@ -71,8 +70,6 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
     std::shared_ptr<Herd> herd_;
-    // The name picker reads the open file from the program-wide state still.
-    benchherd::ProgramState programState_;
     bool open_ = false;
     QWidget host_;
     QLineEdit name_{&host_};

@@ -39,8 +39,6 @@ public:
         herd_ = benchherd::openBenchHerd();
         ok_ = herd_ != nullptr;
         if (!ok_) return;
-        // The designer's pedigree and logo read the open file from the program-wide state still.
-        programState_ = std::make_unique<benchherd::ProgramState>(herd_);
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(herd_->connection(), herd_->user(), pedigreedAnimal(*herd_), true, publicVar.dictPictures.get());
     }
@@ -70,7 +68,6 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     QTemporaryDir folder_;
     std::shared_ptr<Herd> herd_;
-    std::unique_ptr<benchherd::ProgramState> programState_;
     bool ok_ = false;
 };
 

@@ -76,8 +76,6 @@ void BM_CageView(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    // The cages window's lists read the open file from the program-wide state still.
-    const benchherd::ProgramState programState(herd.herd());
     frmCage* cages = frmCage::shared(herd.herd());
     const auto order = static_cast<lists::cages::Order>(state.range(0));
     for (auto _ : state) {

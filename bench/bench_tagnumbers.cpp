@@ -27,8 +27,6 @@ public:
     TagHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
         herd_ = benchherd::openBenchHerd();
-        // The record window's choosers read the open file from the program-wide state still.
-        programState_ = std::make_unique<benchherd::ProgramState>(herd_);
         open_ = herd_ != nullptr;
         if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
     }
@@ -59,7 +57,6 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
     std::shared_ptr<Herd> herd_;
-    std::unique_ptr<benchherd::ProgramState> programState_;
     bool open_ = false;
 };
 

@@ -141,8 +141,6 @@ void BM_WindowGapCages(benchmark::State& state)
     const bool switched = state.range(0) == 1;
     benchherd::ProgramHerd herd(false, QString());
     if (!herd.isOpen()) return state.SkipWithError("the herd did not open");
-    // The cages window's lists still read the open file from the program-wide state.
-    const benchherd::ProgramState programState(herd.herd());
     guigap::Measured longest;
     int rows = 0;
     for (auto _ : state) {

@@ -85,18 +85,6 @@ std::shared_ptr<Herd> openBenchHerd()
 
 void closeHerd(Herd& herd) { dataConnect::CloseData(publicVar.DataPath, &herd.connection()); }
 
-ProgramState::ProgramState(const std::shared_ptr<Herd>& herd)
-    : previousConnection_(std::exchange(publicVar.db, herd ? herd->sharedConnection() : nullptr)),
-      previousUser_(std::exchange(publicVar.U, herd ? herd->sharedUser() : nullptr))
-{
-}
-
-ProgramState::~ProgramState()
-{
-    publicVar.db = std::move(previousConnection_);
-    publicVar.U = std::move(previousUser_);
-}
-
 void PrintedMessages::show(const QString& text, const QString&, messages::Icon)
 {
     std::fprintf(stderr, "message: %s\n", qPrintable(text));

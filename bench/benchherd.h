@@ -34,21 +34,6 @@ std::shared_ptr<Herd> openBenchHerd();
 // Closes the herd with its closing steps.
 void closeHerd(Herd& herd);
 
-// Holds the herd as the program-wide open file while it lives, for the
-// windows and widgets measured that still read the file there; what was
-// held before comes back when it goes.
-class ProgramState {
-public:
-    explicit ProgramState(const std::shared_ptr<Herd>& herd);
-    ~ProgramState();
-    ProgramState(const ProgramState&) = delete;
-    ProgramState& operator=(const ProgramState&) = delete;
-
-private:
-    std::shared_ptr<db::Connection> previousConnection_;
-    std::shared_ptr<User> previousUser_;
-};
-
 // The benchmarks run without a window system: messages go to stderr and
 // questions are answered No.
 class PrintedMessages final : public messages::Handler {

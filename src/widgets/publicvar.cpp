@@ -1,16 +1,8 @@
 #include "widgets/publicvar.h"
 
-#include "data/db/user.h"
-
-
 void installProgramState(PublicVar& state)
 {
     installBaseVar(state);
-}
-
-Herd PublicVar::herd() const
-{
-    return Herd(db, U, herdFolders());
 }
 
 HerdFolders PublicVar::herdFolders() const
@@ -19,8 +11,3 @@ HerdFolders PublicVar::herdFolders() const
                        exportFolder,   backupFolder, backgroundFolder, documentFolder};
 }
 
-const User& PublicVar::settings() const
-{
-    static const User defaults;
-    return U ? *U : defaults;
-}

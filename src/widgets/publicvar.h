@@ -29,14 +29,10 @@ namespace displayGraphics { class PictureDictionary; }
 // instance. The part the base utilities read is its base (folders, language,
 // date style), installed for them when the program starts.
 struct PublicVar : BaseVar {
-    // The one open database connection; opened and closed by the database layer only.
-    std::shared_ptr<db::Connection> db;
     // Native path of the open database file; empty while none is open.
     QString DataPath;
     // The current animal of the main window.
     std::shared_ptr<Animal> A;
-    // The settings record of the open database.
-    std::shared_ptr<User> U;
     // The picture files of the picture folder by key; absent until built.
     std::shared_ptr<const displayGraphics::PictureDictionary> dictPictures;
 
@@ -99,14 +95,8 @@ struct PublicVar : BaseVar {
     QString strUniqueAncestors;
     QString strVersionInfo;
 
-    // The open herd made of the parts above, for the callers that still keep
-    // them here to hand down to code that takes a herd. Needs `db`.
-    Herd herd() const;
     // The folders above as a herd's folders.
     HerdFolders herdFolders() const;
-    // The open herd's settings record, or one of defaults while none is
-    // loaded; no copy is made either way.
-    const User& settings() const;
 };
 
 inline PublicVar publicVar;

@@ -24,9 +24,6 @@ inline void setIncrementalUndo(db::Connection& file, User& settings, bool on)
 }
 inline void setIncrementalUndo(const Herd& herd, bool on) { setIncrementalUndo(herd.connection(), herd.user(), on); }
 
-// TRANSITION: for the tests that still hold the program's open file.
-inline void setIncrementalUndo(bool on) { setIncrementalUndo(*publicVar.db, *publicVar.U, on); }
-
 // A plain file where the folder of the undo copies should be.
 inline void blockTheCopyFolder()
 {

@@ -305,10 +305,6 @@ protected:
         settings->getSettings(db.connection(), User::ProgramDates::FollowCountry);
         settings->pictureQuality = QStringLiteral("320");
         settings->storePhotos = QStringLiteral("False");
-        // TRANSITION: the record window's picture chooser still reads the
-        // program's open file and settings.
-        publicVar.db = db.shared();
-        publicVar.U = settings;
         max = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Max"));
     }
     // The herd the main window hands the record window: the test's file with

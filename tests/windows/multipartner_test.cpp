@@ -8,7 +8,7 @@
 #include "data/db/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/pedigree/pedigreefixture.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 
@@ -111,9 +111,9 @@ TEST(MultiPartnerCalculation, RowsOfAMaleSubjectWithThreePartners)
 TEST(MultiPartnerCalculation, ReadsTheHandedHerd)
 {
     Family family;
-    // The program's own file from here on: the same ids, other names, no
-    // parents, the subject female.
-    ProgramTestDatabase programs;
+    // Another file open beside it: the same ids, other names, no parents,
+    // the subject female.
+    TestDatabase programs;
     for (const char* name : {"F1", "F2", "M2", "Sub", "Sis", "Sis2", "Half", "Out", "Other"})
         programs.exec("INSERT INTO tree (id, name, sex) VALUES (?, ?, 'female')",
                       {family.id(name).toInt(), QStringLiteral("Stranger")});

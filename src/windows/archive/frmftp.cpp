@@ -72,7 +72,9 @@ archive::Limits limits()
 
 QString breederName()
 {
-    return publicVar.U ? publicVar.U->breeder : QString();
+    const auto* holder = dynamic_cast<const OpenFileCloser*>(mysystem::mainWindow());
+    const std::shared_ptr<const User> settings = holder ? holder->lastSettings() : nullptr;
+    return settings ? settings->breeder : QString();
 }
 
 bool sameFile(const QString& a, const QString& b)

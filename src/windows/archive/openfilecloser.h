@@ -1,13 +1,21 @@
 #pragma once
 // What the archive window asks of the main window, without knowing the main
 // window itself: the database file it holds open closed before the archive
-// reads or replaces that file.
+// reads or replaces that file, and the settings of the file open or open
+// last, whose breeder names the archive's folder.
+
+#include <memory>
+
+class User;
 
 class OpenFileCloser {
 public:
     // Closes the file held open and shows the open page; nothing while no
     // file is open.
     virtual void closeOpenFile() = 0;
+    // The settings record of the file open, or of the one open last once it
+    // closed; none before any file was opened.
+    virtual std::shared_ptr<const User> lastSettings() const = 0;
 
 protected:
     ~OpenFileCloser() = default;

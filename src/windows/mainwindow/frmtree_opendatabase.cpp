@@ -569,8 +569,6 @@ void frmTree::holdHerd(std::shared_ptr<Herd> herd, const QString& path)
     herd_ = std::move(herd);
     lastSettings_ = herd_->sharedUser();
     dateSettings::setSource(datesOf(herd_->sharedUser()));
-    publicVar.db = herd_->sharedConnection();
-    publicVar.U = herd_->sharedUser();
     publicVar.DataPath = path;
 }
 

@@ -100,10 +100,22 @@ protected:
         MainWindowFixture::TearDown();
     }
 
+    // The breeder in the settings the archive reads: those of the file the
+    // window holds, or, with none open, of a file opened and closed again,
+    // which the window keeps as the file open last.
     void setBreeder(const QString& breeder)
     {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->breeder = breeder;
+        if (fileOpen()) {
+            herdSettings().breeder = breeder;
+            return;
+        }
+        const QString last = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Last.qbx"));
+        QFile::remove(last);
+        window->OpenFile(makeDatabase(QStringLiteral("Last.qbx")), true);
+        ASSERT_TRUE(fileOpen());
+        herdSettings().breeder = breeder;
+        window->closeOpenFile();
+        ASSERT_FALSE(fileOpen());
     }
     QString userFolder() const { return root + QStringLiteral("/archive/Green_Acres"); }
     QString dataFile(const QString& name) const { return QDir(publicVar.VelmoranFolder).filePath(name); }
@@ -253,7 +265,10 @@ TEST_F(ArchiveWindow, TheBreederNameNamesTheFolderMadeOnTheServer)
         delete ftp;
     }
     // No database opened yet in this run: no settings record, no folder.
-    publicVar.U.reset();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = frmTree::instance();
+    window->show();
     const qsizetype before = server->logLines(QStringLiteral("<- MKD")).size();
     frmFtp* ftp = pressRestore();
     ASSERT_NE(ftp, nullptr);

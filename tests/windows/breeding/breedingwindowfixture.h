@@ -77,10 +77,6 @@ protected:
         settings->gestation = QStringLiteral("63");
         settings->lifeYears = 10;
         settings->autoSave = QStringLiteral("False");
-        // TRANSITION: the windows' breed list and name choosers still read the
-        // program's open file and settings.
-        publicVar.db = database.shared();
-        publicVar.U = settings;
         publicVar.gIntFontSize = 11;
         publicVar.editmode = false;
         breeding::registerWindows(registry, lists, [this] { return herd(); }, nullptr);

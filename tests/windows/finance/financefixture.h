@@ -11,7 +11,7 @@
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
-#include "support/programtestdatabase.h"
+#include "support/testdatabase.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -96,7 +96,7 @@ protected:
 
     PublicVarGuard guard;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    ProgramTestDatabase database;
+    TestDatabase database;
     std::shared_ptr<User> settings;
     RecordingLists lists;
     ScriptedMessages messages;

@@ -109,7 +109,7 @@ class UndoCopyQuestions : public UndoCopyQuestion, public ::testing::WithParamIn
 TEST_P(UndoCopyQuestions, AskBeforeAnImportGoesOnWithoutUndo)
 {
     const QuestionCase& c = GetParam();
-    undoCopies::setIncrementalUndo(c.undo);
+    undoCopies::setIncrementalUndo(*window->openHerd(), c.undo);
     if (c.copyFails) undoCopies::blockTheCopyFolder();
     if (c.answer) messages.answer(*c.answer);
     const int before = animals();

@@ -66,9 +66,6 @@ TEST_F(OpenHerdTest, TheWindowHoldsTheHerdItOpenedAndLetsGoOfItOnClosing)
     ASSERT_NE(herd(), nullptr);
     EXPECT_EQ(herd()->path(), native(first));
     EXPECT_EQ(nameIn(herd()->connection(), 7), QStringLiteral("First 7"));
-    // The program-wide adaptors name the same herd.
-    EXPECT_EQ(publicVar.db, herd()->sharedConnection());
-    EXPECT_EQ(publicVar.U, herd()->sharedUser());
     EXPECT_EQ(publicVar.DataPath, native(first));
 
     // Opening the next file ends the first herd: nothing of it stays reachable.
@@ -77,7 +74,6 @@ TEST_F(OpenHerdTest, TheWindowHoldsTheHerdItOpenedAndLetsGoOfItOnClosing)
     ASSERT_NE(herd(), nullptr);
     EXPECT_EQ(herd()->path(), native(second));
     EXPECT_EQ(nameIn(herd()->connection(), 7), QStringLiteral("Second 7"));
-    EXPECT_EQ(publicVar.db, herd()->sharedConnection());
 
     // Closed as the toolbar's Open and the open page close it.
     const std::weak_ptr<Herd> secondHerd = herd();

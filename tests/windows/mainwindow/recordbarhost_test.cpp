@@ -137,7 +137,6 @@ protected:
         publicVar.A->name = QStringLiteral("Bella");
         publicVar.A->titleName = QStringLiteral("Bella");
         publicVar.DataPath = QStringLiteral("Herd.qbx");
-        publicVar.db.reset();
 
         window.setCentralWidget(content);
         content->resize(1024, 624);

@@ -355,7 +355,6 @@ TEST_F(DatabaseToolbar, HighlightsTheSectionGivenInAnyCaseAndNoneForOtherKeys)
 
 TEST_F(DatabaseToolbar, WithoutSettingsTheWordIsAnimalAndTheAddIconIsAdd)
 {
-    publicVar.U.reset();
     window->resize(1501, 700);
     window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
     EXPECT_EQ(item(window, "btnIndividual")->text(), QStringLiteral("Animal"));

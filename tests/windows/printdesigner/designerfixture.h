@@ -51,10 +51,6 @@ protected:
         user->organisation = QStringLiteral("Cavy Club");
         // The herd the main window would hand the designer: this file with these settings.
         openHerd = std::make_shared<Herd>(database.shared(), user, HerdFolders::under(publicVar.VelmoranFolder));
-        // TRANSITION: the template import, the background and logo choosers and
-        // the pedigree chart still read the program's open file and settings.
-        publicVar.db = database.shared();
-        publicVar.U = user;
         ids = fiveGenerations::addPedigree(database);
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(database.connection(), *user, ids[0], true, publicVar.dictPictures.get());

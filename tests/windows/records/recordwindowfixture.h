@@ -32,11 +32,6 @@ protected:
         ASSERT_TRUE(dataFolder.isValid());
         publicVar.VelmoranFolder = dataFolder.path();
         settings->getSettings(db.connection(), User::ProgramDates::FollowCountry);
-        // TRANSITION: the window's choosers (the stored-value lists, the
-        // contact and picture choosers) still read the program's open file
-        // and settings.
-        publicVar.db = db.shared();
-        publicVar.U = settings;
     }
     // The herd the main window hands the window: the test's file with the
     // settings record read above, its folders in the test's data folder.
