@@ -188,7 +188,9 @@ frmFtp::AccountAsker frmFtp::setAccountAsker(AccountAsker asker)
     return asker;
 }
 
-frmFtp::frmFtp() : ToolWindow(ftpSpec, mysystem::mainWindow())
+// The archive sends and fetches the data folder's files, not the open herd's
+// records: it holds no herd.
+frmFtp::frmFtp() : ToolWindow(ftpSpec, nullptr, mysystem::mainWindow())
 {
     worker_ = new archive::Worker(this);
     buildControls();

@@ -169,9 +169,6 @@ protected:
         : QtWindow(parent), frame_(*this, spec, heldHerd(herd)), herd_(std::move(herd))
     {
     }
-    // TRANSITION: the product, e-mail and archive windows, until they are
-    // handed their herd; then this goes.
-    ToolWindow(const Spec& spec, QWidget* parent) : ToolWindow(spec, nullptr, parent) {}
 
     // The shared window, made by `make` (which may show and fill it) when
     // none is open.

@@ -63,7 +63,7 @@ class SampleWindow : public toolwindow::ToolWindow<SampleWindow<QtWindow, spec>,
     using Base = toolwindow::ToolWindow<SampleWindow<QtWindow, spec>, QtWindow>;
 
 public:
-    SampleWindow() : Base(spec, nullptr)
+    SampleWindow() : Base(spec, nullptr, nullptr)
     {
         ok = this->registry().template get<QPushButton>(QLatin1String(spec.layout().back().name));
         this->finishFrame();
