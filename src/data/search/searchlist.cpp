@@ -121,21 +121,22 @@ void SearchListModel::setRows(PooledRows rows)
     replace(std::move(rows), {}, false);
 }
 
-void SearchListModel::setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids)
+std::vector<qint64> SearchListModel::setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids)
 {
-    if (ids.empty() && rowCount() == 0) return;
+    if (ids.empty() && rowCount() == 0) return ids;
     connection_ = connection;
-    replace({}, std::move(ids), true);
+    return replace({}, std::move(ids), true);
 }
 
-void SearchListModel::replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds)
+std::vector<qint64> SearchListModel::replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds)
 {
     beginResetModel();
     rows_ = std::move(rows);
-    ids_ = std::move(ids);
+    std::swap(ids_, ids);
     holdsIds_ = holdsIds;
     pages_.clear();
     endResetModel();
+    return ids;
 }
 
 // One query per page, by id: the names in display form and the look.

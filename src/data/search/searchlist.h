@@ -104,8 +104,9 @@ public:
     void setRows(const std::vector<SearchRow>& rows);
     void setRows(PooledRows rows);
     // Replace all rows by the animals of these `tree` ids of `connection`, in
-    // this order.
-    void setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids);
+    // this order. Gives back the ids it held before, for a caller that
+    // refills the list often to write the next ids into.
+    std::vector<qint64> setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids);
     // The pages read since the last fill, for tests and benchmarks.
     int pagesRead() const { return static_cast<int>(pages_.size()); }
 
@@ -123,7 +124,8 @@ private:
     bool holdsIds() const { return holdsIds_; }
     const Page& pageOf(int row) const;
     const PooledRows::Row& rowAt(int row, const PooledRows** pool) const;
-    void replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds);
+    // Gives back the ids held before.
+    std::vector<qint64> replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds);
 
     PooledRows rows_;
     std::vector<qint64> ids_;

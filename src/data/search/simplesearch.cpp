@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace lists {
 
@@ -161,7 +162,48 @@ std::vector<qint64> SimpleSearch::Ids::all() const
     return std::vector<qint64>(narrow_.begin(), narrow_.end());
 }
 
-void SimpleSearch::forget() { kept_.clear(); }
+void SimpleSearch::Ids::copyTo(std::vector<qint64>& into) const
+{
+    if (isWide_)
+        into.assign(wide_.begin(), wide_.end());
+    else
+        into.assign(narrow_.begin(), narrow_.end());
+}
+
+void SimpleSearch::Ids::clear()
+{
+    narrow_.clear();
+    wide_.clear();
+    isWide_ = false;
+}
+
+void SimpleSearch::Result::clear()
+{
+    ids.clear();
+    texts.clear();
+    lengths.clear();
+    longLengths.clear();
+}
+
+void SimpleSearch::forget()
+{
+    kept_.clear();
+    spare_ = {};
+}
+
+void SimpleSearch::letGoOfLast()
+{
+    Result& last = kept_.back().result;
+    if (last.capacity() > spare_.capacity()) std::swap(spare_, last);
+    kept_.pop_back();
+}
+
+SimpleSearch::Result SimpleSearch::takeSpare()
+{
+    Result spare = std::exchange(spare_, {});
+    spare.clear();
+    return spare;
+}
 
 bool SimpleSearch::holdsWholeHerd() const
 {
@@ -196,13 +238,22 @@ std::optional<std::vector<qint64>> SimpleSearch::wholeHerd(db::Connection& conne
 
 std::vector<qint64> SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request)
 {
+    std::vector<qint64> ids;
+    run(connection, request, ids);
+    return ids;
+}
+
+void SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request, std::vector<qint64>& ids)
+{
     const QString text = storedSearchText(request.typed);
     const bool folded = !isAscii(text);
     condition_ = conditionOf(request, text);
     // What was kept answers only for the same controls and the file as it was.
     if (request.titles != request_.titles || request.myStockOnly != request_.myStockOnly
-        || request.group != request_.group || !connection.isOpen() || connection.changeStamp() != stamp_)
+        || request.group != request_.group || !connection.isOpen() || connection.changeStamp() != stamp_) {
         kept_.clear();
+        spare_ = {};
+    }
     request_ = request;
     // Every row that holds the longer text holds the shorter one, when both
     // are compared alike; every row holds the empty text. Results for texts
@@ -210,18 +261,22 @@ std::vector<qint64> SimpleSearch::run(db::Connection& connection, const SimpleSe
     while (!kept_.empty()) {
         const Kept& last = kept_.back();
         if (text.startsWith(last.storedText) && (last.storedText.isEmpty() || last.folded == folded)) break;
-        kept_.pop_back();
+        letGoOfLast();
     }
     narrowed_ = !kept_.empty();
     if (!narrowed_) {
         std::optional<Result> read = query(connection, request);
-        if (!read) return {};
+        if (!read) {
+            ids.clear();
+            return;
+        }
         kept_.push_back({text, folded, std::move(*read)});
     } else if (kept_.back().storedText != text) {
-        Result narrower = narrow(kept_.back().result, text);
+        Result narrower = takeSpare();
+        narrow(kept_.back().result, text, narrower);
         kept_.push_back({text, folded, std::move(narrower)});
     }
-    return kept_.back().result.ids.all();
+    kept_.back().result.ids.copyTo(ids);
 }
 
 std::optional<SimpleSearch::AsideRead> SimpleSearch::readAside(db::Connection& connection,
@@ -288,13 +343,18 @@ std::optional<SimpleSearch::Result> SimpleSearch::readRows(db::Connection& conne
     return result;
 }
 
-SimpleSearch::Result SimpleSearch::narrow(const Result& from, const QString& storedText)
+void SimpleSearch::narrow(const Result& from, const QString& storedText, Result& narrowed)
 {
     const ContainsMatch match(storedText);
     const std::size_t perRow = std::size_t(from.textsPerRow);
     const char* const texts = from.texts.data();
-    Result narrowed;
     narrowed.textsPerRow = from.textsPerRow;
+    // Room for every row at once: of a large block only the pages written
+    // are ever taken, whereas growing by doubling takes fresh pages for
+    // each copy.
+    narrowed.ids.reserve(from.ids.size());
+    narrowed.texts.reserve(from.texts.size());
+    narrowed.lengths.reserve(from.lengths.size());
     // Where the row's texts begin, and the next long length, as the rows go
     // by. Each text's length is read once: the row's end is found while its
     // texts are tested, and the tests stop at the first that holds.
@@ -321,7 +381,6 @@ SimpleSearch::Result SimpleSearch::narrow(const Result& from, const QString& sto
         }
         rowBegin = begin;
     }
-    return narrowed;
 }
 
 } // namespace lists

@@ -58,6 +58,9 @@ public:
     // was written to the file in between; otherwise queries `connection` (a
     // closed one gives no rows).
     std::vector<qint64> run(db::Connection& connection, const SimpleSearchRequest& request);
+    // The same, written into `ids` in place: a list refilled at each
+    // keystroke keeps the room it had.
+    void run(db::Connection& connection, const SimpleSearchRequest& request, std::vector<qint64>& ids);
 
     // The condition of the last run on `tree` with its values, as the
     // program keeps it for the web pages and the list's export.
@@ -109,9 +112,13 @@ private:
             else
                 pushWide(id);
         }
+        void reserve(std::size_t size) { isWide_ ? wide_.reserve(size) : narrow_.reserve(size); }
+        // Empties the ids and keeps their room.
+        void clear();
         std::size_t size() const { return isWide_ ? wide_.size() : narrow_.size(); }
         qint64 operator[](std::size_t at) const { return isWide_ ? wide_[at] : qint64(narrow_[at]); }
         std::vector<qint64> all() const;
+        void copyTo(std::vector<qint64>& into) const;
 
     private:
         void pushWide(qint64 id);
@@ -126,6 +133,10 @@ private:
         std::string texts;                  // UTF-8
         std::vector<std::uint8_t> lengths;  // per text, row after row: its bytes, or a mark below
         std::vector<quint32> longLengths;   // of the texts marked long, in order
+
+        // Empties the result and keeps its room.
+        void clear();
+        std::size_t capacity() const { return texts.capacity() + lengths.capacity(); }
     };
     static constexpr std::uint8_t nullLength = 255;  // NULL in the database
     static constexpr std::uint8_t longLength = 254;  // the length is the next of `longLengths`
@@ -139,9 +150,17 @@ private:
     std::optional<Result> query(db::Connection& connection, const SimpleSearchRequest& request);
     static std::optional<Result> readRows(db::Connection& connection, const SimpleSearchRequest& request,
                                           const dataConnect::Condition& condition);
-    static Result narrow(const Result& from, const QString& storedText);
+    // The rows of `from` that hold `storedText`, written into `into`.
+    static void narrow(const Result& from, const QString& storedText, Result& into);
+    // The last result no longer needed, kept for the next narrowing to
+    // write into: the large blocks of a whole herd's result come straight
+    // from the system, and writing into fresh ones at each keystroke takes
+    // each of their pages anew.
+    void letGoOfLast();
+    Result takeSpare();
 
     std::vector<Kept> kept_;
+    Result spare_;
     SimpleSearchRequest request_;
     db::Connection::ChangeStamp stamp_;
     dataConnect::Condition condition_;

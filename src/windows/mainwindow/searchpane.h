@@ -215,6 +215,9 @@ private:
     std::vector<std::vector<DesignedPlace>> simpleRows_;
     // The last simple search, which the next keystroke may narrow.
     lists::SimpleSearch simpleSearch_;
+    // The ids the list showed before the last simple search, which the next
+    // one writes into: a keystroke then takes no fresh memory for them.
+    std::vector<qint64> spareIds_;
     // The read aside under way, dropped by any later search.
     background::Run<std::optional<lists::SimpleSearch::AsideRead>> searchAside_;
 };

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -145,7 +146,8 @@ void SearchPane::showSimpleSearch(const std::shared_ptr<db::Connection>& connect
     SearchListParts& parts = listParts();
     searchSQLWhere = simpleSearch_.condition();
     parts.model().setShowPrefix(chkShowPrefix->isChecked());
-    parts.model().setIds(connection, std::move(ids));
+    spareIds_ = parts.model().setIds(connection, std::move(ids));
+    spareIds_.clear();
     lstSearch->show();
     ShowResultsCount();
 }
@@ -166,7 +168,8 @@ void SearchPane::searchCharacter()
         // with the herd, which keeps it current for "All Records".
         const lists::SimpleSearchRequest request = simpleRequest();
         if (request.myStockOnly || !request.group.isEmpty() || request.titles) keepWholeHerd(herd.get());
-        std::vector<qint64> ids = simpleSearch_.run(*connection, request);
+        std::vector<qint64> ids = std::exchange(spareIds_, {});
+        simpleSearch_.run(*connection, request, ids);
         if (!simpleSearch_.narrowed()) keepWholeHerd(herd.get());
         showSimpleSearch(connection, std::move(ids));
     });

@@ -114,14 +114,21 @@ protected:
 
     // Each typing is a fresh search typed letter by letter: every list
     // equals the plain query's, and the last one was narrowed in memory.
+    // So does each list a second search writes into the ids the list held
+    // before, as the main window's list is refilled.
     void expectTypingsListAsThePlainQuery(const std::vector<std::vector<const char*>>& typings)
     {
         for (const auto& typing : typings) {
             lists::SimpleSearch search;
+            lists::SimpleSearch inPlace;
+            std::vector<qint64> written{-1, 4294967296LL, 3};
             for (const char* typed : typing) {
                 const lists::SimpleSearchRequest request{QString::fromLatin1(typed), false, false, {}};
                 SCOPED_TRACE(request.typed.toStdString());
-                EXPECT_EQ(texts(search.run(db_.connection(), request)), plainQuery(request));
+                const QStringList expected = plainQuery(request);
+                EXPECT_EQ(texts(search.run(db_.connection(), request)), expected);
+                inPlace.run(db_.connection(), request, written);
+                EXPECT_EQ(texts(written), expected);
             }
             EXPECT_TRUE(search.narrowed());
         }
@@ -196,6 +203,8 @@ TEST_F(SimpleSearchTest, LongTextsNarrowAsTheQueryFinds)
         {text(1000, "qg"), text(253, "x"), text(254, "qh")},
         {"", text(255, "qi"), ""},
         {"q", "", text(260, "x")},
+        {text(256, "ab"), "", ""},
+        {text(300, "xy"), "", ""},
     };
     for (const Animal& a : animals) add(a.name, a.callname, a.tag, "", "", "male", true);
     const std::vector<std::vector<const char*>> typings{
@@ -204,6 +213,9 @@ TEST_F(SimpleSearchTest, LongTextsNarrowAsTheQueryFinds)
         {"lll", "lllq", "lllqe", "lllq", "lllqg"},
         {"", "l", "lx"},
         {"", "x"},
+        // A result taken back leaves its room to the next narrowing, which
+        // keeps none of its long lengths.
+        {"", "a", "", "x", "xy"},
     };
     expectTypingsListAsThePlainQuery(typings);
 }
@@ -219,7 +231,10 @@ TEST_F(SimpleSearchTest, IdsOfEveryWidthAreListedAsStored)
             {id, QStringLiteral("Wide %1").arg(id), id < 0 ? QVariant("Dawnwide") : QVariant()});
         ASSERT_TRUE(ok) << db_.connection().lastError().toStdString();
     }
-    expectTypingsListAsThePlainQuery({{"", "w", "wi", "wide 4", "wide 42"}, {"d", "da", "dawnw"}, {"wide -", "wide -7"}});
+    expectTypingsListAsThePlainQuery({{"", "w", "wi", "wide 4", "wide 42"},
+                                      {"d", "da", "dawnw"},
+                                      {"wide -", "wide -7"},
+                                      {"w", "wide 4", "w", "wide -", "w", "wide 9", "wi"}});
 }
 
 // A kept result serves only the file as it was: a write in between makes
