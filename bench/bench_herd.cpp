@@ -262,12 +262,15 @@ void BM_SimpleSearchNarrowing(benchmark::State& state)
     lists::SimpleSearch search;
     const QStringList typed = {QString(), QStringLiteral("d"), QStringLiteral("da"), QStringLiteral("daw"),
                                QStringLiteral("dawn")};
+    // Written in place, as the main window's list is refilled.
+    std::vector<qint64> ids;
     for (auto _ : state) {
         state.PauseTiming();
         search.forget();
-        search.run(herd->connection(), {QString(), false, false, QString()});
+        search.run(herd->connection(), {QString(), false, false, QString()}, ids);
         state.ResumeTiming();
-        for (qsizetype i = 1; i < typed.size(); ++i) search.run(herd->connection(), {typed[i], false, false, QString()});
+        for (qsizetype i = 1; i < typed.size(); ++i)
+            search.run(herd->connection(), {typed[i], false, false, QString()}, ids);
     }
 }
 BENCHMARK(BM_SimpleSearchNarrowing)->Unit(benchmark::kMillisecond);
