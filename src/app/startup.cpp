@@ -6,8 +6,6 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/db/errorlog.h"
-#include "data/herd/backup.h"
-#include "data/herd/pendingsplit.h"
 #include "data/herd/workleftovers.h"
 #include "data/herd/programfolders.h"
 #include "windows/mainwindow/frmtree.h"
@@ -127,12 +125,7 @@ Result appOpen(const Options& options)
     step("stage question", [&] { askStageQuestion(options); });
     step("clearLog", [] { Error::clearLog(); });
     step("deleteObjectPositions", [] { deleteObjectPositions(publicVar.VelmoranFolder); });
-    step("removeExportLeftovers", [] { pendingSplit::removeLeftovers(publicVar.VelmoranFolder); });
-    step("removeWorkLeftovers", [] {
-        const QString& backups = publicVar.backupFolder;
-        workLeftovers::remove({publicVar.VelmoranFolder, publicVar.appDataFolder,
-                               backups.isEmpty() ? QString() : backupOptions::backupRoot(backups)});
-    });
+    step("removeWorkLeftovers", [] { workLeftovers::remove(publicVar.appDataFolder); });
 
     // Written after the log was begun afresh, so the new log keeps them.
     for (const LogEntry& entry : options.earlyLog) Error::writeErrorLog(entry.source, entry.message);

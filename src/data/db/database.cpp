@@ -5,7 +5,7 @@
 #include "base/backgroundrun.h"
 #include "base/guiwait.h"
 #include "base/language.h"
-#include "base/worklock.h"
+#include "base/workrecord.h"
 
 #include <openssl/crypto.h>
 #include <sqlite3.h>
@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
@@ -831,14 +830,12 @@ bool backupTo(Connection& source, const QString& target, const QByteArray& key, 
     // A copy taken by the writing connection itself would hold its unfinished action.
     if (source.inTransaction()) return fail(QStringLiteral("A write is in progress"));
     const QFileInfo targetInfo(target);
-    QTemporaryFile temporary(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName()
-                             + QStringLiteral(".XXXXXX.tmp"));
-    if (!temporary.open()) return fail(temporary.errorString());
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();  // SQLite writes it; QTemporaryFile removes it unless it is renamed away
-    // Let go after the copy's connection closed, and after the rename: kept
-    // from the tidying of another program's start while it fills.
-    const workLock::Hold held(temporaryPath);
+    // SQLite writes it; it goes unless it is renamed away, and is let go of
+    // after the copy's connection closed. Noted and held while it fills: a
+    // start after a kill removes it, another program's start leaves it.
+    workRecord::WorkFile temporary(targetInfo.absoluteFilePath(), workRecord::Kind::Database);
+    if (!temporary.isValid()) return fail(temporary.error());
+    const QString temporaryPath = temporary.path();
     {
         Connection copy;
         // The empty file is a new database for SQLite: keyed, then filled by the backup.
@@ -853,7 +850,7 @@ bool backupTo(Connection& source, const QString& target, const QByteArray& key, 
     if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0) {
         return fail(QStringLiteral("Cannot replace ") + target);
     }
-    temporary.setAutoRemove(false);
+    temporary.placed();
     syncFile(targetInfo.absolutePath());
     return true;
 }
@@ -923,20 +920,22 @@ bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* erro
     };
     if (!from.isOpen()) return fail(QStringLiteral("The database file is not open"));
     const QFileInfo targetInfo(target);
-    QTemporaryFile temporary(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName()
-                             + QStringLiteral(".XXXXXX.tmp"));
-    if (!temporary.open()) return fail(temporary.errorString());
-    const workLock::Hold held(temporary.fileName());  // kept from another program's start's tidying
+    // Noted and held while it fills: see backupTo.
+    workRecord::WorkFile temporary(targetInfo.absoluteFilePath(), workRecord::Kind::File);
+    if (!temporary.isValid()) return fail(temporary.error());
+    QFile into(temporary.path());
+    if (!into.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(into.errorString());
     // From its start: the descriptor may have been read before.
     if (::lseek(from.descriptor(), 0, SEEK_SET) != 0) return fail(QStringLiteral("Cannot read the database file"));
-    const bool copied = copyContent(from.descriptor(), temporary.handle());
-    if (!copied || !temporary.flush()) return fail(QStringLiteral("Cannot write ") + temporary.fileName());
+    const bool copied = copyContent(from.descriptor(), into.handle());
+    into.close();
+    if (!copied) return fail(QStringLiteral("Cannot write ") + temporary.path());
     // Not synced to disk: the copies this serves are replaced after every
     // action, and one the system lost half-way fails to open (it is then
     // refused) while the database itself stays as it was.
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+    if (std::rename(QFile::encodeName(temporary.path()).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(QStringLiteral("Cannot replace ") + target);
-    temporary.setAutoRemove(false);
+    temporary.placed();
     return true;
 }
 

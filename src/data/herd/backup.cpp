@@ -5,19 +5,17 @@
 #include "base/atomicfile.h"
 #include "base/language.h"
 #include "base/progress.h"
-#include "base/worklock.h"
+#include "base/workrecord.h"
 #include "base/messages.h"
 #include "base/mysystem_files.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/user.h"
-#include "data/herd/workleftovers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <sys/stat.h>
@@ -221,14 +219,12 @@ BackupResult makeBackup(const QString& folder, const BackupSources& from, const 
     result.root = root;
 
     // The dated folder is filled under a hidden temporary name and given its
-    // final name only once complete; those of backups cut off go first.
-    workLeftovers::removeBackupWork(root);
-    QTemporaryDir work(QDir(root).filePath(QStringLiteral(".") + datedFolderName(day, 0) + QStringLiteral("-XXXXXX")));
+    // final name only once complete. Noted and held while it fills: a start
+    // after a kill removes it, another program's start leaves it.
+    workRecord::WorkFolder work(QDir(root).filePath(QStringLiteral(".") + datedFolderName(day, 0) + QStringLiteral("-")));
     if (!work.isValid()) {
-        result.failures << failureLine(QDir(root).filePath(datedFolderName(day, 0)), work.errorString());
+        result.failures << failureLine(QDir(root).filePath(datedFolderName(day, 0)), work.error());
     }
-    // Kept from the tidying of another program's start while it fills.
-    const workLock::Hold held(work.path());
 
     int number = 0;
     const QFileInfoList items = QDir(dataFolder).entryInfoList(
@@ -259,7 +255,7 @@ BackupResult makeBackup(const QString& folder, const BackupSources& from, const 
         if (result.datedFolder.isEmpty())
             result.failures << failureLine(QDir(root).filePath(datedFolderName(day, 0)), errnoText(errno));
         else
-            work.setAutoRemove(false);
+            work.placed();
     }
 
     const QString pictures = childFolder(root, picturesName, result.failures);

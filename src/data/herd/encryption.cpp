@@ -1,15 +1,14 @@
 #include "data/herd/encryption.h"
 
-#include "base/worklock.h"
+#include "base/workrecord.h"
 
 #include "data/db/database.h"
 #include "data/db/filecopies.h"
-#include "data/db/fileremoval.h"
+#include "data/db/errorlog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
@@ -28,47 +27,30 @@ QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 // A temporary file beside the target, removed (with any journal SQLite left
-// beside it) unless it has been renamed into place.
+// beside it) unless it has been renamed into place; noted until then, so a
+// start after a kill removes it (base/workrecord.h).
 class TempFile {
 public:
-    explicit TempFile(const QString& target)
-    {
-        QTemporaryFile file(target + QStringLiteral(".XXXXXX.tmp"));
-        file.setAutoRemove(false);
-        if (file.open()) {
-            path_ = file.fileName();
-            file.close();
-            held_ = workLock::Hold(path_);
-        } else {
-            error_ = file.errorString();
-        }
-    }
+    explicit TempFile(const QString& target) : file_(target, workRecord::Kind::Database) {}
     ~TempFile()
     {
-        held_.release();  // every connection to it has closed by now
-        if (path_.isEmpty()) return;
-        // A leftover is a whole copy of the database, perhaps without its key:
-        // the log says where it lies. The caller has its own outcome already.
-        (void)fileRemoval::removeOrLog(QStringLiteral("encryption"), path_ + QStringLiteral("-journal"));
-        (void)fileRemoval::removeOrLog(QStringLiteral("encryption"), path_);
+        // Every connection to it has closed by now. A leftover is a whole copy
+        // of the database, perhaps without its key: the log says where it
+        // lies. The caller has its own outcome already.
+        if (const QString reason = file_.discard(); !reason.isEmpty())
+            Error::writeErrorLog(QStringLiteral("encryption"), QStringLiteral("The file could not be removed: ") + reason);
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    bool isValid() const { return !path_.isEmpty(); }
-    QString path() const { return path_; }
-    QString error() const { return error_; }
+    bool isValid() const { return file_.isValid(); }
+    QString path() const { return file_.path(); }
+    QString error() const { return file_.error(); }
     // The file now lives under another name: nothing to remove.
-    void release()
-    {
-        held_.release();
-        path_.clear();
-    }
+    void release() { file_.placed(); }
 
 private:
-    QString path_;
-    workLock::Hold held_;
-    QString error_;
+    workRecord::WorkFile file_;
 };
 
 bool syncFile(const QString& path)

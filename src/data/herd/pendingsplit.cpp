@@ -13,8 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <QSet>
 #include <QUuid>
 
 namespace pendingSplit {
@@ -209,29 +207,6 @@ void settle(db::Connection& herd, const QString& herdPath, const QByteArray& key
     }
     (void)discard(herdPath);
     report(completedText(note->target));
-}
-
-void removeLeftovers(const QString& folder)
-{
-    if (folder.isEmpty()) return;
-    // The part, the file its creation began under, and their journals.
-    static const QRegularExpression partName(
-        QStringLiteral("^\\..+\\.qbx\\.[0-9a-f]{12}\\.part(\\.[^./]{6}\\.tmp)?(-journal|-wal|-shm)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression noteName(QStringLiteral("^\\..+\\.split$"));
-    const QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    // A part that a note still names tells its herd's next opening that the
-    // new file never took its name.
-    QSet<QString> noted;
-    for (const QString& name : entries) {
-        if (!noteName.match(name).hasMatch()) continue;
-        if (const std::optional<Note> note = readNote(dir.filePath(name)))
-            for (const char* suffix : partSuffixes) noted.insert(QFileInfo(note->part + QLatin1String(suffix)).fileName());
-    }
-    for (const QString& name : entries)
-        if (partName.match(name).hasMatch() && !noted.contains(name))
-            (void)fileRemoval::removeOrLog(source, dir.filePath(name));
 }
 
 } // namespace pendingSplit

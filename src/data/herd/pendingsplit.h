@@ -8,9 +8,9 @@
 // animals the deletes are carried out, otherwise the note is dropped, and
 // either way the user is told.
 //
-// The new file is built under a hidden part name in its folder; part files
-// that nothing will use again are removed at the start and before each
-// export.
+// The new file is built under a hidden part name in its folder, noted in the
+// program's folder (base/workrecord.h): a start after a kill removes a part
+// that no split note names any more.
 
 #include "base/atomicfile.h"
 
@@ -68,9 +68,5 @@ void settle(db::Connection& herd, const QString& herdPath, const QByteArray& key
 // The texts the user is shown, for the file named.
 QString completedText(const QString& target);
 QString droppedText(const QString& target);
-
-// Removes the part files of exports in `folder` (with their journals) that no
-// note of a split in that folder still names; a failure is logged.
-void removeLeftovers(const QString& folder);
 
 } // namespace pendingSplit

@@ -206,17 +206,22 @@ bool DatabaseExport::failOn(db::Connection& connection)
 
 bool DatabaseExport::start()
 {
-    // Parts of earlier runs that were cut off go first.
-    pendingSplit::removeLeftovers(QFileInfo(plan_.target).absolutePath());
     temporary_ = pendingSplit::partPathFor(plan_.target);
+    // Noted before it is made and held while it fills: a start after a kill
+    // removes it (a split's only once its note no longer names it), another
+    // program's start leaves it.
+    partNote_ = workRecord::Note(temporary_, workRecord::Kind::Database,
+                                 split_ ? pendingSplit::notePath(herd_.path()) : QString());
     int code = 0;
     QString reason;
     if (!encryption::createFile(temporary_, key_, &code, &reason)) {
         temporary_.clear(); // nothing was made
+        partNote_.end();
         creationFailed_ = true;
         errorCode_ = code;
         return fail(reason);
     }
+    partHold_ = workLock::Hold(temporary_); // let go of only once its connection closed
     target_ = std::make_unique<db::Connection>();
     if (!target_->open(temporary_, key_)) {
         creationFailed_ = true;
@@ -604,6 +609,8 @@ bool DatabaseExport::finish()
         return fail(renamed.error);
     }
     temporary_.clear();
+    partHold_.release();
+    partNote_.end();
     finished_ = true;
     encryption::syncFolderOf(plan_.target);
     if (removal) {
@@ -643,6 +650,9 @@ void DatabaseExport::removeTemporary()
 {
     if (temporary_.isEmpty()) return;
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(temporary_ + QLatin1String(suffix));
+    partHold_.release();
+    // One that stayed is removed by the next start.
+    if (QFileInfo::exists(temporary_)) partNote_.leave(); else partNote_.end();
     temporary_.clear();
 }
 

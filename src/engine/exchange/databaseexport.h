@@ -11,6 +11,8 @@
 // any former target as they were. A split cut off between placing the file
 // and committing is finished or dropped at the herd's next opening, from the
 // note it leaves beside the herd (see data/herd/pendingsplit.h).
+#include "base/worklock.h"
+#include "base/workrecord.h"
 #include "data/herd/pendingsplit.h"
 #include "data/db/user.h"
 #include "data/db/useranswers.h"
@@ -134,6 +136,9 @@ private:
     pendingSplit::RemovalProgress removalProgress_;
 
     QString temporary_;
+    // The part's note and hold, until it took the target's name or was removed.
+    workRecord::Note partNote_;
+    workLock::Hold partHold_;
     std::unique_ptr<db::Connection> target_;
     std::unique_ptr<db::Transaction> transaction_;
     std::unique_ptr<db::Statement> readAnimal_;

@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/programsettings.h"
 #include "base/worklock.h"
+#include "base/workrecord.h"
 #include "engine/archive/serverapproval.h"
 #include "data/herd/connectdata.h"
 #include "data/db/databaseevents.h"
@@ -93,6 +94,7 @@ void closeOpenDatabase()
 struct PartFile {
     QString path; // empty when none could be made
     QString error;
+    workRecord::Note note; // until the download took its name or was removed
 };
 
 // A new, empty file in the data folder named after the target with a random
@@ -109,11 +111,14 @@ PartFile freshPartFile(const QString& folder, const QString& targetName)
             part.error = QStringLiteral("Failed to create file: ") + name;
             return part;
         }
+        // Noted before it is made: a start after a kill removes it.
+        workRecord::Note note(*path, workRecord::Kind::File);
         QFile file(*path);
         // Taken by now (even by a link to nowhere): another name.
         // A herd from the archive is its owner's alone, as the herd file is.
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
             part.path = *path;
+            part.note = std::move(note);
             return part;
         }
         part.error = *path + QStringLiteral(": ") + file.errorString();
@@ -592,7 +597,7 @@ archive::Outcome frmFtp::restore(const archive::Client& client, const QString& a
                                  const RestorePlan& plan)
 {
     archive::Outcome got;
-    const PartFile part = freshPartFile(folder, QFileInfo(plan.target).fileName());
+    PartFile part = freshPartFile(folder, QFileInfo(plan.target).fileName());
     if (part.path.isEmpty()) {
         got.reason = part.error;
         return got;
@@ -610,8 +615,10 @@ archive::Outcome frmFtp::restore(const archive::Client& client, const QString& a
             got.reason = renamed.error;
         }
     }
-    if (!got.ok && QFile::exists(part.path) && !QFile::remove(part.path))
+    if (!got.ok && QFile::exists(part.path) && !QFile::remove(part.path)) {
         got.reason += QStringLiteral(" (") + part.path + QLatin1Char(')');
+        part.note.leave(); // the next start removes it
+    }
     return got;
 }
 

@@ -1,0 +1,288 @@
+#include "base/workrecord.h"
+
+#include "base/basevar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace workRecord {
+
+namespace {
+
+const QString noteSuffix = QStringLiteral(".note");
+constexpr int attempts = 16;
+const char* const journalSuffixes[] = {"-journal", "-wal", "-shm"};
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+QString systemReason(int error) { return qt_error_string(error); }
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::File: return QStringLiteral("file");
+    case Kind::Database: return QStringLiteral("database");
+    case Kind::Folder: return QStringLiteral("folder");
+    }
+    return {};
+}
+
+std::optional<Kind> kindNamed(const QString& name)
+{
+    for (const Kind kind : {Kind::File, Kind::Database, Kind::Folder})
+        if (kindName(kind) == name) return kind;
+    return std::nullopt;
+}
+
+// A lock of its own on the file or folder the job made: a start's tidying
+// leaves what is held alone, whoever noted it.
+int holdPath(const QString& path)
+{
+    const int descriptor = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+void letGo(int& descriptor)
+{
+    if (descriptor >= 0) ::close(descriptor);
+    descriptor = -1;
+}
+
+bool writeAll(int descriptor, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t put = ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += put;
+    }
+    return true;
+}
+
+QByteArray readAll(int descriptor)
+{
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return bytes;
+        bytes.append(buffer, got);
+    }
+}
+
+// Unlinks the entry; true when nothing stands there (also when nothing did).
+bool unlinkEntry(const QString& path, QString* reason)
+{
+    if (::unlink(native(path).constData()) == 0 || errno == ENOENT) return true;
+    if (reason && reason->isEmpty()) *reason = path + QStringLiteral(": ") + systemReason(errno);
+    return false;
+}
+
+} // namespace
+
+QString notesFolder(const QString& appDataFolder)
+{
+    return appDataFolder.isEmpty() ? QString() : QDir(appDataFolder).filePath(QStringLiteral("work"));
+}
+
+QString randomTag()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int n = 0; n < 6; ++n) tag += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+    return tag;
+}
+
+Note::Note(const QString& path, Kind kind, const QString& keptWhile)
+{
+    const QString folder = notesFolder(baseVar().appDataFolder);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return;
+    const QByteArray content = QJsonDocument(QJsonObject{{QStringLiteral("path"), QFileInfo(path).absoluteFilePath()},
+                                                         {QStringLiteral("kind"), kindName(kind)},
+                                                         {QStringLiteral("keptWhile"), keptWhile}})
+                                   .toJson(QJsonDocument::Compact);
+    for (int attempt = 0; attempt < attempts && descriptor_ < 0; ++attempt) {
+        const QString file = QDir(folder).filePath(
+            QString::number(QRandomGenerator::system()->generate64(), 16) + noteSuffix);
+        const int descriptor = ::open(native(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (descriptor < 0) continue;
+        // Held before it says anything: a start that took it first found it
+        // empty and removes it; this job notes itself under another name.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            ::close(descriptor);
+            continue;
+        }
+        if (!writeAll(descriptor, content)) {
+            ::unlink(native(file).constData());
+            ::close(descriptor);
+            return;
+        }
+        descriptor_ = descriptor;
+        file_ = file;
+    }
+}
+
+Note::Note(Note&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), file_(std::exchange(other.file_, QString()))
+{
+}
+
+Note& Note::operator=(Note&& other) noexcept
+{
+    if (this != &other) {
+        end();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        file_ = std::exchange(other.file_, QString());
+    }
+    return *this;
+}
+
+void Note::end()
+{
+    if (descriptor_ < 0) return;
+    // Gone before it is let go: a start never finds it free and still there.
+    ::unlink(native(file_).constData());
+    leave();
+}
+
+void Note::leave()
+{
+    letGo(descriptor_);
+    file_.clear();
+}
+
+WorkFile::WorkFile(const QString& target, Kind kind) : kind_(kind)
+{
+    int reason = 0;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const QString path = target + QLatin1Char('.') + randomTag() + QStringLiteral(".tmp");
+        Note note(path, kind);
+        const int descriptor = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (descriptor < 0) {
+            reason = errno;
+            if (reason != EEXIST) break;
+            continue;
+        }
+        ::close(descriptor);
+        path_ = path;
+        note_ = std::move(note);
+        hold_ = holdPath(path_);
+        return;
+    }
+    error_ = QStringLiteral("Cannot make a file beside %1: %2").arg(QDir::toNativeSeparators(target), systemReason(reason));
+}
+
+WorkFile::~WorkFile()
+{
+    (void)discard(); // a failure keeps the note: the next start removes the file and logs it
+}
+
+void WorkFile::placed()
+{
+    path_.clear();
+    letGo(hold_);
+    note_.end();
+}
+
+QString WorkFile::discard()
+{
+    letGo(hold_);
+    if (path_.isEmpty()) return {};
+    QString reason;
+    bool gone = unlinkEntry(path_, &reason);
+    if (kind_ == Kind::Database)
+        for (const char* suffix : journalSuffixes) gone = unlinkEntry(path_ + QLatin1String(suffix), &reason) && gone;
+    path_.clear();
+    if (gone)
+        note_.end();
+    else
+        note_.leave();
+    return reason;
+}
+
+WorkFolder::WorkFolder(const QString& stem)
+{
+    int reason = 0;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const QString path = stem + randomTag();
+        Note note(path, Kind::Folder);
+        if (::mkdir(native(path).constData(), 0700) != 0) {
+            reason = errno;
+            if (reason != EEXIST) break;
+            continue;
+        }
+        path_ = path;
+        note_ = std::move(note);
+        hold_ = holdPath(path_);
+        return;
+    }
+    error_ = QStringLiteral("Cannot make the folder %1: %2").arg(QDir::toNativeSeparators(stem), systemReason(reason));
+}
+
+WorkFolder::~WorkFolder()
+{
+    letGo(hold_);
+    if (path_.isEmpty()) return;
+    if (QDir(path_).removeRecursively())
+        note_.end();
+    else
+        note_.leave(); // the next start removes what stayed and logs it
+}
+
+void WorkFolder::placed()
+{
+    path_.clear();
+    letGo(hold_);
+    note_.end();
+}
+
+void forEachLeftover(const QString& appDataFolder, const std::function<bool(const Leftover&)>& settle)
+{
+    const QString folder = notesFolder(appDataFolder);
+    if (folder.isEmpty()) return;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*") + noteSuffix}, QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString file = dir.filePath(name);
+        const int descriptor = ::open(native(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0) continue; // its job ended meanwhile
+        // Held by a job that runs, here or in another instance of the program.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            ::close(descriptor);
+            continue;
+        }
+        struct stat status {};
+        Leftover leftover;
+        // Still the note listed: a job that ended between the listing and the
+        // lock took its name away.
+        if (::fstat(descriptor, &status) == 0 && status.st_nlink > 0) {
+            const QJsonDocument document = QJsonDocument::fromJson(readAll(descriptor));
+            const QJsonObject object = document.object();
+            const std::optional<Kind> kind = kindNamed(object.value(QStringLiteral("kind")).toString());
+            leftover.path = object.value(QStringLiteral("path")).toString();
+            leftover.keptWhile = object.value(QStringLiteral("keptWhile")).toString();
+            leftover.readable = document.isObject() && kind && QDir::isAbsolutePath(leftover.path);
+            if (kind) leftover.kind = *kind;
+            if (settle(leftover)) ::unlink(native(file).constData());
+        }
+        ::close(descriptor);
+    }
+}
+
+} // namespace workRecord

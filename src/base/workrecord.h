@@ -1,0 +1,129 @@
+#pragma once
+// What the program makes under a temporary name while a job runs (a copy of
+// a database beside its target, a backup's folder being filled, a download,
+// a split's new file) is noted before it is made: one small note per job in
+// the program's own folder, held by the job (base/worklock.h: the system lets
+// go when the process ends, also when it is killed) and removed once the
+// work is renamed into place or removed. A start takes the notes that nothing
+// holds, those of a killed program, and removes what they name
+// (data/herd/workleftovers.h). Nothing is ever removed for its name alone: a
+// user's file named like a work file has no note, and another program (another
+// user's, with a folder of its own) never touches this one's work.
+//
+// The notes lie in "work" in the application-data folder (baseVar(), set at
+// start-up before any job runs). Without that folder nothing is noted: the
+// work goes on, and what a kill leaves of it stays.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace workRecord {
+
+enum class Kind {
+    File,     // a file alone
+    Database, // a database file with the journals SQLite keeps beside it
+    Folder,   // a folder, with what the job put in it
+};
+
+// Where the notes of the program with application-data folder `appDataFolder` lie.
+QString notesFolder(const QString& appDataFolder);
+
+// The note of one job's work path, from before it is made until the job ends.
+class Note {
+public:
+    Note() = default;
+    // Notes `path` (absolute). While a file stands at `keptWhile` the work is
+    // left to whatever settles it (a split's new file, while the split's own
+    // note beside its herd names it).
+    Note(const QString& path, Kind kind, const QString& keptWhile = {});
+    ~Note() { end(); }
+    Note(Note&& other) noexcept;
+    Note& operator=(Note&& other) noexcept;
+    Note(const Note&) = delete;
+    Note& operator=(const Note&) = delete;
+
+    // False when no note could be made (no application-data folder, or it
+    // could not be written): a kill then leaves the work where it is.
+    bool isNoted() const { return descriptor_ >= 0; }
+    // The job is over: its work path was renamed into place or removed.
+    void end();
+    // The work stays where it is (it could not be removed): the note is let
+    // go but kept, so the next start removes what it names.
+    void leave();
+
+private:
+    int descriptor_ = -1;
+    QString file_;
+};
+
+// A new, empty file "<target>.XXXXXX.tmp" (six random letters and digits)
+// beside `target`, readable by its owner alone, noted and held (base/worklock.h)
+// while the job runs. A database connection of this process to it must close
+// before the WorkFile goes (letting go of the hold would end the connection's
+// own locks).
+class WorkFile {
+public:
+    WorkFile(const QString& target, Kind kind);
+    ~WorkFile();
+    WorkFile(const WorkFile&) = delete;
+    WorkFile& operator=(const WorkFile&) = delete;
+
+    bool isValid() const { return !path_.isEmpty(); }
+    QString path() const { return path_; }
+    QString error() const { return error_; }
+    // The file took its target's name: nothing is left to remove.
+    void placed();
+    // Removes the file (and its journals); empty when nothing is left, else
+    // the system's reason, and the note then stays for the next start.
+    QString discard();
+
+private:
+    QString path_;
+    QString error_;
+    Kind kind_;
+    Note note_;
+    int hold_ = -1;
+};
+
+// A new, empty folder "<stem>XXXXXX" (six random letters and digits), its
+// owner's alone, noted and held while the job fills it.
+class WorkFolder {
+public:
+    explicit WorkFolder(const QString& stem);
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    bool isValid() const { return !path_.isEmpty(); }
+    QString path() const { return path_; }
+    QString error() const { return error_; }
+    // The folder took its final name: nothing is left to remove.
+    void placed();
+
+private:
+    QString path_;
+    QString error_;
+    Note note_;
+    int hold_ = -1;
+};
+
+// Six random letters and digits, as the work names above carry.
+QString randomTag();
+
+// One note found at a start that no running job holds.
+struct Leftover {
+    QString path;
+    Kind kind = Kind::File;
+    QString keptWhile;
+    // False for a note cut off while it was written: its job had made nothing yet.
+    bool readable = false;
+};
+
+// Calls `settle` for each note in the notes folder of `appDataFolder` that no
+// running job holds, holding it meanwhile; a note goes when `settle` returns
+// true (what it names is gone), and stays for the next start otherwise.
+void forEachLeftover(const QString& appDataFolder, const std::function<bool(const Leftover&)>& settle);
+
+} // namespace workRecord
