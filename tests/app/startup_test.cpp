@@ -3,12 +3,18 @@
 #include "base/darkmode.h"
 #include "widgets/publicvar.h"
 #include "app/startup.h"
+#include "base/workrecord.h"
+#include "data/db/database.h"
+#include "data/db/user.h"
+#include "engine/exchange/databaseexport.h"
 #include "base/language.h"
 #include "base/languagedictionary.h"
 #include "data/db/databaseevents.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/openpage.h"
+#include "support/childtest.h"
 #include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 #include "freshhome.h"
 #include "windows/startvalues.h"
@@ -19,6 +25,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -27,6 +34,7 @@
 
 namespace {
 
+const char* const childHomeVariable = "OSTREVANE_STARTUP_CHILD_HOME";
 const QStringList childFolders = {"Pictures", "HTML", "Import", "Export", "Backups", "Backgrounds", "Docfiles"};
 
 // A folder holding only a program file: normal mode.
@@ -330,27 +338,112 @@ TEST(StartupTest, UnreadableConfigurationShowsItsErrorAndUsesDefaults)
     EXPECT_FALSE(publicVar.checkForUpdates);
 }
 
-TEST(StartupTest, AStartRemovesTheLeftoversOfKilledWorkAndKeepsTheUsersFiles)
+// Leaves noted work in the folders of `home` as a killed job would: says
+// "work <path>" for each, then waits to be killed.
+TEST(StartupChild, LeavesNotedWork)
+{
+    const QString homeFolder = QFile::decodeName(qgetenv(childHomeVariable));
+    if (homeFolder.isEmpty()) GTEST_SKIP() << "only runs as the child of the start's leftovers test";
+    std::printf("home %s\n", qgetenv("HOME").constData());
+    baseVar().appDataFolder = QDir(homeFolder).filePath(QStringLiteral(".local/share/Velmoran"));
+    const QDir data(QDir(homeFolder).filePath(QStringLiteral("Documents/Velmoran")));
+    workRecord::WorkFile copy(data.filePath(QStringLiteral("Herd.qbx")), workRecord::Kind::Database);
+    workRecord::WorkFolder backup(data.filePath(QStringLiteral("Backups/.2026-12-29(0)-")));
+    testfiles::writeFile(QDir(backup.path()).filePath(QStringLiteral("Herd.qbx")), "copy");
+    for (const QString& path : {copy.path(), backup.path()}) std::printf("work %s\n", qPrintable(path));
+    std::printf("go\n");
+    std::fflush(stdout);
+    for (;;) QThread::sleep(1);
+}
+
+TEST(StartupTest, AStartRemovesTheNotedWorkOfAKilledProgramAndKeepsTheUsersFilesNamedLikeIt)
 {
     FreshHome home;
     ProgramFolder program;
     ScriptedMessages msgs;
     const QDir data(home.dataFolder());
-    const QStringList leftovers{data.filePath(QStringLiteral("OtherKey.qbx.ptuGUJ.tmp")),
-                                data.filePath(QStringLiteral("OtherKey.qbx.ptuGUJ.tmp-journal")),
-                                data.filePath(QStringLiteral("2024-03-15_Herd.qbx.part-0a1b2c3d")),
-                                QDir(home.appData()).filePath(QStringLiteral("autosave/00ff00ff00ff00ff/Herd.qbx.Zz9yX8.tmp")),
-                                data.filePath(QStringLiteral("Backups/.2026-12-29(0)-WwOgfO/Herd.qbx"))};
-    const QStringList users{data.filePath(QStringLiteral("Herd.qbx")), data.filePath(QStringLiteral("Herd.qbx.tmp")),
+    const QStringList users{data.filePath(QStringLiteral("Herd.qbx")), data.filePath(QStringLiteral("herd.qbx.backup.tmp")),
+                            data.filePath(QStringLiteral("OtherKey.qbx.ptuGUJ.tmp")),
+                            data.filePath(QStringLiteral("herd.qbx.part-20250101")),
+                            data.filePath(QStringLiteral(".Herd.qbx.0123456789ab.part")),
+                            QDir(home.appData()).filePath(QStringLiteral("autosave/00ff00ff00ff00ff/Herd.qbx.Zz9yX8.tmp")),
+                            data.filePath(QStringLiteral("Backups/.2025-06-30(0)-mycopy/old herd.qbx")),
                             data.filePath(QStringLiteral("Backups/2026-12-29(0)/Herd.qbx"))};
-    for (const QString& path : leftovers + users) testfiles::writeFile(path, "x");
+    for (const QString& path : users) testfiles::writeFile(path, path.toUtf8());
+    QStringList work;
+    {
+        ChildTest child;
+        ASSERT_TRUE(child.start(QStringLiteral("StartupChild.LeavesNotedWork"), {{QString::fromLatin1(childHomeVariable), home.home()}}))
+            << child.output().constData() << child.errors().constData();
+        child.killAfter(0);
+        for (const QByteArray& line : child.output().split('\n'))
+            if (line.startsWith("work ")) work << QString::fromUtf8(line.mid(5));
+    }
+    ASSERT_EQ(work.size(), 2);
+    for (const QString& path : work) ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 
     const startup::Result result = startup::appOpen(optionsFor(program.path()));
 
     EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('|').toStdString();
-    for (const QString& path : leftovers) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("Backups/.2026-12-29(0)-WwOgfO"))));
-    for (const QString& path : users) EXPECT_EQ(testfiles::readFile(path), "x") << path.toStdString();
+    const QString log = QString::fromUtf8(testfiles::readFile(data.filePath(QStringLiteral("log.txt"))));
+    for (const QString& path : work) {
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("workLeftovers: Removed what an interrupted job left: ") + path)) << log.toStdString();
+    }
+    for (const QString& path : users) EXPECT_EQ(testfiles::readFile(path), path.toUtf8()) << path.toStdString();
+}
+
+// Another program started on the same data folder (another user's, or a
+// launch that could not reach the running one) while a split fills its new
+// file there: the split ends whole.
+TEST(StartupTest, AStartDuringARunningSplitLeavesItsNewFileAndTheSplitEndsWhole)
+{
+    FreshHome home;
+    ProgramFolder program;
+    ScriptedMessages msgs;
+    ASSERT_TRUE(QDir().mkpath(home.dataFolder()));
+    publicVar.appDataFolder = home.appData();
+    TestDatabase herd;
+    constexpr int animals = 400;
+    QStringList evens;
+    {
+        db::Transaction t(herd.connection());
+        for (int id = 1; id <= animals; ++id) {
+            ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (?, ?)"), {id, QStringLiteral("Animal %1").arg(id)}));
+            ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO weights (nameId, weight) VALUES (?, '4')"), {QString::number(id)}));
+            if (id % 2 == 0) evens << QString::number(id);
+        }
+        ASSERT_TRUE(t.commit());
+    }
+    exchange::TableChoices choices;
+    choices.set(exchange::TableGroup::Weights, true);
+    const QString target = QDir(home.dataFolder()).filePath(QStringLiteral("Evens.qbx"));
+    exchange::DatabaseExport split(herd.connection(), User(), {target, evens}, choices, true, TestDatabase::key);
+    ASSERT_TRUE(split.start()) << split.error().toStdString();
+    ASSERT_TRUE(split.step(50));
+
+    // This user's program, then another user's with folders of its own and
+    // the same data folder.
+    for (const QString& dataHome : {home.home() + QStringLiteral("/.local/share"), home.home() + QStringLiteral("/another user")}) {
+        SCOPED_TRACE(dataHome.toStdString());
+        setenv("XDG_DATA_HOME", QFile::encodeName(dataHome).constData(), 1);
+        const startup::Result result = startup::appOpen(optionsFor(program.path()));
+        EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('|').toStdString();
+        EXPECT_EQ(publicVar.VelmoranFolder, home.dataFolder());
+        EXPECT_TRUE(QFileInfo::exists(split.temporaryPath()));
+    }
+    setenv("XDG_DATA_HOME", QFile::encodeName(home.home() + QStringLiteral("/.local/share")).constData(), 1);
+    publicVar.appDataFolder = home.appData();
+
+    ASSERT_TRUE(split.finish()) << split.error().toStdString();
+    db::Connection moved;
+    ASSERT_TRUE(moved.open(target, TestDatabase::key));
+    db::Statement count = moved.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+    ASSERT_EQ(count.step(), db::Statement::Step::Row);
+    EXPECT_EQ(count.text(0).toInt(), animals / 2);
+    db::Statement left = herd.connection().prepare(QStringLiteral("SELECT count(*) FROM tree"));
+    ASSERT_EQ(left.step(), db::Statement::Step::Row);
+    EXPECT_EQ(left.text(0).toInt(), animals / 2);
 }
 
 TEST(StartupTest, DataFolderThatCannotBeMadeEndsTheProgram)

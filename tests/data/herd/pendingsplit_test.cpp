@@ -77,8 +77,7 @@ TEST(PendingSplit, TheNextOpeningFinishesASplitWhoseNewFileStandsAndDropsAnyOthe
                                       {{QStringLiteral("tree"), {2}}, {QStringLiteral("weights"), {7}}}};
         ASSERT_TRUE(pendingSplit::write(herd.path(), note));
 
-        // As the program starts: the leftovers first, then the herd's opening.
-        pendingSplit::removeLeftovers(herd.folder());
+        // The herd's opening.
         pendingSplit::settle(herd.connection(), herd.path(), TestDatabase::key);
 
         EXPECT_EQ(messages.texts(), QStringList{c.completed ? pendingSplit::completedText(target)

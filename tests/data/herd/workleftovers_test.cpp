@@ -1,16 +1,21 @@
 // What killed work leaves is removed at the next start: every temporary
-// copy, part file and backup work folder of the program's making that no
-// running work holds, and nothing else. The kill test runs its own executable
-// again as a child that makes each long copy in turn, kills it with SIGKILL
-// at random moments and then tidies as a start does.
+// copy, part file and backup work folder that a note of the program's own
+// names and no running job holds, each removal logged, and nothing else: the
+// user's files and folders named like them stay as they were, whatever their
+// name. The tests run their own executable again as a child that leaves work
+// of every kind and is killed with SIGKILL, or that makes each long copy in
+// turn and is killed at random moments, and then tidy as a start does.
 
 #include "data/herd/workleftovers.h"
 
 #include "base/programsettings.h"
 #include "base/worklock.h"
+#include "base/workrecord.h"
 #include "data/db/database.h"
+#include "data/db/errorlog.h"
 #include "data/herd/backup.h"
 #include "data/herd/encryption.h"
+#include "data/herd/pendingsplit.h"
 
 #include "support/basevarguard.h"
 #include "support/childtest.h"
@@ -19,12 +24,15 @@
 #include "support/waitfor.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -40,18 +48,24 @@ const QDate backupDay(2024, 3, 5);
 const QByteArray otherKey = QByteArrayLiteral("An0ther-Key-for-a-copy");
 
 // The test's folder holds "data" (the data folder), "app" (the application
-// data folder, its undo copies in "autosave/<hash>") and "Backups" (the
-// backup root).
+// data folder, its undo copies in "autosave/<hash>" and the work notes in
+// "work") and "Backups" (the backup root).
 struct Layout {
     explicit Layout(const QString& base) : dir(base) {}
     QString data(const QString& name = {}) const { return dir.filePath(QStringLiteral("data/") + name); }
     QString app() const { return dir.filePath(QStringLiteral("app")); }
+    QString notes() const { return workRecord::notesFolder(app()); }
     QString undo(const QString& name = {}) const { return dir.filePath(QStringLiteral("app/autosave/00ff00ff00ff00ff/") + name); }
     QString backups(const QString& name = {}) const { return dir.filePath(QStringLiteral("Backups/") + name); }
-    workLeftovers::Folders folders() const { return {data(), app(), backups()}; }
     backupOptions::BackupSources sources(db::Connection* open) const
     {
         return {data(), app(), data(QStringLiteral("Pictures")), data(QStringLiteral("Docfiles")), backups(), open, nullptr};
+    }
+    // As the program runs: its notes in "app", its log in "data".
+    void install() const
+    {
+        baseVar().appDataFolder = app();
+        baseVar().VelmoranFolder = data();
     }
     QDir dir;
 };
@@ -74,63 +88,167 @@ QStringList entries(const QString& folder)
     return names;
 }
 
-TEST(WorkLeftovers, OnlyTheProgramsOwnLeftoversThatNothingHoldsAreRemoved)
+// Every file and folder under the test's folder, by path.
+QSet<QString> everything(const QString& base)
 {
+    QSet<QString> paths;
+    QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) paths.insert(it.next());
+    return paths;
+}
+
+QString removalLine(const QString& path)
+{
+    return QStringLiteral("workLeftovers: Removed what an interrupted job left: ") + QDir::toNativeSeparators(path);
+}
+
+// The entries without the notes of the program's jobs.
+QSet<QString> withoutNotes(QSet<QString> paths, const Layout& at)
+{
+    paths.removeIf([&](const QString& path) { return path.startsWith(at.notes()); });
+    return paths;
+}
+
+// Each entry the tidying removed is named in the log as removed.
+void expectEachRemovalLogged(const QSet<QString>& removed, const QString& log)
+{
+    const QStringList lines = QString::fromUtf8(testfiles::readFile(log)).split(QLatin1Char('\n'));
+    for (const QString& path : removed) EXPECT_TRUE(lines.contains(removalLine(path))) << "not in the log: " << path.toStdString();
+}
+
+// The user's own files and folders, named as the work of the program is or
+// as a user might name a copy: each holds its own name.
+QStringList usersFiles(const Layout& at)
+{
+    return {at.data(QStringLiteral("herd.qbx.backup.tmp")),
+            at.data(QStringLiteral("My Herd.qbx.before.tmp")),
+            at.data(QStringLiteral("herd.QBX.copy01.TMP")),
+            at.data(QStringLiteral("herd.qbx.part-20250101")),
+            at.data(QStringLiteral("OtherKey.qbx.ptuGUJ.tmp")),
+            at.data(QStringLiteral("OtherKey.qbx.ptuGUJ.tmp-journal")),
+            at.data(QStringLiteral("Herd.wbv.a1B2c3.tmp-wal")),
+            at.data(QStringLiteral("2024-03-15_Herd.qbx.part-0a1b2c3d")),
+            at.data(QStringLiteral(".Herd.qbx.0123456789ab.part")),
+            at.data(QStringLiteral(".Herd.qbx.0123456789ab.part.AbC123.tmp-journal")),
+            at.undo(QStringLiteral("Herd.qbx.next.Zz9yX8.tmp")),
+            at.backups(QStringLiteral(".2025-06-30(0)-mycopy/old herd.qbx")),
+            at.backups(QStringLiteral(".2026-12-29(0)-WwOgfO/Herd.qbx")),
+            at.backups(QStringLiteral("Herd.qbx.a1B2c3.tmp"))};
+}
+
+// Leaves work of every kind as a kill would: says "work <path>" for each
+// path a start must remove and "kept <path>" for what stays, then waits to be
+// killed.
+TEST(WorkLeftoversChild, LeavesWorkOfEveryKind)
+{
+    const QString base = QFile::decodeName(qgetenv(folderVariable));
+    if (base.isEmpty()) GTEST_SKIP() << "only runs as the child of the leftovers tests";
+    ScriptedMessages messages;
+    const Layout at(base);
+    at.install();
+    std::printf("home %s\n", qgetenv("HOME").constData());
+    const auto say = [](const char* what, const QString& path) { std::printf("%s %s\n", what, qPrintable(path)); };
+    // A copy of a database beside its target, with the journal SQLite began.
+    workRecord::WorkFile copy(at.data(QStringLiteral("Herd.qbx")), workRecord::Kind::Database);
+    testfiles::writeFile(copy.path() + QStringLiteral("-journal"), "journal");
+    // An undo copy being prepared.
+    workRecord::WorkFile undo(at.undo(QStringLiteral("Herd.qbx.next")), workRecord::Kind::File);
+    // A backup's folder being filled.
+    workRecord::WorkFolder backup(at.backups(QStringLiteral(".2024-03-05(0)-")));
+    testfiles::writeFile(QDir(backup.path()).filePath(QStringLiteral("Herd.qbx")), "copy");
+    // A restore's download, as the archive window names it.
+    const QString download = at.data(QStringLiteral("2024-03-15_Herd.qbx.part-0a1b2c3e"));
+    workRecord::Note downloading(download, workRecord::Kind::File);
+    testfiles::writeFile(download, "download");
+    // A split's new file before its split note was written, and one after.
+    const QString part = pendingSplit::partPathFor(at.data(QStringLiteral("Evens.qbx")));
+    workRecord::Note splitting(part, workRecord::Kind::Database, pendingSplit::notePath(at.data(QStringLiteral("Herd.qbx"))));
+    testfiles::writeFile(part, "part");
+    testfiles::writeFile(part + QStringLiteral("-journal"), "journal");
+    const QString noted = pendingSplit::partPathFor(at.data(QStringLiteral("Odds.qbx")));
+    workRecord::Note settling(noted, workRecord::Kind::Database, pendingSplit::notePath(at.data(QStringLiteral("Other.qbx"))));
+    testfiles::writeFile(noted, "part");
+    // A copy whose name was taken by a folder of someone else's after the kill.
+    workRecord::WorkFile replaced(at.data(QStringLiteral("Other.qbx")), workRecord::Kind::File);
+    for (const auto* file : {&copy, &undo, &replaced}) ASSERT_TRUE(file->isValid()) << file->error().toStdString();
+    ASSERT_TRUE(backup.isValid());
+    for (const workRecord::Note* note : {&downloading, &splitting, &settling}) ASSERT_TRUE(note->isNoted());
+    for (const QString& path : {copy.path(), copy.path() + QStringLiteral("-journal"), undo.path(), backup.path(),
+                                QDir(backup.path()).filePath(QStringLiteral("Herd.qbx")), download, part,
+                                part + QStringLiteral("-journal")})
+        say("work", path);
+    say("kept", noted);
+    say("replaced", replaced.path());
+    std::printf("go\n");
+    std::fflush(stdout);
+    for (;;) QThread::sleep(1);
+}
+
+// What the child said of its work, by the word before each path.
+QHash<QString, QStringList> saidPaths(const QByteArray& output)
+{
+    QHash<QString, QStringList> said;
+    for (const QByteArray& line : output.split('\n')) {
+        const qsizetype space = line.indexOf(' ');
+        if (space > 0) said[QString::fromUtf8(line.left(space))] << QString::fromUtf8(line.mid(space + 1));
+    }
+    return said;
+}
+
+TEST(WorkLeftovers, AStartRemovesOnlyWhatTheNotesOfKilledJobsNameAndLogsEachRemoval)
+{
+    BaseVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const Layout at(dir.path());
-    const struct {
-        QString path;
-        bool folder;
-        bool removed;
-    } cases[] = {
-        // A copy under another key, an encryption in place, a consistent copy.
-        {at.data(QStringLiteral("OtherKey.qbx.ptuGUJ.tmp")), false, true},
-        {at.data(QStringLiteral("OtherKey.qbx.ptuGUJ.tmp-journal")), false, true},
-        {at.data(QStringLiteral("Herd.QBX.a1B2c3.tmp")), false, true},
-        {at.data(QStringLiteral("Herd.wbv.a1B2c3.tmp-wal")), false, true},
-        {at.undo(QStringLiteral("Herd.qbx.Zz9yX8.tmp")), false, true},
-        {at.undo(QStringLiteral("Herd.qbx.next.Zz9yX8.tmp")), false, true},
-        // A restore from the archive.
-        {at.data(QStringLiteral("2024-03-15_Herd.qbx.part-0a1b2c3d")), false, true},
-        {at.data(QStringLiteral("2024-03-15_Herd(2).qbx.part-0a1b2c3d")), false, true},
-        // A backup's work folder, with what it was filled with.
-        {at.backups(QStringLiteral(".2026-12-29(0)-WwOgfO/Herd.qbx")), false, true},
-        // The user's, however like.
-        {at.data(QStringLiteral("Herd.qbx")), false, false},
-        {at.data(QStringLiteral("Herd.qbx.tmp")), false, false},
-        {at.data(QStringLiteral("Herd.qbx.abc.tmp")), false, false},
-        {at.data(QStringLiteral("Notes.txt.a1B2c3.tmp")), false, false},
-        {at.data(QStringLiteral("Herd.qbx.a1B2c3.tmp.txt")), false, false},
-        {at.data(QStringLiteral("Herd.qbx.part-0a1b2c")), false, false},
-        {at.data(QStringLiteral("Herd.txt.part-0a1b2c3d")), false, false},
-        {at.undo(QStringLiteral("Herd.qbx")), false, false},
-        {at.backups(QStringLiteral("2026-12-29(0)/Herd.qbx")), false, false},
-        {at.backups(QStringLiteral("2026-12-29(0)-WwOgfO/Herd.qbx")), false, false},
-        {at.backups(QStringLiteral(".2026-12-29(1)-WwOgfO/Herd.qbx")), false, false},
-        {at.backups(QStringLiteral(".hidden/Herd.qbx")), false, false},
-        {at.backups(QStringLiteral("Herd.qbx.a1B2c3.tmp")), false, false},
-    };
-    for (const auto& c : cases) testfiles::writeFile(c.path, "x");
-    // Work that runs in another program: held.
-    const QString running = at.data(QStringLiteral("Running.qbx.Qq1Ww2.tmp"));
-    const QString runningJournal = running + QStringLiteral("-journal");
-    const QString runningBackup = at.backups(QStringLiteral(".2026-12-29(0)-Aa1Bb2"));
-    testfiles::writeFile(running, "x");
-    testfiles::writeFile(runningJournal, "x");
-    testfiles::writeFile(runningBackup + QStringLiteral("/Herd.qbx"), "x");
-    std::optional<workLock::Hold> holds[] = {workLock::Hold(running), workLock::Hold(runningBackup)};
-    for (const auto& hold : holds) ASSERT_TRUE(hold->holds());
+    at.install();
+    for (const QString& folder : {at.data(), at.undo(), at.backups()}) ASSERT_TRUE(QDir().mkpath(folder));
+    Error::clearLog();
+    const QStringList users = usersFiles(at);
+    for (const QString& path : users) testfiles::writeFile(path, path.toUtf8());
 
-    workLeftovers::remove(at.folders());
-    for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(c.path), !c.removed) << c.path.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(at.backups(QStringLiteral(".2026-12-29(0)-WwOgfO"))));
-    for (const QString& path : {running, runningJournal, runningBackup}) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    ChildTest child;
+    ASSERT_TRUE(child.start(QStringLiteral("WorkLeftoversChild.LeavesWorkOfEveryKind"), {{QString::fromLatin1(folderVariable), dir.path()}}))
+        << child.output().constData() << child.errors().constData();
+    child.killAfter(0);
+    const QHash<QString, QStringList> said = saidPaths(child.output());
+    const QStringList work = said.value(QStringLiteral("work"));
+    const QStringList kept = said.value(QStringLiteral("kept"));
+    ASSERT_EQ(work.size(), 8) << child.output().constData();
+    ASSERT_EQ(kept.size(), 1);
+    ASSERT_EQ(said.value(QStringLiteral("replaced")).size(), 1);
+    const QString replaced = said.value(QStringLiteral("replaced")).front();
+    // The killed split's note still stands beside its herd: its opening settles the part.
+    testfiles::writeFile(pendingSplit::notePath(at.data(QStringLiteral("Other.qbx"))), "{}");
+    ASSERT_TRUE(QFile::remove(replaced));
+    testfiles::writeFile(QDir(replaced).filePath(QStringLiteral("mine.txt")), "mine");
+    for (const QString& path : work + kept) ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    // A job that runs, here or in another instance of the program.
+    workRecord::WorkFile running(at.data(QStringLiteral("Running.qbx")), workRecord::Kind::Database);
+    ASSERT_TRUE(running.isValid());
 
-    // Once that work ended without tidying (killed), its files go too.
-    for (auto& hold : holds) hold.reset();
-    workLeftovers::remove(at.folders());
-    for (const QString& path : {running, runningJournal, runningBackup}) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    // Another user's program sharing the folders has notes of its own: it
+    // removes nothing of this one's.
+    workLeftovers::remove(dir.filePath(QStringLiteral("other user's app")));
+    for (const QString& path : work + kept) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+
+    const QSet<QString> before = everything(dir.path());
+    workLeftovers::remove(at.app());
+    const QSet<QString> after = everything(dir.path());
+
+    for (const QString& path : work) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : users) EXPECT_EQ(testfiles::readFile(path), path.toUtf8()) << path.toStdString();
+    for (const QString& path : kept + QStringList{running.path()}) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(testfiles::readFile(QDir(replaced).filePath(QStringLiteral("mine.txt"))), "mine");
+    // Nothing else went but the notes of what went; each removal is in the log.
+    QSet<QString> removed = withoutNotes(before - after, at);
+    EXPECT_EQ(removed, QSet<QString>(work.cbegin(), work.cend()));
+    expectEachRemovalLogged(removed, at.data(QStringLiteral("log.txt")));
+    EXPECT_EQ(QDir(at.notes()).entryList(QDir::Files).size(), 2) << "the kept part's note and the running job's";
+    const QString log = QString::fromUtf8(testfiles::readFile(at.data(QStringLiteral("log.txt"))));
+    EXPECT_TRUE(log.contains(QStringLiteral("workLeftovers: Left in place, not of the program's making: ")
+                             + QDir::toNativeSeparators(replaced)))
+        << log.toStdString();
 }
 
 // Makes each long copy in turn until killed.
@@ -140,6 +258,7 @@ TEST(WorkLeftoversChild, CopiesUntilKilled)
     if (base.isEmpty()) GTEST_SKIP() << "only runs as the child of the leftovers kill test";
     ScriptedMessages messages;
     const Layout at(base);
+    at.install();
     std::printf("home %s\n", qgetenv("HOME").constData());
     db::Connection herd;
     ASSERT_TRUE(herd.open(at.data(QStringLiteral("Herd.qbx")), programSettings::databaseKey()));
@@ -165,7 +284,9 @@ protected:
         makeHerd(at.data(QStringLiteral("Keyed.qbx")), programSettings::databaseKey());
         testfiles::writeFile(at.data(QStringLiteral("Pictures/p.jpg")), QByteArray(300000, 'p'));
         testfiles::writeFile(at.app() + QStringLiteral("/language.csv"), "a,b\n");
-        for (const QString& name : userFiles) testfiles::writeFile(at.data(name), name.toUtf8());
+        at.install();
+        Error::clearLog();
+        for (const QString& path : userFiles) testfiles::writeFile(path, path.toUtf8());
         herdBytes = testfiles::readFile(at.data(QStringLiteral("Herd.qbx")));
         seed = QRandomGenerator::global()->generate();
         random.seed(seed);
@@ -184,15 +305,16 @@ protected:
     }
 
     // What stands after the tidying: the user's files as they were, the
-    // copies whole where they stand, no other entry.
+    // copies whole where they stand, no other entry, no note.
     void checkFolders()
     {
         static const QSet<QString> dataEntries{QStringLiteral("Herd.qbx"), QStringLiteral("Keyed.qbx"),
                                                QStringLiteral("OtherKey.qbx"), QStringLiteral("Consistent.qbx"),
                                                QStringLiteral("Pictures/"), QStringLiteral("log.txt")};
         for (const QString& name : entries(at.data()))
-            EXPECT_TRUE(dataEntries.contains(name) || userFiles.contains(name)) << "left in the data folder: " << name.toStdString();
-        for (const QString& name : userFiles) EXPECT_EQ(testfiles::readFile(at.data(name)), name.toUtf8());
+            EXPECT_TRUE(dataEntries.contains(name) || userFiles.contains(at.data(name)))
+                << "left in the data folder: " << name.toStdString();
+        for (const QString& path : userFiles) EXPECT_EQ(testfiles::readFile(path), path.toUtf8()) << path.toStdString();
         EXPECT_TRUE(testfiles::readFile(at.data(QStringLiteral("Herd.qbx"))) == herdBytes);
         const int keyed = rowCount(at.data(QStringLiteral("Keyed.qbx")), programSettings::databaseKey());
         EXPECT_EQ(keyed == -1 ? rowCount(at.data(QStringLiteral("Keyed.qbx")), otherKey) : keyed, animals);
@@ -202,20 +324,24 @@ protected:
         if (QFileInfo::exists(at.data(QStringLiteral("Consistent.qbx")))) {
             EXPECT_EQ(rowCount(at.data(QStringLiteral("Consistent.qbx")), programSettings::databaseKey()), animals);
         }
-        for (const QString& name : entries(at.undo())) EXPECT_EQ(name, QStringLiteral("Herd.qbx")) << "left with the undo copy";
+        for (const QString& name : entries(at.undo()))
+            EXPECT_TRUE(name == QLatin1String("Herd.qbx") || userFiles.contains(at.undo(name))) << "left with the undo copy: " << name.toStdString();
         static const QRegularExpression dated(QStringLiteral("^2024-03-05\\(\\d+\\)/$"));
         for (const QString& name : entries(at.backups()))
-            EXPECT_TRUE(dated.match(name).hasMatch() || name == QLatin1String("Pictures/") || name == QLatin1String("DocFiles/"))
+            EXPECT_TRUE(dated.match(name).hasMatch() || name == QLatin1String("Pictures/") || name == QLatin1String("DocFiles/")
+                        || userFiles.contains(at.backups(name.chopped(1)) + QStringLiteral("/Herd.qbx"))
+                        || userFiles.contains(at.backups(name.chopped(1)) + QStringLiteral("/old herd.qbx"))
+                        || userFiles.contains(at.backups(name)))
                 << "left in the backup root: " << name.toStdString();
+        EXPECT_EQ(entries(at.notes()), QStringList()) << "notes of jobs that ended";
         for (const QString& name : entries(at.backups(QStringLiteral("Pictures"))))
             EXPECT_EQ(name, QStringLiteral("p.jpg")) << "left with the pictures' copies";
     }
 
-    const QStringList userFiles{QStringLiteral("Herd.qbx.tmp"), QStringLiteral("Notes.txt.a1B2c3.tmp"),
-                                QStringLiteral("Herd.qbx.part-0a1b2c"), QStringLiteral(".Herd.qbx.a1B2c3.tmpx")};
     BaseVarGuard guard;
     QTemporaryDir dir;
     Layout at{dir.path()};
+    const QStringList userFiles = usersFiles(at);
     QByteArray herdBytes;
     quint32 seed = 0;
     QRandomGenerator random;
@@ -224,6 +350,7 @@ protected:
 TEST_F(WorkLeftoversKillTest, AStartAfterAKilledCopyLeavesNoneOfItsFilesAndTheUsersAsTheyWere)
 {
     SCOPED_TRACE(QStringLiteral("seed %1").arg(seed).toStdString());
+    qsizetype removals = 0;
     // How long one round of copies takes here.
     qint64 roundTime = 0;
     {
@@ -237,7 +364,7 @@ TEST_F(WorkLeftoversKillTest, AStartAfterAKilledCopyLeavesNoneOfItsFilesAndTheUs
         roundTime = timer.nsecsElapsed() / 1000;
         timing.killAfter(0);
     }
-    workLeftovers::remove(at.folders());
+    workLeftovers::remove(at.app());
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
         ChildTest child;
@@ -245,10 +372,16 @@ TEST_F(WorkLeftoversKillTest, AStartAfterAKilledCopyLeavesNoneOfItsFilesAndTheUs
                                 {{QString::fromLatin1(folderVariable), dir.path()}}))
             << child.output().constData() << child.errors().constData();
         child.killAfter(random.bounded(roundTime * 3 / 2 + 1));
-        workLeftovers::remove(at.folders());
+        const QSet<QString> before = everything(dir.path());
+        workLeftovers::remove(at.app());
         checkFolders();
+        const QSet<QString> removed = withoutNotes(before - everything(dir.path()), at);
+        expectEachRemovalLogged(removed, at.data(QStringLiteral("log.txt")));
+        removals += removed.size();
         if (HasFailure()) return;
     }
+    // Most moments fall inside a copy: the kills left something to remove.
+    EXPECT_GT(removals, 0);
 }
 
 } // namespace

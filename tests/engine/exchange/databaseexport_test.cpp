@@ -394,9 +394,10 @@ TEST_F(DatabaseExportRun, AWholeListKeepsEveryLinkAndTheNewFileHasTheSchemaOfANe
     EXPECT_EQ(quotedRows(exported, QStringLiteral("PRAGMA integrity_check")), (Rows{{"ok"}}));
 }
 
-// The hidden part files a run cut off leaves in the data folder go at the
-// next export, and nothing else does.
-TEST_F(DatabaseExportRun, TheNextExportRemovesThePartsOfRunsThatWereCutOff)
+// An export removes nothing but its own work: files named like the part
+// files of runs that were cut off are not of its making (those of its own go
+// at the next start, by the note each run keeps while it runs).
+TEST_F(DatabaseExportRun, AnExportLeavesFilesNamedLikeItsPartFilesAlone)
 {
     const QString folder = herd.folder();
     const QStringList leftovers{QStringLiteral(".herd2.qbx.0123456789ab.part"),
@@ -415,9 +416,10 @@ TEST_F(DatabaseExportRun, TheNextExportRemovesThePartsOfRunsThatWereCutOff)
     exchange::DatabaseExport run = makeRun({rex}, exchange::TableChoices{});
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.finish()) << run.error().toStdString();
-    QStringList expected = others + QStringList{QStringLiteral("Test.qbx"), QStringLiteral("herd2.qbx")};
+    QStringList expected = leftovers + others + QStringList{QStringLiteral("Test.qbx"), QStringLiteral("herd2.qbx")};
     expected.sort();
     EXPECT_EQ(folderEntries(), expected);
+    for (const QString& name : leftovers + others) EXPECT_EQ(QFile(QDir(folder).filePath(name)).size(), 4) << name.toStdString();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // that went, and no part file in the data folder. The test runs its own
 // executable again as a child that splits a fresh copy of a small herd once,
 // kills it with SIGKILL, and then starts over as the program does: the
-// leftovers of the data folder are cleared and the herd is connected.
+// noted leftovers of killed work are cleared and the herd is connected.
 
 #include "engine/exchange/databaseexport.h"
 
@@ -13,6 +13,7 @@
 #include "data/db/database.h"
 #include "data/herd/herd.h"
 #include "data/herd/pendingsplit.h"
+#include "data/herd/workleftovers.h"
 #include "data/db/schema.h"
 #include "data/db/user.h"
 #include "support/childtest.h"
@@ -67,6 +68,7 @@ TEST(SplitCrashChild, SplitsOnce)
     ScriptedMessages messages; // never a window in the child
     std::printf("home %s\n", qgetenv("HOME").constData());
     baseVar().VelmoranFolder = dataFolder(base);
+    baseVar().appDataFolder = QDir(base).filePath(QStringLiteral("app"));
     db::Connection herd;
     ASSERT_TRUE(herd.open(herdPath(base), programSettings::databaseKey()));
     exchange::DatabaseExport split = makeSplit(herd, base);
@@ -138,7 +140,7 @@ protected:
     QStringList reopen()
     {
         ScriptedMessages messages;
-        pendingSplit::removeLeftovers(dataFolder(base));
+        workLeftovers::remove(baseVar().appDataFolder);
         opened = dataConnect::connectData(herdPath(base), HerdFolders::under(dataFolder(base)));
         EXPECT_TRUE(opened);
         return messages.texts();
