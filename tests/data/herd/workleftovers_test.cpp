@@ -241,7 +241,7 @@ TEST(WorkLeftovers, AStartRemovesOnlyWhatTheNotesOfKilledJobsNameAndLogsEachRemo
     for (const QString& path : kept + QStringList{running.path()}) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     EXPECT_EQ(testfiles::readFile(QDir(replaced).filePath(QStringLiteral("mine.txt"))), "mine");
     // Nothing else went but the notes of what went; each removal is in the log.
-    QSet<QString> removed = withoutNotes(before - after, at);
+    const QSet<QString> removed = withoutNotes(before - after, at);
     EXPECT_EQ(removed, QSet<QString>(work.cbegin(), work.cend()));
     expectEachRemovalLogged(removed, at.data(QStringLiteral("log.txt")));
     EXPECT_EQ(QDir(at.notes()).entryList(QDir::Files).size(), 2) << "the kept part's note and the running job's";
