@@ -587,14 +587,17 @@ public:
         const Outcome renamed = rename(part, name);
         if (renamed.ok) return Outcome::success();
         if (!renamed.surelyUndone()) return unsettled(renamed, part, name, bytes);
+        if (renamed.ending != Outcome::Ending::Refused) return renamed;
         const Outcome movedAside = rename(name, aside);
         if (!movedAside.ok) {
-            if (movedAside.surelyUndone()) return failedBefore(renameRefusedText(name, renamed.reason));
+            if (movedAside.ending == Outcome::Ending::Refused) return failedBefore(renameRefusedText(name, renamed.reason));
+            if (movedAside.surelyUndone()) return movedAside;
             return putBack(endedText(movedAside, whileAside), part, name, aside, bytes);
         }
         const Outcome placed = rename(part, name);
         if (!placed.ok) {
-            const QString why = placed.surelyUndone() ? renameRefusedText(name, placed.reason) : endedText(placed, whileNamed);
+            const QString why = placed.ending == Outcome::Ending::Refused ? renameRefusedText(name, placed.reason)
+                                                                           : endedText(placed, whileNamed);
             return putBack(why, part, name, aside, bytes);
         }
         // A copy aside that the server keeps is no listed copy, and goes with
@@ -683,6 +686,10 @@ private:
             Outcome lost = failedBefore(why + QStringLiteral("; the copy stored before stands under its name or as %1").arg(aside));
             lost.ending = Outcome::Ending::Lost;
             return lost;
+        }
+        if (!found.aside && !found.name) {
+            keepPart_ = true;
+            return failedAfter(why + QStringLiteral("; the copy stored before is found neither under its name nor as %1").arg(aside));
         }
         if (!found.aside) return failedAfter(why + QStringLiteral("; the copy stored before stands under its name"));
         keepPart_ = !found.name;

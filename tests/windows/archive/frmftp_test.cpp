@@ -695,6 +695,7 @@ TEST_F(ArchiveWindow, ACopyLeftAsideByACutOffUploadIsNamedListedAndRestored)
     ASSERT_NE(ftp, nullptr);
     ASSERT_EQ(tags(ftp->lstRestore), QStringList{aside});
     EXPECT_EQ(ftp->lstRestore->cell(0, 0), QStringLiteral(" ") + stored);
+    screenshots::saveScreen(QStringLiteral("archive-aside-listed"));
     clickRow(ftp->lstRestore, 0);
     click(ftp->cmdRestore);
     waitIdle(ftp);
