@@ -536,24 +536,32 @@ QString renameRefusedText(const QString& name, const QString& reason)
 }
 
 // The steps of an upload, as a failure's words name them.
-const QString whileSent = QStringLiteral("while the upload was sent");
-const QString whileChecked = QStringLiteral("while the stored size was read");
-const QString whileNamed = QStringLiteral("while the upload was given its name");
-const QString whileAside = QStringLiteral("while the copy stored before was moved aside");
+enum class Step { Sent, Checked, Named, Aside };
+
+QString stepText(Step step)
+{
+    switch (step) {
+    case Step::Sent: return QStringLiteral("while the upload was sent");
+    case Step::Checked: return QStringLiteral("while the stored size was read");
+    case Step::Named: return QStringLiteral("while the upload was given its name");
+    case Step::Aside: return QStringLiteral("while the copy stored before was moved aside");
+    }
+    return {};
+}
 
 // What ended a step that failed: the server's refusal as libcurl gave it, or
 // the Stop or the lost connection, at that step.
-QString endedText(const Outcome& outcome, const QString& step)
+QString endedText(const Outcome& outcome, Step step)
 {
     switch (outcome.ending) {
-    case Outcome::Ending::Stopped: return QStringLiteral("Stopped ") + step;
+    case Outcome::Ending::Stopped: return QStringLiteral("Stopped ") + stepText(step);
     case Outcome::Ending::Lost:
-        return QStringLiteral("The connection to the server was lost %1 (%2)").arg(step, outcome.reason);
+        return QStringLiteral("The connection to the server was lost %1 (%2)").arg(stepText(step), outcome.reason);
     default: return outcome.reason;
     }
 }
 
-Outcome endedAt(const Outcome& outcome, const QString& step)
+Outcome endedAt(const Outcome& outcome, Step step)
 {
     Outcome ended = outcome;
     ended.reason = endedText(outcome, step);
@@ -592,12 +600,12 @@ public:
         if (!movedAside.ok) {
             if (movedAside.ending == Outcome::Ending::Refused) return failedBefore(renameRefusedText(name, renamed.reason));
             if (movedAside.surelyUndone()) return movedAside;
-            return putBack(endedText(movedAside, whileAside), part, name, aside, bytes);
+            return putBack(endedText(movedAside, Step::Aside), part, name, aside, bytes);
         }
         const Outcome placed = rename(part, name);
         if (!placed.ok) {
             const QString why = placed.ending == Outcome::Ending::Refused ? renameRefusedText(name, placed.reason)
-                                                                           : endedText(placed, whileNamed);
+                                                                           : endedText(placed, Step::Named);
             return putBack(why, part, name, aside, bytes);
         }
         // A copy aside that the server keeps is no listed copy, and goes with
@@ -666,7 +674,7 @@ private:
     Outcome unsettled(const Outcome& renamed, const QString& part, const QString& name, qint64 bytes)
     {
         if (uploadPlaced(standing(part, name, {}), bytes)) return Outcome::success();
-        return endedAt(renamed, whileNamed);
+        return endedAt(renamed, Step::Named);
     }
 
     // The copy stored before may stand under the aside name: it takes its
@@ -708,12 +716,15 @@ private:
     bool keepPart_ = false;
 };
 
-// Both names refused: where the server refuses them alike, a rule of the
-// account or the folder, not of names.
-QString storeRefusedText(const QString& hidden, const QString& visible)
+// Both temporary names refused. Refused alike (the names in the replies
+// aside), it is a rule of the account or the folder, such as a missing
+// right to write, not of names.
+QString storeRefusedText(const Sent& hidden, const Sent& visible, const QString& hiddenName, const QString& visibleName)
 {
-    if (hidden == visible) return QStringLiteral("The server refuses to store the upload: %1").arg(visible);
-    return QStringLiteral("The server refuses to store the upload under either temporary name: %1; %2").arg(hidden, visible);
+    if (QString(hidden.said).replace(hiddenName, visibleName) == visible.said)
+        return QStringLiteral("The server refuses to store the upload: %1").arg(visible.said);
+    return QStringLiteral("The server refuses to store the upload under either temporary name: %1; %2")
+        .arg(hidden.said, visible.said);
 }
 
 } // namespace
@@ -735,21 +746,17 @@ Outcome Client::upload(const QString& localPath, const QString& folderAddress, c
         visibility = Visibility::Visible;
         const QString visible = uploadPartName(name, tag, visibility);
         const Sent again = store(account_, limits_, context, file, fileAddress(folderAddress, visible));
-        if (again.nameRefused) {
-            // The names in the replies aside, the same reply twice is no rule about names.
-            const QString hiddenSaid = QString(sent.said).replace(part, visible);
-            return failedBefore(storeRefusedText(hiddenSaid == again.said ? again.said : sent.said, again.said));
-        }
+        if (again.nameRefused) return failedBefore(storeRefusedText(sent, again, part, visible));
         part = visible;
         sent = again;
     }
     // The steps after the data report nothing more; Stop still ends them.
     Placing placing(account_, limits_, stop_, folderAddress);
-    Outcome outcome = endedAt(sent.outcome, whileSent);
+    Outcome outcome = endedAt(sent.outcome, Step::Sent);
     if (outcome.ok) {
         const Progress silent;
         ProgressContext quiet{&stop_, &silent};
-        outcome = endedAt(checkStored(account_, limits_, quiet, folderAddress, part, file.size()), whileChecked);
+        outcome = endedAt(checkStored(account_, limits_, quiet, folderAddress, part, file.size()), Step::Checked);
     }
     if (outcome.ok) outcome = placing.place(part, name, uploadAsideName(name, tag, visibility), file.size());
     if (!outcome.ok) {
