@@ -50,13 +50,24 @@ public:
     void setRefuseRenameOntoExisting(bool refuse) { refuseRenameOver_ = refuse; }
     // A fault at the `count`th command that changes a file (STOR, RNFR, RNTO,
     // DELE; 0 = none), set before start(): refused (550), or the server gone
-    // before it acts, its files left as they were between the steps.
-    enum class Fault { Refuse, Vanish };
+    // before it acts, its files left as they were between the steps. Or the
+    // command done (or refused by the rules) and its final reply never sent:
+    // the server then closes the connection (Cut), says nothing until the
+    // client goes (Hold: the log holds "fault hold" from then on, the moment
+    // for a test to raise its Stop), or is gone (VanishAfter).
+    enum class Fault { Refuse, Vanish, Cut, Hold, VanishAfter };
     void setFaultAt(int count, Fault fault)
     {
         faultAt_ = count;
         fault_ = fault;
     }
+    // A write past the room above answered as pure-ftpd does, in two lines
+    // ("451-Error during write to file" and its timing in "451 ..."); set
+    // before start().
+    void setFullDiskInTwoLines(bool twoLines) { fullDiskInTwoLines_ = twoLines; }
+    // The account may read and list but not store, rename or delete (550
+    // "Not enough privileges."); set before start().
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     // Explicit TLS (AUTH TLS) with this certificate and key (PEM files); set
     // before start(). Without, the server refuses AUTH. No send cap with TLS.
     void setCertificate(const QString& certificateFile, const QString& keyFile)
@@ -82,8 +93,8 @@ public:
                         QLatin1String(password), root_, QString::number(sendLimit_), QString::number(dropAfter_),
                         QString::number(room_), QString::number(quietRoom_ ? 1 : 0), unknown_.join(QLatin1Char(',')),
                         certificate_, key_, QString::number(refuseDotNames_ ? 1 : 0),
-                        QString::number(refuseRenameOver_ ? 1 : 0), QString::number(faultAt_),
-                        fault_ == Fault::Vanish ? QStringLiteral("vanish") : QStringLiteral("refuse")});
+                        QString::number(refuseRenameOver_ ? 1 : 0), QString::number(faultAt_), faultName(fault_),
+                        QString::number(fullDiskInTwoLines_ ? 1 : 0), QString::number(readOnly_ ? 1 : 0)});
         if (!process_.waitForStarted(10000)) return false;
         for (int attempt = 0; attempt < 200; ++attempt) {
             if (port_ == 0) port_ = listeningPort();
@@ -127,7 +138,8 @@ private:
     // served folder, cap, drop-after, room, quiet, unknown commands (joined
     // by ","), certificate and key files (empty: no TLS), dot names refused,
     // renames onto existing names refused, the faulty command's count and its
-    // fault. Logs the port it listens on, then each command and reply.
+    // fault, the full disk's reply in two lines, the account read-only. Logs
+    // the port it listens on, then each command and reply.
     static constexpr const char* serverScript = R"(import errno, logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
@@ -135,10 +147,11 @@ from pyftpdlib.log import config_logging, logger
 from pyftpdlib.servers import FTPServer
 port, user, password, root, cap, drop, room, quiet, unknown, certificate, key = sys.argv[1:12]
 nodots, norenameover, faultat, fault = sys.argv[12] == "1", sys.argv[13] == "1", int(sys.argv[14]), sys.argv[15]
+fulldisktwolines, readonly = sys.argv[16] == "1", sys.argv[17] == "1"
 drop, room, quiet = int(drop), int(room), quiet == "1"
 config_logging(level=logging.DEBUG)
 authorizer = DummyAuthorizer()
-authorizer.add_user(user, password, root, perm="elradfmwMT")
+authorizer.add_user(user, password, root, perm="elr" if readonly else "elradfmwMT")
 handler = FTPHandler
 base = DTPHandler
 if certificate:
@@ -162,6 +175,8 @@ if int(cap) > 0 and not certificate:
     ThrottledDTPHandler.write_limit = int(cap)
     base = ThrottledDTPHandler
 
+full = [False] # a write found no room
+
 class Cramped:
     """A stored file with no room past `room` bytes."""
     def __init__(self, file):
@@ -173,6 +188,7 @@ class Cramped:
         self.file.write(data[:left])
         if quiet:
             return len(data)
+        full[0] = True
         raise OSError(errno.ENOSPC, os.strerror(errno.ENOSPC))
     def __getattr__(self, name):
         return getattr(self.file, name)
@@ -196,16 +212,33 @@ changing = ("STOR", "RNFR", "RNTO", "DELE")
 seen = [0]
 
 class RuledHandler(handler):
+    withheld = None # the fault that takes the next final reply
     def refuse(self, line, reply):
         self.logline("<- %s" % line)
         self.respond(reply)
+    def respond(self, resp, logfun=logger.debug):
+        if self.withheld and not resp.startswith("1"):
+            kind, self.withheld = self.withheld, None
+            self.logline("fault %s, withheld: %s" % (kind, resp))
+            if kind == "vanishafter":
+                os._exit(1)
+            if kind == "cut":
+                # Once the step that answers has unwound.
+                self.ioloop.call_later(0, self.close)
+            return
+        if fulldisktwolines and resp.startswith("426 ") and full[0]:
+            full[0] = False
+            resp = "451-Error during write to file\r\n451 0.007 seconds (measured here), 213.92 Mbytes per second"
+        return handler.respond(self, resp, logfun)
     def pre_process_command(self, line, cmd, arg):
         if self.authenticated and cmd in changing:
             seen[0] += 1
             if seen[0] == faultat:
                 if fault == "vanish":
                     os._exit(1)
-                return self.refuse(line, "550 Fault injected.")
+                if fault == "refuse":
+                    return self.refuse(line, "550 Fault injected.")
+                self.withheld = fault
             name = arg.rstrip("/").split("/")[-1]
             if nodots and name.startswith("."):
                 return self.refuse(line, "553 Prohibited file name: %s" % name)
@@ -217,6 +250,18 @@ server = FTPServer(("127.0.0.1", int(port)), RuledHandler)
 print("listening on port %d" % server.address[1], flush=True)
 server.serve_forever()
 )";
+
+    static QString faultName(Fault fault)
+    {
+        switch (fault) {
+        case Fault::Refuse: return QStringLiteral("refuse");
+        case Fault::Vanish: return QStringLiteral("vanish");
+        case Fault::Cut: return QStringLiteral("cut");
+        case Fault::Hold: return QStringLiteral("hold");
+        case Fault::VanishAfter: return QStringLiteral("vanishafter");
+        }
+        return {};
+    }
 
     // Beside the served folder, not in it.
     QString logPath() const { return root_ + QStringLiteral(".log"); }
@@ -251,5 +296,7 @@ server.serve_forever()
     bool refuseRenameOver_ = false;
     int faultAt_ = 0;
     Fault fault_ = Fault::Refuse;
+    bool fullDiskInTwoLines_ = false;
+    bool readOnly_ = false;
     QProcess process_;
 };

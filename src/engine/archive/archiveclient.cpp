@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QStringList>
 
 #include <curl/curl.h>
 
@@ -85,7 +86,66 @@ Outcome failedBefore(const QString& reason)
     Outcome outcome;
     outcome.code = -1;
     outcome.reason = reason;
+    outcome.ending = Outcome::Ending::Unreached;
     return outcome;
+}
+
+// A failure whose state on the server was read afterwards.
+Outcome failedAfter(const QString& reason)
+{
+    Outcome outcome = failedBefore(reason);
+    outcome.ending = Outcome::Ending::Refused;
+    return outcome;
+}
+
+// "451 ..." (a reply's final line) or "451-..." (a line before it).
+bool replyLine(const QByteArray& line, char mark)
+{
+    return line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line.at(0)))
+           && std::isdigit(static_cast<unsigned char>(line.at(1))) && std::isdigit(static_cast<unsigned char>(line.at(2)))
+           && line.at(3) == mark;
+}
+
+// Failures in which the server's reply did not come: nothing it said before
+// belongs to them.
+bool noReply(CURLcode code)
+{
+    switch (code) {
+    case CURLE_ABORTED_BY_CALLBACK:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_FAILED_INIT:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Outcome::Ending endingOf(CURLcode code, bool refusedLast)
+{
+    switch (code) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        return Outcome::Ending::Stopped;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_FAILED_INIT:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_LOGIN_DENIED:
+        return Outcome::Ending::Unreached;
+    default:
+        return refusedLast && !noReply(code) ? Outcome::Ending::Refused : Outcome::Ending::Lost;
+    }
 }
 
 // A probe of the server sends no login at all.
@@ -139,16 +199,30 @@ public:
 
     CURL* handle() const { return handle_.get(); }
 
-    // The server's last reply refusing a command ("553 ..."): its own words
-    // for its rule. Empty when it refused none.
+    // The server's last reply when it refuses ("553 ..."): its own words for
+    // what went wrong, every line of a reply in several ("451-Error during
+    // write to file" before "451 0.007 seconds ...") as "451 Error during
+    // write to file; 0.007 seconds ...". Empty when its last reply refused
+    // nothing, or was cut off.
     QString refusal() const
     {
-        for (auto line = replies_.crbegin(); line != replies_.crend(); ++line) {
-            const bool final = line->size() > 3 && std::isdigit(static_cast<unsigned char>(line->at(0)))
-                               && line->at(3) == ' ';
-            if (final && (line->at(0) == '4' || line->at(0) == '5')) return QString::fromUtf8(*line);
+        if (replies_.isEmpty() || !replyLine(replies_.last(), ' ')) return {};
+        const QByteArray code = replies_.last().left(3);
+        if (code.at(0) != '4' && code.at(0) != '5') return {};
+        qsizetype first = replies_.size() - 1;
+        for (qsizetype at = first - 1; at >= 0 && !replyLine(replies_.at(at), ' '); --at) {
+            if (replies_.at(at).startsWith(code + '-')) {
+                first = at;
+                break;
+            }
         }
-        return {};
+        QStringList lines;
+        for (qsizetype at = first; at < replies_.size(); ++at) {
+            const QByteArray& line = replies_.at(at);
+            const bool marked = replyLine(line, ' ') || replyLine(line, '-');
+            lines << QString::fromUtf8(marked ? line.mid(4) : line).trimmed();
+        }
+        return QString::fromLatin1(code) + QLatin1Char(' ') + lines.join(QStringLiteral("; "));
     }
 
     // The command was refused by a permanent reply about its name (550 not
@@ -214,11 +288,15 @@ private:
         // reply, never the login.
         const QString detail = QString::fromUtf8(errorText_).trimmed();
         outcome.reason = detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail;
-        // The server's own words after libcurl's "... failed with 553".
-        if (const QString said = refusal(); !said.isEmpty()) {
+        // The server's own words after libcurl's "... failed with 553"; none
+        // where its reply never came (a refusal before, of AUTH say, is no
+        // part of it).
+        const QString said = noReply(code) ? QString() : refusal();
+        if (!said.isEmpty()) {
             if (outcome.reason.endsWith(said.left(3))) outcome.reason += said.mid(3);
             else outcome.reason += QStringLiteral(" (") + said + QLatin1Char(')');
         }
+        outcome.ending = endingOf(code, !said.isEmpty());
         return outcome;
     }
 
@@ -457,6 +535,39 @@ QString renameRefusedText(const QString& name, const QString& reason)
     return QStringLiteral("The server refuses to give the upload the name %1: %2").arg(name, reason);
 }
 
+// The steps of an upload, as a failure's words name them.
+enum class Step { Sent, Checked, Named, Aside };
+
+QString stepText(Step step)
+{
+    switch (step) {
+    case Step::Sent: return QStringLiteral("while the upload was sent");
+    case Step::Checked: return QStringLiteral("while the stored size was read");
+    case Step::Named: return QStringLiteral("while the upload was given its name");
+    case Step::Aside: return QStringLiteral("while the copy stored before was moved aside");
+    }
+    return {};
+}
+
+// What ended a step that failed: the server's refusal as libcurl gave it, or
+// the Stop or the lost connection, at that step.
+QString endedText(const Outcome& outcome, Step step)
+{
+    switch (outcome.ending) {
+    case Outcome::Ending::Stopped: return QStringLiteral("Stopped ") + stepText(step);
+    case Outcome::Ending::Lost:
+        return QStringLiteral("The connection to the server was lost %1 (%2)").arg(stepText(step), outcome.reason);
+    default: return outcome.reason;
+    }
+}
+
+Outcome endedAt(const Outcome& outcome, Step step)
+{
+    Outcome ended = outcome;
+    ended.reason = endedText(outcome, step);
+    return ended;
+}
+
 // What an upload sends after its data: a step refused, or the server gone,
 // leaves a whole copy under the name or beside it under the aside name.
 class Placing {
@@ -474,20 +585,28 @@ public:
     }
     Outcome rename(const QString& from, const QString& to) { return send({"RNFR " + utf8(from), "RNTO " + utf8(to)}); }
 
-    // Gives the whole part the final name. Where the server will not rename
-    // onto an existing name, the copy stored before moves aside first and
-    // goes once the new one stands.
-    Outcome place(const QString& part, const QString& name, const QString& aside)
+    // Gives the whole part of `bytes` the final name. Where the server will
+    // not rename onto an existing name, the copy stored before moves aside
+    // first and goes once the new one stands. A step that may have been done
+    // without its reply coming (a Stop, a lost connection) ends the steps;
+    // one that moved the copy aside is undone first of all.
+    Outcome place(const QString& part, const QString& name, const QString& aside, qint64 bytes)
     {
         const Outcome renamed = rename(part, name);
-        if (renamed.ok || stopped()) return renamed;
-        if (!rename(name, aside).ok) return failedBefore(renameRefusedText(name, renamed.reason));
+        if (renamed.ok) return Outcome::success();
+        if (!renamed.surelyUndone()) return unsettled(renamed, part, name, bytes);
+        if (renamed.ending != Outcome::Ending::Refused) return renamed;
+        const Outcome movedAside = rename(name, aside);
+        if (!movedAside.ok) {
+            if (movedAside.ending == Outcome::Ending::Refused) return failedBefore(renameRefusedText(name, renamed.reason));
+            if (movedAside.surelyUndone()) return movedAside;
+            return putBack(endedText(movedAside, Step::Aside), part, name, aside, bytes);
+        }
         const Outcome placed = rename(part, name);
         if (!placed.ok) {
-            QString reason = renameRefusedText(name, placed.reason);
-            const Outcome back = sendAnyway({"RNFR " + utf8(aside), "RNTO " + utf8(name)});
-            if (!back.ok) reason += QStringLiteral("; the copy stored before is kept as %1: %2").arg(aside, back.reason);
-            return failedBefore(reason);
+            const QString why = placed.ending == Outcome::Ending::Refused ? renameRefusedText(name, placed.reason)
+                                                                           : endedText(placed, Step::Named);
+            return putBack(why, part, name, aside, bytes);
         }
         // A copy aside that the server keeps is no listed copy, and goes with
         // a later upload's tidying.
@@ -512,13 +631,80 @@ public:
 
     void removePart(const QString& part)
     {
+        // Where no copy is known to stand under the name, the whole upload
+        // stays beside the copy aside.
+        if (keepPart_) return;
         // A server that keeps the part refuses the removal; the listing
         // leaves the part out.
         [[maybe_unused]] const Outcome removed = sendAnyway({"DELE " + utf8(part)});
     }
 
 private:
-    bool stopped() const { return context_.stop->load(); }
+    // What the folder holds of the upload's names, read after a step whose
+    // end is unknown.
+    struct Standing {
+        bool known = false; // the listing came
+        bool name = false;
+        bool aside = false;
+        bool part = false;
+        qint64 nameBytes = -1;
+    };
+    Standing standing(const QString& part, const QString& name, const QString& aside)
+    {
+        QByteArray reply;
+        Standing found;
+        found.known = readListing(account_, limits_, unstoppable_, folderAddress_, reply).ok;
+        if (!found.known) return found;
+        found.name = listsFile(reply, name);
+        found.aside = !aside.isEmpty() && listsFile(reply, aside);
+        found.part = listsFile(reply, part);
+        found.nameBytes = listedBytes(reply, name);
+        return found;
+    }
+
+    // The part gone and a copy of its size under the name: the rename was
+    // done, its reply lost.
+    static bool uploadPlaced(const Standing& found, qint64 bytes)
+    {
+        return found.known && !found.part && found.name && found.nameBytes == bytes;
+    }
+
+    // The rename of the part ended without its reply: the listing tells
+    // whether it was done.
+    Outcome unsettled(const Outcome& renamed, const QString& part, const QString& name, qint64 bytes)
+    {
+        if (uploadPlaced(standing(part, name, {}), bytes)) return Outcome::success();
+        return endedAt(renamed, Step::Named);
+    }
+
+    // The copy stored before may stand under the aside name: it takes its
+    // name back before anything else, and the words say where it stands.
+    Outcome putBack(const QString& why, const QString& part, const QString& name, const QString& aside, qint64 bytes)
+    {
+        const Outcome back = sendAnyway({"RNFR " + utf8(aside), "RNTO " + utf8(name)});
+        if (back.ok) return failedAfter(why + QStringLiteral("; the copy stored before is back under its name"));
+        const Standing found = standing(part, name, aside);
+        if (uploadPlaced(found, bytes)) {
+            // The last rename was done after all: the upload stands.
+            [[maybe_unused]] const Outcome removed = send({"DELE " + utf8(aside)});
+            return Outcome::success();
+        }
+        if (!found.known) {
+            keepPart_ = true;
+            Outcome lost = failedBefore(why + QStringLiteral("; the copy stored before stands under its name or as %1").arg(aside));
+            lost.ending = Outcome::Ending::Lost;
+            return lost;
+        }
+        if (!found.aside && !found.name) {
+            keepPart_ = true;
+            return failedAfter(why + QStringLiteral("; the copy stored before is found neither under its name nor as %1").arg(aside));
+        }
+        if (!found.aside) return failedAfter(why + QStringLiteral("; the copy stored before stands under its name"));
+        keepPart_ = !found.name;
+        if (found.name) return failedAfter(why + QStringLiteral("; the copy stored before is kept as %1").arg(aside));
+        return failedAfter(
+            why + QStringLiteral("; the copy stored before is kept as %1, which the archive lists under its name").arg(aside));
+    }
 
     const Account& account_;
     const Limits& limits_;
@@ -527,7 +713,19 @@ private:
     ProgressContext context_;
     ProgressContext unstoppable_{&never_, &silent_};
     QString folderAddress_;
+    bool keepPart_ = false;
 };
+
+// Both temporary names refused. Refused alike (the names in the replies
+// aside), it is a rule of the account or the folder, such as a missing
+// right to write, not of names.
+QString storeRefusedText(const Sent& hidden, const Sent& visible, const QString& hiddenName, const QString& visibleName)
+{
+    if (QString(hidden.said).replace(hiddenName, visibleName) == visible.said)
+        return QStringLiteral("The server refuses to store the upload: %1").arg(visible.said);
+    return QStringLiteral("The server refuses to store the upload under either temporary name: %1; %2")
+        .arg(hidden.said, visible.said);
+}
 
 } // namespace
 
@@ -548,21 +746,19 @@ Outcome Client::upload(const QString& localPath, const QString& folderAddress, c
         visibility = Visibility::Visible;
         const QString visible = uploadPartName(name, tag, visibility);
         const Sent again = store(account_, limits_, context, file, fileAddress(folderAddress, visible));
-        if (again.nameRefused)
-            return failedBefore(QStringLiteral("The server refuses the upload's temporary names: %1; %2")
-                                    .arg(sent.said, again.said));
+        if (again.nameRefused) return failedBefore(storeRefusedText(sent, again, part, visible));
         part = visible;
         sent = again;
     }
     // The steps after the data report nothing more; Stop still ends them.
     Placing placing(account_, limits_, stop_, folderAddress);
-    Outcome outcome = sent.outcome;
+    Outcome outcome = endedAt(sent.outcome, Step::Sent);
     if (outcome.ok) {
         const Progress silent;
         ProgressContext quiet{&stop_, &silent};
-        outcome = checkStored(account_, limits_, quiet, folderAddress, part, file.size());
+        outcome = endedAt(checkStored(account_, limits_, quiet, folderAddress, part, file.size()), Step::Checked);
     }
-    if (outcome.ok) outcome = placing.place(part, name, uploadAsideName(name, tag, visibility));
+    if (outcome.ok) outcome = placing.place(part, name, uploadAsideName(name, tag, visibility), file.size());
     if (!outcome.ok) {
         placing.removePart(part);
         return outcome;

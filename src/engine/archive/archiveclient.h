@@ -36,13 +36,25 @@ struct Limits {
 };
 
 struct Outcome {
+    // How a transfer ended: whether the server can have done what it was
+    // asked follows from it.
+    enum class Ending {
+        Done,
+        Refused,   // the server's reply refused it; its words end the reason
+        Unreached, // nothing was asked of the server (no connection, a name refused here)
+        Stopped,   // the Stop token ended it
+        Lost,      // the connection broke or the server fell silent before its reply
+    };
     bool ok = false;
     int code = 0;               // libcurl's result
     bool loginRefused = false;
     QString reason;             // empty when ok
     qint64 bytes = 0;           // sent or received
+    Ending ending = Ending::Done;
 
-    static Outcome success(qint64 bytes = 0) { return {true, 0, false, {}, bytes}; }
+    static Outcome success(qint64 bytes = 0) { return {true, 0, false, {}, bytes, Ending::Done}; }
+    // The server did not do it: it refused, or was never asked.
+    bool surelyUndone() const { return ending == Ending::Refused || ending == Ending::Unreached; }
 };
 
 // What the server offers before any login: found on a connection that ends
@@ -77,10 +89,14 @@ public:
     // server refuses the hidden), renamed to `name` once the size the server
     // gives is the file's; where the server will not rename onto an existing
     // name, the copy stored before is renamed aside for that step and then
-    // removed. A failure leaves a file stored before under `name` as it was
-    // (beside it when the server went away between the two renames), removes
-    // the part where the server allows, and names the server's refusal. A
-    // done upload removes the work files that uploads cut off long ago left.
+    // removed. A failure leaves a file stored before under `name` as it was:
+    // a step that may have moved it aside is undone before anything else,
+    // and where the server went away first the reason names the aside name
+    // it is kept under (which the listing offers under `name`). The part is
+    // removed where the server allows, unless no copy is known to stand
+    // under `name`. The reason gives the refusing reply whole, or says that
+    // Stop or a lost connection ended the step, and which step. A done
+    // upload removes the work files that uploads cut off long ago left.
     Outcome upload(const QString& localPath, const QString& folderAddress, const QString& name) const;
     struct Listing {
         Outcome outcome;

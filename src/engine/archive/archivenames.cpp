@@ -1,6 +1,7 @@
 #include "engine/archive/archivenames.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimeZone>
@@ -190,6 +191,12 @@ bool isUploadPartName(const QString& name)
     return uploadWorkOf(name).has_value();
 }
 
+QString listedName(const QString& stored)
+{
+    const std::optional<UploadWork> work = uploadWorkOf(stored);
+    return work && work->aside ? work->name : stored;
+}
+
 namespace {
 
 // "modify=20240315101500" (fractions of a second left out) as a time in UTC.
@@ -228,19 +235,45 @@ std::vector<StaleWork> staleUploadWork(const QByteArray& reply, const QString& r
 
 std::vector<ListedFile> parseListing(const QByteArray& reply)
 {
+    const std::vector<Entry> entries = readEntries(reply);
+    QSet<QString> names;
+    for (const Entry& entry : entries) names.insert(entry.nameField.trimmed());
     std::vector<ListedFile> files;
-    for (const Entry& entry : readEntries(reply)) {
-        const QString& fileCell = entry.nameField;
+    // Final names that an aside stands in for: its place among the files
+    // and its time.
+    struct StandIn {
+        size_t at;
+        std::optional<QDateTime> modified;
+    };
+    QHash<QString, StandIn> standIns;
+    for (const Entry& entry : entries) {
+        const QString stored = entry.nameField.trimmed();
+        const std::optional<UploadWork> work = uploadWorkOf(stored);
+        // An upload still under way, or one whose removal the server refused;
+        // a copy aside beside the copy under its name.
+        const bool standIn = work && work->aside && !names.contains(work->name);
+        if (work && !standIn) continue;
+        const QString fileCell = standIn ? QLatin1Char(' ') + work->name : entry.nameField;
         if (fileCell.size() <= 5 || !fileCell.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) continue;
         ListedFile file;
         file.fileCell = fileCell;
         file.sizeCell = convFtpToSize(entry.facts.size);
         file.dateCell = convFtpToDate(entry.facts.modify);
-        file.name = fileCell.trimmed();
-        // An upload still under way, or one whose removal the server refused.
-        if (isUploadPartName(file.name)) continue;
+        file.name = stored;
         file.bytes = bytesOf(entry.facts);
-        files.push_back(std::move(file));
+        if (!standIn) {
+            files.push_back(std::move(file));
+            continue;
+        }
+        const std::optional<QDateTime> modified = modifiedAt(entry.facts);
+        const auto taken = standIns.find(work->name);
+        if (taken == standIns.end()) {
+            standIns.insert(work->name, {files.size(), modified});
+            files.push_back(std::move(file));
+        } else if (modified && (!taken->modified || *modified > *taken->modified)) {
+            files[taken->at] = std::move(file);
+            taken->modified = modified;
+        }
     }
     return files;
 }
@@ -250,6 +283,13 @@ qint64 listedBytes(const QByteArray& reply, const QString& name)
     for (const Entry& entry : readEntries(reply))
         if (entry.nameField.trimmed() == name) return bytesOf(entry.facts);
     return -1;
+}
+
+bool listsFile(const QByteArray& reply, const QString& name)
+{
+    const std::vector<Entry> entries = readEntries(reply);
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& entry) { return entry.nameField.trimmed() == name; });
 }
 
 void sortNewestFirst(std::vector<ListedFile>& files)

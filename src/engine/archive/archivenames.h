@@ -62,6 +62,9 @@ struct UploadWork {
 std::optional<UploadWork> uploadWorkOf(const QString& stored);
 // True for a part or aside name.
 bool isUploadPartName(const QString& name);
+// The name a listed file is restored under: an aside's final name, any
+// other name as it is.
+QString listedName(const QString& stored);
 
 // The upload work files of an MLSD reply that no running upload still
 // writes: last modified `staleSeconds` or more before the file `reference`
@@ -76,11 +79,15 @@ std::vector<StaleWork> staleUploadWork(const QByteArray& reply, const QString& r
 
 // The database files of an MLSD reply, in reply order: facts read by name,
 // folders skipped, names holding ".qbx" in any case kept, upload part and
-// aside names left out.
+// aside names left out; but a copy moved aside whose final name the reply
+// does not list (an upload cut off between its renames) stands in for it,
+// shown under the final name (the newest such copy where there are more).
 std::vector<ListedFile> parseListing(const QByteArray& reply);
 // The size the MLSD reply gives the file `name`; -1 when it lists no such
 // file or gives it no size.
 qint64 listedBytes(const QByteArray& reply, const QString& name);
+// True when the MLSD reply lists the file `name`.
+bool listsFile(const QByteArray& reply, const QString& name);
 // Newest first by the date cell; equal dates keep their reply order.
 void sortNewestFirst(std::vector<ListedFile>& files);
 

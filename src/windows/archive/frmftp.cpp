@@ -531,8 +531,10 @@ void frmFtp::cmdDelete_Action()
         });
 }
 
-std::optional<frmFtp::RestorePlan> frmFtp::planRestore(const QString& name, const QStringList& chosen)
+std::optional<frmFtp::RestorePlan> frmFtp::planRestore(const QString& stored, const QStringList& chosen)
 {
+    // A copy aside that stands in for its name comes back under that name.
+    const QString name = archive::listedName(stored);
     const QString folder = publicVar.VelmoranFolder;
     const std::optional<QString> direct = childPath(folder, name, ChildName::AsItStands);
     if (!direct) {
@@ -549,7 +551,7 @@ std::optional<frmFtp::RestorePlan> frmFtp::planRestore(const QString& name, cons
         if (messages::askYesNo(question, gl("Overwrite file"), messages::Icon::Question) != messages::Answer::Yes)
             target = QDir(folder).filePath(archive::freeRestoreName(name, taken));
     }
-    return RestorePlan{name, target, listedBytes_.value(name, -1)};
+    return RestorePlan{stored, target, listedBytes_.value(stored, -1)};
 }
 
 void frmFtp::cmdRestore_Action()

@@ -106,11 +106,11 @@ private:
     void noFolderMessage();
 
     struct RestorePlan {
-        QString name;    // archived name
+        QString name;    // archived name, as the server stores it
         QString target;  // the file in the data folder
         qint64 bytes;    // listed size, -1 unknown
     };
-    std::optional<RestorePlan> planRestore(const QString& name, const QStringList& chosen);
+    std::optional<RestorePlan> planRestore(const QString& stored, const QStringList& chosen);
     // Runs on the worker.
     static archive::Outcome restore(const archive::Client& client, const QString& address, const QString& folder,
                                     const RestorePlan& plan);

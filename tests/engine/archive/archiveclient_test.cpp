@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <functional>
+#include <future>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -304,6 +309,165 @@ TEST_F(ArchiveClientTest, AWholeCopyStandsAfterEveryStepOfAnUpload)
             EXPECT_TRUE(whole.contains(good) || whole.contains(upload)) << held(folder).join(QLatin1Char(' ')).toStdString();
             ASSERT_LT(step, 20);
         }
+    }
+}
+
+// The archived name's row of a listing: the file itself, or a copy moved
+// aside that stands in for it; nothing when the listing has neither.
+std::optional<archive::ListedFile> listedAs(const archive::Client::Listing& listing, const QString& name)
+{
+    for (const archive::ListedFile& file : listing.files)
+        if (file.fileCell.trimmed() == name) return file;
+    return std::nullopt;
+}
+
+// The step of an upload that moves the copy stored before aside ends without
+// a reply, on a server that will not rename onto an existing name: a Stop
+// raised while the server holds its reply, the connection cut after the
+// server acted, the server gone after it acted or before. At every step
+// after that a whole copy stands under the name, or an aside that the
+// listing offers under the name and the message names.
+TEST_F(ArchiveClientTest, AStopOrALostConnectionAtEveryStepLeavesACopyTheListingOffers)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QByteArray good = filled(1024 * 1024, 1);
+    const QByteArray upload = filled(1024 * 1024 + 5, 2);
+    write(local + QStringLiteral("/Herd.qbx"), upload);
+    const struct {
+        const char* fault;
+        FtpServer::Fault kind;
+        bool stop; // raised while the server holds its reply
+        bool gone; // the server is to be started again
+    } faults[] = {
+        {"a Stop while the reply is held", FtpServer::Fault::Hold, true, false},
+        {"the connection cut after the server acted", FtpServer::Fault::Cut, false, false},
+        {"the server gone after it acted", FtpServer::Fault::VanishAfter, false, true},
+        {"the server gone before it acted", FtpServer::Fault::Vanish, false, true},
+    };
+    // The changing commands: STOR part, RNFR part, RNTO name (refused: it
+    // exists), RNFR name, RNTO aside, RNFR part, RNTO name, DELE aside.
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.fault);
+        // Step 9 is past the last: nothing comes between.
+        for (int step = 1; step <= 9; ++step) {
+            SCOPED_TRACE(step);
+            for (const QString& file : held(folder)) QFile::remove(folder + QLatin1Char('/') + file);
+            write(folder + QLatin1Char('/') + name, good);
+            server->stop();
+            server->setRefuseRenameOntoExisting(true);
+            server->setFaultAt(step, f.kind);
+            ASSERT_TRUE(server->start()) << server->log().toStdString();
+            stop = false;
+            std::future<archive::Outcome> running = std::async(std::launch::async, [&] {
+                return client().upload(local + QStringLiteral("/Herd.qbx"), folderAddress(QStringLiteral("A")), name);
+            });
+            if (f.stop) {
+                while (running.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+                    if (!server->logLines(QStringLiteral("fault hold")).isEmpty()) stop = true;
+            }
+            const archive::Outcome sent = running.get();
+            stop = false;
+            // A rename done whose reply did not come is found done.
+            EXPECT_EQ(sent.ok, step >= 8 || (step == 7 && !f.gone)) << sent.reason.toStdString();
+            if (sent.ok) {
+                EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == upload);
+                continue;
+            }
+            if (f.gone) {
+                server->stop();
+                server->setFaultAt(0, FtpServer::Fault::Refuse);
+                ASSERT_TRUE(server->start()) << server->log().toStdString();
+            }
+            const QString& reason = sent.reason;
+            EXPECT_FALSE(reason.isEmpty());
+            const archive::Client::Listing listing = client().list(folderAddress(QStringLiteral("A")));
+            ASSERT_TRUE(listing.outcome.ok) << listing.outcome.reason.toStdString();
+            const std::optional<archive::ListedFile> offered = listedAs(listing, name);
+            ASSERT_TRUE(offered.has_value()) << held(folder).join(QLatin1Char(' ')).toStdString();
+            const QByteArray stands = read(folder + QLatin1Char('/') + offered->name);
+            EXPECT_TRUE(stands == good || stands == upload) << held(folder).join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(offered->bytes, stands.size());
+            if (offered->name != name) {
+                // An aside, named in the message, taken back by a download.
+                EXPECT_FALSE(QFile::exists(folder + QLatin1Char('/') + name));
+                EXPECT_TRUE(reason.contains(offered->name)) << reason.toStdString();
+                const QString part = local + QStringLiteral("/restored.part");
+                const archive::Outcome got = client().download(folderAddress(QStringLiteral("A")), offered->name, part);
+                ASSERT_TRUE(got.ok) << got.reason.toStdString();
+                EXPECT_TRUE(read(part) == stands);
+            }
+            // A Stop and a server that stays leave the name as it stood.
+            if (!f.gone) {
+                EXPECT_EQ(offered->name, name) << reason.toStdString();
+            }
+        }
+    }
+}
+
+// The words after a failed upload: the refusing command's whole reply, no
+// earlier refusal of another command (the test server refuses AUTH), a lost
+// connection said as one with the step it was lost at, and a refusal of
+// rights not told as a rule about names.
+TEST_F(ArchiveClientTest, AFailedUploadSaysWhatEndedItAndWhere)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QByteArray good = filled(300000, 1);
+    write(local + QStringLiteral("/Herd.qbx"), filled(300000, 2));
+    const struct {
+        const char* failure;
+        std::function<void(FtpServer&)> rules;
+        QStringList says;
+        QStringList saysNot;
+    } cases[] = {
+        {"a full disk answered in two lines",
+         [](FtpServer& s) {
+             s.setRoom(100000);
+             s.setFullDiskInTwoLines(true);
+         },
+         {QStringLiteral("451 Error during write to file"), QStringLiteral("0.007 seconds (measured here), 213.92 Mbytes per second")},
+         {QStringLiteral("AUTH")}},
+        {"no reply to the upload's data",
+         [](FtpServer& s) { s.setFaultAt(1, FtpServer::Fault::Cut); },
+         {QStringLiteral("The connection to the server was lost while the upload was sent")},
+         {QStringLiteral("AUTH"), QStringLiteral("500 ")}},
+        {"the server gone as the upload began",
+         [](FtpServer& s) { s.setFaultAt(1, FtpServer::Fault::Vanish); },
+         {QStringLiteral("The connection to the server was lost while the upload was sent")},
+         {QStringLiteral("AUTH"), QStringLiteral("500 ")}},
+        {"the server gone as the copy stored before went aside",
+         [](FtpServer& s) {
+             s.setRefuseRenameOntoExisting(true);
+             s.setFaultAt(4, FtpServer::Fault::Vanish);
+         },
+         {QStringLiteral("The connection to the server was lost while the copy stored before was moved aside")},
+         {QStringLiteral("AUTH"), QStringLiteral("refuses")}},
+        {"the server gone as the upload took its name",
+         [](FtpServer& s) { s.setFaultAt(3, FtpServer::Fault::Vanish); },
+         {QStringLiteral("The connection to the server was lost while the upload was given its name")},
+         {QStringLiteral("AUTH"), QStringLiteral("refuses")}},
+        {"an account that may not store",
+         [](FtpServer& s) { s.setReadOnly(true); },
+         {QStringLiteral("The server refuses to store the upload"), QStringLiteral("550 Not enough privileges.")},
+         {QStringLiteral("name"), QStringLiteral("AUTH")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        for (const QString& file : held(folder)) QFile::remove(folder + QLatin1Char('/') + file);
+        write(folder + QLatin1Char('/') + name, good);
+        server->stop();
+        server = std::make_unique<FtpServer>(root);
+        c.rules(*server);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        const archive::Outcome sent = client().upload(local + QStringLiteral("/Herd.qbx"), folderAddress(QStringLiteral("A")), name);
+        ASSERT_FALSE(sent.ok);
+        for (const QString& said : c.says) EXPECT_TRUE(sent.reason.contains(said)) << sent.reason.toStdString();
+        for (const QString& unsaid : c.saysNot) EXPECT_FALSE(sent.reason.contains(unsaid)) << sent.reason.toStdString();
+        const QByteArray stands = read(folder + QLatin1Char('/') + name);
+        EXPECT_TRUE(stands == good || stands == filled(300000, 2));
     }
 }
 

@@ -139,6 +139,8 @@ TEST(ArchiveListing, UploadsStillUnderWayAreNotListedAsCopies)
                                  QStringLiteral("2024-03-15_Herd.qbx.old-0a1b2c3d")}));
     QByteArray reply = "type=file;size=199680;modify=20240315000000; " + part.toUtf8() + "\n";
     for (const QString& stored : work) reply += "type=file;size=199680;modify=20240315000000; " + stored.toUtf8() + "\n";
+    // The copy aside stands beside the copy under its name.
+    reply += "type=file;size=3145728;modify=20240315000000; " + name.toUtf8() + "\n";
     reply += "type=file;size=10;modify=20240314000000; Herd.qbx.part\n"
              "type=file;size=10;modify=20240313000000; .Herd.qbx\n"
              "type=file;size=10;modify=20240312000000; .Herd.qbx.part-0a1b2c\n"
@@ -146,12 +148,41 @@ TEST(ArchiveListing, UploadsStillUnderWayAreNotListedAsCopies)
     QStringList names;
     for (const archive::ListedFile& file : archive::parseListing(reply)) names << file.name;
     for (const QString& stored : work) EXPECT_EQ(archive::uploadWorkOf(stored)->name, name);
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Herd.qbx.part"), QStringLiteral(".Herd.qbx"),
+    EXPECT_EQ(names, (QStringList{name, QStringLiteral("Herd.qbx.part"), QStringLiteral(".Herd.qbx"),
                                   QStringLiteral(".Herd.qbx.part-0a1b2c"), QStringLiteral("2024-03-11_Herd.qbx")}));
     // The upload's own check still finds its size.
     EXPECT_EQ(archive::listedBytes(reply, part), 199680);
     EXPECT_EQ(archive::listedBytes(reply, QStringLiteral("2024-03-11_Herd.qbx")), 3145728);
     EXPECT_EQ(archive::listedBytes(reply, QStringLiteral("Herd.qbx")), -1);
+}
+
+// An upload cut off between moving the copy stored before aside and giving
+// itself the name leaves no file under the name: the copy aside is listed
+// under it, the newest where there are more, and restored under it.
+TEST(ArchiveListing, ACopyAsideWhoseNameIsMissingIsListedUnderThatName)
+{
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QString hidden = archive::uploadAsideName(name, QStringLiteral("0a1b2c3d"));
+    const QString older = archive::uploadAsideName(name, QStringLiteral("00000001"), archive::Visibility::Visible);
+    const QString beside = archive::uploadAsideName(QStringLiteral("2024-03-11_Herd.qbx"), QStringLiteral("00000002"));
+    const QByteArray reply = "type=file;size=100;modify=20240315101500; " + older.toUtf8() + "\n"
+                             "type=file;size=3145728;modify=20240315111500; " + hidden.toUtf8() + "\n"
+                             "type=file;size=5;modify=20240315111600; " + archive::uploadPartName(name, QStringLiteral("0a1b2c3d")).toUtf8() + "\n"
+                             "type=file;size=10;modify=20240311000000; 2024-03-11_Herd.qbx\n"
+                             "type=file;size=10;modify=20240311000000; " + beside.toUtf8() + "\n";
+    const std::vector<archive::ListedFile> files = archive::parseListing(reply);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].fileCell, QStringLiteral(" ") + name);
+    EXPECT_EQ(files[0].name, hidden);
+    EXPECT_EQ(files[0].bytes, 3145728);
+    EXPECT_EQ(files[0].sizeCell, QStringLiteral("3146 kb"));
+    EXPECT_EQ(files[0].dateCell, QStringLiteral("2024-03-15"));
+    EXPECT_EQ(files[1].name, QStringLiteral("2024-03-11_Herd.qbx"));
+    EXPECT_EQ(archive::listedName(hidden), name);
+    EXPECT_EQ(archive::listedName(older), name);
+    EXPECT_EQ(archive::listedName(QStringLiteral("2024-03-11_Herd.qbx")), QStringLiteral("2024-03-11_Herd.qbx"));
+    EXPECT_EQ(archive::listedName(archive::uploadPartName(name, QStringLiteral("0a1b2c3d"))),
+              archive::uploadPartName(name, QStringLiteral("0a1b2c3d")));
 }
 
 // Work files of uploads that ended without removing them (a killed program,

@@ -653,6 +653,88 @@ TEST_F(ArchiveWindow, OnAServerWithStricterRulesAnUploadSucceedsOrSaysTheRule)
     }
 }
 
+// On a server that will not rename onto an existing name the day's earlier
+// copy moves aside for the upload's last rename. The server gone once it
+// moved it: the message names the aside, the listing offers it under the
+// archived name, and Restore brings it back under that name.
+TEST_F(ArchiveWindow, ACopyLeftAsideByACutOffUploadIsNamedListedAndRestored)
+{
+    const QString stored = today() + QStringLiteral("_Herd.qbx");
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    const QByteArray good = randomBytes(300000, 51);
+    writeBytes(userFolder() + QLatin1Char('/') + stored, good);
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), randomBytes(300000, 52));
+    // STOR part, RNFR part, RNTO name (refused), RNFR name, RNTO aside.
+    server->stop();
+    server->setRefuseRenameOntoExisting(true);
+    server->setFaultAt(5, FtpServer::Fault::VanishAfter);
+    ASSERT_TRUE(server->start()) << server->log().toStdString();
+    ScriptedMessages msgs;
+    frmFtp::uploadFiles({dataFile(QStringLiteral("Herd.qbx"))});
+    QPointer<frmFtp> ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    waitIdle(ftp);
+    const QStringList left = QDir(userFolder()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.filter(QStringLiteral(".old-")).size(), 1) << left.join(QLatin1Char(' ')).toStdString();
+    const QString aside = left.filter(QStringLiteral(".old-")).first();
+    EXPECT_FALSE(left.contains(stored));
+    const QString message = ftp->txtMessage->toPlainText();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Upload failed: Herd.qbx: The connection to the server was lost while "
+                                                  "the copy stored before was moved aside")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(aside)) << message.toStdString();
+    screenshots::saveScreen(QStringLiteral("archive-upload-aside"));
+    ScriptedMessages closing;
+    ftp->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    server->stop();
+    server->setFaultAt(0, FtpServer::Fault::Refuse);
+    ASSERT_TRUE(server->start()) << server->log().toStdString();
+    ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    ASSERT_EQ(tags(ftp->lstRestore), QStringList{aside});
+    EXPECT_EQ(ftp->lstRestore->cell(0, 0), QStringLiteral(" ") + stored);
+    screenshots::saveScreen(QStringLiteral("archive-aside-listed"));
+    clickRow(ftp->lstRestore, 0);
+    click(ftp->cmdRestore);
+    waitIdle(ftp);
+    EXPECT_EQ(ftp->txtMessage->toPlainText(), QStringLiteral("Download complete: 300000"));
+    EXPECT_TRUE(readBytes(dataFile(stored)) == good);
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_TRUE(closing.shown().empty());
+}
+
+// Closing the window raises Stop: where it ends the step that moves the
+// earlier copy aside, the copy is back under its name.
+TEST_F(ArchiveWindow, ClosingTheWindowAsTheEarlierCopyGoesAsideLeavesItUnderItsName)
+{
+    const QString stored = today() + QStringLiteral("_Herd.qbx");
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    const QByteArray good = randomBytes(300000, 61);
+    writeBytes(userFolder() + QLatin1Char('/') + stored, good);
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), randomBytes(300000, 62));
+    server->stop();
+    server->setRefuseRenameOntoExisting(true);
+    server->setFaultAt(5, FtpServer::Fault::Hold);
+    ASSERT_TRUE(server->start()) << server->log().toStdString();
+    ScriptedMessages msgs;
+    frmFtp::uploadFiles({dataFile(QStringLiteral("Herd.qbx"))});
+    QPointer<frmFtp> ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    ASSERT_TRUE(testwait::until([&] { return !server->logLines(QStringLiteral("fault hold")).isEmpty(); },
+                                "the server holding its reply"));
+    ASSERT_TRUE(QFileInfo::exists(userFolder() + QLatin1Char('/') + stored) == false);
+    msgs.answer(messages::Answer::Yes);
+    EXPECT_TRUE(ftp->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ftp.isNull());
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral(
+                                "A transfer with the online archive is still running.\nStop it and close the window?")});
+    EXPECT_TRUE(readBytes(userFolder() + QLatin1Char('/') + stored) == good);
+    EXPECT_EQ(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{stored});
+}
+
 TEST_F(ArchiveWindow, RestoringOverTheOpenDatabaseClosesItFirst)
 {
     makeDatabase(QStringLiteral("Live.qbx"));
