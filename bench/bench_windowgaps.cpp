@@ -407,7 +407,9 @@ void BM_WindowGapSplitOfFiveThousand(benchmark::State& state)
         selectRows(*window->lstExport, [](int row) { return row < moved; });
         window->cmdExportSplit_Action();
         state.ResumeTiming();
-        // Weights (2), pictures (9) and the settings (10, ticked already) go with them.
+        // Weights (2), pictures (9) and the settings (10, ticked already) go with them;
+        // the split's count of the other groups' rows it would leave behind is
+        // taken on the window's thread, and its question answered No (go on as chosen).
         const guigap::Measured run = guigap::whileRunning([] { (void)confirmChooser({2, 9}); },
                                                           [&] { return !window || !window->exporting(); });
         if (!run.ended) return state.SkipWithError("the split did not end");

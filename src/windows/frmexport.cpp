@@ -387,6 +387,7 @@ struct frmExport::ExportEnd {
     bool split = false;
     QStringList animalsGone; // in a split, the animals that left the herd
     QString target;
+    QString leftBehind; // in a split, the words on what stayed behind tied to no animal
     QString error; // the reason, fit to show
     bool creationFailed = false;
     int errorCode = 0;
@@ -406,6 +407,7 @@ struct ExportJob {
     QByteArray key;
     QString message;  // the wait window's line
     QString removing; // its line while a split removes the records from the herd
+    QString saving;   // and while the herd's file takes the removal in
 };
 
 // The whole export on the worker's own writing connection to the herd's
@@ -419,11 +421,19 @@ frmExport::ExportEnd exportOn(db::Connection& herd, const ExportJob& job, const 
     (void)dataConnect::useHerdCache(herd);
     exchange::DatabaseExport run(herd, job.user, job.plan, job.choices, job.split, job.key);
     run.setRemovalProgress([&report, &job](int done, int total) {
-        report({job.removing, total, done, done == 0});
+        // Once all is removed the file's commit follows, which cannot tell
+        // how far it got: its own line says what is waited for.
+        if (done >= total)
+            report({job.saving, total, total, true});
+        else
+            report({job.removing, total, done, done == 0});
     });
     frmExport::ExportEnd end;
     end.split = job.split;
-    if (job.split) end.animalsGone = job.plan.animalIds;
+    if (job.split) {
+        end.animalsGone = job.plan.animalIds;
+        end.leftBehind = exchange::leftBehindNote(job.plan.leftBehind);
+    }
     end.target = run.targetPath();
     if (run.start()) {
         while (!stop.load() && run.step(exportRowsPerSlice)) {
@@ -459,6 +469,13 @@ void frmExport::exportDatabase()
     asks.afterBackupQuestion = [] {
         if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
     };
+    // Read over the columns' indexes, a probe per moved animal and table.
+    asks.leftBehind = [herd, chosen = choices](const QStringList& animalIds, QString* error) {
+        return exchange::countLeftBehind(*herd, animalIds, chosen, error);
+    };
+    asks.yesNoCancel = [](const userAnswers::YesNoQuestion& question) {
+        return messages::askYesNoCancel(question.text, question.title);
+    };
     // Read from the model in one pass: the list shows its rows in the
     // model's order, and half a million rows read through the view one by
     // one would hold the window for tens of milliseconds.
@@ -473,9 +490,11 @@ void frmExport::exportDatabase()
         exchange::planExport(publicVar.VelmoranFolder, this->herd()->path(), this->herd()->user(), deleteAfterExport,
                              list, asks);
     if (!plan) return;
+    for (const exchange::TableGroup group : plan->takenAlong) choices.set(group, true);
 
     const ExportJob job{this->herd()->user(), *plan, choices, deleteAfterExport, programSettings::databaseKey(),
-                        gl("Exporting records"), gl("Removing the exported records from this database")};
+                        gl("Exporting records"), gl("Removing the exported records from this database"),
+                        gl("Saving the changes to this database")};
     exporting_ = true;
     setButtonsEnabled(false);
     ProgressBar1->setMaximum(100);
@@ -530,7 +549,8 @@ void frmExport::endExport(const ExportEnd& end)
         return;
     }
     ProgressBar1->setValue(ProgressBar1->maximum());
-    messages::msgBox(gl("Operation Completed") + QLatin1Char('\n') + QDir::toNativeSeparators(end.target));
+    messages::msgBox(gl("Operation Completed") + QLatin1Char('\n') + QDir::toNativeSeparators(end.target)
+                     + (end.leftBehind.isEmpty() ? QString() : QStringLiteral("\n\n") + end.leftBehind));
     DatabaseEvents& events = DatabaseEvents::instance();
     Q_EMIT events.removeDatabaseList();
     Q_EMIT events.listDatabases();

@@ -8,6 +8,7 @@
 #include "data/herd/herd.h"
 
 #include "base/programsettings.h"
+#include "data/animals/animallinks.h"
 #include "data/db/database.h"
 #include "support/heldfile.h"
 #include "support/insertrow.h"
@@ -169,6 +170,22 @@ const QString overwrite = QStringLiteral("The file already exists in this folder
 const QString incomplete = QStringLiteral("The export did not complete.");
 const QString nothingExported = QStringLiteral("Nothing was exported.");
 
+// The split's question on the rows it would leave tied to no animal, and the
+// closing message's words on those it left, with the lines of their counts.
+QString leftBehindQuestion(const char* lines)
+{
+    return QStringLiteral("These records of the animals that are to move belong to groups that are not ticked:\n")
+           + QLatin1String(lines)
+           + QStringLiteral("\nLeft behind, they stay in this database tied to no animal.\n\n"
+                            "Yes: take them along into the new database\n"
+                            "No: go on as chosen and leave them behind\n"
+                            "Cancel: stop the split and choose again");
+}
+QString leftBehindNote(const char* lines)
+{
+    return QStringLiteral("\n\nLeft in this database, tied to no animal:\n") + QLatin1String(lines);
+}
+
 TEST_F(ExportDatabase, ANewDatabaseOfSireAndSonLinksTheSonToTheSireByItsNewId)
 {
     const struct {
@@ -239,9 +256,11 @@ TEST_F(ExportDatabase, ASplitMovesTheAnimalWithItsWeightsAndNotesAndLeavesTheRes
     row("journal", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"note", QStringLiteral("not ticked")}});
     window->SetCurrentAnimal(rexy);
     ScriptedInput name(QStringLiteral("herd2"));
+    messages.answer(messages::Answer::No); // go on as chosen: the journal stays
     messages.answer(messages::Answer::No); // no backup
     run(true, frmExport::CurrentRecord, {Notes, Weights, Settings});
-    EXPECT_EQ(messages.texts(), (QStringList{backup, completed()}));
+    EXPECT_EQ(messages.texts(), (QStringList{leftBehindQuestion("    1 journal entry"), backup,
+                                             completed() + leftBehindNote("    1 journal entry")}));
     EXPECT_EQ(inNewFile("SELECT id, name, ps, notes FROM tree"), (Rows{{"1", "Rexy", "Rex", "pup's notes"}}));
     EXPECT_EQ(inNewFile("SELECT nameId, weight, notes FROM weights ORDER BY id"),
               (Rows{{"1", "4", "after the trip"}, {"1", "5", ""}}));
@@ -304,9 +323,10 @@ TEST_F(ExportDatabase, AMatingGoesWithItsParentsAndLeavesTheHerdOnlyWithBoth)
     // One parent goes: the mating goes with him and stays with her.
     window->SetCurrentAnimal(rex);
     ScriptedInput sire(QStringLiteral("herd4"));
+    messages.answer(messages::Answer::No); // go on as chosen: his show stays
     messages.answer(messages::Answer::No); // no backup
     run(true, frmExport::CurrentRecord, {Matings});
-    EXPECT_EQ(messages.texts().last(), completed("herd4.qbx"));
+    EXPECT_EQ(messages.texts().last(), completed("herd4.qbx") + leftBehindNote("    1 show result"));
     EXPECT_EQ(inHerd("SELECT id, fatherId, motherId, Boar, Sow FROM breeding"), (Rows{{mating, "", dot, "Rex", "Dot"}}))
         << "the sire that went is named, no longer linked";
     EXPECT_EQ(inNewFile("SELECT fatherId, motherId, Boar, Sow FROM breeding", "herd4.qbx"),
@@ -473,11 +493,13 @@ TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)
 
 // Which rows go is asked before anything else, and a No says that nothing
 // was exported and asks nothing more. After a split the main window shows
-// the herd again with its list read anew, and the split's last step (the
-// records leaving the herd) has its own line and bar in the wait window.
+// the herd again with its list read anew, and the split's last steps (the
+// records leaving the herd, then the file taking that in) have their own
+// lines in the wait window, the first with its bar.
 TEST_F(ExportDatabase, TheWholeListIsAskedFirstAndASplitEndsOnTheHerdWithItsList)
 {
     const QString removing = QStringLiteral("Removing the exported records from this database");
+    const QString saving = QStringLiteral("Saving the changes to this database");
     const struct {
         const char* what;
         QList<int> selected;
@@ -514,9 +536,117 @@ TEST_F(ExportDatabase, TheWholeListIsAskedFirstAndASplitEndsOnTheHerdWithItsList
         EXPECT_EQ(inHerd("SELECT count(*) FROM tree"), (Rows{{QString::number(c.left)}}));
         EXPECT_FALSE(window->isOpenPageShown()) << "the main window shows the herd";
         EXPECT_EQ(window->searchPane().lstSearch->model()->rowCount(), c.left);
-        EXPECT_EQ(removalBar, c.written ? 3 - c.left + 1 : 0) << "the rows that leave and their links";
+        EXPECT_EQ(removalBar, c.written ? 3 - c.left + animalLinks::linkCount() : 0)
+            << "the rows that leave and each link column";
+        const qsizetype removed = progress.messages().lastIndexOf(removing);
+        const qsizetype saved = progress.messages().lastIndexOf(saving);
+        EXPECT_EQ(saved >= 0, c.written);
+        if (c.written) EXPECT_LT(removed, saved) << "the file takes the removal in after it";
         EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
         if (c.left == 1) screenshots::saveScreen(QStringLiteral("split-end-herd"));
+        if (frmExport* exporter = window->findChild<frmExport*>()) exporter->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// With the chooser as it opens (animal records, notes, settings), the rows of
+// the groups not ticked that belong to the animals that move are counted and
+// told before the split asks anything else: Yes takes their groups along, No
+// leaves them in the herd tied to no animal and the closing message says so,
+// Cancel stops with nothing written and the chooser still open. A plain
+// export of the same animals, which removes nothing, asks nothing new.
+TEST_F(ExportDatabase, ASplitTellsWhatItWouldLeaveBehindTiedToNoAnimalAndDoesAsAnswered)
+{
+    const char* const counts = "    2 weighings\n    1 treatment\n    1 mating\n    1 heat\n    1 show result\n"
+                               "    1 sale\n    1 purchase";
+    const QString question = leftBehindQuestion(counts);
+    const QString note = leftBehindNote(counts);
+    enum class Outcome { TakenAlong, LeftBehind, Stopped, Copied };
+    const struct {
+        const char* what;
+        bool split;
+        std::vector<messages::Answer> answers; // then No to the backup where asked
+        Outcome outcome;
+    } cases[] = {
+        {"Yes takes the groups along", true, {messages::Answer::Yes, messages::Answer::No}, Outcome::TakenAlong},
+        {"No goes on as chosen", true, {messages::Answer::No, messages::Answer::No}, Outcome::LeftBehind},
+        {"Cancel stops", true, {messages::Answer::Cancel}, Outcome::Stopped},
+        {"a plain export asks nothing new", false, {}, Outcome::Copied},
+    };
+    // The moved animals' rows, table by table, as the herd keeps them.
+    const char* const perAnimal[] = {"vaccinations", "heat", "shows", "soldstock", "purchases"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"tree", "weights", "vaccinations", "breeding", "heat", "shows", "soldstock",
+                                  "purchases", "journal"})
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+        QFile::remove(target());
+        const QString rex = animal(QStringLiteral("Rex")); // stays
+        const QString rexy = animal(QStringLiteral("Rexy"), rex);
+        const QString dot = animal(QStringLiteral("Dot"));
+        row("weights", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"weight", QStringLiteral("4")}});
+        row("weights", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"weight", QStringLiteral("5")}});
+        row("weights", {{"nameId", rex}, {"name", QStringLiteral("Rex")}, {"weight", QStringLiteral("30")}});
+        row("vaccinations", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}});
+        row("breeding", {{"fatherId", rex}, {"motherId", dot}, {"Boar", QStringLiteral("Rex")},
+                         {"Sow", QStringLiteral("Dot")}});
+        row("heat", {{"nameId", dot}});
+        row("shows", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"show", QStringLiteral("Spring")}});
+        row("soldstock", {{"nameId", dot}, {"Offspring", QStringLiteral("Dot")}});
+        row("purchases", {{"nameId", rexy}});
+        row("journal", {{"nameId", rex}, {"name", QStringLiteral("Rex")}, {"note", QStringLiteral("stays")}});
+        ScriptedInput name(QStringLiteral("herd2"));
+        ScriptedProgress progress;
+        for (const messages::Answer answer : c.answers) messages.answer(answer);
+        const qsizetype shown = messages.texts().size();
+        const QByteArray before = bytes(herdPath);
+        run(c.split, frmExport::AllRecords, {}, {}, {rexy, dot});
+        const QStringList texts = messages.texts().mid(shown);
+
+        switch (c.outcome) {
+        case Outcome::Stopped:
+            EXPECT_EQ(texts, QStringList{question});
+            EXPECT_EQ(name.prompts(), QStringList{}) << "nothing more asked";
+            EXPECT_FALSE(QFileInfo::exists(target()));
+            EXPECT_EQ(bytes(herdPath), before);
+            ASSERT_NE(frmTableChoices::openWindow(), nullptr) << "the chooser stays to be chosen again";
+            EXPECT_TRUE(frmTableChoices::openWindow()->cmdOK->isEnabled());
+            frmTableChoices::openWindow()->close();
+            break;
+        case Outcome::Copied:
+            EXPECT_EQ(texts, QStringList{completed()});
+            EXPECT_EQ(inNewFile("SELECT name FROM tree ORDER BY id"), (Rows{{"Rexy"}, {"Dot"}}));
+            EXPECT_EQ(inNewFile("SELECT count(*) FROM weights"), (Rows{{"0"}})) << "as chosen";
+            EXPECT_EQ(inHerd("SELECT nameId FROM weights ORDER BY id"), (Rows{{rexy}, {rexy}, {rex}}))
+                << "nothing removed";
+            EXPECT_EQ(inHerd("SELECT count(*) FROM tree"), (Rows{{"3"}}));
+            break;
+        case Outcome::TakenAlong:
+        case Outcome::LeftBehind: {
+            const bool along = c.outcome == Outcome::TakenAlong;
+            EXPECT_EQ(texts, (QStringList{question, backup, completed() + (along ? QString() : note)}));
+            EXPECT_EQ(inNewFile("SELECT id, name FROM tree ORDER BY id"), (Rows{{"1", "Rexy"}, {"2", "Dot"}}));
+            EXPECT_EQ(inHerd("SELECT id, name FROM tree"), (Rows{{rex, "Rex"}}));
+            // In the new file linked to its animal, or in the herd tied to none.
+            const Rows moved = along ? Rows{{"1", "4"}, {"1", "5"}} : Rows{};
+            EXPECT_EQ(inNewFile("SELECT nameId, weight FROM weights ORDER BY id"), moved);
+            EXPECT_EQ(inHerd("SELECT nameId, weight FROM weights ORDER BY id"),
+                      along ? (Rows{{rex, "30"}}) : (Rows{{"", "4"}, {"", "5"}, {rex, "30"}}));
+            for (const char* table : perAnimal) {
+                SCOPED_TRACE(table);
+                const QString inNew = QStringLiteral("SELECT nameId FROM %1").arg(QLatin1String(table));
+                const Rows taken = inNewFile(inNew.toUtf8().constData());
+                EXPECT_EQ(taken.size(), along ? 1u : 0u);
+                if (along) EXPECT_TRUE(taken[0][0] == QLatin1String("1") || taken[0][0] == QLatin1String("2"));
+                EXPECT_EQ(query(herdConnection(), inNew), along ? Rows{} : Rows{{""}});
+            }
+            EXPECT_EQ(inNewFile("SELECT fatherId, motherId FROM breeding"), along ? (Rows{{"", "2"}}) : Rows{});
+            EXPECT_EQ(inHerd("SELECT fatherId, motherId FROM breeding"), (Rows{{rex, ""}}))
+                << "the mating stays with the sire that stays";
+            EXPECT_EQ(inHerd("SELECT nameId, note FROM journal"), (Rows{{rex, "stays"}}));
+            break;
+        }
+        }
         if (frmExport* exporter = window->findChild<frmExport*>()) exporter->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

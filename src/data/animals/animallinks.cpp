@@ -72,13 +72,18 @@ bool clearOne(db::Connection& connection, const Link& link)
 }
 
 bool clear(db::Connection& connection, std::initializer_list<std::span<const Link>> linkLists, const QStringList& ids,
-           QString* error)
+           QString* error, const LinkProgress& progress = {})
 {
     if (std::all_of(ids.cbegin(), ids.cend(), [](const QString& id) { return id.isEmpty(); })) return true;
     if (!holdIds(connection, ids)) return failed(connection, error);
+    int total = 0;
+    for (const std::span<const Link> links : linkLists) total += static_cast<int>(links.size());
+    int done = 0;
     for (const std::span<const Link> links : linkLists)
-        for (const Link& link : links)
+        for (const Link& link : links) {
             if (!clearOne(connection, link)) return failed(connection, error);
+            if (progress) progress(++done, total);
+        }
     return emptyIds(connection) || failed(connection, error);
 }
 
@@ -89,9 +94,11 @@ bool clearParentLinks(db::Connection& connection, const QStringList& ids, QStrin
     return clear(connection, {parentLinks}, ids, error);
 }
 
-bool clearAllLinks(db::Connection& connection, const QStringList& ids, QString* error)
+bool clearAllLinks(db::Connection& connection, const QStringList& ids, QString* error, const LinkProgress& progress)
 {
-    return clear(connection, {parentLinks, otherLinks}, ids, error);
+    return clear(connection, {parentLinks, otherLinks}, ids, error, progress);
 }
+
+int linkCount() { return static_cast<int>(std::size(parentLinks) + std::size(otherLinks)); }
 
 } // namespace animalLinks

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace db { class Connection; }
 
 namespace animalLinks {
@@ -20,7 +22,12 @@ namespace animalLinks {
 // waiting list's parents, and the animal of every per-animal record (weights,
 // treatments, shows, finance, journal, diet, produce, pictures, heat, the
 // recent list). For animals that leave with a split, whose records of the
-// groups not taken stay behind.
-[[nodiscard]] bool clearAllLinks(db::Connection& connection, const QStringList& ids, QString* error = nullptr);
+// groups not taken stay behind. `progress` hears of each column emptied, of
+// `linkCount()` in all.
+using LinkProgress = std::function<void(int done, int total)>;
+[[nodiscard]] bool clearAllLinks(db::Connection& connection, const QStringList& ids, QString* error = nullptr,
+                                 const LinkProgress& progress = {});
+// How many columns clearAllLinks empties (those an older file lacks count too).
+int linkCount();
 
 } // namespace animalLinks

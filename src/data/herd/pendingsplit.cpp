@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace pendingSplit {
 
 namespace {
@@ -137,28 +139,48 @@ bool discard(const QString& herdPath)
 
 QString removeFromHerd(db::Connection& herd, const Rows& rows, const RemovalProgress& progress)
 {
-    // Told every so many rows: the caller paces what reaches the window.
-    constexpr int rowsPerReport = 250;
-    int total = 1;
-    for (const std::vector<qint64>& ids : rows) total += static_cast<int>(ids.size());
+    // Told every few units: the runner paces what reaches the window. The
+    // count weighs each part by what it costs, so that the bar moves through
+    // the whole removal: a row one, a stored picture's row a score and a half
+    // (its photos lie on pages of their own, each freed as it goes), and each
+    // link column emptied a fifteenth of the animals that left (a probe of
+    // its index per animal, against a delete that rewrites every index of
+    // its row).
+    constexpr int unitsPerReport = 10;
+    constexpr int pictureRowWeight = 30;
+    constexpr int animalsPerLinkUnit = 15;
+    const auto weightOf = [](const QString& table) {
+        return table.compare(QLatin1String("pictures"), Qt::CaseInsensitive) == 0 ? pictureRowWeight : 1;
+    };
+    QStringList departed;
+    for (const qint64 id : rows.value(QStringLiteral("tree"))) departed << QString::number(id);
+    const int perLink = std::max(1, static_cast<int>(departed.size()) / animalsPerLinkUnit);
+    int total = animalLinks::linkCount() * perLink;
+    for (auto table = rows.cbegin(); table != rows.cend(); ++table)
+        total += static_cast<int>(table.value().size()) * weightOf(table.key());
     int done = 0;
+    int told = 0;
     if (progress) progress(done, total);
     for (auto table = rows.cbegin(); table != rows.cend(); ++table) {
         const std::optional<QString> quoted = identifiers::quotedTable(herd, table.key());
         if (!quoted) return QStringLiteral("no such table: ") + table.key();
         db::Statement remove = herd.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(*quoted));
         if (!remove.isValid()) return herd.lastError();
+        const int weight = weightOf(table.key());
         for (const qint64 id : table.value()) {
             remove.reset();
             if (!remove.bind(1, id) || remove.step() != db::Statement::Step::Done) return herd.lastError();
-            if (++done % rowsPerReport == 0 && progress) progress(done, total);
+            done += weight;
+            if (progress && done - told >= unitsPerReport) progress(told = done, total);
         }
     }
-    if (progress) progress(done, total);
-    QStringList departed;
-    for (const qint64 id : rows.value(QStringLiteral("tree"))) departed << QString::number(id);
+    if (progress && told < done) progress(told = done, total);
     QString error;
-    if (!animalLinks::clearAllLinks(herd, departed, &error)) return error.isEmpty() ? herd.lastError() : error;
+    const animalLinks::LinkProgress links = [&](int linksDone, int) {
+        if (progress) progress(told = done + linksDone * perLink, total);
+    };
+    if (!animalLinks::clearAllLinks(herd, departed, &error, links)) return error.isEmpty() ? herd.lastError() : error;
+    if (progress && told < total) progress(total, total);
     return {};
 }
 

@@ -55,8 +55,9 @@ bool discard(const QString& herdPath);
 
 // Deletes the rows from the herd and empties every link that still names a
 // removed animal, inside the caller's transaction. Empty when done, else the
-// database's reason. `progress` hears how far it got: rows deleted of all
-// the rows and the links (which count one, and come last).
+// database's reason. `progress` hears how far it got, every few rows and
+// at each link column emptied (the links come last), each part weighed by
+// what it costs, and once more at the end (done equal to total).
 using RemovalProgress = std::function<void(int done, int total)>;
 QString removeFromHerd(db::Connection& herd, const Rows& rows, const RemovalProgress& progress = {});
 

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace exchange {
 
 namespace {
@@ -91,7 +93,129 @@ std::optional<qint64> cacheSizeOf(db::Connection& connection)
     return size.integer(0);
 }
 
+// The tables whose rows belong to an animal, under the group that takes
+// them, with the links that tie a row to its animal (a mating and a
+// waiting-list entry to a parent), in the chooser's order.
+struct LeftKind {
+    TableGroup group;
+    const char* table;
+    const char* links[2]; // the second, if any
+    const char* one;  // a row, as the user is told of it
+    const char* many;
+};
+
+const LeftKind leftKinds[] = {
+    {TableGroup::Weights, "weights", {"nameId", nullptr}, "weighing", "weighings"},
+    {TableGroup::Treatments, "vaccinations", {"nameId", nullptr}, "treatment", "treatments"},
+    {TableGroup::Treatments, "diet", {"nameId", nullptr}, "diet record", "diet records"},
+    {TableGroup::Matings, "breeding", {"fatherId", "motherId"}, "mating", "matings"},
+    {TableGroup::Matings, "heat", {"nameId", nullptr}, "heat", "heats"},
+    {TableGroup::Shows, "shows", {"nameId", nullptr}, "show result", "show results"},
+    {TableGroup::Produce, "produce", {"nameId", nullptr}, "produce record", "produce records"},
+    {TableGroup::Journal, "journal", {"nameId", nullptr}, "journal entry", "journal entries"},
+    {TableGroup::Finance, "expenditure", {"nameId", nullptr}, "finance record", "finance records"},
+    {TableGroup::Finance, "soldstock", {"nameId", nullptr}, "sale", "sales"},
+    {TableGroup::Finance, "purchases", {"nameId", nullptr}, "purchase", "purchases"},
+    {TableGroup::Pictures, "pictures", {"nameId", nullptr}, "picture record", "picture records"},
+    {TableGroup::Contacts, "waiting", {"father", "mother"}, "waiting-list entry", "waiting-list entries"},
+};
+
+const LeftKind* leftKindOf(const QString& table)
+{
+    for (const LeftKind& kind : leftKinds)
+        if (table == QLatin1String(kind.table)) return &kind;
+    return nullptr;
+}
+
+// Ids bound in groups of this many (the library allows 999 values a statement).
+constexpr int idsPerProbe = 400;
+
+// The ids of the rows of `table` whose `column` names one of `animals`, over
+// the column's index where it has one.
+bool rowsNaming(db::Connection& herd, const QString& table, const QString& column, const QStringList& animals,
+                QSet<qint64>& rows)
+{
+    const std::optional<QString> quotedTable = identifiers::quotedTable(herd, table);
+    const std::optional<QString> quotedColumn =
+        quotedTable ? identifiers::quotedColumn(herd, table, column) : std::nullopt;
+    if (!quotedColumn) return true; // an older file without it holds none
+    const auto probe = [&](qsizetype count) {
+        QStringList marks;
+        for (qsizetype n = 0; n < count; ++n) marks << QStringLiteral("?");
+        return herd.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 IN (%3)")
+                                .arg(*quotedTable, *quotedColumn, marks.join(QLatin1Char(','))));
+    };
+    db::Statement full;
+    for (qsizetype first = 0; first < animals.size(); first += idsPerProbe) {
+        const qsizetype count = std::min<qsizetype>(idsPerProbe, animals.size() - first);
+        db::Statement partial;
+        if (count == idsPerProbe && !full.isValid()) full = probe(count);
+        db::Statement& statement = count == idsPerProbe ? full : (partial = probe(count));
+        if (!statement.isValid()) return false;
+        statement.reset();
+        QVariantList values;
+        values.reserve(count);
+        for (qsizetype n = first; n < first + count; ++n) values << animals[n];
+        if (!statement.bindAll(values)) return false;
+        db::Statement::Step step;
+        while ((step = statement.step()) == db::Statement::Step::Row) rows.insert(statement.integer(0));
+        if (step == db::Statement::Step::Error) return false;
+    }
+    return true;
+}
+
+QString countedLines(const LeftBehind& left)
+{
+    QStringList lines;
+    for (const LeftBehind::Kind& counted : left.kinds) {
+        const LeftKind* kind = leftKindOf(counted.table);
+        const QString what = gl(counted.rows == 1 ? kind->one : kind->many);
+        lines << QStringLiteral("    %1 %2").arg(QString::number(counted.rows), what);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString leftBehindQuestion(const LeftBehind& left)
+{
+    return gl("These records of the animals that are to move belong to groups that are not ticked:")
+           + QLatin1Char('\n') + countedLines(left) + QLatin1Char('\n')
+           + gl("Left behind, they stay in this database tied to no animal.") + QStringLiteral("\n\n")
+           + gl("Yes: take them along into the new database") + QLatin1Char('\n')
+           + gl("No: go on as chosen and leave them behind") + QLatin1Char('\n')
+           + gl("Cancel: stop the split and choose again");
+}
+
 } // namespace
+
+std::optional<LeftBehind> countLeftBehind(db::Connection& herd, const QStringList& animalIds,
+                                          const TableChoices& choices, QString* error)
+{
+    QStringList animals;
+    QSet<QString> seen;
+    for (const QString& id : animalIds)
+        if (!id.isEmpty() && !seen.contains(id)) {
+            seen.insert(id);
+            animals << id;
+        }
+    LeftBehind left;
+    for (const LeftKind& kind : leftKinds) {
+        if (choices[kind.group]) continue;
+        QSet<qint64> rows; // a mating of two moved parents once
+        for (const char* link : kind.links)
+            if (link && !rowsNaming(herd, QString::fromLatin1(kind.table), QString::fromLatin1(link), animals, rows)) {
+                if (error) *error = herd.lastError();
+                return std::nullopt;
+            }
+        if (!rows.isEmpty()) left.kinds.push_back({kind.group, QString::fromLatin1(kind.table), rows.size()});
+    }
+    return left;
+}
+
+QString leftBehindNote(const LeftBehind& left)
+{
+    if (left.empty()) return {};
+    return gl("Left in this database, tied to no animal:") + QLatin1Char('\n') + countedLines(left);
+}
 
 std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, const User& user,
                                      bool split, const ExportList& list, const ExportAsks& asks)
@@ -116,6 +240,34 @@ std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& o
                         gl("Export to file"))) {
             endBeforeAsking(gl("Nothing was exported."));
             return std::nullopt;
+        }
+    }
+
+    // What a split would leave behind tied to no animal is told before
+    // anything else is asked of it: taken along, it changes what goes.
+    std::vector<TableGroup> takenAlong;
+    LeftBehind leftBehind;
+    if (split && asks.leftBehind) {
+        QString reason;
+        const std::optional<LeftBehind> counted = asks.leftBehind(animalIds, &reason);
+        if (!counted) {
+            endBeforeAsking(gl("The records of the animals to move could not be read. Nothing was exported.")
+                            + QStringLiteral("\n\n") + reason);
+            return std::nullopt;
+        }
+        if (!counted->empty()) {
+            const messages::Answer answer = asks.yesNoCancel
+                                                ? asks.yesNoCancel({leftBehindQuestion(*counted), gl("Split Database")})
+                                                : messages::Answer::Cancel;
+            // Stopped here, the chooser stays open to be chosen again.
+            if (answer != messages::Answer::Yes && answer != messages::Answer::No) return std::nullopt;
+            if (answer == messages::Answer::Yes) {
+                for (const LeftBehind::Kind& kind : counted->kinds)
+                    if (std::find(takenAlong.begin(), takenAlong.end(), kind.group) == takenAlong.end())
+                        takenAlong.push_back(kind.group);
+            } else {
+                leftBehind = *counted;
+            }
         }
     }
 
@@ -147,7 +299,7 @@ std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& o
         return std::nullopt;
     }
 
-    ExportPlan plan{*target, animalIds};
+    ExportPlan plan{*target, animalIds, takenAlong, leftBehind};
 
     const QFileInfo existing(*target);
     if ((existing.exists() || existing.isSymLink())

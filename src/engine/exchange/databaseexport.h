@@ -11,6 +11,7 @@
 // any former target as they were. A split cut off between placing the file
 // and committing is finished or dropped at the herd's next opening, from the
 // note it leaves beside the herd (see data/herd/pendingsplit.h).
+#include "base/messages.h"
 #include "base/worklock.h"
 #include "base/workrecord.h"
 #include "data/herd/pendingsplit.h"
@@ -37,12 +38,37 @@ class Transaction;
 
 namespace exchange {
 
+// The records a split would leave in the herd tied to no animal: the rows of
+// the groups not ticked that belong to the animals that move (as the animals
+// leave, the link of each is emptied, so that no later animal inherits it).
+struct LeftBehind {
+    struct Kind {
+        TableGroup group; // the chooser's box that takes them along
+        QString table;
+        qint64 rows = 0;
+    };
+    std::vector<Kind> kinds; // only kinds with rows, in the chooser's order
+    bool empty() const { return kinds.empty(); }
+};
+
+// Counts them on `herd` for the animals of the herd's ids given, with the
+// groups `choices` ticks; none, with the database's reason, when a read failed.
+std::optional<LeftBehind> countLeftBehind(db::Connection& herd, const QStringList& animalIds,
+                                          const TableChoices& choices, QString* error = nullptr);
+// The closing message's words on them; empty when nothing stayed behind.
+QString leftBehindNote(const LeftBehind& left);
+
 // What the window supplies for the questions before an export.
 struct ExportAsks {
     userAnswers::Confirm confirm;        // Yes/No questions; none: every answer No
     userAnswers::AskText askName;        // the input box; none: no name
     std::function<void()> backup;        // the local backup, after Yes to the split's question
     std::function<void()> afterBackupQuestion; // the chooser closes here
+    // A split's count of what it would leave behind (countLeftBehind on the
+    // herd, with the groups ticked); none: nothing is counted or asked.
+    std::function<std::optional<LeftBehind>(const QStringList& animalIds, QString* error)> leftBehind;
+    // Yes, No or Cancel (also a box closed without either); none: Cancel.
+    std::function<messages::Answer(const userAnswers::YesNoQuestion& question)> yesNoCancel;
 };
 
 // The window's list as it stands: every row's animal, and the selected ones.
@@ -54,10 +80,14 @@ struct ExportList {
 struct ExportPlan {
     QString target;        // the file to be written, inside the data folder
     QStringList animalIds; // the animals that go, in list order
+    std::vector<TableGroup> takenAlong{}; // the groups a split's question added to those ticked
+    LeftBehind leftBehind{};             // what a split leaves tied to no animal, as the user was told
 };
 
 // The questions and checks, in order: the empty-list check, the whole-list
-// question (a No says that nothing was exported), the split's backup
+// question (a No says that nothing was exported), for a split what it would
+// leave behind tied to no animal (Yes takes those groups along, No goes on as
+// chosen, Cancel stops and leaves the chooser open), the split's backup
 // question, the name, the overwrite question, and
 // for a split its undo copy (undoData::startOrAsk) by the auto-save choice of
 // `user`, the open herd's settings record. Nothing is written; nothing is returned when the export ends here (its

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -208,6 +209,89 @@ TEST_F(DatabaseExportRun, ASplitLeavesNoLinkToAMovedAnimalForANewAnimalToInherit
         SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
         EXPECT_EQ(countOf(herd.connection(), QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {newcomer}), 0);
     }
+}
+
+// A row naming the moving sire in every column that can name an animal: each
+// row that stays behind with its link emptied because its group is not
+// ticked is counted under its table (a sale's or purchase's parents belong to
+// its own animal, the recent list goes whatever is ticked), and with every
+// group ticked nothing is.
+TEST_F(DatabaseExportRun, EveryRowOfAMovedAnimalInAGroupNotTickedIsCounted)
+{
+    const QString dam = animal(QString(), QStringLiteral("Dot"));
+    const QString sire = animal(QString(), QStringLiteral("Rex"));
+    const QString other = animal(QString(), QStringLiteral("Max"));
+    std::map<QString, qint64> expected;
+    for (const auto& [table, column] : animalIdColumns(herd.connection())) {
+        if (table == QLatin1String("tree")) continue;
+        for (const QString& named : {sire, other}) {
+            std::vector<std::pair<QString, QString>> values{{column, named}};
+            // The dam moves too: the mating of both is one row.
+            if (table == QLatin1String("breeding") && column == QLatin1String("fatherId") && named == sire)
+                values.emplace_back(QStringLiteral("motherId"), dam);
+            ASSERT_FALSE(insertRow(herd.connection(), table, values).isEmpty());
+        }
+        const bool ownAnimal = column.compare(QLatin1String("nameId"), Qt::CaseInsensitive) == 0;
+        const bool trade = table == QLatin1String("soldstock") || table == QLatin1String("purchases");
+        if (table != QLatin1String("recent") && (ownAnimal || !trade)) ++expected[table];
+    }
+    ASSERT_GE(expected.size(), 13u);
+    const auto counted = [&](const exchange::TableChoices& choices) {
+        QString error;
+        const std::optional<exchange::LeftBehind> left =
+            exchange::countLeftBehind(herd.connection(), {sire, dam, sire}, choices, &error);
+        EXPECT_TRUE(left.has_value()) << error.toStdString();
+        std::map<QString, qint64> found;
+        if (left)
+            for (const exchange::LeftBehind::Kind& kind : left->kinds) found[kind.table] = kind.rows;
+        return found;
+    };
+    EXPECT_EQ(counted(exchange::TableChoices{}), expected);
+    exchange::TableChoices all;
+    all.ticked.fill(true);
+    EXPECT_EQ(counted(all), (std::map<QString, qint64>{}));
+}
+
+// The split's last step, its removal from the herd, tells how far it got all
+// through: from nothing to its whole, never back, never a jump of more than
+// a twenty-fifth (stored pictures, whose rows cost most, and every link
+// column emptied after the rows counted), and the end once.
+TEST_F(DatabaseExportRun, TheRemovalFromTheHerdTellsItsProgressAllThrough)
+{
+    QStringList moved;
+    db::Transaction filling(herd.connection());
+    for (int n = 0; n < 120; ++n) {
+        const QString id = animal(QString(), QStringLiteral("Pup %1").arg(n));
+        if (n < 100) moved << id;
+        for (int weighing = 0; weighing < 3; ++weighing)
+            ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO weights (nameId, weight) VALUES (?, ?)"), {id, weighing}));
+        if (n % 10 == 0)
+            ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, zeroblob(20000))"), {id}));
+    }
+    ASSERT_TRUE(filling.commit());
+    exchange::TableChoices choices;
+    choices.set(exchange::TableGroup::Weights, true);
+    choices.set(exchange::TableGroup::Pictures, true);
+    std::vector<std::pair<int, int>> told;
+    {
+        exchange::DatabaseExport run = makeRun(moved, choices, true);
+        run.setRemovalProgress([&told](int done, int total) { told.emplace_back(done, total); });
+        ASSERT_TRUE(run.start()) << run.error().toStdString();
+        ASSERT_TRUE(run.finish()) << run.error().toStdString();
+    }
+    ASSERT_GE(told.size(), 2u);
+    const int total = told.front().second;
+    EXPECT_EQ(told.front().first, 0);
+    EXPECT_EQ(told.back(), std::make_pair(total, total));
+    int largest = 0;
+    for (size_t n = 1; n < told.size(); ++n) {
+        EXPECT_EQ(told[n].second, total);
+        EXPECT_GE(told[n].first, told[n - 1].first) << "never back";
+        largest = std::max(largest, told[n].first - told[n - 1].first);
+    }
+    EXPECT_LE(largest * 25, total) << "the largest step of the bar";
+    EXPECT_EQ(std::count(told.begin(), told.end(), std::make_pair(total, total)), 1);
+    EXPECT_EQ(countOf(herd.connection(), QStringLiteral("SELECT count(*) FROM tree")), 20);
 }
 
 // Which animal of a pair of families a link column names: the pup by its
