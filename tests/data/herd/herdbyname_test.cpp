@@ -13,10 +13,7 @@ namespace {
 
 // Names that sort unlike their look: letter case, accents, equal names
 // (then by id), empty and NULL names, a name stored as a number, one as a
-// blob, names holding bytes that are no UTF-8 (a file edited by another
-// tool: read into the program they turn into other characters, which sort
-// elsewhere) among names of the characters they sort between, and enough
-// plain animals for a halving of several steps.
+// blob, and enough plain animals for a halving of several steps.
 void addTrickyNames(TestDatabase& db)
 {
     db::Transaction together(db.connection());
@@ -27,10 +24,19 @@ void addTrickyNames(TestDatabase& db)
                                        QByteArray("\x01raw", 4), QVariant(), "Zo\u00eb", "Dawn"};
     for (const QVariant& name : tricky) add(name);
     for (int i = 0; i < 300; ++i) add(i % 11 == 0 ? QVariant() : QVariant(QStringLiteral("Herd %1").arg(i % 37)));
+    EXPECT_TRUE(together.commit());
+}
+
+// Names holding bytes that are no UTF-8 (a file edited by another tool:
+// read into the program they turn into U+FFFD, which sorts elsewhere), among
+// names of the characters they sort between ("\xc3\xa9" is "é").
+void addNamesUnlikeTheirText(TestDatabase& db)
+{
+    db::Transaction together(db.connection());
     const char* const unlikeTheirText[] = {"\x80", "\xc3\xa9", "\xff", "\xf0\x9f\x98\x80"};
     for (int i = 0; i < 80; ++i)
         db.exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (CAST(? AS TEXT), '')"),
-                {QByteArray("Herd ") + unlikeTheirText[i % 4] + QByteArray::number(i % 7)});
+                {QByteArray(i % 2 ? "Zo" : "Herd ") + unlikeTheirText[i % 4] + QByteArray::number(i % 7)});
     EXPECT_TRUE(together.commit());
 }
 
@@ -75,8 +81,11 @@ TEST_F(HerdByNameTest, AfterAWriteListsWhatTheTableHolds)
                                                     "WHERE id IN (7, 8)"),
          Source::Updated},
         {"names of bytes that are no UTF-8",
-         sql("UPDATE tree SET name = CASE id WHEN 3 THEN CAST(x'4865726420ff' AS TEXT) "
-             "ELSE CAST(x'486572642080' AS TEXT) END WHERE id IN (3, 5)"),
+         [](TestDatabase& db) {
+             addNamesUnlikeTheirText(db);
+             db.exec(QStringLiteral("UPDATE tree SET name = CASE id WHEN 3 THEN CAST(x'5a6fff' AS TEXT) "
+                                    "ELSE CAST(x'5a6f80' AS TEXT) END WHERE id IN (3, 5)"));
+         },
          Source::Updated},
         {"animals deleted", sql("DELETE FROM tree WHERE id IN (1, 2, 250)"), Source::Updated},
         {"another column of an animal", sql("UPDATE tree SET notes = 'Weighed' WHERE id = 9"), Source::Updated},
@@ -142,9 +151,11 @@ TEST_F(HerdByNameTest, WithinATransactionIsReadAndNotKept)
 }
 
 // The stretches, read side by side and joined, give the rows of one pass,
-// however many there are and wherever their ends fall among equal names.
+// however many there are and wherever their ends fall among equal names or
+// names whose bytes are no UTF-8.
 TEST_F(HerdByNameTest, ReadInStretchesListsWhatOnePassLists)
 {
+    addNamesUnlikeTheirText(db_);
     const std::vector<qint64> expected = plainQuery(db_);
     for (const int stretches : {1, 2, 3, 8, 40}) {
         SCOPED_TRACE(stretches);
