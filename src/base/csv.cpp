@@ -27,8 +27,14 @@ bool needsQuotes(const QString& text, QChar delimiter)
 
 bool needsLiteralMark(QStringView text)
 {
+    // A spreadsheet passes over blanks, tabs and line ends before a formula
+    // as it does over apostrophes.
+    const auto passedOver = [](QChar c) {
+        return c == QLatin1Char('\'') || c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == carriageReturn ||
+               c == lineFeed;
+    };
     qsizetype at = 0;
-    while (at < text.size() && text.at(at) == QLatin1Char('\'')) ++at;
+    while (at < text.size() && passedOver(text.at(at))) ++at;
     if (at == text.size()) return false;
     const QChar first = text.at(at);
     return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') ||

@@ -34,7 +34,8 @@ QString field(const QString& text, QChar delimiter = QLatin1Char(','));
 QString field(const QString& text, const LineFormat& format);
 
 // A text cell as a spreadsheet takes it literally: a text beginning with
-// "=", "+", "-" or "@" (after any apostrophes) gets one apostrophe in front,
+// "=", "+", "-" or "@" (after any apostrophes, blanks, tabs and line ends)
+// gets one apostrophe in front,
 // which spreadsheets read as "text, not a formula" and do not show. Only for
 // texts: the caller leaves numbers ("-12.50") as they are.
 QString literalText(const QString& text);

@@ -1,6 +1,7 @@
 #include "base/mysystem_files.h"
 
 #include "base/atomicfile.h"
+#include "base/childpath.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -178,8 +179,9 @@ QString GetFileName(const QString& path, const QString& /*unused*/)
 
 QString formatFileName(const QString& text)
 {
-    // The stored-text form already turns "/" and "\" into codes.
-    QString name = validate::rma(text.trimmed());
+    // The stored-text form already turns "/" and "\" into codes. Control
+    // characters go first, as from every name made of a text.
+    QString name = validate::rma(withoutControlCharacters(text).trimmed());
     if (name.startsWith(QLatin1Char('_'))) name.remove(0, 1);
     name.remove(QChar(0));
     // A name that would stand for the folder itself, or its parent, is no name.

@@ -40,9 +40,10 @@ QString getBackupFolder(const QString& name);
 // The part of a path after its last backslash, trimmed.
 QString GetFileName(const QString& path, const QString& unused = QString());
 
-// The base of picture, document and PDF file names: trimmed, in the stored-text
-// form, one leading "_" removed. Never empty, "." or "..", and never holds a
-// path separator: those give "_".
+// The base of picture, document and PDF file names: control characters and
+// line breaks left out (withoutControlCharacters), trimmed, in the
+// stored-text form, one leading "_" removed. Never empty, "." or "..", and
+// never holds a path separator: those give "_".
 QString formatFileName(const QString& text);
 
 // File and page names of the web pedigree pages. Keeps no state.

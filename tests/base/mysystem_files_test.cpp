@@ -481,6 +481,10 @@ TEST(MysystemFileNames, FormatFileName)
         {QStringLiteral("_.."), QStringLiteral("_")},
         {QStringLiteral("_."), QStringLiteral("_")},
         {QStringLiteral("..") + QChar(0), QStringLiteral("_")},
+        // No control character or line break, wherever it stands.
+        {QStringLiteral("\nBel\r\nla\t\x01"), QStringLiteral("Bella")},
+        {QStringLiteral("Oak_\u2028Rex"), QStringLiteral("Oak_Rex")},
+        {QStringLiteral("\n\t"), QStringLiteral("_")},
     };
     QTemporaryDir dir;
     const QString folder = QFileInfo(dir.path()).canonicalFilePath();

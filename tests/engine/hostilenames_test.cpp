@@ -94,11 +94,12 @@ TEST(HostileNames, EveryNameMadeOfATextHoldsNoControlCharacterAndFits)
         {"web page", [](const QString& text) { return web::pageFileName(text, QStringLiteral("42")); },
          QStringLiteral("_42.html"), 255 - 16 + 5, false},
         {"site folder", [](const QString& text) { return web::collectionFolderName(text); }, QString(), 255, true},
-        {"documents folder", [](const QString& text) { return documentFolders::folderName(QStringLiteral("Oak"), text); },
-         QString(), 255, true},
+        {"documents folder",
+         [](const QString& text) { return documentFolders::folderName(QStringLiteral("Oak"), text, QStringLiteral("42")); },
+         QStringLiteral("_42"), 255, true},
         {"certificate PDF",
          [&docfiles](const QString& text) {
-             return QFileInfo(certificate::certificatePdfPath(docfiles, QStringLiteral("Oak"), text)).fileName();
+             return QFileInfo(certificate::certificatePdfPath(docfiles, QStringLiteral("Oak"), text, QStringLiteral("42"))).fileName();
          },
          QStringLiteral(" - pedigree.pdf"), 255, false},
     };

@@ -2,7 +2,9 @@
 
 #include "base/childpath.h"
 #include "base/validate.h"
+#include "data/db/errorlog.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -51,18 +53,36 @@ QString visibleName(const QString& name)
     return name.mid(dots).prepend(QStringLiteral("-chr46-").repeated(dots));
 }
 
-QString folderName(const QString& prefix, const QString& name)
+QString folderName(const QString& prefix, const QString& name, const QString& recordNumber)
 {
-    return fittedName(visibleName(formerFolderName(withoutControlCharacters(prefix), withoutControlCharacters(name))));
+    const QString stem = visibleName(formerFolderName(withoutControlCharacters(prefix), withoutControlCharacters(name)));
+    if (fitsAsName(stem) || recordNumber.isEmpty()) return fittedName(stem);
+    return fittedName(stem, QLatin1Char('_') + recordNumber);
 }
 
-QString animalFolder(const QString& docfiles, const QString& prefix, const QString& name)
+QString animalFolder(const QString& docfiles, const QString& prefix, const QString& name, const QString& recordNumber)
 {
-    const QString base = folderName(prefix, name);
+    const QString base = folderName(prefix, name, recordNumber);
     if (base.isEmpty() || docfiles.isEmpty()) return {};
     // The name is cleaned already, by the folder names' own rules.
     const QString folder = childPath(docfiles, base, ChildName::AsItStands).value_or(QString());
     if (folder.isEmpty() || isEntry(folder)) return folder;
+    // A long name's folder as it was cut before, without the record number.
+    const QString cut = folderName(prefix, name, QString());
+    if (cut != base) {
+        const QString shared = childPath(docfiles, cut, ChildName::AsItStands).value_or(QString());
+        if (shared.isEmpty() || !QFileInfo(shared).isDir() || QFileInfo(shared).isSymLink()) return folder;
+        // Renamed, it is this animal's alone: another animal whose name
+        // agrees as far as the cut no longer finds it.
+        if (QDir().rename(shared, folder)) {
+            qInfo().noquote() << QStringLiteral("Documents folder %1 renamed to %2 for animal %3")
+                                     .arg(QDir::toNativeSeparators(shared), QDir::toNativeSeparators(folder), recordNumber);
+        } else {
+            Error::writeErrorLog(QStringLiteral("documentFolders.animalFolder"),
+                                 QStringLiteral("Could not rename ") + shared + QStringLiteral(" to ") + folder);
+        }
+        return folder;
+    }
     // Folders made under earlier rules: with control characters in the
     // name, and before that with its leading dots uncoded (names of dots
     // only were coded before too).

@@ -16,10 +16,11 @@
 
 namespace {
 
-// Where a stretch begins or ends: an animal's name (as the table holds it)
-// and id. Rows compare with it as ORDER BY name, id orders them.
+// Where a stretch begins or ends: an animal, by its id. Rows compare with
+// it as ORDER BY name, id orders them, through its name as the table holds
+// it: a name read into the program and bound again would compare by its
+// converted text where its bytes are no UTF-8.
 struct Bound {
-    QVariant name;
     qint64 id = 0;
 };
 
@@ -61,16 +62,16 @@ bool appendStretch(db::Connection& connection, const Stretch& stretch, std::vect
 {
     QStringList conditions;
     QVariantList values;
-    if (stretch.from) {
-        conditions << QStringLiteral("(name, id) >= (?, ?)");
-        values << stretch.from->name << stretch.from->id;
-    } else {
-        conditions << QStringLiteral("name IS NOT NULL");
-    }
-    if (stretch.below) {
-        conditions << QStringLiteral("(name, id) < (?, ?)");
-        values << stretch.below->name << stretch.below->id;
-    }
+    // The bound's own row gives its name: the comparison is the column's own.
+    const auto bound = [&values](const char* comparison, const Bound& at) {
+        values << at.id;
+        return QStringLiteral("(name, id) %1 ((SELECT name FROM tree WHERE id = ?%2), ?%2)")
+            .arg(QLatin1String(comparison))
+            .arg(values.size());
+    };
+    if (stretch.from) conditions << bound(">=", *stretch.from);
+    else conditions << QStringLiteral("name IS NOT NULL");
+    if (stretch.below) conditions << bound("<", *stretch.below);
     return appendIds(connection,
                      QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id")
                          .arg(conditions.join(QStringLiteral(" AND "))),
@@ -106,12 +107,12 @@ std::vector<Stretch> stretchesFor(db::Connection& connection, std::optional<int>
         ids << qint64(quint64(span->first) + quint64(static_cast<long double>(width) * pick / picks));
     }
     db::Statement picked = connection.prepare(
-        QStringLiteral("SELECT name, id FROM tree WHERE id IN (%1) AND name IS NOT NULL ORDER BY name, id")
+        QStringLiteral("SELECT id FROM tree WHERE id IN (%1) AND name IS NOT NULL ORDER BY name, id")
             .arg(marks.join(QLatin1Char(','))));
     if (!picked.isValid() || !picked.bindAll(ids)) return {Stretch{}};
     std::vector<Bound> found;
     db::Statement::Step step;
-    while ((step = picked.step()) == db::Statement::Step::Row) found.push_back({picked.value(0), picked.integer(1)});
+    while ((step = picked.step()) == db::Statement::Step::Row) found.push_back({picked.integer(0)});
     if (step != db::Statement::Step::Done) return {Stretch{}};
     // Each cut at a different animal, in order, so no row falls in two stretches.
     const int cuts = std::min<int>(count - 1, int(found.size()));
@@ -140,7 +141,6 @@ qint64 pragmaNumber(db::Connection& connection, const char* pragma)
 struct Written {
     qint64 id = 0;
     bool named = false;
-    QVariant name;
 };
 
 // The rows of these ids that are still there, in the list's order: the
@@ -154,12 +154,13 @@ std::optional<std::vector<Written>> writtenRows(db::Connection& connection, cons
         values << id;
     }
     db::Statement statement = connection.prepare(
-        QStringLiteral("SELECT id, name FROM tree WHERE id IN (%1) ORDER BY name, id").arg(marks.join(QLatin1Char(','))));
+        QStringLiteral("SELECT id, name IS NOT NULL FROM tree WHERE id IN (%1) ORDER BY name, id")
+            .arg(marks.join(QLatin1Char(','))));
     if (!statement.isValid() || !statement.bindAll(values)) return std::nullopt;
     std::vector<Written> rows;
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row)
-        rows.push_back({statement.integer(0), !statement.isNull(1), statement.value(1)});
+        rows.push_back({statement.integer(0), statement.integer(1) != 0});
     if (step != db::Statement::Step::Done) return std::nullopt;
     return rows;
 }
@@ -238,7 +239,9 @@ std::optional<std::vector<qint64>> HerdByName::current(db::Connection& connectio
 // The written rows taken out of the list and put back where they now sort:
 // a row's place is found by halving, each step asking the database whether
 // the row at the middle sorts before it (so the order is the database's own,
-// its collation and its order of types included).
+// its collation and its order of types included). Both names are compared
+// where the table holds them, never read out and bound again: a name whose
+// bytes are no UTF-8 would come back as its converted text.
 bool HerdByName::update(db::Connection& connection, const Mark& now)
 {
     if (now.opening != mark_->opening || now.dataVersion != mark_->dataVersion
@@ -269,12 +272,13 @@ bool HerdByName::update(db::Connection& connection, const Mark& now)
         if (at < unnamed_) ++unnamed;
     }
     db::Statement before = connection.prepare(
-        QStringLiteral("SELECT name < ?1 OR (name = ?1 AND id < ?2) FROM tree WHERE id = ?3"));
+        QStringLiteral("SELECT listed.name < written.name OR (listed.name = written.name AND listed.id < written.id) "
+                       "FROM tree AS listed, tree AS written WHERE listed.id = ?1 AND written.id = ?2"));
     if (!before.isValid()) return false;
     // Whether the row of the list at `at` sorts before `row`; none on a failed read.
     const auto sortsBefore = [&](std::size_t at, const Written& row) -> std::optional<bool> {
         before.reset();
-        if (!before.bindAll({row.name, row.id, others[at]}) || before.step() != db::Statement::Step::Row)
+        if (!before.bindAll({others[at], row.id}) || before.step() != db::Statement::Step::Row)
             return std::nullopt;
         return before.integer(0) != 0;
     };
@@ -321,6 +325,9 @@ std::optional<std::vector<qint64>> HerdByName::read(db::Connection& connection, 
     // Other connections see neither what an open transaction wrote nor a
     // file without a path.
     const bool othersSeeAll = !connection.inTransaction() && !connection.path().isEmpty();
+    // Taken before the stretches' ends are picked: an end's row removed after
+    // the pick would leave rows in no stretch.
+    const db::Connection::ChangeStamp before = connection.changeStamp();
     const std::vector<Stretch> stretches =
         othersSeeAll ? stretchesFor(connection, stretchesAsked) : std::vector<Stretch>{Stretch{}};
     const auto onePass = [&]() -> std::optional<std::vector<qint64>> {
@@ -330,7 +337,6 @@ std::optional<std::vector<qint64>> HerdByName::read(db::Connection& connection, 
     };
     if (stretches.size() == 1) return onePass();
 
-    const db::Connection::ChangeStamp before = connection.changeStamp();
     std::vector<std::future<Aside>> aside;
     for (std::size_t part = 1; part < stretches.size(); ++part) {
         aside.push_back(std::async(std::launch::async, [&connection, &beside, stretch = stretches[part]] {

@@ -95,7 +95,17 @@ QString dropFileName(const QString& prefix, const QString& name, int slot, const
 QString storedPictureFileName(const QString& prefix, const QString& name, int slot, const QString& caption)
 {
     const QString stem = mysystem::formatFileName(prefix + QLatin1Char('_') + name);
-    return stem + animalPictures::slotText(slot) + dashedCaptionPart(caption) + QStringLiteral(".jpg");
+    return stem + animalPictures::slotText(slot) + dashedCaptionPart(withoutControlCharacters(caption))
+           + QStringLiteral(".jpg");
+}
+
+QString whyNoPictureFile(const QString& fileName)
+{
+    // A picture is found by the whole name it bears: a name cut to fit would
+    // find it no more, so a name too long is refused, and said to be.
+    if (!fitsAsName(childName(fileName).value_or(fileName)))
+        return language::gl(QStringLiteral("The name is too long for a file name."));
+    return language::gl(QStringLiteral("The name makes no file name in the picture folder."));
 }
 
 namespace {
@@ -116,7 +126,7 @@ PictureWrite writePictureFile(const QString& pictureFolder, DictionaryHolder& di
                               const QString& fileName, const QString& formerPath)
 {
     const std::optional<QString> target = childPath(pictureFolder, fileName);
-    if (!target) return {false, {}, cannotWrite(fileName)};
+    if (!target) return {false, {}, cannotWrite(fileName) + QLatin1Char('\n') + whyNoPictureFile(fileName)};
     const QByteArray bytes = jpegBytes(picture, filePictureQuality);
     if (bytes.isEmpty()) return {false, {}, cannotWrite(fileName)};
     if (const atomicFile::WriteResult written = atomicFile::writeFile(*target, bytes); !written)

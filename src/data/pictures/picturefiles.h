@@ -42,8 +42,12 @@ QString clickFileName(const QString& prefix, const QString& name, int slot, cons
 QString dropFileName(const QString& prefix, const QString& name, int slot, const QString& caption);
 
 // The name a stored picture gets when it becomes a file: the cleaned stem,
-// the slot and the caption as a drop writes it.
+// the slot and the caption as a drop writes it, control characters and line
+// breaks left out of each (mysystem::formatFileName's rule).
 QString storedPictureFileName(const QString& prefix, const QString& name, int slot, const QString& caption);
+// Why childPath gives no picture file of this name, fit to show: a name too
+// long for a file name, or one that makes no file name.
+QString whyNoPictureFile(const QString& fileName);
 
 struct PictureWrite {
     bool ok = false;

@@ -224,10 +224,15 @@ Outcome exchangeFileAndStored(const Store& store, Animal& animal, int fileSlot, 
     std::optional<QString> target;
     QByteArray fileBytes;
     if (hasStored) {
-        target = childPath(folder, displayGraphics::storedPictureFileName(animal.prefix, animal.name, fileSlot, stored.caption));
+        const QString fileName =
+            displayGraphics::storedPictureFileName(animal.prefix, animal.name, fileSlot, stored.caption);
+        target = childPath(folder, fileName);
         const QImage picture = QImage::fromData(stored.picture);
         fileBytes = displayGraphics::jpegBytes(picture, displayGraphics::filePictureQuality);
-        if (!target || picture.isNull() || fileBytes.isEmpty())
+        if (!target)
+            return failed(language::gl(QStringLiteral("The stored picture cannot be written as a file.")) + QLatin1Char('\n')
+                          + displayGraphics::whyNoPictureFile(fileName));
+        if (picture.isNull() || fileBytes.isEmpty())
             return failed(language::gl(QStringLiteral("The stored picture cannot be written as a file.")));
         if (QFileInfo::exists(*target) && !options.overwrite) return Outcome::AskOverwrite;
     }

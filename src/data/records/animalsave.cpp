@@ -291,8 +291,9 @@ bool renameAnimalFiles(const User& settings, const AnimalFiles& files, const Sto
                                          overwriteFile))
         return false;
     // The present folder is named by the stored name, the new one by the typed name.
-    renameDocumentsInto(documentFolders::animalFolder(files.documentFolder, validate::rpa(old.prefix, false), old.name),
-                        documentFolders::animalFolder(files.documentFolder, newPrefix, newName), journal);
+    renameDocumentsInto(
+        documentFolders::animalFolder(files.documentFolder, validate::rpa(old.prefix, false), old.name, old.recordNumber),
+        documentFolders::animalFolder(files.documentFolder, newPrefix, newName, old.recordNumber), journal);
     return true;
 }
 
@@ -375,7 +376,7 @@ SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const
         return SaveOutcome::Failed;
     }
     const StoredNames old{dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),
-                          dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true)};
+                          dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true), loaded.ownId};
     const Columns columns = updateColumns(settings, form);
     qDebug().noquote() << QStringLiteral("Updating new date - ") + sqlDate(form.dob);
     if (!rs->edit() || !setChangedColumns(*rs, columns)) {

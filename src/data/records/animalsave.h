@@ -147,10 +147,12 @@ SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const
                          bool renameConfirmed,
                          const displayGraphics::OverwriteQuestion& overwriteFile = {});
 
-// An animal's prefix and name as its row stores them (escaped).
+// An animal's prefix and name as its row stores them (escaped), and its
+// record number, which keeps a long name's documents folder apart.
 struct StoredNames {
     QString prefix;
     QString name;
+    QString recordNumber;
 };
 
 // Gives the files of `files` named after the animal stored so (the

@@ -241,7 +241,7 @@ private:
             return Outcome::Failed;
         }
         if (newPrefix_
-            && !animalRecord::renameAnimalFiles(settings_, files_, {stored.prefix, stored.name}, *newPrefix_,
+            && !animalRecord::renameAnimalFiles(settings_, files_, {stored.prefix, stored.name, id}, *newPrefix_,
                                                 validate::rpa(stored.name), renames))
             return Outcome::Failed;
         return Outcome::Saved;

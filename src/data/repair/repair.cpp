@@ -102,7 +102,8 @@ bool renameDocumentFolders(db::Connection& connection, const QString& documentFo
         if (!QFileInfo(byId).isDir()) continue;
         // The base every other file of the animal is named by; never a path.
         const QString byName =
-            documentFolders::animalFolder(documentFolder, validate::rpa(animal.at(1)), validate::rpa(animal.at(2)));
+            documentFolders::animalFolder(documentFolder, validate::rpa(animal.at(1)), validate::rpa(animal.at(2)),
+                                          animal.at(0));
         if (byName.isEmpty()) continue;
         if (QFileInfo::exists(byName) || QFileInfo(byName).isSymLink()) continue;
         // A folder that cannot be renamed keeps its name; the others go on.

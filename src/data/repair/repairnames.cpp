@@ -101,10 +101,11 @@ void moveFolders(const std::vector<Renamed>& renamed, const QString& documentFol
 {
     for (const Renamed& animal : renamed) {
         if (animal.oldPrefix == animal.newPrefix && animal.oldName == animal.newName) continue;
+        const QString number = QString::number(animal.id);
         const QString oldFolder = documentFolders::animalFolder(documentFolder, validate::rpa(animal.oldPrefix),
-                                                                validate::rpa(animal.oldName));
+                                                                validate::rpa(animal.oldName), number);
         const QString newFolder = documentFolders::animalFolder(documentFolder, validate::rpa(animal.newPrefix),
-                                                                validate::rpa(animal.newName));
+                                                                validate::rpa(animal.newName), number);
         (void)animalRecord::renameDocuments(oldFolder, newFolder);
     }
 }

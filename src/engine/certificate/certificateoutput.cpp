@@ -25,14 +25,15 @@ OutputResult failure(const QString& path, const QString& reason)
 
 } // namespace
 
-QString certificatePdfPath(const QString& documentFolder, const QString& prefix, const QString& name, QString* error)
+QString certificatePdfPath(const QString& documentFolder, const QString& prefix, const QString& name,
+                           const QString& recordNumber, QString* error)
 {
     const QString& docfiles = documentFolder;
     if (docfiles.isEmpty() || !QFileInfo(docfiles).isDir()) {
         setError(error, QStringLiteral("There is no documents folder"));
         return {};
     }
-    const QString folder = documentFolders::animalFolder(docfiles, prefix, name);
+    const QString folder = documentFolders::animalFolder(docfiles, prefix, name, recordNumber);
     if (folder.isEmpty()) {
         setError(error, QStringLiteral("The animal has no documents folder"));
         return {};
@@ -71,14 +72,14 @@ OutputResult writeCertificatePdf(const Certificate& certificate, const QString& 
 }
 
 OutputResult printPdfGraphic(const Certificate& certificate, const QString& documentFolder, const QString& prefix,
-                             const QString& name, OutputFlags& flags)
+                             const QString& name, const QString& recordNumber, OutputFlags& flags)
 {
     OutputResult result;
     {
         const FlagGuard pdfRun(flags.pdfPrint, true);
         const FlagGuard drawing(flags.allowUpdate, false);
         QString error;
-        const QString path = certificatePdfPath(documentFolder, prefix, name, &error);
+        const QString path = certificatePdfPath(documentFolder, prefix, name, recordNumber, &error);
         result = path.isEmpty() ? failure(path, error) : writeCertificatePdf(certificate, path);
     }
     flags.allowUpdate = true;
@@ -93,9 +94,10 @@ OutputResult printPdfGraphic(const Certificate& certificate, const QString& docu
 }
 
 OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& documentFolder,
-                                    const QString& prefix, const QString& name, OutputFlags& flags)
+                                    const QString& prefix, const QString& name, const QString& recordNumber,
+                                    OutputFlags& flags)
 {
-    return printPdfGraphic(certificate, documentFolder, prefix, name, flags);
+    return printPdfGraphic(certificate, documentFolder, prefix, name, recordNumber, flags);
 }
 
 } // namespace certificate

@@ -43,10 +43,11 @@ struct [[nodiscard]] OutputResult {
 // `documentFolder` (Docfiles; the animal's folder is made when missing)
 // "<name> - pedigree.pdf", both names cleaned (control characters left out,
 // the name cut to fit a file name) and checked to lie in their folder; the
-// name is the stored one, and the file reads as it is shown.
+// name is the stored one, and the file reads as it is shown. The record
+// number keeps a long name's folder apart (documentFolders::animalFolder).
 // Empty with the reason in `error` when there is none.
 QString certificatePdfPath(const QString& documentFolder, const QString& prefix, const QString& name,
-                           QString* error = nullptr);
+                           const QString& recordNumber, QString* error = nullptr);
 
 // Writes the certificate as one A4 page (landscape when the orientation is
 // "1") to the path; an older file stays whole unless the new one is
@@ -54,14 +55,15 @@ QString certificatePdfPath(const QString& documentFolder, const QString& prefix,
 OutputResult writeCertificatePdf(const Certificate& certificate, const QString& path);
 
 // The designer's PDF command: pdfPrint for the run, the PDF of the animal
-// (prefix and stored name) written in `documentFolder` as certificatePdfPath
-// places it; pdfMade and msgShown set. The result says where, for the
+// (prefix, stored name and record number) written in `documentFolder` as
+// certificatePdfPath places it; pdfMade and msgShown set. The result says where, for the
 // designer to open it. A failure shows "Error creating PDF: " and the reason
 // and is logged.
 OutputResult printPdfGraphic(const Certificate& certificate, const QString& documentFolder, const QString& prefix,
-                             const QString& name, OutputFlags& flags);
+                             const QString& name, const QString& recordNumber, OutputFlags& flags);
 // The same through the toolkit's own PDF document (there is only one way here).
 OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& documentFolder,
-                                    const QString& prefix, const QString& name, OutputFlags& flags);
+                                    const QString& prefix, const QString& name, const QString& recordNumber,
+                                    OutputFlags& flags);
 
 } // namespace certificate

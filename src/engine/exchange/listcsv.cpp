@@ -38,12 +38,12 @@ void appendLine(QString& out, const QStringList& fields, const CsvFormat& format
 }
 
 // A number as lists show them: a sign, a currency sign, digits with their
-// marks and grouping, an exponent, a per cent or a currency sign after it.
-// Nothing in it can make a formula.
+// marks and grouping, an exponent, a per cent or a currency sign after it,
+// blanks before it. Nothing in it can make a formula.
 bool isNumber(const QString& text)
 {
     static const QRegularExpression number(
-        QStringLiteral("^[+-]?\\s*\\p{Sc}?\\s*\\d[\\d.,'\\s]*([eE][+-]?\\d+)?\\s*(%|\\p{Sc})?$"));
+        QStringLiteral("^\\s*[+-]?\\s*\\p{Sc}?\\s*\\d[\\d.,'\\s]*([eE][+-]?\\d+)?\\s*(%|\\p{Sc})?$"));
     return number.match(text).hasMatch();
 }
 

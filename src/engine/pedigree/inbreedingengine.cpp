@@ -460,7 +460,9 @@ CoiRunResult inbreedingold::writeRun(db::Connection& connection, bool onlyNew)
         report(computation.visited, computation.found);
         return bool(*stop_);
     });
-    if (outcome.stopped) computation.interrupted = true;
+    // A Stop during the last stretch of writes ends the run as stopped too:
+    // every Stop is told as one, with what was stored.
+    if (outcome.stopped || *stop_) computation.interrupted = true;
     const QString writeError = outcome.failed ? connection.lastError() : QString();
     // Every record holds the run's own text: "Update All" went through them
     // all and wrote every one that differed.

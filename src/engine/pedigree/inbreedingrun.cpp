@@ -204,7 +204,10 @@ Computation compute(pedigree::ExactInbreeding& exact, const Records& records, bo
     // At most one for each record: room made once, not grown by copies.
     run.computed.reserve(records.read.size());
     for (std::size_t at = 0; at < records.read.size(); ++at) {
-        if (run.interrupted || stop) break;
+        // A Stop that came before this record (while the records were read,
+        // too) ends the run as stopped, however little was done.
+        if (stop) run.interrupted = true;
+        if (run.interrupted) break;
         ++run.visited;
         if (onlyNew && records.stored[at] > 0) continue;
         const double coefficient = exact.inbreeding(exact.graph().indexOfNumber(records.ids[at]));
@@ -214,8 +217,9 @@ Computation compute(pedigree::ExactInbreeding& exact, const Records& records, bo
         const qint64 text = records.read[at].text;
         const bool differs = text < 0 || records.storedTexts.at(text) != run.texts.text(value);
         run.computed.push_back({quint32(at), quint32(value), differs ? 1u : 0u});
-        if (stop) run.interrupted = true;
     }
+    // One that came during the last record.
+    if (stop) run.interrupted = true;
     return run;
 }
 

@@ -129,7 +129,8 @@ private:
 // The value of each record (of those without a stored value above 0 with
 // `onlyNew`) from `exact`, oldest first, until `stop` is raised;
 // `report(visited, found)` every fifth record visited. A computation that
-// did not reach every record (`computedAll` false) visits none.
+// did not reach every record (`computedAll` false) visits none. A Stop seen
+// at any record, the first or after the last, marks the run interrupted.
 Computation compute(pedigree::ExactInbreeding& exact, const Records& records, bool onlyNew, bool computedAll,
                     const std::atomic<bool>& stop, const std::function<void(qint64, qint64)>& report);
 

@@ -122,7 +122,7 @@ QString documentFile(const DocumentTarget& target, const QString& title, const Q
         error = gl("Please choose a name from the Search list first");
         return {};
     }
-    const QString folder = documentFolders::animalFolder(target.documentFolder, animal->prefix, animal->dbName);
+    const QString folder = documentFolders::animalFolder(target.documentFolder, animal->prefix, animal->dbName, animal->id);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         error = gl("The animal's documents folder could not be made.");
         return {};

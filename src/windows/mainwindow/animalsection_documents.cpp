@@ -44,7 +44,9 @@ bool hasCurrentAnimal()
 
 QString currentDocumentsFolder()
 {
-    return publicVar.A ? documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName) : QString();
+    return publicVar.A ? documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName,
+                                                       publicVar.A->id)
+                       : QString();
 }
 
 // Not every file system records when an entry was made.

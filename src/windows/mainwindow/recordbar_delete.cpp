@@ -176,7 +176,8 @@ QString selectedDocument(const RecordList& documents)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
-    const QString folder = documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName);
+    const QString folder = documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName,
+                                                       publicVar.A->id);
     const QString canonicalFolder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty()) return {};
     const QString path = QDir(canonicalFolder).filePath(name);

@@ -210,7 +210,8 @@ void frmPrint::printPdfGraphic()
         if (!publicVar.A) return;
         certificate::OutputFlags flags = outputFlags(*this);
         const certificate::OutputResult written = certificate::printPdfGraphic(
-            currentCertificate(), publicVar.documentFolder, publicVar.A->prefix, validate::rma(publicVar.A->name), flags);
+            currentCertificate(), publicVar.documentFolder, publicVar.A->prefix, validate::rma(publicVar.A->name),
+            publicVar.A->id, flags);
         takeFlags(*this, flags);
         if (written && !pdfFiles::showWritten(written.path))
             Error::writeErrorLog(QStringLiteral("Certificate PDF"),

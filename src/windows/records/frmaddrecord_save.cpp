@@ -68,6 +68,14 @@ std::optional<QString> frmAddRecord::insertNewAnimal()
 bool frmAddRecord::promptSave(bool silent)
 {
     if (mode_ == records::RecordMode::MultiEdit) return saveMultiEdit();
+    // While a long write holds the file the Save is refused before anything
+    // is asked: a question answered first would only lead to the refusal.
+    if (herd_->connection().writerElsewhere()) {
+        messages::msgBox((mode_ == records::RecordMode::Edit ? QStringLiteral("Error updating record - ")
+                                                             : QStringLiteral("Error saving to file - "))
+                         + QStringLiteral("A long write to this file is running."));
+        return false;
+    }
     if (!validateForm()) return false;
     switch (mode_) {
     case records::RecordMode::AddParent: return saveNewParent();

@@ -59,8 +59,10 @@ TEST_F(DocumentFoldersTest, NamesTheFolderByPrefixAndStoredNameAndNeverByDotsAlo
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + "|" + c.name);
         const QString expected = QString::fromUtf8(c.folder);
-        EXPECT_EQ(documentFolders::folderName(QString::fromUtf8(c.prefix), QString::fromUtf8(c.name)), expected);
-        const QString folder = documentFolders::animalFolder(docfiles, QString::fromUtf8(c.prefix), QString::fromUtf8(c.name));
+        EXPECT_EQ(documentFolders::folderName(QString::fromUtf8(c.prefix), QString::fromUtf8(c.name), QStringLiteral("7")),
+                  expected);
+        const QString folder =
+            documentFolders::animalFolder(docfiles, QString::fromUtf8(c.prefix), QString::fromUtf8(c.name), QStringLiteral("7"));
         EXPECT_EQ(folder, expected.isEmpty() ? QString() : docfiles + QLatin1Char('/') + expected);
         // Never Docfiles itself, the data folder or anything outside.
         if (!folder.isEmpty()) { EXPECT_EQ(QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath(), docfiles); }
@@ -99,8 +101,70 @@ TEST_F(DocumentFoldersTest, AFolderMadeUnderTheHiddenNameIsStillFound)
             QFile made(docfiles + QLatin1Char('/') + file);
             ASSERT_TRUE(made.open(QIODevice::WriteOnly));
         }
-        EXPECT_EQ(documentFolders::animalFolder(docfiles, QString(), QString::fromLatin1(c.name)),
+        EXPECT_EQ(documentFolders::animalFolder(docfiles, QString(), QString::fromLatin1(c.name), QStringLiteral("7")),
                   docfiles + QLatin1Char('/') + QString::fromLatin1(c.found));
+    }
+}
+
+// Two animals whose long names agree as far as a folder name may go: each
+// gets a folder of its own, the name cut to fit and ending in its record
+// number. A folder made when such names were cut without the number is
+// found by the first of them asked for, under its new name, and then by
+// none of the others.
+TEST_F(DocumentFoldersTest, LongNamesThatAgreeAsFarAsTheCutGetAFolderEach)
+{
+    const QString common(300, QLatin1Char('x'));
+    const QString first = common + QStringLiteral(" Bella");
+    const QString second = common + QStringLiteral(" Rose");
+    const QString firstFolder = documentFolders::folderName(QStringLiteral("Oak"), first, QStringLiteral("5"));
+    const QString secondFolder = documentFolders::folderName(QStringLiteral("Oak"), second, QStringLiteral("12"));
+    EXPECT_NE(firstFolder, secondFolder);
+    for (const QString& name : {firstFolder, secondFolder}) {
+        EXPECT_EQ(name.toUtf8().size(), 255) << name.toStdString();
+        EXPECT_TRUE(name.startsWith(QStringLiteral("Oak_xxxx")));
+        EXPECT_TRUE(QDir(docfiles).mkdir(name));
+    }
+    EXPECT_TRUE(firstFolder.endsWith(QStringLiteral("x_5")));
+    EXPECT_TRUE(secondFolder.endsWith(QStringLiteral("x_12")));
+    // A name that fits has no number.
+    EXPECT_EQ(documentFolders::folderName(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("5")),
+              QStringLiteral("Oak_Bella"));
+
+    struct Case {
+        const char* what;
+        bool newFolderFirst;  // the first animal's folder of the new name is there already
+        const char* firstFinds;
+        const char* secondFinds;
+    };
+    const std::vector<Case> cases{
+        {"the folder cut without the number", false, "holds the file", "new"},
+        {"beside the first's new folder", true, "new", "holds the file"},
+    };
+    const QString cut = QStringLiteral("Oak_") + common.left(251);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(docfiles).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(docfiles + QLatin1Char('/') + cut));
+        QFile document(docfiles + QLatin1Char('/') + cut + QStringLiteral("/Bella - pedigree.pdf"));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.close();
+        if (c.newFolderFirst) ASSERT_TRUE(QDir(docfiles).mkdir(firstFolder));
+
+        const QString firstFound = documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), first, QStringLiteral("5"));
+        const QString secondFound =
+            documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), second, QStringLiteral("12"));
+        EXPECT_EQ(firstFound, docfiles + QLatin1Char('/') + firstFolder);
+        EXPECT_EQ(secondFound, docfiles + QLatin1Char('/') + secondFolder);
+        const auto holds = [](const QString& folder) {
+            return QFileInfo::exists(folder + QStringLiteral("/Bella - pedigree.pdf")) ? "holds the file" : "new";
+        };
+        EXPECT_STREQ(holds(firstFound), c.firstFinds);
+        EXPECT_STREQ(holds(secondFound), c.secondFinds);
+        EXPECT_FALSE(QFileInfo::exists(docfiles + QLatin1Char('/') + cut)) << "found by one animal only";
+        // Asked again, each keeps its own.
+        EXPECT_EQ(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), second, QStringLiteral("12")), secondFound);
+        EXPECT_STREQ(holds(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), first, QStringLiteral("5"))),
+                     c.firstFinds);
     }
 }
 
@@ -110,17 +174,19 @@ TEST_F(DocumentFoldersTest, RefusesAFolderThatLeadsOutOfDocfiles)
     ASSERT_TRUE(QDir(docfiles).mkdir(QStringLiteral("Kept")));
     ASSERT_TRUE(QFile::link(docfiles + QStringLiteral("/Kept"), docfiles + QStringLiteral("/Oak_Rose")));
 
-    EXPECT_EQ(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), QStringLiteral("Bella")), QString());
-    EXPECT_EQ(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), QStringLiteral("Rose")),
+    EXPECT_EQ(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("7")),
+              QString());
+    EXPECT_EQ(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), QStringLiteral("Rose"), QStringLiteral("7")),
               docfiles + QStringLiteral("/Oak_Rose"));
 }
 
 TEST_F(DocumentFoldersTest, GivesNoFolderWithoutDocfiles)
 {
     EXPECT_EQ(documentFolders::animalFolder(data + QStringLiteral("/Missing"), QStringLiteral("Oak"),
-                                            QStringLiteral("Bella")),
+                                            QStringLiteral("Bella"), QStringLiteral("7")),
               QString());
-    EXPECT_EQ(documentFolders::animalFolder(QString(), QStringLiteral("Oak"), QStringLiteral("Bella")), QString());
+    EXPECT_EQ(documentFolders::animalFolder(QString(), QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("7")),
+              QString());
 }
 
 } // namespace

@@ -27,6 +27,19 @@ void addTrickyNames(TestDatabase& db)
     EXPECT_TRUE(together.commit());
 }
 
+// Names holding bytes that are no UTF-8 (a file edited by another tool:
+// read into the program they turn into U+FFFD, which sorts elsewhere), among
+// names of the characters they sort between ("\xc3\xa9" is "é").
+void addNamesUnlikeTheirText(TestDatabase& db)
+{
+    db::Transaction together(db.connection());
+    const char* const unlikeTheirText[] = {"\x80", "\xc3\xa9", "\xff", "\xf0\x9f\x98\x80"};
+    for (int i = 0; i < 80; ++i)
+        db.exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (CAST(? AS TEXT), '')"),
+                {QByteArray(i % 2 ? "Zo" : "Herd ") + unlikeTheirText[i % 4] + QByteArray::number(i % 7)});
+    EXPECT_TRUE(together.commit());
+}
+
 // The whole herd as the table itself (no index) gives it.
 std::vector<qint64> plainQuery(TestDatabase& db)
 {
@@ -66,6 +79,13 @@ TEST_F(HerdByNameTest, AfterAWriteListsWhatTheTableHolds)
         {"a name given to the unnamed", sql("UPDATE tree SET name = 'Zed' WHERE name IS NULL"), Source::Updated},
         {"names stored as a number and a blob", sql("UPDATE tree SET name = CASE id WHEN 7 THEN 7 ELSE x'00' END "
                                                     "WHERE id IN (7, 8)"),
+         Source::Updated},
+        {"names of bytes that are no UTF-8",
+         [](TestDatabase& db) {
+             addNamesUnlikeTheirText(db);
+             db.exec(QStringLiteral("UPDATE tree SET name = CASE id WHEN 3 THEN CAST(x'5a6fff' AS TEXT) "
+                                    "ELSE CAST(x'5a6f80' AS TEXT) END WHERE id IN (3, 5)"));
+         },
          Source::Updated},
         {"animals deleted", sql("DELETE FROM tree WHERE id IN (1, 2, 250)"), Source::Updated},
         {"another column of an animal", sql("UPDATE tree SET notes = 'Weighed' WHERE id = 9"), Source::Updated},
@@ -131,9 +151,11 @@ TEST_F(HerdByNameTest, WithinATransactionIsReadAndNotKept)
 }
 
 // The stretches, read side by side and joined, give the rows of one pass,
-// however many there are and wherever their ends fall among equal names.
+// however many there are and wherever their ends fall among equal names or
+// names whose bytes are no UTF-8.
 TEST_F(HerdByNameTest, ReadInStretchesListsWhatOnePassLists)
 {
+    addNamesUnlikeTheirText(db_);
     const std::vector<qint64> expected = plainQuery(db_);
     for (const int stretches : {1, 2, 3, 8, 40}) {
         SCOPED_TRACE(stretches);

@@ -284,6 +284,57 @@ TEST_F(PictureSwapTest, RepairMovesAPictureToTheOtherStore)
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
+// A stored picture that becomes a file, by the repair or by a swap, is named
+// by the one rule for names made of a text: no control character or line
+// break in the name or the caption, and the animal finds the file again. A
+// name too long for a file name is refused with that reason, and both
+// pictures stay where they were.
+TEST_F(PictureSwapTest, AStoredPictureBecomesAFileNamedByTheRuleForNames)
+{
+    enum class Road { Repair, Swap };
+    struct Case {
+        const char* what;
+        Road road;
+        QString name;
+        const char* file;     // empty: refused
+        const char* refusal;  // the message's first line
+    };
+    const QString longName(300, QLatin1Char('x'));
+    const std::vector<Case> cases{
+        {"the repair, control characters", Road::Repair, QStringLiteral("Bel\nla\x01"), "Oakfield_Bella(3)[Hay].jpg", ""},
+        {"a swap, control characters", Road::Swap, QStringLiteral("\tBel\r\nla"), "Oakfield_Bella(3)[Hay].jpg", ""},
+        {"the repair, a name too long", Road::Repair, longName, "", "Could not write the picture file Oakfield_xxx"},
+        {"a swap, a name too long", Road::Swap, longName, "", "The stored picture cannot be written as a file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : files().keys()) QFile::remove(path(name));
+        db.exec(QStringLiteral("DELETE FROM pictures"));
+        const QString id = addAnimal(QStringLiteral("Oakfield"), c.name);
+        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), id, picture(40, 30), 3,
+                                                QStringLiteral("Ha\ny")));
+        start({}, id);
+        ScriptedMessages local;
+        const bool moved = c.road == Road::Repair
+                               ? repair::MoveBlobPicToFile(store(), animal, 3, -1, false, {})
+                               : pictureSwap::swapRows(store(), *animal, pictureSwap::storedRowOffset + 3, 3) == Outcome::Swapped;
+        if (*c.file) {
+            EXPECT_TRUE(moved);
+            EXPECT_EQ(files().keys(), QStringList{QString::fromLatin1(c.file)});
+            animal->refreshPictures(db.connection(), pictures.get());
+            EXPECT_EQ(QFileInfo(animal->picture3).fileName(), QString::fromLatin1(c.file)) << "found again";
+            EXPECT_TRUE(local.texts().isEmpty());
+        } else {
+            EXPECT_FALSE(moved);
+            EXPECT_TRUE(files().isEmpty());
+            ASSERT_EQ(local.texts().size(), 1);
+            EXPECT_TRUE(local.texts()[0].startsWith(QLatin1String(c.refusal))) << local.texts()[0].toStdString();
+            EXPECT_TRUE(local.texts()[0].endsWith(QStringLiteral("\nThe name is too long for a file name.")))
+                << local.texts()[0].toStdString();
+        }
+    }
+}
+
 // Marks a file or folder unchangeable (even for root, whom permissions do not
 // bind); false where the system does not allow it.
 bool setImmutable(const QString& path, bool on)

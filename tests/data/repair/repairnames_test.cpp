@@ -323,7 +323,7 @@ TEST_F(RepairFilesTest, PicturesAndDocumentsFollowTheNewNames)
     file.close();
     displayGraphics::DictionaryHolder pictures = displayGraphics::buildPictureDictionary(folder);
     const animalRecord::AnimalFiles files{pictures, docfiles};
-    const QString oldFolder = documentFolders::animalFolder(docfiles, QString(), QStringLiteral("CH Amber"));
+    const QString oldFolder = documentFolders::animalFolder(docfiles, QString(), QStringLiteral("CH Amber"), QStringLiteral("1"));
     ASSERT_TRUE(QDir().mkpath(oldFolder));
 
     const repair::Outcome outcome = repair::separateTitle(db.connection(), settings, files, QStringLiteral("ch"));
@@ -331,12 +331,12 @@ TEST_F(RepairFilesTest, PicturesAndDocumentsFollowTheNewNames)
     EXPECT_FALSE(QFileInfo::exists(before));
     EXPECT_TRUE(QFileInfo::exists(path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("Amber"), 1, QString()))));
     EXPECT_FALSE(QFileInfo::exists(oldFolder));
-    EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("Amber"))).isDir());
+    EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("Amber"), QStringLiteral("1"))).isDir());
 
     // On a file system that tells letter case apart a case change moves them too.
     ASSERT_EQ(repair::changeCase(db.connection(), settings, files, QStringLiteral("upper")).changed, 1);
     EXPECT_TRUE(QFileInfo::exists(path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("AMBER"), 1, QString()))));
-    EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("AMBER"))).isDir());
+    EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("AMBER"), QStringLiteral("1"))).isDir());
 }
 
 } // namespace

@@ -28,7 +28,8 @@ TEST_F(CertificatePdf, TheAnimalsCertificateGoesToItsFolderAndOpensNothingItself
     UrlCatcher viewer;
     certificate::OutputFlags flags;
     const certificate::OutputResult result =
-        certificate::printPdfGraphic(certificateOf(), docfiles(), QStringLiteral("Ch"), QStringLiteral("Bella"), flags);
+        certificate::printPdfGraphic(certificateOf(), docfiles(), QStringLiteral("Ch"), QStringLiteral("Bella"),
+                                     QStringLiteral("1"), flags);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const QString path = QDir(docfiles()).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf"));
     EXPECT_EQ(result.path, QFileInfo(path).canonicalFilePath());
@@ -57,7 +58,8 @@ TEST_F(CertificatePdf, NamesThatWouldLeaveTheFolderStayInside)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + "|" + c.name);
         QString error;
-        const QString path = certificate::certificatePdfPath(docfiles(), QLatin1String(c.prefix), QLatin1String(c.name), &error);
+        const QString path = certificate::certificatePdfPath(docfiles(), QLatin1String(c.prefix), QLatin1String(c.name),
+                                                             QStringLiteral("1"), &error);
         ASSERT_FALSE(path.isEmpty()) << error.toStdString();
         const QString folder = QFileInfo(path).absolutePath();
         EXPECT_EQ(QFileInfo(folder).absolutePath(), QFileInfo(docfiles()).canonicalFilePath());
@@ -85,11 +87,35 @@ TEST_F(CertificatePdf, TheFileIsNamedAsTheNameReads)
         SCOPED_TRACE(c.storedName);
         QString error;
         const QString path =
-            certificate::certificatePdfPath(docfiles(), QStringLiteral("Oak"), QString::fromUtf8(c.storedName), &error);
+            certificate::certificatePdfPath(docfiles(), QStringLiteral("Oak"), QString::fromUtf8(c.storedName),
+                                            QStringLiteral("1"), &error);
         EXPECT_EQ(path, QDir(QFileInfo(docfiles()).canonicalFilePath())
                             .filePath(QString::fromUtf8(c.folder) + QLatin1Char('/') + QString::fromUtf8(c.file)))
             << error.toStdString();
     }
+}
+
+// Two animals whose long names agree as far as a file name may go each get
+// their own certificate, in their own folder: the second replaces nothing of
+// the first's.
+TEST_F(CertificatePdf, LongNamesThatAgreeAsFarAsTheCutKeepACertificateEach)
+{
+    const QString common(300, QLatin1Char('x'));
+    ScriptedMessages shown;
+    UrlCatcher viewer;
+    QStringList paths;
+    for (const auto& [name, number] : {std::pair{QStringLiteral(" Bella"), QStringLiteral("5")},
+                                       std::pair{QStringLiteral(" Rose"), QStringLiteral("12")}}) {
+        certificate::OutputFlags flags;
+        const certificate::OutputResult result =
+            certificate::printPdfGraphic(certificateOf(), docfiles(), QStringLiteral("Ch"), common + name, number, flags);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_TRUE(QFileInfo(result.path).absolutePath().endsWith(QLatin1Char('_') + number));
+        paths << result.path;
+    }
+    EXPECT_NE(QFileInfo(paths[0]).absolutePath(), QFileInfo(paths[1]).absolutePath());
+    for (const QString& path : paths) EXPECT_TRUE(pdfTools::sound(path)) << path.toStdString();
+    EXPECT_TRUE(shown.texts().isEmpty());
 }
 
 TEST_F(CertificatePdf, AFailureIsReportedOpensNoViewerAndKeepsTheOlderFile)
@@ -125,7 +151,8 @@ TEST_F(CertificatePdf, AFailureIsReportedOpensNoViewerAndKeepsTheOlderFile)
         UrlCatcher viewer;
         certificate::OutputFlags flags;
         const certificate::OutputResult result =
-            certificate::printPdfGraphic(cert, docfiles(), QStringLiteral("Ch"), QLatin1String(c.name), flags);
+            certificate::printPdfGraphic(cert, docfiles(), QStringLiteral("Ch"), QLatin1String(c.name),
+                                         QStringLiteral("1"), flags);
         EXPECT_FALSE(result.ok);
         ASSERT_EQ(shown.texts().size(), 1);
         EXPECT_TRUE(shown.texts()[0].startsWith(QStringLiteral("Error creating PDF: ") + QLatin1String(c.reason)))

@@ -197,6 +197,13 @@ TEST(ListCsv, TextsThatWouldRunAsFormulasAreMarkedAndComeBackAsShown)
         {"-1e-5", "-1e-5", "-1e-5"},
         {"-1'234.5", "-1'234.5", "-1'234.5"},
         {"Rex=Max", "Rex=Max", "Rex=Max"},
+        // Blanks, tabs and line ends (which go out as blanks) before a formula.
+        {"\t=SUM(A1:A9)", "'\t=SUM(A1:A9)", "\t=SUM(A1:A9)"},
+        {"\n+x", "' +x", " +x"},
+        {"\r\n@x", "' @x", " @x"},
+        {" \t-x", "' \t-x", " \t-x"},
+        {"\t'=x", "'\t'=x", "\t'=x"},
+        {" -12.50", "\" -12.50\"", "-12.50"},
         {"", "", ""},
     };
     ShownList list;

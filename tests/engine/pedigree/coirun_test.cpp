@@ -163,6 +163,62 @@ void addFounders(TestDatabase& database, int animals, bool everyThirdHolds)
     ASSERT_TRUE(transaction.commit());
 }
 
+// A Stop raised at any moment of Update All ends it as stopped, saying how
+// many coefficients were stored; the values stored before stay, and none is
+// passed off as the run's: before the first record (before the pedigree is
+// computed, or while the records are read) nothing was stored, at a later
+// record those visited before it were.
+TEST(CoiRun, AStopAtEveryMomentOfTheRunIsToldAsAStopWithWhatWasStored)
+{
+    enum class Moment { BeforeTheRun, RecordsRead, FifthRecord, LastRecord };
+    struct Case {
+        const char* what;
+        Moment moment;
+        qint64 stored;
+    };
+    const std::vector<Case> cases{
+        {"before the pedigree is computed", Moment::BeforeTheRun, 0},
+        {"while the records are read", Moment::RecordsRead, 0},
+        {"at the fifth record", Moment::FifthRecord, 5},
+        {"at the last record", Moment::LastRecord, 10},
+    };
+    constexpr int animals = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BaseVarGuard guard;
+        TestDatabase database;
+        addFounders(database, animals, false);
+        if (HasFatalFailure()) return;
+        database.exec("UPDATE tree SET coi = '0.5'");
+        inbreedingold engine;
+        if (c.moment == Moment::RecordsRead)
+            QObject::connect(&engine, &inbreedingold::runStarted, &engine, &inbreedingold::requestStop);
+        QObject::connect(&engine, &inbreedingold::progress, &engine, [&](const QString&, qint64, qint64 value) {
+            if ((c.moment == Moment::FifthRecord && value == 5) || (c.moment == Moment::LastRecord && value == animals))
+                engine.requestStop();
+        });
+        db::Connection& herd = database.connection();
+        ASSERT_TRUE(engine.beginRun(herd));
+        if (c.moment == Moment::BeforeTheRun) engine.requestStop();
+        const CoiRunResult result = engine.writeRun(herd, false);
+        engine.endRun(herd, result);
+
+        EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
+        EXPECT_EQ(result.computed, c.stored);
+        EXPECT_EQ(result.description, QStringLiteral("Stopped: the coefficients of %1 of %2 animals were stored; "
+                                                     "run Update All again to finish.")
+                                          .arg(c.stored)
+                                          .arg(animals));
+        EXPECT_TRUE(result.results.ids.isEmpty()) << "no list is given as the run's";
+        // The oldest are visited first: ids 1 to `stored`.
+        auto rs = dataConnect::GetRecordset(
+            herd, "SELECT count(*) AS n, coalesce(max(id), 0) AS last FROM tree WHERE coi = '0'");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), QString::number(c.stored));
+        EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "last"), QString::number(c.stored));
+    }
+}
+
 // A run asked to stop once every record has been visited (as the writes
 // report): it stops between stretches of writes.
 CoiRunResult runStoppedOnceAllAreVisited(TestDatabase& database)

@@ -300,6 +300,23 @@ TEST_F(CalculatorLists, StopEndsTheRunKeepingTheValuesWrittenBefore)
     EXPECT_TRUE(window->cmdCalculateCOI->isEnabled());
 }
 
+// A Stop that comes while the run reads the records, before the first is
+// computed: the window tells the Stop, and lists none of the values stored
+// before as the run's.
+TEST_F(CalculatorLists, AStopBeforeTheFirstRecordIsToldAsAStop)
+{
+    herd.database.exec("UPDATE tree SET coi = '0.5'");
+    frmCalculator* window = open();
+    QObject::connect(&window->inbreeding1, &inbreedingold::runStarted, window,
+                     [window] { window->inbreeding1.requestStop(); }, Qt::DirectConnection);
+    update(window, "Update All");
+    EXPECT_EQ(window->lblDescription->text(),
+              QStringLiteral("Stopped: the coefficients of 0 of 7 animals were stored; run Update All again to finish."));
+    EXPECT_EQ(window->lstCoefficient->rowCount(), 0);
+    EXPECT_EQ(herd.storedCoi("A"), QStringLiteral("0.5")) << "nothing was written";
+    EXPECT_TRUE(window->cmdCalculateCOI->isEnabled());
+}
+
 TEST_F(CalculatorLists, ClosingDuringARunEndsItAndTheWindowGoesAfterward)
 {
     QPointer<frmCalculator> window = open();

@@ -165,7 +165,8 @@ protected:
                          {"fatherId", rex}, {"dob", date}, {"sex", "male"}});
         }
         // Documents are the entries of the animal's folder.
-        const QString documents = documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName);
+        const QString documents = documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName,
+                                                                      publicVar.A->id);
         ASSERT_FALSE(documents.isEmpty());
         ASSERT_TRUE(QDir().mkpath(documents));
         for (const char* name : {"<b>bold</b> & 'so'.txt", "Zoë’s papers.pdf", "\"quoted\".txt"})

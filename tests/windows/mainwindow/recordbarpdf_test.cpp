@@ -189,7 +189,8 @@ TEST_F(RecordBarPdf, FilesOfListsAndReportsAreNamedAsTheNameReads)
             EXPECT_EQ(written.fileName(), output.file);
             EXPECT_EQ(written.absolutePath(),
                       QDir(publicVar.documentFolder).filePath(documentFolders::folderName(
-                          validate::rma(QString::fromUtf8(n.prefix)), validate::rma(QString::fromUtf8(n.name)))))
+                          validate::rma(QString::fromUtf8(n.prefix)), validate::rma(QString::fromUtf8(n.name)),
+                          publicVar.A->id)))
                 << "the documents folder keeps its name";
             EXPECT_TRUE(pdfTools::sound(written.filePath()));
         }

@@ -251,6 +251,43 @@ TEST_F(RecordSaveTest, ADeclinedRenameRestoresTheNameBoxesAndWritesNothing)
     EXPECT_TRUE(window->isVisible());
 }
 
+// While a long write holds the file a Save is refused at once, before the
+// rename question or any other is asked, and nothing is written; the window
+// stays open with what was typed.
+TEST_F(RecordSaveTest, ASaveWhileALongWriteRunsIsRefusedBeforeAnyQuestion)
+{
+    struct Case {
+        const char* what;
+        bool edit;
+        const char* refusal;
+    };
+    const std::vector<Case> cases{
+        {"a rename", true, "Error updating record - A long write to this file is running."},
+        {"a new animal", false, "Error saving to file - A long write to this file is running."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec(QStringLiteral("DELETE FROM tree"));
+        const QString id = addAnimal(QStringLiteral("Bella"));
+        frmAddRecord* window = c.edit ? frmAddRecord::openForEdit(herd(), id) : open();
+        type(window, QStringLiteral("txtName"), QStringLiteral("Stella"));
+        if (!c.edit) type(window, QStringLiteral("cboSex"), QStringLiteral("Doe"));
+        ScriptedMessages local;
+        std::shared_ptr<db::WriterHold> hold = db::WriterHold::take(db.shared());
+        ASSERT_TRUE(hold);
+
+        press(window, QStringLiteral("cmdSave"));
+        hold.reset();
+
+        ASSERT_EQ(local.shown().size(), 1u);
+        EXPECT_EQ(local.shown()[0].text, QString::fromLatin1(c.refusal));
+        EXPECT_EQ(value(QStringLiteral("SELECT group_concat(name) FROM tree")), QStringLiteral("Bella"));
+        EXPECT_EQ(frmAddRecord::sharedIfOpen(), window);
+        EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Stella"));
+        closeWindow();
+    }
+}
+
 // Bella's picture file takes her new name Stella; a file of that name is
 // replaced only after a Yes, and on a No both files stay as they were.
 TEST_F(RecordSaveTest, ARenameOntoAnExistingPictureFileAsksBeforeReplacingIt)
