@@ -65,6 +65,7 @@ constexpr std::array<ListPlace, DescendantsTable::listCount> listPlaces{{
 
 // The lists of the upper row (the bar's before side); the others lie below it.
 constexpr int upperRow = 5;
+constexpr int designedUpperHeight = listPlaces[0].rect.height();
 
 // What resizeDescendants takes off the parent's size.
 constexpr int widthMargin = 22;
@@ -445,8 +446,14 @@ void DescendantsTable::resizeDescendants()
     const double across = holder->width() - widthMargin;
     const double down = holder->height() - std::max(y(), 0) - heightMargin;
     const int width = std::max(static_cast<int>(std::trunc(across * 0.2)), 0);
-    const int upper = std::max(static_cast<int>(std::trunc(down * 0.25)), 0);
-    const int lower = std::max(static_cast<int>(std::trunc(down * 0.75)), 0);
+    // A quarter for the children and grandchildren, three for the later
+    // generations; on a low page a quarter would leave the upper row a row or
+    // two, so it keeps its designed height there while that is at most half.
+    const int quarter = std::max(static_cast<int>(std::trunc(down * 0.25)), 0);
+    const int half = std::max(static_cast<int>(std::trunc(down * 0.5)), 0);
+    const int upper = std::max(quarter, std::min(designedUpperHeight, half));
+    const int lower = upper == quarter ? std::max(static_cast<int>(std::trunc(down * 0.75)), 0)
+                                       : std::max(static_cast<int>(std::trunc(down)) - upper, 0);
     if (lists_[0]->width() == width && lists_[0]->height() == upper) return;
 
     for (int index = 0; index < listCount; ++index) {

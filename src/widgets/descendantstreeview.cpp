@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using language::gl;
 
@@ -51,6 +52,12 @@ constexpr std::array<ControlPlace, 9> controlPlaces{{
     {"lblDescendantGenNumber", {683, 12, 26, 20}, "20", nullptr},
 }};
 constexpr QRect listPlace = controlPlaces[0].rect;
+constexpr QRect genLabelPlace = controlPlaces[2].rect;
+constexpr QRect sliderPlace = controlPlaces[3].rect;
+constexpr QRect flagPlace = controlPlaces[7].rect;
+constexpr QRect genNumberPlace = controlPlaces[8].rect;
+// The flag box never narrows below this to make room at the right.
+constexpr int narrowestFlagBox = 100;
 
 constexpr std::array viewOptions{"Date Of Birth", "Name", "COI", "Date Of Birth + COI", "Parent", "Color", "Sex"};
 constexpr int nameOption = 1;
@@ -268,6 +275,7 @@ void DescendantsTreeview::sldDescendantGen_ValueChanged(int value)
 void DescendantsTreeview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placeRightEndControls();
     const int rightGap = designSize.width() - listPlace.right() - 1;
     const int bottomGap = designSize.height() - listPlace.bottom() - 1;
     lstDescendantsTree->setGeometry(listPlace.left(), listPlace.top(),
@@ -275,9 +283,28 @@ void DescendantsTreeview::resizeEvent(QResizeEvent* event)
                                     std::max(height() - listPlace.top() - bottomGap, 0));
 }
 
+// On a view narrower than its design (a small screen) the generations slider
+// and its number keep their distance to the right edge, so the number shows
+// whole; the flag box gives up the width they move into.
+void DescendantsTreeview::placeRightEndControls()
+{
+    const int shortfall = std::clamp(designSize.width() - width(), 0, flagPlace.width() - narrowestFlagBox);
+    for (const auto& [control, place] : {std::pair{static_cast<QWidget*>(Label8), genLabelPlace},
+                                         std::pair{static_cast<QWidget*>(sldDescendantGen), sliderPlace},
+                                         std::pair{static_cast<QWidget*>(lblDescendantGenNumber), genNumberPlace}})
+        control->move(place.x() - shortfall, place.y());
+    // "Gen" stands at the right of its box, which reaches over the flag box's
+    // end; at a large text size it needs that part too.
+    constexpr int gap = 3;
+    const int genStart = Label8->x() + Label8->contentsRect().right() + 1
+                         - Label8->fontMetrics().horizontalAdvance(Label8->text());
+    cboDescendantsFlag->resize(std::min(flagPlace.width() - shortfall, genStart - gap - flagPlace.x()), flagPlace.height());
+}
+
 void DescendantsTreeview::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) placeRightEndControls();
     // Colours follow the desktop: set here, never while painting.
     if (event->type() != QEvent::PaletteChange || !model_) return;
     model_->setColours(publicVar.FontM, publicVar.FontF, darkmode::isDark(palette()), palette().color(QPalette::Base));

@@ -76,6 +76,7 @@ protected:
 private:
     void createControls();
     void placeControls();
+    void placeRightEndControls();
     void connectHandlers();
 
     void SetExpandButton();

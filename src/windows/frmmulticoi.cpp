@@ -20,17 +20,20 @@
 #include "engine/pedigree/inbreedingengine.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/multicoilayout.h"
+#include "widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -132,7 +135,7 @@ void frmMultiCOI::Event_Open()
         if (calculator_.formatListAll) calculator_.formatListAll();
         finishFrame();
         lblFilter_[0]->setText(language::gl(QStringLiteral("Subject Animal")));
-        lblFilter_[1]->setText(myStockText(herdSettings()));
+        setFilterText(lblFilter_[1], myStockText(herdSettings()));
         const std::shared_ptr<Animal> current = publicVar.A;
         if (current && !current->id.isEmpty()) {
             searchListIndividual_->clearRows();
@@ -152,6 +155,25 @@ void frmMultiCOI::Event_Open()
     }
 }
 
+// The partners' filter line ends before "Group", which stands at the right
+// of a box reaching over the line's own: a longer animal type word ("My
+// Cavies") takes a smaller text instead of running into it.
+void frmMultiCOI::setFilterText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    if (label != lblFilter_[1]) return;
+    if (partnerFilterSize_ == 0) partnerFilterSize_ = label->font().pointSize();
+    constexpr int gap = 6;
+    const QRect groupText = label1_->contentsRect().translated(label1_->pos());
+    const int groupLeft = groupText.right() + 1 - label1_->fontMetrics().horizontalAdvance(label1_->text());
+    const int room = std::min(groupLeft - gap, label->x() + label->width()) - label->x() - label->contentsMargins().left();
+    QFont font = label->font();
+    font.setPointSize(partnerFilterSize_);
+    while (font.pointSize() > textFit::smallestTextSize && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
+}
+
 void frmMultiCOI::fillSearchlist(RecordList* list, bool myStock, int listNumber)
 {
     if (!list) return;
@@ -161,7 +183,7 @@ void frmMultiCOI::fillSearchlist(RecordList* list, bool myStock, int listNumber)
     // A refill of it forgets the sex of the subject, so the partner list
     // admits every sex until a subject is clicked again.
     if (!partners) subjectSex.clear();
-    label->setText(myStock ? myStockText(herdSettings()) : language::gl(QStringLiteral("All Records")));
+    setFilterText(label, myStock ? myStockText(herdSettings()) : language::gl(QStringLiteral("All Records")));
     lists::CoiCandidateFilter filter;
     filter.myStockOnly = myStock;
     filter.sexDiffersFrom = partners ? subjectSex : QString();

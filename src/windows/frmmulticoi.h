@@ -87,10 +87,12 @@ private:
     void bindControls();
     void Event_Open();
     void colourRows(RecordList* list);
+    void setFilterText(QLabel* label, const QString& text);
 
     MultiCoiCalculator calculator_;
     std::vector<QCheckBox*> optCStock_;
     std::vector<QLabel*> lblFilter_;
+    int partnerFilterSize_ = 0;  // the partners' filter line's designed text size
     QLabel* imgHeart_ = nullptr;
     QLabel* imgHeart1_ = nullptr;
     QPushButton* cmdClear_ = nullptr;

@@ -19,6 +19,7 @@
 #include "windows/printdesigner/layout/tables.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -260,6 +261,43 @@ void frmPrint::showDirections()
     lblMasterDirections->setText(gl("Select a Master Template from the list.") + QLatin1Char('\n') +
                                  gl("Make changes using the option buttons above.") + QLatin1Char('\n') +
                                  gl("Choose SAVE AS to keep the layout as your own template."));
+    keepDirectionsOnScreen();
+}
+
+// The window is taller than a 640-line screen: there the directions under
+// the master list would stand below the screen's edge. They move up to end
+// inside it, and the list ends above them; on a screen that holds the window
+// both keep their designed places.
+void frmPrint::keepDirectionsOnScreen()
+{
+    QWidget* page = lblMasterDirections->parentWidget();
+    const QScreen* shown = screen();
+    if (!page || !shown) return;
+    using printdesigner::layout::directionsPlace;
+    using printdesigner::layout::presetsPlace;
+    constexpr int margin = 6;
+    const int screenBottom = page->mapFromGlobal(shown->availableGeometry().bottomLeft()).y();
+    const int bottom = std::min(page->height(), screenBottom) - margin;
+    // Seven lines at the usual text size; more at a larger one.
+    const int wrapped = lblMasterDirections->heightForWidth(directionsPlace.width());
+    const int needed = std::max(wrapped, 0);
+    const int top = std::clamp(bottom - needed, presetsPlace.top() + presetsPlace.height() / 3, directionsPlace.top());
+    lblMasterDirections->setGeometry(directionsPlace.left(), top, directionsPlace.width(),
+                                     std::max(needed, top == directionsPlace.top() ? directionsPlace.height() : 0));
+    const int gap = directionsPlace.top() - (presetsPlace.bottom() + 1);
+    lstPresets->resize(presetsPlace.width(), std::min(presetsPlace.height(), top - gap - presetsPlace.top()));
+}
+
+void frmPrint::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    keepDirectionsOnScreen();
+}
+
+void frmPrint::moveEvent(QMoveEvent* event)
+{
+    ToolWindow::moveEvent(event);
+    keepDirectionsOnScreen();
 }
 
 void frmPrint::LoadCertification()

@@ -185,6 +185,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     friend frmPrint* designerInstance(bool create, std::shared_ptr<Herd> herd);
@@ -198,6 +200,8 @@ private:
     QString webDetailsText() const;
     void connectRefreshRule();
     void Event_Open();
+    // On a screen lower than the window the directions move up into sight.
+    void keepDirectionsOnScreen();
     void standInForMainWindow();
     void Event_Close();
     void renderPreview();

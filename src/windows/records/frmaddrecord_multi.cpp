@@ -150,6 +150,9 @@ void frmAddRecord::prepareMultiEdit()
 {
     if (multiEditPrepared_) return;
     multiEditPrepared_ = true;
+    // Not the current animal's name: Save changes every selected animal.
+    setWindowTitle(language::gl(QStringLiteral("Edit")) + QStringLiteral(": ") +
+                   language::gl(QStringLiteral("Selected Animals")));
     for (Label* label : {lblDirections, lblStatusDirections}) {
         label->setText(directions());
         textFit::fitText(label, textFit::smallestTextSize);

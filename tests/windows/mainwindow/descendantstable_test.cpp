@@ -27,6 +27,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,8 +292,11 @@ TEST_F(DescendantsTablePage, TheListsShareTheirParentsWidthAndHeightAndFollowARe
         const QWidget* holder = table()->parentWidget();
         const int height = holder->height() - table()->y();
         const int width = static_cast<int>((holder->width() - 22) * 0.2);
-        const int upper = static_cast<int>((height - 70) * 0.25);
-        const int lower = static_cast<int>((height - 70) * 0.75);
+        // A quarter of it for the upper row, three for the lower; on a low
+        // page the upper row keeps its designed 162 while that is at most half.
+        const int quarter = static_cast<int>((height - 70) * 0.25);
+        const int upper = std::max(quarter, std::min(162, static_cast<int>((height - 70) * 0.5)));
+        const int lower = upper == quarter ? static_cast<int>((height - 70) * 0.75) : (height - 70) - upper;
         for (int index = 0; index < DescendantsTable::listCount; ++index) {
             SCOPED_TRACE(index);
             const QRect place = list(index)->geometry();
@@ -312,6 +317,10 @@ TEST_F(DescendantsTablePage, TheListsShareTheirParentsWidthAndHeightAndFollowARe
             << "the lower row ends on the page";
     };
     expectLaidOut();
+    // A 640-line screen: the children's row keeps room for several names.
+    window->resize(1024, 600);
+    expectLaidOut();
+    EXPECT_GE(list(1)->height(), 150);
     window->resize(1024, 800); // the height alone
     expectLaidOut();
     window->resize(1200, 800);

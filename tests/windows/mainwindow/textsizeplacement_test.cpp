@@ -14,6 +14,11 @@
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/finance/frmaddwaiting.h"
 #include "windows/frmlanguage.h"
+#include "windows/frmmulticoi.h"
+#include "widgets/descendantstreeview.h"
+#include "engine/pedigree/coiresultslist.h"
+#include "engine/pedigree/inbreedingengine.h"
+#include "windows/mainwindow/animalsection.h"
 #include "windows/printdesigner/frmprint.h"
 #include "windows/printdesigner/frmreposition.h"
 
@@ -55,6 +60,7 @@ protected:
             designer->close();
         }
         for (QWidget* open : window->editWindows().openWindows()) open->close();
+        frmMultiCOI::closeWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainWindowFixture::TearDown();
     }
@@ -151,6 +157,61 @@ TEST_P(ScreenPlacementAtTextSizes, TheContactChooserOfTheWaitingList)
     ASSERT_NE(contacts, nullptr);
     screenshots::saveScreen(pictureName("contacts"));
     EXPECT_EQ(faults(contacts), QStringList());
+}
+
+TEST_P(ScreenPlacementAtTextSizes, TheDesignersDirectionsStandOnTheScreenBelowTheMasterList)
+{
+    press(QStringLiteral("btnPedigree"));
+    frmPrint* designer = designer::frmPrintIfOpen();
+    ASSERT_NE(designer, nullptr);
+    screenshots::saveScreen(pictureName("designer"));
+    const QLabel* directions = designer->lblMasterDirections;
+    const QRect shown(directions->mapToGlobal(QPoint()), QSize(directions->width(), directions->heightForWidth(directions->width())));
+    EXPECT_TRUE(mysystem::availableArea(designer).contains(shown)) << "the directions at " << shown.y() << " to "
+                                                                   << shown.bottom();
+    EXPECT_LT(designer->lstPresets->geometry().bottom(), directions->y()) << "the list ends above them";
+    EXPECT_GE(designer->lstPresets->height(), 16 * designer->lstPresets->sizeHintForRow(0) / 2)
+        << "the list still shows half its templates";
+}
+
+TEST_P(ScreenPlacementAtTextSizes, TheMultiPartnerWindowsFilterLineEndsBeforeGroup)
+{
+    inbreedingold engine;
+    CoiResultsModel results;
+    MultiCoiCalculator hooks;
+    hooks.engine = &engine;
+    hooks.results = &results;
+    hooks.generations = [] { return qint64(5); };
+    herdSettings().animalType = QStringLiteral("Cavies");
+    frmMultiCOI* partners = frmMultiCOI::showWindow(window->openHerd(), hooks, window);
+    ASSERT_NE(partners, nullptr);
+    screenshots::saveScreen(pictureName("multipartner"));
+    const QLabel* filter = partners->lblFilter(1);
+    const QLabel* group = partners->Label1();
+    ASSERT_EQ(filter->text(), QStringLiteral("My Cavies"));
+    const int filterEnd = filter->x() + filter->contentsRect().left() + filter->fontMetrics().horizontalAdvance(filter->text());
+    const int groupStart = group->x() + group->contentsRect().right() + 1 - group->fontMetrics().horizontalAdvance(group->text());
+    EXPECT_LE(filterEnd, filter->x() + filter->width()) << "read whole in its box";
+    EXPECT_LT(filterEnd, groupStart) << "clear of \"Group\"";
+}
+
+TEST_P(ScreenPlacementAtTextSizes, TheDescendantsTreeShowsItsGenerationNumberWhole)
+{
+    window->animalSection().tabstripIndividual->setValue(3);
+    window->refreshTab();
+    QTest::mouseClick(window->animalSection().optDescendantView.at(1), Qt::LeftButton);
+    DescendantsTreeview* tree = window->animalSection().DescendantsTreeview1;
+    ASSERT_TRUE(tree->isVisible());
+    screenshots::saveScreen(pictureName("descendantstree"));
+    const QLabel* number = tree->lblDescendantGenNumber;
+    EXPECT_EQ(number->text(), QStringLiteral("20"));
+    EXPECT_LE(number->x() + number->fontMetrics().horizontalAdvance(number->text()), tree->width())
+        << "the view is " << tree->width() << " wide";
+    const QLabel* gen = tree->findChild<QLabel*>(QStringLiteral("Label8"));
+    ASSERT_NE(gen, nullptr);
+    const int genStart = gen->x() + gen->contentsRect().right() + 1 - gen->fontMetrics().horizontalAdvance(gen->text());
+    EXPECT_LT(tree->cboDescendantsFlag->geometry().right(), genStart) << "the flag box ends before \"Gen\"";
+    EXPECT_LE(tree->sldDescendantGen->geometry().right(), number->x());
 }
 
 INSTANTIATE_TEST_SUITE_P(TextSizes, ScreenPlacementAtTextSizes, ::testing::Values(11, 16));

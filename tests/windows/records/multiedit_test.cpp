@@ -4,7 +4,9 @@
 
 #include "recordwindowfixture.h"
 
+#include "data/animals/animal.h"
 #include "widgets/controls/recordlist.h"
+#include "widgets/publicvar.h"
 #include "widgets/textfit.h"
 
 #include "support/scriptedinput.h"
@@ -83,7 +85,14 @@ const QString directions = QStringLiteral(
 
 TEST_F(MultiEditTest, TheFaceKeepsWhatAppliesToManyAnimals)
 {
+    // Opened as the record bar opens it: over the current animal, in edit mode.
+    auto current = std::make_shared<Animal>();
+    current->id = addAnimal(QString());
+    current->name = current->titleName = QStringLiteral("Rex");
+    publicVar.A = current;
+    publicVar.editmode = true;
     frmAddRecord* window = frmAddRecord::openForMultiEdit(herd());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Edit: Selected Animals")) << "not one animal's name";
 
     for (const char* name : {"lblName", "txtName", "lblCallName", "txtCallName", "lblMicrochip", "txtMicrochip",
                              "lblSex", "cboSex", "lblTag", "txtTag", "btnInsertGeneratedNumber", "btnInsertRecNum",

@@ -9,6 +9,8 @@
 
 #include "windows/layout/controlspec.h"
 
+#include <QRect>
+
 #include <vector>
 
 namespace printdesigner::layout {
@@ -27,6 +29,12 @@ inline constexpr int frameCount = 8;
 // The option frames by number (members of fmePrintOption).
 enum Frame { PrintJob = 0, Generations = 1, Page = 2, Fonts = 3, Pictures = 4, Background = 5, Fields = 6,
              CustomText = 7 };
+
+// The master list and the directions below it, on the template tabs' first
+// page; the directions are taller than designed (117): three sentences take
+// seven lines here.
+inline constexpr QRect presetsPlace(16, 56, 210, 435);
+inline constexpr QRect directionsPlace(18, 503, 210, 145);
 
 // The preview canvas's design size.
 inline constexpr int previewWidth = 760;
