@@ -365,7 +365,9 @@ TEST_F(WorkLeftoversKillTest, AStartAfterAKilledCopyLeavesNoneOfItsFilesAndTheUs
         timing.killAfter(0);
     }
     workLeftovers::remove(at.app());
-    for (int kill = 0; kill < kills; ++kill) {
+    // On a busy machine a kill may come before the child begins: further
+    // rounds, a bounded number, until one of them cut off a copy.
+    for (int kill = 0; kill < kills || (removals == 0 && kill < 4 * kills); ++kill) {
         SCOPED_TRACE(kill);
         ChildTest child;
         ASSERT_TRUE(child.start(QStringLiteral("WorkLeftoversChild.CopiesUntilKilled"),
@@ -381,7 +383,7 @@ TEST_F(WorkLeftoversKillTest, AStartAfterAKilledCopyLeavesNoneOfItsFilesAndTheUs
         if (HasFailure()) return;
     }
     // Most moments fall inside a copy: the kills left something to remove.
-    EXPECT_GT(removals, 0);
+    EXPECT_GT(removals, 0) << "no kill cut off a copy";
 }
 
 } // namespace
