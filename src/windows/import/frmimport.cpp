@@ -86,6 +86,9 @@ frmImport::LogOpener& logOpener()
     return opener;
 }
 
+// What a grown window keeps clear of its screen's edge.
+constexpr int screenMargin = 8;
+
 // The refused parents the closing box names of each reason.
 constexpr size_t refusedInTheBox = 5;
 
@@ -242,7 +245,7 @@ void frmImport::showResult(const QString& text)
     const QRect available = mysystem::availableArea(this);
     const QRect frame = mysystem::frameRect(this);
     const int room = available.isValid() ? available.bottom() - frame.bottom() + (frame.top() - available.top()) : 0;
-    const int grow = std::clamp(needed - designArea, 0, std::max(room, 0));
+    const int grow = std::clamp(needed - designArea, 0, std::max(room - screenMargin, 0));
     setContentHeight(importwindow::designHeight + grow);
     // Grown, the window moves up as far as it must to stay on its screen.
     if (grow > 0 && isVisible() && available.isValid()) {
