@@ -283,12 +283,8 @@ public:
 
     void setIcon(const QPixmap& icon) override { frmWait::instance()->setIcon(icon); }
 
-    void offerNoStop() override
-    {
-        frmWait* wait = frmWait::instance();
-        if (!wait->lblCannotStop->isHidden()) wait->setCannotStop(QString());
-        wait->btnStop->setVisible(false);
-    }
+    // A line saying why stands: this wait cannot stop either.
+    void offerNoStop() override { frmWait::instance()->btnStop->setVisible(false); }
 
     void cannotStop(const QString& why) override { frmWait::instance()->setCannotStop(why); }
 
