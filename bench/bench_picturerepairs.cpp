@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -149,6 +150,65 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
     if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
 }
 BENCHMARK(BM_CopyAllDatabasePicturesToFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The compaction after the stored pictures went: how often it told how far
+// it had come on the way ("reports"), and the largest part of the file it
+// wrote between two reports ("largest_step_permille"), beside its time.
+void BM_CompactionReportsAsItGoes(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG")) return state.SkipWithError("no JPEG");
+    int reports = 0;
+    qint64 largestStep = 0;
+    qint64 compactMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
+        if (!herd.openCopy("compaction.qbx")) return state.SkipWithError("the herd did not open");
+        db::Connection& c = herd.herd()->connection();
+        bool seeded = c.begin();
+        db::Statement ids = c.prepare(QStringLiteral("SELECT id FROM tree ORDER BY id LIMIT %1").arg(storedPictures));
+        QStringList animals;
+        while (ids.step() == db::Statement::Step::Row) animals << ids.text(0);
+        for (const QString& id : animals)
+            seeded = seeded && c.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {id, jpeg});
+        seeded = seeded && c.commit();
+        // Half of them go, as after a copy stopped half-way.
+        seeded = seeded && c.exec(QStringLiteral("UPDATE pictures SET pic0 = NULL WHERE id % 2 = 0"));
+        if (!seeded) return state.SkipWithError("the pictures could not be stored");
+        db::Connection worker;
+        QByteArray used;
+        if (!db::openUnderKeyOrPlain(worker, c.path(), programSettings::databaseKey(), used, false))
+            return state.SkipWithError("no worker connection");
+        state.ResumeTiming();
+        std::atomic<int> told{0};
+        std::atomic<qint64> last{0};
+        std::atomic<qint64> largest{0};
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        const bool compacted = displayGraphics::compactOn(worker, error, [&](qint64 written, qint64 size) {
+            const qint64 permille = written * 1000 / std::max<qint64>(size, 1);
+            largest.store(std::max(largest.load(), permille - last.load()));
+            last.store(permille);
+            ++told;
+        });
+        compactMs = clock.elapsed();
+        if (!compacted) return state.SkipWithError(error.toStdString().c_str());
+        reports = told.load();
+        largestStep = largest.load();
+    }
+    state.counters["reports"] = reports;
+    state.counters["largest_step_permille"] = static_cast<double>(largestStep);
+    state.counters["compact_ms"] = static_cast<double>(compactMs);
+    undoData::waitForFinished();
+    if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
+}
+BENCHMARK(BM_CompactionReportsAsItGoes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AddPrefixesToPictureNames(benchmark::State& state)
 {

@@ -30,9 +30,11 @@ Opener setOpener(Opener replacement)
     return std::exchange(opener(), std::move(replacement));
 }
 
+bool openWrittenFile(const QString& path) { return open(QUrl::fromLocalFile(path)); }
+
 bool showWrittenFile(const QString& path)
 {
-    if (open(QUrl::fromLocalFile(path))) return true;
+    if (openWrittenFile(path)) return true;
     messages::msgBox(language::gl(QStringLiteral("Saved as ")) + QDir::toNativeSeparators(path));
     return false;
 }

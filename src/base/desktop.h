@@ -16,6 +16,9 @@ namespace desktop {
 // Opens the written file; when the desktop cannot, says "Saved as <path>".
 // True when the desktop took it.
 bool showWrittenFile(const QString& path);
+// The same without a word when the desktop cannot: for a caller whose own
+// message names the file already.
+bool openWrittenFile(const QString& path);
 
 // Opens the address in the browser; when the desktop cannot, says so with
 // the address. True when the desktop took it.

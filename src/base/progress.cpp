@@ -53,6 +53,7 @@ void attachStop(const StopToken& token) { report([&](Reporter& r) { r.attachStop
 void close() { report([](Reporter& r) { r.close(); }); }
 void setModal(bool modal) { report([modal](Reporter& r) { r.setModal(modal); }); }
 void offerNoStop() { report([](Reporter& r) { r.offerNoStop(); }); }
+void cannotStop(const QString& why) { report([&why](Reporter& r) { r.cannotStop(why); }); }
 
 void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
                          const StopToken& token)

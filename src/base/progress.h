@@ -42,6 +42,14 @@ public:
     // The window offers no Stop for this wait sequence: the work runs to its
     // end whatever is pressed (one statement, or a pass that cannot stop).
     virtual void offerNoStop() {}
+    // The same, saying why: Stop shows, greyed, with the line `why` beside
+    // it, so that the user sees the wait will not stop rather than look for
+    // a Stop that is not there. A later attachStop offers Stop again.
+    virtual void cannotStop(const QString& why)
+    {
+        static_cast<void>(why);
+        offerNoStop();
+    }
     // See progress::showProgressMessage.
     virtual void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
                                      const StopToken& token) = 0;
@@ -54,6 +62,7 @@ void attachStop(const StopToken& token);
 void close();
 void setModal(bool modal);
 void offerNoStop();
+void cannotStop(const QString& why);
 
 // One call from a counted loop: when `value` equals `maximum`, or `maximum`
 // is 0, the window closes; otherwise message, bar and icon are set (the

@@ -24,6 +24,12 @@ namespace backgroundCompaction {
 // What a refused compaction shows, made from the database's message.
 using FailureText = std::function<QString(const QString& error)>;
 
+// The wait window's report of a compaction that has written `written` of
+// the `size` bytes the compacted file will have: the step, the megabytes
+// and a bar in thousandths.
+void reportCompaction(qint64 written, qint64 size, const std::function<void(const QString& line, int maximum, int value)>& report);
+QString compactionLine(qint64 written, qint64 size);
+
 // Compacts the file of `herd`, opened under `key`, then calls `then` on the
 // GUI thread with whether it was compacted (not at all when the file or
 // `owner` closed meanwhile). A refusal is shown through `failureText` first.

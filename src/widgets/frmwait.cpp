@@ -98,6 +98,13 @@ frmWait::frmWait()
     btnStop->setDefault(false);
     connect(btnStop, &QPushButton::clicked, this, &frmWait::btnStop_Action);
 
+    lblCannotStop = new QLabel(this);
+    lblCannotStop->setObjectName(QStringLiteral("lblCannotStop"));
+    lblCannotStop->setWordWrap(true);
+    lblCannotStop->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblCannotStop->setTextFormat(Qt::PlainText);
+    lblCannotStop->hide();
+
     Event_Open();
 }
 
@@ -113,6 +120,15 @@ void frmWait::setMessage(const QString& message)
     fitMessage();
 }
 
+void frmWait::setCannotStop(const QString& why)
+{
+    lblCannotStop->setText(why);
+    lblCannotStop->setVisible(!why.isEmpty());
+    btnStop->setVisible(true);
+    btnStop->setEnabled(why.isEmpty());
+    fitMessage();
+}
+
 // Every line of the message stays clear of Stop: a message that would run
 // down beside Stop (three lines, or a large text size) moves Stop and the bar
 // below its last line, and the window grows to hold them.
@@ -123,16 +139,24 @@ void frmWait::fitMessage()
     const QFontMetrics metrics(btnStop->font());
     const QSize stop = QSize(metrics.horizontalAdvance(btnStop->text()) + 16, metrics.height() + 2)
                            .expandedTo(designStop.size());
-    if (designMessage.top() + needed + lineGap <= designStop.top() && stop == designStop.size()) {
+    const bool noted = !lblCannotStop->isHidden();
+    if (!noted && designMessage.top() + needed + lineGap <= designStop.top() && stop == designStop.size()) {
         lblMessage->setGeometry(designMessage);
         btnStop->setGeometry(designStop);
         ProgressBar1->setGeometry(designBar);
         setFixedSize(designSize);
         return;
     }
-    const QRect message(designMessage.topLeft(), QSize(designMessage.width(), std::max(needed, designMessage.height())));
-    const QRect button(QPoint(designStop.right() + 1 - stop.width(), designMessage.top() + needed + lineGap), stop);
-    const QRect bar(QPoint(designBar.left(), button.bottom() + 1 + barGap), designBar.size());
+    const int stopTop = std::max(designMessage.top() + needed + lineGap, noted ? 0 : designStop.top());
+    const QRect message(designMessage.topLeft(), QSize(designMessage.width(), std::max(needed, stopTop - lineGap - designMessage.top())));
+    const QRect button(QPoint(designStop.right() + 1 - stop.width(), stopTop), stop);
+    // Why Stop is greyed, left of it on its row (and on the lines below where it is long).
+    const int noteWidth = button.left() - lineGap - designMessage.left();
+    const QRect note(QPoint(designMessage.left(), stopTop),
+                     QSize(noteWidth, noted ? lblCannotStop->heightForWidth(noteWidth) : 0));
+    lblCannotStop->setGeometry(note);
+    const int above = std::max(button.bottom(), note.bottom());
+    const QRect bar(QPoint(designBar.left(), above + 1 + barGap), designBar.size());
     lblMessage->setGeometry(message);
     btnStop->setGeometry(button);
     ProgressBar1->setGeometry(bar);
@@ -259,7 +283,10 @@ public:
 
     void setIcon(const QPixmap& icon) override { frmWait::instance()->setIcon(icon); }
 
+    // A line saying why stands: this wait cannot stop either.
     void offerNoStop() override { frmWait::instance()->btnStop->setVisible(false); }
+
+    void cannotStop(const QString& why) override { frmWait::instance()->setCannotStop(why); }
 
     void setProgress(int maximum, int value) override
     {
@@ -273,6 +300,7 @@ public:
     {
         if (!token) return;
         frmWait* wait = frmWait::instance();
+        if (!wait->lblCannotStop->isHidden()) wait->setCannotStop(QString());
         wait->btnStop->setVisible(true);
         wait->attachStop(token);
         if (wait->stopCommand) token->store(true);

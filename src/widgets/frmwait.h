@@ -47,6 +47,10 @@ public:
     // Shows the message, every line of it clear of Stop (a message set on
     // lblMessage directly is fitted as the window lays it out).
     void setMessage(const QString& message);
+    // A wait that cannot be stopped once begun: Stop shows greyed and the
+    // line `why` stands under the message; an empty `why` (or a token
+    // attached later) offers Stop again.
+    void setCannotStop(const QString& why);
 
     QLabel* lblMessage = nullptr;
     QLabel* cvsIcon = nullptr;
@@ -55,6 +59,8 @@ public:
     // that closes itself after the design period.
     QTimer* Timer1 = nullptr;
     QPushButton* btnStop = nullptr;
+    // Why Stop is greyed; hidden while Stop is offered.
+    QLabel* lblCannotStop = nullptr;
     // A stop request made with the Stop button of this window.
     bool stopCommand = false;
 

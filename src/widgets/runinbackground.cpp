@@ -2,6 +2,7 @@
 
 #include "data/db/databaseevents.h"
 #include "data/db/sameopening.h"
+#include "base/language.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -45,7 +46,7 @@ void WaitRun::begin(const StopToken& stop, std::function<void()> cancel, bool qu
     if (window_.stoppable)
         progress::attachStop(stop_);
     else
-        progress::offerNoStop();
+        progress::cannotStop(language::gl(QStringLiteral("This cannot be stopped once begun.")));
 }
 
 void WaitRun::show(const Progress& progress)

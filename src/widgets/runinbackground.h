@@ -48,7 +48,7 @@ struct OnFile {
 struct WaitWindow {
     QString message;        // shown at the start
     QPixmap icon{};         // beside it; none: the window's own
-    bool stoppable = true;  // offers Stop
+    bool stoppable = true;  // offers Stop; else Stop shows greyed, the window saying it cannot stop
     bool modal = false;     // every writing run is modal
     int maximum = 0;        // a bar from 0 to this at the start; 0: none until reported
     // false: no wait window at all, for a read whose window stays usable

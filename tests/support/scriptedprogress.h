@@ -23,6 +23,7 @@ public:
         int value = 0;
         bool iconShown = false;
         bool stopOffered = false;
+        QString cannotStop;  // why Stop is greyed; empty: it is not
         bool modal = false;  // asked for before the window shows
     };
 
@@ -75,6 +76,12 @@ private:
             owner_.attach(token);
             owner_.reported();
         }
+        void cannotStop(const QString& why) override
+        {
+            owner_.window_.stopOffered = false;
+            owner_.window_.cannotStop = why;
+            owner_.reported();
+        }
         void setModal(bool modal) override
         {
             owner_.window_.modal = modal;
@@ -120,6 +127,7 @@ private:
     {
         if (!token) return;
         window_.stopOffered = true;
+        window_.cannotStop.clear();
         tokens_.push_back(token);
     }
     void close()

@@ -101,6 +101,50 @@ TEST_F(WaitWindowTest, EveryLineOfTheMessageStaysClearOfStop)
     }
 }
 
+// A wait that cannot be stopped shows Stop greyed and says why, every line
+// of the message and of the reason clear of Stop and of the bar; a run that
+// can be stopped, reported next, offers Stop again.
+TEST_F(WaitWindowTest, AWaitThatCannotStopGreysStopAndSaysWhy)
+{
+    const QString why = QStringLiteral("This cannot be stopped once begun.");
+    for (const int size : {11, 16}) {
+        for (const QString& message : {QStringLiteral("Compressing the database\n12.0 / 95.5 MB"),
+                                       QStringLiteral("Copying picture files to the database")}) {
+            SCOPED_TRACE(QStringLiteral("%1 pt, %2").arg(size).arg(message).toStdString());
+            publicVar.gIntFontSize = size;
+            progress::showMessage(message);
+            progress::setProgress(1000, 250);
+            progress::cannotStop(why);
+            frmWait* wait = frmWait::instance();
+            wait->show();
+            QCoreApplication::sendPostedEvents(wait, QEvent::LayoutRequest);
+            EXPECT_TRUE(wait->btnStop->isVisibleTo(wait));
+            EXPECT_FALSE(wait->btnStop->isEnabled());
+            ASSERT_TRUE(wait->lblCannotStop->isVisibleTo(wait));
+            EXPECT_EQ(wait->lblCannotStop->text(), why);
+            const QRect label = wait->lblMessage->geometry();
+            const QRect text(label.topLeft(), QSize(label.width(), wait->lblMessage->heightForWidth(label.width())));
+            const QRect note = wait->lblCannotStop->geometry();
+            const QRect stop = wait->btnStop->geometry();
+            const QRect bar = wait->ProgressBar1->geometry();
+            EXPECT_GE(note.height(), wait->lblCannotStop->heightForWidth(note.width())) << "the reason whole";
+            EXPECT_FALSE(text.intersects(note));
+            EXPECT_FALSE(text.intersects(stop));
+            EXPECT_FALSE(note.intersects(stop));
+            EXPECT_LT(std::max(note.bottom(), stop.bottom()), bar.top());
+            EXPECT_LT(bar.bottom(), wait->height());
+            if (size == 11 && message.contains(QLatin1Char('\n'))) screenshots::saveScreen(QStringLiteral("wait-cannot-stop"));
+
+            const StopToken token = newStopToken();
+            progress::attachStop(token);
+            EXPECT_TRUE(wait->btnStop->isEnabled());
+            EXPECT_FALSE(wait->lblCannotStop->isVisibleTo(wait));
+            progress::close();
+            flushDeletes();
+        }
+    }
+}
+
 TEST_F(WaitWindowTest, StopRaisesTheRunsTokensAndTheCoiFlagThenClosesTheWindow)
 {
     publicVar.stopCOI = false;

@@ -5,6 +5,7 @@
 #include "data/animals/animal.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
+#include "data/db/journalwatch.h"
 #include "data/pictures/displaygraphics.h"
 #include "data/pictures/picturefiles.h"
 #include "data/db/undodata.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace displayGraphics {
@@ -47,12 +49,38 @@ void compact(db::Connection& connection)
     if (!connection.exec(QStringLiteral("VACUUM"))) messages::msgBox(compactFailure(connection.lastError()));
 }
 
-bool compactOn(db::Connection& worker, QString& error)
+namespace {
+
+qint64 pragmaValue(db::Connection& connection, const QString& pragma)
+{
+    db::Statement read = connection.prepare(QStringLiteral("PRAGMA ") + pragma);
+    if (!read.isValid() || read.step() != db::Statement::Step::Row) return 0;
+    return read.integer(0);
+}
+
+} // namespace
+
+bool compactOn(db::Connection& worker, QString& error, const CompactionProgress& written)
 {
     // An undo copy being prepared reads the file: the compaction waits for it
     // rather than be refused its lock.
     undoData::waitForFinished();
-    if (worker.exec(QStringLiteral("VACUUM"))) return true;
+    // The compacted file holds the pages in use, and no free ones.
+    const qint64 size = std::max<qint64>(
+        (pragmaValue(worker, QStringLiteral("page_count")) - pragmaValue(worker, QStringLiteral("freelist_count")))
+            * pragmaValue(worker, QStringLiteral("page_size")),
+        1);
+    if (written) written(0, size);
+    bool compacted = false;
+    {
+        // The statement holds the worker until it ends: its progress is watched aside.
+        const db::JournalWatch watch(worker.path(), size, written ? db::JournalWatch::Written(written) : db::JournalWatch::Written());
+        compacted = worker.exec(QStringLiteral("VACUUM"));
+    }
+    if (compacted) {
+        if (written) written(size, size);
+        return true;
+    }
     error = worker.lastError();
     return false;
 }

@@ -75,7 +75,12 @@ void compact(db::Connection& connection);
 // file, while the herd's connection has committed and waits; false with the
 // database's message in `error` when refused. Shows nothing. A refused
 // compaction leaves the file as it was (it is one transaction).
-[[nodiscard]] bool compactOn(db::Connection& worker, QString& error);
+// `written` hears, from a thread of its own about five times a second, how
+// much of the compacted file has been written against the size it will have
+// (both in bytes; the count never passes the size). The compaction is one
+// statement: it cannot be stopped once begun.
+using CompactionProgress = std::function<void(qint64 written, qint64 size)>;
+[[nodiscard]] bool compactOn(db::Connection& worker, QString& error, const CompactionProgress& written = {});
 // What a refused compaction tells the user.
 QString compactFailure(const QString& error);
 

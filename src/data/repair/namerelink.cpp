@@ -487,7 +487,7 @@ QString refusedParentLine(const RefusedParent& refused, const RefusedWords& word
 
 QString refusedParentLine(const RefusedParent& refused) { return refusedParentLine(refused, RefusedWords::translated()); }
 
-QString refusedParentsSummary(const std::vector<RefusedParent>& refused)
+QString refusedParentsSummary(const std::vector<RefusedParent>& refused, size_t shownPerReason)
 {
     if (refused.empty()) return {};
     const auto isLoop = [](const RefusedParent& one) { return one.why == Refusal::OwnAncestor; };
@@ -500,9 +500,24 @@ QString refusedParentsSummary(const std::vector<RefusedParent>& refused)
                      : gl(QStringLiteral("parents not linked: their namesakes are of the other sex or not born "
                                          "before the child, or an animal cannot be its own ancestor"));
     QStringList lines{QString::number(refused.size()) + QLatin1Char(' ') + why};
-    for (size_t shown = 0; shown < refused.size() && shown < refusedShown; ++shown)
-        lines << refusedParentLine(refused[shown]);
-    if (refused.size() > refusedShown) lines << language::gl(QStringLiteral("The error log names them all."));
+    // Each reason gets its own lines, so that a long list of one never hides
+    // the other; what is left over is counted and left to the log.
+    const RefusedWords words = RefusedWords::translated();
+    for (const bool loop : {false, true}) {
+        size_t shown = 0;
+        size_t left = 0;
+        for (const RefusedParent& one : refused) {
+            if (isLoop(one) != loop) continue;
+            if (shown < shownPerReason) {
+                lines << refusedParentLine(one, words);
+                ++shown;
+            } else {
+                ++left;
+            }
+        }
+        if (left > 0)
+            lines << gl(QStringLiteral("%1 more are named in the error log.")).arg(left);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

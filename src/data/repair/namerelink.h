@@ -52,9 +52,10 @@ struct RefusedWords {
 QString refusedParentLine(const RefusedParent& refused);
 QString refusedParentLine(const RefusedParent& refused, const RefusedWords& words);
 // "3 parents not linked: ..." and a line for each of the first
-// `refusedShown`; empty for none.
-QString refusedParentsSummary(const std::vector<RefusedParent>& refused);
+// `refusedShown` of each reason (namesakes, then loops), with the count of
+// any more of a reason left to the error log; empty for none.
 inline constexpr size_t refusedShown = 20;
+QString refusedParentsSummary(const std::vector<RefusedParent>& refused, size_t shownPerReason = refusedShown);
 // Each line in the error log under the source; false when one failed.
 bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& refused);
 // What logRefusedParents gives Error::writeErrorLog under the source: the

@@ -34,7 +34,12 @@ struct Outcome {
     // What a pass over files did, in the user's words (files written,
     // slots changed, clashes skipped); shown under the completion.
     QString report;
+    // A pass stopped by the user: where it stopped, in the user's words
+    // ("before the last animal"); empty when it ran to its end. What it did
+    // until then is in `report`.
+    QString stoppedAt;
 
+    bool stopped() const { return !stoppedAt.isEmpty(); }
     bool failed() const { return end == End::Failed; }
 };
 

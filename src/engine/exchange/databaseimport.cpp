@@ -106,9 +106,9 @@ QString ImportOutcome::summary() const
     return QString::number(duplicates) + QStringLiteral(" duplicate records were not imported.");
 }
 
-QString ImportOutcome::refusedSummary() const
+QString ImportOutcome::refusedSummary(size_t shownPerReason) const
 {
-    return convert::refusedParentsSummary(refusedParents);
+    return convert::refusedParentsSummary(refusedParents, shownPerReason);
 }
 
 DatabaseImport::DatabaseImport(db::Connection& target, User user, QString sourcePath, QByteArray key,

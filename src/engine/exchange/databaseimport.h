@@ -59,9 +59,9 @@ struct ImportOutcome {
     std::vector<convert::RefusedParent> refusedParents;
     // "All selected records were imported" and its kin, untranslated.
     QString summary() const;
-    // The count and names of the parents left unlinked, translated; empty
-    // for none.
-    QString refusedSummary() const;
+    // The count and names of the parents left unlinked, translated, at most
+    // `shownPerReason` names of each reason; empty for none.
+    QString refusedSummary(size_t shownPerReason = convert::refusedShown) const;
 };
 
 class DatabaseImport {

@@ -26,6 +26,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QApplication>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include <optional>
 #include <utility>
@@ -77,9 +80,17 @@ frmImport::CsvImport& csvImport()
 
 frmImport::LogOpener& logOpener()
 {
-    static frmImport::LogOpener opener = [](const QString& path) { (void)desktop::showWrittenFile(path); };
+    // The closing message names the log already: no second box when the
+    // desktop opens nothing.
+    static frmImport::LogOpener opener = [](const QString& path) { (void)desktop::openWrittenFile(path); };
     return opener;
 }
+
+// What a grown window keeps clear of its screen's edge.
+constexpr int screenMargin = 8;
+
+// The refused parents the closing box names of each reason.
+constexpr size_t refusedInTheBox = 5;
 
 // The closing words of an import: its summary, the rows it added under the
 // names the user chose them by (the chooser's groups in its order, then the
@@ -100,8 +111,9 @@ QString importedText(const exchange::ImportOutcome& outcome, const QString& sale
         if (exchange::countedGroupOf(table)) continue;
         line(exchange::isSaleTable(table) ? saleBox : table, added);
     }
-    // The window's label has room for its first line only.
-    if (const QString refused = outcome.refusedSummary(); !refused.isEmpty()) lines << refused;
+    // The box stays within a small screen: a few names of each reason, the
+    // window's lines and the log holding the rest.
+    if (const QString refused = outcome.refusedSummary(refusedInTheBox); !refused.isEmpty()) lines << refused;
     if (!log.isEmpty()) lines << gl(QStringLiteral("Log file:")) + QLatin1Char(' ') + QDir::toNativeSeparators(log);
     return lines.join(QLatin1Char('\n'));
 }
@@ -177,6 +189,23 @@ void frmImport::connectHandlers()
 void frmImport::openWindowState()
 {
     finishFrame();
+    // The closing lines can be many (every parent refused): they scroll in
+    // the label's place, which reaches down to the window's edge.
+    const QRect label = lblSuccessful->geometry();
+    resultArea_ = new QScrollArea(this);
+    resultArea_->setObjectName(QStringLiteral("resultArea"));
+    resultArea_->setFrameShape(QFrame::NoFrame);
+    resultArea_->setWidgetResizable(true);
+    resultArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultArea_->setGeometry(label.left(), label.top(), importwindow::designWidth - label.left() - 8,
+                             importwindow::designHeight - label.top() - 4);
+    lblSuccessful->setWordWrap(true);
+    lblSuccessful->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSuccessful->setTextFormat(Qt::PlainText);
+    resultArea_->setWidget(lblSuccessful);
+    resultArea_->viewport()->setAutoFillBackground(false);
+    lblSuccessful->setAutoFillBackground(false);
+    resultArea_->show();
     // The design boxes are narrow for this platform's fonts: a slightly
     // smaller text reads better than a clipped one.
     textFit::fitTexts(this, 8);
@@ -200,6 +229,30 @@ void frmImport::openWindowState()
 void frmImport::setContentHeight(int height)
 {
     setFixedSize(importwindow::designWidth, height);
+    if (resultArea_) {
+        const QRect label = resultArea_->geometry();
+        resultArea_->setGeometry(label.left(), label.top(), label.width(), std::max(0, height - label.top() - 4));
+    }
+}
+
+void frmImport::showResult(const QString& text)
+{
+    lblSuccessful->setText(text);
+    const int width = resultArea_->viewport()->width();
+    const int needed = lblSuccessful->heightForWidth(width) + 2 * resultArea_->frameWidth();
+    const int designArea = importwindow::designHeight - resultArea_->y() - 4;
+    // As far as the screen lets the window grow; the rest scrolls.
+    const QRect available = mysystem::availableArea(this);
+    const QRect frame = mysystem::frameRect(this);
+    const int room = available.isValid() ? available.bottom() - frame.bottom() + (frame.top() - available.top()) : 0;
+    const int grow = std::clamp(needed - designArea, 0, std::max(room - screenMargin, 0));
+    setContentHeight(importwindow::designHeight + grow);
+    // Grown, the window moves up as far as it must to stay on its screen.
+    if (grow > 0 && isVisible() && available.isValid()) {
+        const QRect grown = mysystem::frameRect(this);
+        if (grown.bottom() > available.bottom()) move(x(), y() - (grown.bottom() - available.bottom()));
+    }
+    resultArea_->verticalScrollBar()->setValue(0);
 }
 
 bool frmImport::selectedAll() const
@@ -448,26 +501,27 @@ void frmImport::endRun(const exchange::ImportOutcome& outcome)
     const exchange::ImportOutcome result = outcome;
     running_ = false;
     setRunning(false);
+
+    // The chooser's OK would run the same import again: it goes with the run.
+    closeTableChooser();
     switch (result.end) {
     case exchange::ImportOutcome::End::Imported: {
         QPalette red = lblSuccessful->palette();
         red.setColor(QPalette::WindowText, QColor(255, 0, 0));
         lblSuccessful->setPalette(red);
         const QString refused = result.refusedSummary();
-        lblSuccessful->setText(refused.isEmpty() ? gl(result.summary())
-                                                 : gl(result.summary()) + QLatin1Char('\n') + refused);
+        showResult(refused.isEmpty() ? gl(result.summary()) : gl(result.summary()) + QLatin1Char('\n') + refused);
         ChooseSelect(false);
         const QString log = Error::logFilePath();
-        if (!log.isEmpty() && logOpener()) logOpener()(log);
         messages::msgBox(importedText(result, chkKeepSold->text(), log), gl(QStringLiteral("Import")));
-        closeTableChooser();
+        if (!log.isEmpty() && logOpener()) logOpener()(log);
         break;
     }
     case exchange::ImportOutcome::End::Stopped:
-        lblSuccessful->setText(gl(QStringLiteral("Import stopped: nothing was imported")));
+        showResult(gl(QStringLiteral("Import stopped: nothing was imported")));
         break;
     case exchange::ImportOutcome::End::Failed:
-        lblSuccessful->clear();
+        showResult(QString());
         messages::msgBox(gl(QStringLiteral("The import failed and nothing was imported.")) + QLatin1Char('\n') + result.error,
                          gl(QStringLiteral("Import Error")), messages::Icon::Warning);
         break;

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
@@ -80,12 +81,16 @@ private:
     void connectHandlers();
     void openWindowState();
     void setContentHeight(int height);
+    // The import's closing lines under the list, whole: the window grows to
+    // hold them as far as its screen allows, and they scroll beyond.
+    void showResult(const QString& text);
     void setRunning(bool on);
     void endRun(const exchange::ImportOutcome& outcome);
     void closeTableChooser();
     std::vector<ImportRecord> selectedRecords() const;
     exchange::ImportOptions options(const exchange::TableChoices& choices) const;
 
+    QScrollArea* resultArea_ = nullptr; // holds lblSuccessful
     QString sourcePath_; // the copy in the Import folder, once listed
     bool running_ = false;
 };

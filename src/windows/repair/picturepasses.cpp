@@ -17,6 +17,7 @@
 #include "data/pictures/storedphotos.h"
 #include "data/db/user.h"
 
+#include "widgets/backgroundcompaction.h"
 #include "widgets/runinbackground.h"
 #include "windows/toolwindow/toolwindow.h"
 
@@ -108,13 +109,17 @@ void writeOnWorker(QObject* owner, const Options& options, const QString& writin
     window.stoppable = false;
     background::runInBackground<Written>(
         owner, background::OnFile{herd, programSettings::databaseKey(), true},
-        [write = std::move(write), compactHere, compacting = gl("Compressing the database")](
-            db::Connection& worker, const std::atomic<bool>&, const background::Report& report) {
+        [write = std::move(write), compactHere](db::Connection& worker, const std::atomic<bool>&,
+                                                 const background::Report& report) {
             Written done;
             done.outcome = rp::inOneWrite(worker, write);
             if (!done.outcome.failed() && compactHere) {
-                report({compacting, 0, 0, true});
-                done.compacted = displayGraphics::compactOn(worker, done.compactError);
+                done.compacted = displayGraphics::compactOn(worker, done.compactError, [&report](qint64 written, qint64 size) {
+                    backgroundCompaction::reportCompaction(
+                        written, size, [&report, edge = written == 0 || written >= size](const QString& line, int maximum, int value) {
+                            report({line, maximum, value, edge});  // the start and the end always show
+                        });
+                });
             }
             return done;
         },
@@ -145,15 +150,21 @@ bool overwriteAllowed(int slot, const QString& base)
 
 // The export's one closing account: each stored picture moved is one new
 // file, so the count is told once.
+// A stopped export's message says it stopped first: the lines are then what
+// it did until then.
 QString exportReport(const rp::ExportDone& done, bool stopped)
 {
-    QStringList lines{gl("Pictures exported"), counted(done.written, "stored pictures moved to files")};
+    QStringList lines;
+    if (!stopped) lines << gl("Pictures exported");
+    lines << counted(done.written, "stored pictures moved to files");
     if (done.replaced > 0) lines << counted(done.replaced, "picture files replaced");
     if (done.kept > 0) lines << counted(done.kept, "picture files kept as they were");
     if (done.failures > 0) lines << counted(done.failures, "pictures could not be written");
-    if (stopped) lines << gl("Stopped before the last animal");
     return lines.join(QLatin1Char('\n'));
 }
+
+// Where a pass over the animals stopped, for the closing message.
+QString stoppedAt(bool stopped) { return stopped ? gl("before the last animal") : QString(); }
 
 // The export, told whether it went through every row.
 void runExport(QObject* owner, const Options& options,
@@ -199,6 +210,7 @@ void runExport(QObject* owner, const Options& options,
                         return;
                     }
                     outcome.report = exportReport(*done, entries->stopped);
+                    outcome.stoppedAt = stoppedAt(entries->stopped);
                     ended(outcome, !entries->stopped);
                 });
         },
@@ -253,8 +265,8 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
                         QStringList lines{counted(outcome.changed, "pictures stored in the database")};
                         if (pictures->unreadable > 0)
                             lines << counted(pictures->unreadable, "picture files could not be read");
-                        if (pictures->stopped) lines << gl("Stopped before the last animal");
                         outcome.report = lines.join(QLatin1Char('\n'));
+                        outcome.stoppedAt = stoppedAt(pictures->stopped);
                     }
                     done(std::move(outcome));
                 });
@@ -333,8 +345,8 @@ void addPrefixes(QObject* owner, const Options& options, Done done)
             if (read.clashes > 0)
                 lines << counted(read.clashes, "picture files kept their names: a file of the new name exists");
             if (read.failures > 0) lines << counted(read.failures, "picture files could not be renamed");
-            if (read.stopped) lines << gl("Stopped before the last animal");
             outcome.report = lines.join(QLatin1Char('\n'));
+            outcome.stoppedAt = stoppedAt(read.stopped);
             done(std::move(outcome));
         },
         done);

@@ -321,6 +321,11 @@ QString closingMessage(const QString& typed, const repair::Outcome& outcome)
     if (outcome.failed()) return head + gl("failed") + QLatin1Char('\n') + outcome.error;
     // A declined question or an empty answer did nothing to complete.
     if (outcome.end == repair::Outcome::End::Declined) return gl("Nothing was changed");
+    // A stopped pass says so first, then what it did until then.
+    if (outcome.stopped()) {
+        const QString stopped = head + gl("stopped") + QLatin1Char(' ') + outcome.stoppedAt + QLatin1Char('.');
+        return outcome.report.isEmpty() ? stopped : stopped + QLatin1Char('\n') + outcome.report;
+    }
     const QString completed = head + gl("completed.");
     if (!outcome.report.isEmpty()) return completed + QLatin1Char('\n') + outcome.report;
     if (!outcome.writes || outcome.countTold) return completed;

@@ -241,4 +241,24 @@ TEST(RefusedParentLines, TheHeadingNamesTheReasonsOfTheLines)
         EXPECT_EQ(convert::refusedParentsSummary(c.refused).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.heading));
 }
 
+// However many parents of one reason were refused, each reason shows its
+// own lines; what is left over is counted for the log.
+TEST(RefusedParentLines, EachReasonShowsItsLinesAndCountsWhatIsLeftToTheLog)
+{
+    std::vector<convert::RefusedParent> refused;
+    for (int pup = 0; pup < 25; ++pup)
+        refused.push_back({QStringLiteral("Pup %1").arg(pup), QStringLiteral("Max"), parentLink::Parent::Father,
+                           convert::Refusal::Namesakes});
+    refused.push_back({QStringLiteral("Rex"), QStringLiteral("Tor"), parentLink::Parent::Father, convert::Refusal::OwnAncestor});
+    refused.push_back({QStringLiteral("Ruby"), QStringLiteral("Ruby"), parentLink::Parent::Mother, convert::Refusal::OwnAncestor});
+    const QStringList lines = convert::refusedParentsSummary(refused).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1 + 20 + 1 + 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("27 parents not linked: "))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], convert::refusedParentLine(refused[0]));
+    EXPECT_EQ(lines[20], convert::refusedParentLine(refused[19]));
+    EXPECT_EQ(lines[21], QStringLiteral("5 more are named in the error log."));
+    EXPECT_EQ(lines[22], QStringLiteral("Rex: sire Tor not linked (an animal cannot be its own ancestor)"));
+    EXPECT_EQ(lines[23], QStringLiteral("Ruby: dam Ruby not linked (an animal cannot be its own ancestor)"));
+}
+
 } // namespace

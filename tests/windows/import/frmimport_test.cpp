@@ -1,8 +1,10 @@
 #include "windows/import/frmimport.h"
 
+#include "base/desktop.h"
 #include "data/db/errorlog.h"
 #include "widgets/frmwait.h"
 #include "widgets/toolitems.h"
+#include "widgets/windowplacement.h"
 #include "windows/import/frmtablechoices.h"
 #include "support/heldfile.h"
 #include "support/heldstep.h"
@@ -17,6 +19,8 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -364,6 +368,102 @@ TEST_F(ImportWindow, AnAnimalThatIsItsOwnSireStaysUnlinkedAndTheWindowNamesItAsI
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("IMPORT: ") + line));
     screenshots::saveScreen(QStringLiteral("import-own-sire"));
+}
+
+// An import that refuses of every kind: a duplicate, more parents without a
+// namesake of their sex than the box names, and a link that would make an
+// animal its own ancestor. The window's lines hold every one whole (they
+// scroll where the window cannot grow), the one closing box says what came
+// and what was refused of each kind and names the log, a desktop that opens
+// nothing adds no box of its own, and the chooser has closed.
+TEST_F(ImportWindow, TheEndShowsEveryKindOfRefusalWholeInTheWindowAndInOneClosingBox)
+{
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Rex', 'female')")));
+    const QString source = folder.filePath(QStringLiteral("Refusing herd.qbx"));
+    {
+        db::Connection file;
+        ASSERT_TRUE(file.open(source, programSettings::databaseKey(), true));
+        ASSERT_TRUE(dataConnect::makeFields(file));
+        ASSERT_EQ(testSettings::writeCompleteSettings(file), QString());
+        ASSERT_TRUE(file.exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Rex', 'male')")));
+        const qint64 rex = file.lastInsertId();
+        for (int pup = 1; pup <= 8; ++pup)
+            ASSERT_TRUE(file.exec(QStringLiteral("INSERT INTO tree (name, fatherId) VALUES (?, ?)"),
+                                  {QStringLiteral("Pup %1").arg(pup), rex}));
+        ASSERT_TRUE(file.exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Tor', 'male')")));
+        ASSERT_TRUE(file.exec(QStringLiteral("UPDATE tree SET fatherId = id WHERE name = 'Tor'")));
+    }
+    // The program's own log opener, on a desktop that opens nothing.
+    const frmImport::LogOpener scripted = frmImport::setLogOpener(previousLog_);
+    QStringList handed;
+    const desktop::Opener previousDesktop = desktop::setOpener([&handed](const QUrl& url) {
+        handed << url.toLocalFile();
+        return false;
+    });
+    frmImport* w = openWindowFromMenu();
+    ASSERT_NE(w, nullptr);
+    {
+        ScriptedChooser chooser([source](const QString&, const QString&, const QString&) { return source; });
+        QTest::mouseClick(w->cmdOpen, Qt::LeftButton);
+    }
+    QTest::mouseClick(w->cmdSelectAll, Qt::LeftButton);
+    importAndConfirm(w);
+    desktop::setOpener(previousDesktop);
+    frmImport::setLogOpener(scripted);
+
+    const QString loop = QStringLiteral("Tor: sire Tor not linked (an animal cannot be its own ancestor)");
+    const QStringList label = w->lblSuccessful->text().split(QLatin1Char('\n'));
+    ASSERT_GE(label.size(), 11) << label.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(label[0], QStringLiteral("One duplicate record was not imported."));
+    EXPECT_TRUE(label[1].startsWith(QStringLiteral("9 parents not linked: "))) << label[1].toStdString();
+    for (int pup = 1; pup <= 8; ++pup)
+        EXPECT_TRUE(label.filter(QStringLiteral("Pup %1: sire Rex not linked").arg(pup)).size() == 1) << pup;
+    EXPECT_TRUE(label.contains(loop));
+    // Whole: laid out at its full height in a place that lies inside the
+    // window and scrolls down to the last line.
+    auto* area = w->findChild<QScrollArea*>(QStringLiteral("resultArea"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->widget(), w->lblSuccessful);
+    EXPECT_LE(area->geometry().bottom(), w->height());
+    EXPECT_GE(area->viewport()->height(), w->lblSuccessful->fontMetrics().lineSpacing() * 2);
+    const int needed = w->lblSuccessful->heightForWidth(area->viewport()->width());
+    EXPECT_GE(w->lblSuccessful->height(), needed);
+    EXPECT_GE(area->viewport()->height() + area->verticalScrollBar()->maximum(), needed);
+    EXPECT_LE(mysystem::frameRect(w).bottom(), mysystem::availableArea(w).bottom());
+    screenshots::saveScreen(QStringLiteral("import-end-every-refusal"));
+
+    // One box: what came, each kind refused (five names of a kind, the rest
+    // counted for the log), and the log.
+    ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Import"));
+    const QStringList box = messages.texts()[0].split(QLatin1Char('\n'));
+    EXPECT_EQ(box[0], QStringLiteral("One duplicate record was not imported."));
+    EXPECT_TRUE(box.contains(QStringLiteral("Animal records: 9"))) << messages.texts()[0].toStdString();
+    EXPECT_EQ(box.filter(QStringLiteral("9 parents not linked: ")).size(), 1);
+    EXPECT_EQ(box.filter(QStringLiteral(": sire Rex not linked")).size(), 5);
+    EXPECT_TRUE(box.contains(QStringLiteral("3 more are named in the error log.")));
+    EXPECT_TRUE(box.contains(loop));
+    EXPECT_EQ(box.last(), QStringLiteral("Log file: ") + QDir::toNativeSeparators(Error::logFilePath()));
+    EXPECT_EQ(handed, QStringList{Error::logFilePath()});
+    EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(QStringLiteral("IMPORT: Pup 8: sire Rex not linked")));
+    EXPECT_TRUE(logged.contains(QStringLiteral("IMPORT: ") + loop));
+}
+
+// Stopped or failed, the import closes the chooser too: its OK would only
+// run the same import again.
+TEST_F(ImportWindow, TheChooserClosesWhenTheImportIsRefused)
+{
+    frmImport* w = listed();
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tree BEGIN "
+                                                     "SELECT RAISE(ABORT, 'the herd is full'); END")));
+    selectByHand(w, QStringLiteral("Bella"));
+    importAndConfirm(w);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
 }
 
 TEST_F(ImportWindow, ARefusedInsertRollsBackReportsAndRestoresTheButton)

@@ -14,7 +14,10 @@
 #include "windows/reminders/frmreminders.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/splash.h"
+#include "widgets/frmwait.h"
+#include "support/compactionseen.h"
 #include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
 #include "support/screenshots.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"
@@ -29,11 +32,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -188,6 +193,64 @@ TEST_F(MenuCommands, CompressCompactsTheFileAndHoldsItAgain)
     ASSERT_TRUE(check.bind(1, kept));
     ASSERT_EQ(check.step(), db::Statement::Step::Row);
     EXPECT_EQ(check.text(0), QStringLiteral("Bramble"));
+}
+
+// The compaction shows how far it has come: its bar from nothing to the
+// whole file, with the megabytes written, while Stop stands greyed with a
+// line saying why.
+TEST_F(MenuCommands, CompressShowsItsBarAndThatItCannotBeStopped)
+{
+    openDatabase();
+    {
+        db::Transaction transaction(herdConnection());
+        for (int animal = 0; animal < 300; ++animal)
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (?, ?)"),
+                                              {QStringLiteral("Kept %1").arg(animal), QString(2000, QLatin1Char('x'))}));
+        ASSERT_TRUE(transaction.commit());
+    }
+    ScriptedMessages messages;
+    ScriptedProgress progress;
+    const CompactionSeen compaction(progress);
+    window->mnuDatabaseCompress->trigger();
+    ASSERT_TRUE(testwait::until([&] { return messages.texts().size() == 1; }, "the compaction's end"));
+    EXPECT_EQ(messages.texts(), QStringList{"Database compressed"});
+    ASSERT_GE(compaction.values().size(), 2u);
+    EXPECT_EQ(compaction.values().front(), 0);
+    EXPECT_EQ(compaction.values().back(), compaction.maximum());
+    EXPECT_TRUE(std::is_sorted(compaction.values().begin(), compaction.values().end()));
+    ASSERT_FALSE(compaction.lines().isEmpty());
+    EXPECT_EQ(compaction.lines().filter(QStringLiteral("Compressing the database\n0.0 / ")).size(), 1)
+        << compaction.lines().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(compaction.cannotStop(), QStringLiteral("This cannot be stopped once begun."));
+}
+
+// The program's own wait window part-way through compacting a large file,
+// for a person to look at (only where pictures are taken): its bar
+// part-filled, Stop greyed and the reason beside it.
+TEST_F(MenuCommands, ScreenshotOfTheCompactionPartWay)
+{
+    if (qEnvironmentVariable("OSTREVANE_SHOTS").isEmpty()) GTEST_SKIP() << "pictures are not taken";
+    openDatabase();
+    {
+        db::Transaction transaction(herdConnection());
+        for (int animal = 0; animal < 20000; ++animal)
+            ASSERT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (?, ?)"),
+                                              {QStringLiteral("Kept %1").arg(animal), QString(6000, QLatin1Char('x'))}));
+        ASSERT_TRUE(transaction.commit());
+    }
+    ScriptedMessages messages;
+    window->mnuDatabaseCompress->trigger();
+    const auto partWay = [] {
+        if (!frmWait::isOpen()) return false;
+        const QProgressBar* bar = frmWait::instance()->ProgressBar1;
+        return bar->isVisible() && bar->value() > bar->maximum() / 10 && bar->value() < bar->maximum();
+    };
+    if (testwait::until(partWay, "the bar part-filled")) {
+        EXPECT_FALSE(frmWait::instance()->btnStop->isEnabled());
+        screenshots::saveScreen(QStringLiteral("compaction-part-way"));
+    }
+    ASSERT_TRUE(testwait::until([&] { return messages.texts().size() == 1; }, "the compaction's end", 120000));
+    EXPECT_EQ(messages.texts(), QStringList{"Database compressed"});
 }
 
 TEST_F(MenuCommands, F3BringsTheSearchPaneOut)

@@ -14,7 +14,9 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/programsettings.h"
+#include "support/compactionseen.h"
 #include "support/heldfile.h"
+#include "support/heldstep.h"
 #include "support/realmessageboxes.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
@@ -245,6 +247,45 @@ TEST_F(RepairPictureCommands, TheProgramsOwnCompactionLeavesTheFileSmallerAndWho
     ASSERT_EQ(msgs.texts().size(), 2);
     EXPECT_EQ(msgs.texts().last(), QStringLiteral("Operation - Copy all database pictures to file completed.\n"
                                                   "Pictures exported\n40 stored pictures moved to files"));
+}
+
+// Stopped part-way, the copy keeps what it moved and compacts the file: the
+// wait window shows the compaction's bar from nothing to the whole file and
+// its written megabytes, with Stop greyed and a line saying why, and the
+// closing message says first that the copy stopped, then what it did.
+TEST_F(RepairPictureCommands, AStoppedCopyCompactsWithItsBarShownAndSaysFirstThatItStopped)
+{
+    for (int animal = 0; animal < 3; ++animal)
+        (void)animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("Rex%1").arg(animal), 0);
+    ScriptedProgress progress;
+    const CompactionSeen compaction(progress);
+    HeldAtStep atFirst(QStringLiteral("Exporting record 1"));
+    msgs.answer(messages::Answer::No);  // no backup
+    frmFix* fix = frmFix::showWindow(MainWindowFixture::window->openHerd());
+    QSignalSpy ended(fix, &frmFix::operationEnded);
+    QTest::keyClicks(fix->cboRepair, QStringLiteral("Copy all database pictures to file"));
+    QTest::mouseClick(fix->cmdFix, Qt::LeftButton);
+    ASSERT_TRUE(testwait::until([&] { return atFirst.reached(); }, "the first animal"));
+    ASSERT_TRUE(progress.window().stopOffered) << "the export stops";
+    progress.pressStop();
+    atFirst.letGo();
+    ASSERT_TRUE(testwait::until([&] { return ended.count() == 1; }, "the command's end"));
+
+    ASSERT_GE(compaction.values().size(), 2u);
+    EXPECT_EQ(compaction.values().front(), 0);
+    EXPECT_EQ(compaction.values().back(), compaction.maximum());
+    EXPECT_GT(compaction.maximum(), 0);
+    ASSERT_FALSE(compaction.lines().isEmpty());
+    EXPECT_EQ(compaction.lines().filter(QStringLiteral("Compressing the database\n0.0 / ")).size(), 1)
+        << compaction.lines().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(compaction.lines().back().endsWith(QStringLiteral(" MB")));
+    EXPECT_EQ(compaction.cannotStop(), QStringLiteral("This cannot be stopped once begun."));
+    EXPECT_EQ(one(QStringLiteral("PRAGMA freelist_count")), QStringLiteral("0"));
+    EXPECT_EQ(one(QStringLiteral("SELECT count(*) FROM pictures WHERE pic0 IS NULL")), QStringLiteral("1"));
+    ASSERT_EQ(msgs.texts().size(), 2);
+    EXPECT_EQ(msgs.texts().last(), QStringLiteral("Operation - Copy all database pictures to file stopped before the last "
+                                                  "animal.\n1 stored pictures moved to files"));
+    EXPECT_FALSE(progress.window().shown);
 }
 
 // Each pass writes on a worker's own connection: with the file held by

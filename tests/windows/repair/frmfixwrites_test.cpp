@@ -332,12 +332,15 @@ TEST_F(RepairWrites, TheWaitOffersNoStopAndAFailureKeepsTheNamesAsTheyWere)
         Recorded recorded(herdConnection(), {messages::Answer::No});  // no backup
         bool waitSeen = false;
         bool stopOffered = false;
+        bool saidWhy = false;
         {
             HeldForReading held(herdConnection().path(), programSettings::databaseKey());
             RunWatch watch(herdConnection(), [&] {
                 if (!frmWait::isOpen() || !frmWait::instance()->isVisible()) return;
                 waitSeen = true;
-                stopOffered = stopOffered || frmWait::instance()->btnStop->isVisible();
+                const frmWait* wait = frmWait::instance();
+                stopOffered = stopOffered || (wait->btnStop->isVisible() && wait->btnStop->isEnabled());
+                saidWhy = saidWhy || (wait->lblCannotStop->isVisible() && !wait->lblCannotStop->text().isEmpty());
             });
             start(fix, upper);
             EXPECT_EQ(watch.sawWriter(), c.writes);
@@ -345,6 +348,7 @@ TEST_F(RepairWrites, TheWaitOffersNoStopAndAFailureKeepsTheNamesAsTheyWere)
         otherWriter.reset();
         EXPECT_EQ(waitSeen, c.writes);
         EXPECT_FALSE(stopOffered) << "a repair cannot be stopped once begun";
+        EXPECT_EQ(saidWhy, c.writes) << "and its wait window says so";
         EXPECT_EQ(one(QStringLiteral("SELECT group_concat(v, '|') FROM (SELECT name AS v FROM tree ORDER BY id)")), c.names);
         ASSERT_FALSE(recorded.shown.empty());
         EXPECT_TRUE(recorded.texts().back().startsWith(c.ending)) << recorded.texts().back().toStdString();
