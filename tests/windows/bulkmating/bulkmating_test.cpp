@@ -280,7 +280,7 @@ TEST_F(BulkMating, AGroupListsItsLivingUnsoldFemalesAndADeadSireIsUsedOnlyOnYes)
             EXPECT_EQ(messages.shown().front().title, QStringLiteral("Add Bulk Mating"));
             EXPECT_TRUE(messages.shown().front().question);
         }
-        const QString common = QStringLiteral("|2024-01-10|2024-03-13||");
+        const QString common = QStringLiteral("|2024-01-10|2024-03-13||Rex");
         const QStringList expected{c.id + "|" + ann + common, c.id + "|" + dot + common};
         EXPECT_EQ(stored(), c.stored ? expected : QStringList());
         QWidget* shown = window->editWindows().find(QLatin1String(frmAddBulkMating::windowName));
