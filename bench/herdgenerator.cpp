@@ -487,9 +487,10 @@ private:
                 return false;
             ++rows;
         }
+        // Done, in the word the program reads as done (doneFlag::isDone).
         if (chance(0.4)) {
             if (!vaccinations_.insert({id, sqlDate(capped(beast.dob.addDays(30 + bounded(300)))), stored,
-                                       chance(0.5) ? "Mite treatment" : "Annual health check", "Health", "True"}))
+                                       chance(0.5) ? "Mite treatment" : "Annual health check", "Health", "Yes"}))
                 return false;
             ++rows;
         }

@@ -182,6 +182,7 @@ protected:
         frmAddBulkMating* bulk = frmAddBulkMating::reach(window->editWindows());
         if (!bulk) return false;
         bulk->fillBulkMatingList({dora});
+        bulk->cboBreed->setEditText(QStringLiteral("Rex"));
         pickThrough(bulk->picFather, chosen);
         QTest::mouseClick(bulk->cmdSave, Qt::LeftButton);
         return matingLinks(Role::Sire, dataConnect::getIdFromName(herdConnection(), chosen, QString(), QString()));

@@ -81,8 +81,14 @@ bool addRecord(db::Connection& connection, const User& user, const Side& side, b
         return UpdateEdits(connection, user, rs.get(), noAutoSave);
     }
 
+    // A new row names the animal and its parents, as every other row of the
+    // table does.
+    const AnimalSummary animal = readAnimal(connection, id);
     RowRecord record;
     record.setValue(QStringLiteral("nameId"), id);
+    record.setValue(QStringLiteral("Offspring"), animal.storedName);
+    record.setValue(QStringLiteral("motherId"), animal.motherId);
+    record.setValue(QStringLiteral("fatherId"), animal.fatherId);
     record.setValue(word(side.dateColumn), sqlDate);
     record.setValue(QStringLiteral("Price"), money);
     if (connection.isOpen() && saveToFile(connection, user, record, table, noAutoSave)) return true;

@@ -40,8 +40,11 @@ QString likeLiteral(QString text)
 
 QStringList problems(const Mating& mating, const QString& fatherWord)
 {
-    if (!mating.fatherId.isEmpty() || !mating.boar.isEmpty()) return {};
-    return {language::gl(QStringLiteral("Please choose a")) + QLatin1Char(' ') + fatherWord};
+    QStringList lines;
+    const QString choose = language::gl(QStringLiteral("Please choose a")) + QLatin1Char(' ');
+    if (mating.breed.trimmed().isEmpty()) lines << choose + language::gl(QStringLiteral("breed"));
+    if (mating.fatherId.isEmpty() && mating.boar.isEmpty()) lines << choose + fatherWord;
+    return lines;
 }
 
 std::optional<Listed> lookUp(db::Connection& connection, const QString& id)
@@ -76,6 +79,24 @@ std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(db::Connection& c
     const QString text = dataConnect::readAnimal(connection, fatherId).titleName() + QLatin1Char(' ')
                          + language::gl(QStringLiteral("is recorded as deceased. Use him as the sire?"));
     return userAnswers::YesNoQuestion{text.trimmed(), language::gl(QStringLiteral("Add Bulk Mating"))};
+}
+
+std::optional<userAnswers::YesNoQuestion> deceasedOrSoldDamQuestion(db::Connection& connection,
+                                                                     const QStringList& motherIds)
+{
+    QStringList lines;
+    for (const QString& id : motherIds) {
+        const char* state = dataConnect::getDeceasedStatus(connection, id) ? "is recorded as deceased."
+                            : dataConnect::getSoldStatus(connection, id)   ? "is recorded as sold."
+                                                                           : nullptr;
+        if (state)
+            lines << (dataConnect::readAnimal(connection, id).titleName() + QLatin1Char(' ')
+                      + language::gl(QString::fromLatin1(state)))
+                         .trimmed();
+    }
+    if (lines.isEmpty()) return std::nullopt;
+    lines << language::gl(lines.size() == 1 ? QStringLiteral("Use her as the dam?") : QStringLiteral("Use them as the dams?"));
+    return userAnswers::YesNoQuestion{lines.join(QLatin1Char('\n')), language::gl(QStringLiteral("Add Bulk Mating"))};
 }
 
 QString dueDate(const QString& mated, const QString& gestation)

@@ -49,6 +49,12 @@ std::vector<Listed> groupMembers(db::Connection& connection, const QString& grou
 // is used, naming him; none for no animal or a living one.
 std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(db::Connection& connection, const QString& fatherId);
 
+// The question asked before females recorded as deceased or sold (on
+// `connection`) are mated, one line naming each; none when no female of
+// `motherIds` is either.
+std::optional<userAnswers::YesNoQuestion> deceasedOrSoldDamQuestion(db::Connection& connection,
+                                                                     const QStringList& motherIds);
+
 // The due date of a mating on `mated` ("yyyy-mm-dd"): the gestation period's
 // whole days later (its leading number cut toward zero: "63.9" is 63 days,
 // an empty or non-numeric period none), in the same form; empty when `mated`
@@ -56,7 +62,8 @@ std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(db::Connection& c
 QString dueDate(const QString& mated, const QString& gestation);
 
 // What keeps the matings from being stored, one line each in the words the
-// user reads: no father, neither an animal nor a name ("Please choose a" and
+// user reads: no breed ("Please choose a breed"; the window marks it as one
+// to fill), no father, neither an animal nor a name ("Please choose a" and
 // `fatherWord`, the settings' word for a father). Empty when they may be.
 QStringList problems(const Mating& mating, const QString& fatherWord);
 

@@ -4,6 +4,8 @@
 #include "base/validate.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
+#include "data/animals/lookups.h"
+#include "data/records/parentlink.h"
 
 #include <QDate>
 
@@ -40,6 +42,17 @@ bool isStoredDate(const QString& date)
 }
 
 } // namespace
+
+std::optional<userAnswers::YesNoQuestion> sexQuestion(db::Connection& connection, const User& settings,
+                                                      const QString& femaleId)
+{
+    if (femaleId.isEmpty()) return std::nullopt;
+    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(connection, femaleId);
+    if (parentLink::fitsAs(settings, animal.sex) != parentLink::Parent::Father) return std::nullopt;
+    const QString text = animal.titleName() + QLatin1Char(' ')
+                         + language::gl(QStringLiteral("is recorded as male. Store a heat cycle for him?"));
+    return userAnswers::YesNoQuestion{text.trimmed(), language::gl(QStringLiteral("Heat Cycle"))};
+}
 
 std::optional<Cycle> read(db::Connection& connection, const QString& id)
 {

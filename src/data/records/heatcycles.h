@@ -4,6 +4,7 @@
 // user action: one transaction that takes the auto-save copy once.
 
 #include "data/db/rowwrite.h"
+#include "data/db/useranswers.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,12 @@ struct Cycle {
 // What keeps the cycle from being stored, one line each in the words the
 // user reads: no female, or a stage without a date. Empty when it may be.
 QStringList problems(const Cycle& cycle);
+
+// The question asked before a heat is stored for an animal recorded as male
+// (the parent links' reading of the sex word, the settings' words
+// included), naming it; none for a female, an undefined sex or no animal.
+std::optional<userAnswers::YesNoQuestion> sexQuestion(db::Connection& connection, const User& settings,
+                                                      const QString& femaleId);
 
 // The stored cycle of that id, its dates as stored (the stored text form
 // undone); none when no row has it (a refused read is written to the error

@@ -71,8 +71,9 @@ bool birthDateAccepted(const QString& dobText);
 
 // Whether the dates let the save go on: the birth date box as above, then no
 // date of birth, death (Deceased ticked) or sale (Sold ticked) after today,
-// and no text in the last two that is no date; those refused are listed in
-// one message "Error updating records".
+// and no text in the last two that is no date, nor a sold price (Sold
+// ticked) that is no number and no clear marker; those refused are listed
+// in one message "Error updating records".
 bool datesAccepted(const Entries& entries);
 
 // The questions asked before the chosen father or mother becomes the

@@ -44,6 +44,9 @@ struct DateTexts {
     const char* bornLabel;
     const char* bornNoDate;  // only the date born is given, and it is no date
     const char* bornLater;   // the date born is after today
+    // The date born, given beside a first date, is no date; the text above
+    // where none is named.
+    const char* bornBesideFirstNoDate = nullptr;
 };
 
 // Where a column's value comes from.

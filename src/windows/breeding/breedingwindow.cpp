@@ -384,7 +384,7 @@ void BreedingWindow::deleteClicked()
     const rowWrite::Outcome outcome = onDatabase(
         [&](db::Connection& connection) { return breedingRecords::deleteRow(connection, rowId(), copy); });
     if (!outcome.written()) messages::msgBox(gl("Failed to delete record"));
-    close();
+    closeDone();
 }
 
 } // namespace breeding

@@ -55,7 +55,7 @@ void BreedingWindow::makeRecords()
     } else {
         messages::msgBox(gl(spec_.noRecords));
     }
-    close();
+    closeDone();
 }
 
 // The row as the window's mode says; a new row makes the window edit it.

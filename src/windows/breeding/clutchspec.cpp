@@ -107,7 +107,9 @@ const BreedingSpec& clutchSpec()
                   .bornLabel = "Date Hatched",
                   .bornNoDate = "Please enter the date of lay in the same date format as your Operating System "
                                 "Settings.",
-                  .bornLater = "The date hatched cannot be after today."},
+                  .bornLater = "The date hatched cannot be after today.",
+                  .bornBesideFirstNoDate = "Please enter the date hatched in the same date format as your Operating "
+                                           "System Settings."},
         .warnsOfParentsLives = false,
         .columns = columns,
         .addAnother = "Do you want to add another clutch of eggs",

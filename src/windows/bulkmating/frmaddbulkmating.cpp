@@ -227,8 +227,9 @@ void frmAddBulkMating::saveClicked()
         return;
     const bulkMatings::Mating mating = shownMating();
     if (!userQuestions::goesOn(bulkMatings::deceasedSireQuestion(file, mating.fatherId))) return;
-    DateDue = mating.due;
     const QStringList mothers = females_->ids();
+    if (!userQuestions::goesOn(bulkMatings::deceasedOrSoldDamQuestion(file, mothers))) return;
+    DateDue = mating.due;
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
         QString error;
         if (bulkMatings::insertAll(connection, settings(), mating, mothers, &error)) return rowWrite::written();

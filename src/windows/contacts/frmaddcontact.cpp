@@ -217,7 +217,7 @@ void frmAddContact::saveClicked()
             return;
         }
         refreshContactsList();
-        close();
+        closeDone();
         return;
     }
     const std::optional<QString> id = contactRecord::insertContact(*(herd() ? herd()->sharedConnection() : std::make_shared<db::Connection>()), settings(), form());
@@ -230,7 +230,7 @@ void frmAddContact::saveClicked()
         // row itself, whatever other contact has a like name. A chooser whose
         // window has closed gets nothing, and no window is made for it.
         if (handBack_) handBack_->txtId->setText(*id);
-        close();
+        closeDone();
         return;
     }
     if (messages::askYesNo(gl("Do you want to add another contact") + QLatin1Char('?'), QStringLiteral("Add Contact"))
@@ -240,7 +240,7 @@ void frmAddContact::saveClicked()
         return;
     }
     refreshContactsList();
-    close();
+    closeDone();
 }
 
 void frmAddContact::deleteClicked()
@@ -250,7 +250,7 @@ void frmAddContact::deleteClicked()
         refreshContactsList();
     else
         messages::msgBox(gl("Failed to delete record"));
-    close();
+    closeDone();
 }
 
 void frmAddContact::runCloseStep()

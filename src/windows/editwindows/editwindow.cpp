@@ -17,10 +17,12 @@
 #include "widgets/translation.h"
 #include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
+#include "windows/editwindows/unsavedinput.h"
 #include "windows/layout/layoutbuilder.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -272,6 +274,12 @@ void EditWindow::offerEditItems(QAbstractScrollArea* area) const
 void EditWindow::closeSaved()
 {
     publicVar.editmode = false;
+    closeDone();
+}
+
+void EditWindow::closeDone()
+{
+    forgetChanges();
     close();
 }
 
@@ -314,14 +322,55 @@ void EditWindow::noteChange()
     if (programWrites_ == 0) changed_ = true;
 }
 
+QStringList EditWindow::formState() const
+{
+    QStringList state;
+    for (QObject* object : builder_->registry().inCreationOrder()) {
+        // What the program shows in a box the user can neither type into nor
+        // reach (an amount worked out from others) is no input; a field
+        // filled by its picker only is.
+        if (auto* control = qobject_cast<QWidget*>(object);
+            control && !control->isEnabled() && control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (auto* field = qobject_cast<QLineEdit*>(object); field && field->isReadOnly()) continue;
+        if (auto* field = qobject_cast<QLineEdit*>(object)) state << field->text();
+        else if (auto* area = qobject_cast<QPlainTextEdit*>(object)) state << area->toPlainText();
+        else if (auto* rich = qobject_cast<QTextEdit*>(object)) state << rich->toPlainText();
+        else if (auto* combo = qobject_cast<QComboBox*>(object)) state << combo->currentText();
+        else if (auto* box = qobject_cast<QAbstractButton*>(object); box && box->isCheckable())
+            state << (box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto* animal = qobject_cast<nameChooser*>(object))
+            state << animal->txtName->text() << animal->txtId->text();
+        else if (auto* person = qobject_cast<contactChooser*>(object))
+            state << person->txtName->text() << person->txtId->text();
+        else if (auto* list = qobject_cast<QListWidget*>(object))
+            for (int row = 0; row < list->count(); ++row)
+                state << list->item(row)->text() << QString::number(list->item(row)->checkState());
+    }
+    return state;
+}
+
+bool EditWindow::hasUnsavedChanges() const
+{
+    return changed_ && formState() != shownState_;
+}
+
+void EditWindow::forgetChanges()
+{
+    changed_ = false;
+    shownState_ = formState();
+}
+
 EditWindow::ProgramWrite::ProgramWrite(EditWindow& window) : window_(window)
 {
     ++window_.programWrites_;
 }
 
+// What the program wrote into an untouched form is what the form shows as
+// loaded; into a form the user changed, it follows the user's change.
 EditWindow::ProgramWrite::~ProgramWrite()
 {
-    --window_.programWrites_;
+    if (--window_.programWrites_ == 0 && !window_.changed_) window_.shownState_ = window_.formState();
 }
 
 void EditWindow::runOpenStep()
@@ -332,7 +381,7 @@ void EditWindow::runOpenStep()
     setCaptionsByMode();
     prepareOpen();
     keepCaptionsToBoxes();
-    changed_ = false;
+    forgetChanges();
 }
 
 void EditWindow::setMode(Mode mode)
@@ -378,12 +427,32 @@ void EditWindow::runCloseStepWithoutWindow(const WindowSpec& table, TabListOwner
 
 void EditWindow::closeEvent(QCloseEvent* event)
 {
+    // The user's own closes ask: the title bar's button (a spontaneous
+    // event) and Escape.
+    const bool usersClose = event->spontaneous() || closingByKey_;
+    if (!closeStepDone_ && usersClose && isVisible() && hasUnsavedChanges() && !mayDiscardUnsavedInput(*this)) {
+        event->ignore();
+        return;
+    }
     if (!closeStepDone_) {
         closeStepDone_ = true;
         runCloseStep();
         Q_EMIT closed();
     }
     QWidget::closeEvent(event);
+}
+
+// Escape closes the window as its title bar's button does. A popup or a
+// completer open in the window takes its own Escape first.
+void EditWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closingByKey_ = true;
+        close();
+        closingByKey_ = false;
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace editwindows

@@ -18,6 +18,7 @@
 #include "windows/editwindows/windowspec.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -82,9 +83,12 @@ public:
     int retainCboIndex = 0;
     bool forSaleOnly = false; // the sale window works for the For Sale list
 
-    // The user changed a control since the window opened or was last filled.
-    bool hasUnsavedChanges() const { return changed_; }
-    void forgetChanges() { changed_ = false; }
+    // The user changed a control since the window opened or was last filled,
+    // and the form no longer holds what the program put there: text typed
+    // and taken out again is no change.
+    bool hasUnsavedChanges() const;
+    // What the form holds now is what the program put there.
+    void forgetChanges();
 
     // Writes by the program while one lives are not the user's changes.
     class ProgramWrite {
@@ -136,6 +140,9 @@ protected:
     static bool confirmed(const QString& question);
     // After a write: the window leaves edit mode and closes.
     void closeSaved();
+    // A close the program makes once what was typed is stored or its record
+    // deleted: nothing is lost, so nothing is asked.
+    void closeDone();
     // Save by the window's mode: Edit rewrites the row (`update`) and
     // closes, Add stores a new record (`insert`); a failure of either is
     // said. True when Add stored one: the window's own next step follows.
@@ -156,7 +163,10 @@ protected:
     // window.
     virtual void runCloseStep();
 
+    // The user's closes (the title bar's button, Escape) ask before typed
+    // input goes; No keeps the window as it stands.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The open step: the mode from the program's edit flag, the option
@@ -177,6 +187,8 @@ private:
     nameChooser* specChooser(const char* name) const;
     void watch(QWidget* control);
     void noteChange();
+    // What every control the window watches holds, in creation order.
+    QStringList formState() const;
     void setCaptionsByMode();
     bool startUndoCopy() const;
 
@@ -189,8 +201,10 @@ private:
     Mode mode_ = Mode::Add;
     QString rowId_;
     bool changed_ = false;
+    QStringList shownState_; // the form as the program last filled it
     int programWrites_ = 0;
     bool closeStepDone_ = false;
+    bool closingByKey_ = false; // Escape is closing the window
 };
 
 } // namespace editwindows

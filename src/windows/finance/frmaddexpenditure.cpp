@@ -212,5 +212,5 @@ void frmAddExpenditure::deleteClicked()
     // A row another action removed meanwhile is gone all the same.
     if (!outcome.written() && outcome.result != financeRecords::Result::NoSuchRow)
         messages::msgBox(gl("Failed to delete record"));
-    close();
+    closeDone();
 }

@@ -225,5 +225,5 @@ void frmAddProduce::deleteClicked()
         messages::msgBox(gl("Failed to delete record"));
         return;
     }
-    close();
+    closeDone();
 }

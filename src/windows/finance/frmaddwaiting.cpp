@@ -234,7 +234,7 @@ void frmAddWaiting::deleteClicked()
         return;
     }
     if (outcome.written()) messages::msgBox(gl("Deleted") + QStringLiteral(" 1 ") + gl("Waiting entry"));
-    close();
+    closeDone();
 }
 
 // ---- Filled by the program ----

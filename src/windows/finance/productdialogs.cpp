@@ -180,6 +180,10 @@ void frmDeleteProduct::cmdDelete_Action()
     // The produce window goes (its close step refills the Produce list) and
     // the section shows the products as they are now.
     publicVar.editmode = false;
-    if (frmAddProduce* window = produce()) window->close();
+    // The user let its input go above: its close asks nothing more.
+    if (frmAddProduce* window = produce()) {
+        window->forgetChanges();
+        window->close();
+    }
     Q_EMIT RecordEvents::instance().refreshTabRequested();
 }

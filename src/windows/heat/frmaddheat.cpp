@@ -13,6 +13,7 @@
 #include "engine/heatstages.h"
 #include "widgets/formhelpers.h"
 #include "widgets/textfit.h"
+#include "widgets/userquestions.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/frmcalendar.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
@@ -210,6 +211,8 @@ void frmAddHeat::saveClicked()
 {
     if (!Validate()) return;
     const heatCycles::Cycle cycle = shownCycle();
+    // The chooser offers females, but a preset or a typed id can name a male.
+    if (!userQuestions::goesOn(heatCycles::sexQuestion(herd()->connection(), settings(), cycle.femaleId))) return;
     const bool editing = mode() == Mode::Edit;
     const heatCycles::Outcome outcome = onDatabase([&](db::Connection& connection) {
         return editing ? heatCycles::updateCycle(connection, settings(), rowId(), cycle)
@@ -228,7 +231,7 @@ void frmAddHeat::deleteClicked()
         return;
     deleteHeatCycle(rowId());
     lists().refillTabList(TabList::Heat, lists().optionIndex(QLatin1String(heatSpec.optionCombo)));
-    close();
+    closeDone();
 }
 
 bool frmAddHeat::deleteHeatCycle(const QString& id)

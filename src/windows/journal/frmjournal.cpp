@@ -183,5 +183,5 @@ void frmJournal::deleteClicked()
         messages::msgBox(gl("Failed to delete record"));
         return;
     }
-    close();
+    closeDone();
 }

@@ -178,6 +178,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its title bar's button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     explicit frmAddRecord(std::shared_ptr<Herd> herd);
@@ -188,6 +190,8 @@ private:
     // True when the window holds no unsaved input or the user lets it go;
     // else the window is raised as it stands and false.
     bool mayDropInput();
+    // A close the program makes once the form is stored: nothing is asked.
+    void closeDone();
     // What the window shows now counts as shown by the program, not typed.
     void rememberShownInput();
 
@@ -233,6 +237,9 @@ private:
     bool saved_ = false;
     // The form as the program last filled or prepared it.
     AnimalForm shownInput_;
+    // The user let the input shown go (or it was stored): the close asks no more.
+    bool inputLetGo_ = false;
+    bool closingByKey_ = false; // Escape is closing the window
     QString loadedTitleName_;
     QString loadedDateDeceased_;
     std::shared_ptr<Herd> herd_;

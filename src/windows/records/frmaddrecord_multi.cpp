@@ -141,6 +141,8 @@ bool frmAddRecord::saveMultiEdit()
     }
     addGroupsToMulti.clear();
     removeGroupsFromMulti.clear();
+    // What the window shows is stored: closing it now loses nothing.
+    rememberShownInput();
     messages::msgBox(language::gl(QStringLiteral("Updates saved")));
     return true;
 }

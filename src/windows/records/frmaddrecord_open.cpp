@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 void frmAddRecord::Event_Open()
@@ -54,6 +55,13 @@ void frmAddRecord::openFormRules()
 
 void frmAddRecord::closeEvent(QCloseEvent* event)
 {
+    // The user's closes (the title bar's button, a spontaneous event, and
+    // Escape) ask before typed input goes; No keeps the window as it
+    // stands. A window never shown holds nothing the user typed.
+    if ((event->spontaneous() || closingByKey_) && isVisible() && !mayDropInput()) {
+        event->ignore();
+        return;
+    }
     publicVar.editmode = holdEditMode_;
     // Before the page is filled again below: it shows the animal given back.
     giveBackCurrentAnimal();
@@ -70,6 +78,17 @@ void frmAddRecord::closeEvent(QCloseEvent* event)
         Q_EMIT events.refreshTabRequested();
     }
     QMainWindow::closeEvent(event);
+}
+
+void frmAddRecord::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closingByKey_ = true;
+        close();
+        closingByKey_ = false;
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmAddRecord::closeShared()
@@ -92,16 +111,25 @@ void frmAddRecord::closeSharedIfBusyElsewhere()
 void frmAddRecord::rememberShownInput()
 {
     shownInput_ = currentForm();
+    inputLetGo_ = false;
 }
 
 bool frmAddRecord::hasUnsavedInput() const
 {
-    return currentForm() != shownInput_;
+    return !inputLetGo_ && currentForm() != shownInput_;
 }
 
 bool frmAddRecord::mayDropInput()
 {
-    return !hasUnsavedInput() || editwindows::mayDiscardUnsavedInput(*this);
+    if (hasUnsavedInput() && !editwindows::mayDiscardUnsavedInput(*this)) return false;
+    inputLetGo_ = true;
+    return true;
+}
+
+void frmAddRecord::closeDone()
+{
+    inputLetGo_ = true;
+    close();
 }
 
 // An edit window turned to adding would keep the animal's fields and save

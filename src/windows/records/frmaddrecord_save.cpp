@@ -95,7 +95,7 @@ bool frmAddRecord::saveNewParent()
     if (!newId) return false;
     childId = *newId;
     if (parentRequester_) parentRequester_->takeNewParent(linkRecordafterSave, *newId);
-    close();
+    closeDone();
     return true;
 }
 
@@ -117,7 +117,7 @@ bool frmAddRecord::saveEdit()
     }
     saved_ = true;
     Q_EMIT RecordEvents::instance().animalUpdated(id_, pageToRefresh);
-    close();
+    closeDone();
     return true;
 }
 
@@ -127,7 +127,7 @@ bool frmAddRecord::saveNewAnimal(bool silent)
     const std::optional<QString> newId = insertNewAnimal();
     if (!newId) return false;
     if (linksChild) {
-        close();
+        closeDone();
         return true;
     }
     if (!silent &&
@@ -137,7 +137,7 @@ bool frmAddRecord::saveNewAnimal(bool silent)
         return true;
     }
     Q_EMIT RecordEvents::instance().refreshTabRequested();
-    close();
+    closeDone();
     return true;
 }
 

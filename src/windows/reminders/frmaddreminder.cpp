@@ -260,7 +260,7 @@ void frmAddReminder::deleteClicked()
         refreshList();
     else
         messages::msgBox(gl("Failed to delete record"));
-    close();
+    closeDone();
 }
 
 void frmAddReminder::refreshList() const

@@ -75,7 +75,7 @@ void frmAddShow::deleteClicked()
         [&](db::Connection& connection) { return showresults::deleteShowResult(connection, settings(), rowId()); });
     // A row that went already is no failure.
     if (outcome.result == showresults::Result::Failed) messages::msgBox(gl("Failed to delete record"));
-    close();
+    closeDone();
 }
 
 void frmAddShow::cmdAddJudge_Action()

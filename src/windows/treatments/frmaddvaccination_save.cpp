@@ -157,7 +157,7 @@ void frmAddVaccination::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     deleteTreatment();
-    close();
+    closeDone();
 }
 
 void frmAddVaccination::deleteTreatment()

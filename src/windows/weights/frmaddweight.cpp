@@ -257,7 +257,7 @@ void frmAddWeight::deleteClicked()
         messages::msgBox(gl("Failed to delete record"));
         return;
     }
-    close();
+    closeDone();
 }
 
 // ---- Closing ----

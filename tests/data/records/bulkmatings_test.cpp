@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(BulkMatingProblems, AMatingNeedsAFatherAnAnimalOrANameInTheSettingsWord)
+TEST(BulkMatingProblems, AMatingNeedsABreedAndAFatherAnAnimalOrANameInTheSettingsWord)
 {
     struct Case {
         const char* what;
@@ -15,11 +15,13 @@ TEST(BulkMatingProblems, AMatingNeedsAFatherAnAnimalOrANameInTheSettingsWord)
     };
     // breed, fatherId, boar, mated, due, notes
     const Case cases[] = {
-        {"an animal of the database", {"", "7", "", "", "", ""}, "Sire", {}},
-        {"a male named outside the database", {"", "", "O`Malley", "", "", ""}, "Sire", {}},
+        {"an animal of the database", {"Rex", "7", "", "", "", ""}, "Sire", {}},
+        {"a male named outside the database", {"Rex", "", "O`Malley", "", "", ""}, "Sire", {}},
         {"no father", {"Rex", "", "", "2024-01-10", "2024-03-13", "Pick"}, "Sire", {"Please choose a Sire"}},
-        {"no father, another word", {"", "", "", "", "", ""}, "Buck", {"Please choose a Buck"}},
-        {"no word yet", {"", "", "", "", "", ""}, "", {"Please choose a "}},
+        {"no breed", {"", "7", "", "2024-01-10", "2024-03-13", ""}, "Sire", {"Please choose a breed"}},
+        {"a breed of blanks", {"  ", "7", "", "", "", ""}, "Sire", {"Please choose a breed"}},
+        {"neither, another word", {"", "", "", "", "", ""}, "Buck", {"Please choose a breed", "Please choose a Buck"}},
+        {"no word yet", {"Rex", "", "", "", "", ""}, "", {"Please choose a "}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(bulkMatings::problems(c.mating, QString::fromLatin1(c.fatherWord)), c.expected) << c.what;

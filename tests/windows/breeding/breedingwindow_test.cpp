@@ -196,7 +196,7 @@ TEST_F(BreedingWindowTest, EachWindowChecksItsEntriesAndShowsEveryFaultInOneBox)
         {"clutch: neither date is one", "frmAddClutch", {{"txtLayed", "soon"}, {"TxtHatched", "x"}}, false, false,
          "Silkie",
          "Please enter the date layed in the same date format as your Operating System Settings." + hint + "\n"
-             + "Please enter the date of lay in the same date format as your Operating System Settings." + hint},
+             + "Please enter the date hatched in the same date format as your Operating System Settings." + hint},
         {"clutch: a date hatched that is no date", "frmAddClutch", {{"TxtHatched", "soon"}}, false, false, "Silkie",
          "Please enter the date of lay in the same date format as your Operating System Settings." + hint},
         {"clutch: counts", "frmAddClutch",

@@ -133,8 +133,9 @@ TEST_F(BulkMating, OneMessageListsEveryProblemAndNothingIsStored)
     ScriptedMessages messages;
     bulk->cmdSave->click();
     EXPECT_EQ(messages.texts(),
-              QStringList{"Please choose a Sire\nPlease enter the date mated in the same date format as your Operating "
-                          "System Settings.\nUse yyyy-mm-dd if your local date format causes errors.\n"});
+              QStringList{"Please choose a breed\nPlease choose a Sire\nPlease enter the date mated in the same date "
+                          "format as your Operating System Settings.\nUse yyyy-mm-dd if your local date format causes "
+                          "errors.\n"});
     EXPECT_EQ(stored(), QStringList());
     EXPECT_EQ(window->editWindows().find(QLatin1String(frmAddBulkMating::windowName)), bulk) << "kept open";
     bulk->close();
@@ -162,6 +163,7 @@ TEST_F(BulkMating, AMaleNamedOutsideTheDatabaseIsStoredByHisName)
         frmAddBulkMating* bulk = open();
         bulk->fillBulkMatingList({female("Cleo")});
         bulk->picFather->setChosen(c.name, c.id);
+        bulk->cboBreed->setEditText(QStringLiteral("Rex"));
         bulk->txtMated->setText(QStringLiteral("2024-01-10"));
         bulk->cmdSave->click();
         EXPECT_EQ(window->editWindows().find(QLatin1String(frmAddBulkMating::windowName)), nullptr) << "stored";
@@ -265,6 +267,7 @@ TEST_F(BulkMating, AGroupListsItsLivingUnsoldFemalesAndADeadSireIsUsedOnlyOnYes)
         bulk->cboGroup->setEditText(QStringLiteral("(Pen 3)"));
         EXPECT_EQ(listed(*bulk), (QStringList{"Ann", "Dot"})) << "the dead and the sold are left out";
         bulk->picFather->setChosen(c.id == rex ? QStringLiteral("Ch. Rex") : QStringLiteral("Duke"), c.id);
+        bulk->cboBreed->setEditText(QStringLiteral("Rex"));
         bulk->txtMated->setText(QStringLiteral("2024-01-10"));
 
         ScriptedMessages messages;
@@ -277,7 +280,7 @@ TEST_F(BulkMating, AGroupListsItsLivingUnsoldFemalesAndADeadSireIsUsedOnlyOnYes)
             EXPECT_EQ(messages.shown().front().title, QStringLiteral("Add Bulk Mating"));
             EXPECT_TRUE(messages.shown().front().question);
         }
-        const QString common = QStringLiteral("|2024-01-10|2024-03-13||");
+        const QString common = QStringLiteral("|2024-01-10|2024-03-13||Rex");
         const QStringList expected{c.id + "|" + ann + common, c.id + "|" + dot + common};
         EXPECT_EQ(stored(), c.stored ? expected : QStringList());
         QWidget* shown = window->editWindows().find(QLatin1String(frmAddBulkMating::windowName));

@@ -13,6 +13,7 @@
 #include "support/scriptedmessages.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
+#include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/contacts/frmaddcontact.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -38,7 +39,8 @@ using messages::Answer;
 
 // A box and what is typed into it; "@" before a name picks the fixture's
 // animal or contact of that name into a chooser, "~" types the name into
-// it without choosing one, "=" chooses the entry of a list.
+// it without choosing one, "=" chooses the entry of a list, "+" lists the
+// animal for a bulk mating, "#" pastes the text whole.
 struct Typed {
     const char* control;
     const char* text;
@@ -102,6 +104,20 @@ protected:
         ASSERT_NE(box, nullptr) << typed.control;
         if (text.startsWith(QLatin1Char('@'))) return pick(box, text.mid(1), true);
         if (text.startsWith(QLatin1Char('~'))) return pick(box, text.mid(1), false);
+        if (text.startsWith(QLatin1Char('#'))) {
+            // Pasted whole: a field that acts on each keystroke sees the whole text.
+            auto* line = qobject_cast<QLineEdit*>(box);
+            ASSERT_NE(line, nullptr) << typed.control;
+            line->setText(text.mid(1));
+            return;
+        }
+        if (text.startsWith(QLatin1Char('+'))) {
+            // As the search list's Add Bulk Matings hands its animals over.
+            auto* bulk = qobject_cast<frmAddBulkMating*>(into);
+            ASSERT_NE(bulk, nullptr) << typed.control;
+            bulk->fillBulkMatingList({ids.value(text.mid(1))});
+            return;
+        }
         if (text.startsWith(QLatin1Char('='))) {
             auto* list = qobject_cast<QComboBox*>(box);
             ASSERT_NE(list, nullptr) << typed.control;
@@ -191,11 +207,11 @@ const BoxCase boxCases[] = {
     {"frmAddClutch",
      {{"cboBreed", "Leghorn"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}, {"txtLayed", "01/01/2024"}},
      {"TxtHatched", "31/02/2026"},
-     "Please enter the date of lay in the same date format as your Operating System Settings.", "breeding"},
+     "Please enter the date hatched in the same date format as your Operating System Settings.", "breeding"},
     {"frmAddClutch",
      {{"cboBreed", "Leghorn"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}, {"txtLayed", "01/01/2024"}},
      {"txtEggNum", "ab"}, "Eggs must be a numeric value", "breeding"},
-    {"frmAddBulkMating", {{"picFather", "@Duke"}}, {"txtMated", "31/02/2026"},
+    {"frmAddBulkMating", {{"cboBreed", "Rex"}, {"picFather", "@Duke"}}, {"txtMated", "31/02/2026"},
      "Please enter the date mated in the same date format as your Operating System Settings.", "breeding"},
     {"frmAddPurchase", {{"picName", "@Bella"}, {"txtPrice", "10"}}, {"txtDatePurchased", "31/02/2026"},
      "Please enter the date purchased in the same date format as your Operating System Settings.", "purchases"},
@@ -263,6 +279,7 @@ TEST_F(SaveChecks, ABoxHoldingNoDateTimeOrNumberIsRefusedInOneMessageAndNothingI
             << shown.texts().front().toStdString();
         EXPECT_EQ(rows(c.table), before);
         EXPECT_TRUE(opened->isVisible()) << "the window stays with what was typed";
+        opened->forgetChanges(); // closed without the question about the typed input
         opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -299,6 +316,9 @@ const RefusalCase refusalCases[] = {
      "Failed to find record index, please select a name from the list"},
     {"frmAddShow", Mode::Edit, "shows", {{"picName", "@Bella"}, {"txtDate", "01/05/2024"}},
      "Please choose a show or enter one in the box."},
+    // Marked as one to fill, so never stored empty.
+    {"frmAddBulkMating", Mode::Add, "breeding",
+     {{"picFather", "@Duke"}, {"txtMated", "01/01/2024"}, {"lstFemales", "+Bella"}}, "Please choose a breed"},
 };
 
 TEST_F(SaveChecks, ARefusalTheWindowExplainsIsItsOnlyMessage)
@@ -327,8 +347,74 @@ TEST_F(SaveChecks, ARefusalTheWindowExplainsIsItsOnlyMessage)
         EXPECT_EQ(shown.texts().front().trimmed(), QString::fromUtf8(c.reason));
         EXPECT_EQ(rows(c.table), before);
         EXPECT_TRUE(opened->isVisible());
+        opened->forgetChanges(); // closed without the question about the typed input
         opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// ---- A question before a doubtful record is stored ----
+
+// Animals the questions are about, beside the fixture's.
+struct QuestionCase {
+    const char* window;
+    std::vector<Typed> typed;
+    const char* question;
+    const char* table;
+};
+
+const std::vector<Typed> bulkMating{{"cboBreed", "Rex"}, {"picFather", "@Duke"}, {"txtMated", "01/01/2024"}};
+
+std::vector<Typed> with(std::vector<Typed> typed, std::initializer_list<Typed> more)
+{
+    typed.insert(typed.end(), more);
+    return typed;
+}
+
+const QuestionCase questionCases[] = {
+    // The record bar's Add presets the current animal, which may be a male.
+    {"frmAddHeat",
+     {{"picName", "@Duke"}, {"txtHeatDate", "#01/05/2024", 0}, {"txtHeatDate", "#02/05/2024", 1},
+      {"txtHeatDate", "#03/05/2024", 2}, {"txtHeatDate", "#04/05/2024", 3}},
+     "Duke is recorded as male. Store a heat cycle for him?", "heat"},
+    // The search list hands over dead and sold females too.
+    {"frmAddBulkMating", with(bulkMating, {{"lstFemales", "+Bella"}, {"lstFemales", "+Dora"}}),
+     "Dora is recorded as deceased.\nUse her as the dam?", "breeding"},
+    {"frmAddBulkMating", with(bulkMating, {{"lstFemales", "+Sally"}}), "Sally is recorded as sold.\nUse her as the dam?",
+     "breeding"},
+    {"frmAddBulkMating", with(bulkMating, {{"lstFemales", "+Dora"}, {"lstFemales", "+Bella"}, {"lstFemales", "+Sally"}}),
+     "Dora is recorded as deceased.\nSally is recorded as sold.\nUse them as the dams?", "breeding"},
+};
+
+TEST_F(SaveChecks, ADoubtfulRecordIsAskedAboutAndStoredOnlyOnYes)
+{
+    ids["Dora"] = row("tree", {{"name", "Dora"}, {"sex", "female"}, {"deceased", "True"}});
+    ids["Sally"] = row("tree", {{"name", "Sally"}, {"sex", "female"}, {"sold", "True"}});
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        for (const QuestionCase& c : questionCases) {
+            SCOPED_TRACE(std::string(c.window) + (answer == Answer::Yes ? " Yes" : " No") + " " + c.question);
+            const int before = rows(c.table);
+            EditWindow* opened = reach(c.window);
+            ASSERT_NE(opened, nullptr);
+            ScriptedMessages shown;
+            shown.answer(answer);
+            for (const Typed& typed : c.typed) type(opened, typed);
+            save(opened);
+
+            ASSERT_FALSE(shown.shown().empty());
+            EXPECT_TRUE(shown.shown().front().question);
+            EXPECT_EQ(shown.texts().front(), QString::fromUtf8(c.question));
+            if (answer == Answer::No) {
+                EXPECT_EQ(shown.texts().size(), 1u) << shown.texts().join(QStringLiteral(" | ")).toStdString();
+                EXPECT_EQ(rows(c.table), before);
+                ASSERT_TRUE(opened->isVisible()) << "the window stays with what was typed";
+                opened->forgetChanges(); // closed without the question about the typed input
+                opened->close();
+            } else {
+                EXPECT_GT(rows(c.table), before);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

@@ -32,6 +32,12 @@
 
 namespace {
 
+// A box and its text.
+struct Typed {
+    const char* field = nullptr;
+    const char* text = nullptr;
+};
+
 const QString saved = QStringLiteral("Updates saved");
 const QString failed = QStringLiteral("Failed to update multiple records");
 
@@ -391,30 +397,69 @@ TEST_F(MultiEditSaveTest, ADateTypedThatIsNoneIsRefusedForEveryAnimal)
 {
     const struct {
         const char* field;
+        const char* text;
         const char* tick;
+        Typed also; // another box, typed as it should be
         const char* refusal;
     } dates[] = {
-        {"txtDOB", nullptr, "Please enter the date of birth in the same date format as your Operating System Settings."},
+        {"txtDOB", "31/02/2026", nullptr, {}, "Please enter the date of birth in the same date format as your Operating System Settings."},
+        {"txtDateSold", "31/02/2026", "chkSold", {}, "Please enter the date sold in the same date format as your Operating System Settings."},
+        {"txtDateDeceased", "31/02/2026", "chkDeceased", {}, "Please enter the date deceased in the same date format as your Operating System Settings."},
+        // A price that is no number would be stored as ".00" in every sale row and finance entry.
+        {"txtSoldPrice", "4x", "chkSold", {"txtDateSold", "05/04/2019"}, "Please enter a numeric value for the sold price."},
+        {"txtSoldPrice", "x4", "chkSold", {}, "Please enter a numeric value for the sold price."},
     };
     for (const auto& date : dates) {
-        SCOPED_TRACE(date.field);
+        SCOPED_TRACE(std::string(date.field) + " " + date.text);
         exec(QStringLiteral("DELETE FROM tree"));
+        exec(QStringLiteral("DELETE FROM soldstock"));
+        exec(QStringLiteral("DELETE FROM expenditure"));
         const QString first = add({{"name", QStringLiteral("Bella")}, {"breed", QStringLiteral("Rex")}});
         const QString last = add({{"name", QStringLiteral("Tess")}, {"breed", QStringLiteral("Rex")}});
+        exec(QStringLiteral("INSERT INTO soldstock (nameId, Price) VALUES (?, '37.00')"), {first});
         frmAddRecord* record = openMany({first, last});
         ASSERT_NE(record, nullptr);
         if (date.tick) tick(record, date.tick);
-        type(record, QString::fromLatin1(date.field), QStringLiteral("31/02/2026"));
+        type(record, QString::fromLatin1(date.field), QString::fromLatin1(date.text));
+        if (date.also.field) type(record, QString::fromLatin1(date.also.field), QString::fromLatin1(date.also.text));
         type(record, QStringLiteral("cboBreed"), QStringLiteral("Lop"));
 
         const QStringList said = save(record);
         ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(said.front().startsWith(QStringLiteral("Error updating records\n\n")));
         EXPECT_TRUE(said.front().contains(QString::fromLatin1(date.refusal))) << said.front().toStdString();
-        for (const QString& id : {first, last})
-            EXPECT_EQ(column(id, QStringLiteral("breed")), QStringLiteral("Rex")) << "a refused date changes nothing";
+        for (const QString& id : {first, last}) {
+            EXPECT_EQ(column(id, QStringLiteral("breed")), QStringLiteral("Rex")) << "a refused entry changes nothing";
+            EXPECT_EQ(column(id, QStringLiteral("sold")), QStringLiteral("<null>"));
+        }
+        EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(Price) FROM soldstock")), QStringLiteral("37.00"));
+        EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM expenditure")), QStringLiteral("0"));
         closeRecord();
     }
+}
+
+// The sale row the save adds names the animal and its parents, as every
+// other sale row does; "x" in the price box stores no price.
+TEST_F(MultiEditSaveTest, ANewSaleRowNamesTheAnimalAndItsParents)
+{
+    const QString sire = add({{"name", QStringLiteral("Max")}, {"sex", QStringLiteral("male")}});
+    const QString dam = add({{"name", QStringLiteral("Molly")}, {"sex", QStringLiteral("female")}});
+    const QString a = add({{"name", QStringLiteral("O'Brien")}, {"prefix", QStringLiteral("Oak")},
+                           {"fatherId", sire}, {"motherId", dam}});
+    const QString b = add({{"name", QStringLiteral("Rose")}});
+    frmAddRecord* record = openMany({a, b});
+    ASSERT_NE(record, nullptr);
+    tick(record, "chkSold");
+    type(record, QStringLiteral("txtDateSold"), QStringLiteral("05/04/2019"));
+    type(record, QStringLiteral("txtSoldPrice"), QStringLiteral("x"));
+
+    EXPECT_EQ(save(record), QStringList{saved});
+    const QString row = QStringLiteral("SELECT Offspring || '|' || ifnull(fatherId, '') || '|' || ifnull(motherId, '') || '|' "
+                                       "|| ifnull(Price, '') FROM soldstock WHERE nameId = ?");
+    EXPECT_EQ(stored(row, {a}), column(a, QStringLiteral("name")) + "|" + sire + "|" + dam + "|");
+    EXPECT_EQ(stored(row, {b}), QStringLiteral("Rose|||"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM expenditure")), QStringLiteral("0")) << "no price, no income";
+    closeRecord();
 }
 
 TEST_F(MultiEditSaveTest, ANewPrefixCarriesThePicturesAndDocumentsAlong)

@@ -1,0 +1,297 @@
+// Closing every record window on the user's roads that close it (the title
+// bar's close button, Escape), driven through the real windows: input typed
+// and not saved asks first, No keeps the window with what was typed and Yes
+// lets it go; a window as the program filled it closes without a question,
+// also by the program's close().
+#include "windows/mainwindow/mainwindowfixture.h"
+#include "data/db/database.h"
+#include "data/herd/herd.h"
+
+#include "data/db/user.h"
+#include "support/insertrow.h"
+#include "support/locale_guard.h"
+#include "support/recordcontrols.h"
+#include "support/scriptedmessages.h"
+#include "widgets/namechooser.h"
+#include "windows/contacts/frmaddcontact.h"
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/editwindows/recordwindownames.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using recordcontrols::member;
+using recordcontrols::named;
+
+namespace {
+
+using messages::Answer;
+
+const QString discardQuestion =
+    QStringLiteral("The changes to this record have not been saved.\nDo you want to discard them?");
+
+enum class Road { TitleBar, Escape, ProgramClose };
+
+const char* roadName(Road road)
+{
+    switch (road) {
+    case Road::TitleBar: return "title bar";
+    case Road::Escape: return "Escape";
+    case Road::ProgramClose: return "close()";
+    }
+    return "";
+}
+
+struct Typed {
+    const char* control;
+    const char* text;
+    int index = -1;
+};
+
+// A window, reached as the record bar reaches it (the record windows of the
+// animal, one animal and many, by their own names), and what the user types
+// ("#" before a text pastes it whole).
+struct WindowCase {
+    const char* window;
+    std::vector<Typed> typed;
+};
+
+const char* const animalEdit = "animal record";
+const char* const multiEdit = "multi-record edit";
+
+const WindowCase windowCases[] = {
+    {"frmJournal", {{"txtNote", "Fed"}}},
+    {"frmAddShow", {{"txtCompetitorNumber", "4"}}},
+    {"frmaddAwards", {{"txtNotes", "Best in show"}}},
+    {"frmAddWeight", {{"txtWeight", "2"}}},
+        // Pasted whole: the stage dates follow each keystroke.
+    {"frmAddHeat", {{"txtHeatDate", "#01/05/2024", 0}}},
+    {"frmAddBreed", {{"txtBoarNum", "3"}}},
+    {"frmAddClutch", {{"txtEggNum", "3"}}},
+    {"frmAddBulkMating", {{"txtNotes", "Owner's pick"}}},
+    {"frmAddVaccination", {{"cboVaccination", "Worming"}}},
+    {"frmAddDiet", {{"txtDiet", "Hay"}}},
+    {"frmAddHealth", {{"txtHealth", "Limping"}}},
+    {"frmAddPurchase", {{"txtPrice", "10"}}},
+    {"frmAddSold", {{"txtPrice", "10"}}},
+    {"frmAddProduce", {{"txtAmount", "3"}}},
+    {"frmAddExpenditure", {{"txtAmount", "3"}}},
+    {"frmAddWaiting",
+     {{"txtPrice", "120"}, {"txtDeposit", "20"}, {"txtDateApplied", "01/05/2024"}, {"txtDateDue", "01/06/2024"},
+      {"txtDateReceived", "01/07/2024"}}},
+    {"frmAddReminder", {{"txtReminder", "Worm the herd"}}},
+    {"frmAddContact", {{"txtCity", "York"}}},
+    {animalEdit, {{"txtCage", "12"}}},
+    {multiEdit, {{"txtCage", "12"}}},
+};
+
+class CloseQuestion : public MainWindowFixture {
+protected:
+    db::Connection& herdConnection() const { return window->openHerd()->connection(); }
+
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        window->openHerd()->user().egglayer = QStringLiteral("False");
+        ids["Bella"] = animal({{"name", "Bella"}, {"sex", "female"}, {"owner", "True"}, {"dob", "2020-01-01"},
+                               {"cage", "4"}});
+        ids["Tess"] = animal({{"name", "Tess"}, {"sex", "female"}});
+        window->SetCurrentAnimal(ids["Bella"]);
+    }
+    void TearDown() override
+    {
+        // Any window a failed case left holding input goes without its question.
+        ScriptedMessages letGo;
+        for (int i = 0; i < 8; ++i) letGo.answer(Answer::Yes);
+        for (QWidget* open : window->editWindows().openWindows()) open->close();
+        if (frmAddContact* contact = frmAddContact::sharedIfOpen()) contact->close();
+        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowFixture::TearDown();
+    }
+
+    QString animal(std::initializer_list<std::pair<const char*, QString>> columns) const
+    {
+        return insertRow(herdConnection(), QStringLiteral("tree"), columns);
+    }
+
+    QWidget* reach(const char* name)
+    {
+        const QString window_ = QString::fromLatin1(name);
+        QWidget* opened = nullptr;
+        if (window_ == QLatin1String(animalEdit)) {
+            opened = frmAddRecord::openForEdit(window->openHerd(), ids["Bella"]);
+        } else if (window_ == QLatin1String(multiEdit)) {
+            const QStringList many{ids["Bella"], ids["Tess"]};
+            opened = frmAddRecord::openForMultiEdit(window->openHerd(), [many] { return many; });
+        } else if (window_ == QLatin1String("frmAddContact")) {
+            opened = frmAddContact::shared(window->openHerd());
+        } else {
+            opened = window->editWindows().reused(window_);
+        }
+        EXPECT_NE(opened, nullptr) << name;
+        if (opened) opened->show();
+        return opened;
+    }
+
+    static QWidget* box(QWidget* in, const Typed& typed)
+    {
+        const QString name = QString::fromLatin1(typed.control);
+        if (auto* record = qobject_cast<frmAddRecord*>(in)) return record->control<QWidget>(name);
+        auto* edit = qobject_cast<editwindows::EditWindow*>(in);
+        if (!edit) return nullptr;
+        return typed.index < 0 ? named<QWidget>(edit, name) : member<QWidget>(edit, name, typed.index);
+    }
+    // The text a box holds.
+    static QString held(QWidget* box)
+    {
+        if (auto* chooser = qobject_cast<nameChooser*>(box)) return chooser->txtName->text();
+        if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+        if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->toPlainText();
+        if (auto* rich = qobject_cast<QTextEdit*>(box)) return rich->toPlainText();
+        return {};
+    }
+    static void type(QWidget* box, const QString& text)
+    {
+        if (auto* chooser = qobject_cast<nameChooser*>(box)) box = chooser->txtName;
+        box->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(box); line && text.startsWith(QLatin1Char('#'))) {
+            line->setText(text.mid(1));
+        } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->clear();
+            QTest::keyClicks(line, text);
+        } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            ASSERT_NE(combo->lineEdit(), nullptr);
+            combo->lineEdit()->clear();
+            QTest::keyClicks(combo->lineEdit(), text);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+            plain->clear();
+            QTest::keyClicks(plain, text);
+        } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+            rich->clear();
+            QTest::keyClicks(rich, text);
+        } else {
+            ADD_FAILURE() << "no box to type into";
+        }
+    }
+
+    // The road taken, as the user or the program takes it; `focus` is
+    // where the keys go.
+    static void closeBy(Road road, QWidget* opened, QWidget* focus)
+    {
+        switch (road) {
+        case Road::TitleBar: {
+            // What the window manager sends for the title bar's close button.
+            ASSERT_NE(opened->windowHandle(), nullptr);
+            QCloseEvent close;
+            QCoreApplication::sendEvent(opened->windowHandle(), &close);
+            return;
+        }
+        case Road::Escape: QTest::keyClick(focus ? focus : opened, Qt::Key_Escape); return;
+        case Road::ProgramClose: opened->close(); return;
+        }
+    }
+
+    static bool closed(const QPointer<QWidget>& opened)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !opened || !opened->isVisible();
+    }
+
+    LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    QHash<QString, QString> ids;
+};
+
+TEST_F(CloseQuestion, TheTableHoldsEveryRecordWindow)
+{
+    std::set<std::string> cased;
+    for (const WindowCase& c : windowCases) cased.insert(c.window);
+#define OSTREVANE_CASED(name) EXPECT_TRUE(cased.count(#name)) << #name;
+    OSTREVANE_RECORD_WINDOWS(OSTREVANE_CASED)
+#undef OSTREVANE_CASED
+}
+
+TEST_F(CloseQuestion, AWindowAsTheProgramFilledItClosesWithoutAQuestion)
+{
+    for (const Road road : {Road::TitleBar, Road::Escape, Road::ProgramClose}) {
+        for (const WindowCase& c : windowCases) {
+            SCOPED_TRACE(std::string(c.window) + " by " + roadName(road));
+            QPointer<QWidget> opened = reach(c.window);
+            ASSERT_TRUE(opened);
+            ScriptedMessages shown;
+            closeBy(road, opened, box(opened, c.typed.front()));
+            EXPECT_TRUE(shown.texts().isEmpty()) << shown.texts().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(closed(opened));
+        }
+    }
+}
+
+TEST_F(CloseQuestion, TypedInputAsksFirstAndNoKeepsTheWindowWithWhatWasTyped)
+{
+    for (const Road road : {Road::TitleBar, Road::Escape}) {
+        for (const WindowCase& c : windowCases) {
+            SCOPED_TRACE(std::string(c.window) + " by " + roadName(road));
+            QPointer<QWidget> opened = reach(c.window);
+            ASSERT_TRUE(opened);
+            std::vector<std::pair<QWidget*, QString>> typed;
+            for (const Typed& t : c.typed) {
+                QWidget* into = box(opened, t);
+                ASSERT_NE(into, nullptr) << t.control;
+                type(into, QString::fromUtf8(t.text));
+                typed.emplace_back(into, held(into));
+            }
+            QWidget* focus = typed.back().first;
+            {
+                ScriptedMessages shown;
+                shown.answer(Answer::No);
+                closeBy(road, opened, focus);
+                ASSERT_EQ(shown.texts(), QStringList{discardQuestion});
+                EXPECT_TRUE(shown.shown().front().question);
+            }
+            ASSERT_FALSE(closed(opened)) << "No keeps the window";
+            for (const auto& [into, text] : typed) EXPECT_EQ(held(into), text) << "with what was typed";
+            {
+                ScriptedMessages shown;
+                shown.answer(Answer::Yes);
+                closeBy(road, opened, focus);
+                EXPECT_EQ(shown.texts(), QStringList{discardQuestion});
+            }
+            EXPECT_TRUE(closed(opened)) << "Yes lets the input go";
+        }
+    }
+}
+
+// Text typed and taken out again leaves the form as the program filled it:
+// Escape closes it without a question.
+TEST_F(CloseQuestion, InputTypedAndTakenBackAsksNothing)
+{
+    for (const WindowCase& c : windowCases) {
+        SCOPED_TRACE(c.window);
+        QPointer<QWidget> opened = reach(c.window);
+        ASSERT_TRUE(opened);
+        QWidget* into = box(opened, c.typed.front());
+        ASSERT_NE(into, nullptr);
+        const QString before = held(into);
+        type(into, QStringLiteral("7"));
+        type(into, before);
+        ScriptedMessages shown;
+        closeBy(Road::Escape, opened, into);
+        EXPECT_TRUE(shown.texts().isEmpty()) << shown.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(closed(opened));
+    }
+}
+
+} // namespace
