@@ -1,9 +1,13 @@
 #include "data/herd/recent.h"
 
+#include "base/backgroundrun.h"
 #include "base/messages.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
 #include "data/db/rowrecord.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace recent {
 
@@ -40,6 +44,36 @@ void AddRecent(db::Connection& connection, const QString& id, const QDateTime& n
     if (inserted && (!transaction.isActive() || transaction.commit())) return;
     if (!inserted && dataConnect::showsSaveError(database->lastError())) return;
     messages::msgBox(QStringLiteral("Save Recent Id ") + database->lastError());
+}
+
+namespace {
+
+// How often a write put off is tried again while the readers are at work.
+constexpr int readersPollMs = 50;
+
+void addOnceRead(const std::weak_ptr<db::Connection>& connection, quint64 opening, const QString& id,
+                 const QDateTime& now)
+{
+    const std::shared_ptr<db::Connection> held = connection.lock();
+    if (!held || held->opening() != opening) return;
+    if (background::readersAtWork(held->path())) {
+        QTimer::singleShot(readersPollMs, QCoreApplication::instance(),
+                           [connection, opening, id, now] { addOnceRead(connection, opening, id, now); });
+        return;
+    }
+    AddRecent(*held, id, now);
+}
+
+} // namespace
+
+void AddRecentOnceRead(const std::shared_ptr<db::Connection>& connection, const QString& id, const QDateTime& now)
+{
+    if (id.isEmpty() || !connection) return;
+    if (!connection->isOpen()) {
+        AddRecent(*connection, id, now);  // says that no database is open
+        return;
+    }
+    addOnceRead(connection, connection->opening(), id, now);
 }
 
 void checkForRecentAndDelete(db::Connection& connection, const QString& id)
