@@ -30,8 +30,8 @@ void AddRecent(db::Connection& connection, const QString& id, const QDateTime& n
 // The same for a view the user does not wait for: while the program's own
 // readers of the file are at work (the reads beside an opening) a write would
 // wait for them, so the row is written once they are done, with the time of
-// `now`; nothing is written should the connection close or open again
-// meanwhile. GUI thread.
+// `now` (sooner when the list itself is asked for or cleared); nothing is
+// written should the connection close or open again meanwhile. GUI thread.
 void AddRecentOnceRead(const std::shared_ptr<db::Connection>& connection, const QString& id,
                        const QDateTime& now = QDateTime::currentDateTime());
 // Removes one row of the id, if any; failures pass silently.
