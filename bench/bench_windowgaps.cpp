@@ -32,6 +32,9 @@
 #include "windows/import/frmimport.h"
 #include "windows/import/frmtablechoices.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
+#include "widgets/controls/recordlist.h"
+#include "data/animals/animal.h"
 #include "windows/repair/repairoperations.h"
 
 #include <benchmark/benchmark.h>
@@ -443,11 +446,13 @@ std::pair<QString, QString> youngestParents(const QString& file)
 
 // Arg 0: the first save after the opening, while the opening's undo copy is
 // still being made beside it; arg 1: the first test mating, while the
-// pedigree is still being read beside the opening. Each right after the
-// main window shows the herd.
+// pedigree is still being read beside the opening; arg 2: the first click on
+// a row of the search list, while the opening's readers (the dictionary,
+// the pedigree) still read. Each right after the main window shows the herd.
 void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
 {
     const bool mating = state.range(0) == 1;
+    const bool click = state.range(0) == 2;
     const auto [sire, dam] = youngestParents(benchherd::herdFile());
     if (mating && (sire.isEmpty() || dam.isEmpty())) return state.SkipWithError("no litter with both parents");
     // The program's wait window, as at start: what the GUI thread waits for
@@ -464,7 +469,14 @@ void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
         const std::shared_ptr<Herd> open = herd.herd();
         const guigap::Measured run = guigap::whileRunning(
             [&, sire = sire, dam = dam] {
-                if (mating)
+                if (click) {
+                    RecordList* list = herd.window().searchPane().lstSearch;
+                    done = list->rowCount() > 0;
+                    if (!done) return;
+                    const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                    done = publicVar.A && !publicVar.A->id.isEmpty();
+                } else if (mating)
                     done = kinship::Kinship(open->connection(), sire, dam) >= 0;
                 else
                     done = open->connection().exec(
@@ -481,6 +493,6 @@ void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
     (void)progress::setReporter(nullptr);
     (void)guiWait::setWaiter(nullptr);
 }
-BENCHMARK(BM_WindowGapFirstActionAfterOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowGapFirstActionAfterOpening)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

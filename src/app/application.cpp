@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "base/guiwait.h"
 #include "base/version.h"
 #include "base/messages.h"
 #include "data/db/errorlog.h"
@@ -35,14 +36,18 @@ void eventOpenDocument(const QString& file)
 
 void takeOverLaunch(const QString& file)
 {
-    if (!file.isEmpty()) {
-        eventOpenDocument(file);
-        return;
-    }
-    frmTree* main = frmTree::instance();
-    main->show();
-    main->raise();
-    main->activateWindow();
+    // The socket is read inside a wait of the GUI thread too; the file handed
+    // over closes the open one, which the waiting code still reads.
+    guiWait::afterWaits(nullptr, [file] {
+        if (!file.isEmpty()) {
+            eventOpenDocument(file);
+            return;
+        }
+        frmTree* main = frmTree::instance();
+        main->show();
+        main->raise();
+        main->activateWindow();
+    });
 }
 
 bool eventUnhandledException(const QString& message)

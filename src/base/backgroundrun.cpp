@@ -1,5 +1,7 @@
 #include "base/backgroundrun.h"
 
+#include "base/guiwait.h"
+#include "base/language.h"
 #include "base/progresspace.h"
 
 #include <QCoreApplication>
@@ -104,7 +106,7 @@ State::State(QObject* context, ShowProgress progress, Options options)
     : stop_(options.stop ? std::move(options.stop) : newStopToken()), context_(context),
       hadContext_(context != nullptr), progress_(std::move(progress)), hold_(std::move(options.hold)),
       dropped_(std::move(options.dropped)), reads_(options.reads.isEmpty() ? QStringList() : namesOf(options.reads)),
-      shared_(std::make_unique<Shared>())
+      handBackInWait_(options.handBackInWait), shared_(std::make_unique<Shared>())
 {
 }
 
@@ -221,7 +223,12 @@ void start(const std::shared_ptr<State>& state, std::function<void(const Report&
         // its end is told: a waiter may let go of the file next.
         body = nullptr;
         state->workEnded();
-        onGuiThread([state] { state->handBack(); });
+        onGuiThread([state] {
+            // Inside a wait of the GUI thread what the hand-back does (a
+            // write, a close) could end what the waiting code uses.
+            if (state->handBackInWait()) state->handBack();
+            else guiWait::afterWaits(nullptr, [state] { state->handBack(); });
+        });
     });
 }
 
@@ -257,26 +264,32 @@ std::vector<std::shared_ptr<detail::State>> readersOf(const QString& file)
     return reading;
 }
 
+// Waits up to `milliseconds` (-1: no limit) for the work of every run in
+// `runs` to end; whether it has.
+bool eachEnded(const std::vector<std::shared_ptr<detail::State>>& runs, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                   : QDeadlineTimer(milliseconds));
+    for (const auto& state : runs) {
+        const qint64 left = deadline.remainingTime();
+        if (!state->waitForWork(left < 0 ? -1 : int(left))) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void endReadersOf(const QString& file)
 {
     const std::vector<std::shared_ptr<detail::State>> reading = readersOf(file);
     for (const auto& state : reading) state->stop()->store(true);
-    for (const auto& state : reading) state->waitForWork();
+    if (reading.empty()) return;
+    guiWait::wait(language::gl(QStringLiteral("Reading the database")),
+                  [reading](int milliseconds) { return eachEnded(reading, milliseconds); });
 }
 
 bool readersAtWork(const QString& file) { return !readersOf(file).empty(); }
 
-bool waitForReadersOf(const QString& file, int milliseconds)
-{
-    const QDeadlineTimer deadline(milliseconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                                   : QDeadlineTimer(milliseconds));
-    for (const auto& state : readersOf(file)) {
-        const qint64 left = deadline.remainingTime();
-        if (!state->waitForWork(left < 0 ? -1 : int(left))) return false;
-    }
-    return true;
-}
+bool waitForReadersOf(const QString& file, int milliseconds) { return eachEnded(readersOf(file), milliseconds); }
 
 } // namespace background

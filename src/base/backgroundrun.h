@@ -22,7 +22,12 @@
 //   destroyed the token is raised and the hand-back dropped. An exception
 //   thrown by the work is handed back as a failure, never swallowed.
 // - Nothing lets the event loop run from inside (no processEvents): the
-//   GUI thread keeps turning while the worker works.
+//   GUI thread keeps turning while the worker works. The one exception is a
+//   wait of the GUI thread for a worker (base/guiwait.h: a copy under way,
+//   a preload, readers ending, a transfer stopping), which turns the event
+//   loop inside the wait window: timers, repaints and progress run there,
+//   but hand-backs (which may write or close the file) wait until the wait
+//   has unwound, the wait's own hand-back aside.
 
 #include "base/progress.h"
 
@@ -88,6 +93,9 @@ struct Options {
     // The file the work reads through a connection of its own, if any:
     // endReadersOf(file) then stops the work and waits for it.
     QString reads;
+    // Handed back also while a wait of the GUI thread is under way: only
+    // for the wait's own run, whose hand-back ends it.
+    bool handBackInWait = false;
 };
 
 // Raises the token of every run reading `file` (Options::reads) and waits
@@ -96,7 +104,8 @@ struct Options {
 // removed or replaced would hold the old file open and could take the new
 // file's rollback journal for its own. The wait lasts as long as the work
 // takes to see its token (a reader checks it before opening and at every
-// row: at most one opening of the file). GUI thread.
+// row: at most one opening of the file), inside the wait window past a
+// moment. GUI thread.
 void endReadersOf(const QString& file);
 
 // For a write on the file from the GUI thread, which would otherwise wait
@@ -129,6 +138,7 @@ public:
     // The same for at most `milliseconds` (-1: no limit); whether it ended.
     bool waitForWork(int milliseconds);
     const QStringList& reads() const { return reads_; }
+    bool handBackInWait() const { return handBackInWait_; }
     // Waits for the work to end; true when the outcome is the caller's
     // (it was neither handed back nor dropped yet), and then nothing is
     // handed back.
@@ -148,6 +158,7 @@ private:
     std::function<void(bool stopped)> deliver_;
     std::function<void()> dropped_;
     QStringList reads_;  // the names of the file the work reads
+    bool handBackInWait_ = false;
     QMetaObject::Connection watch_;
     bool open_ = true;  // GUI thread: the hand-back is still due
     std::atomic<bool> workEnded_{false};

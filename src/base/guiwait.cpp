@@ -1,8 +1,11 @@
 #include "base/guiwait.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 
+#include <deque>
 #include <utility>
 
 namespace guiWait {
@@ -14,7 +17,84 @@ std::unique_ptr<Waiter>& installed()
     return waiter;
 }
 
+// Work put off while a wait was under way.
+struct Deferred {
+    QPointer<QObject> context;
+    bool hadContext = false;
+    std::function<void()> work;
+};
+
+// The GUI thread's own: how many waits are on its stack, the event loop's
+// level outside the outermost one, and the work put off meanwhile.
+struct Waits {
+    int depth = 0;
+    int outerLoopLevel = 0;
+    std::deque<Deferred> deferred;
+};
+
+Waits& waits()
+{
+    static Waits state;
+    return state;
+}
+
+// How soon work put off is tried again while an event loop opened after the
+// wait (a message box the waiting code showed next) still runs.
+constexpr int retryMs = 20;
+
+void runDeferred();
+
+void scheduleDeferred(int delay)
+{
+    if (waits().deferred.empty()) return;
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QTimer::singleShot(delay, application, &runDeferred);
+}
+
+void runDeferred()
+{
+    Waits& state = waits();
+    // Still inside the code that waited, in an event loop it opened after.
+    if (state.depth == 0 && QThread::currentThread()->loopLevel() > state.outerLoopLevel) {
+        scheduleDeferred(retryMs);
+        return;
+    }
+    while (state.depth == 0 && !state.deferred.empty()) {
+        Deferred next = std::move(state.deferred.front());
+        state.deferred.pop_front();
+        if (next.hadContext && !next.context) continue;
+        next.work();
+    }
+}
+
+// One wait on the GUI thread's stack, while it lasts.
+class Depth {
+public:
+    Depth()
+    {
+        Waits& state = waits();
+        if (state.depth++ == 0) state.outerLoopLevel = QThread::currentThread()->loopLevel();
+    }
+    ~Depth()
+    {
+        if (--waits().depth == 0) scheduleDeferred(0);
+    }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+};
+
 } // namespace
+
+bool underWay() { return onGuiThread() && waits().depth > 0; }
+
+void afterWaits(QObject* context, std::function<void()> work)
+{
+    if (!underWay()) {
+        work();
+        return;
+    }
+    waits().deferred.push_back({context, context != nullptr, std::move(work)});
+}
 
 bool onGuiThread()
 {
@@ -28,6 +108,7 @@ void wait(const QString& message, const Until& until)
 {
     const bool inWindow = waitsInWindow();
     if (until(inWindow ? momentMs : -1) || !inWindow) return;
+    const Depth onStack;
     installed()->wait(message, until);
 }
 

@@ -6,11 +6,19 @@
 // while the wait window shows, modal, and the GUI thread keeps turning its
 // event loop inside it. Without one (tools, tests of the lower layers), and
 // on any other thread, the wait happens right where it is asked for.
+//
+// What runs inside such a wait (timers, repaints, progress, the
+// single-instance socket) must not end what the waiting code still uses:
+// work that would close the file, open another or write (a file handed
+// over, a close, a run's hand-back) goes through afterWaits and runs once
+// the outermost wait has unwound.
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+
+class QObject;
 
 namespace guiWait {
 
@@ -39,5 +47,13 @@ bool onGuiThread();
 // Whether a wait asked for here would happen inside the wait window: on the
 // GUI thread with a waiter installed.
 bool waitsInWindow();
+
+// Whether a wait inside the wait window is on the GUI thread's stack.
+bool underWay();
+// Runs `work` now when no wait is under way; otherwise on the GUI thread's
+// event loop once the outermost wait has unwound (back in the event loop it
+// was asked from, or one further out), in the order asked, and not at all
+// when `context`, if one is given, is gone by then. GUI thread.
+void afterWaits(QObject* context, std::function<void()> work);
 
 } // namespace guiWait

@@ -335,9 +335,11 @@ public:
         const QString textBefore = window->lblMessage->text();
         const bool stopBefore = window->btnStop->isVisible();
         QEventLoop loop;
+        background::Options own;
+        own.handBackInWait = true;  // it ends this wait
         background::run<bool>(
             &loop, [until](const std::atomic<bool>&, const background::Report&) { return until(-1); }, {},
-            [&loop](background::Outcome<bool>) { loop.quit(); });
+            [&loop](background::Outcome<bool>) { loop.quit(); }, std::move(own));
         progress::setModal(true);
         progress::showMessage(message);
         progress::offerNoStop();

@@ -8,6 +8,7 @@
 #include "base/programsettings.h"
 #include "data/db/database.h"
 #include "data/db/undodata.h"
+#include "data/herd/connectdata.h"
 #include "data/lineage/pedigreegraph.h"
 #include "engine/archive/archiveworker.h"
 #include "widgets/frmwait.h"
@@ -29,6 +30,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -48,7 +50,18 @@ struct HeldWait {
 
 void PrintTo(const HeldWait& held, std::ostream* os) { *os << held.name; }
 
-class GuiWaitTest : public ::testing::TestWithParam<HeldWait> {
+// What else runs inside the held wait, from a timer of its event loop.
+struct Disturbance {
+    const char* name;
+    std::function<void(GuiWaitTest& test)> during;
+    // Once the wait has returned, whether what it asked for is done (it
+    // waits for that), and only after the wait.
+    std::function<void(GuiWaitTest& test)> expectAfter;
+};
+
+void PrintTo(const Disturbance& disturbance, std::ostream* os) { *os << disturbance.name; }
+
+class GuiWaitTest : public ::testing::TestWithParam<std::tuple<HeldWait, Disturbance>> {
 public:
     void SetUp() override
     {
@@ -56,6 +69,7 @@ public:
         ASSERT_TRUE(appDir.isValid());
         baseVar().appDataFolder = appDir.path();
         path = dataDir.filePath(QStringLiteral("Herd.qbx"));
+        openPath = path;
         herd = std::make_shared<db::Connection>();
         ASSERT_TRUE(herd->open(path, programSettings::databaseKey(), true));
         ASSERT_TRUE(herd->exec(QStringLiteral(
@@ -92,7 +106,14 @@ public:
     QTemporaryDir dataDir;
     QTemporaryDir appDir;
     QString path;
+    QString openPath;  // as the program's own, emptied by the file's close
     std::shared_ptr<db::Connection> herd;
+    bool waitReturned = false;
+    // The disturbance's hand-back: whether it came, inside the wait, wrote.
+    bool handedBack = false;
+    bool handedBackInWait = false;
+    bool handBackWrote = false;
+    QObject handBackContext;
     WorkGate gate;
     archive::Worker archiveWorker;
     int readAsideBefore = PedigreeService::setReadAsideFrom(100000);
@@ -100,7 +121,8 @@ public:
 
 TEST_P(GuiWaitTest, TheEventLoopTurnsInsideTheWaitWindowUntilTheWorkEnds)
 {
-    const HeldWait& held = GetParam();
+    const HeldWait& held = std::get<0>(GetParam());
+    const Disturbance& disturbance = std::get<1>(GetParam());
     held.start(*this);
     ASSERT_TRUE(QTest::qWaitFor([this] { return gate.reached.load(); }, 10000)) << "the work never reached the gate";
 
@@ -113,11 +135,15 @@ TEST_P(GuiWaitTest, TheEventLoopTurnsInsideTheWaitWindowUntilTheWorkEnds)
             windowShown = true;
             lineShown = frmWait::instance()->lblMessage->text();
         }
-        if (++ticks == ticksHeld) gate.open = true;
+        // Ticks come only from the wait's own event loop.
+        if (++ticks == 1) disturbance.during(*this);
+        if (ticks == ticksHeld) gate.open = true;
     });
     ticker.start(5);
     EXPECT_TRUE(held.wait(*this));
+    waitReturned = true;
     ticker.stop();
+    disturbance.expectAfter(*this);
 
     EXPECT_GE(ticks, ticksHeld) << "the event loop stood still while the GUI thread waited";
     EXPECT_TRUE(windowShown);
@@ -189,7 +215,34 @@ const HeldWait heldWaits[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest, ::testing::ValuesIn(heldWaits));
+const Disturbance disturbances[] = {
+    {"nothing else", [](GuiWaitTest&) {}, [](GuiWaitTest&) {}},
+    {"the file closed, as a file handed over closes it",
+     [](GuiWaitTest& t) { dataConnect::CloseData(t.openPath, t.herd.get()); },
+     [](GuiWaitTest& t) {
+         EXPECT_TRUE(t.herd->isOpen()) << "closed under the code that waited";
+         EXPECT_TRUE(QTest::qWaitFor([&t] { return !t.herd->isOpen(); }, 5000)) << "never closed";
+         EXPECT_TRUE(t.openPath.isEmpty());
+     }},
+    {"a run's hand-back that writes",
+     [](GuiWaitTest& t) {
+         (void)background::run<bool>(
+             &t.handBackContext, [](const std::atomic<bool>&, const background::Report&) { return true; }, {},
+             [&t](background::Outcome<bool>) {
+                 t.handedBack = true;
+                 t.handedBackInWait = !t.waitReturned;
+                 t.handBackWrote = t.herd->exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (9, 'Handed')"));
+             });
+     },
+     [](GuiWaitTest& t) {
+         EXPECT_TRUE(QTest::qWaitFor([&t] { return t.handedBack; }, 5000)) << "never handed back";
+         EXPECT_FALSE(t.handedBackInWait);
+         EXPECT_TRUE(t.handBackWrote);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest, ::testing::Combine(::testing::ValuesIn(heldWaits),
+                                                                ::testing::ValuesIn(disturbances)));
 
 // Below a moment no window shows: a wait that ends at once is not seen.
 TEST(GuiWait, AWaitThatEndsAtOnceShowsNoWindow)

@@ -2,6 +2,7 @@
 
 #include "base/backgroundrun.h"
 #include "base/childpath.h"
+#include "base/guiwait.h"
 #include "base/programsettings.h"
 #include "base/language.h"
 #include "base/progress.h"
@@ -357,6 +358,12 @@ void letGoOfFile(const db::Connection& connection)
 void CloseData(QString& openPath, db::Connection* connection)
 {
     if (openPath.isEmpty()) return;
+    // Asked inside a wait of the GUI thread (from a timer, say), whose code
+    // still reads the file and what the opening keeps of it.
+    if (guiWait::underWay()) {
+        guiWait::afterWaits(nullptr, [&openPath, connection] { CloseData(openPath, connection); });
+        return;
+    }
     Q_EMIT DatabaseEvents::instance().saveColumnWidths();
     if (!connection) return;  // nothing to close: the remaining steps are not done
     recent::limitRecent(*connection);

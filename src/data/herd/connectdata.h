@@ -78,7 +78,10 @@ void letGoOfFile(const db::Connection& connection);
 // `connection` (the herd's), closes it and empties `openPath` (the open
 // file's path); the windows let go of their animal of it on
 // DatabaseEvents::databaseClosed. Nothing happens while `openPath` is empty;
-// without a connection only the widths are stored.
+// without a connection only the widths are stored. Asked while a wait of
+// the GUI thread is under way (base/guiwait.h), the close comes once the
+// wait has unwound: `openPath` and the connection (its herd holds it) stay
+// until then.
 void CloseData(QString& openPath, db::Connection* connection);
 
 // Creates "<name>.qbx" in `dataFolder`, encrypted from the start, and has the

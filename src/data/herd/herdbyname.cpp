@@ -1,9 +1,12 @@
 #include "data/herd/herdbyname.h"
 
+#include "base/guiwait.h"
+#include "base/language.h"
 #include "data/db/database.h"
 #include "data/db/schema.h"
 #include "data/db/sidereaders.h"
 
+#include <QDeadlineTimer>
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
@@ -11,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <unordered_set>
 
@@ -347,6 +351,17 @@ std::optional<std::vector<qint64>> HerdByName::read(db::Connection& connection, 
         }));
     }
     bool read = appendUnnamed(connection, ids) && appendStretch(connection, stretches.front(), ids);
+    // The other stretches may take longer than the GUI thread's own.
+    guiWait::wait(language::gl(QStringLiteral("Reading the database")), [&aside](int milliseconds) {
+        const QDeadlineTimer deadline(milliseconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                       : QDeadlineTimer(milliseconds));
+        for (const std::future<Aside>& part : aside) {
+            const qint64 left = deadline.remainingTime();
+            if (left < 0) part.wait();
+            else if (part.wait_for(std::chrono::milliseconds(left)) != std::future_status::ready) return false;
+        }
+        return true;
+    });
     for (std::future<Aside>& part : aside) {
         Aside taken = part.get();
         read = read && taken.read;

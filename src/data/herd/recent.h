@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace db { class Connection; }
@@ -26,6 +27,13 @@ struct RecentAnimal {
 // Records that the animal was viewed at `now`: removes its earlier row and
 // adds a new one. An empty id changes nothing.
 void AddRecent(db::Connection& connection, const QString& id, const QDateTime& now = QDateTime::currentDateTime());
+// The same for a view the user does not wait for: while the program's own
+// readers of the file are at work (the reads beside an opening) a write would
+// wait for them, so the row is written once they are done, with the time of
+// `now` (sooner when the list itself is asked for or cleared); nothing is
+// written should the connection close or open again meanwhile. GUI thread.
+void AddRecentOnceRead(const std::shared_ptr<db::Connection>& connection, const QString& id,
+                       const QDateTime& now = QDateTime::currentDateTime());
 // Removes one row of the id, if any; failures pass silently.
 void checkForRecentAndDelete(db::Connection& connection, const QString& id);
 // Empties the table. True when it did (or it was empty), so the pane empties

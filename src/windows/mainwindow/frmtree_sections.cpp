@@ -85,7 +85,9 @@ void frmTree::RunTabProcess(const QString& tabCaption)
         recordBar().resetToolbar();
         if (tabCaption.compare(animal.tabstripIndividual->caption(2), Qt::CaseInsensitive) != 0) animal.cvsBack->hide();
         if (!publicVar.A) return;
-        if (herd_) recent::AddRecent(herd_->connection(), publicVar.A->id);
+        // The list of animals viewed: no reason to hold the click for the
+        // readers beside an opening.
+        if (herd_) recent::AddRecentOnceRead(herd_->sharedConnection(), publicVar.A->id);
         const auto load = [&animal](auto loader) {
             animal.lblHelp->clear();
             loader();
