@@ -1,6 +1,7 @@
 // The Animal section's Documents page: the files kept in the current animal's
 // documents folder, adding one, and opening the one clicked.
 #include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/windowparts.h"
 
 #include "base/choosers.h"
 #include "base/language.h"
@@ -42,9 +43,12 @@ bool hasCurrentAnimal()
     return publicVar.A && !publicVar.A->name.isEmpty();
 }
 
-QString currentDocumentsFolder()
+// In the documents folder of the file open.
+QString currentDocumentsFolder(const std::shared_ptr<Herd>& herd)
 {
-    return publicVar.A ? documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName) : QString();
+    return publicVar.A ? documentFolders::animalFolder(mainwindow::documentFolderOf(herd), publicVar.A->prefix,
+                                                       publicVar.A->dbName)
+                       : QString();
 }
 
 // Not every file system records when an entry was made.
@@ -84,7 +88,7 @@ void AnimalSection::loadDocuments()
     docFilePath.clear();
     lstDocuments->clearRows();
     if (!hasCurrentAnimal()) return;
-    const QString folder = currentDocumentsFolder();
+    const QString folder = currentDocumentsFolder(links_.host.openHerd());
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
 
     const QString animalName = (publicVar.A->prefix + QLatin1Char(' ') + publicVar.A->name).trimmed();
@@ -106,7 +110,7 @@ void AnimalSection::addDocument()
     const QString chosen = choosers::chooseOpenFile(language::gl(QStringLiteral("Select Document")), QString(), QString());
     if (chosen.isEmpty()) return;
 
-    const QString folder = currentDocumentsFolder();
+    const QString folder = currentDocumentsFolder(links_.host.openHerd());
     if (folder.isEmpty() || !(QFileInfo(folder).isDir() || QDir().mkdir(folder))) {
         qWarning().noquote() << QStringLiteral("No documents folder for the animal:") << folder;
         const QString where = folder.isEmpty() ? QString() : QLatin1Char('\n') + QDir::toNativeSeparators(folder);
@@ -125,7 +129,7 @@ void AnimalSection::addDocument()
 void AnimalSection::lstDocuments_CellClick(int row, int)
 {
     links_.host.showAnimalRecordButtons(mainwindow::AnimalRecordButtons::DocumentEntry);
-    const QString folder = currentDocumentsFolder();
+    const QString folder = currentDocumentsFolder(links_.host.openHerd());
     docFilePath = folder.isEmpty() ? QString() : QDir(folder).filePath(lstDocuments->cell(row, DocumentColumn));
 }
 

@@ -14,14 +14,14 @@ const User& settingsOf(const std::shared_ptr<Herd>& herd)
     return herd ? herd->user() : defaults;
 }
 
+QString documentFolderOf(const std::shared_ptr<Herd>& herd)
+{
+    return herd ? herd->folders().documents : QString();
+}
+
 db::Connection* openConnectionOf(const std::shared_ptr<Herd>& herd)
 {
     return herd && herd->connection().isOpen() ? &herd->connection() : nullptr;
-}
-
-void closeHeldHerd(const std::shared_ptr<Herd>& herd)
-{
-    dataConnect::CloseData(publicVar.DataPath, herd ? &herd->connection() : nullptr);
 }
 
 } // namespace mainwindow

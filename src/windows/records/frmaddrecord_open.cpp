@@ -104,6 +104,13 @@ bool frmAddRecord::mayDropInput()
     return !hasUnsavedInput() || editwindows::mayDiscardUnsavedInput(*this);
 }
 
+bool frmAddRecord::mayLetGoOfTyping()
+{
+    if (!mayDropInput()) return false;
+    rememberShownInput();
+    return true;
+}
+
 // An edit window turned to adding would keep the animal's fields and save
 // a copy of her: a fresh, empty window takes its place.
 frmAddRecord* frmAddRecord::openForNewAnimal(std::shared_ptr<Herd> herd)

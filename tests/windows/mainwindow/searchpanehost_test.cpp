@@ -105,7 +105,6 @@ protected:
         pane = std::make_unique<SearchPane>(SearchPane::Surroundings{host, host, host, recordWindows, *content},
                                             builder.registry(), &window);
         window.show();
-        publicVar.DataPath = QStringLiteral("Herd.qbx");
     }
     void TearDown() override
     {
