@@ -214,6 +214,7 @@ protected:
                      Label* row = test.window->openPage().link[k];
                      if (row->text() != QStringLiteral("Flock.qbx")) continue;
                      QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(3, 3));
+                     QCoreApplication::sendPostedEvents();
                      return;
                  }
                  FAIL() << "Flock.qbx is not listed";
