@@ -1,10 +1,18 @@
 #include "windows/herdwindows.h"
 
+#include "data/herd/herd.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
 namespace herdwindows {
+
+bool sameOpening(const std::shared_ptr<Herd>& a, const std::shared_ptr<Herd>& b)
+{
+    if (!a || !b) return !a && !b;
+    return a->sharedConnection() == b->sharedConnection();
+}
 
 std::shared_ptr<Herd> herdOf(QWidget* window)
 {

@@ -30,6 +30,10 @@ protected:
     ~HoldsHerd() = default;
 };
 
+// Whether `a` and `b` are herds of one opening of a file (copies of a herd
+// share its connection), or both none.
+bool sameOpening(const std::shared_ptr<Herd>& a, const std::shared_ptr<Herd>& b);
+
 // The herd `window` works on; none for a window that holds none.
 std::shared_ptr<Herd> herdOf(QWidget* window);
 

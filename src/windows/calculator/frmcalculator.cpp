@@ -88,7 +88,7 @@ frmCalculator* frmCalculator::shared(std::shared_ptr<Herd> herd)
 {
     QPointer<frmCalculator>& window = slot();
     // A window of another opening is never handed back: it goes.
-    if (window && window->herd() != herd) {
+    if (window && !herdwindows::sameOpening(window->herd(), herd)) {
         frmCalculator* stale = window;
         window = nullptr;
         stale->close();

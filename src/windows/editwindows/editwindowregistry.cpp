@@ -56,7 +56,7 @@ QWidget* EditWindowRegistry::find(const QString& name) const
 bool EditWindowRegistry::ofAnotherOpening(QWidget* window) const
 {
     const EditWindow* editWindow = asEditWindow(window);
-    return openHerd_ && editWindow && editWindow->herd() != openHerd_();
+    return openHerd_ && editWindow && !herdwindows::sameOpening(editWindow->herd(), openHerd_());
 }
 
 void EditWindowRegistry::closeOfAnotherOpening(const QString& name)

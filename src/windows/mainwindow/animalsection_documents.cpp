@@ -1,7 +1,6 @@
 // The Animal section's Documents page: the files kept in the current animal's
 // documents folder, adding one, and opening the one clicked.
 #include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/windowparts.h"
 
 #include "base/choosers.h"
 #include "base/language.h"
@@ -43,12 +42,9 @@ bool hasCurrentAnimal()
     return publicVar.A && !publicVar.A->name.isEmpty();
 }
 
-// In the documents folder of the file open.
-QString currentDocumentsFolder(const std::shared_ptr<Herd>& herd)
+QString currentDocumentsFolder()
 {
-    return publicVar.A ? documentFolders::animalFolder(mainwindow::documentFolderOf(herd), publicVar.A->prefix,
-                                                       publicVar.A->dbName)
-                       : QString();
+    return publicVar.A ? documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName) : QString();
 }
 
 // Not every file system records when an entry was made.
@@ -88,7 +84,7 @@ void AnimalSection::loadDocuments()
     docFilePath.clear();
     lstDocuments->clearRows();
     if (!hasCurrentAnimal()) return;
-    const QString folder = currentDocumentsFolder(links_.host.openHerd());
+    const QString folder = currentDocumentsFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
 
     const QString animalName = (publicVar.A->prefix + QLatin1Char(' ') + publicVar.A->name).trimmed();
@@ -110,7 +106,7 @@ void AnimalSection::addDocument()
     const QString chosen = choosers::chooseOpenFile(language::gl(QStringLiteral("Select Document")), QString(), QString());
     if (chosen.isEmpty()) return;
 
-    const QString folder = currentDocumentsFolder(links_.host.openHerd());
+    const QString folder = currentDocumentsFolder();
     if (folder.isEmpty() || !(QFileInfo(folder).isDir() || QDir().mkdir(folder))) {
         qWarning().noquote() << QStringLiteral("No documents folder for the animal:") << folder;
         const QString where = folder.isEmpty() ? QString() : QLatin1Char('\n') + QDir::toNativeSeparators(folder);
@@ -129,7 +125,7 @@ void AnimalSection::addDocument()
 void AnimalSection::lstDocuments_CellClick(int row, int)
 {
     links_.host.showAnimalRecordButtons(mainwindow::AnimalRecordButtons::DocumentEntry);
-    const QString folder = currentDocumentsFolder(links_.host.openHerd());
+    const QString folder = currentDocumentsFolder();
     docFilePath = folder.isEmpty() ? QString() : QDir(folder).filePath(lstDocuments->cell(row, DocumentColumn));
 }
 

@@ -4,7 +4,6 @@
 // all, and the count told is what was really deleted.
 #include "windows/mainwindow/recordbar_delete.h"
 #include "windows/mainwindow/recordbar.h"
-#include "windows/mainwindow/windowparts.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -168,7 +167,7 @@ void deleteSelectedRows(mainwindow::RecordBarHost& host, const DeleteRow& row)
 // The file of the list's selected row, inside the current animal's documents
 // folder; empty when there is none there (a name that would lead out of the
 // folder, a link to elsewhere, a file gone meanwhile).
-QString selectedDocument(const RecordList& documents, const std::shared_ptr<Herd>& herd)
+QString selectedDocument(const RecordList& documents)
 {
     constexpr int documentColumn = 3;
     const int row = documents.listIndex();
@@ -177,7 +176,7 @@ QString selectedDocument(const RecordList& documents, const std::shared_ptr<Herd
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
-    const QString folder = documentFolders::animalFolder(mainwindow::documentFolderOf(herd), publicVar.A->prefix, publicVar.A->dbName);
+    const QString folder = documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName);
     const QString canonicalFolder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty()) return {};
     const QString path = QDir(canonicalFolder).filePath(name);
@@ -199,7 +198,7 @@ bool confirmDocumentDelete(const QString& path)
 
 void deleteSelectedDocument(mainwindow::RecordBarHost& host)
 {
-    const QString path = selectedDocument(*host.documentsList(), host.openHerd());
+    const QString path = selectedDocument(*host.documentsList());
     if (path.isEmpty()) {
         say("Please chose a file to delete");
         return;

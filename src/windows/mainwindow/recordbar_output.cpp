@@ -22,7 +22,6 @@
 #include "windows/frmexport.h"
 #include "windows/import/textimports.h"
 #include "windows/mainwindow/reportsource.h"
-#include "windows/mainwindow/windowparts.h"
 #include "engine/reports/listpdf.h"
 #include "engine/reports/listsource.h"
 #include "engine/web/htmllist.h"
@@ -546,6 +545,5 @@ void RecordBar::btnGenericView_Action()
 void RecordBar::btnGenericOpenFolder_Action()
 {
     // The folder of every animal's documents, as the button has always opened.
-    const QString folder = mainwindow::documentFolderOf(host_.openHerd());
-    if (!folder.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!publicVar.documentFolder.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(publicVar.documentFolder));
 }

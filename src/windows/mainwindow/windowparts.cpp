@@ -14,11 +14,6 @@ const User& settingsOf(const std::shared_ptr<Herd>& herd)
     return herd ? herd->user() : defaults;
 }
 
-QString documentFolderOf(const std::shared_ptr<Herd>& herd)
-{
-    return herd ? herd->folders().documents : QString();
-}
-
 db::Connection* openConnectionOf(const std::shared_ptr<Herd>& herd)
 {
     return herd && herd->connection().isOpen() ? &herd->connection() : nullptr;

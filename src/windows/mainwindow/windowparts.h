@@ -36,8 +36,6 @@ protected:
 // The settings record of `herd`; one of defaults while no file is open, as
 // the program had before any file opened. Valid while the herd is held.
 const User& settingsOf(const std::shared_ptr<Herd>& herd);
-// The documents folder of `herd`, the file's own; "" without a file.
-QString documentFolderOf(const std::shared_ptr<Herd>& herd);
 // The connection of `herd` while it is open; none without a file or once it
 // has closed.
 db::Connection* openConnectionOf(const std::shared_ptr<Herd>& herd);

@@ -70,7 +70,7 @@ frmPrint* designerInstance(bool create, std::shared_ptr<Herd> herd)
     // A closed designer waits for its release; it is no longer the designer.
     if (window && window->closed_) window = nullptr;
     // Nor is a designer of another opening: it goes.
-    if (window && herd && window->herd() != herd) {
+    if (window && herd && !herdwindows::sameOpening(window->herd(), herd)) {
         ::frmPrint* stale = window;
         window = nullptr;
         stale->close();

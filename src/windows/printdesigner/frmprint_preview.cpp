@@ -210,7 +210,7 @@ void frmPrint::printPdfGraphic()
         if (!publicVar.A) return;
         certificate::OutputFlags flags = outputFlags(*this);
         const certificate::OutputResult written = certificate::printPdfGraphic(
-            currentCertificate(), herd() ? herd()->folders().documents : QString(), publicVar.A->prefix, validate::rma(publicVar.A->name), flags);
+            currentCertificate(), publicVar.documentFolder, publicVar.A->prefix, validate::rma(publicVar.A->name), flags);
         takeFlags(*this, flags);
         if (written && !pdfFiles::showWritten(written.path))
             Error::writeErrorLog(QStringLiteral("Certificate PDF"),

@@ -189,7 +189,7 @@ protected:
     static Window* sharedWindow(const std::shared_ptr<Herd>& herd, Make make)
     {
         QPointer<Window>& window = slot();
-        if (window && window->herd() != herd) {
+        if (window && !herdwindows::sameOpening(window->herd(), herd)) {
             Window* stale = window.data();
             window = nullptr;
             stale->close();

@@ -230,7 +230,7 @@ TEST_F(RevertTest, AHerdThatStaysOpenIsNotReverted)
         return window.open(file);
     };
     backupOptions::revertDatabase(path, appDir.path(), revertSteps);
-    EXPECT_EQ(steps, QStringList{QStringLiteral("close refused")});
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("page 1"), QStringLiteral("close refused"), QStringLiteral("page 0")}));
     ASSERT_TRUE(window.isOpen());
     EXPECT_EQ(firstName(path, key), QStringLiteral("Changed"));
 }
