@@ -12,7 +12,7 @@
 #include "windows/cages/frmcage.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/herdwindows.h"
+#include "windows/herdwindows/herdwindows.h"
 #include "windows/journal/frmjournal.h"
 #include "support/animalrow.h"
 #include "support/scriptedchooser.h"

@@ -14,7 +14,7 @@
 
 #include "data/db/rowwrite.h"
 #include "data/herd/herd.h"
-#include "windows/herdwindows.h"
+#include "windows/herdwindows/herdwindows.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/editwindows/windowspec.h"
 

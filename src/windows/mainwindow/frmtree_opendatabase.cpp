@@ -40,7 +40,7 @@
 #include "widgets/picturechooser.h"
 #include "windows/settings/frmsettings.h"
 #include "widgets/backupdialogs.h"
-#include "windows/herdwindows.h"
+#include "windows/herdwindows/herdwindows.h"
 #include "windows/startvalues.h"
 
 #include <QDesktopServices>

@@ -14,7 +14,7 @@
 #include "data/records/animalsave.h"
 #include "data/records/multieditsave.h"
 #include "data/herd/herd.h"
-#include "windows/herdwindows.h"
+#include "windows/herdwindows/herdwindows.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -16,7 +16,7 @@
 // through that herd. See src/windows/README.md.
 
 #include "widgets/herdsource.h"
-#include "windows/herdwindows.h"
+#include "windows/herdwindows/herdwindows.h"
 #include "windows/layout/controlspec.h"
 #include "windows/toolwindow/toolwindownames.h"
 

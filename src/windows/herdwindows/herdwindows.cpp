@@ -1,4 +1,4 @@
-#include "windows/herdwindows.h"
+#include "windows/herdwindows/herdwindows.h"
 
 #include "data/herd/herd.h"
 
