@@ -30,7 +30,6 @@ public:
     {
         const QString copy = folder_.filePath(QStringLiteral("herd-copy.qbx"));
         if (!QFile::copy(benchherd::herdFile(), copy)) return;
-        publicVar.DataPath = copy;
         herd_ = benchherd::openHerd(copy);
     }
     ~HerdCopy() { messages::setHandler(std::move(previous_)); }

@@ -35,7 +35,6 @@ std::shared_ptr<Herd> openHerdCopy(const QString& path)
 {
     QFile::remove(path);
     if (!QFile::copy(herdFile(), path)) return nullptr;
-    publicVar.DataPath = path;
     (void)undoData::start(path, true);
     undoData::waitForFinished();
     return benchherd::openHerd(path);

@@ -113,34 +113,29 @@ void BM_CalculatorStoredList(benchmark::State& state)
 BENCHMARK(BM_CalculatorStoredList)->Unit(benchmark::kMillisecond);
 
 // The fill right after the file was opened: the connection's page cache is
-// empty, so every page of `tree` is read and decrypted again.
+// empty, so every page of `tree` is read and decrypted again. The window
+// follows the file opened again, as every window follows the open file: it
+// is made on the new herd and opens on the stored list, its first fill.
 void BM_CalculatorStoredListFirstFill(benchmark::State& state)
 {
-    const std::shared_ptr<Herd> herd = benchherd::openBenchHerd();
-    if (!herd) {
-        state.SkipWithError("the herd file did not open");
-        return;
-    }
-    frmCalculator* window = openOnStoredList(herd);
     std::shared_ptr<Herd> reopened;
     for (auto _ : state) {
         state.PauseTiming();
-        // Held until the next opening, as the program's open file was; the
-        // window keeps the herd it was handed.
+        closeWindow();
+        // Held until the next opening, as the program's open file is.
         reopened = benchherd::openBenchHerd();
         if (!reopened) {
             state.SkipWithError("the herd file did not open again");
             break;
         }
         benchmark::DoNotOptimize(kinship::engine(reopened->connection())->graph().size());
+        publicVar.A = std::make_shared<Animal>();
         state.ResumeTiming();
-        window->listStored();
+        frmCalculator* window = frmCalculator::shared(reopened);
         benchmark::DoNotOptimize(window->lstCoefficient->rowCount());
     }
     closeWindow();
 }
-// Each round opens the file again untimed (about a third of a second on the
-// 50,000 herd): a fixed count keeps the run short.
 BENCHMARK(BM_CalculatorStoredListFirstFill)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_CalculatorAverage(benchmark::State& state)

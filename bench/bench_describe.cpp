@@ -43,7 +43,6 @@ public:
     {
         const QString copy = folder_.filePath(QStringLiteral("herd-copy.qbx"));
         if (!folder_.isValid() || !QFile::copy(benchherd::herdFile(), copy)) return false;
-        publicVar.DataPath = copy;
         herd_ = benchherd::openHerd(copy);
         if (!herd_) return false;
         publicVar.frmPrintIsOpen = true;

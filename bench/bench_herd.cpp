@@ -100,9 +100,8 @@ void BM_DictionaryLoad(benchmark::State& state)
 {
     loadAnimalsDictionary loader;
     std::shared_ptr<const AnimalsDictionary> animals;
-    publicVar.DataPath = herdFile();
     for (auto _ : state) {
-        loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), animals);
+        loader.LoadAnimalsFromDb(herdFile(), programSettings::databaseKey(), animals);
         if (!waitForLoad(loader, animals)) {
             state.SkipWithError("the load did not install the whole herd");
             return;
@@ -123,7 +122,7 @@ void BM_ConnectAndDictionary(benchmark::State& state)
             state.SkipWithError("the herd file did not connect");
             return;
         }
-        loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), animals);
+        loader.LoadAnimalsFromDb(herdFile(), programSettings::databaseKey(), animals);
         if (!waitForLoad(loader, animals)) {
             state.SkipWithError("the load did not install the whole herd");
             return;
@@ -146,7 +145,7 @@ void BM_DictionaryPlainLoad(benchmark::State& state)
 
     loadAnimalsDictionary loader;
     std::shared_ptr<const AnimalsDictionary> animals;
-    loader.LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey(), animals);
+    loader.LoadAnimalsFromDb(herdFile(), programSettings::databaseKey(), animals);
     if (!waitForLoad(loader, animals) || !(*animals == plain)) {
         state.SkipWithError("the background load differs from the plain load");
         return;

@@ -45,7 +45,6 @@ void BM_IntegrityCheck(benchmark::State& state)
     QTemporaryDir dataFolder;
     publicVar.VelmoranFolder = dataFolder.path();
     publicVar.backupFolder = dataFolder.filePath(QStringLiteral("Backups"));
-    publicVar.DataPath = herdFile();
     const std::shared_ptr<Herd> herd = benchherd::openHerd(herdFile());
     if (!herd) {
         state.SkipWithError("the herd file did not connect");

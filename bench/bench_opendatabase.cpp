@@ -39,7 +39,7 @@ void BM_OpenHerdInWindow(benchmark::State& state)
     for (auto _ : state) {
         window->OpenFile(QStringLiteral("Herd.qbx"), false);
         QCoreApplication::processEvents();
-        if (publicVar.DataPath != herd || window->isOpenPageShown()) {
+        if (!window->openHerd() || window->openHerd()->path() != herd || window->isOpenPageShown()) {
             state.SkipWithError("the herd did not open");
             break;
         }

@@ -172,7 +172,6 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
         state.SkipWithError("the herd file could not be copied");
         return;
     }
-    publicVar.DataPath = copy;
     const std::shared_ptr<Herd> herd = benchherd::openHerd(copy);
     if (!herd) {
         state.SkipWithError("the copy did not connect");
@@ -231,7 +230,6 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
     double bareMs = 0;
     double runMs = 0;
     for (auto _ : state) {
-        publicVar.DataPath = bare;
         const std::shared_ptr<Herd> bareHerd = benchherd::openHerd(bare);
         if (!bareHerd) {
             state.SkipWithError("the copy did not connect");
@@ -250,7 +248,6 @@ void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
         bareMs += double(timer.nsecsElapsed()) / 1e6;
         benchherd::closeHerd(*bareHerd);
 
-        publicVar.DataPath = run;
         const std::shared_ptr<Herd> runHerd = benchherd::openHerd(run);
         if (!runHerd || !runHerd->connection().exec(QStringLiteral("UPDATE tree SET coi = NULL"))) {
             state.SkipWithError("the copy did not connect");

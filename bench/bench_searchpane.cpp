@@ -54,7 +54,7 @@ public:
     HerdWindow(const HerdWindow&) = delete;
     HerdWindow& operator=(const HerdWindow&) = delete;
 
-    bool isOpen() const { return !publicVar.DataPath.isEmpty(); }
+    bool isOpen() const { return herd() != nullptr; }
     frmTree* operator->() const { return window_; }
     std::shared_ptr<Herd> herd() const { return window_->openHerd(); }
 

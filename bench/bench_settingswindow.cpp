@@ -27,7 +27,6 @@ public:
         : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>())),
           herd_(benchherd::openBenchHerd())
     {
-        publicVar.DataPath = benchherd::herdFile();
     }
     ~SettingsHerd()
     {

@@ -79,11 +79,10 @@ std::shared_ptr<Herd> openHerd(const QString& path) { return dataConnect::connec
 
 std::shared_ptr<Herd> openBenchHerd()
 {
-    publicVar.DataPath = herdFile();
     return openHerd(herdFile());
 }
 
-void closeHerd(Herd& herd) { dataConnect::CloseData(publicVar.DataPath, &herd.connection()); }
+void closeHerd(Herd& herd) { dataConnect::CloseData(&herd.connection()); }
 
 void PrintedMessages::show(const QString& text, const QString&, messages::Icon)
 {
@@ -123,7 +122,7 @@ bool MainWindowHerd::open(const QString& file)
     window_->show();
     window_->OpenFile(file, true);
     QCoreApplication::processEvents();
-    return !publicVar.DataPath.isEmpty();
+    return herd() != nullptr;
 }
 
 std::shared_ptr<Herd> MainWindowHerd::herd() const { return window_ ? window_->openHerd() : nullptr; }
@@ -172,7 +171,6 @@ ProgramHerd::ProgramHerd(bool writable, const QString& copyName)
         if (!QFile::copy(file, copy)) return;
         file = copy;
     }
-    publicVar.DataPath = file;
     herd_ = openHerd(file);
     open_ = herd_ != nullptr;
     if (!publicVar.A) publicVar.A = std::make_shared<Animal>();

@@ -9,7 +9,7 @@
 
 namespace backupDialogs {
 
-backupOptions::BackupSources programSources(const Herd* herd)
+backupOptions::BackupSources programSources(Herd* herd)
 {
     return {publicVar.VelmoranFolder, publicVar.appDataFolder,
             publicVar.imageFolder,    publicVar.documentFolder,
@@ -17,7 +17,7 @@ backupOptions::BackupSources programSources(const Herd* herd)
             herd ? &herd->user() : nullptr};
 }
 
-void backupNow(const QString& folder, const Herd* herd)
+void backupNow(const QString& folder, Herd* herd)
 {
     backupOptions::backupAndReport(folder, programSources(herd), userQuestions::confirm);
 }
@@ -28,13 +28,13 @@ QString chooseBackupLocation()
     return choosers::chooseFolder(dialog.title, dialog.prompt, dialog.startFolder);
 }
 
-void backupLocal(const Herd* herd)
+void backupLocal(Herd* herd)
 {
     const QString chosen = chooseBackupLocation();
     if (!chosen.isEmpty()) backupNow(chosen, herd);
 }
 
-void askBackup(const Herd* herd)
+void askBackup(Herd* herd)
 {
     if (!userQuestions::confirm(backupOptions::backupFirstQuestion())) return;
     const QString path = herd ? herd->user().backupPath : QString();

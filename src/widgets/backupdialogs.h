@@ -12,22 +12,22 @@ namespace backupDialogs {
 
 // What a backup copies now: the program's folders and `herd`, the open herd
 // (none while no file is open).
-backupOptions::BackupSources programSources(const Herd* herd);
+backupOptions::BackupSources programSources(Herd* herd);
 
 // Backs up into `folder`, offering automatic backup there (in the settings
 // of `herd`) and showing the completion message.
-void backupNow(const QString& folder, const Herd* herd);
+void backupNow(const QString& folder, Herd* herd);
 
 // The backup-location folder dialog ("Backup Location", starting in the
 // local backup folder); the chosen folder, or the empty text when cancelled.
 QString chooseBackupLocation();
 
 // Asks for a folder and backs up there (not quietly).
-void backupLocal(const Herd* herd);
+void backupLocal(Herd* herd);
 
 // Asks whether to back up before changes to the database, and does so: to
 // the backup path of the settings of `herd` quietly, or where the user
 // chooses when none is set.
-void askBackup(const Herd* herd);
+void askBackup(Herd* herd);
 
 } // namespace backupDialogs

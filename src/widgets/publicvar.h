@@ -29,8 +29,6 @@ namespace displayGraphics { class PictureDictionary; }
 // instance. The part the base utilities read is its base (folders, language,
 // date style), installed for them when the program starts.
 struct PublicVar : BaseVar {
-    // Native path of the open database file; empty while none is open.
-    QString DataPath;
     // The current animal of the main window.
     std::shared_ptr<Animal> A;
     // The picture files of the picture folder by key; absent until built.

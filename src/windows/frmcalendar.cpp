@@ -105,7 +105,7 @@ frmCalendar* shownCentred(std::shared_ptr<Herd> herd)
 
 frmCalendar* frmCalendar::instance(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([&herd] {
+    return sharedWindow(herd, [&herd] {
         auto* window = new frmCalendar(std::move(herd));
         window->Event_Open();
         return window;

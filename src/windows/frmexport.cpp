@@ -139,7 +139,7 @@ struct frmExport::Fill {
 
 frmExport* frmExport::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([&herd] { return new frmExport(std::move(herd), mysystem::mainWindow()); });
+    return sharedWindow(herd, [&herd] { return new frmExport(std::move(herd), mysystem::mainWindow()); });
 }
 
 frmExport* frmExport::openWindow()

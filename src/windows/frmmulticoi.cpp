@@ -68,7 +68,7 @@ QString myStockText(const User* settings)
 frmMultiCOI* frmMultiCOI::showWindow(std::shared_ptr<Herd> herd, const MultiCoiCalculator& calculator,
                                      QWidget* parent)
 {
-    frmMultiCOI* window = sharedWindow([&] { return new frmMultiCOI(std::move(herd), calculator, parent); });
+    frmMultiCOI* window = sharedWindow(herd, [&] { return new frmMultiCOI(std::move(herd), calculator, parent); });
     window->show();
     window->raise();
     window->activateWindow();

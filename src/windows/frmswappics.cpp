@@ -152,7 +152,7 @@ void frmSwapPics::serve(std::shared_ptr<Animal> animal)
 
 frmSwapPics* frmSwapPics::showWindow(std::shared_ptr<Herd> herd, std::shared_ptr<Animal> animal)
 {
-    frmSwapPics* window = sharedWindow([&herd] { return new frmSwapPics(std::move(herd)); });
+    frmSwapPics* window = sharedWindow(herd, [&herd] { return new frmSwapPics(std::move(herd)); });
     window->serve(std::move(animal));
     mysystem::centreMe(window);
     return window;

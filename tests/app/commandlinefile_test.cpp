@@ -4,6 +4,7 @@
 // the configuration stay as they were and no undo copy is taken. A good one
 // still gets the questions.
 #include "app/application.h"
+#include "support/openfile.h"
 #include "app/startup.h"
 #include "base/programsettings.h"
 #include "data/db/database.h"
@@ -108,7 +109,7 @@ TEST(CommandLineFileTest, OnlyAFileThatOpensIsAskedAboutItsPlaceAndGetsFoldersBe
             ASSERT_GE(msgs.shown().size(), 2u);
             EXPECT_EQ(msgs.shown().at(0).text, whereQuestion);
             EXPECT_EQ(msgs.shown().at(1).text, defaultQuestion);
-            EXPECT_EQ(publicVar.DataPath, path);
+            EXPECT_EQ(openFilePath(), path);
             EXPECT_EQ(publicVar.VelmoranFolder, elsewhere);
             EXPECT_TRUE(QFileInfo(QDir(elsewhere).filePath(QStringLiteral("Pictures"))).isDir());
             continue;
@@ -120,7 +121,7 @@ TEST(CommandLineFileTest, OnlyAFileThatOpensIsAskedAboutItsPlaceAndGetsFoldersBe
         EXPECT_EQ(testfiles::readFile(path), bytes);
         EXPECT_FALSE(QFileInfo::exists(undoData::copyPathFor(path, publicVar.appDataFolder))) << "no undo copy of a file that never opened";
         EXPECT_EQ(publicVar.VelmoranFolder, home.dataFolder());
-        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_TRUE(openFilePath().isEmpty());
         main->writeConfigToFile();
         EXPECT_EQ(testfiles::readFile(home.configPath()), configBefore) << "the settings are as they were";
     }

@@ -2,6 +2,7 @@
 // wait window for the pedigree read beside the opening: the socket is read in
 // the wait's event loop, and the file it hands over closes the open one. The
 // open herd stays until the wait has unwound; then the handed-over file opens.
+#include "support/openfile.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "app/application.h"
@@ -62,7 +63,7 @@ TEST_F(HandOverInWaitTest, TheHandedOverFileOpensOnceTheFirstPedigreeQuestionHas
     }
     const QString flock = makeDatabase(QStringLiteral("Flock.qbx"));
     window->OpenFile(herdFile, true);
-    ASSERT_EQ(publicVar.DataPath, herdFile);
+    ASSERT_EQ(openFilePath(), herdFile);
     ASSERT_TRUE(testwait::until([this] { return gate.reached.load(); }, "the pedigree read to begin"));
 
     const QString name = QStringLiteral("ostrevane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -90,7 +91,7 @@ TEST_F(HandOverInWaitTest, TheHandedOverFileOpensOnceTheFirstPedigreeQuestionHas
     EXPECT_TRUE(open->connection().isOpen()) << "closed under the code that waited";
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->size(), 3);
-    EXPECT_TRUE(testwait::until([&] { return publicVar.DataPath == flock; }, "the handed-over file to open"));
+    EXPECT_TRUE(testwait::until([&] { return openFilePath() == flock; }, "the handed-over file to open"));
     EXPECT_FALSE(open->connection().isOpen());
     closeFile();
 }

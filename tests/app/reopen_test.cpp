@@ -5,6 +5,7 @@
 // click on its name on the open page, or a second launch of the program that
 // hands the file over to the running one.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/openfile.h"
 
 #include "app/application.h"
 #include "app/singleinstance.h"
@@ -50,7 +51,7 @@ protected:
         herd = path;
         makeDatabase(QStringLiteral("Flock.qbx"));
         window->OpenFile(path, true);
-        ASSERT_EQ(publicVar.DataPath, path);
+        ASSERT_EQ(openFilePath(), path);
     }
 
     // How often the herd's recent list holds Rex.
@@ -123,7 +124,7 @@ protected:
         QObject::connect(&running, &SingleInstance::fileReceived, &running, &application::takeOverLaunch);
         const SingleInstance second(name);
         ASSERT_TRUE(second.sendToRunning(file));
-        ASSERT_TRUE(testwait::until([&] { return publicVar.DataPath == file; }, "the handed-over file to open"));
+        ASSERT_TRUE(testwait::until([&] { return openFilePath() == file; }, "the handed-over file to open"));
     }
 };
 
@@ -155,7 +156,7 @@ TEST_F(ReopenTest, TheNextDatabaseShowsNoAnimalOfThePreviousOneAndNoMessage)
             ScriptedMessages msgs;
             road.open(flock);
 
-            EXPECT_EQ(publicVar.DataPath, flock);
+            EXPECT_EQ(openFilePath(), flock);
             EXPECT_FALSE(window->isOpenPageShown());
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
             ASSERT_TRUE(publicVar.A);
@@ -172,7 +173,7 @@ TEST_F(ReopenTest, TheNextDatabaseShowsNoAnimalOfThePreviousOneAndNoMessage)
 
             const std::shared_ptr<Herd> open = window->openHerd();
             ASSERT_TRUE(open);
-            dataConnect::CloseData(publicVar.DataPath, &open->connection());
+            dataConnect::CloseData(&open->connection());
             QFile::remove(flock);
             QFile::remove(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx")));
         }

@@ -22,7 +22,7 @@ inline void setIncrementalUndo(db::Connection& file, User& settings, bool on)
     ASSERT_TRUE(file.exec(QStringLiteral("UPDATE settings SET autoSave = ? WHERE id = 1"), {value}));
     settings.autoSave = value;
 }
-inline void setIncrementalUndo(const Herd& herd, bool on) { setIncrementalUndo(herd.connection(), herd.user(), on); }
+inline void setIncrementalUndo(Herd& herd, bool on) { setIncrementalUndo(herd.connection(), herd.user(), on); }
 
 // A plain file where the folder of the undo copies should be.
 inline void blockTheCopyFolder()

@@ -40,7 +40,7 @@ protected:
         testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("a.jpg")), "picture a");
     }
 
-    const Herd* herd() { return database.openHerd().get(); }
+    Herd* herd() { return database.openHerd().get(); }
 
     QString todaysBackup() const
     {

@@ -69,7 +69,6 @@ public:
         ASSERT_TRUE(appDir.isValid());
         baseVar().appDataFolder = appDir.path();
         path = dataDir.filePath(QStringLiteral("Herd.qbx"));
-        openPath = path;
         herd = std::make_shared<db::Connection>();
         ASSERT_TRUE(herd->open(path, programSettings::databaseKey(), true));
         ASSERT_TRUE(herd->exec(QStringLiteral(
@@ -106,7 +105,6 @@ public:
     QTemporaryDir dataDir;
     QTemporaryDir appDir;
     QString path;
-    QString openPath;  // as the program's own, emptied by the file's close
     std::shared_ptr<db::Connection> herd;
     bool waitReturned = false;
     // The disturbance's hand-back: whether it came, inside the wait, wrote.
@@ -218,11 +216,10 @@ const HeldWait heldWaits[] = {
 const Disturbance disturbances[] = {
     {"nothing else", [](GuiWaitTest&) {}, [](GuiWaitTest&) {}},
     {"the file closed, as a file handed over closes it",
-     [](GuiWaitTest& t) { dataConnect::CloseData(t.openPath, t.herd.get()); },
+     [](GuiWaitTest& t) { dataConnect::CloseData(t.herd.get()); },
      [](GuiWaitTest& t) {
          EXPECT_TRUE(t.herd->isOpen()) << "closed under the code that waited";
          EXPECT_TRUE(QTest::qWaitFor([&t] { return !t.herd->isOpen(); }, 5000)) << "never closed";
-         EXPECT_TRUE(t.openPath.isEmpty());
      }},
     {"a run's hand-back that writes",
      [](GuiWaitTest& t) {

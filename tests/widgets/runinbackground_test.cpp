@@ -214,8 +214,7 @@ const Closing closings[] = {
      }},
     {"HerdCloses",
      [](QPointer<QWidget>&, TestDatabase& herd) {
-         QString openPath = herd.path();
-         dataConnect::CloseData(openPath, &herd.connection());
+         dataConnect::CloseData(&herd.connection());
          ASSERT_FALSE(herd.connection().isOpen());
      }},
 };

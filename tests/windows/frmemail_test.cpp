@@ -1,6 +1,7 @@
 // The support request window, opened for real: its prefilled message, the
 // form its Send posts to a server the test runs, and its outcome.
 #include "windows/frmemail.h"
+#include "support/openfile.h"
 
 #include "base/language.h"
 #include "base/programsettings.h"
@@ -89,12 +90,12 @@ protected:
                                         {country, address}));
         }
         window->OpenFile(path, true);
-        ASSERT_EQ(publicVar.DataPath, path);
+        ASSERT_EQ(openFilePath(), path);
     }
     // The file the window holds open.
     db::Connection& file() const { return window->openHerd()->connection(); }
     // Closes the file the window holds, as the archive's restore does.
-    void closeDatabase() const { dataConnect::CloseData(publicVar.DataPath, &file()); }
+    void closeDatabase() const { dataConnect::CloseData(&file()); }
     // The settings of a database opened earlier, which is closed again.
     void settingsOf(const QString& country, const QString& address)
     {

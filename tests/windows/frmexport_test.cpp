@@ -2,6 +2,7 @@
 // clicks: what a fresh window shows, the four lists, the printout's choice of
 // rows, the CSV and Ahnentafel files, the hover help and the database buttons.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/openfile.h"
 #include "data/db/database.h"
 #include "data/herd/herd.h"
 
@@ -88,7 +89,7 @@ class ExportWindowWithoutDatabase : public MainWindowFixture {};
 TEST_F(ExportWindowWithoutDatabase, TheMenuSaysSoAndOpensNothing)
 {
     ScriptedMessages messages;
-    ASSERT_TRUE(publicVar.DataPath.isEmpty());
+    ASSERT_TRUE(openFilePath().isEmpty());
     window->menuBar()->findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
     EXPECT_EQ(window->findChild<frmExport*>(), nullptr);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please open a database first")});

@@ -4,6 +4,7 @@
 // in the herd, and that a refused name, a declined question or a failure
 // leaves every file as it was.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/openfile.h"
 #include "data/db/user.h"
 #include "data/herd/herd.h"
 
@@ -210,7 +211,7 @@ TEST_F(ExportDatabase, ANewDatabaseOfSireAndSonLinksTheSonToTheSireByItsNewId)
                                         {"2", "Rexy", "1", QString::fromLatin1(c.sire), "", "", c.notes ? "1" : "0"}}));
         EXPECT_EQ(filledTables(), (Rows{{"tree", "2"}})) << "every other table empty";
         EXPECT_TRUE(listedNames().contains(QStringLiteral("herd2.qbx")));
-        EXPECT_EQ(publicVar.DataPath, herdPath) << "the herd stays open";
+        EXPECT_EQ(openFilePath(), herdPath) << "the herd stays open";
         EXPECT_EQ(inHerd("SELECT count(*) FROM tree"), (Rows{{"2"}}));
         EXPECT_EQ(window->findChild<frmExport*>(), nullptr) << "the window closed";
         EXPECT_TRUE(window->isOpenPageShown()) << "the main window shows its open page with the new file";

@@ -191,7 +191,7 @@ bool takePictures(const QDir& out, QString* error)
     window.resize(1280, 900);
     window.OpenFile(herd, true);
     settle();
-    if (publicVar.DataPath.isEmpty()) return (*error = QStringLiteral("the herd did not open")), false;
+    if (!window.openHerd()) return (*error = QStringLiteral("the herd did not open")), false;
     const QString animal = pedigreedAnimal();
     if (!clickRow(window.searchPane().lstSearch, static_cast<int>(window.searchPane().searchListIds().indexOf(animal))))
         return (*error = QStringLiteral("the animal is not in the search list")), false;

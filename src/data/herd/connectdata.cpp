@@ -355,23 +355,21 @@ void letGoOfFile(const db::Connection& connection)
     undoData::stopPreparing();
 }
 
-void CloseData(QString& openPath, db::Connection* connection)
+void CloseData(db::Connection* connection)
 {
-    if (openPath.isEmpty()) return;
+    if (!connection || !connection->isOpen()) return;
     // Asked inside a wait of the GUI thread (from a timer, say), whose code
     // still reads the file and what the opening keeps of it.
     if (guiWait::underWay()) {
-        guiWait::afterWaits(nullptr, [&openPath, connection] { CloseData(openPath, connection); });
+        guiWait::afterWaits(nullptr, [connection] { CloseData(connection); });
         return;
     }
     Q_EMIT DatabaseEvents::instance().saveColumnWidths();
-    if (!connection) return;  // nothing to close: the remaining steps are not done
     recent::limitRecent(*connection);
     letGoOfFile(*connection);
     connection->close();
     // After the close, so the widths stored above stay in the file.
     Q_EMIT DatabaseEvents::instance().resetColumnWidths();
-    openPath.clear();
     // The windows let go of their animal of the closed file.
     Q_EMIT DatabaseEvents::instance().databaseClosed();
 }

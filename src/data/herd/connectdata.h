@@ -75,14 +75,12 @@ QString connectFailureText(ConnectFailure failure);
 void letGoOfFile(const db::Connection& connection);
 
 // Closes the open herd: stores the column widths, trims the recent list of
-// `connection` (the herd's), closes it and empties `openPath` (the open
-// file's path); the windows let go of their animal of it on
-// DatabaseEvents::databaseClosed. Nothing happens while `openPath` is empty;
-// without a connection only the widths are stored. Asked while a wait of
-// the GUI thread is under way (base/guiwait.h), the close comes once the
-// wait has unwound: `openPath` and the connection (its herd holds it) stay
-// until then.
-void CloseData(QString& openPath, db::Connection* connection);
+// `connection` (the herd's) and closes it; the windows let go of their
+// animal of it on DatabaseEvents::databaseClosed. Nothing happens without a
+// connection open. Asked while a wait of the GUI thread is under way
+// (base/guiwait.h), the close comes once the wait has unwound: the caller's
+// herd holds the connection until then.
+void CloseData(db::Connection* connection);
 
 // Creates "<name>.qbx" in `dataFolder`, encrypted from the start, and has the
 // main window open it; the new file's connection takes the place of

@@ -42,7 +42,10 @@ public:
     // For those that must notice when the herd has closed (lazily read lists,
     // background readers): keep a weak pointer to it.
     const std::shared_ptr<db::Connection>& sharedConnection() const { return connection_; }
-    User& user() const { return *user_; }
+    // The settings record: read through a const herd, changed (a save of the
+    // settings, an upgrade step) only through a herd held as changeable.
+    const User& user() const { return *user_; }
+    User& user() { return *user_; }
     const std::shared_ptr<User>& sharedUser() const { return user_; }
     const HerdFolders& folders() const { return folders_; }
     // Native path of the herd file; empty when the connection is closed.

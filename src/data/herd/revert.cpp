@@ -79,7 +79,11 @@ void revertDatabase(const QString& databaseFile, const QString& appDataFolder, c
     undoData::waitForFinished();  // a copy under way is finished before it is read
 
     if (steps.displayOpenPageInfo) steps.displayOpenPageInfo(true);
-    steps.closeFile();
+    if (!steps.closeFile()) {
+        // The herd stays open as it was, and shown again.
+        if (steps.displayOpenPageInfo) steps.displayOpenPageInfo(false);
+        return;
+    }
     const bool replaced = replaceWithCopy(databaseFile, copyPath, programSettings::databaseKey());
     const bool reopened = steps.openFile(databaseFile);
 
@@ -90,8 +94,9 @@ void revertDatabase(const QString& databaseFile, const QString& appDataFolder, c
         (void)fileRemoval::removeOrLog(revertSource, kept);
         return;
     }
-    // The reverted file does not open: the file as it was comes back.
-    steps.closeFile();
+    // The reverted file does not open: the file as it was comes back. What
+    // the failed opening left open closes; no window holds it.
+    (void)steps.closeFile();
     if (renameOver(kept, databaseFile)) {
         (void)steps.openFile(databaseFile);  // the open routine reports its own failure
         return;

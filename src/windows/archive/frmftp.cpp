@@ -86,9 +86,18 @@ bool sameFile(const QString& a, const QString& b)
 
 // The open database is closed before its file is read or replaced: the main
 // window, which holds it, closes it and shows its open page.
-void closeOpenDatabase()
+// False when it stays open: a window keeps the user's unsaved typing.
+bool closeOpenDatabase()
 {
-    if (auto* holder = dynamic_cast<OpenFileCloser*>(mysystem::mainWindow())) holder->closeOpenFile();
+    auto* holder = dynamic_cast<OpenFileCloser*>(mysystem::mainWindow());
+    return !holder || holder->closeOpenFile();
+}
+
+// The file the main window holds open; "" while none is.
+QString openDatabasePath()
+{
+    const auto* holder = dynamic_cast<const OpenFileCloser*>(mysystem::mainWindow());
+    return holder ? holder->openFilePath() : QString();
 }
 
 struct PartFile {
@@ -470,9 +479,9 @@ void frmFtp::UploadFile(const QStringList& files)
             if (ArchiveBreederName.isEmpty()) noFolderMessage();
             return;
         }
+        if (!closeOpenDatabase()) return;
         setWindowTitle(QStringLiteral("Uploading"));
         txtMessage->setPlainText(QStringLiteral("Working"));
-        closeOpenDatabase();
         const QDate today = QDate::currentDate();
         auto failures = std::make_shared<QStringList>();
         auto listing = std::make_shared<archive::Client::Listing>();
@@ -567,7 +576,7 @@ void frmFtp::cmdRestore_Action()
         plans.push_back(*plan);
     }
     for (const RestorePlan& plan : plans)
-        if (sameFile(plan.target, publicVar.DataPath)) closeOpenDatabase();
+        if (sameFile(plan.target, openDatabasePath()) && !closeOpenDatabase()) return;
     if (plans.empty()) {
         Q_EMIT DatabaseEvents::instance().removeDatabaseList();
         Q_EMIT DatabaseEvents::instance().listDatabases();

@@ -70,7 +70,7 @@ private:
 
 frmCage* frmCage::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([&herd] {
+    return sharedWindow(herd, [&herd] {
         auto* window = new frmCage(std::move(herd));
         window->show();
         window->Event_Open();

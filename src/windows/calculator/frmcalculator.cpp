@@ -87,6 +87,12 @@ constexpr int contributionColumn = 4;
 frmCalculator* frmCalculator::shared(std::shared_ptr<Herd> herd)
 {
     QPointer<frmCalculator>& window = slot();
+    // A window of another opening is never handed back: it goes.
+    if (window && !herdwindows::sameOpening(window->herd(), herd)) {
+        frmCalculator* stale = window;
+        window = nullptr;
+        stale->close();
+    }
     if (!window || window->closeAfterRun_) window = new frmCalculator(std::move(herd), mysystem::mainWindow());
     return window;
 }

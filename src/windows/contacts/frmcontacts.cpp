@@ -84,7 +84,7 @@ QStringList ContactRows::cells(int row) const
 
 frmContacts* frmContacts::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([&herd] {
+    return sharedWindow(herd, [&herd] {
         // Shown as it is made, where the system places a new window; the
         // main window's command centres it.
         auto* window = new frmContacts(std::move(herd));

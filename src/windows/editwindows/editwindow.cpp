@@ -1,4 +1,5 @@
 #include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/unsavedinput.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -423,6 +424,14 @@ void EditWindow::runCloseStepWithoutWindow(const WindowSpec& table, TabListOwner
     const int option = *table.optionCombo ? lists.optionIndex(text(table.optionCombo)) : 0;
     if (table.list != TabList::None) lists.refillTabList(table.list, option);
     if (table.clearsRowId) lists.clearTabRowId(table.list);
+}
+
+bool EditWindow::mayLetGoOfTyping()
+{
+    if (!hasUnsavedChanges()) return true;
+    if (!mayDiscardUnsavedInput(*this)) return false;
+    forgetChanges();
+    return true;
 }
 
 void EditWindow::closeEvent(QCloseEvent* event)

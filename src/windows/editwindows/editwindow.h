@@ -14,6 +14,7 @@
 
 #include "data/db/rowwrite.h"
 #include "data/herd/herd.h"
+#include "windows/herdwindows/herdwindows.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/editwindows/windowspec.h"
 
@@ -39,7 +40,7 @@ namespace editwindows {
 
 enum class Mode { Add, Edit };
 
-class EditWindow : public QWidget {
+class EditWindow : public QWidget, public herdwindows::HoldsHerd {
     Q_OBJECT
 public:
     // A top-level window over `parent` (the main window), its controls made
@@ -54,6 +55,10 @@ public:
     const std::shared_ptr<Herd>& herd() const { return herd_; }
     // Its settings record, or one of defaults without a herd.
     const User& settings() const;
+    std::shared_ptr<Herd> heldHerd() const override { return herd_; }
+    // The unsaved-typing question when the user changed a control; a Yes
+    // lets the changes go, so the close that follows asks nothing again.
+    bool mayLetGoOfTyping() override;
 
     // What the close step of a window never made does to the main window's
     // lists: the edit flag cleared, the list refilled with the option its

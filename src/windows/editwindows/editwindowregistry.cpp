@@ -49,7 +49,22 @@ void EditWindowRegistry::setFactory(const QString& name, Factory factory)
 
 QWidget* EditWindowRegistry::find(const QString& name) const
 {
-    return open_.value(key(name)).data();
+    QWidget* window = open_.value(key(name)).data();
+    return window && !ofAnotherOpening(window) ? window : nullptr;
+}
+
+bool EditWindowRegistry::ofAnotherOpening(QWidget* window) const
+{
+    const EditWindow* editWindow = asEditWindow(window);
+    return openHerd_ && editWindow && !herdwindows::sameOpening(editWindow->herd(), openHerd_());
+}
+
+void EditWindowRegistry::closeOfAnotherOpening(const QString& name)
+{
+    QWidget* window = open_.value(key(name)).data();
+    if (!window || !ofAnotherOpening(window)) return;
+    open_.remove(key(name));
+    window->close();
 }
 
 std::vector<QWidget*> EditWindowRegistry::openWindows() const
@@ -62,12 +77,14 @@ std::vector<QWidget*> EditWindowRegistry::openWindows() const
 
 QWidget* EditWindowRegistry::reused(const QString& name)
 {
+    closeOfAnotherOpening(name);
     if (QWidget* open = find(name)) return open;
     return create(name);
 }
 
 EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
 {
+    closeOfAnotherOpening(name);
     QWidget* open = find(name);
     if (EditWindow* window = asEditWindow(open); window && window->hasUnsavedChanges()) {
         window->show();

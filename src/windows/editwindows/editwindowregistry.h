@@ -46,7 +46,9 @@ public:
     // Registers (or replaces) the window made under the name.
     void setFactory(const QString& name, Factory factory);
 
-    // The open window of that name; nullptr when none is open.
+    // The open window of that name; nullptr when none is open. A window
+    // working on a herd other than the parent's open one is none: the next
+    // reach of the name closes it and makes a new one.
     QWidget* find(const QString& name) const;
     // Every open window.
     std::vector<QWidget*> openWindows() const;
@@ -86,6 +88,8 @@ public:
 
 private:
     QWidget* create(const QString& name);
+    bool ofAnotherOpening(QWidget* window) const;
+    void closeOfAnotherOpening(const QString& name);
 
     QWidget* parent_;
     TabListOwner& lists_;

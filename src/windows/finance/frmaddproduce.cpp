@@ -111,9 +111,10 @@ void frmAddProduce::showForEdit(const std::optional<produceEntries::TypedEntry>&
     {
         const ProgramWrite writing(*this);
         txtID->setText(stored ? rowId() : QString());
-        // The id first: the chooser shows that animal's name, then the title name.
+        // The id's change shows that animal's title name, read by the chooser
+        // from the window's herd (the stored entry names no animal); the same
+        // id keeps the name it shows.
         picName->txtId->setText(shown.animalId);
-        picName->txtName->setText(dataConnect::getName(herd()->connection(), shown.animalId, QStringLiteral("titleName")));
         txtDate->setText(mysystem::convSqlToShortDate(shown.date));
         cboProduce->setEditText(shown.product);
         txtAmount->setText(shown.amount);

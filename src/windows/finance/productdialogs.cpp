@@ -91,7 +91,7 @@ frmAddProduct::frmAddProduct(std::shared_ptr<Herd> herd, QWidget* parent)
 frmAddProduct* frmAddProduct::reach(frmAddProduce* produce)
 {
     frmAddProduct* dialog =
-        sharedWindow([produce] { return new frmAddProduct(herdOf(produce), ownerOf(produce)); });
+        sharedWindow(herdOf(produce), [produce] { return new frmAddProduct(herdOf(produce), ownerOf(produce)); });
     dialog->served_.serve(*dialog, produce);
     return dialog;
 }
@@ -140,7 +140,7 @@ frmDeleteProduct::frmDeleteProduct(std::shared_ptr<Herd> herd, QWidget* parent)
 frmDeleteProduct* frmDeleteProduct::reach(frmAddProduce* produce)
 {
     frmDeleteProduct* dialog =
-        sharedWindow([produce] { return new frmDeleteProduct(herdOf(produce), ownerOf(produce)); });
+        sharedWindow(herdOf(produce), [produce] { return new frmDeleteProduct(herdOf(produce), ownerOf(produce)); });
     dialog->served_.serve(*dialog, produce);
     return dialog;
 }

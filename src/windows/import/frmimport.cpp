@@ -122,7 +122,7 @@ QString importedText(const exchange::ImportOutcome& outcome, const QString& sale
 
 frmImport* frmImport::showWindow(std::shared_ptr<Herd> herd)
 {
-    frmImport* window = sharedWindow([&herd] { return new frmImport(std::move(herd)); });
+    frmImport* window = sharedWindow(herd, [&herd] { return new frmImport(std::move(herd)); });
     window->showCentred();
     return window;
 }

@@ -9,7 +9,7 @@ namespace importwindow {
 
 bool openImportWindow(std::shared_ptr<Herd> herd, std::function<void()> searchAgain)
 {
-    if (publicVar.DataPath.isEmpty()) {
+    if (!herd) {
         messages::msgBox(language::gl(
             QStringLiteral("Open or create a database to import new records into before running the Import function.")));
         return true;

@@ -137,7 +137,7 @@ void BreedingSection::lstMating_CellClick(int row)
 
 void BreedingSection::addBulkMatings()
 {
-    if (publicVar.DataPath.isEmpty()) {
+    if (!host_.openHerd()) {
         messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
         return;
     }

@@ -212,7 +212,7 @@ public:
     // Runs the upgrade steps the stored version of `herd` calls for; whether
     // every step completed (only then may the opening store the program's
     // version).
-    bool applyFixes(const Herd& herd);
+    bool applyFixes(Herd& herd);
 
     // ---- Menu bar (frmtree_menus.cpp, frmtree_menucommands.cpp) ----
     // The bar's items by name, looked up in the bar shown; mnuCage and
@@ -384,7 +384,10 @@ public:
     bool deleteAnimal(const QString& id, bool ask) override;
 
     // ---- OpenFileCloser (frmtree_hosts_openpage.cpp) ----
-    void closeOpenFile() override;
+    bool closeOpenFile() override;
+    QString openFilePath() const override;
+    // ---- OpenPageHost and MainToolbarHost ----
+    bool closeHeldHerd() override;
 
     // ---- OpenPageHost (frmtree_hosts_openpage.cpp) ----
     void openListedDatabase(const QString& name) override;
@@ -484,11 +487,22 @@ private:
     void fitHeading();
     void followTextSizeInRecordWindows();
     void applyAppearance();
-    // The window holds `herd` as the open one; the program-wide state keeps
-    // its connection, settings and path for the windows that still read it.
-    void holdHerd(std::shared_ptr<Herd> herd, const QString& path);
+    // The window holds `herd` as the open one.
+    void holdHerd(std::shared_ptr<Herd> herd);
     // The file has closed: nothing of its herd is reached through the window.
     void letGoOfHerd();
+    // The one change of the open file: every window holding a herd closes
+    // (asking first where it holds the user's unsaved typing), then the file
+    // held is closed. False, with the file still open, when the user keeps
+    // that typing. Every road that changes the open file (open, new, close,
+    // revert, compress, a file handed over by a second launch, the open
+    // page's commands) comes through here before its file changes.
+    [[nodiscard]] bool letGoOfOpenFile();
+    // The close itself, with the closing steps; the windows are not asked.
+    // Also the close of the program's end.
+    void closeHeldFile();
+    // The held herd shown in the database view, its list and readers started.
+    void showHeldHerd();
     QString YyesNno(const QString& answer) const;
 
     QWidget* content_ = nullptr;

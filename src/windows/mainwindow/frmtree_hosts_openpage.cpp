@@ -1,14 +1,24 @@
 // What the open page and the archive window ask of the window.
 #include "windows/mainwindow/frmtree.h"
 
-#include "data/herd/connectdata.h"
-#include "widgets/publicvar.h"
+#include "data/herd/herd.h"
 
-void frmTree::closeOpenFile()
+bool frmTree::closeOpenFile()
 {
-    if (publicVar.DataPath.isEmpty()) return;
-    dataConnect::CloseData(publicVar.DataPath, herd_ ? &herd_->connection() : nullptr);
+    if (!herd_) return true;
+    if (!letGoOfOpenFile()) return false;
     DisplayOpenPageInfo(true);
+    return true;
+}
+
+QString frmTree::openFilePath() const
+{
+    return herd_ ? herd_->path() : QString();
+}
+
+bool frmTree::closeHeldHerd()
+{
+    return !herd_ || letGoOfOpenFile();
 }
 
 void frmTree::openListedDatabase(const QString& name)

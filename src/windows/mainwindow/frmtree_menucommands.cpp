@@ -45,9 +45,9 @@ namespace {
 
 using language::gl;
 
-bool databaseIsOpen()
+bool databaseIsOpen(const std::shared_ptr<Herd>& herd)
 {
-    if (!publicVar.DataPath.isEmpty()) return true;
+    if (herd) return true;
     messages::msgBox(gl("Please open a database first"));
     return false;
 }
@@ -71,13 +71,13 @@ bool frmTree::_mnuOpen_Action()
 
 bool frmTree::_mnuNew_Action()
 {
-    MainToolbar::askNewDatabase(openHerd());
+    MainToolbar::askNewDatabase();
     return true;
 }
 
 bool frmTree::_mnuUser_Action()
 {
-    if (databaseIsOpen()) MainToolbar::showSettings(herd_);
+    if (databaseIsOpen(herd_)) MainToolbar::showSettings(herd_);
     return true;
 }
 
@@ -101,7 +101,7 @@ bool frmTree::_mnuBackupSettings_Action()
 
 bool frmTree::_mnuBackupLocal_Action()
 {
-    if (databaseIsOpen()) backupDialogs::backupLocal(openHerd().get());
+    if (databaseIsOpen(herd_)) backupDialogs::backupLocal(openHerd().get());
     return true;
 }
 
@@ -131,7 +131,7 @@ bool frmTree::_mnuImport_Action()
 
 bool frmTree::_mnuImportHTML_Action()
 {
-    if (!databaseIsOpen() || !importwindow::importWebPage(herd_)) return true;
+    if (!databaseIsOpen(herd_) || !importwindow::importWebPage(herd_)) return true;
     showAllAnimals();
     return true;
 }
@@ -145,7 +145,7 @@ void frmTree::showAllAnimals()
 
 bool frmTree::_mnuExport_Action()
 {
-    if (databaseIsOpen()) mysystem::centreMe(frmExport::shared(openHerd()), false);
+    if (databaseIsOpen(herd_)) mysystem::centreMe(frmExport::shared(openHerd()), false);
     return true;
 }
 
@@ -157,7 +157,7 @@ bool frmTree::_mnuRestore_Action()
 
 bool frmTree::_mnuSwapPictures_Action()
 {
-    if (databaseIsOpen()) showSwap();
+    if (databaseIsOpen(herd_)) showSwap();
     return true;
 }
 
@@ -169,20 +169,28 @@ void frmTree::showSwap()
 
 bool frmTree::_mnuDatabaseCompress_Action()
 {
-    if (!databaseIsOpen() || !herd_) return true;
-    // Taken before the compaction closes the herd's connection.
+    if (!databaseIsOpen(herd_) || !herd_) return true;
+    // Taken before the herd goes.
     const QString path = herd_->path();
     if (path.isEmpty()) return true;
-    // The file is compacted on a connection of its own making: the herd's
-    // closes, the file is connected anew, and a worker's own connection
-    // compacts it before the new herd is held.
-    herd_->connection().close();
-    std::shared_ptr<Herd> herd = dataConnect::connectData(path, herd_->folders());
-    if (!herd) return true;
+    const HerdFolders folders = herd_->folders();
+    // The file is compacted on a connection of its own making: the herd
+    // closes through the one change of the open file (its windows with it),
+    // the file is connected anew, and a worker's own connection compacts it
+    // before the new herd is held.
+    if (!letGoOfOpenFile()) return true;
+    std::shared_ptr<Herd> herd = dataConnect::connectData(path, folders);
+    if (!herd) {
+        // Nothing is open: the window goes back to the open page.
+        DisplayOpenPageInfo(true);
+        openPage().listDatabases();
+        return true;
+    }
     backgroundCompaction::compact(herd->sharedConnection(), programSettings::databaseKey(), this,
-                                  dataConnect::vacuumFailure, [this, herd, path](bool compacted) {
+                                  dataConnect::vacuumFailure, [this, herd](bool compacted) {
                                       if (compacted) messages::msgBox(language::gl(QStringLiteral("Database compressed")));
-                                      holdHerd(herd, path);
+                                      holdHerd(herd);
+                                      showHeldHerd();
                                   });
     return true;
 }
@@ -262,7 +270,7 @@ bool frmTree::_mnuWindowReset_Action()
 
 bool frmTree::_mnuWindowResetColumnWidths_Action()
 {
-    if (!databaseIsOpen()) return true;
+    if (!databaseIsOpen(herd_)) return true;
     return guarded::run("frmTree._mnuWindowResetColumnWidths_Action", [this] { resetColumnWidths(); });
 }
 

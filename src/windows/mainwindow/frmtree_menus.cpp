@@ -42,9 +42,9 @@ frmTree::MenuCommandStandIn& commandStandIn()
 }
 
 // The open-database guard of the commands.
-bool databaseIsOpen()
+bool databaseIsOpen(const std::shared_ptr<Herd>& herd)
 {
-    if (!publicVar.DataPath.isEmpty()) return true;
+    if (herd) return true;
     messages::msgBox(gl("Please open a database first"));
     return false;
 }
@@ -178,13 +178,13 @@ void frmTree::getMenubarLanguage()
 
 bool frmTree::_mnuSearch_Action()
 {
-    if (databaseIsOpen()) searchPane().fillSearchCombos();
+    if (databaseIsOpen(herd_)) searchPane().fillSearchCombos();
     return true;
 }
 
 bool frmTree::_mnuAdd_Action()
 {
-    if (!databaseIsOpen()) return true;
+    if (!databaseIsOpen(herd_)) return true;
     publicVar.editmode = false;
     frmAddRecord::openForNewAnimal(openHerd());
     return true;
@@ -192,7 +192,7 @@ bool frmTree::_mnuAdd_Action()
 
 bool frmTree::_mnuSimilar_Action()
 {
-    if (!databaseIsOpen()) return true;
+    if (!databaseIsOpen(herd_)) return true;
     if (!publicVar.A || publicVar.A->name.isEmpty()) {
         messages::msgBox(gl("Please select a record to copy details from and try again."));
         return true;
@@ -208,7 +208,7 @@ bool frmTree::_mnuEdit_Action()
 
 bool frmTree::_mnuDelete_Action()
 {
-    if (!databaseIsOpen()) return true;
+    if (!databaseIsOpen(herd_)) return true;
     // Asking to delete an animal without a name would delete nothing known.
     if (!publicVar.A || publicVar.A->name.isEmpty()) {
         messages::msgBox(gl("Please choose a name from the Search list first"));
@@ -228,19 +228,18 @@ bool frmTree::_mnuExit_Action()
 
 bool frmTree::_mnuDatabaseRevert_Action()
 {
-    if (!databaseIsOpen()) return true;
+    if (!databaseIsOpen(herd_)) return true;
     return guarded::run("frmTree._mnuDatabaseRevert_Action", [this] {
-        const QString file = publicVar.DataPath;
+        const QString file = herd_->path();
         const backupOptions::RevertSteps steps{
             .displayOpenPageInfo = [this](bool page) { DisplayOpenPageInfo(page); },
-            .closeFile = [this] { mainwindow::closeHeldHerd(openHerd()); },
+            .closeFile = [this] { return letGoOfOpenFile(); },
             .openFile = [this](const QString& path) {
                 // The full path: the reverted file need not lie in the data folder.
                 Q_EMIT DatabaseEvents::instance().openFile(path, true);
                 const std::shared_ptr<Herd> herd = openHerd();
                 const db::Connection* opened = mainwindow::openConnectionOf(herd);
-                return opened && !publicVar.DataPath.isEmpty()
-                       && QFileInfo(opened->path()).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+                return opened && QFileInfo(opened->path()).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
             }};
         const std::optional<QDateTime> copied = undoData::copyTime(file, publicVar.appDataFolder);
         if (!copied) {

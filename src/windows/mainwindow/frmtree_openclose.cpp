@@ -85,7 +85,7 @@ void frmTree::Event_Close()
     const std::shared_ptr<const User> last = lastSettings_;
     static const User noSettings;
     const User& settings = last ? *last : noSettings;
-    step("CloseData", [this] { mainwindow::closeHeldHerd(openHerd()); });
+    step("CloseData", [this] { closeHeldFile(); });
     step("font size", [] {
         if (!publicVar.VelmoranFolder.isEmpty() && publicVar.splashtopMode) publicVar.gIntFontSize = 11;
     });

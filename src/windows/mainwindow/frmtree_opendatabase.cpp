@@ -1,6 +1,7 @@
 // Opening a database file, copying one's companions into the program's
 // folders, the data folder controls, the configuration file and the backup on
 // close.
+#include "base/guiwait.h"
 #include "windows/mainwindow/frmtree.h"
 #include "data/db/recordtables.h"
 #include "data/db/guarded.h"
@@ -40,6 +41,7 @@
 #include "widgets/picturechooser.h"
 #include "windows/settings/frmsettings.h"
 #include "widgets/backupdialogs.h"
+#include "windows/herdwindows/herdwindows.h"
 #include "windows/startvalues.h"
 
 #include <QDesktopServices>
@@ -212,7 +214,6 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
         return false;
     }
     copy = target;
-    publicVar.DataPath = copy;
     return true;
 }
 
@@ -251,7 +252,6 @@ void reportUnopened(frmTree& window, const QString& shownPath, dataConnect::Conn
                          QStringLiteral("Cannot connect to database ") + shownPath
                              + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     messages::msgBox(cannotConnectMessage(shownPath, failure));
-    publicVar.DataPath.clear();
     window.DisplayOpenPageInfo(true);
     window.openPage().listDatabases();
 }
@@ -356,7 +356,7 @@ void frmTree::checkBackup(const User& settings)
 
 // ---- Opening a database ----
 
-bool frmTree::applyFixes(const Herd& herd)
+bool frmTree::applyFixes(Herd& herd)
 {
     bool completed = false;
     // After a failed step the later ones wait for the next opening, which
@@ -461,16 +461,19 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             return;
         }
 
-        // From here the database that was open is closed for good.
-        mainwindow::closeHeldHerd(openHerd());
-        letGoOfHerd();
+        // From here the database that was open is closed for good; a window
+        // that keeps the user's typing keeps it open, and nothing is opened.
+        if (!letGoOfOpenFile()) {
+            frmWait::closeIfOpen();
+            ended = true;
+            return;
+        }
         // Nothing is open now: the open page shows until the new file is connected.
         DisplayOpenPageInfo(true);
         searchPane().lstSearch->clearRows();
         animalSection().tabstripIndividual->setValue(0);
         animalSection().pictureChooser1->clearThumbnails();
         searchPane().tabSearch->setValue(0);
-        publicVar.DataPath = path;
 
         // A file that cannot open is refused before anything is asked or
         // made for it: no question about its place, no folders beside it.
@@ -485,7 +488,6 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             // Only the user's Yes changes the folder the next start uses.
             if (publicVar.VelmoranFolder != sessionOnlyFolder) overrideVelmoranFolder = publicVar.VelmoranFolder;
         } else if (!settleOutsideFile(*this, path, previousFolder, copy)) {
-            publicVar.DataPath.clear();
             DisplayOpenPageInfo(true);
             openPage().listDatabases();
             ended = true;
@@ -511,7 +513,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         QString reason;
         const std::shared_ptr<Herd> herd =
             dataConnect::connectData(opened, publicVar.herdFolders(), failure, &reason);
-        if (herd) holdHerd(herd, opened);
+        if (herd) holdHerd(herd);
         // No animal of the file open before stays the current one.
         publicVar.A = std::make_shared<Animal>();
         if (!herd) {
@@ -526,7 +528,6 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             removeFailedCopy(copy);
             messages::msgBox(cannotConnectMessage(shownPath, failure));
             // Nothing is open: the window goes back to the open page.
-            publicVar.DataPath.clear();
             DisplayOpenPageInfo(true);
             openPage().listDatabases();
             return;
@@ -541,16 +542,10 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         const bool upgraded = dataConnect::getStoredVersion(connection) > programVersionNumber() || applyFixes(*herd);
         if (upgraded) dataConnect::storeVersion(connection, herd->user(), versionText());
 
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        // The pictures of this file's own folder.
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(herd->folders().pictures);
         frmWait::closeIfOpen();
-        showDatabaseView(*this);
-        // The readers start once the list is filled: reading the file beside
-        // the list's own read, they would slow it down on a large file (each
-        // decrypts every page it reads).
-        herd->animals().load();
-        // Read while the user looks at the window; the first pedigree
-        // question takes it then.
-        herd->pedigree().preload();
+        showHeldHerd();
 
         if (!dataConnect::SettingsEntered(connection)) {
             frmWait::closeIfOpen();
@@ -564,12 +559,47 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
     });
 }
 
-void frmTree::holdHerd(std::shared_ptr<Herd> herd, const QString& path)
+void frmTree::holdHerd(std::shared_ptr<Herd> herd)
 {
     herd_ = std::move(herd);
     lastSettings_ = herd_->sharedUser();
     dateSettings::setSource(datesOf(herd_->sharedUser()));
-    publicVar.DataPath = path;
+}
+
+void frmTree::showHeldHerd()
+{
+    if (!herd_) return;
+    showDatabaseView(*this);
+    // The readers start once the list is filled: reading the file beside
+    // the list's own read, they would slow it down on a large file (each
+    // decrypts every page it reads).
+    herd_->animals().load();
+    // Read while the user looks at the window; the first pedigree
+    // question takes it then.
+    herd_->pedigree().preload();
+}
+
+bool frmTree::letGoOfOpenFile()
+{
+    // The windows go before anything of the file does: a window still on
+    // screen would go on showing, or writing to, a herd no longer held.
+    if (!herdwindows::closeHerdWindows()) return false;
+    closeHeldFile();
+    return true;
+}
+
+void frmTree::closeHeldFile()
+{
+    // Inside a wait of the GUI thread the waiting code still reads the herd:
+    // it stays held, and closes, once the wait has unwound.
+    if (guiWait::underWay()) {
+        guiWait::afterWaits(this, [this] { closeHeldFile(); });
+        return;
+    }
+    dataConnect::CloseData(herd_ ? &herd_->connection() : nullptr);
+    // CloseData lets go through DatabaseEvents::databaseClosed only when a
+    // file was open.
+    letGoOfHerd();
 }
 
 void frmTree::letGoOfHerd()

@@ -71,15 +71,10 @@ const SectionItem sectionItems[] = {
     {"btnFinance", 3, "finance"},
 };
 
-bool databaseOpen()
-{
-    return !publicVar.DataPath.isEmpty();
-}
-
 // False, after telling the user, while no database is open.
-bool needDatabase()
+bool needDatabase(const mainwindow::OpenHerd& host)
 {
-    if (databaseOpen()) return true;
+    if (host.openHerd()) return true;
     messages::msgBox(gl("Please open a database first"));
     return false;
 }
@@ -132,15 +127,16 @@ void MainToolbar::showSettings(std::shared_ptr<Herd> herd)
     showCentred<frmSettings>(std::move(herd));
 }
 
-void MainToolbar::askNewDatabase(const std::shared_ptr<Herd>& herd)
+void MainToolbar::askNewDatabase()
 {
-    // The new file's connection takes the place of the herd's here; the
-    // window's open step then closes the herd it holds and opens the new file.
-    std::shared_ptr<db::Connection> held = herd ? herd->sharedConnection() : nullptr;
+    // The herd held stays as it is here: the window's open step closes it
+    // through the one change of the open file (its windows go first, or it
+    // stays open when one keeps the user's typing) and opens the new file.
+    std::shared_ptr<db::Connection> made;
     // A cancelled question leaves the name empty: nothing is made.
     dataConnect::makeNewDataFile(
         messages::askText(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString()),
-        publicVar.VelmoranFolder, held);
+        publicVar.VelmoranFolder, made);
 }
 
 MainToolbar::MainToolbar(mainwindow::MainToolbarHost& host, const layout::ControlRegistry& controls,
@@ -265,8 +261,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             // Closed before the open page shows: the page may rename, delete
             // or overwrite the file, and the column widths and the recent
             // list belong in it.
-            mainwindow::closeHeldHerd(host_.openHerd());
-            publicVar.DataPath.clear();
+            if (!host_.closeHeldHerd()) return;
             if (host_.openPageShown()) {
                 // A cancelled file dialog leaves the page as it is.
                 host_.chooseDatabaseToOpen();
@@ -274,14 +269,14 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             }
             host_.showOpenPage();
         } else if (sameText(name, "btnAdd")) {
-            if (!needDatabase()) return;
+            if (!needDatabase(host_)) return;
             // The window puts an empty animal in the current one's place
             // while it adds; a user who keeps editing an animal keeps it.
             frmAddRecord::openForNewAnimal(host_.openHerd());
         } else if (sameText(name, "btnEdit")) {
             host_.editRecords();
         } else if (sameText(name, "btnNew")) {
-            askNewDatabase(host_.openHerd());
+            askNewDatabase();
         } else if (sameText(name, "btnRestore")) {
             showArchiveWindow();
         } else if (sameText(name, "btnCalendar")) {
@@ -292,7 +287,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnCalculator")) {
             showInbreedingCalculator(host_.openHerd());
         } else if (sameText(name, "btnPedigree")) {
-            if (!needDatabase()) return;
+            if (!needDatabase(host_)) return;
             if (!publicVar.A || publicVar.A->name.isEmpty()) {
                 messages::msgBox(gl("Please choose a name from the Search list first"));
                 return;
@@ -307,7 +302,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnReports")) {
             host_.showReports();
         } else if (sameText(name, "btnSettings")) {
-            if (!needDatabase()) return;
+            if (!needDatabase(host_)) return;
             showSettings(host_.openHerd());
         } else if (sameText(name, "btnErrors")) {
             if (const std::shared_ptr<Herd> herd = host_.openHerd())

@@ -38,9 +38,9 @@ public:
     // The openers the toolbar shares with the menu bar.
     static void openRepairWindow(std::shared_ptr<Herd> herd);
     static void showSettings(std::shared_ptr<Herd> herd);
-    // Asks for the new database's name and makes it, in place of `herd` (the
-    // one the window holds); a cancel makes nothing.
-    static void askNewDatabase(const std::shared_ptr<Herd>& herd);
+    // Asks for the new database's name, makes it and has the window open it
+    // in place of the file it holds; a cancel makes nothing.
+    static void askNewDatabase();
 
     // ---- Control event handlers ----
     void Toolbar11_Action(QAction* item);

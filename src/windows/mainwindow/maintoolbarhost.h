@@ -25,6 +25,10 @@ public:
     virtual void showOpenPage() = 0;
     // The file dialog for a database to open; a cancel leaves all as it is.
     virtual void chooseDatabaseToOpen() = 0;
+    // Closes the file held open through the window's one change of the open
+    // file (its windows close first); false, the file still open, when a
+    // window keeps the user's unsaved typing. True while no file is open.
+    [[nodiscard]] virtual bool closeHeldHerd() = 0;
 
     // ---- The record bar ----
     virtual void resetRecordBar() = 0;

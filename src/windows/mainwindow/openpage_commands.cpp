@@ -19,6 +19,7 @@
 #include "widgets/windowplacement.h"
 #include "data/herd/backup.h"
 #include "data/herd/connectdata.h"
+#include "data/herd/herd.h"
 #include "windows/frmemail.h"
 #include "windows/archive/frmftp.h"
 
@@ -59,11 +60,18 @@ bool entryExists(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// Delete and rename work on the file itself: the open database is closed first.
-void closeOpenDatabase(const mainwindow::OpenHerd& window)
+// Delete and rename work on the file itself: the open database is closed
+// first; false when it stays open (a window keeps the user's typing).
+bool closeOpenDatabase(mainwindow::OpenPageHost& window)
 {
-    if (publicVar.DataPath.isEmpty()) return;
-    mainwindow::closeHeldHerd(window.openHerd());
+    return window.closeHeldHerd();
+}
+
+// The path of the file open; "" while none is.
+QString openPath(const mainwindow::OpenHerd& window)
+{
+    const std::shared_ptr<Herd> herd = window.openHerd();
+    return herd ? herd->path() : QString();
 }
 
 // A typed name becomes "<name>.qbx" in the data folder: a name that would
@@ -364,7 +372,7 @@ void OpenPage::duplicateDatabase(const QString& file)
 void OpenPage::DeleteDatabase(const QString& file)
 {
     guarded::run("OpenPage.DeleteDatabase", [&] {
-        closeOpenDatabase(host_);
+        if (!closeOpenDatabase(host_)) return;
         const QString question = gl("Are you sure you want to permanently delete ") + QLatin1Char('\n')
                                  + QFileInfo(file).fileName() + QLatin1Char('?');
         if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) return;
@@ -380,7 +388,7 @@ void OpenPage::DeleteDatabase(const QString& file)
 void OpenPage::renameDatabase(const QString& file, const QString& newName)
 {
     guarded::run("OpenPage.renameDatabase", [&] {
-        closeOpenDatabase(host_);
+        if (!closeOpenDatabase(host_)) return;
         const QString answer =
             Inputbox::getInputbox(gl("Please enter a new name for your database") + QLatin1Char('?'), newName);
         if (answer.isEmpty() || refusedName(answer)) return;
@@ -402,8 +410,8 @@ void OpenPage::renameDatabase(const QString& file, const QString& newName)
 void OpenPage::backupOnlineSingle()
 {
     guarded::run("OpenPage.backupOnlineSingle", [&] {
-        if (publicVar.DataPath.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) {
-            uploadToArchive({publicVar.DataPath});
+        if (const QString open = openPath(host_); open.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) {
+            uploadToArchive({open});
             return;
         }
         messages::msgBox(gl("Please open a database first"));
@@ -437,8 +445,9 @@ void OpenPage::fmeLinks_DropObject(const QStringList& paths)
             const QString target = dataFolderChild(name);
             const bool fromDataFolder = sameFile(path, target);
             // The open database's file is replaced only once it is closed.
-            if (!fromDataFolder && entryExists(target) && sameFile(target, publicVar.DataPath))
-                closeOpenDatabase(host_);
+            if (!fromDataFolder && entryExists(target) && sameFile(target, openPath(host_))
+                && !closeOpenDatabase(host_))
+                return;
             // The same file spelt another way still counts as the same.
             mysystem::FileCopy(fromDataFolder ? target : path, target, false);
             Companions companions(dropped.absolutePath());

@@ -17,6 +17,10 @@ namespace mainwindow {
 // while no file is open.
 class OpenPageHost : public OpenHerd {
 public:
+    // Closes the file held open through the window's one change of the open
+    // file (its windows close first); false, the file still open, when a
+    // window keeps the user's unsaved typing. True while no file is open.
+    [[nodiscard]] virtual bool closeHeldHerd() = 0;
     // Opens the database file of that name in the data folder.
     virtual void openListedDatabase(const QString& name) = 0;
     // The pictures and documents that came with a dropped database, staged

@@ -218,7 +218,7 @@ void deleteSelectedDocument(mainwindow::RecordBarHost& host)
 
 void deleteSearchListAnimals(mainwindow::RecordBarHost& host)
 {
-    if (publicVar.DataPath.isEmpty()) {
+    if (!host.openHerd()) {
         say("Please open a database first");
         return;
     }

@@ -72,11 +72,6 @@ QStringList selectedIds(const RecordList& list)
     return ids;
 }
 
-bool databaseOpen()
-{
-    return !publicVar.DataPath.isEmpty();
-}
-
 void askForDatabase()
 {
     messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
@@ -145,12 +140,12 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
         if (is("Edit")) {
             host_.editRecords();
         } else if (is("Delete")) {
-            if (databaseOpen())
+            if (openHerd())
                 deleteBulkRecords();
             else
                 askForDatabase();
         } else if (is("Duplicate")) {
-            if (databaseOpen())
+            if (openHerd())
                 frmAddRecord::duplicateRecord(openHerd());
             else
                 askForDatabase();
@@ -158,7 +153,7 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
             const std::shared_ptr<Herd> herd = openHerd();
             lists::createGroup(herd ? herd->connection() : *std::make_shared<db::Connection>(), herd ? herd->user() : User(), lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
         } else if (is("Add Bulk Matings")) {
-            if (databaseOpen())
+            if (openHerd())
                 addBulkMatings(recordWindows_, *lstSearch);
             else
                 askForDatabase();

@@ -202,7 +202,7 @@ frmAddRecord::SelectedIds selectedIdsOf(RecordList* list)
 void editAnimalRecords(const RecordBarHost& host)
 {
     guarded::run("RecordBar.editRecords", [&host] {
-        if (publicVar.DataPath.isEmpty()) {
+        if (!host.openHerd()) {
             messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
             return;
         }

@@ -19,9 +19,4 @@ db::Connection* openConnectionOf(const std::shared_ptr<Herd>& herd)
     return herd && herd->connection().isOpen() ? &herd->connection() : nullptr;
 }
 
-void closeHeldHerd(const std::shared_ptr<Herd>& herd)
-{
-    dataConnect::CloseData(publicVar.DataPath, herd ? &herd->connection() : nullptr);
-}
-
 } // namespace mainwindow

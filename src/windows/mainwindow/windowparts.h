@@ -39,9 +39,6 @@ const User& settingsOf(const std::shared_ptr<Herd>& herd);
 // The connection of `herd` while it is open; none without a file or once it
 // has closed.
 db::Connection* openConnectionOf(const std::shared_ptr<Herd>& herd);
-// Closes `herd`, the file the window holds, with the closing steps
-// (dataConnect::CloseData); only the column widths are stored without one.
-void closeHeldHerd(const std::shared_ptr<Herd>& herd);
 
 // The animal the sections show, and its change.
 class CurrentAnimal {

@@ -70,6 +70,12 @@ frmPrint* designerInstance(bool create, std::shared_ptr<Herd> herd)
     QPointer<frmPrint>& window = frmPrint::slot();
     // A closed designer waits for its release; it is no longer the designer.
     if (window && window->closed_) window = nullptr;
+    // Nor is a designer of another opening: it goes.
+    if (window && herd && !herdwindows::sameOpening(window->herd(), herd)) {
+        ::frmPrint* stale = window;
+        window = nullptr;
+        stale->close();
+    }
     if (!window && create) {
         window = new frmPrint(std::move(herd));
         // Opened once it is the designer, so what the opening calls finds it.

@@ -38,6 +38,8 @@ QPointer<frmAddRecord>& frmAddRecord::sharedSlot()
 frmAddRecord* frmAddRecord::shared(std::shared_ptr<Herd> herd)
 {
     QPointer<frmAddRecord>& slot = sharedSlot();
+    // A window of another opening is never handed back: it goes.
+    if (slot && !herdwindows::sameOpening(slot->herd_, herd)) closeShared();
     if (!slot) {
         slot = new frmAddRecord(std::move(herd)); // deletes itself when closed
         slot->show();

@@ -14,6 +14,7 @@
 #include "data/records/animalsave.h"
 #include "data/records/multieditsave.h"
 #include "data/herd/herd.h"
+#include "windows/herdwindows/herdwindows.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -47,7 +48,7 @@ class Animal;
 
 // The controls are typed members (recordwindow::Controls), bound once the
 // window has made them.
-class frmAddRecord : public QMainWindow, public recordwindow::Controls {
+class frmAddRecord : public QMainWindow, public recordwindow::Controls, public herdwindows::HoldsHerd {
     Q_OBJECT
 public:
     ~frmAddRecord() override;
@@ -127,6 +128,10 @@ public:
 
     // The herd the window was handed; none while no file is open.
     const std::shared_ptr<Herd>& herd() const { return herd_; }
+    std::shared_ptr<Herd> heldHerd() const override { return herd_; }
+    // The question about unsaved input, as a turn to another animal asks it;
+    // a Yes lets that input go.
+    bool mayLetGoOfTyping() override;
     // Its settings record, or one of defaults without a herd.
     const User& settings() const;
 

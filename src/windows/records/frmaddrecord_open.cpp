@@ -132,6 +132,13 @@ void frmAddRecord::closeDone()
     close();
 }
 
+bool frmAddRecord::mayLetGoOfTyping()
+{
+    if (!mayDropInput()) return false;
+    rememberShownInput();
+    return true;
+}
+
 // An edit window turned to adding would keep the animal's fields and save
 // a copy of her: a fresh, empty window takes its place.
 frmAddRecord* frmAddRecord::openForNewAnimal(std::shared_ptr<Herd> herd)

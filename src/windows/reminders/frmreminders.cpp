@@ -76,7 +76,7 @@ editwindows::EditWindowRegistry* recordWindows()
 
 frmReminders* frmReminders::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([&herd] {
+    return sharedWindow(herd, [&herd] {
         auto* window = new frmReminders(std::move(herd));
         window->show();
         window->Event_Open();

@@ -35,7 +35,7 @@ const toolwindow::Spec fixSpec{
 
 frmFix* frmFix::showWindow(std::shared_ptr<Herd> herd)
 {
-    frmFix* window = sharedWindow([&herd] {
+    frmFix* window = sharedWindow(herd, [&herd] {
         auto* made = new frmFix(std::move(herd)); // deletes itself when closed
         mysystem::centreMe(made);
         return made;

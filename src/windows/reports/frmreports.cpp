@@ -32,7 +32,7 @@ const toolwindow::Spec reportsSpec{
 
 frmReports* frmReports::shared(std::shared_ptr<Herd> herd)
 {
-    return sharedWindow([&herd] { return new frmReports(std::move(herd), mysystem::mainWindow()); });
+    return sharedWindow(herd, [&herd] { return new frmReports(std::move(herd), mysystem::mainWindow()); });
 }
 
 frmReports* frmReports::existing()

@@ -40,7 +40,7 @@ const toolwindow::Spec settingsSpec{
 frmSettings* frmSettings::instance(std::shared_ptr<Herd> herd)
 {
     // Owned by the main window when there is one, so it goes when that closes.
-    return sharedWindow([&herd] { return new frmSettings(std::move(herd), mysystem::mainWindow()); });
+    return sharedWindow(herd, [&herd] { return new frmSettings(std::move(herd), mysystem::mainWindow()); });
 }
 
 frmSettings* frmSettings::existing()

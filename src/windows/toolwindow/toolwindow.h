@@ -16,6 +16,7 @@
 // through that herd. See src/windows/README.md.
 
 #include "widgets/herdsource.h"
+#include "windows/herdwindows/herdwindows.h"
 #include "windows/layout/controlspec.h"
 #include "windows/toolwindow/toolwindownames.h"
 
@@ -146,7 +147,7 @@ const User* herdSettings(const std::shared_ptr<Herd>& herd);
 bool databaseOpenOrSay(const std::shared_ptr<Herd>& herd);
 
 template <class Window, class QtWindow = QMainWindow>
-class ToolWindow : public QtWindow {
+class ToolWindow : public QtWindow, public herdwindows::HoldsHerd {
 public:
     // The shared window, or null when none is open.
     static Window* windowIfOpen() { return slot(); }
@@ -154,6 +155,7 @@ public:
     const Spec& spec() const { return frame_.spec(); }
     // The herd the window was handed as it opened; null when no file was open.
     const std::shared_ptr<Herd>& herd() const { return herd_; }
+    std::shared_ptr<Herd> heldHerd() const override { return herd_; }
     // Whether the herd handed is a file held open.
     bool herdOpen() const { return toolwindow::herdOpen(herd_); }
     // The settings record of the herd handed; null without one.
@@ -166,7 +168,7 @@ public:
 
 protected:
     ToolWindow(const Spec& spec, std::shared_ptr<Herd> herd, QWidget* parent)
-        : QtWindow(parent), frame_(*this, spec, heldHerd(herd)), herd_(std::move(herd))
+        : QtWindow(parent), frame_(*this, spec, ::heldHerd(herd)), herd_(std::move(herd))
     {
     }
 
@@ -178,6 +180,21 @@ protected:
         QPointer<Window>& window = slot();
         if (!window) window = make();
         return window;
+    }
+    // The same for a window handed `herd`: a shared window of another
+    // opening (closed with its file and not yet deleted, or left open by a
+    // close of the file that bypassed the main window) is never handed back;
+    // it is let go of and a new one made.
+    template <class Make>
+    static Window* sharedWindow(const std::shared_ptr<Herd>& herd, Make make)
+    {
+        QPointer<Window>& window = slot();
+        if (window && !herdwindows::sameOpening(window->herd(), herd)) {
+            Window* stale = window.data();
+            window = nullptr;
+            stale->close();
+        }
+        return sharedWindow(make);
     }
     static QPointer<Window>& slot()
     {

@@ -11,6 +11,7 @@
 #include "widgets/formhelpers.h"
 #include "windows/contacts/frmaddcontact.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
+#include "windows/toolwindow/toolwindow.h"
 #include "windows/trade/tradeforms.h"
 
 #include <QDateTime>
@@ -29,6 +30,9 @@ const editwindows::WindowSpec purchaseSpec{
     .editTitle = "Edit Purchase Information",
     .saveButton = purchasewindow::purchaseControls("cmdSave"),
     .deleteButton = purchasewindow::purchaseControls("cmdDelete"),
+    .writeTexts = {.insertFailed = "Error saving record - ",
+                   .updateFailed = "Error Updating record - ",
+                   .rowGone = "Error Updating record - "},
     .animalChooser = purchasewindow::purchaseControls("picName"),
 };
 
@@ -89,7 +93,8 @@ void frmAddPurchase::showForEdit(const std::optional<traderecords::Purchase>& st
     const ProgramWrite writing(*this);
     retainCboIndex = lists().optionIndex(QLatin1String(mainwindow::mainWindowControls("cboPurchaseOptions")));
     txtID->setText(stored ? rowId() : QString());
-    tradeforms::showAnimal(herd()->connection(), *picName, shown.animalId);
+    // The id's change shows that animal's title name from the window's herd.
+    picName->txtId->setText(shown.animalId);
     picSeller->txtName->setText(shown.seller.name);
     txtPurchaseNotes->setPlainText(shown.notes);
     txtDatePurchased->setText(tradeforms::shortDateOrNothing(shown.date));
@@ -119,7 +124,7 @@ bool frmAddPurchase::findValidateBoxErrors()
 
 void frmAddPurchase::saveClicked()
 {
-    if (findValidateBoxErrors()) return;
+    if (findValidateBoxErrors() || !toolwindow::databaseOpenOrSay(herd())) return;
     switch (tradeforms::saveByAnimal(herd()->connection(), traderecords::hasPurchase, picName->txtId->text().trimmed(),
                                      [this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) {
     case tradeforms::SaveResult::Updated: closeSaved(); return;
@@ -151,7 +156,7 @@ bool frmAddPurchase::UpdateRecord()
     const traderecords::Purchase purchase = shownPurchase();
     const rowWrite::Outcome outcome = onDatabase(
         [&](db::Connection& connection) { return traderecords::updatePurchase(connection, settings(), purchase); });
-    return tradeforms::reported(outcome, "Error Updating record - ");
+    return reportWrite(outcome);
 }
 
 void frmAddPurchase::deleteClicked()

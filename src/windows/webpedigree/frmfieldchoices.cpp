@@ -130,7 +130,8 @@ frmFieldChoices* frmFieldChoices::instance(std::shared_ptr<Herd> herd)
     // A chooser closed but not yet deleted is not found again: the next use
     // reads the custom field names afresh.
     QPointer<frmFieldChoices>& window = slot();
-    if (!window || window->closed_) {
+    if (!window || window->closed_ || !herdwindows::sameOpening(window->herd(), herd)) {
+        if (window && !window->closed_) window->close();
         window = new frmFieldChoices(std::move(herd), mysystem::mainWindow());
         window->shared_ = true;
     }

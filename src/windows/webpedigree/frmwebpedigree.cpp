@@ -86,7 +86,7 @@ int chosenIndex(const QButtonGroup* group)
 
 frmWebPedigree* frmWebPedigree::open(std::shared_ptr<Herd> herd, QWidget* opener)
 {
-    frmWebPedigree* window = sharedWindow([&herd, opener] {
+    frmWebPedigree* window = sharedWindow(herd, [&herd, opener] {
         return new frmWebPedigree(std::move(herd), opener ? opener->window() : mysystem::mainWindow());
     });
     mysystem::centreMe(window, false);

@@ -149,7 +149,12 @@ protected:
         return true;
     }
     // Closes the held herd's file with its closing steps.
-    void closeHeld() { dataConnect::CloseData(openPath_, connection_.get()); }
+    void closeHeld()
+    {
+        const bool open = connection_ && connection_->isOpen();
+        dataConnect::CloseData(connection_.get());
+        if (open) openPath_.clear();
+    }
 
     // Compacts the held herd and holds the reconnected one, as the window does.
     void vacuum(bool showMessage)
@@ -858,11 +863,11 @@ TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
     closeHeld();
     EXPECT_TRUE(steps.isEmpty());
 
-    // No connection object: the steps end after the window's first one.
+    // No connection object: nothing happens either.
     openPath_ = path;
     connection_.reset();
     closeHeld();
-    EXPECT_EQ(steps, QStringList{QStringLiteral("save while closed")});
+    EXPECT_TRUE(steps.isEmpty());
     EXPECT_EQ(openPath_, path);
 }
 

@@ -96,7 +96,11 @@ public:
         undoData::waitForFinished();
     }
     // As the main window's close, with its closing steps.
-    void close() { dataConnect::CloseData(dataPath, herd ? &herd->connection() : nullptr); }
+    void close()
+    {
+        dataConnect::CloseData(herd ? &herd->connection() : nullptr);
+        dataPath.clear();
+    }
     bool isOpen() const { return herd && herd->connection().isOpen(); }
 
     // The herd last opened (closed or not); none before the first open.
@@ -120,7 +124,10 @@ private:
 backupOptions::RevertSteps windowSteps(WindowHerd& window)
 {
     backupOptions::RevertSteps steps;
-    steps.closeFile = [&window] { window.close(); };
+    steps.closeFile = [&window] {
+        window.close();
+        return true;
+    };
     steps.openFile = [&window](const QString& file) { return window.open(file); };
     return steps;
 }
@@ -205,6 +212,29 @@ TEST_F(RevertTest, WithAutoSaveOnUndoRestoresTheStateBeforeTheLastSave)
     EXPECT_EQ(herdDigest(path, key), QStringLiteral("4/Before 0/1"));
 }
 
+// A window that keeps the user's typing keeps the file open: nothing is
+// replaced and nothing opened again.
+TEST_F(RevertTest, AHerdThatStaysOpenIsNotReverted)
+{
+    open(path);
+    save(QStringLiteral("Changed"));
+    QStringList steps;
+    backupOptions::RevertSteps revertSteps = windowSteps(window);
+    revertSteps.displayOpenPageInfo = [&](bool page) { steps << QStringLiteral("page %1").arg(page); };
+    revertSteps.closeFile = [&] {
+        steps << QStringLiteral("close refused");
+        return false;
+    };
+    revertSteps.openFile = [&](const QString& file) {
+        steps << QStringLiteral("open ") + file;
+        return window.open(file);
+    };
+    backupOptions::revertDatabase(path, appDir.path(), revertSteps);
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("page 1"), QStringLiteral("close refused"), QStringLiteral("page 0")}));
+    ASSERT_TRUE(window.isOpen());
+    EXPECT_EQ(firstName(path, key), QStringLiteral("Changed"));
+}
+
 TEST_F(RevertTest, TheHerdIsClosedBeforeTheCopyComesInAndOpenedAfter)
 {
     open(path);
@@ -214,6 +244,7 @@ TEST_F(RevertTest, TheHerdIsClosedBeforeTheCopyComesInAndOpenedAfter)
     revertSteps.closeFile = [&] {
         steps << QStringLiteral("close ") + firstName(path, key);
         window.close();
+        return true;
     };
     revertSteps.openFile = [&](const QString& file) {
         steps << QStringLiteral("open ") + firstName(file, key);

@@ -1,6 +1,7 @@
 // The online archive window driven by clicks against a real FTP server on
 // 127.0.0.1.
 #include "windows/archive/frmftp.h"
+#include "support/openfile.h"
 
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -282,7 +283,7 @@ TEST_F(ArchiveWindow, AnUploadedHerdComesBackByteIdenticalBesideItselfAsTwoThenT
     writeBytes(dataFile(QStringLiteral("Herd.qbx")), herd);
     makeDatabase(QStringLiteral("Live.qbx"));
     window->OpenFile(dataFile(QStringLiteral("Live.qbx")), true);
-    ASSERT_FALSE(publicVar.DataPath.isEmpty());
+    ASSERT_FALSE(openFilePath().isEmpty());
     setBreeder(QStringLiteral("Green Acres")); // the settings of the file opened
     ScriptedMessages msgs;
     chooseFromName(QStringLiteral("Herd.qbx"), QStringLiteral("Upload to private archive"));
@@ -291,7 +292,7 @@ TEST_F(ArchiveWindow, AnUploadedHerdComesBackByteIdenticalBesideItselfAsTwoThenT
     waitIdle(ftp);
     // The open database was closed for the upload (once the window had
     // examined the server); the main window shows its open page.
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_TRUE(window->isOpenPageShown());
     const QString stored = today() + QStringLiteral("_Herd.qbx");
     EXPECT_EQ(readBytes(userFolder() + QLatin1Char('/') + stored), herd);
@@ -739,7 +740,7 @@ TEST_F(ArchiveWindow, RestoringOverTheOpenDatabaseClosesItFirst)
 {
     makeDatabase(QStringLiteral("Live.qbx"));
     window->OpenFile(dataFile(QStringLiteral("Live.qbx")), true);
-    ASSERT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Live.qbx")));
+    ASSERT_EQ(openFilePath(), dataFile(QStringLiteral("Live.qbx")));
     setBreeder(QStringLiteral("Green Acres"));
     ASSERT_TRUE(QDir().mkpath(userFolder()));
     const QByteArray archived = randomBytes(40000, 9);
@@ -753,7 +754,7 @@ TEST_F(ArchiveWindow, RestoringOverTheOpenDatabaseClosesItFirst)
     msgs.answer(messages::Answer::Yes);
     clickRow(ftp->lstRestore, 0);
     click(ftp->cmdRestore);
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_TRUE(window->isOpenPageShown());
     waitIdle(ftp);
     EXPECT_EQ(readBytes(dataFile(QStringLiteral("Live.qbx"))), archived);

@@ -3,6 +3,7 @@
 // a page that cannot be written, and the herds of the data folder read
 // without touching them or the program's open database.
 #include "windows/frmcalendar.h"
+#include "support/openfile.h"
 #include "data/db/database.h"
 #include "data/herd/herd.h"
 
@@ -207,19 +208,19 @@ TEST_F(CalendarWebPage, TheCombinedCalendarReadsEveryHerdAndLeavesAllAsTheyWere)
     EXPECT_EQ(held->sharedUser(), settings);
     EXPECT_EQ(settings->animalType, species);
     EXPECT_EQ(publicVar.A, animal);
-    EXPECT_EQ(publicVar.DataPath, open);
+    EXPECT_EQ(openFilePath(), open);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(CalendarWebPage, AClosedDatabaseStaysClosedAndAFolderWithoutHerdsGivesTodayAlone)
 {
     openDatabase();
-    dataConnect::CloseData(publicVar.DataPath, &herdConnection());
-    ASSERT_TRUE(publicVar.DataPath.isEmpty());
+    dataConnect::CloseData(&herdConnection());
+    ASSERT_TRUE(openFilePath().isEmpty());
     const std::shared_ptr<Herd> held = window->openHerd();
     frmCalendar* calendar = frmCalendar::showForToolbar(nullptr);
     waitForCombined(calendar);
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_EQ(window->openHerd(), held);
     EXPECT_FALSE(held && held->connection().isOpen()) << "the closed database is not opened again";
     EXPECT_EQ(calendar->windowTitle(), QStringLiteral("Combined Database Calendar - All Events"));

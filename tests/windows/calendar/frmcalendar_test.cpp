@@ -300,7 +300,7 @@ TEST_F(CalendarWindow, TheMenusCalendarLoadsAndWantsADatabase)
     EXPECT_GT(calendar->lstCalendar->rowCount(), 1) << "the events, not an empty window";
     calendar->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dataConnect::CloseData(publicVar.DataPath, &herdConnection());
+    dataConnect::CloseData(&herdConnection());
     EXPECT_TRUE(messages.texts().isEmpty());
     menu->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"Please open a database first"});

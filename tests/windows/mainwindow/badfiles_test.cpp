@@ -4,6 +4,7 @@
 // rows' presses and menus goes on working. The rows are driven with real
 // mouse presses and real context-menu events on the real labels.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/openfile.h"
 
 #include "base/version.h"
 #include "data/herd/programfolders.h"
@@ -199,7 +200,7 @@ TEST_P(BadFileKind, AClickOnItSaysWhatIsWrongTenTimesOverAndLeavesTheFileAsItWas
         EXPECT_EQ(msgs.texts(), QStringList{cannotConnect(path, file)});
         EXPECT_EQ(readFile(path), before);
         EXPECT_EQ(databaseFiles(), QStringList{name});
-        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_TRUE(openFilePath().isEmpty());
         EXPECT_FALSE(fileOpen());
         EXPECT_TRUE(window->isOpenPageShown());
         // The list was rebuilt: the pressed name has gone, a new one stands for the file.
@@ -257,7 +258,7 @@ TEST_F(BadFiles, ABadFileFromOutsideIsNamedAndNoCopyOfItStays)
         EXPECT_EQ(msgs.texts(), QStringList{cannotConnect(outside, file)});
         EXPECT_TRUE(databaseFiles().isEmpty()) << databaseFiles().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(readFile(outside), before);
-        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_TRUE(openFilePath().isEmpty());
         EXPECT_EQ(publicVar.VelmoranFolder, folder.filePath(QStringLiteral("data")));
         EXPECT_TRUE(window->isOpenPageShown());
         EXPECT_TRUE(listedNames().isEmpty());
@@ -272,7 +273,7 @@ TEST_F(BadFiles, ABadFileFromOutsideIsNamedAndNoCopyOfItStays)
     ASSERT_GE(msgs.texts().size(), 2);
     EXPECT_EQ(msgs.texts().at(1), copyMessage + QLatin1Char('\n') + dataFile(QStringLiteral("Bad.qbx")));
     EXPECT_EQ(databaseFiles(), QStringList{QStringLiteral("Bad.qbx")});
-    EXPECT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Bad.qbx")));
+    EXPECT_EQ(openFilePath(), dataFile(QStringLiteral("Bad.qbx")));
 }
 
 TEST_F(BadFiles, TheRowMenusRebuildTheListUnderTheirOwnMenus)

@@ -2,6 +2,7 @@
 // beside the opening still reads the file: the animal shows at once,
 // with no wait window, and the list of animals viewed is written once the
 // readers are done.
+#include "support/openfile.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/backgroundrun.h"
@@ -85,7 +86,7 @@ TEST_F(FirstClickTest, AClickDuringTheOpeningsReadsShowsItsAnimalAtOnceAndTheVie
         ASSERT_TRUE(connection.exec(QStringLiteral("UPDATE tree SET coi = '0'")));
     }
     window->OpenFile(path, true);
-    ASSERT_EQ(publicVar.DataPath, path);
+    ASSERT_EQ(openFilePath(), path);
     // The pedigree the animal's page asks for is read; a reader still reads.
     ASSERT_TRUE(testwait::until([&] { return !background::readersAtWork(path); }, "the opening's readers to end"));
     (void)window->openHerd()->pedigree().current();

@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "support/openfile.h"
 
 #include "data/settings/configfile.h"
 #include "widgets/windowplacement.h"
@@ -300,7 +301,7 @@ TEST_F(FrameTest, ClosingSavesWidthsTrimsRecentAndWritesTheConfiguration)
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     db::Connection check;
     ASSERT_TRUE(check.open(path, programSettings::databaseKey()));
     const auto widths = dataConnect::GetRecordset(check, QStringLiteral("SELECT columnWidths FROM preferences"));

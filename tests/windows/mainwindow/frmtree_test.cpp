@@ -1,4 +1,5 @@
 #include "windows/mainwindow/frmtree.h"
+#include "support/openfile.h"
 #include "windows/mainwindow/openpage.h"
 
 #include "widgets/publicvar.h"
@@ -132,7 +133,7 @@ TEST_F(FrmTreeTest, TheDatesFollowTheSettingsOfTheFileItHolds)
     EXPECT_TRUE(held->showMonths);
     EXPECT_EQ(held->lifeYears, 12);
 
-    dataConnect::CloseData(publicVar.DataPath, &window->openHerd()->connection());
+    dataConnect::CloseData(&window->openHerd()->connection());
     EXPECT_FALSE(window->openHerd());
     EXPECT_FALSE(dateSettings::current().has_value());
 }
@@ -143,7 +144,7 @@ TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
     const QString path = herdInDataFolder();
     ASSERT_FALSE(path.isEmpty());
     window->OpenFile(path, true);
-    EXPECT_EQ(publicVar.DataPath, path);
+    EXPECT_EQ(openFilePath(), path);
     const std::shared_ptr<Herd> herd = window->openHerd();
     ASSERT_TRUE(herd && herd->connection().isOpen());
     EXPECT_EQ(dataConnect::getStoredVersion(herd->connection()), dataConnect::getVersion(false).toLongLong());
@@ -154,7 +155,7 @@ TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
     const QString text = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Notes.qbx"));
     testfiles::writeFile(text, "not a database");
     window->OpenFile(QStringLiteral("Notes.qbx"), false);
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Cannot connect to database\n") + text
                                         + QStringLiteral("\nThe file is damaged or not a database.")});
     EXPECT_EQ(testfiles::readFile(text), QByteArray("not a database"));

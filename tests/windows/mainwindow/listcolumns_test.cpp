@@ -1,5 +1,6 @@
 // The tab lists' headings, option and year combos and stored column widths.
 #include "mainwindowfixture.h"
+#include "support/openfile.h"
 
 #include "base/language.h"
 #include "data/animals/animal.h"
@@ -339,10 +340,10 @@ TEST_F(StoredWidths, AreKeptPerDatabaseByClosingAndAppliedOnReopening)
     const QString herdWidths = window->getColumnWidths();
 
     window->OpenFile(other, true); // closing the herd stores its widths
-    ASSERT_EQ(publicVar.DataPath, other);
+    ASSERT_EQ(openFilePath(), other);
     journal->setColumnWidthsText(QStringLiteral("0,0,50,60,70"));
     window->OpenFile(herd, true);
-    ASSERT_EQ(publicVar.DataPath, herd);
+    ASSERT_EQ(openFilePath(), herd);
     EXPECT_EQ(storedWidths(), herdWidths);
     EXPECT_EQ(journal->actualColumnWidths().mid(0, 4), (QList<int>{0, 0, 111, 222}));
 
@@ -436,7 +437,7 @@ TEST_F(StoredWidths, AnEggLayersEmptyClutchColumnsStayHiddenAfterEveryResetAndTh
     const QList<int> zeros{0, 0, 0, 0, 0};
 
     window->OpenFile(path, true);
-    ASSERT_EQ(publicVar.DataPath, path);
+    ASSERT_EQ(openFilePath(), path);
     EXPECT_EQ(hidden(), zeros) << "after the upgrade";
     matings()->setColumnWidthsText(QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,80,90,90,90,80,90,90"));
     ASSERT_NE(hidden(), zeros);

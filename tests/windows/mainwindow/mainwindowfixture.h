@@ -3,6 +3,7 @@
 // program's own key ready to open.
 
 #include "base/language.h"
+#include "support/openfile.h"
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
 #include "data/db/database.h"
@@ -115,14 +116,14 @@ protected:
     {
         const QString path = makeDatabase();
         window->OpenFile(path, true);
-        EXPECT_EQ(publicVar.DataPath, path);
+        EXPECT_EQ(openFilePath(), path);
         return path;
     }
     // Closes the open file, if any, as the toolbar's Open and the open page close it.
     void closeFile() const
     {
         const std::shared_ptr<Herd> herd = window->openHerd();
-        dataConnect::CloseData(publicVar.DataPath, herd ? &herd->connection() : nullptr);
+        dataConnect::CloseData(herd ? &herd->connection() : nullptr);
     }
     // Whether the window holds a file open.
     bool fileOpen() const

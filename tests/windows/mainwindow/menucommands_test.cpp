@@ -2,6 +2,7 @@
 // guards, Add Similar, Undo, the folders, Splashtop mode, About, Check For
 // Updates and the windows the menus share with the toolbar.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/openfile.h"
 
 #include "data/animals/animal.h"
 #include "data/db/errorlog.h"
@@ -177,7 +178,7 @@ TEST_F(MenuCommands, CompressCompactsTheFileAndHoldsItAgain)
     }
     ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree WHERE name LIKE 'Gone %'")));
     const qint64 kept = addAnimal(QStringLiteral("Bramble"));
-    const qint64 before = QFileInfo(publicVar.DataPath).size();
+    const qint64 before = QFileInfo(openFilePath()).size();
     const std::shared_ptr<db::Connection> old = window->openHerd()->sharedConnection();
     ScriptedMessages messages;
     window->mnuDatabaseCompress->trigger();
@@ -188,7 +189,7 @@ TEST_F(MenuCommands, CompressCompactsTheFileAndHoldsItAgain)
         },
         "the reconnected herd"));
     EXPECT_EQ(messages.texts(), QStringList{"Database compressed"});
-    EXPECT_LT(QFileInfo(publicVar.DataPath).size(), before);
+    EXPECT_LT(QFileInfo(openFilePath()).size(), before);
     db::Statement check = herdConnection().prepare(QStringLiteral("SELECT name FROM tree WHERE id = ?"));
     ASSERT_TRUE(check.bind(1, kept));
     ASSERT_EQ(check.step(), db::Statement::Step::Row);
@@ -378,7 +379,7 @@ TEST_F(MenuCommands, UndoWithIncrementalUndoOffAsksFirstAndNoKeepsEverything)
                              "You will lose everything you have done since ")
                   + locale.toString(copied.date(), QLocale::ShortFormat) + QStringLiteral(" at ")
                   + locale.toString(copied.time(), QLocale::ShortFormat) + QStringLiteral("\nIs that Ok?"));
-    EXPECT_EQ(publicVar.DataPath, path);
+    EXPECT_EQ(openFilePath(), path);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 1);
 
     messages.answer(messages::Answer::Yes);
@@ -396,7 +397,7 @@ TEST_F(MenuCommands, UndoWithoutACopySaysSoAndKeepsEverything)
         herdSettings().autoSave = QString::fromLatin1(autoSave);
         activate();
         undoData::waitForFinished();
-        ASSERT_TRUE(QFile::remove(undoData::copyPathFor(publicVar.DataPath, publicVar.appDataFolder)));
+        ASSERT_TRUE(QFile::remove(undoData::copyPathFor(openFilePath(), publicVar.appDataFolder)));
         const qint64 animals = count(QStringLiteral("SELECT COUNT(*) FROM tree"));
         ScriptedMessages messages;
         window->mnuDatabaseRevert->trigger();

@@ -1,6 +1,7 @@
 // Opening a database through the main window, the data folder controls, the
 // configuration file written at close and the backup on close.
 #include "mainwindowfixture.h"
+#include "support/openfile.h"
 
 #include "data/settings/configfile.h"
 #include "base/pictures.h"
@@ -67,7 +68,7 @@ QString valueIn(const QString& path, const QString& sql, const QByteArray& key =
 
 QString value(const QString& sql)
 {
-    return valueIn(publicVar.DataPath, sql);
+    return valueIn(openFilePath(), sql);
 }
 
 // A database file with the full schema; `settings` fills row 1 of settings.
@@ -139,7 +140,7 @@ TEST_F(OpenDatabaseTest, OlderEditionFilesAreRefusedBeforeAnyQuestion)
         ASSERT_EQ(msgs.shown().size(), 1u);
         EXPECT_FALSE(msgs.shown().front().question);
         EXPECT_EQ(msgs.shown().front().text, wbvLine1 + QLatin1Char('\n') + wbvLine2);
-        EXPECT_EQ(publicVar.DataPath, open);
+        EXPECT_EQ(openFilePath(), open);
         EXPECT_TRUE(fileOpen());
         EXPECT_FALSE(window->isOpenPageShown());
     }
@@ -154,14 +155,14 @@ TEST_F(OpenDatabaseTest, TheOpenDialogStartsInTheDataFolderAndItsCancelChangesNo
     EXPECT_EQ(dialogs.front(), (QStringList{QStringLiteral("Select a database file"), publicVar.VelmoranFolder,
                                             QStringLiteral("Database Files (*.qbx)")}));
     EXPECT_TRUE(msgs.shown().empty());
-    EXPECT_EQ(publicVar.DataPath, open);
+    EXPECT_EQ(openFilePath(), open);
     EXPECT_TRUE(fileOpen());
     EXPECT_FALSE(window->isOpenPageShown());
 
     // A chosen file is opened as any other.
     chosenFile = makeFile(dataFile(QStringLiteral("Chosen.qbx")), completeSettings(programVersion));
     window->OpenFile(QString(), false);
-    EXPECT_EQ(publicVar.DataPath, chosenFile);
+    EXPECT_EQ(openFilePath(), chosenFile);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Chosen.qbx"));
 }
 
@@ -192,7 +193,7 @@ TEST_F(OpenDatabaseTest, FilesInsideTheDataFolderOpenWhereTheyLieWithoutAQuestio
         window->OpenFile(path, true);
         const bool asked = !msgs.shown().empty() && msgs.shown().front().text == whereQuestion;
         EXPECT_EQ(asked, !c.inside);
-        EXPECT_EQ(publicVar.DataPath, QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(openFilePath(), QFileInfo(path).absoluteFilePath());
         if (c.inside) {
             EXPECT_EQ(window->overrideVelmoranFolder, folder.filePath(QStringLiteral("Velmoran")));
         }
@@ -231,7 +232,7 @@ TEST_F(OpenDatabaseTest, AnOutsideFileIsCopiedIntoTheDataFolderUnderAFreeName)
         EXPECT_EQ(msgs.shown().at(0).text, whereQuestion);
         EXPECT_EQ(msgs.shown().at(0).title, QString());
         EXPECT_EQ(msgs.shown().at(1).text, copyMessage + QLatin1Char('\n') + dataFile(c.copyName));
-        EXPECT_EQ(publicVar.DataPath, dataFile(c.copyName));
+        EXPECT_EQ(openFilePath(), dataFile(c.copyName));
         EXPECT_TRUE(fileOpen());
         EXPECT_EQ(testfiles::readFile(source), original) << "the original is left as it was";
         EXPECT_EQ(QFile::permissions(dataFile(c.copyName)) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions())
@@ -261,7 +262,7 @@ TEST_F(OpenDatabaseTest, ACopyThatFailsIsReportedAndNothingIsOpened)
                                                    + source))
         << msgs.shown().at(1).text.toStdString();
     EXPECT_FALSE(msgs.texts().join(QLatin1Char('|')).contains(copyMessage));
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_FALSE(fileOpen());
     EXPECT_TRUE(window->isOpenPageShown());
     EXPECT_EQ(testfiles::readFile(source), original);
@@ -291,7 +292,7 @@ TEST_F(OpenDatabaseTest, WorkingWhereTheFileLiesMakesItsFolderTheDataFolder)
         const QString fileFolder = folder.filePath(QStringLiteral("elsewhere"));
         EXPECT_EQ(publicVar.VelmoranFolder, fileFolder);
         EXPECT_EQ(window->overrideVelmoranFolder, c.recordsFileFolder ? fileFolder : previous);
-        EXPECT_EQ(publicVar.DataPath, source);
+        EXPECT_EQ(openFilePath(), source);
         for (const char* child : {"Pictures", "HTML", "Import", "Export", "Backups", "Backgrounds", "Docfiles"})
             EXPECT_TRUE(QFileInfo(QDir(fileFolder).filePath(QLatin1String(child))).isDir()) << child;
         EXPECT_EQ(publicVar.imageFolder, QDir(fileFolder).filePath(QStringLiteral("Pictures")));
@@ -356,7 +357,7 @@ TEST_F(OpenDatabaseTest, TheNextStartKeepsTheHerdsFolderUnlessTheUserMadeTheOuts
             {
                 ScriptedMessages quiet;
                 window->OpenFile(QStringLiteral("Herd.qbx"), false);
-                ASSERT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Herd.qbx")));
+                ASSERT_EQ(openFilePath(), dataFile(QStringLiteral("Herd.qbx")));
             }
             const QString first = makeFile(outside(QStringLiteral("First.qbx")), completeSettings(programVersion));
             const QString second = makeFile(outside(QStringLiteral("Second.qbx")), completeSettings(programVersion));
@@ -370,7 +371,7 @@ TEST_F(OpenDatabaseTest, TheNextStartKeepsTheHerdsFolderUnlessTheUserMadeTheOuts
             ASSERT_EQ(publicVar.VelmoranFolder, elsewhere);
             road.open(second);
             EXPECT_EQ(msgs.shown().size(), 2u) << "a file of the data folder opens without a question";
-            EXPECT_EQ(publicVar.DataPath, second);
+            EXPECT_EQ(openFilePath(), second);
             EXPECT_EQ(publicVar.VelmoranFolder, elsewhere) << "the folder stays the data folder of the session";
 
             window->close();
@@ -427,7 +428,7 @@ TEST_F(OpenDatabaseTest, AFailedConnectionIsReportedAndLoggedAndReturnsToTheOpen
         EXPECT_FALSE(seen.front().searchPane) << "the database view is not shown before the file is connected";
         EXPECT_TRUE(window->isOpenPageShown());
         EXPECT_TRUE(window->openPage().grpOpenDatabase->isVisible());
-        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_TRUE(openFilePath().isEmpty());
         EXPECT_FALSE(fileOpen());
         EXPECT_EQ(testfiles::readFile(notes), QByteArray("not a database"));
         const QByteArray log = testfiles::readFile(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("log.txt")));
@@ -476,7 +477,7 @@ TEST_F(OpenDatabaseTest, APlainFileWithABareTreeIsRefusedAndLeftAsItWas)
             << "still a plain file";
         EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
         EXPECT_TRUE(window->isOpenPageShown());
-        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_TRUE(openFilePath().isEmpty());
         EXPECT_FALSE(fileOpen());
         window->overrideVelmoranFolder.clear();
     }
@@ -524,7 +525,7 @@ TEST_P(StoredVersionOpening, GetsItsRepairsAndTheProgramsVersion)
 
     ScriptedMessages msgs;  // the Finance question is answered No
     window->OpenFile(QFileInfo(path).fileName(), false);
-    ASSERT_EQ(publicVar.DataPath, path);
+    ASSERT_EQ(openFilePath(), path);
     // A file without a stored number is never upgraded.
     const auto below = [stored](qint64 number) { return stored != 0 && stored < number; };
     const QString id = QString::number(seeded.animalId);
@@ -581,7 +582,7 @@ TEST_F(OpenDatabaseTest, AFailedUpgradeStepKeepsTheVersionAndTheNextOpeningCompl
     }
     ScriptedMessages msgs;
     window->OpenFile(QStringLiteral("Old.qbx"), false);
-    ASSERT_EQ(publicVar.DataPath, path);
+    ASSERT_EQ(openFilePath(), path);
     EXPECT_EQ(value(QStringLiteral("SELECT Version FROM settings")), QStringLiteral("100000"));
     EXPECT_EQ(value(QStringLiteral("SELECT grouped FROM tree")), QStringLiteral("Show team,Sale"));
     EXPECT_EQ(value(QStringLiteral("SELECT colour FROM tree")), QStringLiteral("Black/White")) << "the later steps wait";
@@ -651,7 +652,7 @@ TEST_F(OpenDatabaseTest, TheUndoCopyIsTheFileAsItWasBeforeTheOpeningEncryptedAnd
     }
     ScriptedMessages msgs;
     window->OpenFile(QStringLiteral("Plain.qbx"), false);
-    ASSERT_EQ(publicVar.DataPath, path);
+    ASSERT_EQ(openFilePath(), path);
     EXPECT_EQ(valueIn(path, QStringLiteral("SELECT Version FROM settings")), QString::number(programVersion));
     EXPECT_EQ(valueIn(path, QStringLiteral("SELECT Version FROM settings"), QByteArray()), "<no database>")
         << "the file is encrypted now";
@@ -709,7 +710,7 @@ TEST_F(OpenDatabaseTest, WhileTheUndoCopyIsMadeTheOpeningsAndLaterWritesWaitForI
         const bool repaired = c.storedVersion < 80902;
         if (repaired) msgs.answer(messages::Answer::No);
         window->OpenFile(QString::fromLatin1(c.name), false);
-        ASSERT_EQ(publicVar.DataPath, path);
+        ASSERT_EQ(openFilePath(), path);
         EXPECT_EQ(msgs.texts(), repaired ? QStringList{financeQuestion} : QStringList{});
         if (c.after) c.after();
         undoData::waitForFinished();

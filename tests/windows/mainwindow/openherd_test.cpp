@@ -2,6 +2,7 @@
 // the file has closed, and the lists and workers that read beside it.
 
 #include "mainwindowfixture.h"
+#include "support/openfile.h"
 #include "data/lineage/herdcaches.h"
 
 #include "data/lineage/animalsdictionary.h"
@@ -66,7 +67,7 @@ TEST_F(OpenHerdTest, TheWindowHoldsTheHerdItOpenedAndLetsGoOfItOnClosing)
     ASSERT_NE(herd(), nullptr);
     EXPECT_EQ(herd()->path(), native(first));
     EXPECT_EQ(nameIn(herd()->connection(), 7), QStringLiteral("First 7"));
-    EXPECT_EQ(publicVar.DataPath, native(first));
+    EXPECT_EQ(openFilePath(), native(first));
 
     // Opening the next file ends the first herd: nothing of it stays reachable.
     window->OpenFile(second, true);

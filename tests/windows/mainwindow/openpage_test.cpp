@@ -4,6 +4,7 @@
 // rows' own signals, picture buttons pressed with the mouse, and drop events
 // sent to the drop zone.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/openfile.h"
 
 #include "windows/archive/frmftp.h"
 #include "base/pictures.h"
@@ -380,13 +381,13 @@ TEST_F(DatabaseList, APlainClickOpensTheRowsDatabaseAndAContextClickDoesNot)
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(herd, &press);
         QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_TRUE(openFilePath().isEmpty());
     }
     // The opening runs once the press is over.
     QTest::mouseClick(herd, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Herd.qbx")));
+    EXPECT_EQ(openFilePath(), dataFile(QStringLiteral("Herd.qbx")));
     EXPECT_FALSE(window->isOpenPageShown());
 }
 
@@ -471,7 +472,7 @@ TEST_F(DatabaseList, NewDogsIsOpenedAndListedFirstInTodaysRedAfterARestart)
         }
         ASSERT_NE(newItem, nullptr);
         window->mainToolbar().Toolbar11_Action(newItem);
-        EXPECT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Dogs.qbx")));
+        EXPECT_EQ(openFilePath(), dataFile(QStringLiteral("Dogs.qbx")));
         EXPECT_FALSE(window->isOpenPageShown());
         window->close();
     }
@@ -545,7 +546,7 @@ TEST_F(DatabaseCommands, DeleteClosesTheOpenDatabaseThenDeletesOnYesOnly)
         EXPECT_EQ(msgs.shown().at(0).text, QStringLiteral("Are you sure you want to permanently delete \nHerd.qbx?"));
         EXPECT_TRUE(msgs.shown().at(0).title.isEmpty());
         EXPECT_TRUE(msgs.shown().at(0).question);
-        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_TRUE(openFilePath().isEmpty());
         EXPECT_EQ(QFileInfo::exists(herd), answer == messages::Answer::No);
         EXPECT_EQ(listedNames().contains(QStringLiteral("Herd.qbx")), answer == messages::Answer::No);
     }
@@ -661,7 +662,7 @@ TEST_F(DatabaseCommands, NewRefusesNamesThatLeaveTheFolderOrHideTheFile)
         ScriptedMessages msgs;
         window->mainToolbar().Toolbar11_Action(newItem);
         EXPECT_EQ(msgs.texts().size(), 1);
-        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_TRUE(openFilePath().isEmpty());
         EXPECT_TRUE(QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Escaped.qbx"))));
     }
@@ -680,7 +681,7 @@ TEST_F(DatabaseCommands, NewAsksForTheNameAndACancelMakesNothing)
     EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Please give your new database a name eg. Dogs")});
     EXPECT_EQ(input.defaults(), QStringList{QString()});
     EXPECT_TRUE(msgs.texts().isEmpty());
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_TRUE(QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -830,7 +831,7 @@ TEST_F(OpenPageDrop, ReplacingTheOpenDatabasesFileClosesItFirst)
     writeFile(outsideFile(QStringLiteral("Herd.qbx")), "dropped");
     bool openWhenAsked = true;
     auto handler = std::make_unique<CheckingMessages>([this, &openWhenAsked] {
-        openWhenAsked = !publicVar.DataPath.isEmpty() || fileOpen();
+        openWhenAsked = !openFilePath().isEmpty() || fileOpen();
         return messages::Answer::Yes;
     });
     CheckingMessages* seen = handler.get();
@@ -839,7 +840,7 @@ TEST_F(OpenPageDrop, ReplacingTheOpenDatabasesFileClosesItFirst)
     EXPECT_EQ(seen->asked.size(), 1);
     messages::setHandler(std::move(previous));
     EXPECT_FALSE(openWhenAsked);
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_EQ(readFile(herd), QByteArray("dropped"));
 }
 

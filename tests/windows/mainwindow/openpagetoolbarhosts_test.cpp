@@ -48,6 +48,8 @@ public:
     bool onOpenPage = true;
     // No file is open for the toolbar.
     std::shared_ptr<Herd> openHerd() const override { return nullptr; }
+    // Nothing is open: nothing to close.
+    bool closeHeldHerd() override { return true; }
 
     void openListedDatabase(const QString& name) override { calls << QStringLiteral("openListedDatabase ") + name; }
     void bringDatabaseFolders(const QString&) override { calls << QStringLiteral("bringDatabaseFolders"); }
@@ -196,7 +198,6 @@ protected:
         publicVar.VelmoranFolder = folder.filePath(QStringLiteral("data"));
         publicVar.appDataFolder = folder.filePath(QStringLiteral("appdata"));
         publicVar.backupFolder = folder.filePath(QStringLiteral("data/Velmoran Backups"));
-        publicVar.DataPath.clear();
         ASSERT_TRUE(QDir().mkpath(publicVar.VelmoranFolder));
         ASSERT_TRUE(QDir().mkpath(publicVar.backupFolder));
         std::vector<layout::ControlSpec> controls = layout::openPageControls();

@@ -136,7 +136,6 @@ protected:
         publicVar.A->id = QStringLiteral("7");
         publicVar.A->name = QStringLiteral("Bella");
         publicVar.A->titleName = QStringLiteral("Bella");
-        publicVar.DataPath = QStringLiteral("Herd.qbx");
 
         window.setCentralWidget(content);
         content->resize(1024, 624);

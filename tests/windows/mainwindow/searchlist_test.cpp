@@ -2,6 +2,7 @@
 // the simple search typed into the search box, the recent list, the result
 // line, the painting of the rows and the sort button.
 #include "mainwindowfixture.h"
+#include "support/openfile.h"
 
 #include "base/pictures.h"
 #include "data/lists/choicelists.h"
@@ -783,7 +784,7 @@ TEST_F(RecentAtOpening, AHerdWithNothingViewedListsItsAnimalsWhateverTheHerdBefo
     // Home, then the fresh herd's name on the open page.
     mainwindowtest::item(window, QStringLiteral("btnOpen"))->trigger();
     openFromOpenPage(QFileInfo(fresh).fileName());
-    ASSERT_EQ(publicVar.DataPath, fresh);
+    ASSERT_EQ(openFilePath(), fresh);
     expectHerdListed({"Cleo", "Dora"});
     EXPECT_FALSE(pane().btnClearRecent->isVisible());
 
@@ -845,7 +846,7 @@ TEST_F(RecentAtOpening, EveryRoadThatOpensAHerdListsItsAnimals)
         mainwindowtest::item(window, QStringLiteral("btnOpen"))->trigger();
         ASSERT_TRUE(window->isOpenPageShown());
         road.open(path);
-        ASSERT_EQ(publicVar.DataPath, path);
+        ASSERT_EQ(openFilePath(), path);
         expectHerdListed({"Cleo", "Dora"});
         EXPECT_TRUE(pane().lstSearch->isVisible());
         screenshots::saveScreen(QStringLiteral("herd-opened-") + QString::fromLatin1(road.what).section(QLatin1Char(' '), 0, 1).replace(QLatin1Char(' '), QLatin1Char('-')));

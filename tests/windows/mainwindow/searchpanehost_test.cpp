@@ -105,7 +105,6 @@ protected:
         pane = std::make_unique<SearchPane>(SearchPane::Surroundings{host, host, host, recordWindows, *content},
                                             builder.registry(), &window);
         window.show();
-        publicVar.DataPath = QStringLiteral("Herd.qbx");
     }
     void TearDown() override
     {
@@ -182,6 +181,8 @@ TEST_F(SearchPaneOnItsOwn, CollapsingAndShowingThePaneMovesTheSectionsBesideItTh
 TEST_F(SearchPaneOnItsOwn, TheListsEditAndDeleteReachTheRecordBarAndTheWindowThroughTheHost)
 {
     ScriptedMessages msgs;
+    // A file is held (its connection never opened): the commands go on.
+    host.herd = std::make_shared<Herd>(std::make_shared<db::Connection>(), std::make_shared<User>(), HerdFolders{});
     // On the Filters page the list's refill restates the search in the subject line.
     showFiltersPage();
     publicVar.A = std::make_shared<Animal>();

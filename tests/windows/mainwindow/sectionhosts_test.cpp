@@ -65,8 +65,9 @@ public:
     QStringList chosenAnimals;
     QItemSelectionModel* selection = nullptr;
     editwindows::EditWindowRegistry registry;
-    // No file is open for these sections.
-    std::shared_ptr<Herd> openHerd() const override { return nullptr; }
+    // No file is open for these sections, unless a test hands one.
+    std::shared_ptr<Herd> openHerd() const override { return herd; }
+    std::shared_ptr<Herd> herd;
 
     void showRecordButtons(const mainwindow::RecordButtons& buttons) override
     {
@@ -148,7 +149,6 @@ protected:
     SectionsOnTheirOwn() : content(new QWidget(&frame)), builder(&frame, content), window(&frame)
     {
         publicVar.A.reset();
-        publicVar.DataPath.clear();
         frame.setCentralWidget(content);
         content->resize(1024, 624);
         builder.addCustomClass(QStringLiteral("weightChart"),
@@ -357,7 +357,10 @@ TEST_F(SectionsOnTheirOwn, TheBreedingSectionWorksOnTheAnimalsChosenInTheSearchL
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedMessages messages;
-        publicVar.DataPath = c.dataPath;
+        // Its connection is never opened: only whether a file is held counts.
+        window.herd = c.dataPath.isEmpty() ? nullptr
+                                           : std::make_shared<Herd>(std::make_shared<db::Connection>(),
+                                                                    std::make_shared<User>(), HerdFolders{});
         window.chosenAnimals = c.chosenAnimals;
         window.asked.clear();
         breeding->addBulkMatings();

@@ -2,6 +2,7 @@
 // word and the list headings before the window closes.
 
 #include "mainwindowfixture.h"
+#include "support/openfile.h"
 
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/healthsection.h"
@@ -54,7 +55,7 @@ TEST_F(SettingsOverMainWindow, ASavedSpeciesIsShownByEveryTextBuiltFromIt)
         ASSERT_TRUE(connection.exec(QStringLiteral("UPDATE settings SET Animal = 'Cavy'")));
     }
     window->OpenFile(path, true);
-    ASSERT_EQ(publicVar.DataPath, path);
+    ASSERT_EQ(openFilePath(), path);
     // The filters reset as the user presses Reset, and the value list opened:
     // the search is for the user's own stock.
     SearchPane& pane = window->searchPane();

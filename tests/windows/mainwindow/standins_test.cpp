@@ -1,6 +1,7 @@
 // The main window's search pane frame, toolbar, record button bar and
 // section loaders, driven through the real window.
 #include "windows/mainwindow/frmtree.h"
+#include "support/openfile.h"
 #include "data/lineage/herdcaches.h"
 #include "windows/mainwindow/searchpane.h"
 
@@ -333,7 +334,7 @@ TEST_F(MainToolbar, HomeClosesTheDatabaseBeforeTheOpenPageShows)
     const std::shared_ptr<db::Connection> connection = window->openHerd()->sharedConnection();
 
     press(window, QStringLiteral("btnOpen"));
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_FALSE(connection->isOpen());
     EXPECT_TRUE(window->isOpenPageShown());
     EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);

@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,9 +35,15 @@ TEST_F(SwapOpeningTest, SwapPicsAndTheMenuCommandOpenOneMovePictureWindow)
     EXPECT_TRUE(opened->isVisible());
     EXPECT_FALSE(opened->isModal());
 
+    // Opened without a file, it is no window of the file opened since: the
+    // menu command gives one that works on it.
+    const QPointer<frmSwapPics> withoutFile = opened;
     openDatabase();
     window->mnuSwapPictures->trigger();
-    EXPECT_EQ(frmSwapPics::openWindow(), opened);
+    ASSERT_NE(frmSwapPics::openWindow(), nullptr);
+    EXPECT_EQ(frmSwapPics::openWindow()->herd(), window->openHerd());
+    EXPECT_TRUE(frmSwapPics::openWindow()->isVisible());
+    EXPECT_TRUE(!withoutFile || !withoutFile->isVisible());
     EXPECT_EQ(msgs.texts().size(), 1);
 }
 

@@ -1,6 +1,7 @@
 // The main window's text size, changed through its slider to the largest
 // size and back, with the record window beside it.
 #include "windows/mainwindow/animalsection.h"
+#include "support/openfile.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/recordbar.h"
@@ -522,7 +523,7 @@ TEST_F(HerdOpenedAtTheLargestSize, ItsSpeciesChoiceAndResultLineReadWhole)
     window->resize(1024, 640);
     window->sldFontSize->setValue(largestSize);
     window->OpenFile(path, true);
-    ASSERT_EQ(publicVar.DataPath, path);
+    ASSERT_EQ(openFilePath(), path);
     screenshots::saveScreen(QStringLiteral("textsize-opened-at-16"));
     SearchPane& pane = window->searchPane();
     ASSERT_EQ(pane.chkMyStock->text(), QStringLiteral("My Cavies"));

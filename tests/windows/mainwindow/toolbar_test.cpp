@@ -2,6 +2,7 @@
 // database, and what pressing them (or choosing a Help menu entry) does,
 // driven through the real toolbar buttons.
 #include "support/buttonmenus.h"
+#include "support/openfile.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/pictures.h"
@@ -444,7 +445,7 @@ TEST_F(ToolbarCommands, HomeShowsTheOpenPageWhoseCalendarCoversAllDatabases)
 {
     openDatabase();
     press(window, QStringLiteral("btnOpen"));
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_TRUE(window->isOpenPageShown());
     EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("My Databases"));
@@ -526,7 +527,7 @@ TEST_F(ToolbarCommands, OpenOnTheOpenPageLetsTheUserChooseAFileOrCancel)
         EXPECT_EQ(cancel.folders, QStringList{publicVar.VelmoranFolder});
     }
     EXPECT_TRUE(window->isOpenPageShown());
-    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(openFilePath().isEmpty());
     EXPECT_EQ(window->mainToolbar().Toolbar11->actions(), before) << "the page and its toolbar stay as they were";
 
     {
@@ -534,7 +535,7 @@ TEST_F(ToolbarCommands, OpenOnTheOpenPageLetsTheUserChooseAFileOrCancel)
         press(window, QStringLiteral("btnOpen"));
         EXPECT_EQ(choose.folders.size(), 1);
     }
-    EXPECT_EQ(QFileInfo(publicVar.DataPath).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(openFilePath()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
     EXPECT_FALSE(window->isOpenPageShown());
     EXPECT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
     EXPECT_EQ(window->toolbarSet, QStringLiteral("Animal"));
@@ -546,7 +547,7 @@ TEST_F(ToolbarCommands, NewAsksForANameAndOpensTheNewDatabase)
     ScriptedMessages messages;
     press(window, QStringLiteral("btnNew"));
     EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Please give your new database a name eg. Dogs")});
-    EXPECT_EQ(publicVar.DataPath, QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Cats.qbx")));
+    EXPECT_EQ(openFilePath(), QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Cats.qbx")));
     EXPECT_FALSE(window->isOpenPageShown());
     EXPECT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
 }
@@ -584,14 +585,14 @@ TEST_F(ToolbarCommands, NewTakesTheNameTypedInTheRealBoxOnReturnAndMakesNothingO
         EXPECT_FALSE(stillAsking);
         const QStringList files = QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden);
         if (c.made) {
-            EXPECT_EQ(publicVar.DataPath, QDir(publicVar.VelmoranFolder).filePath(QString::fromUtf8(c.made)));
+            EXPECT_EQ(openFilePath(), QDir(publicVar.VelmoranFolder).filePath(QString::fromUtf8(c.made)));
             EXPECT_TRUE(files.contains(QString::fromUtf8(c.made))) << files.join(QLatin1Char('|')).toStdString();
             EXPECT_FALSE(window->isOpenPageShown());
             // Home: back to the open page for the next case.
             if (!window->isOpenPageShown()) press(window, QStringLiteral("btnOpen"));
             QFile::remove(QDir(publicVar.VelmoranFolder).filePath(QString::fromUtf8(c.made)));
         } else {
-            EXPECT_TRUE(publicVar.DataPath.isEmpty());
+            EXPECT_TRUE(openFilePath().isEmpty());
             EXPECT_TRUE(files.isEmpty()) << files.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(window->isOpenPageShown());
@@ -603,7 +604,7 @@ TEST_F(ToolbarCommands, AddPedigreeAndSettingsNeedAnOpenDatabase)
 {
     // The database toolbar over no database: a database closed behind it.
     window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
-    ASSERT_TRUE(publicVar.DataPath.isEmpty());
+    ASSERT_TRUE(openFilePath().isEmpty());
     publicVar.editmode = true;
     const std::shared_ptr<Animal> before = publicVar.A;
     for (const char* name : {"btnAdd", "btnPedigree", "btnSettings"}) {

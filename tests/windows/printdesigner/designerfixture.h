@@ -42,7 +42,6 @@ protected:
         for (const QString& path : {publicVar.VelmoranFolder, publicVar.imageFolder, publicVar.backgroundFolder,
                                     publicVar.documentFolder})
             QDir().mkpath(path);
-        publicVar.DataPath = database.path();
         publicVar.gIntFontSize = 11;
         publicVar.frmPrintIsOpen = false;
         publicVar.dictLanguage.reset();

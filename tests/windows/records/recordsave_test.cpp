@@ -147,7 +147,6 @@ TEST_F(RecordSaveTest, AFailedUndoCopyIsAskedAboutBeforeTheSave)
         SCOPED_TRACE(goesOn ? "Yes" : "No");
         ScriptedMessages local;
         db.exec(QStringLiteral("DELETE FROM tree"));
-        publicVar.DataPath = db.path();
         undoCopies::setIncrementalUndo(db.connection(), herdSettings(), true);
         undoCopies::blockTheCopyFolder();
         frmAddRecord* window = open();

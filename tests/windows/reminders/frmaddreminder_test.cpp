@@ -1,6 +1,7 @@
 // The reminder window: what each opener makes of its mode, the stored done
 // words, the check's messages, whom it refreshes, and the typed commands.
 #include "windows/reminders/remindersfixture.h"
+#include "support/openfile.h"
 
 #include "support/scriptedinput.h"
 #include "support/waitfor.h"
@@ -229,10 +230,10 @@ TEST_F(ReminderWindow, ZapUnlocksMakesADecryptedCopyAndTheWorkingFileKeepsItsKey
     EXPECT_TRUE(readable) << copy.toStdString();
     EXPECT_FALSE(QFileInfo::exists(copy));
     db::Connection withoutKey;
-    EXPECT_FALSE(withoutKey.open(publicVar.DataPath, QByteArray())
+    EXPECT_FALSE(withoutKey.open(openFilePath(), QByteArray())
                  && withoutKey.exec(QStringLiteral("SELECT count(*) FROM reminders")));
     db::Connection withKey;
-    EXPECT_TRUE(withKey.open(publicVar.DataPath, programSettings::databaseKey())
+    EXPECT_TRUE(withKey.open(openFilePath(), programSettings::databaseKey())
                 && withKey.exec(QStringLiteral("SELECT count(*) FROM reminders")));
     EXPECT_EQ(edit->txtReminder->text(), QStringLiteral("ZAP UNLOCKS"));
     EXPECT_TRUE(stored().isEmpty());

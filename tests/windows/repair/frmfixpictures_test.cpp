@@ -1,6 +1,7 @@
 // The repair window's picture commands, started with Start and answered
 // through scripted message boxes.
 #include "windows/repair/frmfix.h"
+#include "support/openfile.h"
 #include "widgets/publicvar.h"
 #include "windows/repair/picturepasses.h"
 
@@ -233,7 +234,7 @@ TEST_F(RepairPictureCommands, TheProgramsOwnCompactionLeavesTheFileSmallerAndWho
     std::vector<QString> ids;
     for (int animal = 0; animal < 40; ++animal)
         ids.push_back(animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("Rex%1").arg(animal), 0));
-    const auto size = [] { return QFileInfo(publicVar.DataPath).size(); };
+    const auto size = [] { return QFileInfo(openFilePath()).size(); };
     const qint64 before = size();
     msgs.answer(messages::Answer::No);  // no backup
     frmFix* fix = frmFix::showWindow(MainWindowFixture::window->openHerd());

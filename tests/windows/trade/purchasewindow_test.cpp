@@ -127,6 +127,23 @@ TEST_F(PurchaseWindow, ARefusedNewPurchaseIsToldAndLeavesTheWindowOpen)
     EXPECT_EQ(count("purchases"), 0);
 }
 
+// A window whose file closed under it (its herd's connection closed) saves
+// nothing and says that no database is open, in the one message of every
+// window.
+TEST_F(PurchaseWindow, SaveWithItsFileClosedSaysNoDatabaseIsOpen)
+{
+    frmAddPurchase* purchase = add();
+    ASSERT_NE(purchase, nullptr);
+    purchase->txtDatePurchased->setText(QStringLiteral("2024-03-01"));
+    purchase->txtPrice->setText(QStringLiteral("150"));
+    const std::shared_ptr<Herd> herd = purchase->herd();
+    ASSERT_TRUE(herd);
+    herd->connection().close();
+    QTest::mouseClick(purchase->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{"Please open a database first"});
+    EXPECT_EQ(openWindow<frmAddPurchase>(), purchase);
+}
+
 TEST_F(PurchaseWindow, AddForAnAnimalWithAPurchaseUpdatesItsRowAndClosesWithoutAQuestionOrNote)
 {
     storedPurchase(bella);

@@ -1,6 +1,7 @@
 // Saving new feedings in the real diet window: for the animals picked or the
 // current one, every day or on one weekday; every refusal stores nothing.
 #include "dietwindowfixture.h"
+#include "support/openfile.h"
 
 #include "data/animals/animal.h"
 #include "data/db/undodata.h"
@@ -107,8 +108,8 @@ TEST_F(DietSave, OneSaveIsOneActionWithOneAutoSaveCopy)
 
     // The undo copy holds the file as it was before the Save: none of the 21.
     db::Connection copy;
-    ASSERT_TRUE(QFileInfo::exists(undoData::copyPathFor(publicVar.DataPath, publicVar.appDataFolder)));
-    ASSERT_TRUE(copy.open(undoData::copyPathFor(publicVar.DataPath, publicVar.appDataFolder), programSettings::databaseKey()));
+    ASSERT_TRUE(QFileInfo::exists(undoData::copyPathFor(openFilePath(), publicVar.appDataFolder)));
+    ASSERT_TRUE(copy.open(undoData::copyPathFor(openFilePath(), publicVar.appDataFolder), programSettings::databaseKey()));
     db::Statement count = copy.prepare(QStringLiteral("SELECT COUNT(*) FROM diet"));
     ASSERT_EQ(count.step(), db::Statement::Step::Row);
     EXPECT_EQ(count.integer(0), 0);

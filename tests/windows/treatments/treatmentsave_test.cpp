@@ -1,6 +1,7 @@
 // Saving new treatments in the real window: once or on a schedule, for the
 // animals picked or the current one; every refusal stores nothing.
 #include "treatmentwindowfixture.h"
+#include "support/openfile.h"
 
 #include "data/animals/animal.h"
 #include "data/db/undodata.h"
@@ -117,8 +118,8 @@ TEST_F(TreatmentSave, OneSaveIsOneActionWithOneAutoSaveCopy)
 
     // The undo copy holds the file as it was before the Save: none of the six.
     db::Connection copy;
-    ASSERT_TRUE(QFileInfo::exists(undoData::copyPathFor(publicVar.DataPath, publicVar.appDataFolder)));
-    ASSERT_TRUE(copy.open(undoData::copyPathFor(publicVar.DataPath, publicVar.appDataFolder), programSettings::databaseKey()));
+    ASSERT_TRUE(QFileInfo::exists(undoData::copyPathFor(openFilePath(), publicVar.appDataFolder)));
+    ASSERT_TRUE(copy.open(undoData::copyPathFor(openFilePath(), publicVar.appDataFolder), programSettings::databaseKey()));
     db::Statement count = copy.prepare(QStringLiteral("SELECT COUNT(*) FROM vaccinations"));
     ASSERT_EQ(count.step(), db::Statement::Step::Row);
     EXPECT_EQ(count.integer(0), 0);
