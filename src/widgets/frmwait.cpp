@@ -204,7 +204,6 @@ void frmWait::btnStop_Action()
     for (const auto& kept : stops_) {
         if (const StopToken token = kept.lock()) token->store(true);
     }
-    publicVar.stopCOI = true;
     Q_EMIT stopRequested();
     close();
 }

@@ -82,7 +82,6 @@ struct PublicVar : BaseVar {
 
     bool frmPrintIsOpen = false;
     bool websiteHtml = false;
-    bool stopCOI = false;
     qint64 intSplashPic = 0;
     qint64 wrapPoint = 45;
     std::array<qint64, 47> ArrayPrintSettings{};

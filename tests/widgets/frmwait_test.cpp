@@ -145,9 +145,8 @@ TEST_F(WaitWindowTest, AWaitThatCannotStopGreysStopAndSaysWhy)
     }
 }
 
-TEST_F(WaitWindowTest, StopRaisesTheRunsTokensAndTheCoiFlagThenClosesTheWindow)
+TEST_F(WaitWindowTest, StopRaisesTheRunsTokensThenClosesTheWindow)
 {
-    publicVar.stopCOI = false;
     const QPointer<frmWait> wait = frmWait::instance();
     wait->show();
     const StopToken run = wait->startRun();
@@ -162,7 +161,6 @@ TEST_F(WaitWindowTest, StopRaisesTheRunsTokensAndTheCoiFlagThenClosesTheWindow)
     QTest::mouseClick(wait->btnStop, Qt::LeftButton);
 
     EXPECT_EQ(commandWhenSignalled, std::optional<bool>(true));
-    EXPECT_TRUE(publicVar.stopCOI);
     EXPECT_FALSE(frmWait::isOpen());
     flushDeletes();
     EXPECT_TRUE(wait.isNull());
@@ -171,12 +169,10 @@ TEST_F(WaitWindowTest, StopRaisesTheRunsTokensAndTheCoiFlagThenClosesTheWindow)
     EXPECT_TRUE(worker->load());
     EXPECT_FALSE(other->load());
 
-    // The next wait sequence starts without a stop request; the COI flag stays
-    // up until the calculator lowers it.
+    // The next wait sequence starts without a stop request.
     frmWait* next = frmWait::instance();
     EXPECT_FALSE(next->stopCommand);
     EXPECT_FALSE(next->startRun()->load());
-    EXPECT_TRUE(publicVar.stopCOI);
 }
 
 TEST_F(WaitWindowTest, StopEndsAWorkerThatPollsItsToken)

@@ -305,7 +305,6 @@ void frmCalculator::resetButtons()
     for (int position = 0; position < 4 && position < items.size(); ++position) items.at(position)->setEnabled(true);
     cmdCalculateCOI->setEnabled(true);
     cmdCalculateRC->setEnabled(true);
-    publicVar.stopCOI = false;
 }
 
 void frmCalculator::clearForm()

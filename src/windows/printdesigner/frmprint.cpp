@@ -18,6 +18,7 @@
 #include "windows/printdesigner/frmreposition.h"
 #include "windows/printdesigner/layout/tables.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -283,7 +284,15 @@ void frmPrint::keepDirectionsOnScreen()
     using printdesigner::layout::presetsPlace;
     constexpr int margin = 6;
     const int screenBottom = page->mapFromGlobal(shown->availableGeometry().bottomLeft()).y();
-    const int bottom = std::min(page->height(), screenBottom) - margin;
+    int bottom = std::min(page->height(), screenBottom) - margin;
+    // Where the window is smaller than its design, a scroll area shows it.
+    for (QWidget* outer = page->parentWidget(); outer; outer = outer->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(outer)) {
+            const QWidget* view = area->viewport();
+            bottom = std::min(bottom, page->mapFrom(view, QPoint(0, view->height())).y() - margin);
+            break;
+        }
+    }
     // Seven lines at the usual text size; more at a larger one.
     const int wrapped = lblMasterDirections->heightForWidth(directionsPlace.width());
     const int needed = std::max(wrapped, 0);

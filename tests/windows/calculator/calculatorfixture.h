@@ -44,7 +44,6 @@ protected:
         // The herd the main window would hand the calculator: this file with these settings.
         openHerd = std::make_shared<Herd>(herd.database.shared(), settings, HerdFolders::under(folder.path()));
         publicVar.A.reset();
-        publicVar.stopCOI = false;
         ASSERT_TRUE(folder.isValid());
         publicVar.documentFolder = folder.filePath(QStringLiteral("Documents"));
         ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));

@@ -280,7 +280,6 @@ TEST_F(CalculatorLists, TheSixControlsStayLockedThroughAnUpdate)
     update(window, "Update New");
     EXPECT_GT(reports, 0);
     for (QObject* control : window->lockableControls()) EXPECT_TRUE(control->property("enabled").toBool());
-    EXPECT_FALSE(publicVar.stopCOI);
 }
 
 TEST_F(CalculatorLists, StopEndsTheRunKeepingTheValuesWrittenBefore)
