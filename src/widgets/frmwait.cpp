@@ -3,7 +3,6 @@
 #include "base/backgroundrun.h"
 #include "base/guiwait.h"
 #include "base/pictures.h"
-#include "widgets/publicvar.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 

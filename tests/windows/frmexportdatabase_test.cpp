@@ -542,7 +542,9 @@ TEST_F(ExportDatabase, TheWholeListIsAskedFirstAndASplitEndsOnTheHerdWithItsList
         const qsizetype removed = progress.messages().lastIndexOf(removing);
         const qsizetype saved = progress.messages().lastIndexOf(saving);
         EXPECT_EQ(saved >= 0, c.written);
-        if (c.written) EXPECT_LT(removed, saved) << "the file takes the removal in after it";
+        if (c.written) {
+            EXPECT_LT(removed, saved) << "the file takes the removal in after it";
+        }
         EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
         if (c.left == 1) screenshots::saveScreen(QStringLiteral("split-end-herd"));
         if (frmExport* exporter = window->findChild<frmExport*>()) exporter->close();
@@ -638,7 +640,9 @@ TEST_F(ExportDatabase, ASplitTellsWhatItWouldLeaveBehindTiedToNoAnimalAndDoesAsA
                 const QString inNew = QStringLiteral("SELECT nameId FROM %1").arg(QLatin1String(table));
                 const Rows taken = inNewFile(inNew.toUtf8().constData());
                 EXPECT_EQ(taken.size(), along ? 1u : 0u);
-                if (along) EXPECT_TRUE(taken[0][0] == QLatin1String("1") || taken[0][0] == QLatin1String("2"));
+                if (along) {
+                    EXPECT_TRUE(taken[0][0] == QLatin1String("1") || taken[0][0] == QLatin1String("2"));
+                }
                 EXPECT_EQ(query(herdConnection(), inNew), along ? Rows{} : Rows{{""}});
             }
             EXPECT_EQ(inNewFile("SELECT fatherId, motherId FROM breeding"), along ? (Rows{{"", "2"}}) : Rows{});

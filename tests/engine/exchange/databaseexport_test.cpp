@@ -265,8 +265,9 @@ TEST_F(DatabaseExportRun, TheRemovalFromTheHerdTellsItsProgressAllThrough)
         if (n < 100) moved << id;
         for (int weighing = 0; weighing < 3; ++weighing)
             ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO weights (nameId, weight) VALUES (?, ?)"), {id, weighing}));
-        if (n % 10 == 0)
+        if (n % 10 == 0) {
             ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, zeroblob(20000))"), {id}));
+        }
     }
     ASSERT_TRUE(filling.commit());
     exchange::TableChoices choices;
