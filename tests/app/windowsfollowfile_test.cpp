@@ -21,6 +21,9 @@
 #include "support/waitfor.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QUuid>
@@ -266,6 +269,47 @@ TEST_F(WindowsFollowRoads, NoWindowKeepsAHerdTheMainWindowNoLongerHolds)
 
 // A window holding the user's typing asks before the file changes: No
 // keeps the window and the file as they were, Yes lets both go.
+// A window that runs work on the herd, as the calculator runs Update All:
+// asked to close, it stops its work, hides, and closes once the work is back.
+class WindowEndingItsWork : public QWidget, public herdwindows::HoldsHerd {
+public:
+    explicit WindowEndingItsWork(std::shared_ptr<Herd> herd) : herd_(std::move(herd))
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    std::shared_ptr<Herd> heldHerd() const override { return herd_; }
+    bool workBack = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (workBack) return QWidget::closeEvent(event);
+        EXPECT_TRUE(herd_->connection().isOpen()) << "the file closed under the work still running";
+        hide();
+        event->ignore();
+        QTimer::singleShot(50, this, [this] {
+            EXPECT_TRUE(herd_->connection().isOpen()) << "the file closed under the work still running";
+            workBack = true;
+            close();
+        });
+    }
+
+private:
+    std::shared_ptr<Herd> herd_;
+};
+
+TEST_F(WindowsFollowTheOpenFile, AFileHandedOverWhileAWindowEndsItsWorkOpensOnceTheWindowHasGone)
+{
+    openHerdWithRex();
+    QPointer<WindowEndingItsWork> working = new WindowEndingItsWork(window->openHerd());
+    working->show();
+    launchAgainWith(flock);
+    EXPECT_TRUE(testwait::until([&] { return window->openHerd() && window->openHerd()->path() == flock; },
+                                "the handed-over file to open"));
+    EXPECT_TRUE(working.isNull());
+    EXPECT_TRUE(heldByWindows().empty());
+}
+
 TEST_F(WindowsFollowTheOpenFile, AWindowWithUnsavedTypingAsksFirst)
 {
     for (const Kind& kind : kinds()) {

@@ -30,7 +30,7 @@ std::vector<QWidget*> windowsHoldingAHerd()
     return windows;
 }
 
-bool closeHerdWindows()
+bool closeHerdWindows(std::vector<QPointer<QWidget>>* ending)
 {
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* window : windowsHoldingAHerd()) windows.emplace_back(window);
@@ -41,9 +41,11 @@ bool closeHerdWindows()
     }
     for (const QPointer<QWidget>& window : windows) {
         // A window may close others as it closes (a record window its list's).
-        if (window && window->isVisible() && !window->close()) return false;
+        if (!window || !window->isVisible() || window->close()) continue;
+        if (!ending || !window || window->isVisible()) return false;
+        ending->push_back(window);
     }
-    return true;
+    return !ending || ending->empty();
 }
 
 } // namespace herdwindows

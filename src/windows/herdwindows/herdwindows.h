@@ -9,6 +9,9 @@
 // through their bases; a window of none of them that keeps a herd takes it
 // too.
 
+#include <QPointer>
+#include <QWidget>
+
 #include <memory>
 #include <vector>
 
@@ -44,7 +47,9 @@ std::vector<QWidget*> windowsHoldingAHerd();
 // where it holds unsaved typing, and all close through their own close().
 // False, with every window left as it was, when the user keeps the typing of
 // one; false too when a window refused its close (the windows closed before
-// it stay closed).
-[[nodiscard]] bool closeHerdWindows();
+// it stay closed). A window that hid itself instead, to close once the work
+// it runs is back (the calculator's Update All stopping), goes into
+// `ending` when given: the change of file waits for it.
+[[nodiscard]] bool closeHerdWindows(std::vector<QPointer<QWidget>>* ending = nullptr);
 
 } // namespace herdwindows

@@ -27,6 +27,7 @@
 #include "windows/mainwindow/menuitemref.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -497,7 +498,8 @@ private:
     // that typing. Every road that changes the open file (open, new, close,
     // revert, compress, a file handed over by a second launch, the open
     // page's commands) comes through here before its file changes.
-    [[nodiscard]] bool letGoOfOpenFile();
+    [[nodiscard]] bool letGoOfOpenFile(std::vector<QPointer<QWidget>>* ending = nullptr);
+    void openOnceGone(const std::vector<QPointer<QWidget>>& ending, const QString& file, bool fullPath);
     // The close itself, with the closing steps; the windows are not asked.
     // Also the close of the program's end.
     void closeHeldFile();

@@ -463,9 +463,11 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 
         // From here the database that was open is closed for good; a window
         // that keeps the user's typing keeps it open, and nothing is opened.
-        if (!letGoOfOpenFile()) {
+        std::vector<QPointer<QWidget>> ending;
+        if (!letGoOfOpenFile(&ending)) {
             frmWait::closeIfOpen();
             ended = true;
+            openOnceGone(ending, file, fullPath);
             return;
         }
         // Nothing is open now: the open page shows until the new file is connected.
@@ -579,11 +581,26 @@ void frmTree::showHeldHerd()
     herd_->pedigree().preload();
 }
 
-bool frmTree::letGoOfOpenFile()
+// A window that ends its work before it closes (the calculator stopping its
+// Update All) closes itself once that work is back; the file asked for opens
+// then, instead of the request being lost.
+void frmTree::openOnceGone(const std::vector<QPointer<QWidget>>& ending, const QString& file, bool fullPath)
+{
+    auto waiting = std::make_shared<int>(0);
+    for (const QPointer<QWidget>& window : ending) {
+        if (!window) continue;
+        ++*waiting;
+        connect(window, &QObject::destroyed, this, [this, waiting, file, fullPath] {
+            if (--*waiting == 0) OpenFile(file, fullPath);
+        }, Qt::QueuedConnection);
+    }
+}
+
+bool frmTree::letGoOfOpenFile(std::vector<QPointer<QWidget>>* ending)
 {
     // The windows go before anything of the file does: a window still on
     // screen would go on showing, or writing to, a herd no longer held.
-    if (!herdwindows::closeHerdWindows()) return false;
+    if (!herdwindows::closeHerdWindows(ending)) return false;
     closeHeldFile();
     return true;
 }
