@@ -93,16 +93,24 @@ void BM_OpenHerdStoredAtVersion80000(benchmark::State& state)
 }
 BENCHMARK(BM_OpenHerdStoredAtVersion80000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A stored photo of a usual size, as JPEG; empty when it cannot be made.
+QByteArray samplePhoto()
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG")) return {};
+    return jpeg;
+}
+
 constexpr int storedPictures = 5000;
 
 void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
-    QImage image(320, 240, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG")) return state.SkipWithError("no JPEG");
+    const QByteArray jpeg = samplePhoto();
+    if (jpeg.isEmpty()) return state.SkipWithError("no JPEG");
     qint64 longest = 0;
     qint64 compactMs = 0;
     int written = 0;
@@ -157,11 +165,8 @@ BENCHMARK(BM_CopyAllDatabasePicturesToFile)->Unit(benchmark::kMillisecond)->Iter
 void BM_CompactionReportsAsItGoes(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
-    QImage image(320, 240, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG")) return state.SkipWithError("no JPEG");
+    const QByteArray jpeg = samplePhoto();
+    if (jpeg.isEmpty()) return state.SkipWithError("no JPEG");
     int reports = 0;
     qint64 largestStep = 0;
     qint64 compactMs = 0;
