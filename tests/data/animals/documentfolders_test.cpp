@@ -148,7 +148,9 @@ TEST_F(DocumentFoldersTest, LongNamesThatAgreeAsFarAsTheCutGetAFolderEach)
         QFile document(docfiles + QLatin1Char('/') + cut + QStringLiteral("/Bella - pedigree.pdf"));
         ASSERT_TRUE(document.open(QIODevice::WriteOnly));
         document.close();
-        if (c.newFolderFirst) ASSERT_TRUE(QDir(docfiles).mkdir(firstFolder));
+        if (c.newFolderFirst) {
+            ASSERT_TRUE(QDir(docfiles).mkdir(firstFolder));
+        }
 
         const QString firstFound = documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), first, QStringLiteral("5"));
         const QString secondFound =
