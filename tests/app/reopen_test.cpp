@@ -12,6 +12,7 @@
 #include "data/animals/animal.h"
 #include "data/herd/connectdata.h"
 #include "support/animalrow.h"
+#include "support/secondlaunch.h"
 #include "support/scriptedmessages.h"
 #include "support/waitfor.h"
 
@@ -113,18 +114,6 @@ protected:
             return;
         }
         FAIL() << "not listed: " << name.toStdString();
-    }
-
-    // A second launch of the program handing the file to this one.
-    static void launchAgainWith(const QString& file)
-    {
-        const QString name = QStringLiteral("ostrevane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        SingleInstance running(name);
-        ASSERT_TRUE(running.listen());
-        QObject::connect(&running, &SingleInstance::fileReceived, &running, &application::takeOverLaunch);
-        const SingleInstance second(name);
-        ASSERT_TRUE(second.sendToRunning(file));
-        ASSERT_TRUE(testwait::until([&] { return openFilePath() == file; }, "the handed-over file to open"));
     }
 };
 

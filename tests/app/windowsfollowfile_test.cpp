@@ -15,6 +15,7 @@
 #include "windows/herdwindows/herdwindows.h"
 #include "windows/journal/frmjournal.h"
 #include "support/animalrow.h"
+#include "support/secondlaunch.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
@@ -119,23 +120,6 @@ protected:
         std::vector<std::shared_ptr<Herd>> held;
         for (QWidget* shown : herdwindows::windowsHoldingAHerd()) held.push_back(herdwindows::herdOf(shown));
         return held;
-    }
-
-    // A second launch of the program handing the file to this one.
-    static void launchAgainWith(const QString& file)
-    {
-        const QString name = QStringLiteral("ostrevane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        SingleInstance running(name);
-        ASSERT_TRUE(running.listen());
-        QObject::connect(&running, &SingleInstance::fileReceived, &running, &application::takeOverLaunch);
-        const SingleInstance second(name);
-        ASSERT_TRUE(second.sendToRunning(file));
-        ASSERT_TRUE(testwait::until(
-            [&] {
-                const std::shared_ptr<Herd> open = frmTree::existing()->openHerd();
-                return open && open->path() == file;
-            },
-            "the handed-over file to open"));
     }
 
     // Compress, waited for until the compacted file is held again.
