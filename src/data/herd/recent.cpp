@@ -1,13 +1,10 @@
 #include "data/herd/recent.h"
 
-#include "base/backgroundrun.h"
 #include "base/messages.h"
+#include "data/db/afterreaders.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
 #include "data/db/rowrecord.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -49,68 +46,10 @@ void AddRecent(db::Connection& connection, const QString& id, const QDateTime& n
     messages::msgBox(QStringLiteral("Save Recent Id ") + database->lastError());
 }
 
-namespace {
-
-// How often views put off are tried again while the readers are at work.
-constexpr int readersPollMs = 50;
-
-// A view put off until the readers of its file are done.
-struct Pending {
-    std::weak_ptr<db::Connection> connection;
-    quint64 opening = 0;
-    QString id;
-    QDateTime now;
-};
-
-// The GUI thread's, in the order viewed.
-std::vector<Pending>& pending()
-{
-    static std::vector<Pending> views;
-    return views;
-}
-
-// Writes the views put off for `connection` (every one when null) whose
-// file is free of readers, or all of them when `evenWhileRead`; drops those
-// of a connection closed or opened again since.
-void writePending(const db::Connection* connection, bool evenWhileRead)
-{
-    std::vector<Pending> due;
-    std::vector<Pending>& views = pending();
-    for (auto at = views.begin(); at != views.end();) {
-        const std::shared_ptr<db::Connection> held = at->connection.lock();
-        const bool gone = !held || held->opening() != at->opening;
-        const bool mine = !connection || held.get() == connection;
-        if (!gone && !(mine && (evenWhileRead || !background::readersAtWork(held->path())))) {
-            ++at;
-            continue;
-        }
-        if (!gone) due.push_back(std::move(*at));
-        at = views.erase(at);
-    }
-    for (const Pending& view : due)
-        if (const std::shared_ptr<db::Connection> held = view.connection.lock()) AddRecent(*held, view.id, view.now);
-}
-
-void pollPending()
-{
-    writePending(nullptr, false);
-    if (!pending().empty()) QTimer::singleShot(readersPollMs, QCoreApplication::instance(), &pollPending);
-}
-
-} // namespace
-
 void AddRecentOnceRead(const std::shared_ptr<db::Connection>& connection, const QString& id, const QDateTime& now)
 {
-    if (id.isEmpty() || !connection) return;
-    if (!connection->isOpen() || !background::readersAtWork(connection->path())) {
-        // In order after those put off before.
-        writePending(connection.get(), true);
-        AddRecent(*connection, id, now);
-        return;
-    }
-    const bool polling = !pending().empty();
-    pending().push_back({connection, connection->opening(), id, now});
-    if (!polling) QTimer::singleShot(readersPollMs, QCoreApplication::instance(), &pollPending);
+    if (id.isEmpty()) return;
+    db::afterReaders::write(connection, [id, now](db::Connection& held) { AddRecent(held, id, now); });
 }
 
 void checkForRecentAndDelete(db::Connection& connection, const QString& id)
@@ -127,7 +66,7 @@ void checkForRecentAndDelete(db::Connection& connection, const QString& id)
 
 bool ClearRecent(db::Connection& connection)
 {
-    writePending(&connection, true);
+    db::afterReaders::writeHeld(connection);
     db::Connection* database = openDatabase(connection);
     if (!database) return true;  // nothing to clear: the pane still empties its list
     return database->exec(QStringLiteral("DELETE FROM recent"));
@@ -136,7 +75,7 @@ bool ClearRecent(db::Connection& connection)
 std::vector<RecentAnimal> loadRecent(db::Connection& connection)
 {
     // The list asked for holds every view, those put off among them.
-    writePending(&connection, true);
+    db::afterReaders::writeHeld(connection);
     // One query instead of an existence look-up per row; rows of animals that
     // are gone fall out of the join and stay in the table.
     const auto rs = dataConnect::GetRecordset(connection,
@@ -159,7 +98,7 @@ bool checkIdExists(db::Connection& connection, const QString& id)
 void limitRecent(db::Connection& connection)
 {
     // The views put off are the file's too.
-    writePending(&connection, true);
+    db::afterReaders::writeHeld(connection);
     db::Connection* database = openDatabase(connection);
     if (!database) return;
     db::Transaction transaction(*database);

@@ -4,6 +4,7 @@
 
 #include "base/mysystem_numbers.h"
 #include "base/validate.h"
+#include "data/db/afterreaders.h"
 #include "data/db/database.h"
 #include "data/herd/herd.h"
 #include "data/db/user.h"
@@ -152,7 +153,12 @@ const CoiValue& Render::coi(const Animal& animal)
         // the value back to it.
         const bool mayWrite = isGuiThread() && source_.herdConnection && isOpen(connection());
         if (mayWrite) {
-            inbreedingold::UpdateRecord(*connection(), animal.id, value.coefficient);
+            // Put off while the opening's readers work: the animal shows at once.
+            db::afterReaders::write(source_.connection, [id = animal.id, coefficient = value.coefficient](
+                                                            db::Connection& herd) {
+                // Stored meanwhile (an Update All) or still the same: nothing to change.
+                if (changesStoredCoi(&herd, id, coefficient)) inbreedingold::UpdateRecord(herd, id, coefficient);
+            });
         } else {
             caches_->coiChanges.push_back(CoiChange{animal.id, value.coefficient});
         }

@@ -92,7 +92,7 @@ public:
     QString titleName(const QString& id);
     // The animal's coefficient and pedigree depth, computed once per id. On
     // the GUI thread over the herd's connection the stored `tree.coi` is
-    // written when it differs; elsewhere the new value is kept for
+    // written when it differs (once the opening's readers are done); elsewhere the new value is kept for
     // `takeCoiChanges`.
     const CoiValue& coi(const Animal& animal);
     std::vector<CoiChange> takeCoiChanges();

@@ -1,7 +1,8 @@
 // The first click on the search list right after an opening, while a reader
 // beside the opening still reads the file: the animal shows at once,
-// with no wait window, and the list of animals viewed is written once the
-// readers are done.
+// with no wait window, and what the view writes (the list of animals viewed,
+// a stored coefficient that differs from the one computed) is written once
+// the readers are done.
 #include "support/openfile.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -23,10 +24,20 @@
 
 #include <atomic>
 #include <functional>
+#include <ostream>
 
 namespace {
 
-class FirstClickTest : public MainWindowFixture {
+// The coefficient stored for every animal before the click: the one the
+// animal's page computes, or one it must correct.
+struct StoredCoefficient {
+    const char* name;
+    const char* stored;  // null: none stored
+};
+
+void PrintTo(const StoredCoefficient& stored, std::ostream* out) { *out << stored.name; }
+
+class FirstClickTest : public MainWindowFixture, public ::testing::WithParamInterface<StoredCoefficient> {
 protected:
     void TearDown() override
     {
@@ -40,6 +51,16 @@ protected:
     {
         db::Statement statement =
             herdConnection().prepare(QStringLiteral("SELECT count(*) FROM recent WHERE nameId = ?"));
+        if (!statement.isValid() || !statement.bindAll({id}) || statement.step() != db::Statement::Step::Row)
+            return QStringLiteral("<no row>");
+        return statement.text(0);
+    }
+
+    // The animal's stored coefficient text; "NULL" for none.
+    QString storedCoi(const QString& id) const
+    {
+        db::Statement statement =
+            herdConnection().prepare(QStringLiteral("SELECT ifnull(coi, 'NULL') FROM tree WHERE id = ?"));
         if (!statement.isValid() || !statement.bindAll({id}) || statement.step() != db::Statement::Step::Row)
             return QStringLiteral("<no row>");
         return statement.text(0);
@@ -72,7 +93,7 @@ protected:
     background::Run<bool> reader;
 };
 
-TEST_F(FirstClickTest, AClickDuringTheOpeningsReadsShowsItsAnimalAtOnceAndTheViewIsRecordedAfter)
+TEST_P(FirstClickTest, AClickDuringTheOpeningsReadsShowsItsAnimalAtOnceAndTheViewIsRecordedAfter)
 {
     const QString path = makeDatabase();
     QString rexId;
@@ -82,8 +103,9 @@ TEST_F(FirstClickTest, AClickDuringTheOpeningsReadsShowsItsAnimalAtOnceAndTheVie
         ASSERT_FALSE(insertAnimalRow(connection, {QStringLiteral("Max")}).isEmpty());
         rexId = insertAnimalRow(connection, {QStringLiteral("Rex")});
         ASSERT_FALSE(rexId.isEmpty());
-        // Their coefficients stored already, as a herd looked at before has them.
-        ASSERT_TRUE(connection.exec(QStringLiteral("UPDATE tree SET coi = '0'")));
+        if (GetParam().stored) {
+            ASSERT_TRUE(connection.exec(QStringLiteral("UPDATE tree SET coi = ?"), {QString::fromLatin1(GetParam().stored)}));
+        }
     }
     window->OpenFile(path, true);
     ASSERT_EQ(openFilePath(), path);
@@ -122,11 +144,24 @@ TEST_F(FirstClickTest, AClickDuringTheOpeningsReadsShowsItsAnimalAtOnceAndTheVie
     EXPECT_TRUE(window->lblSubjectAnimal->text().contains(QLatin1String("Rex")))
         << window->lblSubjectAnimal->text().toStdString();
     EXPECT_EQ(timesInRecentList(rexId), QStringLiteral("0"));
+    const QString storedBefore = GetParam().stored ? QString::fromLatin1(GetParam().stored) : QStringLiteral("NULL");
+    EXPECT_EQ(storedCoi(rexId), storedBefore);
 
     gate.open = true;
     EXPECT_TRUE(testwait::until([&] { return timesInRecentList(rexId) == QLatin1String("1"); },
                                 "the view to be recorded"));
+    // A founder's coefficient is 0.
+    EXPECT_TRUE(testwait::until([&] { return storedCoi(rexId) == QLatin1String("0"); }, "the coefficient stored"))
+        << storedCoi(rexId).toStdString();
     closeFile();
 }
+
+INSTANTIATE_TEST_SUITE_P(, FirstClickTest,
+                         ::testing::Values(StoredCoefficient{"AsComputed", "0"},
+                                           StoredCoefficient{"OutOfDate", "0.25"},
+                                           StoredCoefficient{"NoneStored", nullptr}),
+                         [](const ::testing::TestParamInfo<StoredCoefficient>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
