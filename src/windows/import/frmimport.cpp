@@ -64,12 +64,6 @@ using language::gl;
 // Records copied between two looks at Stop.
 constexpr int recordsPerSlice = 25;
 
-std::function<void()>& onClosed()
-{
-    static std::function<void()> action;
-    return action;
-}
-
 frmImport::CsvImport& csvImport()
 {
     static frmImport::CsvImport import = [](const QString& delimiter, bool parentsByName) {
@@ -120,9 +114,10 @@ QString importedText(const exchange::ImportOutcome& outcome, const QString& sale
 
 } // namespace
 
-frmImport* frmImport::showWindow(std::shared_ptr<Herd> herd)
+frmImport* frmImport::showWindow(std::shared_ptr<Herd> herd, std::function<void()> onClosed)
 {
     frmImport* window = sharedWindow(herd, [&herd] { return new frmImport(std::move(herd)); });
+    window->onClosed_ = std::move(onClosed);
     window->showCentred();
     return window;
 }
@@ -130,11 +125,6 @@ frmImport* frmImport::showWindow(std::shared_ptr<Herd> herd)
 frmImport* frmImport::openWindow()
 {
     return windowIfOpen();
-}
-
-void frmImport::setOnClosed(std::function<void()> action)
-{
-    onClosed() = std::move(action);
 }
 
 frmImport::CsvImport frmImport::setCsvImport(CsvImport import)
@@ -547,5 +537,5 @@ void frmImport::closeEvent(QCloseEvent* event)
         return;
     }
     ToolWindow::closeEvent(event);
-    if (onClosed()) onClosed()();
+    if (onClosed_) onClosed_();
 }

@@ -30,13 +30,12 @@ class frmImport : public toolwindow::ToolWindow<frmImport, QWidget>, public Tabl
 public:
     // The window's one instance, made on first use on `herd` (the opener's,
     // null when no file is open), shown centred over the main window; an
-    // open one keeps its state and comes to the front.
-    static frmImport* showWindow(std::shared_ptr<Herd> herd);
+    // open one keeps its state and comes to the front. `onClosed` is what
+    // closing it runs (the opener's search again).
+    static frmImport* showWindow(std::shared_ptr<Herd> herd, std::function<void()> onClosed = {});
     static frmImport* openWindow(); // null when closed
     ~frmImport() override;
 
-    // What closing the window runs (the main window's search); set by the opener.
-    static void setOnClosed(std::function<void()> action);
     // The CSV import (the animal import by default; tests replace it):
     // receives the delimiter and the "Find parents by Name field only" tick.
     using CsvImport = std::function<void(const QString& delimiter, bool parentsByName)>;
@@ -92,5 +91,6 @@ private:
 
     QScrollArea* resultArea_ = nullptr; // holds lblSuccessful
     QString sourcePath_; // the copy in the Import folder, once listed
+    std::function<void()> onClosed_; // the opener's, run as the window closes
     bool running_ = false;
 };

@@ -14,8 +14,7 @@ bool openImportWindow(std::shared_ptr<Herd> herd, std::function<void()> searchAg
             QStringLiteral("Open or create a database to import new records into before running the Import function.")));
         return true;
     }
-    frmImport::setOnClosed(std::move(searchAgain));
-    frmImport::showWindow(std::move(herd));
+    frmImport::showWindow(std::move(herd), std::move(searchAgain));
     return true;
 }
 

@@ -38,6 +38,7 @@
 #include "widgets/windowplacement.h"
 
 #include <QFile>
+#include <QPointer>
 
 #include <exception>
 
@@ -126,7 +127,10 @@ bool frmTree::_mnuDatabaseErrors_Action()
 
 bool frmTree::_mnuImport_Action()
 {
-    return importwindow::openImportWindow(herd_, [this] { searchPane().searchCharacter(); });
+    // The import window may outlive this window.
+    return importwindow::openImportWindow(herd_, [window = QPointer<frmTree>(this)] {
+        if (window) window->searchPane().searchCharacter();
+    });
 }
 
 bool frmTree::_mnuImportHTML_Action()

@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include <exception>
@@ -282,8 +283,10 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnCalendar")) {
             frmCalendar::showForToolbar(host_.openHerd());
         } else if (sameText(name, "btnImport")) {
-            frmImport::setOnClosed([this] { host_.searchAgain(); });
-            frmImport::showWindow(host_.openHerd());
+            // The import window may outlive the toolbar that opened it.
+            frmImport::showWindow(host_.openHerd(), [toolbar = QPointer<MainToolbar>(this)] {
+                if (toolbar) toolbar->host_.searchAgain();
+            });
         } else if (sameText(name, "btnCalculator")) {
             showInbreedingCalculator(host_.openHerd());
         } else if (sameText(name, "btnPedigree")) {
