@@ -129,8 +129,12 @@ std::shared_ptr<Herd> MainWindowHerd::herd() const { return window_ ? window_->o
 
 bool MainWindowHerd::openCopy(const char* name, const QString& sqlBefore)
 {
-    if (window_)
-        if (const std::shared_ptr<Herd> open = herd()) open->animals().cancel();
+    // The round before's copy is closed (its closing writes made) before a
+    // new copy takes its name: writes to a file replaced under them fail.
+    if (const std::shared_ptr<Herd> open = window_ ? herd() : nullptr) {
+        open->animals().cancel();
+        dataConnect::CloseData(&open->connection());
+    }
     const QString copy = QDir(publicVar.VelmoranFolder).filePath(QLatin1String(name));
     QFile::remove(copy);
     if (!QFile::copy(herdFile(), copy)) return false;
