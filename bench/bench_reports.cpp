@@ -65,8 +65,7 @@ void BM_ReportWithEverySection(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    QTemporaryDir documents;
-    publicVar.documentFolder = documents.path();
+    // The report goes into the Docfiles of the herd's own (temporary) data folder.
     const QString id = fullAnimal(herd.herd()->connection());
     herd.window().SetCurrentAnimal(id);
     NoViewer viewer;
@@ -97,8 +96,6 @@ void BM_PdfListOf5000Rows(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    QTemporaryDir documents;
-    publicVar.documentFolder = documents.path();
     auto animal = std::make_shared<Animal>();
     animal->setAnimal(herd->connection(), herd->user(), fullAnimal(herd->connection()), true, publicVar.dictPictures.get());
     publicVar.A = animal;
