@@ -1,14 +1,20 @@
 // Two herds in two data folders, opened one after the other through the main
 // window's own road: the Documents tab of the herd open second lists, adds
 // to and opens the Docfiles folder beside that herd, never the one beside
-// the herd open before it.
+// the herd open before it. A window writes its PDF files into the Docfiles
+// of the herd it was handed, whatever data folder the program holds.
 #include "mainwindowfixture.h"
 
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"
+#include "base/desktop.h"
+#include "windows/contacts/frmcontacts.h"
+#include "windows/reminders/frmreminders.h"
 #include "windows/startvalues.h"
+
+#include <QAction>
 
 #include <QDir>
 #include <QFile>
@@ -181,6 +187,75 @@ TEST_F(HerdDocfilesTest, TheDocumentsTabWorksInTheDocfilesOfTheHerdOpenedSecond)
         EXPECT_TRUE(quiet.texts().isEmpty()) << quiet.texts().join(QLatin1Char('|')).toStdString();
 
         closeFile();
+    }
+}
+
+// The toolbar item of a window's own toolbar, pressed by name.
+template <typename Window>
+void press(Window* shown, const char* item)
+{
+    for (QAction* action : shown->Toolbar11->actions()) {
+        if (action->objectName() == QLatin1String(item)) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no toolbar item " << item;
+}
+
+TEST_F(HerdDocfilesTest, AWindowWritesItsPdfIntoTheDocfilesOfTheHerdItWasHanded)
+{
+    struct Case {
+        const char* window;
+        // Opens the window on `herd` and presses its PDF item.
+        std::function<void(std::shared_ptr<Herd> herd)> writePdf;
+        const char* file;
+    };
+    const std::vector<Case> cases{
+        {"the contacts",
+         [](std::shared_ptr<Herd> herd) {
+             ASSERT_TRUE(herd->connection().exec(QStringLiteral("INSERT INTO contacts (name) VALUES ('Ann')")));
+             frmContacts* contacts = frmContacts::shared(std::move(herd));
+             press(contacts, "btnPDF");
+             contacts->close();
+         },
+         "Contacts.pdf"},
+        {"the reminders",
+         [](std::shared_ptr<Herd> herd) {
+             ASSERT_TRUE(herd->connection().exec(
+                 QStringLiteral("INSERT INTO reminders (duedate, reminder, done) VALUES ('2024-01-01', 'Worm', 'n')")));
+             frmReminders* reminders = frmReminders::shared(std::move(herd));
+             reminders->FillReminderList();
+             press(reminders, "btnPDF");
+             reminders->close();
+         },
+         "Reminders.pdf"},
+    };
+    const QString rex = herdIn(elsewhere(), QStringLiteral("Flock.qbx"));
+    open(rex, {messages::Answer::Yes, messages::Answer::No}, {whereItLies, makeDefault});
+    showRex();
+    // The same opening, its folders those of a data folder the program does not hold.
+    const QString other = folder.filePath(QStringLiteral("other"));
+    const std::shared_ptr<Herd> opened = window->openHerd();
+    const auto handed = std::make_shared<Herd>(opened->sharedConnection(), opened->sharedUser(), HerdFolders::under(other));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        QDir(other).removeRecursively();
+        // Made with the data folder, as start-up and an opening make it.
+        ASSERT_TRUE(QDir().mkpath(handed->folders().documents));
+        std::vector<QUrl> shown;
+        const desktop::Opener previous = desktop::setOpener([&](const QUrl& url) {
+            shown.push_back(url);
+            return true;
+        });
+        ScriptedMessages quiet;
+        c.writePdf(handed);
+        desktop::setOpener(previous);
+        const QString expected = QDir(other).filePath(QStringLiteral("Docfiles/Rex/") + QLatin1String(c.file));
+        EXPECT_EQ(shown, std::vector<QUrl>{QUrl::fromLocalFile(expected)});
+        EXPECT_TRUE(QFileInfo(expected).isFile());
+        EXPECT_FALSE(QFileInfo::exists(QDir(elsewhere()).filePath(QStringLiteral("Docfiles/Rex/") + QLatin1String(c.file))));
+        EXPECT_TRUE(quiet.texts().isEmpty()) << quiet.texts().join(QLatin1Char('|')).toStdString();
     }
 }
 
