@@ -59,7 +59,7 @@ void BM_MultiEditColourAndCustomFields(benchmark::State& state)
     int run = 0;
     for (auto _ : state) {
         entries.colour = QStringLiteral("Colour %1").arg(++run);
-        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, publicVar.documentFolder}, entries, selected.ids)) state.SkipWithError("the save failed");
+        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, herd.herd()->folders().documents}, entries, selected.ids)) state.SkipWithError("the save failed");
     }
     state.counters["animals"] = selectedAnimals;
 }
@@ -75,15 +75,15 @@ void BM_MultiEditPrefixMovesPictures(benchmark::State& state)
     }
     herd.herd()->user().storePhotos = QStringLiteral("False");
     const QDir pictures(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Pictures")));
-    publicVar.documentFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Docfiles"));
+    const QString documents = herd.herd()->folders().documents;
     QDir().mkpath(pictures.path());
-    QDir().mkpath(publicVar.documentFolder);
+    QDir().mkpath(documents);
     for (const QString& base : selected.bases) {
         for (int slot = 0; slot <= 8; ++slot) {
             QFile file(pictures.filePath(QStringLiteral("%1(%2)[].jpg").arg(base).arg(slot)));
             if (!file.open(QIODevice::WriteOnly) || file.write("jpg") != 3) state.SkipWithError("no picture file");
         }
-        QDir(publicVar.documentFolder).mkpath(base);
+        QDir(documents).mkpath(base);
     }
     publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     multiEdit::Entries entries;
@@ -91,7 +91,7 @@ void BM_MultiEditPrefixMovesPictures(benchmark::State& state)
     for (auto _ : state) {
         // Each run gives every animal another prefix, so every file moves.
         entries.prefix = QStringLiteral("Bench%1").arg(++run);
-        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, publicVar.documentFolder}, entries, selected.ids)) state.SkipWithError("the save failed");
+        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, herd.herd()->folders().documents}, entries, selected.ids)) state.SkipWithError("the save failed");
     }
     // Animals of the same prefix and name share their files: nine per base.
     const QStringList moved = pictures.entryList({QStringLiteral("Bench%1_*").arg(run)}, QDir::Files);

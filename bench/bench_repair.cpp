@@ -69,7 +69,7 @@ void BM_RepairChangeCase(benchmark::State& state)
 {
     // Upper and proper case in turn, so that every run changes the names.
     runRepair(state, "repair-case.qbx", [](db::Connection& c, const User& user, int i) {
-        return repair::changeCase(c, user, {publicVar.dictPictures, publicVar.documentFolder}, i % 2 ? QStringLiteral("proper") : QStringLiteral("upper"));
+        return repair::changeCase(c, user, {publicVar.dictPictures, QString()}, i % 2 ? QStringLiteral("proper") : QStringLiteral("upper"));
     });
 }
 BENCHMARK(BM_RepairChangeCase)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -127,7 +127,7 @@ BENCHMARK(BM_RepairStoreParentNames)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_RepairSeparateTitle(benchmark::State& state)
 {
     runRepair(
-        state, "repair-title.qbx", [](db::Connection& c, const User& user, int) { return repair::separateTitle(c, user, {publicVar.dictPictures, publicVar.documentFolder}, QStringLiteral("ch")); },
+        state, "repair-title.qbx", [](db::Connection& c, const User& user, int) { return repair::separateTitle(c, user, {publicVar.dictPictures, QString()}, QStringLiteral("ch")); },
         [](db::Connection& c) { return c.exec(QStringLiteral("UPDATE tree SET name = 'CH ' || name WHERE id % 10 = 0")); });
 }
 BENCHMARK(BM_RepairSeparateTitle)->Unit(benchmark::kMillisecond)->Iterations(2);

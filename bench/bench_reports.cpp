@@ -65,8 +65,12 @@ void BM_ReportWithEverySection(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    QTemporaryDir documents;
-    publicVar.documentFolder = documents.path();
+    // The report goes into the Docfiles of the herd's own (temporary) data
+    // folder, made as start-up makes it.
+    if (!QDir().mkpath(herd.herd()->folders().documents)) {
+        state.SkipWithError("no documents folder");
+        return;
+    }
     const QString id = fullAnimal(herd.herd()->connection());
     herd.window().SetCurrentAnimal(id);
     NoViewer viewer;
@@ -97,14 +101,18 @@ void BM_PdfListOf5000Rows(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    QTemporaryDir documents;
-    publicVar.documentFolder = documents.path();
     auto animal = std::make_shared<Animal>();
     animal->setAnimal(herd->connection(), herd->user(), fullAnimal(herd->connection()), true, publicVar.dictPictures.get());
     publicVar.A = animal;
     const ListTable list = rowsOf(5000);
     NoViewer viewer;
-    for (auto _ : state) benchmark::DoNotOptimize(Print::printPdfList({animal.get(), {}, {}}, list, QStringLiteral("Weights")));
+    // Into the herd's own documents folder, as the windows write it.
+    const QString documents = herd->folders().documents;
+    if (!QDir().mkpath(documents)) {
+        state.SkipWithError("no documents folder");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Print::printPdfList({animal.get(), documents, {}}, list, QStringLiteral("Weights")));
 }
 BENCHMARK(BM_PdfListOf5000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
 

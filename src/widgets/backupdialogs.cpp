@@ -12,7 +12,7 @@ namespace backupDialogs {
 backupOptions::BackupSources programSources(Herd* herd)
 {
     return {publicVar.VelmoranFolder, publicVar.appDataFolder,
-            publicVar.imageFolder,    publicVar.documentFolder,
+            publicVar.imageFolder,    herd ? herd->folders().documents : publicVar.herdFolders().documents,
             publicVar.backupFolder,   herd ? &herd->connection() : nullptr,
             herd ? &herd->user() : nullptr};
 }

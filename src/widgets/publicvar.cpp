@@ -7,7 +7,8 @@ void installProgramState(PublicVar& state)
 
 HerdFolders PublicVar::herdFolders() const
 {
+    const QString documents = VelmoranFolder.isEmpty() ? QString() : HerdFolders::under(VelmoranFolder).documents;
     return HerdFolders{VelmoranFolder, imageFolder,  htmlFolder,       importFolder,
-                       exportFolder,   backupFolder, backgroundFolder, documentFolder};
+                       exportFolder,   backupFolder, backgroundFolder, documents};
 }
 

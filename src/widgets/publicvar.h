@@ -45,14 +45,14 @@ struct PublicVar : BaseVar {
     // An edit window was opened for an existing record rather than a new one.
     bool editmode = false;
 
-    // The child folders of the data folder, the Documents folder and the web site folders.
+    // The child folders of the data folder and the web site folders. The
+    // documents folder is the open herd's own (Herd::folders()).
     QString imageFolder;
     QString htmlFolder;
     QString importFolder;
     QString exportFolder;
     QString backupFolder;
     QString backgroundFolder;
-    QString documentFolder;
     QString sysDocs;
     QString htmlImagesFolder;
     QString websiteFolder;
@@ -92,7 +92,8 @@ struct PublicVar : BaseVar {
     QString strUniqueAncestors;
     QString strVersionInfo;
 
-    // The folders above as a herd's folders.
+    // The folders above as the folders of a herd opened from the data
+    // folder, its documents folder the data folder's Docfiles.
     HerdFolders herdFolders() const;
 };
 

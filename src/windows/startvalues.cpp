@@ -12,7 +12,6 @@ void holdChildFolders(const HerdFolders& folders)
     publicVar.exportFolder = folders.exports;
     publicVar.backupFolder = folders.backups;
     publicVar.backgroundFolder = folders.backgrounds;
-    publicVar.documentFolder = folders.documents;
 }
 
 void holdDataFolder(const startup::DataFolder& folder)

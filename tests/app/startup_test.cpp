@@ -87,7 +87,7 @@ TEST(StartupTest, FreshHomeSettlesFoldersLogAndStartValues)
         EXPECT_TRUE(QFileInfo(QDir(home.dataFolder()).filePath(child)).isDir());
     }
     EXPECT_EQ(publicVar.imageFolder, QDir(home.dataFolder()).filePath("Pictures"));
-    EXPECT_EQ(publicVar.documentFolder, QDir(home.dataFolder()).filePath("Docfiles"));
+    EXPECT_EQ(publicVar.herdFolders().documents, QDir(home.dataFolder()).filePath("Docfiles"));
 
     // The log holds exactly its two opening lines.
     const QStringList log = fileLines(QDir(home.dataFolder()).filePath(QStringLiteral("log.txt")));

@@ -34,7 +34,6 @@ protected:
         publicVar.VelmoranFolder = data;
         publicVar.appDataFolder = dir.filePath(QStringLiteral("app"));
         publicVar.imageFolder = QDir(data).filePath(QStringLiteral("Pictures"));
-        publicVar.documentFolder = QDir(data).filePath(QStringLiteral("Docfiles"));
         publicVar.backupFolder = QDir(data).filePath(QStringLiteral("Backups"));
         ASSERT_TRUE(QDir().mkpath(publicVar.backupFolder));
         testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("a.jpg")), "picture a");

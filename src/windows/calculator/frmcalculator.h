@@ -112,7 +112,9 @@ protected:
 
 private:
     frmCalculator(std::shared_ptr<Herd> herd, QWidget* parent);
-    static Outputs programOutputs();
+    // The program's own outputs; the PDF list goes to the documents folder of
+    // the herd the window holds when it is written.
+    Outputs programOutputs();
     void bindControls();
     void connectHandlers();
     void Event_Open();

@@ -240,9 +240,9 @@ frmCalculator::Outputs frmCalculator::programOutputs()
     outputs.exportCsv = [](const QString& title, RecordList* list) {
         static_cast<void>(Export::exportCSV(title, list, QString(), QString()));
     };
-    outputs.pdfList = [](RecordList* list, const QString& title, const QString& fileTitle) {
+    outputs.pdfList = [this](RecordList* list, const QString& title, const QString& fileTitle) {
         const RecordListSource source(*list);
-        return Print::printPdfList(pdfFiles::askingTarget(publicVar.A.get()), source, title, fileTitle);
+        return Print::printPdfList(pdfFiles::askingTarget(herd().get(), publicVar.A.get()), source, title, fileTitle);
     };
     outputs.showPdf = [](const QString& path) { pdfFiles::showWritten(path); };
     outputs.printList = [](lpListboxPrinter& printer, RecordList* list, const QString& title) {

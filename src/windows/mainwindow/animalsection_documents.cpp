@@ -42,11 +42,13 @@ bool hasCurrentAnimal()
     return publicVar.A && !publicVar.A->name.isEmpty();
 }
 
-QString currentDocumentsFolder()
+// The current animal's folder in the documents folder of the open herd.
+QString currentDocumentsFolder(const mainwindow::OpenHerd& host)
 {
-    return publicVar.A ? documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName,
-                                                       publicVar.A->id)
-                       : QString();
+    const std::shared_ptr<Herd> herd = host.openHerd();
+    return publicVar.A && herd ? documentFolders::animalFolder(herd->folders().documents, publicVar.A->prefix,
+                                                               publicVar.A->dbName, publicVar.A->id)
+                               : QString();
 }
 
 // Not every file system records when an entry was made.
@@ -86,7 +88,7 @@ void AnimalSection::loadDocuments()
     docFilePath.clear();
     lstDocuments->clearRows();
     if (!hasCurrentAnimal()) return;
-    const QString folder = currentDocumentsFolder();
+    const QString folder = currentDocumentsFolder(links_.host);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
 
     const QString animalName = (publicVar.A->prefix + QLatin1Char(' ') + publicVar.A->name).trimmed();
@@ -108,7 +110,7 @@ void AnimalSection::addDocument()
     const QString chosen = choosers::chooseOpenFile(language::gl(QStringLiteral("Select Document")), QString(), QString());
     if (chosen.isEmpty()) return;
 
-    const QString folder = currentDocumentsFolder();
+    const QString folder = currentDocumentsFolder(links_.host);
     if (folder.isEmpty() || !(QFileInfo(folder).isDir() || QDir().mkdir(folder))) {
         qWarning().noquote() << QStringLiteral("No documents folder for the animal:") << folder;
         const QString where = folder.isEmpty() ? QString() : QLatin1Char('\n') + QDir::toNativeSeparators(folder);
@@ -127,7 +129,7 @@ void AnimalSection::addDocument()
 void AnimalSection::lstDocuments_CellClick(int row, int)
 {
     links_.host.showAnimalRecordButtons(mainwindow::AnimalRecordButtons::DocumentEntry);
-    const QString folder = currentDocumentsFolder();
+    const QString folder = currentDocumentsFolder(links_.host);
     docFilePath = folder.isEmpty() ? QString() : QDir(folder).filePath(lstDocuments->cell(row, DocumentColumn));
 }
 

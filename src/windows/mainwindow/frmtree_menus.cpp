@@ -279,7 +279,8 @@ bool frmTree::_mnufolderPictures_Action()
 
 bool frmTree::_mnufolderDocuments_Action()
 {
-    return openFolder(publicVar.documentFolder);
+    // The open herd's own; without one, the data folder's where a herd opened next keeps its documents.
+    return openFolder(herd_ ? herd_->folders().documents : publicVar.herdFolders().documents);
 }
 
 bool frmTree::_mnuFolderBackups_Action()

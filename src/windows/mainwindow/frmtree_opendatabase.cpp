@@ -643,11 +643,13 @@ void frmTree::copydatabaseFolders(const QString& folder)
 
         const QString documents = entryNamed(folder, QStringLiteral("DocFiles"));
         if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
-            if (publicVar.documentFolder.isEmpty()) return fail();
-            if (sameFolder(documents, publicVar.documentFolder)) return;
+            // The data folder's, where the dropped file keeps them once it opens.
+            const QString into = publicVar.herdFolders().documents;
+            if (into.isEmpty()) return fail();
+            if (sameFolder(documents, into)) return;
             const QFileInfoList animals = QDir(documents).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
             for (const QFileInfo& animal : animals) {
-                const QString target = QDir(publicVar.documentFolder).filePath(animal.fileName());
+                const QString target = QDir(into).filePath(animal.fileName());
                 if (!QDir().mkpath(target) || !copyFilesInto(animal.filePath(), target)) return fail();
             }
         }

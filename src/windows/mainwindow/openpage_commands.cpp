@@ -219,7 +219,7 @@ public:
                 const QString shown = QStringLiteral("DocFiles/") + animal.fileName();
                 stageFiles(animal.filePath(),
                            QDir(staging_.path()).filePath(QStringLiteral("DocFiles/") + animal.fileName()),
-                           QDir(publicVar.documentFolder).filePath(animal.fileName()), shown);
+                           QDir(publicVar.herdFolders().documents).filePath(animal.fileName()), shown);
             }
         }
         return staging_.path();

@@ -164,20 +164,23 @@ void deleteSelectedRows(mainwindow::RecordBarHost& host, const DeleteRow& row)
 
 // ---- the Documents tab ----
 
-// The file of the list's selected row, inside the current animal's documents
-// folder; empty when there is none there (a name that would lead out of the
-// folder, a link to elsewhere, a file gone meanwhile).
-QString selectedDocument(const RecordList& documents)
+// The file of the list's selected row, inside the current animal's folder in
+// the open herd's documents folder; empty when there is none there (a name
+// that would lead out of the folder, a link to elsewhere, a file gone
+// meanwhile).
+QString selectedDocument(const mainwindow::RecordBarHost& host)
 {
     constexpr int documentColumn = 3;
+    const RecordList& documents = *host.documentsList();
+    const std::shared_ptr<Herd> herd = host.openHerd();
     const int row = documents.listIndex();
-    if (row < 0 || !publicVar.A) return {};
+    if (row < 0 || !publicVar.A || !herd) return {};
     const QString name = documents.cell(row, documentColumn);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
-    const QString folder = documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName,
-                                                       publicVar.A->id);
+    const QString folder = documentFolders::animalFolder(herd->folders().documents, publicVar.A->prefix,
+                                                         publicVar.A->dbName, publicVar.A->id);
     const QString canonicalFolder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty()) return {};
     const QString path = QDir(canonicalFolder).filePath(name);
@@ -199,7 +202,7 @@ bool confirmDocumentDelete(const QString& path)
 
 void deleteSelectedDocument(mainwindow::RecordBarHost& host)
 {
-    const QString path = selectedDocument(*host.documentsList());
+    const QString path = selectedDocument(host);
     if (path.isEmpty()) {
         say("Please chose a file to delete");
         return;

@@ -366,13 +366,14 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
     outputs.pdfReport = [&host](const QList<qint64>& sections, bool fromTab, const QString& title) {
         animalReport::createPdf(host, sections, fromTab, title);
     };
-    outputs.pdfList = [](QWidget* list, const QString& title) {
+    outputs.pdfList = [&host](QWidget* list, const QString& title) {
         const std::unique_ptr<RecordListSource> source = RecordListSource::of(list);
         if (!source) {
             messages::msgBox(gl("Nothing to print"));
             return;
         }
-        pdfFiles::showWritten(Print::printPdfList(pdfFiles::askingTarget(publicVar.A.get()), *source, title));
+        pdfFiles::showWritten(
+            Print::printPdfList(pdfFiles::askingTarget(host.openHerd().get(), publicVar.A.get()), *source, title));
     };
     outputs.htmlList = [](QWidget* list, const QString& title) {
         const std::unique_ptr<RecordListSource> source = RecordListSource::of(list);
@@ -385,7 +386,7 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
         if (!outcome.written.isEmpty()) frmHTMLviewer::launch(QUrl::fromLocalFile(outcome.written).toString());
     };
     outputs.pdfChart = [&host](weightChart* chart, const QString& title) {
-        pdfFiles::showWritten(Print::printPdfChart(pdfFiles::askingTarget(publicVar.A.get()),
+        pdfFiles::showWritten(Print::printPdfChart(pdfFiles::askingTarget(host.openHerd().get(), publicVar.A.get()),
                                                    {chart->chartState(), QSizeF(chart->width(), chart->height()),
                                                     host.openHerd() ? host.openHerd()->sharedConnection() : nullptr},
                                                    title));
@@ -545,5 +546,7 @@ void RecordBar::btnGenericView_Action()
 void RecordBar::btnGenericOpenFolder_Action()
 {
     // The folder of every animal's documents, as the button has always opened.
-    if (!publicVar.documentFolder.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(publicVar.documentFolder));
+    const std::shared_ptr<Herd> herd = host_.openHerd();
+    const QString folder = herd ? herd->folders().documents : QString();
+    if (!folder.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }

@@ -207,10 +207,10 @@ void frmPrint::printDocument()
 void frmPrint::printPdfGraphic()
 {
     guarded("printPdfGraphic", [this] {
-        if (!publicVar.A) return;
+        if (!publicVar.A || !herd()) return;
         certificate::OutputFlags flags = outputFlags(*this);
         const certificate::OutputResult written = certificate::printPdfGraphic(
-            currentCertificate(), publicVar.documentFolder, publicVar.A->prefix, validate::rma(publicVar.A->name),
+            currentCertificate(), herd()->folders().documents, publicVar.A->prefix, validate::rma(publicVar.A->name),
             publicVar.A->id, flags);
         takeFlags(*this, flags);
         if (written && !pdfFiles::showWritten(written.path))

@@ -105,7 +105,7 @@ bool frmAddRecord::saveEdit()
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
     const bool renameConfirmed = userQuestions::goesOn(animalRecord::renameQuestion(form, loadedAnimal()));
     const User& settings = this->settings();
-    switch (animalRecord::updateAnimal(herd_->connection(), settings, {publicVar.dictPictures, publicVar.documentFolder},
+    switch (animalRecord::updateAnimal(herd_->connection(), settings, {publicVar.dictPictures, herd_->folders().documents},
                                        form, loadedAnimal(), marks, renameConfirmed,
                                        pictureQuestions::confirmOverwriteFile)) {
     case animalRecord::SaveOutcome::Cancelled:

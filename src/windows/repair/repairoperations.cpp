@@ -34,7 +34,10 @@ db::Connection& open(const Services& services) { return services.herd->connectio
 const User& settingsOf(const Services& services) { return services.herd->user(); }
 
 // The files a rename of the open herd's animals takes along.
-animalRecord::AnimalFiles animalFiles() { return {publicVar.dictPictures, publicVar.documentFolder}; }
+animalRecord::AnimalFiles animalFiles(const Services& services)
+{
+    return {publicVar.dictPictures, services.herd->folders().documents};
+}
 
 // A question the window asks before a service command; No runs nothing.
 bool confirmed(const QString& text, const QString& title)
@@ -163,7 +166,7 @@ repair::Plan separateTitles(const Services& services)
 {
     const QString title = messages::askText(gl("Enter the title you want to seperate"), QString());
     if (title.isEmpty()) return repair::endedWith(repair::declined());
-    return repair::planSeparateTitle(open(services), settingsOf(services), animalFiles(), title, services.hooks);
+    return repair::planSeparateTitle(open(services), settingsOf(services), animalFiles(services), title, services.hooks);
 }
 
 Outcome removeWeightsField(const Services& services)
@@ -176,7 +179,7 @@ Outcome removeWeightsField(const Services& services)
 
 Outcome renameFolders(const Services& services)
 {
-    if (!repair::renameDocumentFolders(open(services), publicVar.documentFolder))
+    if (!repair::renameDocumentFolders(open(services), services.herd->folders().documents))
         return repair::failedWith(open(services).lastError());
     return repair::notWriting();
 }
@@ -253,11 +256,11 @@ const std::vector<Operation>& operations()
          planned("Clear A Custom Field", [](S s) { return repair::planClearCustomField(open(s), settingsOf(s), s.hooks); })},
         {"Convert All Names To Upper Case", true, true, startedOnly,
          planned("Convert All Names To Upper Case", [](S s) {
-             return repair::planChangeCase(open(s), settingsOf(s), animalFiles(), QStringLiteral("upper"), s.hooks);
+             return repair::planChangeCase(open(s), settingsOf(s), animalFiles(s), QStringLiteral("upper"), s.hooks);
          })},
         {"Convert All Names To Proper Case", true, true, startedOnly,
          planned("Convert All Names To Proper Case", [](S s) {
-             return repair::planChangeCase(open(s), settingsOf(s), animalFiles(), QStringLiteral("proper"), s.hooks);
+             return repair::planChangeCase(open(s), settingsOf(s), animalFiles(s), QStringLiteral("proper"), s.hooks);
          })},
         {"Fix - DOB wrong format", true, true, startedOnly,
          planned("Fix - DOB wrong format", [](S s) { return repair::planDOBformat(open(s), settingsOf(s), s.hooks); })},

@@ -3,7 +3,7 @@
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "widgets/publicvar.h"
+#include "data/herd/herd.h"
 
 #include <QFileInfo>
 
@@ -20,9 +20,9 @@ bool replaceAsked(const QString& existing, const QString& instead)
     return messages::askYesNo(text, gl("Replace file?")) == messages::Answer::Yes;
 }
 
-pdfs::DocumentTarget askingTarget(const Animal* animal)
+pdfs::DocumentTarget askingTarget(const Herd* herd, const Animal* animal)
 {
-    return {animal, publicVar.documentFolder, &replaceAsked};
+    return {animal, herd ? herd->folders().documents : QString(), &replaceAsked};
 }
 
 bool showWritten(const QString& path)

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Animal;
+class Herd;
 
 namespace pdfFiles {
 
@@ -15,8 +16,9 @@ namespace pdfFiles {
 // it, and the new file is saved as `instead`.
 bool replaceAsked(const QString& existing, const QString& instead);
 
-// The animal's documents folder, asking before an older file is replaced.
-pdfs::DocumentTarget askingTarget(const Animal* animal);
+// The animal's folder in the documents folder of `herd` (none without a
+// herd), asking before an older file is replaced.
+pdfs::DocumentTarget askingTarget(const Herd* herd, const Animal* animal);
 
 // Opens a written file in the desktop's viewer (or says where it was saved
 // when nothing opens it); nothing for an empty path, whose failure was told.

@@ -45,8 +45,7 @@ protected:
         openHerd = std::make_shared<Herd>(herd.database.shared(), settings, HerdFolders::under(folder.path()));
         publicVar.A.reset();
         ASSERT_TRUE(folder.isValid());
-        publicVar.documentFolder = folder.filePath(QStringLiteral("Documents"));
-        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        ASSERT_TRUE(QDir().mkpath(openHerd->folders().documents));
         herd.add({{"A", "", "", "2010-01-01"},
                   {"B", "", "", "2011-01-01"},
                   {"C", "A", "B", "2012-01-01"},

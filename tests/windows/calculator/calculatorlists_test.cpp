@@ -396,7 +396,7 @@ TEST_F(CalculatorLists, ThePdfIsWrittenIntoTheAnimalsFolderAndIsValid)
     ASSERT_GT(resultLines.size(), 1);
     press(window, "Pdf");
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_TRUE(QFileInfo(shown).absolutePath().startsWith(publicVar.documentFolder));
+    EXPECT_TRUE(QFileInfo(shown).absolutePath().startsWith(openHerd->folders().documents));
     const QString file = QFileInfo(shown).fileName();
     EXPECT_FALSE(file.contains(QLatin1Char('/')));
     // Named after what it holds and the mating, as read: only "/" is coded.

@@ -265,8 +265,8 @@ TEST_F(ContactsWindow, ExportWritesTheListAsCsvWithQuotedCells)
 
 TEST_F(ContactsWindow, PdfWritesContactsPdfAndAnEmptyListHasNothingToPrint)
 {
-    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-    QDir().mkpath(publicVar.documentFolder);
+    ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
+    QDir().mkpath(herdDocuments());
     const qint64 rex = addAnimal(QStringLiteral("Rex"));
     window->SetCurrentAnimal(QString::number(rex));
     addContact({.name = "Ann"});

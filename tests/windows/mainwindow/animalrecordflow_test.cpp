@@ -368,9 +368,9 @@ TEST_F(AnimalRecordFlow, ANewAnimalWindowClosedUnsavedGivesBackTheCurrentAnimal)
 // the pictures still find them.
 TEST_F(AnimalRecordFlow, ANameChangedOnlyInLetterCaseKeepsItsDocumentsAndPictures)
 {
-    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-    ASSERT_TRUE(QDir().mkpath(QDir(publicVar.documentFolder).filePath(QStringLiteral("Acorn Kiss"))));
-    testfiles::writeFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Acorn Kiss/papers.txt")), "papers");
+    ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
+    ASSERT_TRUE(QDir().mkpath(QDir(herdDocuments()).filePath(QStringLiteral("Acorn Kiss"))));
+    testfiles::writeFile(QDir(herdDocuments()).filePath(QStringLiteral("Acorn Kiss/papers.txt")), "papers");
     ASSERT_TRUE(herdConnection().exec(QStringLiteral("UPDATE settings SET StorePhotos = 'False'")));
     herdSettings().storePhotos = QStringLiteral("False");
     ASSERT_TRUE(QDir().mkpath(pictures()));
@@ -388,7 +388,7 @@ TEST_F(AnimalRecordFlow, ANameChangedOnlyInLetterCaseKeepsItsDocumentsAndPicture
 
     EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(nameOf(kiss), QStringLiteral("Acorn KISS"));
-    EXPECT_EQ(QDir(publicVar.documentFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(herdDocuments()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Acorn KISS")});
     EXPECT_EQ(QDir(pictures()).entryList(QDir::Files), QStringList{QStringLiteral("Acorn KISS(0)[].jpg")});
     ASSERT_TRUE(publicVar.A);

@@ -355,15 +355,15 @@ TEST_F(DescendantsTablePage, TabGoesThroughTheListsInTheirOrderThenTheCheckBox)
 TEST_F(DescendantsTablePage, PdfWritesTheUniqueDescendantsInOneColumn)
 {
     addFamily();
-    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-    QDir().mkpath(publicVar.documentFolder);
+    ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
+    QDir().mkpath(herdDocuments());
     const UrlCatcher desktop;
     showTable(s);
     ASSERT_TRUE(window->recordBar().btnGenericPdf->isVisibleTo(window));
     publicVar.activeTab = QStringLiteral("Descendants");
     window->recordBar().btnGenericPdf->click();
 
-    const QString file = QDir(publicVar.documentFolder).filePath(QStringLiteral("S/Descendants - S.pdf"));
+    const QString file = QDir(herdDocuments()).filePath(QStringLiteral("S/Descendants - S.pdf"));
     ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
     EXPECT_TRUE(pdfTools::sound(file));
     const pdfTools::Run text = pdfTools::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});

@@ -38,8 +38,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
+        ASSERT_TRUE(QDir().mkpath(herdDocuments()));
         picks = folder.filePath(QStringLiteral("picks"));
         ASSERT_TRUE(QDir().mkpath(picks));
     }
@@ -61,7 +61,7 @@ protected:
         section().tabstripIndividual->setValue(5);
         ASSERT_EQ(publicVar.activeTab, QStringLiteral("Documents"));
     }
-    QString docs(const QString& name) const { return QDir(publicVar.documentFolder).filePath(name); }
+    QString docs(const QString& name) const { return QDir(herdDocuments()).filePath(name); }
     QString pick(const QString& name, const QByteArray& text) const
     {
         const QString path = QDir(picks).filePath(name);
@@ -224,7 +224,7 @@ TEST_F(DocumentsTabTest, WithoutAnAnimalAddAsksForOneFirst)
     ScriptedMessages shown;
     EXPECT_EQ(pressAdd(pick(QStringLiteral("papers.txt"), "new")), QStringList()) << "no dialog";
     EXPECT_EQ(shown.texts(), QStringList({QString::fromLatin1(noAnimal)}));
-    EXPECT_EQ(QDir(publicVar.documentFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(herdDocuments()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 // An animal named ".hidden" gets a folder the user can see; a folder made
@@ -243,8 +243,8 @@ TEST_F(DocumentsTabTest, ANameWithALeadingDotGetsAVisibleFolderAndKeepsAFormerHi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(publicVar.documentFolder).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        QDir(herdDocuments()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(herdDocuments()));
         if (c.formerFolder) testfiles::writeFile(docs(QStringLiteral(".hidden/old.txt")), "old");
         showAnimal(QString(), QStringLiteral(".hidden"));
         EXPECT_EQ(column(3), c.listed);
@@ -252,7 +252,7 @@ TEST_F(DocumentsTabTest, ANameWithALeadingDotGetsAVisibleFolderAndKeepsAFormerHi
         pressAdd(pick(QStringLiteral("papers.txt"), "new"));
 
         EXPECT_EQ(contents(docs(QString::fromLatin1(c.folder) + QStringLiteral("/papers.txt"))), QByteArray("new"));
-        EXPECT_EQ(QDir(publicVar.documentFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        EXPECT_EQ(QDir(herdDocuments()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QString::fromLatin1(c.folder)});
         EXPECT_EQ(column(3), QStringList(c.listed) << QStringLiteral("papers.txt"));
     }
@@ -260,7 +260,7 @@ TEST_F(DocumentsTabTest, ANameWithALeadingDotGetsAVisibleFolderAndKeepsAFormerHi
 
 TEST_F(DocumentsTabTest, AnAnimalNamedLikeAFolderOfItsOwnStaysInsideDocfiles)
 {
-    const QString data = QFileInfo(publicVar.documentFolder).path();
+    const QString data = QFileInfo(herdDocuments()).path();
     const QStringList dataBefore = QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     struct Case {
         const char* name;

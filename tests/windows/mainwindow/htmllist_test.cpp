@@ -115,8 +115,8 @@ protected:
         window->healthSection().setClock([] { return QDateTime(QDate(2024, 6, 17), QTime(9, 0)); });
         // Not made yet: the first page makes it.
         publicVar.htmlFolder = folder.filePath(QStringLiteral("data/HTML"));
-        publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
+        ASSERT_TRUE(QDir().mkpath(herdDocuments()));
         settings({{"proestrus", "9"}, {"estrus", "9"}, {"diestrus", "60"}, {"anestrus", "150"}, {"Gestation", "63"},
                   {"removeMale", "7"}, {"checkPregnant", "28"}, {"NestBox", "56"}, {"Wean", "56"},
                   {"Rebreed", "180"}});
@@ -165,7 +165,7 @@ protected:
                          {"fatherId", rex}, {"dob", date}, {"sex", "male"}});
         }
         // Documents are the entries of the animal's folder.
-        const QString documents = documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName,
+        const QString documents = documentFolders::animalFolder(herdDocuments(), publicVar.A->prefix, publicVar.A->dbName,
                                                                       publicVar.A->id);
         ASSERT_FALSE(documents.isEmpty());
         ASSERT_TRUE(QDir().mkpath(documents));

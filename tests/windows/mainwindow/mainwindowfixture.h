@@ -77,6 +77,9 @@ public:
     // helpers beside its fixture.
     static db::Connection& herdConnection() { return heldHerd().connection(); }
     static User& herdSettings() { return heldHerd().user(); }
+    // The documents folder of the herd the main window holds (its data
+    // folder's Docfiles).
+    static QString herdDocuments() { return heldHerd().folders().documents; }
 
 protected:
     void SetUp() override

@@ -427,14 +427,15 @@ TEST_F(MenuCommands, CtrlZInATextFieldUndoesTheTypingAndLeavesTheDatabase)
 TEST_F(MenuCommands, FolderCommandsHandTheirFolderToTheDesktopAndCreateNone)
 {
     publicVar.imageFolder = folder.filePath(QStringLiteral("data/Pictures"));
-    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
+    // No herd is open: the data folder's, where a herd opened from it keeps its documents.
+    const QString documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
     publicVar.htmlFolder = folder.filePath(QStringLiteral("data/HTML"));
     const struct {
         const char* item;
         QString folder;
     } cases[] = {
         {"mnuFolderDatabase", publicVar.VelmoranFolder}, {"mnufolderPictures", publicVar.imageFolder},
-        {"mnufolderDocuments", publicVar.documentFolder}, {"mnuFolderBackups", publicVar.backupFolder},
+        {"mnufolderDocuments", documentFolder}, {"mnuFolderBackups", publicVar.backupFolder},
         {"mnuFolderHTML", publicVar.htmlFolder},          {"mnuFolderApplicationData", publicVar.appDataFolder},
     };
     UrlCatcher desktop;
@@ -445,7 +446,7 @@ TEST_F(MenuCommands, FolderCommandsHandTheirFolderToTheDesktopAndCreateNone)
         ASSERT_EQ(desktop.urls.size(), 1) << c.item;
         EXPECT_EQ(desktop.urls.front(), QUrl::fromLocalFile(c.folder)) << c.item;
     }
-    for (const QString& made : {publicVar.imageFolder, publicVar.documentFolder, publicVar.htmlFolder,
+    for (const QString& made : {publicVar.imageFolder, documentFolder, publicVar.htmlFolder,
                                 publicVar.backupFolder})
         EXPECT_FALSE(QFileInfo::exists(made)) << made.toStdString();
     EXPECT_TRUE(messages.shown().empty());

@@ -501,7 +501,9 @@ RepairFixture seedOldFile(const QString& path)
     EXPECT_TRUE(c.exec(QStringLiteral("INSERT INTO shows (nameId, judge) VALUES ('1', 'Judy')")));
     EXPECT_TRUE(c.exec(QStringLiteral("INSERT INTO print (Name, gen0, gen5) VALUES ('Mine', 'old', 'old')")));
     EXPECT_TRUE(c.exec(QStringLiteral("INSERT INTO vaccinations (nameId, done) VALUES ('1', ' Y '), ('1', 'n')")));
-    seeded.documentsById = QDir(publicVar.documentFolder).filePath(QString::number(seeded.animalId));
+    // The Docfiles of the data folder the file is opened from.
+    seeded.documentsById =
+        QDir(QFileInfo(path).dir().filePath(QStringLiteral("Docfiles"))).filePath(QString::number(seeded.animalId));
     testfiles::writeFile(QDir(seeded.documentsById).filePath(QStringLiteral("papers.pdf")), "pdf");
     QImage logo(12, 10, QImage::Format_RGB32);
     logo.fill(Qt::blue);
@@ -517,7 +519,6 @@ class StoredVersionOpening : public OpenDatabaseTest, public ::testing::WithPara
 TEST_P(StoredVersionOpening, GetsItsRepairsAndTheProgramsVersion)
 {
     publicVar.imageFolder = dataFile(QStringLiteral("Pictures"));
-    publicVar.documentFolder = dataFile(QStringLiteral("Docfiles"));
     const qint64 stored = GetParam();
     const QString path = makeFile(dataFile(QStringLiteral("Old%1.qbx").arg(stored)), completeSettings(stored));
     const RepairFixture seeded = seedOldFile(path);
@@ -570,7 +571,6 @@ INSTANTIATE_TEST_SUITE_P(EachOlderVersionRange, StoredVersionOpening,
 TEST_F(OpenDatabaseTest, AFailedUpgradeStepKeepsTheVersionAndTheNextOpeningCompletesTheUpgrade)
 {
     publicVar.imageFolder = dataFile(QStringLiteral("Pictures"));
-    publicVar.documentFolder = dataFile(QStringLiteral("Docfiles"));
     const QString path = makeFile(dataFile(QStringLiteral("Old.qbx")), completeSettings(100000));
     seedOldFile(path);
     {
@@ -821,9 +821,11 @@ TEST_F(DataFolderTest, TheFolderLabelOpensTheDataFolderAndShowsItsHover)
 TEST_F(DataFolderTest, ADroppedDatabasesCompanionsAreCopiedIntoTheProgramsFolders)
 {
     publicVar.imageFolder = folder.filePath(QStringLiteral("data/Pictures"));
-    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
+    // The data folder's Docfiles, where the dropped file keeps its documents once it opens.
+    ASSERT_EQ(publicVar.VelmoranFolder, folder.filePath(QStringLiteral("data")));
+    const QString documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
     QDir().mkpath(publicVar.imageFolder);
-    testfiles::writeFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Pre_Star/kept.txt")), "kept");
+    testfiles::writeFile(QDir(documentFolder).filePath(QStringLiteral("Pre_Star/kept.txt")), "kept");
 
     const QString nothing = folder.filePath(QStringLiteral("nothing"));
     testfiles::writeFile(QDir(nothing).filePath(QStringLiteral("Herd.qbx")), "db");
@@ -850,7 +852,7 @@ TEST_F(DataFolderTest, ADroppedDatabasesCompanionsAreCopiedIntoTheProgramsFolder
               "English,Deutsch\n")
         << "the language file it replaced stays beside it";
     EXPECT_EQ(testfiles::readFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("Star.jpg"))), "star");
-    const QDir documents(publicVar.documentFolder);
+    const QDir documents(documentFolder);
     EXPECT_EQ(testfiles::readFile(documents.filePath(QStringLiteral("Pre_Star/papers.pdf"))), "papers");
     EXPECT_EQ(testfiles::readFile(documents.filePath(QStringLiteral("Pre_Star/kept.txt"))), "kept");
     EXPECT_EQ(testfiles::readFile(documents.filePath(QStringLiteral("Other/x.txt"))), "x");
@@ -863,7 +865,8 @@ TEST_F(DataFolderTest, ACopyFailureSaysSoAndStopsWhereItFailed)
     // A picture folder under a file cannot be made, whoever runs the test.
     testfiles::writeFile(folder.filePath(QStringLiteral("plain")), "file");
     publicVar.imageFolder = folder.filePath(QStringLiteral("plain/Pictures"));
-    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
+    ASSERT_EQ(publicVar.VelmoranFolder, folder.filePath(QStringLiteral("data")));
+    const QString documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
     const QString dropped = folder.filePath(QStringLiteral("usb"));
     testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("language.csv")), "English,Suomi\n");
     testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("Pictures/Star.jpg")), "star");
@@ -874,7 +877,7 @@ TEST_F(DataFolderTest, ACopyFailureSaysSoAndStopsWhereItFailed)
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Copy failed")});
     EXPECT_EQ(testfiles::readFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv"))),
               "English,Suomi\n");
-    EXPECT_FALSE(QFileInfo::exists(QDir(publicVar.documentFolder).filePath(QStringLiteral("Pre_Star"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(documentFolder).filePath(QStringLiteral("Pre_Star"))));
 }
 
 // ---- Configuration file ----

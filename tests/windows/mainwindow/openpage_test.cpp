@@ -891,7 +891,7 @@ TEST_F(OpenPageDrop, WhatComesWithADatabaseNeverReplacesTheUsersOwnFiles)
     // The user's own files.
     writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("rex.jpg")), "my rex");
     writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("same.jpg")), "same");
-    writeFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Rex/papers.pdf")), "my papers");
+    writeFile(QDir(dataFile(QStringLiteral("Docfiles"))).filePath(QStringLiteral("Rex/papers.pdf")), "my papers");
     const QString language = QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv"));
     writeFile(language, "my words");
     setModified(language, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
@@ -911,14 +911,14 @@ TEST_F(OpenPageDrop, WhatComesWithADatabaseNeverReplacesTheUsersOwnFiles)
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Herd.qbx"))), QByteArray("dropped Herd.qbx"));
     // Never put over the user's own, and said so.
     EXPECT_EQ(readFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("rex.jpg"))), QByteArray("my rex"));
-    EXPECT_EQ(readFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Rex/papers.pdf"))),
+    EXPECT_EQ(readFile(QDir(dataFile(QStringLiteral("Docfiles"))).filePath(QStringLiteral("Rex/papers.pdf"))),
               QByteArray("my papers"));
     // What takes nobody's place comes along.
     EXPECT_EQ(readFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("bella.jpg"))),
               QByteArray("dropped Pictures/bella.jpg"));
-    EXPECT_EQ(readFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Rex/vet.pdf"))),
+    EXPECT_EQ(readFile(QDir(dataFile(QStringLiteral("Docfiles"))).filePath(QStringLiteral("Rex/vet.pdf"))),
               QByteArray("dropped DocFiles/Rex/vet.pdf"));
-    EXPECT_EQ(readFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Bella/birth.pdf"))),
+    EXPECT_EQ(readFile(QDir(dataFile(QStringLiteral("Docfiles"))).filePath(QStringLiteral("Bella/birth.pdf"))),
               QByteArray("dropped DocFiles/Bella/birth.pdf"));
     // The language file replaces the one in use only after it moved aside.
     EXPECT_EQ(readFile(language), QByteArray("dropped language.csv"));

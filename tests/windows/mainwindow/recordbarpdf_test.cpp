@@ -27,8 +27,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
+        ASSERT_TRUE(QDir().mkpath(herdDocuments()));
         zoe = add("tree", {{"name", "Zoe"}, {"sex", "female"}, {"dob", "2020-01-01"}});
         rex = add("tree", {{"name", "Rex"}, {"sex", "male"}});
         window->SetCurrentAnimal(zoe);
@@ -58,7 +58,7 @@ protected:
     QStringList pdfFiles() const
     {
         QStringList found;
-        QDirIterator files(publicVar.documentFolder, {QStringLiteral("*.pdf")}, QDir::Files,
+        QDirIterator files(herdDocuments(), {QStringLiteral("*.pdf")}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) found << files.next();
         return found;
@@ -188,7 +188,7 @@ TEST_F(RecordBarPdf, FilesOfListsAndReportsAreNamedAsTheNameReads)
             const QFileInfo written(desktop.urls.first().toLocalFile());
             EXPECT_EQ(written.fileName(), output.file);
             EXPECT_EQ(written.absolutePath(),
-                      QDir(publicVar.documentFolder).filePath(documentFolders::folderName(
+                      QDir(herdDocuments()).filePath(documentFolders::folderName(
                           validate::rma(QString::fromUtf8(n.prefix)), validate::rma(QString::fromUtf8(n.name)),
                           publicVar.A->id)))
                 << "the documents folder keeps its name";

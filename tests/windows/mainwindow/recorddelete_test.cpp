@@ -267,10 +267,10 @@ protected:
     void SetUp() override
     {
         RecordDelete::SetUp();
-        publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-        animalFolder = QDir(publicVar.documentFolder).filePath(QStringLiteral("Oak_Bella"));
+        ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
+        animalFolder = QDir(herdDocuments()).filePath(QStringLiteral("Oak_Bella"));
         ASSERT_TRUE(QDir().mkpath(animalFolder));
-        outside = QDir(publicVar.documentFolder).filePath(QStringLiteral("outside.txt"));
+        outside = QDir(herdDocuments()).filePath(QStringLiteral("outside.txt"));
         testfiles::writeFile(outside, "kept");
         for (const char* name : {"a.txt", "b.txt"}) testfiles::writeFile(inFolder(name), "doc");
         ASSERT_TRUE(QFile::link(outside, inFolder("link.txt")));

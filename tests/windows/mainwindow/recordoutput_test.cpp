@@ -329,16 +329,16 @@ TEST_F(RecordOutput, PedigreeButtonsNeedAChosenAnimalButTheCollectionDoesNot)
 TEST_F(RecordOutput, ViewOpensTheChosenDocumentAndFolderTheDocumentsFolder)
 {
     UrlCatcher desktop;
-    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
+    ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
     press(bar().btnGenericView, "Documents");
     EXPECT_TRUE(desktop.urls.isEmpty()) << "no document chosen yet";
 
-    const QString document = QDir(publicVar.documentFolder).filePath(QStringLiteral("_Bella/papers.pdf"));
+    const QString document = QDir(herdDocuments()).filePath(QStringLiteral("_Bella/papers.pdf"));
     window->animalSection().docFilePath = document;
     press(bar().btnGenericView, "Documents");
     press(bar().btnGenericOpenFolder, "Documents");
     EXPECT_EQ(desktop.urls,
-              QList<QUrl>({QUrl::fromLocalFile(document), QUrl::fromLocalFile(publicVar.documentFolder)}));
+              QList<QUrl>({QUrl::fromLocalFile(document), QUrl::fromLocalFile(herdDocuments())}));
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 

@@ -38,9 +38,7 @@ protected:
         publicVar.VelmoranFolder = folder.filePath(QStringLiteral("data"));
         publicVar.imageFolder = folder.filePath(QStringLiteral("data/Pictures"));
         publicVar.backgroundFolder = folder.filePath(QStringLiteral("data/Backgrounds"));
-        publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-        for (const QString& path : {publicVar.VelmoranFolder, publicVar.imageFolder, publicVar.backgroundFolder,
-                                    publicVar.documentFolder})
+        for (const QString& path : {publicVar.VelmoranFolder, publicVar.imageFolder, publicVar.backgroundFolder})
             QDir().mkpath(path);
         publicVar.gIntFontSize = 11;
         publicVar.frmPrintIsOpen = false;
@@ -50,6 +48,7 @@ protected:
         user->organisation = QStringLiteral("Cavy Club");
         // The herd the main window would hand the designer: this file with these settings.
         openHerd = std::make_shared<Herd>(database.shared(), user, HerdFolders::under(publicVar.VelmoranFolder));
+        QDir().mkpath(documentFolder());
         ids = fiveGenerations::addPedigree(database);
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(database.connection(), *user, ids[0], true, publicVar.dictPictures.get());
@@ -67,6 +66,9 @@ protected:
         if (frmReposition* arrange = designer::frmRepositionIfOpen()) arrange->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // The documents folder of the herd the designer is handed (data/Docfiles).
+    QString documentFolder() const { return openHerd->folders().documents; }
 
     // The designer as the openers reach it, its first preview drawn.
     frmPrint* open()

@@ -47,7 +47,7 @@ TEST_F(DesignerOutput, PdfWritesTheAnimalsCertificateAndPaperThenSkipsTheHint)
     UrlCatcher viewer;
     ScriptedMessages messages;
     designer->runToolbarItem(QStringLiteral("btnPdf"));
-    const QString pdf = QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf"));
+    const QString pdf = QDir(documentFolder()).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << messages.texts().join(QLatin1Char('\n')).toStdString() << logText().toStdString();
     EXPECT_TRUE(pdfTools::sound(pdf));
     EXPECT_TRUE(pdfTools::text(pdf).contains(QStringLiteral("Oakridge Stud"))) << pdfTools::text(pdf).toStdString();
@@ -75,7 +75,7 @@ TEST_F(DesignerOutput, APdfNoViewerOpensSaysWhereItWasSavedAndIsLogged)
     const ClosedDesktop closed;
     ScriptedMessages messages;
     designer->runToolbarItem(QStringLiteral("btnPdf"));
-    const QString pdf = QFileInfo(QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf")))
+    const QString pdf = QFileInfo(QDir(documentFolder()).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf")))
                             .canonicalFilePath();
     ASSERT_FALSE(pdf.isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(pdfTools::sound(pdf));
@@ -112,7 +112,7 @@ TEST_F(DesignerOutput, AStoredTemplateWithoutFontSizesPrintsAtTheDefaults)
     UrlCatcher viewer;
     ScriptedMessages messages;
     designer->runToolbarItem(QStringLiteral("btnPdf"));
-    const QString pdf = QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf"));
+    const QString pdf = QDir(documentFolder()).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << messages.texts().join(QLatin1Char('\n')).toStdString() << logText().toStdString();
     EXPECT_TRUE(pdfTools::sound(pdf));
     const std::vector<pdfTools::Word> words = pdfTools::words(pdf);

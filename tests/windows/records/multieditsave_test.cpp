@@ -52,8 +52,8 @@ protected:
         MainWindowFixture::SetUp();
         openDatabase();
         herdSettings().storePhotos = QStringLiteral("False");
-        publicVar.documentFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Docfiles"));
-        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        ASSERT_EQ(herdDocuments(), QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Docfiles")));
+        ASSERT_TRUE(QDir().mkpath(herdDocuments()));
         ASSERT_TRUE(QDir().mkpath(pictures()));
     }
 
@@ -170,15 +170,15 @@ protected:
     static QStringList pictureFiles() { return QDir(pictures()).entryList(QDir::Files, QDir::Name); }
     static QStringList documentFolders()
     {
-        return QDir(publicVar.documentFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(herdDocuments()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
     // Nine picture files and a documents folder named by the base.
     static void giveFiles(const QString& base)
     {
         for (int slot = 0; slot <= 8; ++slot)
             testfiles::writeFile(QDir(pictures()).filePath(QStringLiteral("%1(%2)[].jpg").arg(base).arg(slot)), "jpg");
-        ASSERT_TRUE(QDir(publicVar.documentFolder).mkpath(base));
-        testfiles::writeFile(QDir(publicVar.documentFolder).filePath(base + QStringLiteral("/notes.txt")), "notes");
+        ASSERT_TRUE(QDir(herdDocuments()).mkpath(base));
+        testfiles::writeFile(QDir(herdDocuments()).filePath(base + QStringLiteral("/notes.txt")), "notes");
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     }
     static QStringList filesOf(const QString& base)
@@ -477,9 +477,9 @@ TEST_F(MultiEditSaveTest, ANewPrefixCarriesThePicturesAndDocumentsAlong)
         SCOPED_TRACE(c.typed);
         exec(QStringLiteral("DELETE FROM tree"));
         QDir(pictures()).removeRecursively();
-        QDir(publicVar.documentFolder).removeRecursively();
+        QDir(herdDocuments()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(pictures()));
-        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        ASSERT_TRUE(QDir().mkpath(herdDocuments()));
         giveFiles(QStringLiteral("Ab_Rex"));
         giveFiles(QStringLiteral("Mia"));
         const QString rex = add({{"prefix", QStringLiteral("Ab")}, {"name", QStringLiteral("Rex")}});
@@ -498,7 +498,7 @@ TEST_F(MultiEditSaveTest, ANewPrefixCarriesThePicturesAndDocumentsAlong)
         QStringList expectedFolders{QString::fromLatin1(c.newBase), miaBase};
         expectedFolders.sort();
         EXPECT_EQ(documentFolders(), expectedFolders);
-        EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.documentFolder).filePath(QString::fromLatin1(c.newBase) + QStringLiteral("/notes.txt"))));
+        EXPECT_TRUE(QFileInfo::exists(QDir(herdDocuments()).filePath(QString::fromLatin1(c.newBase) + QStringLiteral("/notes.txt"))));
         closeRecord();
     }
 }

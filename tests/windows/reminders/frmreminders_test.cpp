@@ -164,8 +164,8 @@ TEST_F(RemindersList, OutputsReachTheirServices)
     EXPECT_EQ(messages.texts(),
               (QStringList{"Please choose an option to populate the list", "Nothing to print", "Nothing to print"}));
 
-    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-    QDir().mkpath(publicVar.documentFolder);
+    ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
+    QDir().mkpath(herdDocuments());
     window->SetCurrentAnimal(QString::number(addAnimal(QStringLiteral("Rex"))));
     add(QStringLiteral("2024-01-01"), QStringLiteral("Worm the herd"), QStringLiteral("n"));
     list->FillReminderList();

@@ -36,8 +36,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-        QDir().mkpath(publicVar.documentFolder);
+        ASSERT_EQ(herdDocuments(), folder.filePath(QStringLiteral("data/Docfiles")));
+        QDir().mkpath(herdDocuments());
         const QString grand = animal({{"name", "Grand"}, {"sex", "male"}});
         const QString mateA = animal({{"name", "Mate A"}, {"sex", "female"}});
         const QString mateB = animal({{"name", "Mate B"}, {"sex", "female"}});
@@ -77,7 +77,7 @@ protected:
     QString reportFile() const { return animalFile("Ch Rosebud - report.pdf"); }
     QString animalFile(const char* name) const
     {
-        return QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Rosebud/") + QString::fromUtf8(name));
+        return QDir(herdDocuments()).filePath(QStringLiteral("Ch_Rosebud/") + QString::fromUtf8(name));
     }
     // The record bar's Pdf on a tab, its options showing "All Records".
     void tabPdf(const char* tab, QComboBox* options)
