@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -370,6 +371,62 @@ TEST_F(CloseQuestion, QuittingAsksEveryWindowAndANoToAnyKeepsThemAll)
         EXPECT_EQ(shown.texts(), (QStringList{discardQuestion, discardQuestion}));
     }
     EXPECT_TRUE(quit());
+}
+
+// The animal window turned to another animal, a copy of it or a chart's
+// missing parent puts another form in place of the one typed into: it asks
+// first, and No keeps the window with what was typed.
+TEST_F(CloseQuestion, TheAnimalWindowAsksBeforeAnotherFormTakesThePlaceOfItsTyping)
+{
+    using Ids = QHash<QString, QString>;
+    struct Opener {
+        const char* name;
+        std::function<frmAddRecord*(std::shared_ptr<Herd>, const Ids&)> open;
+    };
+    const Opener openers[] = {
+        {"Edit of another animal",
+         [](std::shared_ptr<Herd> herd, const Ids& ids) { return frmAddRecord::openForEdit(herd, ids["Tess"]); }},
+        {"Edit of the same animal",
+         [](std::shared_ptr<Herd> herd, const Ids& ids) { return frmAddRecord::openForEdit(herd, ids["Bella"]); }},
+        {"Add Record (Similar Details)",
+         [](std::shared_ptr<Herd> herd, const Ids&) { return frmAddRecord::openForSimilar(herd); }},
+        {"a chart's missing father",
+         [](std::shared_ptr<Herd> herd, const Ids& ids) {
+             return frmAddRecord::openForMissingParent(herd, QStringLiteral("father"), ids["Tess"]);
+         }},
+    };
+    for (const Opener& o : openers) {
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(std::string(o.name) + (answer == Answer::Yes ? ", Yes" : ", No"));
+            QPointer<QWidget> opened = reach(animalEdit);
+            ASSERT_TRUE(opened);
+            QWidget* cage = box(opened, {"txtCage", "12"});
+            ASSERT_NE(cage, nullptr);
+            type(cage, QStringLiteral("12"));
+            frmAddRecord* reached = nullptr;
+            {
+                ScriptedMessages shown;
+                shown.answer(answer);
+                reached = o.open(window->openHerd(), ids);
+                EXPECT_EQ(shown.texts(), QStringList{discardQuestion});
+            }
+            ASSERT_TRUE(opened);
+            if (answer == Answer::No) {
+                EXPECT_EQ(reached, nullptr) << "nothing else is done";
+                EXPECT_TRUE(opened->isVisible());
+                EXPECT_EQ(held(cage), QStringLiteral("12")) << "the window keeps what was typed";
+            } else {
+                EXPECT_EQ(reached, opened.data());
+                ScriptedMessages shown;
+                opened->close();
+                EXPECT_TRUE(shown.texts().isEmpty()) << "the new form holds nothing typed";
+            }
+            ScriptedMessages letGo;
+            letGo.answer(Answer::Yes);
+            if (opened) opened->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 // Text typed and taken out again leaves the form as the program filled it:
