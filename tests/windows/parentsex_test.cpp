@@ -4,6 +4,7 @@
 // parent born after its young is asked about the same way in the record
 // window and its multi-edit face.
 
+#include "support/discardingclose.h"
 #include "support/recordcontrols.h"
 #include "windows/mainwindow/breedingfixture.h"
 
@@ -135,8 +136,8 @@ protected:
     {
         if (frmNamePicker* picker = frmNamePicker::current()) picker->close();
         for (const char* name : {"frmAddBreed", "frmAddClutch", frmAddBulkMating::windowName})
-            if (QWidget* open = window->editWindows().find(QString::fromLatin1(name))) open->close();
-        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
+            if (QWidget* open = window->editWindows().find(QString::fromLatin1(name))) discardingClose::close(open);
+        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) discardingClose::close(record);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

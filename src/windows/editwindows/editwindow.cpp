@@ -428,18 +428,26 @@ void EditWindow::runCloseStepWithoutWindow(const WindowSpec& table, TabListOwner
 
 bool EditWindow::mayLetGoOfTyping()
 {
-    if (!hasUnsavedChanges()) return true;
+    if (typingLetGo_ || !hasUnsavedChanges()) return true;
     if (!mayDiscardUnsavedInput(*this)) return false;
-    forgetChanges();
+    typingLetGo_ = true;
     return true;
+}
+
+void EditWindow::keepTyping()
+{
+    typingLetGo_ = false;
 }
 
 void EditWindow::closeEvent(QCloseEvent* event)
 {
-    // The user's own closes ask: the title bar's button (a spontaneous
-    // event) and Escape.
-    const bool usersClose = event->spontaneous() || closingByKey_;
-    if (!closeStepDone_ && usersClose && isVisible() && hasUnsavedChanges() && !mayDiscardUnsavedInput(*this)) {
+    // Every close asks before typed input goes, whoever makes it: the title
+    // bar's button, Escape, a reach of the window that makes it anew, the
+    // main window leaving the record's tab. The program's closes after a
+    // save or delete (closeDone) and after the question was answered
+    // (mayLetGoOfTyping) hold nothing unsaved. A window never shown holds
+    // nothing the user typed.
+    if (!closeStepDone_ && isVisible() && !mayLetGoOfTyping()) {
         event->ignore();
         return;
     }
@@ -456,9 +464,7 @@ void EditWindow::closeEvent(QCloseEvent* event)
 void EditWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        closingByKey_ = true;
         close();
-        closingByKey_ = false;
         return;
     }
     QWidget::keyPressEvent(event);

@@ -59,6 +59,7 @@ public:
     // The unsaved-typing question when the user changed a control; a Yes
     // lets the changes go, so the close that follows asks nothing again.
     bool mayLetGoOfTyping() override;
+    void keepTyping() override;
 
     // What the close step of a window never made does to the main window's
     // lists: the edit flag cleared, the list refilled with the option its
@@ -168,8 +169,9 @@ protected:
     // window.
     virtual void runCloseStep();
 
-    // The user's closes (the title bar's button, Escape) ask before typed
-    // input goes; No keeps the window as it stands.
+    // Every close but the program's after a save, a delete or the question
+    // answered asks before typed input goes; No keeps the window as it
+    // stands and its close() returns false.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -209,7 +211,7 @@ private:
     QStringList shownState_; // the form as the program last filled it
     int programWrites_ = 0;
     bool closeStepDone_ = false;
-    bool closingByKey_ = false; // Escape is closing the window
+    bool typingLetGo_ = false; // the user let the typing go: its close asks nothing
 };
 
 } // namespace editwindows

@@ -59,12 +59,13 @@ bool EditWindowRegistry::ofAnotherOpening(QWidget* window) const
     return openHerd_ && editWindow && !herdwindows::sameOpening(editWindow->herd(), openHerd_());
 }
 
-void EditWindowRegistry::closeOfAnotherOpening(const QString& name)
+bool EditWindowRegistry::closeOfAnotherOpening(const QString& name)
 {
     QWidget* window = open_.value(key(name)).data();
-    if (!window || !ofAnotherOpening(window)) return;
+    if (!window || !ofAnotherOpening(window)) return true;
+    if (!window->close()) return false;
     open_.remove(key(name));
-    window->close();
+    return true;
 }
 
 std::vector<QWidget*> EditWindowRegistry::openWindows() const
@@ -77,14 +78,14 @@ std::vector<QWidget*> EditWindowRegistry::openWindows() const
 
 QWidget* EditWindowRegistry::reused(const QString& name)
 {
-    closeOfAnotherOpening(name);
+    if (!closeOfAnotherOpening(name)) return nullptr;
     if (QWidget* open = find(name)) return open;
     return create(name);
 }
 
 EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
 {
-    closeOfAnotherOpening(name);
+    if (!closeOfAnotherOpening(name)) return {};
     QWidget* open = find(name);
     if (EditWindow* window = asEditWindow(open); window && window->hasUnsavedChanges()) {
         window->show();
@@ -97,16 +98,14 @@ EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
     return {create(name), true};
 }
 
-void EditWindowRegistry::closeAnyOpen(const QString& name, const WindowSpec& spec, const std::function<void()>& ownStep)
+bool EditWindowRegistry::closeAnyOpen(const QString& name, const WindowSpec& spec, const std::function<void()>& ownStep)
 {
-    if (QWidget* open = find(name)) {
-        open->close();
-        return;
-    }
+    if (QWidget* open = find(name)) return open->close();
     // Making a window only to close it would cost a whole build (a list of
     // the herd's animals) for nothing the user sees.
     EditWindow::runCloseStepWithoutWindow(spec, lists_);
     if (ownStep) ownStep();
+    return true;
 }
 
 EditWindow* EditWindowRegistry::asEditWindow(QWidget* window)

@@ -53,7 +53,9 @@ public:
     // Every open window.
     std::vector<QWidget*> openWindows() const;
 
-    // The open window, or a new one: made, its open step run, shown.
+    // The open window, or a new one: made, its open step run, shown. Null
+    // when a window of another opening under the name is kept for the
+    // user's unsaved input.
     QWidget* reused(const QString& name);
 
     // The same for a window's class, by its windowName.
@@ -77,11 +79,13 @@ public:
     // step runs either way). An open window holding the user's unsaved input
     // is raised as it stands instead, and nothing is made.
     Reach fresh(const QString& name);
-    // Closes the open window of that name, whatever it holds. With none
+    // Closes the open window of that name, after the question where it holds
+    // unsaved input: false when the user keeps it. With none
     // open, what its close step does to the main window's lists is done
     // without making one (then `ownStep`, the window's own part), so the
     // step runs either way. The next reach of the name makes a new window.
-    void closeAnyOpen(const QString& name, const WindowSpec& spec, const std::function<void()>& ownStep = {});
+    [[nodiscard]] bool closeAnyOpen(const QString& name, const WindowSpec& spec,
+                                    const std::function<void()>& ownStep = {});
 
     // The window as an EditWindow, when it is one.
     static EditWindow* asEditWindow(QWidget* window);
@@ -89,7 +93,8 @@ public:
 private:
     QWidget* create(const QString& name);
     bool ofAnotherOpening(QWidget* window) const;
-    void closeOfAnotherOpening(const QString& name);
+    // False when the user keeps that window's unsaved input.
+    bool closeOfAnotherOpening(const QString& name);
 
     QWidget* parent_;
     TabListOwner& lists_;

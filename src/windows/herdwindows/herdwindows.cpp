@@ -30,22 +30,71 @@ std::vector<QWidget*> windowsHoldingAHerd()
     return windows;
 }
 
+namespace {
+
+HoldsHerd* holderOf(QWidget* window)
+{
+    return dynamic_cast<HoldsHerd*>(window);
+}
+
+void keepTypingOf(const std::vector<QPointer<QWidget>>& windows)
+{
+    for (const QPointer<QWidget>& window : windows)
+        if (HoldsHerd* holder = holderOf(window.data())) holder->keepTyping();
+}
+
+// Asks each window in turn; at a No the ones that let their typing go
+// before it keep it after all.
+bool everyTypingMayGo(const std::vector<QPointer<QWidget>>& windows)
+{
+    for (auto asked = windows.begin(); asked != windows.end(); ++asked) {
+        HoldsHerd* holder = holderOf(asked->data());
+        if (!holder || holder->mayLetGoOfTyping()) continue;
+        keepTypingOf(std::vector<QPointer<QWidget>>(windows.begin(), asked));
+        return false;
+    }
+    return true;
+}
+
+// The windows on screen that may hold typing, whatever herd they hold.
+std::vector<QPointer<QWidget>> windowsOnScreen()
+{
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && holderOf(window)) windows.emplace_back(window);
+    return windows;
+}
+
+} // namespace
+
 bool closeHerdWindows(std::vector<QPointer<QWidget>>* ending)
 {
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* window : windowsHoldingAHerd()) windows.emplace_back(window);
     // Every question first: a No leaves every window as it stands.
-    for (const QPointer<QWidget>& window : windows) {
-        auto* holder = dynamic_cast<HoldsHerd*>(window.data());
-        if (holder && !holder->mayLetGoOfTyping()) return false;
-    }
+    if (!everyTypingMayGo(windows)) return false;
     for (const QPointer<QWidget>& window : windows) {
         // A window may close others as it closes (a record window its list's).
         if (!window || !window->isVisible() || window->close()) continue;
-        if (!ending || !window || window->isVisible()) return false;
+        if (!ending || !window || window->isVisible()) {
+            // The change of file stops: the windows still open keep what
+            // they hold as the user's.
+            keepTypingOf(windows);
+            return false;
+        }
         ending->push_back(window);
     }
     return !ending || ending->empty();
+}
+
+bool mayLetGoOfEveryTyping()
+{
+    return everyTypingMayGo(windowsOnScreen());
+}
+
+void keepEveryTyping()
+{
+    keepTypingOf(windowsOnScreen());
 }
 
 } // namespace herdwindows

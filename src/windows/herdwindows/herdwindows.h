@@ -5,6 +5,9 @@
 // window goes, asking first where it holds what the user typed and has not
 // saved. A user who keeps that typing keeps the file open as it was.
 //
+// Quitting the program asks every window that holds such typing the same
+// way, whatever herd it holds; a user who keeps it keeps the program running.
+//
 // The record windows, the animal window and the tool windows take this part
 // through their bases; a window of none of them that keeps a herd takes it
 // too.
@@ -28,6 +31,9 @@ public:
     // may go: true when it holds none or the user lets it go (the window then
     // closes without asking again); false when the user keeps it.
     virtual bool mayLetGoOfTyping() { return true; }
+    // The road that asked stopped at another window's No: typing let go
+    // above is the user's unsaved typing again, asked about at its close.
+    virtual void keepTyping() {}
 
 protected:
     ~HoldsHerd() = default;
@@ -51,5 +57,13 @@ std::vector<QWidget*> windowsHoldingAHerd();
 // it runs is back (the calculator's Update All stopping), goes into
 // `ending` when given: the change of file waits for it.
 [[nodiscard]] bool closeHerdWindows(std::vector<QPointer<QWidget>>* ending = nullptr);
+
+// Before the program quits: every window on screen that holds typing the
+// user has not saved asks whether it may go. False at the first No, with
+// every window left holding its typing as before.
+[[nodiscard]] bool mayLetGoOfEveryTyping();
+// The quitting stopped after all: every window on screen keeps what it
+// holds as the user's unsaved typing.
+void keepEveryTyping();
 
 } // namespace herdwindows

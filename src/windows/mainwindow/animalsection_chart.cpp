@@ -77,6 +77,7 @@ void AnimalSection::chartCreateParent(const QString& kind, const QString& id)
     if (!herd) return;
     publicVar.editmode = false;
     frmAddRecord* record = frmAddRecord::openForMissingParent(links_.host.openHerd(), kind, id);
+    if (!record) return; // the open window kept for its unsaved input
     // " for " is not translated.
     record->setWindowTitle(language::gl(QStringLiteral("Create new")) + QLatin1Char(' ') + parentWord(links_.host.openHerd().get(), kind) +
                            QStringLiteral(" for ") + dataConnect::readAnimal(herd->connection(), id).titleName());

@@ -2,6 +2,7 @@
 #include "windows/archive/frmftp.h"
 #include "windows/contacts/frmcontacts.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/herdwindows/herdwindows.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
@@ -165,8 +166,14 @@ void frmTree::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // A transfer of the online archive ends first, or the program stays.
+    // Typing the user has not saved goes only when the user lets it go, or
+    // the program stays; then a transfer of the online archive ends first.
+    if (!herdwindows::mayLetGoOfEveryTyping()) {
+        event->ignore();
+        return;
+    }
     if (!frmFtp::settleBeforeQuit()) {
+        herdwindows::keepEveryTyping();
         event->ignore();
         return;
     }

@@ -11,10 +11,10 @@ void AnimalSection::editAwards(editwindows::EditWindowRegistry& windows)
 {
     // Ends quietly.
     guarded::run("AnimalSection.editAwards", [&windows] {
-        // The open window closes with whatever it holds: a new one reads the
-        // stored text anew.
+        // The open window closes (asking where it holds unsaved input): a
+        // new one reads the stored text anew.
         const QString name = QLatin1String(frmaddAwards::windowName);
-        if (QWidget* open = windows.find(name)) open->close();
+        if (QWidget* open = windows.find(name); open && !open->close()) return;
         publicVar.editmode = false;
         windows.reused(name);
     });

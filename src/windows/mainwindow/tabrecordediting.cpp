@@ -318,6 +318,7 @@ void pairs(Host& host, const QString& id)
         != messages::Answer::Yes)
         return;
     frmAddRecord* record = frmAddRecord::openForEdit(host.openHerd(), id);
+    if (!record) return; // the open window kept for its unsaved input
     // Its close refills the Pairs list.
     record->pageToRefresh = QStringLiteral("Litters");
 }

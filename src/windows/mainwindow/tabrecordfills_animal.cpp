@@ -41,7 +41,8 @@ void editShowRecord(mainwindow::RecordBarHost& host)
         host.openHerd() ? showresults::read(host.openHerd()->connection(), id) : std::nullopt;
     editwindows::EditWindowRegistry& windows = host.recordWindows();
     const QString name = QLatin1String(frmAddShow::windowName);
-    if (QWidget* open = windows.find(name)) open->close();
+    // The open one kept for its unsaved input stays as it stands.
+    if (QWidget* open = windows.find(name); open && !open->close()) return;
     publicVar.editmode = true;
     if (auto* show = qobject_cast<frmAddShow*>(windows.reused(name)))
         show->showForEdit(id, stored.value_or(showresults::ShowResult{}));

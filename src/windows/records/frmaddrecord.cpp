@@ -39,7 +39,7 @@ frmAddRecord* frmAddRecord::shared(std::shared_ptr<Herd> herd)
 {
     QPointer<frmAddRecord>& slot = sharedSlot();
     // A window of another opening is never handed back: it goes.
-    if (slot && !herdwindows::sameOpening(slot->herd_, herd)) closeShared();
+    if (slot && !herdwindows::sameOpening(slot->herd_, herd) && !closeShared()) return nullptr;
     if (!slot) {
         slot = new frmAddRecord(std::move(herd)); // deletes itself when closed
         slot->show();

@@ -68,6 +68,9 @@ public:
     // question about its unsaved input. Null when the user keeps that input:
     // the edit window is raised unchanged and nothing else is done.
     static frmAddRecord* openForNewAnimal(std::shared_ptr<Herd> herd);
+    // Loading a stored animal (and the similar animal below, and a chart's
+    // missing parent) asks first when the open window holds unsaved input:
+    // null when the user keeps it.
     static frmAddRecord* openForEdit(std::shared_ptr<Herd> herd, const QString& id = QString());
     // A new animal with every detail of the current one but its name: Save
     // adds a row and leaves the current animal as it is.
@@ -132,6 +135,7 @@ public:
     // The question about unsaved input, as a turn to another animal asks it;
     // a Yes lets that input go.
     bool mayLetGoOfTyping() override;
+    void keepTyping() override;
     // Its settings record, or one of defaults without a herd.
     const User& settings() const;
 
@@ -189,9 +193,11 @@ protected:
 private:
     explicit frmAddRecord(std::shared_ptr<Herd> herd);
     static QPointer<frmAddRecord>& sharedSlot();
-    static void closeSharedIfBusyElsewhere();
-    // Closes the shared window; the next reach makes a fresh one.
-    static void closeShared();
+    // False when the user keeps the busy window's unsaved input.
+    [[nodiscard]] static bool closeSharedIfBusyElsewhere();
+    // Closes the shared window; the next reach makes a fresh one. False when
+    // the user keeps its unsaved input: the window stays as it stands.
+    [[nodiscard]] static bool closeShared();
     // True when the window holds no unsaved input or the user lets it go;
     // else the window is raised as it stands and false.
     bool mayDropInput();
@@ -244,7 +250,6 @@ private:
     AnimalForm shownInput_;
     // The user let the input shown go (or it was stored): the close asks no more.
     bool inputLetGo_ = false;
-    bool closingByKey_ = false; // Escape is closing the window
     QString loadedTitleName_;
     QString loadedDateDeceased_;
     std::shared_ptr<Herd> herd_;

@@ -52,10 +52,10 @@ QString directions()
 frmAddRecord* frmAddRecord::openForMultiEdit(std::shared_ptr<Herd> herd, SelectedIds selected)
 {
     if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ != records::RecordMode::MultiEdit) {
-        if (!open->mayDropInput()) return nullptr;
-        closeShared();
+        if (!open->mayDropInput() || !closeShared()) return nullptr;
     }
     frmAddRecord* window = shared(std::move(herd));
+    if (!window) return nullptr;
     window->mode_ = records::RecordMode::MultiEdit;
     window->selectedIds_ = std::move(selected);
     window->fillfrmAdd();

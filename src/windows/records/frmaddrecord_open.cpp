@@ -55,10 +55,11 @@ void frmAddRecord::openFormRules()
 
 void frmAddRecord::closeEvent(QCloseEvent* event)
 {
-    // The user's closes (the title bar's button, a spontaneous event, and
-    // Escape) ask before typed input goes; No keeps the window as it
+    // Every close asks before typed input goes, whoever makes it; the
+    // program's closes after a save or delete (closeDone) and after the
+    // question was answered hold nothing unsaved. No keeps the window as it
     // stands. A window never shown holds nothing the user typed.
-    if ((event->spontaneous() || closingByKey_) && isVisible() && !mayDropInput()) {
+    if (isVisible() && !mayDropInput()) {
         event->ignore();
         return;
     }
@@ -83,29 +84,29 @@ void frmAddRecord::closeEvent(QCloseEvent* event)
 void frmAddRecord::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        closingByKey_ = true;
         close();
-        closingByKey_ = false;
         return;
     }
     QMainWindow::keyPressEvent(event);
 }
 
-void frmAddRecord::closeShared()
+bool frmAddRecord::closeShared()
 {
-    if (frmAddRecord* open = sharedIfOpen()) {
-        open->close();
-        sharedSlot().clear(); // the closed window deletes itself later
-    }
+    frmAddRecord* open = sharedIfOpen();
+    if (!open) return true;
+    if (!open->close()) return false;
+    sharedSlot().clear(); // the closed window deletes itself later
+    return true;
 }
 
 // A window waiting to save many animals, or a chart's missing parent, is
 // no window for one animal: it closes and a fresh one takes its place.
-void frmAddRecord::closeSharedIfBusyElsewhere()
+bool frmAddRecord::closeSharedIfBusyElsewhere()
 {
     if (frmAddRecord* open = sharedIfOpen();
         open && (open->mode_ == records::RecordMode::MultiEdit || !open->linkRecordafterSave.isEmpty()))
-        closeShared();
+        return closeShared();
+    return true;
 }
 
 void frmAddRecord::rememberShownInput()
@@ -134,9 +135,12 @@ void frmAddRecord::closeDone()
 
 bool frmAddRecord::mayLetGoOfTyping()
 {
-    if (!mayDropInput()) return false;
-    rememberShownInput();
-    return true;
+    return mayDropInput();
+}
+
+void frmAddRecord::keepTyping()
+{
+    inputLetGo_ = false;
 }
 
 // An edit window turned to adding would keep the animal's fields and save
@@ -144,12 +148,12 @@ bool frmAddRecord::mayLetGoOfTyping()
 frmAddRecord* frmAddRecord::openForNewAnimal(std::shared_ptr<Herd> herd)
 {
     if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ == records::RecordMode::Edit) {
-        if (!open->mayDropInput()) return nullptr;
-        closeShared();
+        if (!open->mayDropInput() || !closeShared()) return nullptr;
     }
     publicVar.editmode = false;
-    closeSharedIfBusyElsewhere();
+    if (!closeSharedIfBusyElsewhere()) return nullptr;
     frmAddRecord* window = shared(std::move(herd));
+    if (!window) return nullptr;
     window->standInForCurrentAnimal();
     mysystem::centreMe(window, false);
     return window;
@@ -175,9 +179,13 @@ frmAddRecord* frmAddRecord::openForSimilar(std::shared_ptr<Herd> herd)
 {
     // Opened and filled as an edit of the current animal, then turned into
     // a new one.
+    if (frmAddRecord* open = sharedIfOpen(); open && !open->mayDropInput()) return nullptr;
     publicVar.editmode = true;
-    closeSharedIfBusyElsewhere();
-    frmAddRecord* window = shared(std::move(herd));
+    frmAddRecord* window = closeSharedIfBusyElsewhere() ? shared(std::move(herd)) : nullptr;
+    if (!window) {
+        publicVar.editmode = false;
+        return nullptr;
+    }
     window->txtName->clear();
     window->fillfrmAdd();
     window->txtName->clear();
@@ -190,9 +198,11 @@ frmAddRecord* frmAddRecord::openForSimilar(std::shared_ptr<Herd> herd)
 
 frmAddRecord* frmAddRecord::openForEdit(std::shared_ptr<Herd> herd, const QString& id)
 {
+    // The animal loaded takes the place of what the open window holds.
+    if (frmAddRecord* open = sharedIfOpen(); open && !open->mayDropInput()) return nullptr;
     publicVar.editmode = true;
-    closeSharedIfBusyElsewhere();
-    frmAddRecord* window = shared(std::move(herd));
+    frmAddRecord* window = closeSharedIfBusyElsewhere() ? shared(std::move(herd)) : nullptr;
+    if (!window) return nullptr;
     window->fillfrmAdd(id);
     return window;
 }

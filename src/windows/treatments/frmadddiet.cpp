@@ -107,7 +107,7 @@ void frmAddDiet::connectHandlers()
 frmAddDiet* frmAddDiet::openForAdd(editwindows::EditWindowRegistry& windows)
 {
     publicVar.editmode = false;
-    windows.closeAnyOpen(QLatin1String(windowName), dietSpec);
+    if (!windows.closeAnyOpen(QLatin1String(windowName), dietSpec)) return nullptr;
     auto* window = windows.reused<frmAddDiet>();
     if (!window) return nullptr;
     window->setWindowTitle(language::gl(QStringLiteral("Add Schedule")));

@@ -49,8 +49,9 @@ frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, std::shared_ptr<Her
 
 frmAddHealth* frmAddHealth::editHealth(editwindows::EditWindowRegistry& windows)
 {
-    windows.closeAnyOpen(QLatin1String(windowName), healthNotesSpec,
-                         [] { Q_EMIT HealthNotesEvents::instance().sectionReloadRequested(); });
+    if (!windows.closeAnyOpen(QLatin1String(windowName), healthNotesSpec,
+                              [] { Q_EMIT HealthNotesEvents::instance().sectionReloadRequested(); }))
+        return nullptr;
     publicVar.editmode = false;
     auto* window = windows.reused<frmAddHealth>();
     if (!window) return nullptr;

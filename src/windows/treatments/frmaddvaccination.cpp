@@ -140,7 +140,7 @@ void frmAddVaccination::fitOwnTexts()
 frmAddVaccination* frmAddVaccination::openForAdd(editwindows::EditWindowRegistry& windows)
 {
     publicVar.editmode = false;
-    windows.closeAnyOpen(QLatin1String(windowName), treatmentSpec);
+    if (!windows.closeAnyOpen(QLatin1String(windowName), treatmentSpec)) return nullptr;
     auto* window = windows.reused<frmAddVaccination>();
     if (!window) return nullptr;
     window->setWindowTitle(language::gl(QStringLiteral("Add Treatment")));

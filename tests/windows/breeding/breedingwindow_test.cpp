@@ -4,6 +4,7 @@
 #include "breedingwindowfixture.h"
 
 #include "base/messages.h"
+#include "support/discardingclose.h"
 #include "support/recordcontrols.h"
 #include "windows/frmcalendar.h"
 
@@ -115,7 +116,7 @@ TEST_F(BreedingWindowTest, AnUpdateTheDatabaseRefusesOrWhoseRowIsGoneKeepsTheWin
         EXPECT_EQ(opened("frmAddBreed"), &edit);
         EXPECT_EQ(edit.mode(), Mode::Edit);
         if (*c.trigger) database.exec(QStringLiteral("DROP TRIGGER refuse"));
-        edit.close();
+        discardingClose::close(&edit);
     }
 }
 
@@ -216,7 +217,7 @@ TEST_F(BreedingWindowTest, EachWindowChecksItsEntriesAndShowsEveryFaultInOneBox)
         ScriptedMessages shown;
         EXPECT_EQ(window.findValidateBoxErrors(), !c.faults.isEmpty());
         EXPECT_EQ(shown.texts(), c.faults.isEmpty() ? QStringList() : QStringList{c.faults});
-        window.close();
+        discardingClose::close(&window);
     }
 }
 
@@ -271,7 +272,7 @@ TEST_F(BreedingWindowTest, ABirthAfterTodayIsRefusedWhileADueDateAfterTodayIsNot
         EXPECT_EQ(count("breeding"), matings + (c.refusal.isEmpty() ? 1 : 0));
         EXPECT_EQ(count("tree"), animals) << "no young of a birth to come";
         if (!c.refusal.isEmpty()) { EXPECT_EQ(opened(c.window), &window) << "the window keeps its entries"; }
-        if (BreedingWindow* open = opened(c.window)) open->close();
+        if (BreedingWindow* open = opened(c.window)) discardingClose::close(open);
     }
 }
 
@@ -297,7 +298,7 @@ TEST_F(BreedingWindowTest, ParentsNeverAliveTogetherAreWarnedOfBeforeTheFaults)
         ScriptedMessages shown;
         EXPECT_EQ(window.findValidateBoxErrors(), c.faults);
         EXPECT_EQ(shown.texts(), c.texts);
-        window.close();
+        discardingClose::close(&window);
     }
 }
 
@@ -438,7 +439,7 @@ TEST_F(BreedingWindowTest, DeleteAsksFirstAndClosesWhateverTheOutcome)
         EXPECT_EQ(shown.texts(), c.texts);
         EXPECT_EQ(count("breeding"), c.rowsLeft);
         EXPECT_EQ(opened("frmAddBreed") != nullptr, c.open);
-        if (c.open) window.close();
+        if (c.open) discardingClose::close(&window);
         if (c.refused) database.exec(QStringLiteral("DROP TRIGGER keep"));
     }
 }
@@ -482,7 +483,7 @@ TEST_F(BreedingWindowTest, ClosingRefillsTheListWithTheKeptOptionOrGoesBackToThe
             press(*window, "cmdSave");
         }
         publicVar.editmode = true;
-        window->close();
+        discardingClose::close(window);
         const QStringList texts = shown.texts();
         EXPECT_EQ(texts.mid(*c.saveWith ? 1 : 0), c.texts);
         EXPECT_FALSE(publicVar.editmode);

@@ -3,6 +3,7 @@
 // through a registry of their own, with lists that note what the windows ask
 // of them, messages and the name question answered from a script.
 
+#include "support/discardingclose.h"
 #include "support/datesettingsguard.h"
 #include "support/recordcontrols.h"
 #include "widgets/publicvar.h"
@@ -84,7 +85,7 @@ protected:
     void TearDown() override
     {
         for (const char* name : {"frmAddBreed", "frmAddClutch"})
-            if (QWidget* open = registry.find(QString::fromLatin1(name))) open->close();
+            if (QWidget* open = registry.find(QString::fromLatin1(name))) discardingClose::close(open);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -4,6 +4,7 @@
 
 #include "base/messages.h"
 #include "engine/pedigree/herdkinship.h"
+#include "support/discardingclose.h"
 #include "support/recordcontrols.h"
 #include "support/scriptedinput.h"
 
@@ -204,7 +205,7 @@ TEST_F(MakeRecordsTest, ACommandThatStopsLeavesOneMatingAndNoPartOfTheLitter)
             EXPECT_EQ(opened("frmAddBreed"), nullptr);
         } else {
             EXPECT_EQ(input.prompts(), QStringList()) << "no name asked before the mating is stored";
-            window.close();
+            discardingClose::close(&window);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "data/db/dataconnect.h"
 #include "data/db/recordset.h"
 #include "data/search/searchlist.h"
+#include "support/discardingclose.h"
 #include "support/scriptedmessages.h"
 #include "widgets/frmnamepicker.h"
 #include "windows/bulkmating/femalesmodel.h"
@@ -98,7 +99,7 @@ TEST_F(BulkMating, OpensOnTheMatingsPageWithTheSpeciesWordsAndTodayAndNoFemales)
     EXPECT_TRUE(bulk->txtName->isHidden());
     EXPECT_EQ(bulk->lstFemales->rowCount(), 0);
     EXPECT_EQ(open(), bulk) << "one shared window";
-    bulk->close();
+    discardingClose::close(bulk);
 }
 
 TEST_F(BulkMating, ThreeFemalesGiveThreeMatingsInListOrderCountedFromTheDateStored)
@@ -138,7 +139,7 @@ TEST_F(BulkMating, OneMessageListsEveryProblemAndNothingIsStored)
                           "errors.\n"});
     EXPECT_EQ(stored(), QStringList());
     EXPECT_EQ(window->editWindows().find(QLatin1String(frmAddBulkMating::windowName)), bulk) << "kept open";
-    bulk->close();
+    discardingClose::close(bulk);
 }
 
 // A male the chooser names without an animal of the database behind him is
@@ -201,7 +202,7 @@ TEST_F(BulkMating, MinusRemovesTheSelectedRowsAndSaysSoWhenNoneIs)
     EXPECT_EQ(listed(*bulk), (QStringList{"F6", "F4", "F1"}));
     bulk->cboGroup->setEditText(QStringLiteral("(Nobody)"));
     EXPECT_EQ(listed(*bulk), QStringList());
-    bulk->close();
+    discardingClose::close(bulk);
 }
 
 TEST_F(BulkMating, AGroupListsTheFemalesHoldingThatWholeGroup)
@@ -235,7 +236,7 @@ TEST_F(BulkMating, AGroupListsTheFemalesHoldingThatWholeGroup)
     bulk->cboGroup_MouseDown();
     EXPECT_EQ(bulk->cboGroup->currentText(), QStringLiteral("(Alpha)"));
     EXPECT_EQ(listed(*bulk), QStringList{"Ann"});
-    bulk->close();
+    discardingClose::close(bulk);
 }
 
 // A group keeps its dead and sold members; a sire recorded as deceased is
@@ -285,7 +286,7 @@ TEST_F(BulkMating, AGroupListsItsLivingUnsoldFemalesAndADeadSireIsUsedOnlyOnYes)
         EXPECT_EQ(stored(), c.stored ? expected : QStringList());
         QWidget* shown = window->editWindows().find(QLatin1String(frmAddBulkMating::windowName));
         EXPECT_EQ(shown, c.stored ? nullptr : bulk) << "kept open for another sire";
-        if (shown) bulk->close();
+        if (shown) discardingClose::close(bulk);
     }
 }
 
@@ -337,7 +338,7 @@ TEST_F(BulkMating, PlusAddsTheFemalesPickedOnceThePickerClosesAndCancelAddsNone)
     picker->btnOk->click();
     EXPECT_EQ(listed(*bulk), (QStringList{"Ann", "Bea"})) << "the male picked is passed over";
     EXPECT_EQ(bulk->lstFemales->rowTag(1).toString(), bea);
-    bulk->close();
+    discardingClose::close(bulk);
 }
 
 TEST_F(BulkMating, TheMatingsPageOpensItForTwoOrMoreAnimalsOfTheSearchList)
@@ -360,7 +361,7 @@ TEST_F(BulkMating, TheMatingsPageOpensItForTwoOrMoreAnimalsOfTheSearchList)
     auto* bulk = qobject_cast<frmAddBulkMating*>(window->editWindows().find(QLatin1String(frmAddBulkMating::windowName)));
     ASSERT_NE(bulk, nullptr);
     EXPECT_EQ(listed(*bulk), QStringList{"Ann"});
-    bulk->close();
+    discardingClose::close(bulk);
 }
 
 TEST(BulkMatingModel, KeepsItsRowsAndSortsThemByTitleName)

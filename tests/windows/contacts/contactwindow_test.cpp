@@ -5,6 +5,7 @@
 #include "windows/contacts/contactsfixture.h"
 
 #include "data/db/user.h"
+#include "support/discardingclose.h"
 #include "support/screenshots.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ TEST_F(ContactWindow, SavesStoreTheEscapedNameOnceAndThePhoneAsTyped)
             EXPECT_EQ(shown.texts(), QStringList{taken}) << "a refusal is one box";
             ASSERT_TRUE(contact && contact->isVisible()) << "stays open with what was typed";
             EXPECT_EQ(contact->txtName->text(), QStringLiteral("O'Brien"));
-            contact->close();
+            discardingClose::close(contact);
         }
     }
     EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(name || ' ' || phone, '|') FROM contacts")),
@@ -131,7 +132,7 @@ TEST_F(ContactWindow, TheAddingAndEditingLooks)
     EXPECT_EQ(contact->minimumSize(), contact->maximumSize()) << "fixed";
     contact->txtName->setText(QStringLiteral("Bob"));
     screenshots::saveScreen(QStringLiteral("contactwindow-adding"));
-    contact->close();
+    discardingClose::close(contact);
 
     selectRow(contacts, QStringLiteral("Ann"));
     contacts->EditContact();
@@ -258,7 +259,7 @@ TEST_F(ContactWindow, AddThenACloseUnsavedKeepsTheFilterText)
     QTest::keyClicks(contacts->cboContactCategory->lineEdit(), QStringLiteral("X"));
     contacts->cboContactCategory->setEditText(QStringLiteral("jud"));
     press(contacts, "btnAdd");
-    frmAddContact::sharedIfOpen()->close();
+    discardingClose::close(frmAddContact::sharedIfOpen());
     EXPECT_EQ(contacts->cboContactCategory->currentText(), QStringLiteral("jud"));
     EXPECT_EQ(listed(contacts), QStringList{"Ann"});
 }
@@ -271,7 +272,7 @@ TEST_F(ContactWindow, AddAndEditFromTheAddressBookWorkOnItsHerd)
     press(contacts, "btnAdd");
     ASSERT_NE(frmAddContact::sharedIfOpen(), nullptr);
     EXPECT_EQ(frmAddContact::sharedIfOpen()->herd().get(), contacts->herd().get());
-    frmAddContact::sharedIfOpen()->close();
+    discardingClose::close(frmAddContact::sharedIfOpen());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     RecordList* list = contacts->lstContacts;

@@ -1,8 +1,9 @@
-// Closing every record window on the user's roads that close it (the title
-// bar's close button, Escape), driven through the real windows: input typed
-// and not saved asks first, No keeps the window with what was typed and Yes
-// lets it go; a window as the program filled it closes without a question,
-// also by the program's close().
+// Closing every record window on every road that closes it (the title bar's
+// close button, Escape, the program's own close(), the main window's section
+// buttons, quitting the program), driven through the real windows: input
+// typed and not saved asks first, No keeps the window with what was typed
+// (and the program running) and Yes lets it go; a window as the program
+// filled it closes without a question.
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "data/db/database.h"
 #include "data/herd/herd.h"
@@ -20,6 +21,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -27,6 +30,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,7 +45,9 @@ using messages::Answer;
 const QString discardQuestion =
     QStringLiteral("The changes to this record have not been saved.\nDo you want to discard them?");
 
-enum class Road { TitleBar, Escape, ProgramClose };
+enum class Road { TitleBar, Escape, ProgramClose, OtherSection, Quit };
+
+const Road everyRoad[] = {Road::TitleBar, Road::Escape, Road::ProgramClose, Road::OtherSection, Road::Quit};
 
 const char* roadName(Road road)
 {
@@ -49,6 +55,8 @@ const char* roadName(Road road)
     case Road::TitleBar: return "title bar";
     case Road::Escape: return "Escape";
     case Road::ProgramClose: return "close()";
+    case Road::OtherSection: return "another section of the main window";
+    case Road::Quit: return "File > Quit";
     }
     return "";
 }
@@ -115,11 +123,20 @@ protected:
         // Any window a failed case left holding input goes without its question.
         ScriptedMessages letGo;
         for (int i = 0; i < 8; ++i) letGo.answer(Answer::Yes);
-        for (QWidget* open : window->editWindows().openWindows()) open->close();
+        if (frmTree* main = frmTree::existing())
+            for (QWidget* open : main->editWindows().openWindows()) open->close();
         if (frmAddContact* contact = frmAddContact::sharedIfOpen()) contact->close();
         if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainWindowFixture::TearDown();
+    }
+
+    // A new main window on a new file, after the last one quit.
+    void startOver()
+    {
+        TearDown();
+        QFile::remove(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx")));
+        SetUp();
     }
 
     QString animal(std::initializer_list<std::pair<const char*, QString>> columns) const
@@ -188,9 +205,17 @@ protected:
         }
     }
 
+    // Whether the road closes the window: the main window's sections leave
+    // the animal's own window open.
+    static bool closes(Road road, const WindowCase& c)
+    {
+        const bool animalWindow = c.window == animalEdit || c.window == multiEdit;
+        return road != Road::OtherSection || !animalWindow;
+    }
+
     // The road taken, as the user or the program takes it; `focus` is
     // where the keys go.
-    static void closeBy(Road road, QWidget* opened, QWidget* focus)
+    void closeBy(Road road, QWidget* opened, QWidget* focus) const
     {
         switch (road) {
         case Road::TitleBar: {
@@ -202,7 +227,16 @@ protected:
         }
         case Road::Escape: QTest::keyClick(focus ? focus : opened, Qt::Key_Escape); return;
         case Road::ProgramClose: opened->close(); return;
+        case Road::OtherSection: mainwindowtest::press(window, QStringLiteral("btnHealth")); return;
+        case Road::Quit: window->mnuExit->trigger(); return;
         }
+    }
+
+    // Whether the main window is gone: the program quit.
+    static bool quit()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !frmTree::existing();
     }
 
     static bool closed(const QPointer<QWidget>& opened)
@@ -226,22 +260,30 @@ TEST_F(CloseQuestion, TheTableHoldsEveryRecordWindow)
 
 TEST_F(CloseQuestion, AWindowAsTheProgramFilledItClosesWithoutAQuestion)
 {
-    for (const Road road : {Road::TitleBar, Road::Escape, Road::ProgramClose}) {
+    for (const Road road : everyRoad) {
         for (const WindowCase& c : windowCases) {
             SCOPED_TRACE(std::string(c.window) + " by " + roadName(road));
             QPointer<QWidget> opened = reach(c.window);
             ASSERT_TRUE(opened);
-            ScriptedMessages shown;
-            closeBy(road, opened, box(opened, c.typed.front()));
-            EXPECT_TRUE(shown.texts().isEmpty()) << shown.texts().join(QStringLiteral(" | ")).toStdString();
-            EXPECT_TRUE(closed(opened));
+            {
+                ScriptedMessages shown;
+                closeBy(road, opened, box(opened, c.typed.front()));
+                EXPECT_TRUE(shown.texts().isEmpty()) << shown.texts().join(QStringLiteral(" | ")).toStdString();
+            }
+            if (road == Road::Quit) {
+                EXPECT_TRUE(quit()) << "nothing keeps the program";
+                startOver();
+                continue;
+            }
+            EXPECT_EQ(closed(opened), closes(road, c));
+            if (opened) opened->close();
         }
     }
 }
 
 TEST_F(CloseQuestion, TypedInputAsksFirstAndNoKeepsTheWindowWithWhatWasTyped)
 {
-    for (const Road road : {Road::TitleBar, Road::Escape}) {
+    for (const Road road : everyRoad) {
         for (const WindowCase& c : windowCases) {
             SCOPED_TRACE(std::string(c.window) + " by " + roadName(road));
             QPointer<QWidget> opened = reach(c.window);
@@ -258,18 +300,131 @@ TEST_F(CloseQuestion, TypedInputAsksFirstAndNoKeepsTheWindowWithWhatWasTyped)
                 ScriptedMessages shown;
                 shown.answer(Answer::No);
                 closeBy(road, opened, focus);
-                ASSERT_EQ(shown.texts(), QStringList{discardQuestion});
-                EXPECT_TRUE(shown.shown().front().question);
+                if (!closes(road, c)) {
+                    EXPECT_TRUE(shown.texts().isEmpty()) << "a road that leaves the window open asks nothing";
+                } else {
+                    ASSERT_EQ(shown.texts(), QStringList{discardQuestion});
+                    EXPECT_TRUE(shown.shown().front().question);
+                }
             }
             ASSERT_FALSE(closed(opened)) << "No keeps the window";
+            EXPECT_FALSE(quit()) << "and the program";
             for (const auto& [into, text] : typed) EXPECT_EQ(held(into), text) << "with what was typed";
+            if (!closes(road, c)) {
+                ScriptedMessages shown;
+                shown.answer(Answer::Yes);
+                opened->close();
+                continue;
+            }
             {
                 ScriptedMessages shown;
                 shown.answer(Answer::Yes);
                 closeBy(road, opened, focus);
                 EXPECT_EQ(shown.texts(), QStringList{discardQuestion});
             }
+            if (road == Road::Quit) {
+                EXPECT_TRUE(quit()) << "Yes lets the program quit";
+                startOver();
+                continue;
+            }
             EXPECT_TRUE(closed(opened)) << "Yes lets the input go";
+        }
+    }
+}
+
+// Quitting asks each window that holds typing in turn: a No to any keeps the
+// program and every window with its typing, a window let go before it
+// included, whose own close then asks again.
+TEST_F(CloseQuestion, QuittingAsksEveryWindowAndANoToAnyKeepsThemAll)
+{
+    const WindowCase* const chosen[] = {&windowCases[0], &windowCases[15]};
+    ASSERT_STREQ(chosen[1]->window, "frmAddWaiting");
+    std::vector<QPointer<QWidget>> opened;
+    for (const WindowCase* c : chosen) {
+        QPointer<QWidget> window_ = reach(c->window);
+        ASSERT_TRUE(window_);
+        for (const Typed& t : c->typed) type(box(window_, t), QString::fromUtf8(t.text));
+        opened.push_back(window_);
+    }
+    {
+        ScriptedMessages shown;
+        shown.answer(Answer::Yes);
+        shown.answer(Answer::No);
+        window->mnuExit->trigger();
+        EXPECT_EQ(shown.texts(), (QStringList{discardQuestion, discardQuestion}));
+    }
+    ASSERT_FALSE(quit());
+    for (const QPointer<QWidget>& w : opened) EXPECT_FALSE(closed(w));
+    EXPECT_EQ(held(box(opened[0], chosen[0]->typed.front())), QString::fromUtf8(chosen[0]->typed.front().text));
+    {
+        ScriptedMessages shown;
+        shown.answer(Answer::No);
+        closeBy(Road::Escape, opened[0], box(opened[0], chosen[0]->typed.front()));
+        EXPECT_EQ(shown.texts(), QStringList{discardQuestion}) << "the window let go before the No asks again";
+    }
+    EXPECT_FALSE(closed(opened[0]));
+    {
+        ScriptedMessages shown;
+        shown.answer(Answer::Yes);
+        shown.answer(Answer::Yes);
+        window->mnuExit->trigger();
+        EXPECT_EQ(shown.texts(), (QStringList{discardQuestion, discardQuestion}));
+    }
+    EXPECT_TRUE(quit());
+}
+
+// The animal window turned to another animal, a copy of it or a chart's
+// missing parent puts another form in place of the one typed into: it asks
+// first, and No keeps the window with what was typed.
+TEST_F(CloseQuestion, TheAnimalWindowAsksBeforeAnotherFormTakesThePlaceOfItsTyping)
+{
+    using Ids = QHash<QString, QString>;
+    struct Opener {
+        const char* name;
+        std::function<frmAddRecord*(std::shared_ptr<Herd>, const Ids&)> open;
+    };
+    const Opener openers[] = {
+        {"Edit of another animal",
+         [](std::shared_ptr<Herd> herd, const Ids& ids) { return frmAddRecord::openForEdit(herd, ids["Tess"]); }},
+        {"Edit of the same animal",
+         [](std::shared_ptr<Herd> herd, const Ids& ids) { return frmAddRecord::openForEdit(herd, ids["Bella"]); }},
+        {"Add Record (Similar Details)",
+         [](std::shared_ptr<Herd> herd, const Ids&) { return frmAddRecord::openForSimilar(herd); }},
+        {"a chart's missing father",
+         [](std::shared_ptr<Herd> herd, const Ids& ids) {
+             return frmAddRecord::openForMissingParent(herd, QStringLiteral("father"), ids["Tess"]);
+         }},
+    };
+    for (const Opener& o : openers) {
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(std::string(o.name) + (answer == Answer::Yes ? ", Yes" : ", No"));
+            QPointer<QWidget> opened = reach(animalEdit);
+            ASSERT_TRUE(opened);
+            QWidget* cage = box(opened, {"txtCage", "12"});
+            ASSERT_NE(cage, nullptr);
+            type(cage, QStringLiteral("12"));
+            frmAddRecord* reached = nullptr;
+            {
+                ScriptedMessages shown;
+                shown.answer(answer);
+                reached = o.open(window->openHerd(), ids);
+                EXPECT_EQ(shown.texts(), QStringList{discardQuestion});
+            }
+            ASSERT_TRUE(opened);
+            if (answer == Answer::No) {
+                EXPECT_EQ(reached, nullptr) << "nothing else is done";
+                EXPECT_TRUE(opened->isVisible());
+                EXPECT_EQ(held(cage), QStringLiteral("12")) << "the window keeps what was typed";
+            } else {
+                EXPECT_EQ(reached, opened.data());
+                ScriptedMessages shown;
+                opened->close();
+                EXPECT_TRUE(shown.texts().isEmpty()) << "the new form holds nothing typed";
+            }
+            ScriptedMessages letGo;
+            letGo.answer(Answer::Yes);
+            if (opened) opened->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 }

@@ -1,5 +1,6 @@
 // The main window's shared record windows: reached open or made anew, and
 // what their close step does to the main window's lists.
+#include "support/discardingclose.h"
 #include "support/recordcontrols.h"
 #include "data/db/database.h"
 #include "data/db/user.h"
@@ -50,7 +51,7 @@ protected:
     {
         for (const char* name : {"frmJournal", "frmAddWaiting", "frmAddExpenditure", "frmAddHeat", "frmAddBreed",
                                  "frmAddBulkMating", "frmAddClutch", "frmAddShow"})
-            if (QWidget* open = registry().find(QString::fromLatin1(name))) open->close();
+            if (QWidget* open = registry().find(QString::fromLatin1(name))) discardingClose::close(open);
         MainWindowFixture::TearDown();
     }
 
@@ -151,7 +152,7 @@ TEST_F(EditWindowRegistryTest, AFreshReachClosesTheOpenWindowUnlessTheUserTypedI
             EXPECT_EQ(journalRowId(), QStringLiteral("1"));
             EXPECT_FALSE(listed(rexEntry));
         }
-        now->close();
+        discardingClose::close(now);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -273,7 +274,7 @@ TEST_F(EditWindowRegistryTest, TextTypedIntoARichTextAreaIsKeptByAFreshReach)
     const EditWindowRegistry::Reach reach = registry().fresh(QStringLiteral("frmAddShow"));
     EXPECT_FALSE(reach.created);
     EXPECT_EQ(reach.window, show);
-    show->close();
+    discardingClose::close(show);
 }
 
 // A window open for adding that is reached to edit a row shows Update and

@@ -7,6 +7,7 @@
 #include "windows/finance/productdialogs.h"
 
 #include "financefixture.h"
+#include "support/discardingclose.h"
 #include "support/screenshots.h"
 #include "widgets/textfit.h"
 
@@ -106,7 +107,7 @@ TEST_F(FinanceLooks, EveryWindowKeepsItsCaptionsInTheirBoxesAtEachTextSize)
             ASSERT_NE(area, nullptr);
             EXPECT_EQ(area->size(), c.design);
             screenshots::saveScreen(QStringLiteral("finance-%1-%2").arg(QLatin1String(c.name)).arg(size));
-            window->close();
+            discardingClose::close(window);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }

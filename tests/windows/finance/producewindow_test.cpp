@@ -6,6 +6,7 @@
 #include "financefixture.h"
 #include "windows/finance/productdialogs.h"
 #include "windows/records/recordevents.h"
+#include "support/discardingclose.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(ProduceWindow, TheChecksShowTheirLinesThenTheSaveOrUpdateFailure)
         EXPECT_EQ(shown.texts(), c.said);
         EXPECT_EQ(count(QStringLiteral("produce")), 1);
         EXPECT_EQ(stored(QStringLiteral("produce"), QStringLiteral("amount"), id), QStringLiteral("1"));
-        window->close();
+        discardingClose::close(window);
         settle();
     }
 }
@@ -167,7 +168,7 @@ TEST_F(ProduceWindow, ANewProductIsStoredInItsStoredFormAndHandedOnlyToAnOpenWin
         dialog->txtProductName->setText(QStringLiteral("Goat's milk"));
         dialog->txtProductMeasure->setText(QStringLiteral("L"));
         if (!c.windowOpen) {
-            window->close();
+            discardingClose::close(window);
             settle();
         }
         if (c.save) QTest::mouseClick(dialog->cmdSave, Qt::LeftButton);
@@ -177,7 +178,7 @@ TEST_F(ProduceWindow, ANewProductIsStoredInItsStoredFormAndHandedOnlyToAnOpenWin
         EXPECT_EQ(products().contains(QStringLiteral("Goat`s milk|L")), c.save);
         if (c.windowOpen) {
             EXPECT_EQ(window->cboProduce->currentText(), QString::fromUtf8(c.shown));
-            window->close();
+            discardingClose::close(window);
         }
         settle();
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -255,7 +256,7 @@ TEST_F(ProduceWindow, WithdrawingAProductRemovesEveryRowOfItsNameAndOnlyThenClos
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(window->cboProduce->currentText(), QStringLiteral("Milk"));
             EXPECT_EQ(window->txtAmount->text(), QStringLiteral("4"));
-            window->close();
+            discardingClose::close(window);
         }
         settle();
     }

@@ -5,6 +5,7 @@
 #include "../recordinglists.h"
 #include "data/db/database.h"
 #include "data/db/user.h"
+#include "support/discardingclose.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        if (window) window->close();
+        if (window) discardingClose::close(window);
         if (frmDatePicker::isOpen()) frmDatePicker::instance()->close();
         if (frmCalendar* calendar = frmCalendar::existing()) calendar->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -56,7 +57,7 @@ protected:
 
     frmAddHeat& open(bool editing = false)
     {
-        if (window) window->close();
+        if (window) discardingClose::close(window);
         publicVar.editmode = editing;
         window = new frmAddHeat(lists, herd(), nullptr); // deletes itself when closed
         return *window;
@@ -424,7 +425,7 @@ TEST_F(HeatWindow, OpenedFromTheCalendarItClosesToTheCalendarAndNamesOnlyASavedC
             pick(*window, 0, day(1, 3, 2024));
             QTest::mouseClick(window->btnSave, Qt::LeftButton);
         }
-        if (window) window->close();
+        if (window) discardingClose::close(window);
         EXPECT_EQ(messages.texts(), c.messages);
         EXPECT_TRUE(calendar->isVisible());
         EXPECT_GT(calendar->lstCalendar->rowCount(), 0) << "rebuilt, with the row of today";

@@ -12,6 +12,7 @@
 #include "widgets/picturechooser.h"
 #include "windows/mainwindow/searchpane.h"
 #include "windows/printdesigner/frmprint.h"
+#include "support/discardingclose.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
@@ -139,7 +140,7 @@ protected:
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void closeRecord()
     {
-        if (frmAddRecord* open = record()) open->close();
+        if (frmAddRecord* open = record()) discardingClose::close(open);
         settle();
     }
 
@@ -345,7 +346,7 @@ TEST_F(AnimalRecordFlow, ANewAnimalWindowClosedUnsavedGivesBackTheCurrentAnimal)
         const QString expected = road.pickAnotherWhileOpen ? bramble : dawn;
         const QString expectedName = nameOf(expected);
 
-        adding->close();
+        discardingClose::close(adding);
         settle();
 
         ASSERT_TRUE(publicVar.A);

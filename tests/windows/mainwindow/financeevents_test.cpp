@@ -3,6 +3,7 @@
 // an edit window's close; and pictures of the six pages.
 #include "financefixture.h"
 
+#include "support/discardingclose.h"
 #include "support/recordcontrols.h"
 #include "support/screenshots.h"
 #include "support/scriptedinput.h"
@@ -171,7 +172,7 @@ TEST_F(FinanceEvents, DoubleClickingAnAnimalWithoutASaleRecordOffersToStartOne)
     EXPECT_FALSE(publicVar.editmode);
     EXPECT_EQ(named<nameChooser>(sale, QStringLiteral("picName"))->txtId->text(), bella);
     EXPECT_EQ(named<nameChooser>(sale, QStringLiteral("picName"))->txtName->text(), QStringLiteral("Oak Bella"));
-    sale->close();
+    discardingClose::close(sale);
 }
 
 TEST_F(FinanceEvents, AChosenYearAndFiscalEndSurviveThePointerPassing)

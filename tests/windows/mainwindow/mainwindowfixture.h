@@ -23,6 +23,7 @@
 #include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"
 #include "support/completesettings.h"
+#include "support/discardingclose.h"
 #include "support/publicvarguard.h"
 #include "support/testfiles.h"
 
@@ -98,6 +99,8 @@ protected:
     }
     void TearDown() override
     {
+        // Typing a test left in a record window goes with the windows.
+        discardingClose::LetTypingGo letGo;
         if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
         if (frmTree::existing()) frmTree::existing()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -15,6 +15,7 @@
 #include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"
 
+#include "support/discardingclose.h"
 #include "support/locale_guard.h"
 #include "support/scriptedinput.h"
 #include "support/screenshots.h"
@@ -117,7 +118,7 @@ protected:
     }
     static void closeRecord()
     {
-        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
+        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) discardingClose::close(record);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

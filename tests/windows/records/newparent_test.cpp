@@ -10,6 +10,7 @@
 #include "widgets/contactchooser.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/namechooser.h"
+#include "support/discardingclose.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,9 +31,9 @@ protected:
     }
     void TearDown() override
     {
-        if (frmAddContact* contact = frmAddContact::sharedIfOpen()) contact->close();
+        if (frmAddContact* contact = frmAddContact::sharedIfOpen()) discardingClose::close(contact);
         for (frmAddRecord* window : recordWindows())
-            if (window != frmAddRecord::sharedIfOpen()) window->close();
+            if (window != frmAddRecord::sharedIfOpen()) discardingClose::close(window);
         RecordWindowFixture::TearDown();
     }
 
@@ -135,7 +136,7 @@ TEST_F(NewParentTest, NewBesideAParentOpensASecondWindowForThatParent)
         EXPECT_EQ(hiddenParentInputs(parent), allParentInputs);
         EXPECT_EQ(hiddenParentInputs(child), QStringList{});
         EXPECT_EQ(parent->pos(), child->pos() + QPoint(40, 40));
-        parent->close();
+        discardingClose::close(parent);
         closeWindow();
     }
 }
@@ -221,7 +222,7 @@ TEST_F(NewParentTest, ClosingTheParentWindowUnsavedChangesNothing)
     type(parent, "txtName", QStringLiteral("Max"));
     publicVar.editmode = false;
 
-    parent->close();
+    discardingClose::close(parent);
     settle();
 
     EXPECT_TRUE(publicVar.editmode);
@@ -241,6 +242,8 @@ TEST_F(NewParentTest, AParentPreparedFromAChartIsInsertedAndLinkedInOneSave)
     frmAddRecord* shown = open();
     chooser(shown, "picFather")->txtId->setText(old); // left from an animal shown before
 
+    // The window asks before what it holds goes; the test lets it go.
+    discardingClose::LetTypingGo letGo;
     frmAddRecord* window = frmAddRecord::openForMissingParent(herd(), QStringLiteral("father"), kit);
 
     ASSERT_EQ(window, shown);

@@ -12,6 +12,7 @@
 #include "windows/records/recordevents.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
+#include "support/discardingclose.h"
 #include "support/undocopies.h"
 
 #include <QCheckBox>
@@ -164,7 +165,7 @@ TEST_F(RecordSaveTest, AFailedUndoCopyIsAskedAboutBeforeTheSave)
         EXPECT_EQ(frmAddRecord::sharedIfOpen() != nullptr, !goesOn);
         if (frmAddRecord* kept = frmAddRecord::sharedIfOpen()) {
             EXPECT_EQ(kept->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Bella"));
-            kept->close();
+            discardingClose::close(kept);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
@@ -457,7 +458,7 @@ TEST_F(RecordSaveTest, ClosingAWindowOpenedFromTheCalendarWarnsOnlyAfterASave)
             type(window, QStringLiteral("cboSex"), QStringLiteral("Buck"));
             press(window, QStringLiteral("cmdSave")); // the similar-record question, answered No, closes it
         } else {
-            window->close();
+            discardingClose::close(window);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(static_cast<int>(local.shown().size()), c.messages);

@@ -9,6 +9,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "windows/records/frmaddrecord.h"
 
+#include "support/discardingclose.h"
 #include "support/datesettingsguard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -52,7 +53,7 @@ protected:
     }
     void closeWindow()
     {
-        if (frmAddRecord* window = frmAddRecord::sharedIfOpen()) window->close();
+        if (frmAddRecord* window = frmAddRecord::sharedIfOpen()) discardingClose::close(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void showPage(frmAddRecord* window, Page page)

@@ -8,6 +8,7 @@
 
 #include "base/validate.h"
 #include "data/animals/animal.h"
+#include "support/discardingclose.h"
 #include "support/scriptedmessages.h"
 #include "widgets/textfit.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        if (frmaddAwards* open = openAwards()) open->close();
+        if (frmaddAwards* open = openAwards()) discardingClose::close(open);
         MainWindowFixture::TearDown();
     }
     // The awards window open in the main window's registry; null when none is.
@@ -155,25 +156,43 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
         if (c.refuseWrites) {
             ASSERT_TRUE(herdConnection().exec(QStringLiteral("DROP TRIGGER temp.refuse")));
         }
-        awards->close();
+        discardingClose::close(awards);
     }
 }
 
-// A new opening starts from the stored text, also when the open window holds
-// text typed and not saved.
-TEST_F(AwardsWindow, OpeningAgainDropsTextNotSaved)
+// A new opening starts from the stored text; where the open window holds
+// text typed and not saved, only after the question: No keeps the window
+// with what was typed.
+TEST_F(AwardsWindow, OpeningAgainDropsTextNotSavedOnlyAfterTheQuestion)
 {
-    window->animalSection().editAwards(window->editWindows());
-    QPointer<frmaddAwards> awards = openAwards();
-    ASSERT_TRUE(awards);
-    awards->txtNotes->clear();
-    QTest::keyClicks(awards->txtNotes, QStringLiteral("not saved"));
-    window->animalSection().editAwards(window->editWindows());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(awards);
-    ASSERT_NE(openAwards(), nullptr);
-    EXPECT_EQ(openAwards()->txtNotes->toPlainText(), QStringLiteral("Best Doe"));
-    EXPECT_EQ(storedNotes(bella), QStringLiteral("Best Doe"));
+    for (const messages::Answer answer : {messages::Answer::No, messages::Answer::Yes}) {
+        SCOPED_TRACE(answer == messages::Answer::Yes ? "Yes" : "No");
+        window->animalSection().editAwards(window->editWindows());
+        QPointer<frmaddAwards> awards = openAwards();
+        ASSERT_TRUE(awards);
+        awards->txtNotes->clear();
+        QTest::keyClicks(awards->txtNotes, QStringLiteral("not saved"));
+        {
+            ScriptedMessages asked;
+            asked.answer(answer);
+            window->animalSection().editAwards(window->editWindows());
+            EXPECT_EQ(asked.texts(), QStringList{discardingClose::question()});
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (answer == messages::Answer::No) {
+            ASSERT_TRUE(awards);
+            EXPECT_EQ(openAwards(), awards.data());
+            EXPECT_TRUE(awards->isVisible());
+            EXPECT_EQ(awards->txtNotes->toPlainText(), QStringLiteral("not saved"));
+            discardingClose::close(awards);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            EXPECT_FALSE(awards);
+            ASSERT_NE(openAwards(), nullptr);
+            EXPECT_EQ(openAwards()->txtNotes->toPlainText(), QStringLiteral("Best Doe"));
+        }
+        EXPECT_EQ(storedNotes(bella), QStringLiteral("Best Doe"));
+    }
 }
 
 // Every label and button caption keeps to its box at the standard and the

@@ -9,6 +9,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
+#include "support/discardingclose.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "widgets/menuaddedit.h"
@@ -44,8 +45,8 @@ protected:
     }
     void TearDown() override
     {
-        if (frmAddContact* contact = frmAddContact::sharedIfOpen()) contact->close();
-        if (frmAddShow* open = openShow()) open->close();
+        if (frmAddContact* contact = frmAddContact::sharedIfOpen()) discardingClose::close(contact);
+        if (frmAddShow* open = openShow()) discardingClose::close(open);
         QFile::remove(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")));
         language::loadLanguageFile();
         MainWindowFixture::TearDown();
@@ -298,7 +299,7 @@ TEST_F(ShowWindow, ClassEntriesPlaceAndPointsAreStoredAlikeByInsertAndUpdate)
         EXPECT_EQ(shown->txtCompetitorNumber->text(), QStringLiteral("12?"));
         EXPECT_EQ(shown->txtPlace->text(), QStringLiteral("1/2"));
         EXPECT_EQ(shown->txtPoints->text(), QStringLiteral("5*"));
-        shown->close();
+        discardingClose::close(shown);
     }
     EXPECT_EQ(messages.texts().size(), 1) << "only the question of another show";
 }
@@ -349,8 +350,8 @@ TEST_F(ShowWindow, NewOpensTheContactWindowForAJudgeWhoseNameComesBack)
 
 // Add makes a new window in place of one holding nothing typed, and raises
 // the one holding the user's input as it stands; Edit always closes the open
-// window, whose close step lowers the edit flag, and opens the row in a new
-// one in edit mode.
+// window (after the question about the input it holds), whose close step
+// lowers the edit flag, and opens the row in a new one in edit mode.
 TEST_F(ShowWindow, AddReplacesAnUntouchedWindowAndEditAlwaysOpensANewOneInEditMode)
 {
     QPointer<frmAddShow> first = pressAdd();
@@ -364,7 +365,13 @@ TEST_F(ShowWindow, AddReplacesAnUntouchedWindowAndEditAlwaysOpensANewOneInEditMo
     EXPECT_EQ(second->cboShow->currentText(), QStringLiteral("Spring"));
 
     const QString id = storedShow();
-    frmAddShow* edited = editRow(id);
+    frmAddShow* edited = nullptr;
+    {
+        ScriptedMessages asked;
+        asked.answer(messages::Answer::Yes);
+        edited = editRow(id);
+        EXPECT_EQ(asked.texts(), QStringList{discardingClose::question()});
+    }
     ASSERT_NE(edited, nullptr);
     EXPECT_NE(edited, second);
     EXPECT_EQ(edited->mode(), editwindows::Mode::Edit);
@@ -388,7 +395,7 @@ TEST_F(ShowWindow, TheContactWindowLeavesTheEditFlagOfTheResultBeingEdited)
     frmAddContact* contact = frmAddContact::sharedIfOpen();
     ASSERT_NE(contact, nullptr);
     EXPECT_EQ(contact->cmdSave->text(), QStringLiteral("Save"));
-    contact->close();
+    discardingClose::close(contact);
     EXPECT_TRUE(publicVar.editmode);
     EXPECT_EQ(window->animalSection().currentShowId, id);
 

@@ -2,6 +2,7 @@
 // purchase with its finance row and the seller's note, an update by the
 // animal, delete by the row loaded, another purchase, and a new seller.
 #include "tradefixture.h"
+#include "support/discardingclose.h"
 
 #include <QTest>
 
@@ -302,7 +303,7 @@ TEST_F(PurchaseWindow, EveryCaptionFitsAtEachTextSizeAddingAndEditing)
             if (!designed) designed = content->size();
             EXPECT_EQ(content->size(), *designed);
             screenshots::saveScreen(QStringLiteral("purchasewindow-%1-%2").arg(editing ? "edit" : "add").arg(size));
-            purchase->close();
+            discardingClose::close(purchase);
         }
     }
     EXPECT_TRUE(messages.shown().empty());

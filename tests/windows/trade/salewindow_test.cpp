@@ -5,6 +5,7 @@
 #include "tradefixture.h"
 
 #include "base/mysystem_dates.h"
+#include "support/discardingclose.h"
 #include "support/screenshots.h"
 #include "windows/recordinglists.h"
 
@@ -64,7 +65,7 @@ TEST_F(SaleWindow, AddingShowsTodayReadyForSaleWithTheFocusAndEditingTheStoredSa
     EXPECT_TRUE(sale->txtPurchaseNotes->tabChangesFocus());
     EXPECT_FALSE(sale->txtPurchaseNotes->acceptRichText());
     EXPECT_EQ(sale->lblCollectedHelp->text(), QStringLiteral("When a Paid In Full date is entered the Dog will be marked as sold."));
-    sale->close();
+    discardingClose::close(sale);
 
     frmAddSold* edited = edit(storedSale(bella));
     ASSERT_NE(edited, nullptr);
@@ -98,7 +99,7 @@ TEST_F(SaleWindow, ItsTextsNameOneAnimalInTheSingular)
         sale->picName->clear();
         QTest::mouseClick(sale->cmdSave, Qt::LeftButton);
         EXPECT_EQ(local.texts(), QStringList{QStringLiteral("Please enter the name of the %1 you have sold.\n").arg(one)});
-        sale->close();
+        discardingClose::close(sale);
     }
 }
 
@@ -313,7 +314,7 @@ TEST_F(SaleWindow, ClosingRefillsTheSalePageShownAndForgetsTheChosenRow)
         lists.options.insert(QStringLiteral("cboSaleOptions"), 1);
         lists.options.insert(QStringLiteral("cboForSaleOptions"), 3);
         publicVar.activeTab = QString::fromLatin1(c.page);
-        sale->close();
+        discardingClose::close(sale);
         EXPECT_EQ(lists.refills, c.refills);
         EXPECT_EQ(lists.cleared, std::vector<TabList>{TabList::ActiveSaleList});
         EXPECT_FALSE(publicVar.editmode);
@@ -399,7 +400,7 @@ TEST_F(SaleWindow, EveryCaptionFitsAtEachTextSizeAddingAndEditing)
             if (!designed) designed = content->size();
             EXPECT_EQ(content->size(), *designed);
             screenshots::saveScreen(QStringLiteral("salewindow-%1-%2").arg(editing ? "edit" : "add").arg(size));
-            sale->close();
+            discardingClose::close(sale);
         }
     }
     EXPECT_TRUE(messages.shown().empty());

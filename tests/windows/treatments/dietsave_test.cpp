@@ -1,6 +1,7 @@
 // Saving new feedings in the real diet window: for the animals picked or the
 // current one, every day or on one weekday; every refusal stores nothing.
 #include "dietwindowfixture.h"
+#include "support/discardingclose.h"
 #include "support/openfile.h"
 
 #include "data/animals/animal.h"
@@ -95,7 +96,7 @@ TEST_F(DietSave, FeedingsGoInAnimalByAnimalDayByDayOrAreRefusedWithEveryMissingF
         if (dietOpen()) {
             EXPECT_EQ(chosenIds(diet->SearchList), c.animals) << "the entries stay";
         }
-        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
+        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) discardingClose::close(open);
     }
 }
 
@@ -139,22 +140,27 @@ TEST_F(DietSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOrTheSaveIsRefused)
     struct Case {
         const char* name;
         const char* current; // "" none
-        messages::Answer answer; // to the question, when one is asked
+        std::vector<messages::Answer> answers; // to the questions, when asked
         QStringList stored;
         QStringList said;
         bool open;
     };
+    // A No closes the window: the entries typed go only after their own
+    // question, and its No keeps them.
+    const QString discard = discardingClose::question();
     const std::vector<Case> cases = {
-        {"Yes", "4", messages::Answer::Yes, {"4|2|07:30|Hay"}, {question}, false},
-        {"No", "4", messages::Answer::No, {}, {question}, false},
-        {"no current animal", "", messages::Answer::Yes, {}, {"Please select a name to add a diet"}, true},
+        {"Yes", "4", {messages::Answer::Yes}, {"4|2|07:30|Hay"}, {question}, false},
+        {"No", "4", {messages::Answer::No, messages::Answer::Yes}, {}, {question, discard}, false},
+        {"No, keeping the entries", "4", {messages::Answer::No, messages::Answer::No}, {}, {question, discard}, true},
+        {"no current animal", "", {messages::Answer::Yes}, {}, {"Please select a name to add a diet"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM diet")));
         window->SetCurrentAnimal(QString::fromLatin1(c.current));
         const size_t before = messages.shown().size();
-        if (*c.current) messages.answer(c.answer);
+        if (*c.current)
+            for (const messages::Answer answer : c.answers) messages.answer(answer);
         frmAddDiet* diet = fill({}, {});
 
         save(diet);
@@ -168,7 +174,7 @@ TEST_F(DietSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOrTheSaveIsRefused)
         if (c.open) {
             EXPECT_EQ(diet->txtDiet->toPlainText(), QStringLiteral("Hay")) << "the entries stay";
         }
-        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
+        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) discardingClose::close(open);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/menuaddedit.h"
 #include "widgets/namechooser.h"
 #include "windows/treatments/healthnotesevents.h"
+#include "support/discardingclose.h"
 
 #include <QSignalSpy>
 #include <QToolButton>
@@ -83,15 +84,21 @@ TEST_F(HealthNotes, AddAndEditOpenOnTheCurrentAnimalsNotesOrEmptyWithoutOne)
         EXPECT_FALSE(notes->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_EQ(contextMenuOf(notes->txtHealth), editItems(notes->menus()));
 
-        // Opening again replaces the window, dropping what was typed.
+        // Opening again replaces the window, dropping what was typed once
+        // the user lets it go.
         QTest::keyClicks(notes->txtHealth, QStringLiteral(" unsaved"));
         QPointer<frmAddHealth> first = notes;
-        press(c.add);
+        {
+            ScriptedMessages asked;
+            asked.answer(messages::Answer::Yes);
+            press(c.add);
+            EXPECT_EQ(asked.texts(), QStringList{discardingClose::question()});
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(first.isNull());
         ASSERT_TRUE(notesOpen());
         EXPECT_EQ(window->editWindows().find<frmAddHealth>()->txtHealth->toPlainText(), QString::fromLatin1(c.notes));
-        window->editWindows().find<frmAddHealth>()->close();
+        discardingClose::close(window->editWindows().find<frmAddHealth>());
     }
     EXPECT_EQ(storedNotes(bella), QStringLiteral("Bella`s hip"));
 }
@@ -169,7 +176,7 @@ TEST_F(HealthNotes, ClosingWithoutSavingChangesNothingAndReloadsTheSectionOnce)
     ASSERT_NE(diet, nullptr);
     QSignalSpy reloads(&HealthNotesEvents::instance(), &HealthNotesEvents::sectionReloadRequested);
 
-    notes->close();
+    discardingClose::close(notes);
 
     EXPECT_EQ(reloads.count(), 1);
     EXPECT_FALSE(notesOpen());

@@ -1,6 +1,7 @@
 // Saving new treatments in the real window: once or on a schedule, for the
 // animals picked or the current one; every refusal stores nothing.
 #include "treatmentwindowfixture.h"
+#include "support/discardingclose.h"
 #include "support/openfile.h"
 
 #include "data/animals/animal.h"
@@ -8,6 +9,8 @@
 #include "data/db/user.h"
 
 #include <QFileInfo>
+
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -33,6 +36,8 @@ protected:
     };
     frmAddVaccination* fill(const Form& form, const QStringList& animals)
     {
+        // A window a case left holding its entries gives way to the new one.
+        discardingClose::LetTypingGo letGo;
         frmAddVaccination* window = frmAddVaccination::openForAdd(this->window->editWindows());
         type(window->txtVacsDate, QString::fromLatin1(form.due));
         type(window->txtVacsEvery, QString::fromLatin1(form.every));
@@ -153,24 +158,32 @@ TEST_F(TreatmentSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOnceForTheWhole
         messages::Answer answer;
         QStringList stored;
         bool open;
+        // A No that closes the window asks before the entries typed go; the
+        // answer to that question, when asked.
+        std::optional<messages::Answer> discard = std::nullopt;
     };
     const std::vector<Case> cases = {
         {"a daily month, Yes", {.every = "1", .until = "31/03/2024"}, messages::Answer::Yes, {}, false},
         {"a weekly series, No", {.every = "7", .until = "15/03/2024"}, messages::Answer::No, {}, true},
         {"one date, Yes", {}, messages::Answer::Yes, {"4|2024-03-01"}, false},
-        {"one date, No", {}, messages::Answer::No, {}, false},
+        {"one date, No", {}, messages::Answer::No, {}, false, messages::Answer::Yes},
+        {"one date, No, keeping the entries", {}, messages::Answer::No, {}, true, messages::Answer::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM vaccinations")));
-        if (frmAddVaccination* open = window->editWindows().find<frmAddVaccination>()) open->close();
+        if (frmAddVaccination* open = window->editWindows().find<frmAddVaccination>()) discardingClose::close(open);
         const size_t before = messages.shown().size();
         messages.answer(c.answer);
+        if (c.discard) messages.answer(*c.discard);
         save(fill(c.form, {}));
 
-        ASSERT_EQ(messages.shown().size(), before + 1) << "asked once";
-        EXPECT_EQ(messages.shown().back().text, question);
-        EXPECT_TRUE(messages.shown().back().question);
+        ASSERT_EQ(messages.shown().size(), before + (c.discard ? 2 : 1)) << "asked once";
+        EXPECT_EQ(messages.shown()[before].text, question);
+        EXPECT_TRUE(messages.shown()[before].question);
+        if (c.discard) {
+            EXPECT_EQ(messages.shown().back().text, discardingClose::question());
+        }
         if (QString(c.name) == QLatin1String("a daily month, Yes")) {
             EXPECT_EQ(stored().size(), 31);
             EXPECT_EQ(stored().last(), QStringLiteral("4|2024-03-31"));

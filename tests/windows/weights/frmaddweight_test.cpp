@@ -8,6 +8,7 @@
 #include "data/animals/animal.h"
 #include "data/db/database.h"
 #include "data/db/user.h"
+#include "support/discardingclose.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        if (window) window->close();
+        if (window) discardingClose::close(window);
         if (frmDatePicker::isOpen()) frmDatePicker::instance()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -62,7 +63,7 @@ protected:
     // A new window for adding, its animal chosen.
     frmAddWeight& open(bool editing = false)
     {
-        if (window) window->close();
+        if (window) discardingClose::close(window);
         publicVar.editmode = editing;
         window = new frmAddWeight(lists, herd(), nullptr, [] { return fixedNow; }); // deletes itself when closed
         window->picName->setChosen(QStringLiteral("Bella"), bella);
@@ -415,7 +416,7 @@ TEST_F(WeightWindow, ClosingRefillsTheListShownNowRepaintsTheChartAndForgetsTheR
 {
     frmAddWeight& weight = open(true);
     lists.options.insert(QStringLiteral("cboWeightOptions"), 3);
-    weight.close();
+    discardingClose::close(&weight);
     EXPECT_EQ(lists.refills, (std::vector<std::pair<TabList, int>>{{TabList::Weights, 3}}));
     EXPECT_EQ(lists.cleared, std::vector<TabList>{TabList::Weights});
     EXPECT_EQ(lists.chartRepaints, 1);
