@@ -5,7 +5,8 @@
 # make bench - the same set-up, then build the benchmarks
 # make test-asan - every test again, built with AddressSanitizer and
 #                UndefinedBehaviorSanitizer in build-asan (slow: not part of
-#                make test); a sanitizer report fails its test. Part of it:
+#                make test); a sanitizer report fails its test (a test whose
+#                only fault is LeakSanitizer's own crash runs once more). Part of it:
 #                make test-asan CTEST_ARGS='-R ^windows\.TreatmentsList'
 # make bench-studbook - the benchmarks on a generated 500,000-animal studbook
 #                (generated once into the bench build folder and kept)
@@ -54,7 +55,9 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:new_delete_type_mism
 test-asan: setup
 	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOSTREVANE_SANITIZE=ON
 	@$(SANITIZER_ENV) cmake --build $(BUILD)-asan -j $(ASAN_JOBS)
-	@cd $(BUILD)-asan && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(ASAN_TEST_JOBS) $(CTEST_ARGS)
+	@cd $(BUILD)-asan && { $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(ASAN_TEST_JOBS) $(CTEST_ARGS) \
+	  || { python3 $(CURDIR)/scripts/sanitizerretry.py Testing/Temporary/LastTest.log \
+	       && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure --rerun-failed; }; }
 
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREVANE_BENCH=ON -DOSTREVANE_TESTS=OFF
