@@ -364,9 +364,11 @@ private:
 };
 
 // A wait of the GUI thread for another thread's work: the waiting goes on
-// on a worker while the wait window shows the message, modal, and the event
-// loop turns inside it until the worker hands back. A wait window already on
-// screen (a run whose hand-back led here) keeps its run's text and Stop.
+// on a worker while the wait window shows the message and the event loop
+// turns inside it until the worker hands back. A wait window already on
+// screen (a run whose hand-back led here) keeps its run's text and Stop, and
+// is made modal as before (Stop is hidden for the wait: nothing there takes
+// a click meanwhile either).
 //
 // Nothing in the wait can be clicked (it offers no Stop), so what the user
 // types or clicks meanwhile is kept queued by the event loop and delivered
