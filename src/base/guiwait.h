@@ -3,9 +3,10 @@
 // file under way, the pedigree read beside the opening). A wait that lasts
 // more than a moment must not stop the event loop: with a waiter installed
 // (the program installs the wait window's at start) it goes on on a worker
-// while the wait window shows, modal, and the GUI thread keeps turning its
-// event loop inside it. Without one (tools, tests of the lower layers), and
-// on any other thread, the wait happens right where it is asked for.
+// while the wait window shows and the GUI thread keeps turning its event loop
+// inside it; what the user types or clicks meanwhile is kept for after the
+// wait. Without one (tools, tests of the lower layers), and on any other
+// thread, the wait happens right where it is asked for.
 //
 // What runs inside such a wait (timers, repaints, progress, the
 // single-instance socket) must not end what the waiting code still uses:

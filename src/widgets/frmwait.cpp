@@ -6,6 +6,7 @@
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -117,6 +118,12 @@ void frmWait::setMessage(const QString& message)
 {
     lblMessage->setText(message);
     fitMessage();
+}
+
+void frmWait::showWithoutFocus()
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
 void frmWait::setCannotStop(const QString& why)
@@ -320,10 +327,57 @@ private:
     bool modal_ = false;
 };
 
+// What the desktop asks of the other windows while a wait window that blocks
+// none of them shows, beside the user's input (which the wait keeps for
+// later): a close asked from a title bar is put off until the waits are over,
+// as every close inside a wait is; a drop is refused.
+class DesktopRequestsPutOff final : public QObject {
+public:
+    explicit DesktopRequestsPutOff(const QWidget* wait) : wait_(wait) { qApp->installEventFilter(this); }
+    ~DesktopRequestsPutOff() override { qApp->removeEventFilter(this); }
+    DesktopRequestsPutOff(const DesktopRequestsPutOff&) = delete;
+    DesktopRequestsPutOff& operator=(const DesktopRequestsPutOff&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Close: {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (!event->spontaneous() || !window || !window->isWindow() || window == wait_) return false;
+            event->ignore();
+            guiWait::afterWaits(window, [window] { window->close(); });
+            return true;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    const QWidget* wait_;
+};
+
 // A wait of the GUI thread for another thread's work: the waiting goes on
-// on a worker while the wait window shows the message, modal, and the event
-// loop turns inside it until the worker hands back. A wait window already on
-// screen (a run whose hand-back led here) keeps its run's text and Stop.
+// on a worker while the wait window shows the message and the event loop
+// turns inside it until the worker hands back. A wait window already on
+// screen (a run whose hand-back led here) keeps its run's text and Stop, and
+// is made modal as before (Stop is hidden for the wait: nothing there takes
+// a click meanwhile either).
+//
+// Nothing in the wait can be clicked (it offers no Stop), so what the user
+// types or clicks meanwhile is kept queued by the event loop and delivered
+// once the wait is over, through the desktop's own input path (shortcuts and
+// menu keys included), as a busy program takes typing late rather than never.
+// For that a wait window of its own shows without taking the keyboard focus,
+// and not modal (the desktop would hand a modal window the focus): the keys
+// stay addressed to the window the user typed into, and it stays the active
+// one, instead of the wait window that is gone by the time they come.
 class WaitWindowWaiter final : public guiWait::Waiter {
 public:
     void wait(const QString& message, const guiWait::Until& until) override
@@ -332,22 +386,30 @@ public:
         frmWait* window = frmWait::instance();
         const QString textBefore = window->lblMessage->text();
         const bool stopBefore = window->btnStop->isVisible();
+        // A run's window turns modal for the wait; one of an outer wait stays as it shows.
+        const bool runsWindow = shownBefore && !window->testAttribute(Qt::WA_ShowWithoutActivating);
+        if (!shownBefore) window->showWithoutFocus();
+        const DesktopRequestsPutOff putOff(window);
         QEventLoop loop;
         background::Options own;
         own.handBackInWait = true;  // it ends this wait
         background::run<bool>(
             &loop, [until](const std::atomic<bool>&, const background::Report&) { return until(-1); }, {},
             [&loop](background::Outcome<bool>) { loop.quit(); }, std::move(own));
-        progress::setModal(true);
+        if (runsWindow) progress::setModal(true);
+        else if (!shownBefore) progress::setModal(false);
         progress::showMessage(message);
         progress::offerNoStop();
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
         if (shownBefore && frmWait::isOpen()) {
             progress::showMessage(textBefore);
             frmWait::instance()->btnStop->setVisible(stopBefore);
         } else {
             progress::close();
         }
+        // The input kept meanwhile may wait in the desktop's queue with
+        // nothing else to wake the event loop for it.
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
     }
 };
 

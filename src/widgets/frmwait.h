@@ -47,6 +47,9 @@ public:
     // Shows the message, every line of it clear of Stop (a message set on
     // lblMessage directly is fitted as the window lays it out).
     void setMessage(const QString& message);
+    // Shown from now on, the window leaves the keyboard focus where it is
+    // (for a wait that offers nothing to click or type into).
+    void showWithoutFocus();
     // A wait that cannot be stopped once begun: Stop shows greyed and the
     // line `why` stands under the message; an empty `why` (or a token
     // attached later) offers Stop again.

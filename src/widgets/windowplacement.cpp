@@ -342,7 +342,9 @@ void centreMe(QWidget* window, bool modal)
     const QRect frame = frameRect(window, reference);
     if (!availableArea(reference ? reference : window).contains(frame)) placeWithinScreen(window, frame.topLeft(), reference);
     window->raise();
-    window->activateWindow();
+    // A window that leaves the focus where it is (a wait with nothing to
+    // click) is not made the active one either.
+    if (!window->testAttribute(Qt::WA_ShowWithoutActivating)) window->activateWindow();
 }
 
 } // namespace mysystem

@@ -12,7 +12,8 @@ class QWidget;
 namespace mysystem {
 
 // Centres the window over the main window (or puts it at the main window's
-// top-left corner in remote-desktop mode) and shows it, brought to the front.
+// top-left corner in remote-desktop mode) and shows it, brought to the front
+// and made the active window (unless it shows without activating).
 // The window is placed with the size it will show with, and kept within the
 // available area of the main window's screen (see placeWithinScreen).
 // A modal window is made application-modal, so it blocks the rest of the

@@ -17,12 +17,16 @@
 #include "support/publicvarguard.h"
 #include "support/workgate.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -57,6 +62,8 @@ struct Disturbance {
     // Once the wait has returned, whether what it asked for is done (it
     // waits for that), and only after the wait.
     std::function<void(GuiWaitTest& test)> expectAfter;
+    // What it needs on screen before the wait begins.
+    std::function<void(GuiWaitTest& test)> before = [](GuiWaitTest&) {};
 };
 
 void PrintTo(const Disturbance& disturbance, std::ostream* os) { *os << disturbance.name; }
@@ -85,6 +92,8 @@ public:
         (void)PedigreeService::setReadAsideFrom(readAsideBefore);
         herd->close();
         frmWait::closeIfOpen();
+        rows.reset();
+        QCursor::setPos(cursorBefore);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -98,6 +107,25 @@ public:
             const QDeadlineTimer bound(3000);
             while (!gate.open.load() && !bound.hasExpired()) QThread::msleep(1);
         };
+    }
+
+    // A list of rows in a window of its own, away from where the wait window
+    // shows, that notes each row the pointer enters, as it comes.
+    void showRows()
+    {
+        rows = std::make_unique<QListWidget>();
+        rows->addItems({QStringLiteral("Acorn Belle"), QStringLiteral("Bramble"), QStringLiteral("Clover"),
+                        QStringLiteral("Dandelion")});
+        rows->setMouseTracking(true);
+        QObject::connect(rows.get(), &QListWidget::entered,
+                         [this](const QModelIndex& index) { rowsEntered.push_back(index.row()); });
+        rows->setGeometry(20, 40, 240, 200);
+        rows->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rows.get()));
+    }
+    QPoint rowCentre(int row) const
+    {
+        return rows->viewport()->mapToGlobal(rows->visualItemRect(rows->item(row)).center());
     }
 
     BaseVarGuard baseGuard;
@@ -115,12 +143,17 @@ public:
     WorkGate gate;
     archive::Worker archiveWorker;
     int readAsideBefore = PedigreeService::setReadAsideFrom(100000);
+    std::unique_ptr<QListWidget> rows;
+    std::vector<int> rowsEntered;
+    QPoint cursorBefore = QCursor::pos();
 };
 
 TEST_P(GuiWaitTest, TheEventLoopTurnsInsideTheWaitWindowUntilTheWorkEnds)
 {
     const HeldWait& held = std::get<0>(GetParam());
     const Disturbance& disturbance = std::get<1>(GetParam());
+    disturbance.before(*this);
+    if (HasFatalFailure()) return;
     held.start(*this);
     ASSERT_TRUE(QTest::qWaitFor([this] { return gate.reached.load(); }, 10000)) << "the work never reached the gate";
 
@@ -236,6 +269,38 @@ const Disturbance disturbances[] = {
          EXPECT_FALSE(t.handedBackInWait);
          EXPECT_TRUE(t.handBackWrote);
      }},
+    // The desktop queues what the user does (the pointer's moves as keys
+    // and clicks): what is done under the wait is neither handled inside it
+    // nor lost, but reaches the window it was done in once the wait is over,
+    // in the order it was done.
+    {"the pointer moved over rows of a list meanwhile",
+     [](GuiWaitTest& t) {
+         const QRect waitWindow = frmWait::instance()->frameGeometry();
+         for (const int row : {2, 0, 1}) {
+             ASSERT_FALSE(waitWindow.contains(t.rowCentre(row))) << "the wait window covers the list";
+             QCursor::setPos(t.rowCentre(row));
+         }
+     },
+     [](GuiWaitTest& t) {
+         EXPECT_TRUE(t.rowsEntered.empty()) << "handled inside the wait";
+         EXPECT_TRUE(QTest::qWaitFor([&t] { return t.rowsEntered.size() >= 3; }, 5000)) << "lost";
+         EXPECT_EQ(t.rowsEntered, (std::vector<int>{2, 0, 1}));
+     },
+     [](GuiWaitTest& t) { t.showRows(); }},
+    // The other windows are not blocked by the wait window: a close the
+    // desktop asks of one of them (its title bar's X) comes once the wait is
+    // over, as a close inside a wait must not end what the waiting code uses.
+    {"a window's close asked by the desktop meanwhile",
+     [](GuiWaitTest& t) {
+         QCloseEvent fromTheDesktop;
+         QSpontaneKeyEvent::setSpontaneous(&fromTheDesktop);
+         QCoreApplication::instance()->notify(t.rows->windowHandle(), &fromTheDesktop);
+     },
+     [](GuiWaitTest& t) {
+         EXPECT_TRUE(t.rows->isVisible()) << "closed inside the wait";
+         EXPECT_TRUE(QTest::qWaitFor([&t] { return !t.rows->isVisible(); }, 5000)) << "the close was lost";
+     },
+     [](GuiWaitTest& t) { t.showRows(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest, ::testing::Combine(::testing::ValuesIn(heldWaits),
