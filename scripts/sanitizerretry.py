@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Says whether every test that failed in the last sanitizer run failed only
 because LeakSanitizer could not do its leak check (its tracer thread crashed
-while stopping the process: "LeakSanitizer has encountered a fatal error").
-That is a fault of the tool on a loaded machine, not a report about the
-program, and such a test is worth one more run. Any sanitizer report, any
+while stopping the process, reading a garbled thread-local block of a loaded
+library: "LeakSanitizer has encountered a fatal error"). That is a fault of
+the tool, not a report about the program: such a test is run once more with
+the other checks. Any sanitizer report, any
 failed assertion or any other failure in the same run answers no.
 
 Usage: sanitizerretry.py <build>/Testing/Temporary/LastTest.log
@@ -38,7 +39,7 @@ def main():
         if TOOL_FAULT not in output or any(report in output for report in REPORTS):
             return 1
     for name, _ in failures:
-        print(f"LeakSanitizer's own fault, run again: {name}")
+        print(f"LeakSanitizer could not check this test for leaks; run again without that check: {name}")
     return 0
 
 
