@@ -17,7 +17,6 @@
 #include <QAction>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <QUrl>
@@ -33,12 +32,6 @@ const QString whereItLies = QStringLiteral("Do you want to work on this file in 
                                            "Click NO to copy it to the Velmoran folder and work on the new copy.");
 const QString makeDefault =
     QStringLiteral("Do you want to make this location the default location to store database files?");
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 class HerdDocfilesTest : public MainWindowFixture {
 protected:
@@ -177,8 +170,10 @@ TEST_F(HerdDocfilesTest, TheDocumentsTabWorksInTheDocfilesOfTheHerdOpenedSecond)
             ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return pick; });
             QTest::mouseClick(window->recordBar().btnGenericAdd, Qt::LeftButton);
         }
-        EXPECT_EQ(contents(own.filePath(QStringLiteral("Rex/papers.txt"))), QByteArray("Rex's papers"));
-        if (own != other) EXPECT_FALSE(QFileInfo::exists(other.filePath(QStringLiteral("Rex/papers.txt"))));
+        EXPECT_EQ(testfiles::readFile(own.filePath(QStringLiteral("Rex/papers.txt"))), QByteArray("Rex's papers"));
+        if (own != other) {
+            EXPECT_FALSE(QFileInfo::exists(other.filePath(QStringLiteral("Rex/papers.txt"))));
+        }
         EXPECT_EQ(listed(), QStringList({QStringLiteral("listed.txt"), QStringLiteral("papers.txt")}));
 
         UrlCatcher desktop;
