@@ -106,6 +106,20 @@ QByteArray samplePhoto()
 
 constexpr int storedPictures = 5000;
 
+// Stores the photo for each of the first `storedPictures` animals, in one
+// transaction; `captioned` names each after its animal.
+bool storePhotos(db::Connection& c, const QByteArray& jpeg, bool captioned)
+{
+    bool stored = c.begin();
+    db::Statement ids = c.prepare(QStringLiteral("SELECT id FROM tree ORDER BY id LIMIT %1").arg(storedPictures));
+    QStringList animals;
+    while (ids.step() == db::Statement::Step::Row) animals << ids.text(0);
+    for (const QString& id : animals)
+        stored = stored && c.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic0caption) VALUES (?, ?, ?)"),
+                                  {id, jpeg, captioned ? QVariant(QStringLiteral("no ") + id) : QVariant()});
+    return stored && c.commit();
+}
+
 void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
@@ -122,17 +136,8 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-        db::Connection& c = herd.herd()->connection();
-        bool seeded = c.begin();
-        db::Statement ids = c.prepare(QStringLiteral("SELECT id FROM tree ORDER BY id LIMIT %1").arg(storedPictures));
-        QStringList animals;
-        while (ids.step() == db::Statement::Step::Row) animals << ids.text(0);
-        for (const QString& id : animals)
-            // The caption keeps the files of animals of one name apart.
-            seeded = seeded && c.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic0caption) VALUES (?, ?, ?)"),
-                                      {id, jpeg, QStringLiteral("no ") + id});
-        seeded = seeded && c.commit();
-        if (!seeded) return state.SkipWithError("the pictures could not be stored");
+        // The caption keeps the files of animals of one name apart.
+        if (!storePhotos(herd.herd()->connection(), jpeg, true)) return state.SkipWithError("the pictures could not be stored");
         state.ResumeTiming();
         repair::Outcome outcome;
         passes::Options options;
@@ -175,15 +180,9 @@ void BM_CompactionReportsAsItGoes(benchmark::State& state)
         if (const std::shared_ptr<Herd> open = herd.herd()) open->animals().cancel();
         if (!herd.openCopy("compaction.qbx")) return state.SkipWithError("the herd did not open");
         db::Connection& c = herd.herd()->connection();
-        bool seeded = c.begin();
-        db::Statement ids = c.prepare(QStringLiteral("SELECT id FROM tree ORDER BY id LIMIT %1").arg(storedPictures));
-        QStringList animals;
-        while (ids.step() == db::Statement::Step::Row) animals << ids.text(0);
-        for (const QString& id : animals)
-            seeded = seeded && c.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {id, jpeg});
-        seeded = seeded && c.commit();
         // Half of them go, as after a copy stopped half-way.
-        seeded = seeded && c.exec(QStringLiteral("UPDATE pictures SET pic0 = NULL WHERE id % 2 = 0"));
+        const bool seeded =
+            storePhotos(c, jpeg, false) && c.exec(QStringLiteral("UPDATE pictures SET pic0 = NULL WHERE id % 2 = 0"));
         if (!seeded) return state.SkipWithError("the pictures could not be stored");
         db::Connection worker;
         QByteArray used;

@@ -25,8 +25,8 @@
 //   GUI thread keeps turning while the worker works. The one exception is a
 //   wait of the GUI thread for a worker (base/guiwait.h: a copy under way,
 //   a preload, readers ending, a transfer stopping), which turns the event
-//   loop inside the wait window: timers, repaints and progress run there,
-//   but hand-backs (which may write or close the file) wait until the wait
+//   loop inside the wait window: timers, repaints and progress run there
+//   (the user's input is kept for after the wait), but hand-backs (which may write or close the file) wait until the wait
 //   has unwound, the wait's own hand-back aside.
 
 #include "base/progress.h"

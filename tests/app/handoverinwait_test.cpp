@@ -52,14 +52,7 @@ TEST_F(HandOverInWaitTest, TheHandedOverFileOpensOnceTheFirstPedigreeQuestionHas
     {
         db::Connection connection;
         ASSERT_TRUE(connection.open(herdFile, programSettings::databaseKey()));
-        const QString sire = insertAnimalRow(connection, {QStringLiteral("Max")});
-        AnimalRow dam{QStringLiteral("Bella")};
-        dam.sex = QStringLiteral("female");
-        const QString damId = insertAnimalRow(connection, dam);
-        AnimalRow rex{QStringLiteral("Rex")};
-        rex.fatherId = sire;
-        rex.motherId = damId;
-        ASSERT_FALSE(insertAnimalRow(connection, rex).isEmpty());
+        ASSERT_FALSE(insertRexWithParents(connection).isEmpty());
     }
     const QString flock = makeDatabase(QStringLiteral("Flock.qbx"));
     window->OpenFile(herdFile, true);

@@ -39,14 +39,7 @@ protected:
         {
             db::Connection connection;
             ASSERT_TRUE(connection.open(path, programSettings::databaseKey()));
-            const QString sire = insertAnimalRow(connection, {QStringLiteral("Max")});
-            AnimalRow dam{QStringLiteral("Bella")};
-            dam.sex = QStringLiteral("female");
-            const QString damId = insertAnimalRow(connection, dam);
-            AnimalRow rex{QStringLiteral("Rex")};
-            rex.fatherId = sire;
-            rex.motherId = damId;
-            rexId = insertAnimalRow(connection, rex);
+            rexId = insertRexWithParents(connection);
             ASSERT_FALSE(rexId.isEmpty());
         }
         herd = path;

@@ -31,3 +31,18 @@ inline QString insertAnimalRow(db::Connection& connection, const AnimalRow& row)
         return {};
     return QString::number(connection.lastInsertId());
 }
+
+// Rex with his sire Max and his dam Bella: the smallest pedigree a
+// coefficient or a chart reads. Returns Rex's id; empty when an insert failed.
+inline QString insertRexWithParents(db::Connection& connection)
+{
+    const QString sire = insertAnimalRow(connection, {QStringLiteral("Max")});
+    AnimalRow dam{QStringLiteral("Bella")};
+    dam.sex = QStringLiteral("female");
+    const QString damId = insertAnimalRow(connection, dam);
+    if (sire.isEmpty() || damId.isEmpty()) return {};
+    AnimalRow rex{QStringLiteral("Rex")};
+    rex.fatherId = sire;
+    rex.motherId = damId;
+    return insertAnimalRow(connection, rex);
+}
