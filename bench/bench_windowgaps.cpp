@@ -4,11 +4,13 @@
 // (5,000 stored photos) with its compaction, two repairs over every animal,
 // the import of 1,000 animals with their ancestors from another herd, and a
 // split of 5,000 animals with their weights and pictures; and the cages
-// window opened and switched to its name view; the first save and the first
-// test mating right after an opening. Each reports the
+// window opened and switched to its name view; the first save, the first
+// test mating and the first click on a list row right after an opening, also
+// beside a disk another writer keeps busy. Each reports the
 // longest time the GUI thread did not turn its event loop ("longest_gap_ms").
 
 #include "benchherd.h"
+#include "busydisk.h"
 #include "data/lineage/herdcaches.h"
 #include "guigap.h"
 #include "herdgenerator.h"
@@ -44,6 +46,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
 #include <QSet>
@@ -52,6 +55,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -449,10 +453,17 @@ std::pair<QString, QString> youngestParents(const QString& file)
 // pedigree is still being read beside the opening; arg 2: the first click on
 // a row of the search list, while the opening's readers (the dictionary,
 // the pedigree) still read. Each right after the main window shows the herd.
+// Arg action: 0 the first save, 1 the first test mating, 2 the first click
+// on a list row; busy 1: beside a writer that keeps the disk busy.
 void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
 {
     const bool mating = state.range(0) == 1;
     const bool click = state.range(0) == 2;
+    std::optional<benchdisk::BusyDisk> busy;
+    if (state.range(1) == 1) {
+        busy.emplace(QFileInfo(benchherd::herdFile()).absolutePath());
+        if (!busy->writing()) return state.SkipWithError("the disk could not be kept busy");
+    }
     const auto [sire, dam] = youngestParents(benchherd::herdFile());
     if (mating && (sire.isEmpty() || dam.isEmpty())) return state.SkipWithError("no litter with both parents");
     // The program's wait window, as at start: what the GUI thread waits for
@@ -493,6 +504,10 @@ void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
     (void)progress::setReporter(nullptr);
     (void)guiWait::setWaiter(nullptr);
 }
-BENCHMARK(BM_WindowGapFirstActionAfterOpening)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowGapFirstActionAfterOpening)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"action", "busy"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

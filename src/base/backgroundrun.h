@@ -7,7 +7,12 @@
 //
 // The threading rule, here where the code is:
 // - The herd's own connection lives on the GUI thread; no worker touches it,
-//   and no worker touches a widget or shows a message. A worker reads on a
+//   and no worker touches a widget or shows a message. The one exception is
+//   its commit, whose syncs wait on the disk: it is stepped on a thread of
+//   its own while the GUI thread waits for it inside the wait window, and
+//   whatever reaches for the connection meanwhile waits for that step
+//   (data/db/database.h). The program's own writes the user does not wait
+//   for go to a worker's own connection (data/db/afterreaders.h). A worker reads on a
 //   connection of its own to the same file (same key) and builds its result
 //   aside; the GUI thread takes it over in one step when it is handed back.
 // - One writer at a time. A long write runs on the worker's own writing

@@ -1,12 +1,16 @@
 #include "data/db/afterreaders.h"
 
 #include "base/backgroundrun.h"
+#include "base/guiwait.h"
+#include "base/language.h"
+#include "base/messages.h"
 #include "data/db/database.h"
 #include "data/db/sameopening.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,38 +26,120 @@ struct Held {
     Write write;
 };
 
-// The GUI thread's, in the order asked.
-std::vector<Held>& held()
+// What a worker hands back: what its writes tell, and the rows it wrote.
+struct Landed {
+    std::vector<Told> told;
+    Connection::Written written;
+};
+
+// The worker under way and what it writes for.
+struct Running {
+    background::Run<Landed> run;
+    const Connection* connection = nullptr;
+    SameOpening opening;
+    qint64 versionBefore = -1;  // the herd's raw data version as it began
+};
+
+// The GUI thread's: the writes put off, in the order asked.
+struct Writes {
+    std::vector<Held> held;
+    std::optional<Running> running;
+    bool polling = false;
+};
+
+Writes& writes()
 {
-    static std::vector<Held> writes;
-    return writes;
+    static Writes state;
+    return state;
 }
 
-// Makes the writes held for `connection` (every one when null) whose file is
-// free of readers, or all of them when `evenWhileRead`; drops those of a
-// connection closed or opened again since.
-void makeHeld(const Connection* connection, bool evenWhileRead)
+void pump();
+
+void pollLater()
 {
-    std::vector<std::pair<std::shared_ptr<Connection>, Write>> due;
-    std::vector<Held>& writes = held();
-    for (auto at = writes.begin(); at != writes.end();) {
-        std::shared_ptr<Connection> open = at->opening.get();
-        const bool mine = !connection || at->connection == connection;
-        if (open && !(mine && (evenWhileRead || !background::readersAtWork(open->path())))) {
-            ++at;
-            continue;
-        }
-        if (open) due.emplace_back(std::move(open), std::move(at->write));
-        at = writes.erase(at);
+    Writes& state = writes();
+    if (state.polling) return;
+    state.polling = true;
+    QTimer::singleShot(readersPollMs, QCoreApplication::instance(), [] {
+        writes().polling = false;
+        pump();
+    });
+}
+
+// The worker's end, on the GUI thread: its rows count as the herd's own
+// writes (for its caches), then what its writes tell is told.
+void settle(Running running, background::Outcome<Landed> outcome)
+{
+    if (outcome.failed()) {
+        messages::msgBox(outcome.failure);
+        return;
     }
-    // Made after the list is settled: a write may put off another.
-    for (auto& [open, write] : due) write(*open);
+    if (const std::shared_ptr<Connection> herd = running.opening.get())
+        herd->tookSideWrite(running.versionBefore, outcome.result->written);
+    for (const Told& told : outcome.result->told) told();
 }
 
-void poll()
+Landed writeAside(const Connection::File& file, const std::vector<Write>& due)
 {
-    makeHeld(nullptr, false);
-    if (!held().empty()) QTimer::singleShot(readersPollMs, QCoreApplication::instance(), &poll);
+    Landed landed;
+    Connection own;
+    // Not opened: each write tells in its own words what it could not do.
+    (void)own.open(file);
+    for (const Write& write : due) {
+        if (Told told = write(own)) landed.told.push_back(std::move(told));
+    }
+    landed.written = own.written();
+    return landed;
+}
+
+void start(const std::shared_ptr<Connection>& herd)
+{
+    Writes& state = writes();
+    std::vector<Write> due;
+    const Connection* connection = state.held.front().connection;
+    auto at = state.held.begin();
+    for (; at != state.held.end() && at->connection == connection; ++at) due.push_back(std::move(at->write));
+    state.held.erase(state.held.begin(), at);
+
+    Running running;
+    running.connection = connection;
+    running.opening = SameOpening(herd);
+    running.versionBefore = herd->rawDataVersion();
+    background::Options options;
+    // Counted among the file's readers: a write of the herd's own
+    // connection, and the file's close, wait for it.
+    options.reads = herd->path();
+    running.run = background::run<Landed>(
+        QCoreApplication::instance(),
+        [file = herd->file(), due = std::move(due)](const std::atomic<bool>&, const background::Report&) {
+            return writeAside(file, due);
+        },
+        {},
+        [](background::Outcome<Landed> outcome) {
+            Writes& now = writes();
+            if (!now.running) return;
+            Running ended = std::move(*now.running);
+            now.running.reset();
+            settle(std::move(ended), std::move(outcome));
+            pump();
+        },
+        std::move(options));
+    state.running = std::move(running);
+}
+
+// Starts the worker for the first writes put off, when their file is free.
+void pump()
+{
+    Writes& state = writes();
+    std::erase_if(state.held, [](const Held& held) { return !held.opening.get(); });
+    if (state.running || state.held.empty()) return;
+    const std::shared_ptr<Connection> herd = state.held.front().opening.get();
+    if (guiWait::underWay() || herd->writerElsewhere() || herd->inTransaction()
+        || background::readersAtWork(herd->path())) {
+        pollLater();
+        return;
+    }
+    start(herd);
 }
 
 } // namespace
@@ -61,16 +147,42 @@ void poll()
 void write(const std::shared_ptr<Connection>& connection, Write write)
 {
     if (!connection) return;
-    if (!connection->isOpen() || !background::readersAtWork(connection->path())) {
-        makeHeld(connection.get(), true);
-        write(*connection);
+    if (!connection->isOpen()) {
+        if (Told told = write(*connection)) told();
         return;
     }
-    const bool polling = !held().empty();
-    held().push_back({connection.get(), SameOpening(connection), std::move(write)});
-    if (!polling) QTimer::singleShot(readersPollMs, QCoreApplication::instance(), &poll);
+    writes().held.push_back({connection.get(), SameOpening(connection), std::move(write)});
+    pump();
 }
 
-void writeHeld(const Connection& connection) { makeHeld(&connection, true); }
+void writeHeld(const Connection& connection)
+{
+    Writes& state = writes();
+    if (state.running && state.running->connection == &connection) {
+        const background::Run<Landed> run = state.running->run;
+        guiWait::wait(language::gl(QStringLiteral("Writing to the database")),
+                      [run](int milliseconds) { return run.waitForWork(milliseconds); });
+        // Handed back meanwhile (the wait turned the event loop): settled there.
+        if (std::optional<background::Outcome<Landed>> outcome = run.take(); outcome && state.running) {
+            Running ended = std::move(*state.running);
+            state.running.reset();
+            settle(std::move(ended), std::move(*outcome));
+        }
+    }
+    std::vector<std::pair<std::shared_ptr<Connection>, Write>> due;
+    for (auto at = state.held.begin(); at != state.held.end();) {
+        if (at->connection != &connection) {
+            ++at;
+            continue;
+        }
+        if (std::shared_ptr<Connection> open = at->opening.get()) due.emplace_back(std::move(open), std::move(at->write));
+        at = state.held.erase(at);
+    }
+    // Made after the list is settled: a write may put off another.
+    for (auto& [open, write] : due) {
+        if (Told told = write(*open)) told();
+    }
+    pump();
+}
 
 } // namespace db::afterReaders

@@ -1,10 +1,14 @@
 #pragma once
 // Writes the user does not wait for (the list of animals viewed, a stored
-// coefficient found out of date as an animal shows): while the program's own
-// readers of the file are at work (the reads beside an opening) a write would
-// wait for them and hold the window, so it is put off and made once they are
-// done, in the order asked. A write put off for a connection that closed or
-// opened again meanwhile is dropped. GUI thread.
+// coefficient found out of date as an animal shows): made on a worker's own
+// connection to the file, so that neither the readers of the file (a write
+// would wait for their read locks) nor the disk (the commit's syncs) hold
+// the window. While the program's own readers of the file are at work (the
+// reads beside an opening), and while a wait of the GUI thread is under way,
+// they are put off; then they are made in the order asked, one worker at a
+// time. A write put off for a connection that closed or opened again
+// meanwhile is dropped. What a write has to tell the user (its failure) is
+// told on the GUI thread once the worker is done. GUI thread.
 
 #include <functional>
 #include <memory>
@@ -15,16 +19,24 @@ class Connection;
 
 namespace afterReaders {
 
-using Write = std::function<void(Connection&)>;
+// What a write tells once it is done, on the GUI thread (empty: nothing).
+using Told = std::function<void()>;
+// The write, on the connection it is handed (a worker's own connection to
+// the file; the herd's own in writeHeld and while it is closed). It shows
+// nothing itself: it returns what is to be told.
+using Write = std::function<Told(Connection&)>;
 
-// Makes `write` on `connection` now when no reader of its file is at work
-// (after the writes put off for it before), else once they are all done.
-// A connection that is not open is handed over at once: the write says
-// itself what it does without a file.
+// Makes `write` for `connection`'s file on a worker, after the writes put
+// off for it before, once no reader of the file is at work. A connection
+// that is not open is handed over at once: the write says itself what it
+// does without a file.
 void write(const std::shared_ptr<Connection>& connection, Write write);
 
-// Makes every write put off for `connection` now, readers or not: before
-// what must see them (the list read, emptied, cut as the file closes).
+// Every write put off for `connection` is in its file when this returns:
+// the worker's under way is waited for (inside the wait window past a
+// moment), those still put off are made now on `connection`, readers or
+// not. Before what must see them (the list read, emptied, cut as the file
+// closes).
 void writeHeld(const Connection& connection);
 
 } // namespace afterReaders

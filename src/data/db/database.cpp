@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -85,16 +87,53 @@ Connection::~Connection() { close(); }
 
 Connection::ChangeStamp Connection::changeStamp() const
 {
-    if (!handle_) return {};
+    if (!handle()) return {};
     ChangeStamp stamp;
     stamp.opening = opening_;
-    stamp.changes = sqlite3_total_changes(handle_);
+    // The program's own writes beside this connection change the file as
+    // its own writes would.
+    stamp.changes = sqlite3_total_changes(handle_) + static_cast<qint64>(sideRows_);
+    stamp.dataVersion = dataVersion();
+    return stamp;
+}
+
+qint64 Connection::rawDataVersion() const
+{
+    if (!handle()) return -1;
+    qint64 version = -1;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(handle_, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK
         && sqlite3_step(statement) == SQLITE_ROW)
-        stamp.dataVersion = sqlite3_column_int64(statement, 0);
+        version = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
-    return stamp;
+    return version;
+}
+
+qint64 Connection::dataVersion() const
+{
+    const qint64 version = rawDataVersion();
+    return version < 0 ? version : version - sideVersions_;
+}
+
+Connection::Written Connection::written() const
+{
+    Written rows;
+    rows.tables = tableWrites_;
+    rows.animalRows.assign(animalRows_.begin(), animalRows_.end());
+    return rows;
+}
+
+void Connection::tookSideWrite(qint64 versionBefore, const Written& written)
+{
+    const qint64 now = rawDataVersion();
+    if (now < 0 || versionBefore < 0) return;
+    sideVersions_ += now - versionBefore;
+    for (auto table = written.tables.cbegin(); table != written.tables.cend(); ++table) {
+        tableWrites_[table.key()] += table.value();
+        rowsReported_ += table.value();
+        sideRows_ += table.value();
+    }
+    for (const qint64 row : written.animalRows) noteAnimalRow(row);
 }
 
 bool Connection::open(const QString& path, const QByteArray& key, bool create)
@@ -106,6 +145,8 @@ bool Connection::openReadOnly(const QString& path, const QByteArray& key)
 {
     return openWith(path, key, SQLITE_OPEN_READONLY);
 }
+
+bool Connection::open(const File& file) { return open(file.path, file.key); }
 
 bool Connection::openReadOnlyBeside(const Connection& other)
 {
@@ -161,6 +202,8 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     rowsReported_ = rowsSeen_ = unreported_ = 0;
     animalRows_.clear();
     animalRowsBase_ = 0;
+    sideVersions_ = 0;
+    sideRows_ = 0;
     changesSeen_ = sqlite3_total_changes(handle);
     sqlite3_update_hook(handle, &Connection::noteRowWritten, this);
     errorCode_ = 0;
@@ -170,6 +213,7 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
 
 void Connection::close()
 {
+    if (aside_) finishAside();
     depth_ = 0;
     rollbackOnly_ = false;
     afterCommit_ = nullptr;
@@ -270,14 +314,19 @@ void Connection::noteRowWritten(void* connection, int, const char* database, con
     ++self->tableWrites_[name];
     ++self->rowsReported_;
     if (name != "tree" || qstrcmp(database, "main") != 0) return;
+    self->noteAnimalRow(rowId);
+}
+
+void Connection::noteAnimalRow(qint64 rowId)
+{
     // The older half goes once the log is full: a cache that has not looked
     // for that long reads the whole herd again.
     constexpr std::size_t mostKept = 4096;
-    std::vector<qint64>& rows = self->animalRows_;
+    std::vector<qint64>& rows = animalRows_;
     if (rows.size() >= mostKept) {
         const std::size_t dropped = mostKept / 2;
         rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(dropped));
-        self->animalRowsBase_ += dropped;
+        animalRowsBase_ += dropped;
     }
     rows.push_back(rowId);
 }
@@ -290,7 +339,7 @@ std::optional<std::vector<qint64>> Connection::animalRowsSince(quint64 noted) co
 
 quint64 Connection::writeCount(const QString& table) const
 {
-    if (!handle_) return 0;
+    if (!handle()) return 0;
     // SQLite counts the rows of a whole-table delete but does not report
     // them one by one: more rows changed than reported means such a write.
     const qint64 changes = sqlite3_total_changes(handle_);
@@ -325,7 +374,7 @@ bool Connection::exec(const QString& sql, const QVariantList& values)
 
 Statement Connection::prepare(const QString& sql)
 {
-    if (!handle_) {
+    if (!handle()) {
         errorCode_ = SQLITE_MISUSE;
         errorMessage_ = QStringLiteral("No database is open");
         return {};
@@ -370,7 +419,12 @@ bool Connection::commit()
         rollbackOnly_ = false;
         return false;
     }
-    if (exec(QStringLiteral("COMMIT"))) {
+    bool committed = false;
+    {
+        const QScopedValueRollback committing(committing_, true);
+        committed = exec(QStringLiteral("COMMIT"));
+    }
+    if (committed) {
         if (afterCommit) afterCommit();
         return true;
     }
@@ -423,7 +477,48 @@ bool Transaction::commit()
 
 qint64 Connection::lastInsertId() const
 {
-    return handle_ ? sqlite3_last_insert_rowid(handle_) : 0;
+    return handle() ? sqlite3_last_insert_rowid(handle_) : 0;
+}
+
+int Connection::stepMaybeAside(sqlite3_stmt* statement)
+{
+    if (!committing_ || aside_ || !guiWait::waitsInWindow()) return sqlite3_step(statement);
+    try {
+        asideStep_ = std::async(std::launch::async, [statement] { return sqlite3_step(statement); }).share();
+    } catch (const std::system_error& error) {
+        // No thread to spare: the commit is made here, as it always could be.
+        std::fprintf(stderr, "commit made in place: %s\n", error.what());
+        return sqlite3_step(statement);
+    }
+    aside_ = true;
+    const std::shared_future<int> step = asideStep_;
+    guiWait::wait(language::gl(QStringLiteral("Writing to the database")), [step](int milliseconds) {
+        const std::shared_future<int> mine = step;  // each thread its own copy
+        if (milliseconds < 0) {
+            mine.wait();
+            return true;
+        }
+        return mine.wait_for(std::chrono::milliseconds(milliseconds)) == std::future_status::ready;
+    });
+    aside_ = false;
+    asideStep_ = {};
+    return step.get();
+}
+
+void Connection::finishAside() const
+{
+    if (asideStep_.valid()) asideStep_.wait();
+}
+
+bool Connection::commitsOnItsOwn(sqlite3_stmt* statement) const
+{
+    if (depth_ > 0 || writersElsewhere_ > 0 || !sqlite3_get_autocommit(handle_) || sqlite3_column_count(statement) != 0
+        || !guiWait::waitsInWindow())
+        return false;
+    // Only the rows' own writes: a schema change, a VACUUM or an ATTACH is
+    // left as it was asked.
+    const QByteArray sql = QByteArray(sqlite3_sql(statement)).trimmed().left(8).toUpper();
+    return sql.startsWith("INSERT") || sql.startsWith("UPDATE") || sql.startsWith("DELETE") || sql.startsWith("REPLACE");
 }
 
 void Connection::noteResult(int code)
@@ -504,12 +599,14 @@ bool Statement::bindAll(const QVariantList& values)
 Statement::Step Statement::step()
 {
     if (!stmt_) return Step::Error;
+    if (connection_->aside_) connection_->finishAside();
     const bool startsWrite = !sqlite3_stmt_busy(stmt_) && !sqlite3_stmt_readonly(stmt_);
     if (startsWrite && connection_->writerElsewhere()) {
         // One writer at a time: this write would wait on the worker's lock.
         connection_->refuseWhileWriterElsewhere();
         return Step::Error;
     }
+    if (startsWrite && connection_->commitsOnItsOwn(stmt_)) return stepInTransactionOfItsOwn();
     // A statement that would change the file waits for a copy of it under
     // way; on the GUI thread inside the wait window, its events turning.
     if (startsWrite && fileCopies::anyUnderWay()) {
@@ -530,7 +627,7 @@ Statement::Step Statement::step()
                           [path](int milliseconds) { return background::waitForReadersOf(path, milliseconds); });
         }
     }
-    const int rc = sqlite3_step(stmt_);
+    const int rc = connection_->stepMaybeAside(stmt_);
     connection_->noteResult(rc);
     if (startsWrite) connection_->noteWriteStep();
     if (rc == SQLITE_ROW) return Step::Row;
@@ -538,9 +635,20 @@ Statement::Step Statement::step()
     return Step::Error;
 }
 
+Statement::Step Statement::stepInTransactionOfItsOwn()
+{
+    Connection& connection = *connection_;
+    if (!connection.begin()) return Step::Error;
+    const Step step = this->step();
+    if (step == Step::Done) return connection.commit() ? Step::Done : Step::Error;
+    connection.rollback();  // keeps the error that led here
+    return step;
+}
+
 void Statement::reset()
 {
     if (!stmt_) return;
+    if (connection_->aside_) connection_->finishAside();
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
 }

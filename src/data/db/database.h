@@ -12,6 +12,7 @@ class QTimer;
 
 #include <functional>
 #include <memory>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -43,8 +44,22 @@ public:
     bool openReadOnlyBeside(const Connection& other);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
-    sqlite3* handle() const { return handle_; }
+    // While a commit is made aside (see below) the caller waits for it first.
+    sqlite3* handle() const
+    {
+        if (aside_) finishAside();
+        return handle_;
+    }
     QString path() const { return path_; }
+
+    // The file and its key, for a worker's own connection to it, which it
+    // opens for writing with open(File).
+    struct File {
+        QString path;
+        QByteArray key;
+    };
+    File file() const { return {path_, key_}; }
+    bool open(const File& file);
 
     // Runs one statement with its bound values; false on an error, which
     // lastError() then describes.
@@ -82,6 +97,30 @@ public:
         friend bool operator==(const ChangeStamp&, const ChangeStamp&) = default;
     };
     ChangeStamp changeStamp() const;
+    // The file's data version as the caches of this connection count it
+    // (PRAGMA data_version): it moves when another connection commits,
+    // except for the program's own short writes beside it taken as this
+    // connection's (tookSideWrite). -1 while closed or unreadable.
+    qint64 dataVersion() const;
+
+    // The rows a connection wrote since it opened, for the connection whose
+    // writes they are made for.
+    struct Written {
+        QHash<QByteArray, quint64> tables;  // lower-case table name -> rows
+        std::vector<qint64> animalRows;     // ids of `tree`, in order
+    };
+    Written written() const;
+    // For the program's own short writes made on a worker's connection to
+    // this file (the list of animals viewed, a stored coefficient put
+    // right): `versionBefore` is rawDataVersion() read here before the
+    // worker began; once the worker's commit is in the file, its rows count
+    // as written through this connection and the data version it moved as
+    // unmoved, so that the caches take the rows in instead of reading the
+    // whole file again. A commit of another program landing in between
+    // would count as the worker's: the program runs none of its own writers
+    // beside such a write. GUI thread.
+    qint64 rawDataVersion() const;
+    void tookSideWrite(qint64 versionBefore, const Written& written);
     // The opening of the stamp alone, read without a statement (0 while
     // closed).
     quint64 opening() const { return handle_ ? opening_ : 0; }
@@ -133,8 +172,21 @@ private:
     void noteWriteStep();
 
     bool openWith(const QString& path, const QByteArray& key, int accessFlags);
+    // A commit (or a write outside a transaction, which commits itself)
+    // from the GUI thread waits on the disk for its syncs: where the wait
+    // window can stand, the step runs on a thread of its own while the GUI
+    // thread waits inside the wait window. Meanwhile nothing else uses the
+    // connection: whatever the waiting event loop runs that reaches for it
+    // (its handle, a statement's preparing, stepping or reset, a close)
+    // waits for that step first.
+    int stepMaybeAside(sqlite3_stmt* statement);
+    // Whether a write step outside a transaction is made as a transaction
+    // of its own (to commit as above).
+    bool commitsOnItsOwn(sqlite3_stmt* statement) const;
+    void finishAside() const;
     static void noteRowWritten(void* connection, int operation, const char* database, const char* table,
                                long long rowId);
+    void noteAnimalRow(qint64 rowId);
 
     sqlite3* handle_ = nullptr;
     quint64 opening_ = 0;
@@ -161,6 +213,13 @@ private:
     // made on its first use, ended by close(), so that a reopened connection
     // starts with none.
     std::shared_ptr<HerdCaches> herdCaches_;
+    // Data versions moved by the program's own writes beside this opening.
+    qint64 sideVersions_ = 0;
+    quint64 sideRows_ = 0;  // and the rows they wrote
+    // The step made aside while the GUI thread waits for it (GUI thread).
+    bool aside_ = false;
+    bool committing_ = false;  // the outermost COMMIT is stepping
+    std::shared_future<int> asideStep_;
 };
 
 // The writer state of the herd's connection for one long write on another
@@ -346,6 +405,9 @@ public:
     QVariant value(int column) const;
 
 private:
+    // A write outside a transaction, made as one (its commit as above).
+    Step stepInTransactionOfItsOwn();
+
     Connection* connection_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
 };

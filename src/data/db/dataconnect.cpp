@@ -18,27 +18,6 @@ namespace {
 
 bool contains(const QString& text, const char* word) { return text.contains(QLatin1String(word), Qt::CaseInsensitive); }
 
-// The save error message of a failed insert, by the database's message.
-void reportSaveError(const QString& table, const QString& error)
-{
-    const QString head =
-        QStringLiteral("Database Save Error: table: ") + table + QStringLiteral(" - ") + error + QLatin1Char('\n');
-    if (contains(error, "readonly") || contains(error, "not an error")) {
-        messages::msgBox(head
-                         + QStringLiteral("Before sending a support request make sure your computer has finished "
-                                          "syncing with any cloud location ")
-                         + QStringLiteral("and your database is not in a protected folder eg. Program Files or a "
-                                          "location where you don't have permission to write data to.")
-                         + QLatin1Char('\n')
-                         + QStringLiteral(" Make sure your antivirus / defender program isn't preventing the program "
-                                          "from writing to your Documents folder."));
-    } else if (contains(error, "recent")) {
-        messages::msgBox(head + language::gl(QStringLiteral("Please contact support for assistance"))
-                         + QLatin1Char('.'));
-        Q_EMIT DatabaseEvents::instance().supportRequested(error + QStringLiteral(" - Table:") + table);
-    }
-}
-
 // Inserts the row; on failure `error` holds the database's message, or one in
 // its words when a name is not part of the file.
 bool insertRow(db::Connection& connection, const RowRecord& record, const QString& table, QString& error, qint64* newId)
@@ -167,6 +146,31 @@ bool startAutoSave(const db::Connection& connection, const User& user, bool noAu
 bool showsSaveError(const QString& error)
 {
     return contains(error, "readonly") || contains(error, "not an error") || contains(error, "recent");
+}
+
+void reportSaveError(const QString& table, const QString& error)
+{
+    const QString head =
+        QStringLiteral("Database Save Error: table: ") + table + QStringLiteral(" - ") + error + QLatin1Char('\n');
+    if (contains(error, "readonly") || contains(error, "not an error")) {
+        messages::msgBox(head
+                         + QStringLiteral("Before sending a support request make sure your computer has finished "
+                                          "syncing with any cloud location ")
+                         + QStringLiteral("and your database is not in a protected folder eg. Program Files or a "
+                                          "location where you don't have permission to write data to.")
+                         + QLatin1Char('\n')
+                         + QStringLiteral(" Make sure your antivirus / defender program isn't preventing the program "
+                                          "from writing to your Documents folder."));
+    } else if (contains(error, "recent")) {
+        messages::msgBox(head + language::gl(QStringLiteral("Please contact support for assistance"))
+                         + QLatin1Char('.'));
+        Q_EMIT DatabaseEvents::instance().supportRequested(error + QStringLiteral(" - Table:") + table);
+    }
+}
+
+bool insertQuietly(db::Connection& connection, const RowRecord& record, const QString& table, QString& error)
+{
+    return insertRow(connection, record, table, error, nullptr);
 }
 
 namespace {

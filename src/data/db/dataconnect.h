@@ -88,6 +88,13 @@ bool startAutoSave(const db::Connection& connection, const User& user, bool noAu
 // Whether saveToFile shows the save error message for an insert the database
 // refused with `error`, so that a caller does not tell the user twice.
 bool showsSaveError(const QString& error);
+// The same insert, telling nothing: false with the database's reason in
+// `error`, for a worker's write whose failure is told on the GUI thread
+// (reportSaveError).
+[[nodiscard]] bool insertQuietly(db::Connection& connection, const RowRecord& record, const QString& table,
+                                 QString& error);
+// The save error message saveToFile shows for `error`, if any.
+void reportSaveError(const QString& table, const QString& error);
 
 // Writes the edited current row of the record set back to its table on the
 // connection it was read from. No commit of its own, as for saveToFile: a

@@ -176,7 +176,7 @@ std::optional<HerdByName::Mark> HerdByName::markOf(db::Connection& connection)
     if (!connection.isOpen()) return std::nullopt;
     Mark mark;
     mark.opening = connection.opening();
-    mark.dataVersion = pragmaNumber(connection, "PRAGMA data_version");
+    mark.dataVersion = connection.dataVersion();
     mark.schemaVersion = pragmaNumber(connection, "PRAGMA schema_version");
     mark.changes = sqlite3_total_changes(connection.handle());
     mark.reported = connection.rowsReported();

@@ -23,13 +23,16 @@ QString sqlDateTime(const QDateTime& moment)
 
 } // namespace
 
-void AddRecent(db::Connection& connection, const QString& id, const QDateTime& now)
+namespace {
+
+// The row of the view written; what is to be told of a failure, told by the
+// caller on the GUI thread (none when written).
+db::afterReaders::Told recordRecent(db::Connection& connection, const QString& id, const QDateTime& now)
 {
-    if (id.isEmpty()) return;
+    if (id.isEmpty()) return {};
     db::Connection* database = openDatabase(connection);
     if (!database) {
-        messages::msgBox(QStringLiteral("Save Recent Id ") + QStringLiteral("No database is open"));
-        return;
+        return [] { messages::msgBox(QStringLiteral("Save Recent Id ") + QStringLiteral("No database is open")); };
     }
     // Removal and insert land in the file together.
     db::Transaction transaction(*database);
@@ -37,19 +40,31 @@ void AddRecent(db::Connection& connection, const QString& id, const QDateTime& n
     RowRecord row;
     row.setValue(QStringLiteral("nameId"), id);
     row.setValue(QStringLiteral("dateAdded"), sqlDateTime(now));
-    // The recent list never takes an auto-save copy. A refusal the insert
-    // reports itself is told once; any other failure gets the list's own
+    // The recent list never takes an auto-save copy. A refusal the insert's
+    // own message tells is told once; any other failure gets the list's own
     // message.
-    const bool inserted = dataConnect::saveToFile(*database, row, QStringLiteral("recent"));
-    if (inserted && (!transaction.isActive() || transaction.commit())) return;
-    if (!inserted && dataConnect::showsSaveError(database->lastError())) return;
-    messages::msgBox(QStringLiteral("Save Recent Id ") + database->lastError());
+    QString refusal;
+    const bool inserted = dataConnect::insertQuietly(*database, row, QStringLiteral("recent"), refusal);
+    if (inserted && (!transaction.isActive() || transaction.commit())) return {};
+    const QString error = database->lastError();
+    return [inserted, refusal, error] {
+        if (!inserted) dataConnect::reportSaveError(QStringLiteral("recent"), refusal);
+        if (!inserted && dataConnect::showsSaveError(error)) return;
+        messages::msgBox(QStringLiteral("Save Recent Id ") + error);
+    };
+}
+
+} // namespace
+
+void AddRecent(db::Connection& connection, const QString& id, const QDateTime& now)
+{
+    if (const db::afterReaders::Told told = recordRecent(connection, id, now)) told();
 }
 
 void AddRecentOnceRead(const std::shared_ptr<db::Connection>& connection, const QString& id, const QDateTime& now)
 {
     if (id.isEmpty()) return;
-    db::afterReaders::write(connection, [id, now](db::Connection& held) { AddRecent(held, id, now); });
+    db::afterReaders::write(connection, [id, now](db::Connection& own) { return recordRecent(own, id, now); });
 }
 
 void checkForRecentAndDelete(db::Connection& connection, const QString& id)

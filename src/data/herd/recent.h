@@ -27,11 +27,12 @@ struct RecentAnimal {
 // Records that the animal was viewed at `now`: removes its earlier row and
 // adds a new one. An empty id changes nothing.
 void AddRecent(db::Connection& connection, const QString& id, const QDateTime& now = QDateTime::currentDateTime());
-// The same for a view the user does not wait for: while the program's own
-// readers of the file are at work (the reads beside an opening) a write would
-// wait for them, so the row is written once they are done, with the time of
-// `now` (sooner when the list itself is asked for or cleared); nothing is
-// written should the connection close or open again meanwhile. GUI thread.
+// The same for a view the user does not wait for: the row is written on a
+// worker's own connection to the file, once the program's own readers of it
+// are done (the reads beside an opening), with the time of `now` (sooner
+// when the list itself is asked for or cleared), so that neither they nor
+// the disk hold the window; nothing is written should the connection close
+// or open again meanwhile. GUI thread.
 void AddRecentOnceRead(const std::shared_ptr<db::Connection>& connection, const QString& id,
                        const QDateTime& now = QDateTime::currentDateTime());
 // Removes one row of the id, if any; failures pass silently.

@@ -168,7 +168,7 @@ void PedigreeService::startRead(std::optional<int> stretches)
 
     auto preload = std::make_unique<Preload>();
     preload->changes = changeCount();
-    preload->dataVersion = pragmaNumber(connection_.handle(), "PRAGMA data_version");
+    preload->dataVersion = connection_.dataVersion();
     preload->schemaVersion = pragmaNumber(connection_.handle(), "PRAGMA schema_version");
     const QString path = connection_.path();
     const QByteArray key = programSettings::databaseKey();
@@ -221,7 +221,7 @@ std::shared_ptr<const PedigreeGraph> PedigreeService::current()
 
     // Commits by other connections to the same file, and schema changes
     // (a dropped and remade `tree` loses its triggers).
-    const qint64 dataVersion = pragmaNumber(handle, "PRAGMA data_version");
+    const qint64 dataVersion = connection_.dataVersion();
     const qint64 schemaVersion = pragmaNumber(handle, "PRAGMA schema_version");
     if (schemaVersion != schemaVersion_ || dataVersion != dataVersion_ || changeCount() != changesAtLoad_)
         stale_ = true;
@@ -254,7 +254,7 @@ std::shared_ptr<const PedigreeGraph> PedigreeService::current()
 PedigreeService::Hold PedigreeService::holdAcrossWorkerWrite()
 {
     if (!connection_.isOpen() || !watch_ || watch_->handle != connection_.handle() || isStale() || !graph_) return {};
-    const qint64 dataVersion = pragmaNumber(connection_.handle(), "PRAGMA data_version");
+    const qint64 dataVersion = connection_.dataVersion();
     if (dataVersion != dataVersion_ || pragmaNumber(connection_.handle(), "PRAGMA schema_version") != schemaVersion_)
         return {};
     return {watch_.get(), changeCount(), dataVersion};
@@ -271,7 +271,7 @@ void PedigreeService::keepAfterWorkerWrite(const Hold& hold)
         stale_ = true;
         return;
     }
-    dataVersion_ = pragmaNumber(connection_.handle(), "PRAGMA data_version");
+    dataVersion_ = connection_.dataVersion();
     schemaVersion_ = pragmaNumber(connection_.handle(), "PRAGMA schema_version");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/describe/render.h"
 
+#include "base/messages.h"
 #include "base/mysystem_numbers.h"
 #include "base/validate.h"
 #include "data/db/afterreaders.h"
@@ -153,11 +154,15 @@ const CoiValue& Render::coi(const Animal& animal)
         // the value back to it.
         const bool mayWrite = isGuiThread() && source_.herdConnection && isOpen(connection());
         if (mayWrite) {
-            // Put off while the opening's readers work: the animal shows at once.
+            // Written aside, once the opening's readers are done: the animal
+            // shows at once.
             db::afterReaders::write(source_.connection, [id = animal.id, coefficient = value.coefficient](
-                                                            db::Connection& herd) {
+                                                            db::Connection& file) -> db::afterReaders::Told {
                 // Stored meanwhile (an Update All) or still the same: nothing to change.
-                if (changesStoredCoi(&herd, id, coefficient)) inbreedingold::UpdateRecord(herd, id, coefficient);
+                if (!changesStoredCoi(&file, id, coefficient)) return {};
+                QString error;
+                if (inbreedingold::storeCoefficient(file, id, coefficient, error)) return {};
+                return [error] { messages::msgBox(QStringLiteral("Error Updating record - ") + error); };
             });
         } else {
             caches_->coiChanges.push_back(CoiChange{animal.id, value.coefficient});

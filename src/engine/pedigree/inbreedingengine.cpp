@@ -172,9 +172,19 @@ QString inbreedingold::coiText(double coefficient)
 
 void inbreedingold::UpdateRecord(db::Connection& connection, const QString& id, double coefficient)
 {
-    if (!connection.isOpen() || id.isEmpty()) return;
-    if (!connection.exec(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"), {coiText(coefficient), id}))
-        messages::msgBox(QStringLiteral("Error Updating record - ") + connection.lastError());
+    QString error;
+    if (!storeCoefficient(connection, id, coefficient, error))
+        messages::msgBox(QStringLiteral("Error Updating record - ") + error);
+}
+
+bool inbreedingold::storeCoefficient(db::Connection& connection, const QString& id, double coefficient,
+                                     QString& error)
+{
+    if (!connection.isOpen() || id.isEmpty()) return true;
+    if (connection.exec(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"), {coiText(coefficient), id}))
+        return true;
+    error = connection.lastError();
+    return false;
 }
 
 void inbreedingold::removeFamily(SideCopy& side, qint64 position, qint64 last)

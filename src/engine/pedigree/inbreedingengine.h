@@ -97,6 +97,9 @@ public:
     // connection (nothing for an id without a row, or while it is closed). A
     // failed write is shown as "Error Updating record - ".
     static void UpdateRecord(db::Connection& connection, const QString& id, double coefficient);
+    // The same telling nothing: false with the database's reason in `error`.
+    static bool storeCoefficient(db::Connection& connection, const QString& id, double coefficient,
+                                 QString& error);
     // The stored text of a coefficient: fixed decimals without an exponent
     // or trailing zeros ("0.25", "0.0009765625", "0"), so that sorting the
     // column as text sorts the values.

@@ -1,10 +1,12 @@
-// A process killed in the middle of changing a file's key or upgrading its
-// schema never leaves a file that does not open. The test runs its own
+// A process killed in the middle of changing a file's key, upgrading its
+// schema or saving never leaves a file that does not open, nor a save half
+// made. The test runs its own
 // executable again as a child that does the work in a loop, kills it with
 // SIGKILL at a random moment of the work and opens the file afterwards.
 
 #include "base/programsettings.h"
 #include "base/basevar.h"
+#include "base/guiwait.h"
 #include "data/herd/connectdata.h"
 #include "data/db/database.h"
 #include "data/herd/encryption.h"
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -114,6 +117,38 @@ void upgradeRounds(const QString& path, const QByteArray& key)
     announce("done");
 }
 
+// Waits as the wait window does, for as long as it takes, so that the
+// program's commits are made aside.
+class WaitingAsTheWindowDoes final : public guiWait::Waiter {
+public:
+    void wait(const QString&, const guiWait::Until& until) override { (void)until(-1); }
+};
+
+// Saves of every animal's notes, each as one transaction and then as one
+// statement of its own, round after round.
+void saveRounds(const QString& path, const QByteArray& key)
+{
+    const std::unique_ptr<guiWait::Waiter> previous = guiWait::setWaiter(std::make_unique<WaitingAsTheWindowDoes>());
+    db::Connection connection;
+    if (!connection.open(path, key)) return;
+    for (int round = 0;; ++round) {
+        announce("go");
+        db::Transaction transaction(connection);
+        bool saved = transaction.isActive();
+        for (int animal = 1; saved && animal <= animals; animal += 100) {
+            saved = connection.exec(QStringLiteral("UPDATE tree SET notes = ? WHERE id BETWEEN ? AND ?"),
+                                    {QStringLiteral("round %1").arg(round), animal, animal + 99});
+        }
+        saved = saved && transaction.commit()
+                && connection.exec(QStringLiteral("UPDATE tree SET notes = ?"), {QStringLiteral("statement %1").arg(round)});
+        if (!saved) {
+            std::printf("failed: %s\n", qPrintable(connection.lastError()));
+            std::fflush(stdout);
+            return;
+        }
+    }
+}
+
 TEST(CrashSafetyChild, WorksUntilKilled)
 {
     const QByteArray mode = qgetenv(modeVariable);
@@ -124,6 +159,7 @@ TEST(CrashSafetyChild, WorksUntilKilled)
     const QByteArray key = programSettings::databaseKey();
     if (mode == "encrypt") encryptionRounds(path, key);
     if (mode == "upgrade") upgradeRounds(path, key);
+    if (mode == "save") saveRounds(path, key);
 }
 
 class CrashSafetyTest : public ::testing::Test {
@@ -195,6 +231,39 @@ TEST_F(CrashSafetyTest, AKilledKeyChangeLeavesTheOldOrTheNewFile)
         EXPECT_EQ(firstText(c, QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
         c.close();
         removeLeftTemporaries();
+    }
+}
+
+TEST_F(CrashSafetyTest, AKilledSaveLeavesEveryAnimalAsOneSaveLeftIt)
+{
+    SCOPED_TRACE(QStringLiteral("seed %1").arg(seed_).toStdString());
+    makeOldFile(path_, key_);
+    const QString digest = expectedDigest();
+    // How long a round of saves takes here, on a copy.
+    const QString copy = dir_.filePath(QStringLiteral("Copy.qbx"));
+    ASSERT_TRUE(QFile::copy(path_, copy));
+    qint64 roundTime = 0;
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(copy, key_));
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(c.exec(QStringLiteral("UPDATE tree SET notes = 'timed'")));
+        roundTime = timer.nsecsElapsed() / 1000 * 3;
+    }
+    QFile::remove(copy);
+
+    for (int kill = 0; kill < killsPerKind; ++kill) {
+        SCOPED_TRACE(kill);
+        killDuringWork("save", roundTime);
+        if (HasFailure()) return;
+
+        db::Connection c;
+        ASSERT_TRUE(c.open(path_, key_)) << "the file no longer opens";
+        EXPECT_EQ(animalsDigest(c), digest);
+        EXPECT_EQ(firstText(c, QStringLiteral("SELECT count(DISTINCT ifnull(notes, '')) FROM tree")), QStringLiteral("1"))
+            << "a save was half made";
+        EXPECT_EQ(firstText(c, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/describe/animaltexts.h"
 
 #include "base/validate.h"
+#include "data/db/afterreaders.h"
 #include "data/db/database.h"
 
 #include "describefixture.h"
@@ -20,14 +21,22 @@ protected:
         animal.setAnimal(db.connection(), User(), id, true, nullptr);
         return animal;
     }
+    // What the file holds once the writes put off (a coefficient put right
+    // as an animal shows) are in it.
     QString storedCoi(const QString& id)
     {
+        db::afterReaders::writeHeld(db.connection());
         db::Statement query = db.connection().prepare(QStringLiteral("SELECT coi FROM tree WHERE id = ?"));
         EXPECT_TRUE(query.bindAll({id}));
         EXPECT_EQ(query.step(), db::Statement::Step::Row);
         return query.isNull(0) ? QStringLiteral("NULL") : query.text(0);
     }
-    int totalChanges() { return sqlite3_total_changes(db.connection().handle()); }
+    // The rows written to the file, those written aside for its connection included.
+    qint64 totalChanges()
+    {
+        db::afterReaders::writeHeld(db.connection());
+        return db.connection().changeStamp().changes;
+    }
 };
 
 TEST_F(SingleTextsTest, CoiTextGivesThePercentageAndDepthAndStoresTheCoefficientOnce)
@@ -58,7 +67,7 @@ TEST_F(SingleTextsTest, CoiTextGivesThePercentageAndDepthAndStoresTheCoefficient
         EXPECT_EQ(storedCoi(c.id), c.stored);
 
         // Asked again, the same value is not written again.
-        const int before = totalChanges();
+        const qint64 before = totalChanges();
         EXPECT_EQ(animalText::getCOI(herd(), false, loaded(c.id)), c.text);
         EXPECT_EQ(totalChanges(), before);
     }

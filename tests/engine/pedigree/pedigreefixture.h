@@ -4,6 +4,7 @@
 // them; a parent name that is no animal is stored as it is (an id without a
 // row, or the empty text).
 
+#include "data/db/afterreaders.h"
 #include "data/lineage/pedigreegraph.h"
 #include "data/lineage/herdcaches.h"
 #include "support/testdatabase.h"
@@ -54,6 +55,7 @@ public:
 
     QString storedCoi(const char* name)
     {
+        db::afterReaders::writeHeld(database.connection());  // a coefficient put right is written aside
         db::Statement statement = database.connection().prepare(QStringLiteral("SELECT coi FROM tree WHERE id = ?"));
         statement.bind(1, id(name));
         return statement.step() == db::Statement::Step::Row ? statement.text(0) : QStringLiteral("<no row>");

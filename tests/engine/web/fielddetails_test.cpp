@@ -3,6 +3,7 @@
 #include "engine/web/fielddetails.h"
 
 #include "base/mysystem_dates.h"
+#include "data/db/afterreaders.h"
 #include "data/db/user.h"
 #include "webfixture.h"
 
@@ -101,6 +102,7 @@ TEST_F(WebFieldDetails, TheCoefficientIsComputedOncePerBuild)
                             {{QStringLiteral("coi"), QStringLiteral("99%")}});
     const QString first = lines(pup, {QStringLiteral("coi")});
     EXPECT_TRUE(first.startsWith(QLatin1String("COI: 25"))) << first.toStdString();
+    db::afterReaders::writeHeld(db.connection());  // the coefficient put right is written aside
     db::Statement stored = db.connection().prepare(QStringLiteral("SELECT coi FROM tree WHERE id = ?"));
     ASSERT_TRUE(stored.bind(1, pup));
     ASSERT_EQ(stored.step(), db::Statement::Step::Row);
