@@ -1,6 +1,7 @@
 // The main window's search pane on the generated herd.
 
 #include "benchherd.h"
+#include "guigap.h"
 #include "data/lineage/herdcaches.h"
 
 #include "widgets/publicvar.h"
@@ -9,6 +10,8 @@
 #include "data/db/dataconnect.h"
 #include "data/db/recordset.h"
 #include "data/db/undodata.h"
+#include "data/herd/recent.h"
+#include "widgets/controls/recordlist.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"
 
@@ -91,6 +94,38 @@ void BM_SearchSimpleKeystroke(benchmark::State& state)
 }
 // Whole rounds of the texts, so that every run averages the same mix.
 BENCHMARK(BM_SearchSimpleKeystroke)->Iterations(48)->Unit(benchmark::kMillisecond);
+
+// A keystroke on the whole list right after the file was written to, as a
+// user types after viewing an animal (arg 0: its view recorded in the list
+// of animals viewed) or after saving one (arg 1: its row of the animals'
+// table written): the longest time the window stood still
+// ("longest_gap_ms") from the keystroke to the list of the new text shown.
+void BM_SearchKeystrokeAfterAWrite(benchmark::State& state)
+{
+    HerdWindow window;
+    if (!window.isOpen()) return state.SkipWithError("the herd did not open");
+    SearchPane& pane = window->searchPane();
+    const auto listShown = [&pane] { return pane.lstSearch->rowCount() > 0; };
+    guigap::Measured longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pane.txtFind->setText(QString());
+        if (!guigap::whileRunning([] {}, listShown, 60000).ended) return state.SkipWithError("the list stayed empty");
+        db::Connection& connection = window.herd()->connection();
+        if (state.range(0) == 0)
+            recent::AddRecent(connection, QStringLiteral("1"));
+        else if (!connection.exec(QStringLiteral("UPDATE tree SET notes = notes WHERE id = 1")))
+            return state.SkipWithError("the save failed");
+        state.ResumeTiming();
+        const guigap::Measured run =
+            guigap::whileRunning([&pane] { pane.txtFind->setText(QStringLiteral("d")); }, listShown, 60000);
+        if (!run.ended) return state.SkipWithError("the list of the new text did not come");
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+    }
+    guigap::report(state, longest);
+    state.counters["rows"] = double(pane.lstSearch->rowCount());
+}
+BENCHMARK(BM_SearchKeystrokeAfterAWrite)->ArgName("saved")->DenseRange(0, 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The whole herd listed on every change: the slowest case, the box emptied
 // or holding the hint.

@@ -214,7 +214,7 @@ bool SimpleSearch::holdsWholeHerd() const
 std::optional<std::vector<qint64>> SimpleSearch::wholeHerd(db::Connection& connection, bool titles) const
 {
     if (kept_.empty() || !kept_.front().storedText.isEmpty() || request_.titles != titles || request_.myStockOnly
-        || !request_.group.isEmpty() || !connection.isOpen() || connection.changeStamp() != stamp_)
+        || !request_.group.isEmpty() || !connection.isOpen() || stampOf(connection) != stamp_)
         return std::nullopt;
     const Result& all = kept_.front().result;
     // With titles the empty text has no condition: every animal, in this order.
@@ -250,7 +250,7 @@ void SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& re
     condition_ = conditionOf(request, text);
     // What was kept answers only for the same controls and the file as it was.
     if (request.titles != request_.titles || request.myStockOnly != request_.myStockOnly
-        || request.group != request_.group || !connection.isOpen() || connection.changeStamp() != stamp_) {
+        || request.group != request_.group || !connection.isOpen() || stampOf(connection) != stamp_) {
         kept_.clear();
         spare_ = {};
     }
@@ -293,10 +293,48 @@ std::optional<SimpleSearch::AsideRead> SimpleSearch::readAside(db::Connection& c
     return read;
 }
 
+db::Connection::ChangeStamp SimpleSearch::stampOf(db::Connection& connection)
+{
+    db::Connection::ChangeStamp stamp;
+    if (!connection.isOpen()) return stamp;
+    stamp.opening = connection.opening();
+    stamp.changes = static_cast<qint64>(connection.writeCount(QStringLiteral("tree")));
+    stamp.dataVersion = connection.dataVersion();
+    return stamp;
+}
+
+bool SimpleSearch::readsAgain(db::Connection& connection, const SimpleSearchRequest& request) const
+{
+    if (request.titles != request_.titles || request.myStockOnly != request_.myStockOnly
+        || request.group != request_.group || !connection.isOpen() || stampOf(connection) != stamp_)
+        return true;
+    // As run() walks back from the last result kept.
+    const QString text = storedSearchText(request.typed);
+    const bool folded = !isAscii(text);
+    return std::none_of(kept_.begin(), kept_.end(), [&](const Kept& kept) {
+        return text.startsWith(kept.storedText) && (kept.storedText.isEmpty() || kept.folded == folded);
+    });
+}
+
+std::size_t SimpleSearch::largestRead(const db::Connection& connection) const
+{
+    return connection.opening() != 0 && connection.opening() == largestOpening_ ? largestRows_ : 0;
+}
+
+void SimpleSearch::noteRead(const db::Connection& connection, std::size_t rows)
+{
+    if (connection.opening() != largestOpening_) {
+        largestOpening_ = connection.opening();
+        largestRows_ = 0;
+    }
+    largestRows_ = std::max(largestRows_, rows);
+}
+
 std::optional<std::vector<qint64>> SimpleSearch::adopt(AsideRead read, db::Connection& connection,
                                                        const db::Connection::ChangeStamp& readFrom)
 {
-    if (!connection.isOpen() || connection.changeStamp() != readFrom) return std::nullopt;
+    if (!connection.isOpen() || stampOf(connection) != readFrom) return std::nullopt;
+    noteRead(connection, read.result.ids.size());
     request_ = read.request;
     condition_ = std::move(read.condition);
     stamp_ = readFrom;
@@ -309,7 +347,9 @@ std::optional<std::vector<qint64>> SimpleSearch::adopt(AsideRead read, db::Conne
 std::optional<SimpleSearch::Result> SimpleSearch::query(db::Connection& connection, const SimpleSearchRequest& request)
 {
     std::optional<Result> result = readRows(connection, request, condition_);
-    if (result) stamp_ = connection.changeStamp();
+    if (!result) return result;
+    stamp_ = stampOf(connection);
+    noteRead(connection, result->ids.size());
     return result;
 }
 

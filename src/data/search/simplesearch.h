@@ -70,6 +70,12 @@ public:
     bool narrowed() const { return narrowed_; }
     // The next run queries the database whatever it asks for.
     void forget();
+    // Whether run() for `request` would query `connection` again (nothing
+    // kept answers for it, or the file was written to since), and how many
+    // rows the largest list read of this opening of the file held: on a
+    // large herd such a query takes a while, the narrowing does not.
+    bool readsAgain(db::Connection& connection, const SimpleSearchRequest& request) const;
+    std::size_t largestRead(const db::Connection& connection) const;
     // The whole herd in the order of a filter fill with no condition (by
     // name, or by prefix and then name with `titles`), ties by id, taken
     // from the result kept for the empty text while it stands for the file
@@ -94,6 +100,10 @@ public:
     // began.
     std::optional<std::vector<qint64>> adopt(AsideRead read, db::Connection& connection,
                                              const db::Connection::ChangeStamp& readFrom);
+    // The state of the file as the search reads it: the animals' table
+    // alone. A write elsewhere (the list of animals viewed, the settings)
+    // leaves what it kept standing.
+    static db::Connection::ChangeStamp stampOf(db::Connection& connection);
 
 private:
     // The texts the condition tests, for every row of a result, back to
@@ -162,9 +172,14 @@ private:
     std::vector<Kept> kept_;
     Result spare_;
     SimpleSearchRequest request_;
+    // Notes the size of a list read of the file.
+    void noteRead(const db::Connection& connection, std::size_t rows);
+
     db::Connection::ChangeStamp stamp_;
     dataConnect::Condition condition_;
     bool narrowed_ = false;
+    quint64 largestOpening_ = 0;  // the opening largestRows_ counts for
+    std::size_t largestRows_ = 0;
 };
 
 class SimpleSearch::AsideRead {

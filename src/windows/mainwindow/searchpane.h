@@ -96,6 +96,9 @@ public:
     void GetBreedChoices(ComboBox* field, ComboBox* value);
     void resetSearch();
     void ClearSearch();
+    // The simple search for the controls as they are: narrowed from what it
+    // kept at once; a query of a large herd again (the file written to
+    // since, or a text nothing kept narrows to) is read as below.
     void searchCharacter();
     // The same search read on a worker after a long write elsewhere (a
     // split): the list stands empty, "Searching ...", until it comes, and
@@ -182,6 +185,8 @@ private:
     searchlist::SearchListParts& listParts();
     // The keystroke search, once no save on `weak` waits for this program's readers.
     void searchOnceWritten(const std::weak_ptr<db::Connection>& weak);
+    // The simple search made here and now, whatever it reads.
+    void searchHere();
     void connectHandlers();
     // The search box's hint, translated, as its placeholder.
     void showSearchHint();

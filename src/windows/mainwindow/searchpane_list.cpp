@@ -152,8 +152,25 @@ void SearchPane::showSimpleSearch(const std::shared_ptr<db::Connection>& connect
     ShowResultsCount();
 }
 
-// It runs at each keystroke: a failure is logged, and the list shows what it holds.
+namespace {
+
+// A list this long takes tens of milliseconds to query again: past it the
+// query goes to a worker while the window answers.
+constexpr std::size_t readAsideFrom = 20000;
+
+} // namespace
+
 void SearchPane::searchCharacter()
+{
+    const std::shared_ptr<Herd> herd = openHerd();
+    if (herd && !herd->path().isEmpty() && simpleSearch_.largestRead(herd->connection()) >= readAsideFrom
+        && simpleSearch_.readsAgain(herd->connection(), simpleRequest()))
+        return searchCharacterAside();
+    searchHere();
+}
+
+// It runs at each keystroke: a failure is logged, and the list shows what it holds.
+void SearchPane::searchHere()
 {
     // This search answers the controls as they are now.
     searchAside_.cancel();
@@ -186,10 +203,10 @@ void SearchPane::keepWholeHerd(Herd* herd) const
 void SearchPane::searchCharacterAside()
 {
     const std::shared_ptr<Herd> herd = openHerd();
-    if (!herd || herd->path().isEmpty()) return searchCharacter();
+    if (!herd || herd->path().isEmpty()) return searchHere();
     searchAside_.cancel();
     const std::shared_ptr<db::Connection> connection = herd->sharedConnection();
-    const db::Connection::ChangeStamp readFrom = connection->changeStamp();
+    const db::Connection::ChangeStamp readFrom = lists::SimpleSearch::stampOf(*connection);
     setResultLine(searchingText);
     listParts().model().setIds(connection, {});
     lstSearch->show();
@@ -214,8 +231,8 @@ void SearchPane::searchCharacterAside()
             std::optional<std::vector<qint64>> ids;
             if (!outcome.failed() && *outcome.result)
                 ids = simpleSearch_.adopt(std::move(**outcome.result), *herdConnection, readFrom);
-            // Written to meanwhile, or not read: searched here as a keystroke is.
-            if (!ids) return searchCharacter();
+            // Written to meanwhile, or not read: searched here.
+            if (!ids) return searchHere();
             guarded::run("SearchPane.searchCharacterAside", [&] {
                 keepWholeHerd(openHerd().get());
                 showSimpleSearch(herdConnection, std::move(*ids));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -256,6 +258,45 @@ TEST_F(SimpleSearchTest, AWriteBetweenKeystrokesIsSeen)
     EXPECT_EQ(texts(search.run(db_.connection(), daw)), plainQuery(daw));
     EXPECT_TRUE(search.narrowed());
 }
+
+// Which writes between two keystrokes the kept results outlive: only those
+// of the animals' table make the search read again (readsAgain tells so
+// before the keystroke runs).
+struct WriteBetween {
+    const char* name;
+    const char* sql;
+    bool readsAgain;
+};
+
+void PrintTo(const WriteBetween& write, std::ostream* out) { *out << write.name; }
+
+class SimpleSearchWriteTest : public SimpleSearchTest, public ::testing::WithParamInterface<WriteBetween> {};
+
+TEST_P(SimpleSearchWriteTest, OnlyAWriteOfTheAnimalsMakesTheNextKeystrokeReadAgain)
+{
+    lists::SimpleSearch search;
+    const lists::SimpleSearchRequest daw{QStringLiteral("daw"), false, false, {}};
+    const lists::SimpleSearchRequest dawn{QStringLiteral("dawn"), false, false, {}};
+    search.run(db_.connection(), daw);
+    EXPECT_FALSE(search.readsAgain(db_.connection(), dawn));
+    ASSERT_TRUE(db_.connection().exec(QString::fromLatin1(GetParam().sql)));
+
+    EXPECT_EQ(search.readsAgain(db_.connection(), dawn), GetParam().readsAgain);
+    EXPECT_EQ(texts(search.run(db_.connection(), dawn)), plainQuery(dawn));
+    EXPECT_EQ(search.narrowed(), !GetParam().readsAgain);
+    // Taken back, the shorter text is answered from memory unless the
+    // longer one was read again.
+    EXPECT_EQ(search.readsAgain(db_.connection(), daw), GetParam().readsAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SimpleSearchWriteTest,
+    ::testing::Values(
+        WriteBetween{"AViewRecorded", "INSERT INTO recent (nameId, dateAdded) VALUES ('1', '2026-01-01')", false},
+        WriteBetween{"TheSettingsSaved", "UPDATE settings SET CustomName7 = 'Colour'", false},
+        WriteBetween{"AnAnimalRenamed", "UPDATE tree SET name = 'Dawnlight' WHERE name = 'Herd 3'", true},
+        WriteBetween{"AnAnimalsNotesSaved", "UPDATE tree SET notes = 'seen' WHERE name = 'Herd 3'", true}),
+    [](const ::testing::TestParamInfo<WriteBetween>& info) { return std::string(info.param.name); });
 
 // The list holds the ids of a fill and reads names and looks a page at a
 // time: every row shows what its record holds, whatever page it is on.
