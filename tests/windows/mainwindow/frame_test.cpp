@@ -1,3 +1,4 @@
+#include "data/db/afterreaders.h"
 #include "mainwindowfixture.h"
 #include "support/openfile.h"
 
@@ -158,6 +159,7 @@ TEST_F(FrameTest, RunTabProcessClosesOtherWindowsKeepsTheBackButtonOnlyForTheTre
     EXPECT_TRUE(window->animalSection().cvsBack->isVisibleTo(window->animalSection().cvsBack->parentWidget()));
     EXPECT_FALSE(window->animalSection().familyTree_Five->isVisibleTo(window->animalSection().familyTree_Five->parentWidget()) &&
                  window->animalSection().tabstripIndividual->value() != 2);
+    db::afterReaders::writeHeld(herdConnection());  // the view is written aside
     EXPECT_EQ(count(herdConnection(), QStringLiteral("SELECT COUNT(*) AS n FROM recent WHERE nameId = '%1'").arg(id)), QStringLiteral("1"));
 
     window->RunTabProcess(QStringLiteral("Journal"));

@@ -1,6 +1,7 @@
 // The animal list of the search pane on the real main window: picking a row,
 // the simple search typed into the search box, the recent list, the result
 // line, the painting of the rows and the sort button.
+#include "data/db/afterreaders.h"
 #include "mainwindowfixture.h"
 #include "support/openfile.h"
 
@@ -127,8 +128,10 @@ protected:
 
     QString currentId() const { return publicVar.A ? publicVar.A->id : QString(); }
 
+    // The views are written aside: those put off are in the file first.
     QStringList recentTable() const
     {
+        db::afterReaders::writeHeld(herdConnection());
         QStringList rows;
         for (auto rs = dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT nameId FROM recent ORDER BY id"));
              rs && !rs->eof(); rs->moveNext())
