@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <sqlite3.h>
+
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +22,9 @@ namespace {
 
 // How often writes put off are tried again while the readers are at work.
 constexpr int readersPollMs = 50;
+// How long a write aside waits for a lock of the herd's own connection
+// before it gives way (and is made again later).
+constexpr int sideBusyMs = 250;
 
 struct Held {
     const Connection* connection = nullptr;  // compared only, never used
@@ -26,15 +32,20 @@ struct Held {
     Write write;
 };
 
-// What a worker hands back: what its writes tell, and the rows it wrote.
+// What a worker hands back: what its writes tell, the rows it wrote, and
+// from which write on it gave way to a lock of the file (none: all made).
 struct Landed {
     std::vector<Told> told;
     Connection::Written written;
+    std::optional<std::size_t> gaveWayAt;
 };
+
+using Due = std::shared_ptr<std::vector<Write>>;
 
 // The worker under way and what it writes for.
 struct Running {
     background::Run<Landed> run;
+    Due due;
     const Connection* connection = nullptr;
     SameOpening opening;
     qint64 versionBefore = -1;  // the herd's raw data version as it began
@@ -55,28 +66,57 @@ Writes& writes()
 
 void pump();
 
-void pollLater()
+// Tries again in `delay` milliseconds, unless a try is due already.
+void pollLater(int delay = readersPollMs)
 {
     Writes& state = writes();
     if (state.polling) return;
     state.polling = true;
-    QTimer::singleShot(readersPollMs, QCoreApplication::instance(), [] {
+    QTimer::singleShot(delay, QCoreApplication::instance(), [] {
         writes().polling = false;
         pump();
     });
 }
 
+// Whether the herd's connection reads now (a statement stepped and not yet
+// done holds a read lock on the file, which a commit beside it would wait
+// for) or holds a transaction.
+bool herdHoldsTheFile(Connection& herd)
+{
+    sqlite3* handle = herd.handle();
+    if (herd.inTransaction() || !sqlite3_get_autocommit(handle)) return true;
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(handle, nullptr); statement;
+         statement = sqlite3_next_stmt(handle, statement)) {
+        if (sqlite3_stmt_busy(statement)) return true;
+    }
+    return false;
+}
+
 // The worker's end, on the GUI thread: its rows count as the herd's own
-// writes (for its caches), then what its writes tell is told.
+// writes (for its caches), what its writes tell is told, and those that gave
+// way to a lock of the file wait again, first in line.
 void settle(Running running, background::Outcome<Landed> outcome)
 {
     if (outcome.failed()) {
         messages::msgBox(outcome.failure);
         return;
     }
-    if (const std::shared_ptr<Connection> herd = running.opening.get())
-        herd->tookSideWrite(running.versionBefore, outcome.result->written);
+    const std::shared_ptr<Connection> herd = running.opening.get();
+    if (herd) herd->tookSideWrite(running.versionBefore, outcome.result->written);
+    if (herd && outcome.result->gaveWayAt) {
+        std::vector<Held> again;
+        for (std::size_t at = *outcome.result->gaveWayAt; at < running.due->size(); ++at)
+            again.push_back({running.connection, running.opening, std::move((*running.due)[at])});
+        std::vector<Held>& held = writes().held;
+        held.insert(held.begin(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
+    }
     for (const Told& told : outcome.result->told) told();
+}
+
+bool gaveWay(const Connection& connection)
+{
+    const int code = connection.lastErrorCode() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 Landed writeAside(const Connection::File& file, const std::vector<Write>& due)
@@ -84,9 +124,15 @@ Landed writeAside(const Connection::File& file, const std::vector<Write>& due)
     Landed landed;
     Connection own;
     // Not opened: each write tells in its own words what it could not do.
-    (void)own.open(file);
-    for (const Write& write : due) {
-        if (Told told = write(own)) landed.told.push_back(std::move(told));
+    if (own.open(file)) sqlite3_busy_timeout(own.handle(), sideBusyMs);
+    for (std::size_t at = 0; at < due.size(); ++at) {
+        Told told = due[at](own);
+        // A write is one transaction: given way, it left nothing behind.
+        if (own.isOpen() && gaveWay(own)) {
+            landed.gaveWayAt = at;
+            break;
+        }
+        if (told) landed.told.push_back(std::move(told));
     }
     landed.written = own.written();
     return landed;
@@ -95,13 +141,14 @@ Landed writeAside(const Connection::File& file, const std::vector<Write>& due)
 void start(const std::shared_ptr<Connection>& herd)
 {
     Writes& state = writes();
-    std::vector<Write> due;
+    const Due due = std::make_shared<std::vector<Write>>();
     const Connection* connection = state.held.front().connection;
     auto at = state.held.begin();
-    for (; at != state.held.end() && at->connection == connection; ++at) due.push_back(std::move(at->write));
+    for (; at != state.held.end() && at->connection == connection; ++at) due->push_back(std::move(at->write));
     state.held.erase(state.held.begin(), at);
 
     Running running;
+    running.due = due;
     running.connection = connection;
     running.opening = SameOpening(herd);
     running.versionBefore = herd->rawDataVersion();
@@ -111,8 +158,8 @@ void start(const std::shared_ptr<Connection>& herd)
     options.reads = herd->path();
     running.run = background::run<Landed>(
         QCoreApplication::instance(),
-        [file = herd->file(), due = std::move(due)](const std::atomic<bool>&, const background::Report&) {
-            return writeAside(file, due);
+        [file = herd->file(), due](const std::atomic<bool>&, const background::Report&) {
+            return writeAside(file, *due);
         },
         {},
         [](background::Outcome<Landed> outcome) {
@@ -134,7 +181,7 @@ void pump()
     std::erase_if(state.held, [](const Held& held) { return !held.opening.get(); });
     if (state.running || state.held.empty()) return;
     const std::shared_ptr<Connection> herd = state.held.front().opening.get();
-    if (guiWait::underWay() || herd->writerElsewhere() || herd->inTransaction()
+    if (guiWait::underWay() || herd->writerElsewhere() || herdHoldsTheFile(*herd)
         || background::readersAtWork(herd->path())) {
         pollLater();
         return;
@@ -152,7 +199,9 @@ void write(const std::shared_ptr<Connection>& connection, Write write)
         return;
     }
     writes().held.push_back({connection.get(), SameOpening(connection), std::move(write)});
-    pump();
+    // Once the action that asked for it is over: its own reads of the file
+    // would otherwise meet the worker's commit.
+    pollLater(0);
 }
 
 void writeHeld(const Connection& connection)

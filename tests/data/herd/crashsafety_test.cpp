@@ -30,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -188,6 +190,25 @@ protected:
         EXPECT_FALSE(child.output().contains("failed:")) << child.output().constData();
     }
 
+    // How long `work` takes here (in microseconds) on a copy of `file`; 0
+    // when the copy does not open or the work fails.
+    qint64 timedOnACopy(const QString& file, const std::function<bool(db::Connection&)>& work)
+    {
+        const QString copy = dir_.filePath(QStringLiteral("Copy.qbx"));
+        if (!QFile::copy(file, copy)) return 0;
+        qint64 taken = 0;
+        {
+            db::Connection c;
+            QElapsedTimer timer;
+            if (c.open(copy, key_)) {
+                timer.start();
+                if (work(c)) taken = std::max<qint64>(1, timer.nsecsElapsed() / 1000);
+            }
+        }
+        QFile::remove(copy);
+        return taken;
+    }
+
     void removeLeftTemporaries()
     {
         const QStringList left =
@@ -239,19 +260,10 @@ TEST_F(CrashSafetyTest, AKilledSaveLeavesEveryAnimalAsOneSaveLeftIt)
     SCOPED_TRACE(QStringLiteral("seed %1").arg(seed_).toStdString());
     makeOldFile(path_, key_);
     const QString digest = expectedDigest();
-    // How long a round of saves takes here, on a copy.
-    const QString copy = dir_.filePath(QStringLiteral("Copy.qbx"));
-    ASSERT_TRUE(QFile::copy(path_, copy));
-    qint64 roundTime = 0;
-    {
-        db::Connection c;
-        ASSERT_TRUE(c.open(copy, key_));
-        QElapsedTimer timer;
-        timer.start();
-        ASSERT_TRUE(c.exec(QStringLiteral("UPDATE tree SET notes = 'timed'")));
-        roundTime = timer.nsecsElapsed() / 1000 * 3;
-    }
-    QFile::remove(copy);
+    // A round of saves is about three such writes.
+    const qint64 roundTime =
+        3 * timedOnACopy(path_, [](db::Connection& c) { return c.exec(QStringLiteral("UPDATE tree SET notes = 'timed'")); });
+    ASSERT_GT(roundTime, 0);
 
     for (int kill = 0; kill < killsPerKind; ++kill) {
         SCOPED_TRACE(kill);
@@ -274,18 +286,8 @@ TEST_F(CrashSafetyTest, AKilledUpgradeLeavesTheOldOrTheFullSchema)
     makeOldFile(oldFile, key_);
     const QString digest = expectedDigest();
 
-    const QString copy = dir_.filePath(QStringLiteral("Copy.qbx"));
-    ASSERT_TRUE(QFile::copy(oldFile, copy));
-    qint64 roundTime = 0;
-    {
-        db::Connection c;
-        ASSERT_TRUE(c.open(copy, key_));
-        QElapsedTimer timer;
-        timer.start();
-        ASSERT_TRUE(dataConnect::makeFields(c));
-        roundTime = timer.nsecsElapsed() / 1000;
-    }
-    QFile::remove(copy);
+    const qint64 roundTime = timedOnACopy(oldFile, [](db::Connection& c) { return dataConnect::makeFields(c); });
+    ASSERT_GT(roundTime, 0);
 
     for (int kill = 0; kill < killsPerKind; ++kill) {
         SCOPED_TRACE(kill);
