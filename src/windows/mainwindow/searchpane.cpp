@@ -324,6 +324,9 @@ void SearchPane::showListedAnimals(const QStringList& ids, const QStringList& na
 
 void SearchPane::loadRecentList()
 {
+    // A search read aside would replace this list once it came.
+    searchAside_.cancel();
+    searchAside_ = {};
     const bool filled = guarded::run("SearchPane.loadRecentList", [this] {
         {
             const QSignalBlocker quiet(cboGroup);

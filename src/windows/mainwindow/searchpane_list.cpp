@@ -222,7 +222,8 @@ void SearchPane::searchCharacterAside()
         [this, readFrom, weak = std::weak_ptr<db::Connection>(connection)](background::Outcome<Read> outcome) {
             searchAside_ = {};
             const std::shared_ptr<db::Connection> herdConnection = weak.lock();
-            if (!herdConnection) return;
+            // The recent list took the list's place meanwhile.
+            if (!herdConnection || chkRecent->isChecked()) return;
             // Handed back while a save waits for this very read: the save
             // comes after it, so the file is searched once the save is done.
             if (herdConnection->writeWaiting()) return searchOnceWritten(weak);
