@@ -3,6 +3,7 @@
 
 #include "support/namesakecases.h"
 #include "support/testdatabase.h"
+#include "support/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameRelink,
                                            RelinkCase{"unknown", false, ""},
                                            RelinkCase{"UNKNOWN", false, ""},
                                            RelinkCase{"Rex", true, "Rex"},
-                                           RelinkCase{"rex", true, ""}));
+                                           RelinkCase{"rex", true, ""}),
+                         [](const auto& info) { return caseNames::spelledOut(info.param.text, info.index); });
 
 TEST(NameRelinkRows, RowsAtOrBelowTheMarkKeepTheirIds)
 {

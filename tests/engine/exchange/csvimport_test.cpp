@@ -12,6 +12,7 @@
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
+#include "support/casenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"semicolons", "name;sex;breed\nRex;male;Lab, Wire\n", ';', "Rex", "Lab, Wire"},
                       FileCase{"tabs", "name\tsex\tbreed\nRex\tmale\tLab; Wire\n", '\t', "Rex", "Lab, Wire"},
                       FileCase{"blanks around fields", "name , sex ,breed\n  Rex ,male,  Lab  \n", ',', "Rex", "Lab"},
-                      FileCase{"no line end at the end", "name,sex,breed\nRex,male,Lab", ',', "Rex", "Lab"}));
+                      FileCase{"no line end at the end", "name,sex,breed\nRex,male,Lab", ',', "Rex", "Lab"}),
+                         caseNames::ByField<&FileCase::what>{});
 
 TEST_F(CsvAnimalImport, WrapsALongNoteAtSeventy)
 {
@@ -267,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"no name heading", "breed,sex\nLab,male\n", u',',
                     "The program cannot determine which column contains the animal name. Open your CSV file and make "
                     "sure your first row contains the column headers. Rename the animal name column -   NAME\nSee "
-                    "Help for more details."}));
+                    "Help for more details."}),
+                         caseNames::ByField<&RefusedCase::what>{});
 
 TEST_F(CsvAnimalImport, MissingSexComesOnlyToThisRunsAnimals)
 {
