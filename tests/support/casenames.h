@@ -80,4 +80,21 @@ struct ByField {
     }
 };
 
+// The name generator for a table whose rows print themselves (PrintTo).
+struct Printed {
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        return fromText(testing::PrintToString(info.param), info.index);
+    }
+};
+
+// The name generator for a table of text sizes.
+struct TextSize {
+    std::string operator()(const testing::TestParamInfo<int>& info) const
+    {
+        return "TextSize" + std::to_string(info.param);
+    }
+};
+
 } // namespace caseNames

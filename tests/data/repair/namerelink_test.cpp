@@ -155,7 +155,8 @@ TEST_P(NamesakeRelink, TakesANamesakeOfTheParentsSexBornBeforeTheChild)
     EXPECT_TRUE(line.contains(c.dam ? QStringLiteral("dam") : QStringLiteral("sire"))) << line.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NamesakeRelink, ::testing::ValuesIn(namesakeCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, NamesakeRelink, ::testing::ValuesIn(namesakeCases::cases()),
+                         caseNames::Printed{});
 
 // The species' own sex words of the settings given tell a namesake's sex;
 // under other settings those words tell none, and the lowest id is taken.

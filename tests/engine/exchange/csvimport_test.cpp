@@ -426,7 +426,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{"Cycle", "1.2", "cycle", "1.2"}, HeadingCase{"Owner Contact", "bob", "ownerId", "2"},
         // A contact cell is an id only when it is one of this herd's contacts.
         HeadingCase{"Owner Contact", "Carl", "ownerId", ""}, HeadingCase{"Owner Contact", "2", "ownerId", "2"},
-        HeadingCase{"Breeder Contact", "999", "breederId", ""}));
+        HeadingCase{"Breeder Contact", "999", "breederId", ""}),
+                         caseNames::Printed{});
 
 // The status flags as the record window stores them, also without a column.
 TEST_F(CsvAnimalImport, AnimalsWithoutFlagColumnsGetFalseFlags)
@@ -516,7 +517,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadCase{"Deceased", "alive", "Deceased", "False"},
                       UnreadCase{"Purchase Price", "12,50", "purchasePrice", ""},
                       UnreadCase{"Coi", "high", "coi", ""},
-                      UnreadCase{"Cycle", "21 days", "cycle", ""}));
+                      UnreadCase{"Cycle", "21 days", "cycle", ""}),
+                         caseNames::Printed{});
 
 // Values the columns read, in the forms other programs write them: no summary.
 TEST_F(CsvAnimalImport, ReadableValuesAreNotReported)
@@ -641,7 +643,8 @@ TEST_P(CsvNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
     EXPECT_TRUE(logged.contains(QStringLiteral(" Max "))) << logged.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, CsvNamesakes, ::testing::ValuesIn(namesakeCases::cases()),
+                         caseNames::Printed{});
 
 class CsvParentLoops : public CsvAnimalImport, public ::testing::WithParamInterface<parentLoopCases::Case> {};
 
@@ -670,6 +673,7 @@ TEST_P(CsvParentLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvParentLoops, ::testing::ValuesIn(parentLoopCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, CsvParentLoops, ::testing::ValuesIn(parentLoopCases::cases()),
+                         caseNames::Printed{});
 
 } // namespace

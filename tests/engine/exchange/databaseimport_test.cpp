@@ -271,7 +271,8 @@ TEST_P(ImportNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
     EXPECT_TRUE(logged.contains(QStringLiteral(" Max "))) << logged.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImportNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, ImportNamesakes, ::testing::ValuesIn(namesakeCases::cases()),
+                         caseNames::Printed{});
 
 class ImportParentLoops : public ImportFixture, public ::testing::WithParamInterface<parentLoopCases::Case> {};
 
@@ -300,6 +301,7 @@ TEST_P(ImportParentLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
     parentLoopCases::expectLogged(logText(), QStringLiteral("IMPORT"), c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImportParentLoops, ::testing::ValuesIn(parentLoopCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, ImportParentLoops, ::testing::ValuesIn(parentLoopCases::cases()),
+                         caseNames::Printed{});
 
 } // namespace

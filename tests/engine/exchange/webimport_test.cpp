@@ -256,6 +256,7 @@ TEST_P(WebParentLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
     parentLoopCases::expectLogged(QString::fromUtf8(log.readAll()), QStringLiteral("Web page import"), c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WebParentLoops, ::testing::ValuesIn(parentLoopCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, WebParentLoops, ::testing::ValuesIn(parentLoopCases::cases()),
+                         caseNames::Printed{});
 
 } // namespace
