@@ -2,6 +2,7 @@
 
 #include "engine/describe/render.h"
 
+#include "data/db/afterreaders.h"
 #include "data/db/database.h"
 #include "data/herd/herd.h"
 #include "engine/pedigree/herdkinship.h"
@@ -10,7 +11,6 @@
 
 #include <QThread>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -25,14 +25,22 @@ protected:
         source.settings = user;
         return describe::Render(std::move(source), describe::OutputKind::PlainText, 1);
     }
+    // What the file holds once the writes put off (a coefficient put right,
+    // written aside) are in it.
     QString storedCoi(const QString& id)
     {
+        db::afterReaders::writeHeld(db.connection());
         db::Statement query = db.connection().prepare(QStringLiteral("SELECT ifnull(coi, 'NULL') FROM tree WHERE id = ?"));
         EXPECT_TRUE(query.bindAll({id}));
         EXPECT_EQ(query.step(), db::Statement::Step::Row);
         return query.text(0);
     }
-    int totalChanges() { return sqlite3_total_changes(db.connection().handle()); }
+    // The rows written to the file for the herd's connection, those written aside included.
+    qint64 totalChanges()
+    {
+        db::afterReaders::writeHeld(db.connection());
+        return db.connection().changeStamp().changes;
+    }
     // A second connection to the test's file, as a worker would open.
     std::shared_ptr<db::Connection> ownConnection()
     {
@@ -102,7 +110,7 @@ TEST_F(RenderTest, OnlyTheGuiThreadWritesTheProgramFileOthersHandTheValueBack)
         db.exec(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"),
                 {c.storedBefore == QLatin1String("NULL") ? QVariant() : QVariant(c.storedBefore), pup});
         describe::Render render = renderOver(c.ownConnection ? ownConnection() : db.shared());
-        const int before = totalChanges();
+        const qint64 before = totalChanges();
         QString text;
         if (c.onWorker) {
             std::unique_ptr<QThread> worker(QThread::create([&] { text = render.coi(animal).text; }));

@@ -9,7 +9,6 @@
 
 #include "describefixture.h"
 
-#include <sqlite3.h>
 
 namespace {
 
