@@ -33,6 +33,7 @@ class QAction;
 class QButtonGroup;
 class QMenu;
 class ccPedigree;
+class frmAddRecord;
 class ccPedigreeSeven;
 class DescendantsTable;
 class DescendantsTreeview;
@@ -130,6 +131,7 @@ public:
     // Either chart's box menu, each for the animal of its box.
     void chartEditAnimal(const QString& id);
     void chartAddPhotos(const QString& id);
+    frmAddRecord* chartEditRecord(const QString& id);
     void chartDeleteAnimal(const QString& id);
     // kind: "father" or "mother".
     void chartCreateParent(const QString& kind, const QString& id);
