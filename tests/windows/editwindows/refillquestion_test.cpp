@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 using recordcontrols::member;
@@ -117,6 +118,12 @@ const RoadCase roadCases[] = {
 };
 
 #undef OSTREVANE_LIST_ROADS
+
+// A failure names the road, not its bytes.
+void PrintTo(const RoadCase& road, std::ostream* out)
+{
+    *out << road.name;
+}
 
 class RefillQuestion : public MainWindowFixture, public ::testing::WithParamInterface<RoadCase> {
 protected:
