@@ -1,7 +1,7 @@
 // Every road that puts another record into an open record window, or empties
 // it, driven through the real main window: a list's row double-clicked, the
 // record bar's Edit, the reminders' Add and row, the animal window's Create
-// Sibling. A window as the program filled it is reused without a question;
+// Sibling, the search list's Add To Waiting List. A window as the program filled it is reused without a question;
 // typing asks first, No keeps the window as typed, Yes lets the record in;
 // the title says what the window then holds.
 #include "windows/mainwindow/mainwindowfixture.h"
@@ -12,10 +12,12 @@
 #include "support/typedinput.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/mainwindow/searchlistdelegate.h"
 #include "windows/reminders/frmaddreminder.h"
 #include "windows/reminders/frmreminders.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -43,6 +45,7 @@ enum class Road {
     ReminderRow,    // the reminders list's row, over a window adding
     ReminderAdd,    // the reminders list's Add, over a window editing
     CreateSibling,  // the animal window's button, over an edit
+    WaitingModel,   // the search list's Add To Waiting List, over a window adding
 };
 
 struct RoadCase {
@@ -115,6 +118,8 @@ const RoadCase roadCases[] = {
     RoadCase{"ReminderAdd", Road::ReminderAdd, "", TabList::None, "frmAddReminder", "", "txtReminder", -1,
              "Worm the herd", "Add New Reminder"},
     RoadCase{"CreateSibling", Road::CreateSibling, "", TabList::None, "", "", "txtCage", -1, "12", "Add Record"},
+    RoadCase{"SearchListAddToWaitingList", Road::WaitingModel, "Waiting", TabList::None, "frmAddWaiting", "",
+             "txtOffpringName", -1, "Spring pup", "Add Waiting Information"},
 };
 
 #undef OSTREVANE_LIST_ROADS
@@ -172,6 +177,11 @@ protected:
     {
         const RoadCase& c = GetParam();
         switch (c.road) {
+        case Road::WaitingModel:
+            // Picked first, as the user picks her: the pick turns the main
+            // window to her before the waiting window opens.
+            pickBellaInTheSearchList();
+            [[fallthrough]];
         case Road::RowDoubleClick:
         case Road::EditButton:
             publicVar.activeTab = QString::fromLatin1(c.tab);
@@ -206,7 +216,21 @@ protected:
         case Road::CreateSibling:
             if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) QTest::mouseClick(record->cmdAddSimilar, Qt::LeftButton);
             return;
+        case Road::WaitingModel: {
+            QAction item(QStringLiteral("Add To Waiting List"));
+            window->searchPane().lstSearch_ContextualMenuAction(&item);
+            return;
         }
+        }
+    }
+
+    // Bella alone in the search list, clicked.
+    void pickBellaInTheSearchList()
+    {
+        RecordList* list = window->searchPane().lstSearch;
+        searchlist::SearchListParts::of(list).model().setRows(
+            std::vector<lists::SearchRow>{{bella_, QStringLiteral("Bella"), {}, {}}});
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     }
 
     // The window the road leaves holding the record.
@@ -302,6 +326,8 @@ protected:
         auto* edit = EditWindowRegistry::asEditWindow(shown);
         if (!edit) return false;
         if (c.road == Road::ReminderAdd) return edit->mode() == Mode::Add && edit->rowId().isEmpty();
+        if (c.road == Road::WaitingModel)
+            return edit->mode() == Mode::Add && named<QLineEdit>(edit, QStringLiteral("txtOffpringName"))->text() == QStringLiteral("Bella");
         return edit->mode() == Mode::Edit && (c.road == Road::ReminderRow || edit->rowId() == row_);
     }
 
