@@ -6,6 +6,7 @@
 // the title says what the window then holds.
 #include "windows/mainwindow/mainwindowfixture.h"
 
+#include "support/casenames.h"
 #include "support/locale_guard.h"
 #include "support/recordcontrols.h"
 #include "support/scriptedmessages.h"
@@ -396,7 +397,6 @@ TEST_P(RefillQuestion, TypingAsksFirstNoKeepsItAsTypedAndYesLetsTheRecordIn)
     EXPECT_TRUE(now && now->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, RefillQuestion, ::testing::ValuesIn(roadCases),
-                         [](const ::testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, RefillQuestion, ::testing::ValuesIn(roadCases), caseNames::ByField<&RoadCase::name>{});
 
 } // namespace
