@@ -131,7 +131,6 @@ public:
     // Either chart's box menu, each for the animal of its box.
     void chartEditAnimal(const QString& id);
     void chartAddPhotos(const QString& id);
-    frmAddRecord* chartEditRecord(const QString& id);
     void chartDeleteAnimal(const QString& id);
     // kind: "father" or "mother".
     void chartCreateParent(const QString& kind, const QString& id);
@@ -153,6 +152,9 @@ private:
     void connectChartMenu(ccPedigree& chart);
     // The animal picker's OK after a parent was chosen from a chart box.
     void chartParentPicked(const QString& caller);
+    // The animal window on the box's animal; null when the open one is kept
+    // for its unsaved input.
+    frmAddRecord* chartEditRecord(const QString& id);
     void connectDescendantHandlers();
     void updateTreeScrollRanges();
     void placeChosenChart();
