@@ -387,19 +387,23 @@ void EditWindow::runOpenStep()
 
 void EditWindow::setMode(Mode mode)
 {
-    if (mode == mode_) return;
     mode_ = mode;
     setCaptionsByMode();
+}
+
+QString EditWindow::titleByMode() const
+{
+    const char* title = mode_ == Mode::Edit  ? table_.editTitle
+                        : *table_.addTitle   ? table_.addTitle
+                        : *table_.editTitle  ? table_.defaultTitle
+                                             : "";
+    return *title ? language::gl(text(title)) : QString();
 }
 
 void EditWindow::setCaptionsByMode()
 {
     const bool editing = mode_ == Mode::Edit;
-    const char* title = editing              ? table_.editTitle
-                        : *table_.addTitle   ? table_.addTitle
-                        : *table_.editTitle  ? table_.defaultTitle
-                                             : "";
-    if (*title) setWindowTitle(language::gl(text(title)));
+    if (const QString title = titleByMode(); !title.isEmpty()) setWindowTitle(title);
     if (QPushButton* save = specButton(table_.saveButton))
         save->setText(language::gl(editing ? QStringLiteral("Update") : QStringLiteral("Save")));
     if (QPushButton* remove = specButton(table_.deleteButton)) remove->setVisible(editing);
@@ -437,6 +441,14 @@ bool EditWindow::mayLetGoOfTyping()
 void EditWindow::keepTyping()
 {
     typingLetGo_ = false;
+}
+
+bool EditWindow::mayTakeAnotherRecord()
+{
+    if (!mayLetGoOfTyping()) return false;
+    typingLetGo_ = false;
+    forgetChanges();
+    return true;
 }
 
 void EditWindow::closeEvent(QCloseEvent* event)

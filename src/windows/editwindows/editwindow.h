@@ -60,6 +60,12 @@ public:
     // lets the changes go, so the close that follows asks nothing again.
     bool mayLetGoOfTyping() override;
     void keepTyping() override;
+    // Before the program puts another record into the open window, or
+    // empties it: the unsaved-typing question where the user changed a
+    // control. False on No: the window stands raised, as typed. Otherwise
+    // what the program writes next is what the window shows, and typing into
+    // it asks again.
+    [[nodiscard]] bool mayTakeAnotherRecord();
 
     // What the close step of a window never made does to the main window's
     // lists: the edit flag cleared, the list refilled with the option its
@@ -80,8 +86,9 @@ public:
     // Add or Edit reaches or fills the window; the program-wide edit flag is
     // only read by the open step.
     Mode mode() const { return mode_; }
-    // Also turns the titles and buttons to the mode: a window reached open
-    // for another row shows what its Save will do.
+    // Also turns the titles and buttons to the mode, also when the mode stays:
+    // a window reached open for another row shows what its Save will do, and
+    // for whom.
     void setMode(Mode mode);
     const QString& rowId() const { return rowId_; }
     void setRowId(const QString& id) { rowId_ = id; }
@@ -126,6 +133,10 @@ protected:
 
     // The window's own part of the open step, after the common part.
     virtual void prepareOpen() {}
+    // The title for the window's mode; "" keeps the title as it stands. By
+    // default the spec's titles; a window whose title names an animal gives
+    // its own.
+    virtual QString titleByMode() const;
     // The window's own fits of texts to their boxes (a date field sized for
     // any date, say), after the common ones: run where the window makes its
     // controls, and again when the text size changes while it is open.

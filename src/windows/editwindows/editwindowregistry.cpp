@@ -83,6 +83,13 @@ QWidget* EditWindowRegistry::reused(const QString& name)
     return create(name);
 }
 
+QWidget* EditWindowRegistry::reusedForAnotherRecord(const QString& name)
+{
+    if (!closeOfAnotherOpening(name)) return nullptr;
+    if (EditWindow* open = asEditWindow(find(name)); open && !open->mayTakeAnotherRecord()) return nullptr;
+    return reused(name);
+}
+
 EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
 {
     if (!closeOfAnotherOpening(name)) return {};

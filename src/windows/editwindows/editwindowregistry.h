@@ -57,6 +57,11 @@ public:
     // when a window of another opening under the name is kept for the
     // user's unsaved input.
     QWidget* reused(const QString& name);
+    // The same for the program to put another record into the window, or
+    // to empty it: an open window holding the user's unsaved input asks
+    // first. Null when the user keeps that input: the window stands raised,
+    // as typed, and nothing else is done.
+    QWidget* reusedForAnotherRecord(const QString& name);
 
     // The same for a window's class, by its windowName.
     template <typename Window>

@@ -91,6 +91,11 @@ void frmAddProduce::connectHandlers()
 }
 
 // The title names the main window's animal, whichever entry is edited.
+QString frmAddProduce::titleByMode() const
+{
+    return gl(mode() == Mode::Edit ? "Edit Produce" : "New Produce Entry") + QStringLiteral(" - ") + currentAnimalName();
+}
+
 void frmAddProduce::prepareOpen()
 {
     const QString today = mysystem::cShortDate(QDateTime::currentDateTime());
@@ -101,8 +106,6 @@ void frmAddProduce::prepareOpen()
     lists::fillSingleChoiceCombo(herd().get(), records::Table::Products, QStringLiteral("productName"), cboProduce);
     lblProductMeasure->setText(herd() ? dataConnect::getProductMeasure(herd()->connection(), cboProduce->currentText())
                                             : QString());
-    const char* title = mode() == Mode::Edit ? "Edit Produce" : "New Produce Entry";
-    setWindowTitle(gl(title) + QStringLiteral(" - ") + currentAnimalName());
 }
 
 void frmAddProduce::showForEdit(const std::optional<produceEntries::TypedEntry>& stored)

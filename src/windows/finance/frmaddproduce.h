@@ -58,6 +58,7 @@ public:
 
 protected:
     void prepareOpen() override;
+    QString titleByMode() const override;
     void fitOwnTexts() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

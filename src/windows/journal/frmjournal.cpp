@@ -68,8 +68,14 @@ frmJournal::frmJournal(editwindows::TabListOwner& lists, std::shared_ptr<Herd> h
     open();
 }
 
-// Edit titles the window with the main window's animal, whichever entry is
-// edited; Add presets now.
+// The main window's animal, whichever entry is edited.
+QString frmJournal::titleByMode() const
+{
+    if (mode() == Mode::Edit) return gl("Edit Journal") + QStringLiteral(" - ") + (publicVar.A ? publicVar.A->titleName : QString());
+    return gl("New Journal Entry") + QStringLiteral(" - ") + (publicVar.A ? publicVar.A->name : QString());
+}
+
+// Add presets now.
 void frmJournal::prepareOpen()
 {
     const QString animalWord = herd() ? herd()->user().animalType : QString();
@@ -78,11 +84,7 @@ void frmJournal::prepareOpen()
     const QDateTime now = clock_();
     txtJournalDate->setToolTip(gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
                                + gl("for example - ") + mysystem::cShortDate(now));
-    if (mode() == Mode::Edit) {
-        setWindowTitle(gl("Edit Journal") + QStringLiteral(" - ") + (publicVar.A ? publicVar.A->titleName : QString()));
-        return;
-    }
-    setWindowTitle(gl("New Journal Entry") + QStringLiteral(" - ") + (publicVar.A ? publicVar.A->name : QString()));
+    if (mode() == Mode::Edit) return;
     txtJournalDate->setText(mysystem::cShortDate(now));
     txtJournalTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }

@@ -54,6 +54,7 @@ public:
 
 protected:
     void prepareOpen() override;
+    QString titleByMode() const override;
 
 private:
     journalEntries::Entry shownEntry() const;

@@ -33,6 +33,7 @@ class QAction;
 class QButtonGroup;
 class QMenu;
 class ccPedigree;
+class frmAddRecord;
 class ccPedigreeSeven;
 class DescendantsTable;
 class DescendantsTreeview;
@@ -151,6 +152,9 @@ private:
     void connectChartMenu(ccPedigree& chart);
     // The animal picker's OK after a parent was chosen from a chart box.
     void chartParentPicked(const QString& caller);
+    // The animal window on the box's animal; null when the open one is kept
+    // for its unsaved input.
+    frmAddRecord* chartEditRecord(const QString& id);
     void connectDescendantHandlers();
     void updateTreeScrollRanges();
     void placeChosenChart();

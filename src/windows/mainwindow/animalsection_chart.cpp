@@ -44,20 +44,27 @@ void AnimalSection::connectChartMenu(ccPedigree& chart)
             [this, &chart](const QString& kind, const QString& id) { chartChooseParent(chart, kind, id); });
 }
 
-// The box's animal becomes current without a step in the way back, and the
-// record window edits it; the Tree tab reloads when the window is done.
+// The record window edits the box's animal, which then becomes current
+// without a step in the way back; the Tree tab reloads when the window is
+// done. A window kept for its unsaved input (null) stands as typed, and the
+// current animal stays.
+frmAddRecord* AnimalSection::chartEditRecord(const QString& id)
+{
+    frmAddRecord* record = frmAddRecord::openForEdit(links_.host.openHerd(), id);
+    if (!record) return nullptr;
+    links_.currentAnimal.SetCurrentAnimal(id);
+    record->pageToRefresh = QStringLiteral("Tree");
+    return record;
+}
+
 void AnimalSection::chartEditAnimal(const QString& id)
 {
-    links_.currentAnimal.SetCurrentAnimal(id);
-    frmAddRecord::openForEdit(links_.host.openHerd())->pageToRefresh = QStringLiteral("Tree");
+    chartEditRecord(id);
 }
 
 void AnimalSection::chartAddPhotos(const QString& id)
 {
-    links_.currentAnimal.SetCurrentAnimal(id);
-    frmAddRecord* record = frmAddRecord::openForEdit(links_.host.openHerd());
-    record->pageToRefresh = QStringLiteral("Tree");
-    record->TabAddRecord->setValue(photosPage);
+    if (frmAddRecord* record = chartEditRecord(id)) record->TabAddRecord->setValue(photosPage);
 }
 
 // The shown tab reloads whatever the answer was; a deleted animal leaves the

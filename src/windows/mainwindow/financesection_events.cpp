@@ -193,7 +193,7 @@ void FinanceSection::lstForSale_DoubleClick()
 void FinanceSection::openSaleForAnimal(const QString& animalId)
 {
     publicVar.editmode = false;
-    QWidget* window = recordWindows_.recordWindows().reused(QStringLiteral("frmAddSold"));
+    QWidget* window = recordWindows_.recordWindows().reusedForAnotherRecord(QStringLiteral("frmAddSold"));
     editwindows::EditWindow* sale = editwindows::EditWindowRegistry::asEditWindow(window);
     if (!sale) return;
     {

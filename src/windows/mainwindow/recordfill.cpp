@@ -16,7 +16,7 @@ QString latin(const char* value)
 
 editwindows::EditWindow* reachForEdit(mainwindow::RecordBarHost& host, const char* name, const QString& rowId)
 {
-    auto* edit = editwindows::EditWindowRegistry::asEditWindow(host.recordWindows().reused(latin(name)));
+    auto* edit = editwindows::EditWindowRegistry::asEditWindow(host.recordWindows().reusedForAnotherRecord(latin(name)));
     if (!edit) return nullptr;
     edit->setMode(editwindows::Mode::Edit);
     edit->setRowId(rowId);

@@ -86,7 +86,7 @@ void addToWaitingList(editwindows::EditWindowRegistry& windows, const RecordList
     const QStringList ids = selectedIds(list);
     if (ids.isEmpty()) return;
     publicVar.editmode = false;
-    frmAddWaiting* window = windows.reused<frmAddWaiting>();
+    auto* window = qobject_cast<frmAddWaiting*>(windows.reusedForAnotherRecord(QLatin1String(frmAddWaiting::windowName)));
     if (!window) return;
     mysystem::centreMe(window, false);
     window->showModel(ids.first());

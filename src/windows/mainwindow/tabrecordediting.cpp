@@ -335,9 +335,8 @@ void sold(Host& host, const QString& id)
 
 void forSale(Host& host, const QString& id)
 {
-    if (EditWindow* sale = EditWindowRegistry::asEditWindow(host.recordWindows().reused(QStringLiteral("frmAddSold"))))
-        sale->forSaleOnly = true;
-    tabrecordfills::editSale(host, id);
+    // Only a window that now shows the row works for the For Sale list.
+    if (frmAddSold* sale = tabrecordfills::editSale(host, id)) sale->forSaleOnly = true;
 }
 
 void produce(Host& host, const QString& id)

@@ -123,6 +123,8 @@ public:
     // Validates and saves as the window's mode says; `silent` skips the
     // offer of a similar record. True when something was saved.
     bool promptSave(bool silent = false);
+    // A new animal with the shown one's details but its name and the fields
+    // of its own; the title and the next Save add.
     void addSimilar();
     QString getDateDeceased() const;
     void hideParentInputs();
@@ -216,6 +218,7 @@ private:
     // colour word).
     void openFormRules();
     void connectSaveHandlers();
+    void cmdAddSimilar_Action();
 
     AnimalForm currentForm() const;
     // The stored animal the window shows, as validation and update compare it.

@@ -141,10 +141,19 @@ bool frmAddRecord::saveNewAnimal(bool silent)
     return true;
 }
 
+// Create Sibling puts a new animal in place of the one shown: typing not
+// saved asks first, and No leaves the window as typed.
+void frmAddRecord::cmdAddSimilar_Action()
+{
+    if (!mayDropInput()) return;
+    addSimilar();
+}
+
 void frmAddRecord::addSimilar()
 {
     publicVar.editmode = false;
     startAdding();
+    setWindowTitle(language::gl(QStringLiteral("Add Record")));
     for (TextField* box : {txtName, txtCallName, txtMicrochip, txtCage, txtTag}) box->clear();
     records::setComboText(cboSex, QString());
     txtAwards->clear();
@@ -236,6 +245,6 @@ void frmAddRecord::connectSaveHandlers()
         if (!herd_ || undoData::startOrAsk(herd_->path(), herd_->user(), userQuestions::confirm))
             promptSave(false);
     });
-    connect(cmdAddSimilar, &QPushButton::clicked, this, &frmAddRecord::addSimilar);
+    connect(cmdAddSimilar, &QPushButton::clicked, this, &frmAddRecord::cmdAddSimilar_Action);
     connect(TabAddRecord, &TabPanel::change, this, &frmAddRecord::TabAddRecord_Change);
 }

@@ -45,6 +45,13 @@ frmAddReminder* reached(editwindows::EditWindowRegistry& windows)
     return qobject_cast<frmAddReminder*>(windows.reused(QLatin1String(frmAddReminder::windowName)));
 }
 
+// For another reminder, or none: the open window asks first where it holds
+// typing.
+frmAddReminder* reachedToRefill(editwindows::EditWindowRegistry& windows)
+{
+    return qobject_cast<frmAddReminder*>(windows.reusedForAnotherRecord(QLatin1String(frmAddReminder::windowName)));
+}
+
 } // namespace
 
 const char* const frmAddReminder::windowName = editwindows::recordWindows("frmAddReminder");
@@ -87,7 +94,7 @@ void frmAddReminder::prepareOpen()
 
 frmAddReminder* frmAddReminder::openForAdd(editwindows::EditWindowRegistry& windows)
 {
-    frmAddReminder* window = reached(windows);
+    frmAddReminder* window = reachedToRefill(windows);
     if (!window) return nullptr;
     window->setMode(Mode::Add);
     window->setRowId(QString());
@@ -101,7 +108,7 @@ frmAddReminder* frmAddReminder::openForAdd(editwindows::EditWindowRegistry& wind
 frmAddReminder* frmAddReminder::openForEdit(editwindows::EditWindowRegistry& windows, const QString& id,
                                             const std::optional<reminders::Reminder>& stored)
 {
-    frmAddReminder* window = reached(windows);
+    frmAddReminder* window = reachedToRefill(windows);
     if (!window) return nullptr;
     window->setMode(Mode::Edit);
     window->setRowId(id);

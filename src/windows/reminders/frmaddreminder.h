@@ -36,6 +36,8 @@ public:
 
     static const char* const windowName;
 
+    // Both ask first where the open window holds typing: null when the user
+    // keeps it, the window as typed.
     // The reminders list's Add: the shared window, empty, adding.
     static frmAddReminder* openForAdd(editwindows::EditWindowRegistry& windows);
     // The list's double-click: the shared window on the stored reminder

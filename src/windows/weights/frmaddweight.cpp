@@ -99,6 +99,11 @@ void frmAddWeight::connectHandlers()
 }
 
 // The title names the main window's animal, whichever weighing is edited.
+QString frmAddWeight::titleByMode() const
+{
+    return gl(mode() == Mode::Edit ? "Edit Weight" : "New Weight") + QStringLiteral(" - ") + currentAnimalName();
+}
+
 void frmAddWeight::prepareOpen()
 {
     const QString animalWord = herd() ? herd()->user().animalType : QString();
@@ -107,11 +112,7 @@ void frmAddWeight::prepareOpen()
     lblWeightFormat->setText(herd() ? herd()->user().weightMeasure : QString());
     inPounds_ = settingsInPounds(herd().get());
     showPounds(inPounds_);
-    if (mode() == Mode::Edit) {
-        setWindowTitle(gl("Edit Weight") + QStringLiteral(" - ") + currentAnimalName());
-        return;
-    }
-    setWindowTitle(gl("New Weight") + QStringLiteral(" - ") + currentAnimalName());
+    if (mode() == Mode::Edit) return;
     const QDateTime now = clock_();
     txtWeightDate->setText(mysystem::cShortDate(now));
     txtWeightTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));

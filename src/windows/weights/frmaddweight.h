@@ -67,6 +67,7 @@ public:
 
 protected:
     void prepareOpen() override;
+    QString titleByMode() const override;
     void fitOwnTexts() override;
     // The Weight page's chart is drawn anew after the list.
     void runCloseStep() override;

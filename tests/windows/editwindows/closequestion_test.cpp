@@ -13,6 +13,7 @@
 #include "support/locale_guard.h"
 #include "support/recordcontrols.h"
 #include "support/scriptedmessages.h"
+#include "support/typedinput.h"
 #include "widgets/namechooser.h"
 #include "windows/contacts/frmaddcontact.h"
 #include "windows/editwindows/editwindow.h"
@@ -171,39 +172,8 @@ protected:
         if (!edit) return nullptr;
         return typed.index < 0 ? named<QWidget>(edit, name) : member<QWidget>(edit, name, typed.index);
     }
-    // The text a box holds.
-    static QString held(QWidget* box)
-    {
-        if (auto* chooser = qobject_cast<nameChooser*>(box)) return chooser->txtName->text();
-        if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
-        if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText();
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->toPlainText();
-        if (auto* rich = qobject_cast<QTextEdit*>(box)) return rich->toPlainText();
-        return {};
-    }
-    static void type(QWidget* box, const QString& text)
-    {
-        if (auto* chooser = qobject_cast<nameChooser*>(box)) box = chooser->txtName;
-        box->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(box); line && text.startsWith(QLatin1Char('#'))) {
-            line->setText(text.mid(1));
-        } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            line->clear();
-            QTest::keyClicks(line, text);
-        } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
-            ASSERT_NE(combo->lineEdit(), nullptr);
-            combo->lineEdit()->clear();
-            QTest::keyClicks(combo->lineEdit(), text);
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
-            plain->clear();
-            QTest::keyClicks(plain, text);
-        } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
-            rich->clear();
-            QTest::keyClicks(rich, text);
-        } else {
-            ADD_FAILURE() << "no box to type into";
-        }
-    }
+    static QString held(QWidget* box) { return typedInput::held(box); }
+    static void type(QWidget* box, const QString& text) { typedInput::type(box, text); }
 
     // Whether the road closes the window: the main window's sections leave
     // the animal's own window open.

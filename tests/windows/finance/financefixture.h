@@ -8,6 +8,7 @@
 #include "base/mysystem_dates.h"
 #include "data/animals/animal.h"
 #include "data/db/user.h"
+#include "support/discardingclose.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -43,6 +44,9 @@ protected:
     }
     ~FinanceFixture() override
     {
+        // A window a test left holding typing goes with it, not on into the
+        // tests after this one.
+        const discardingClose::LetTypingGo letGo;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible()) top->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

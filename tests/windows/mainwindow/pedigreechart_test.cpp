@@ -27,8 +27,10 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSlider>
 #include <QTableView>
 #include <QPushButton>
@@ -36,6 +38,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,6 +48,7 @@ namespace {
 using charts::Family;
 
 constexpr int treeTab = 2;
+constexpr int photosPageIndex = 5;
 
 // Blank space on either chart.
 constexpr QPoint blank(1000, 600);
@@ -245,6 +249,59 @@ TEST_P(PedigreeChart, TheBoxMenuRunsEachItemForTheBoxesAnimal)
             if (action->text() == QString::fromLatin1(c.item)) action->trigger();
         c.check();
         closeAll();
+    }
+}
+
+// Edit and Add photos put the box's animal into the animal window: one that
+// holds typing asks first. No keeps it as typed and changes nothing else
+// (the current animal, the way back, the page); Yes edits the box's animal.
+TEST_P(PedigreeChart, EditAndAddPhotosOverTypingAskFirstAndNoChangesNothing)
+{
+    const QString discardQuestion =
+        QStringLiteral("The changes to this record have not been saved.\nDo you want to discard them?");
+    const struct {
+        const char* item;
+        int page;
+    } items[] = {{"Edit", 0}, {"Add photos", photosPageIndex}};
+    for (const auto& item : items) {
+        for (const messages::Answer answer : {messages::Answer::No, messages::Answer::Yes}) {
+            SCOPED_TRACE(std::string(item.item) + (answer == messages::Answer::Yes ? ", Yes" : ", No"));
+            show(ids["Sub"]);
+            QPointer<frmAddRecord> record = frmAddRecord::openForEdit(window->openHerd(), ids["D"]);
+            ASSERT_TRUE(record);
+            auto* cage = record->control<QLineEdit>(QStringLiteral("txtCage"));
+            cage->clear();
+            QTest::keyClicks(cage, QStringLiteral("12"));
+            QMenu boxMenu;
+            ASSERT_TRUE(chart()->buildBoxMenu(boxMenu, boxCentre(1)));
+            {
+                ScriptedMessages messages;
+                messages.answer(answer);
+                for (QAction* action : boxMenu.actions())
+                    if (action->text() == QString::fromLatin1(item.item)) action->trigger();
+                EXPECT_EQ(messages.texts(), QStringList{discardQuestion});
+            }
+            ASSERT_TRUE(record) << "the window stands";
+            EXPECT_TRUE(record->isVisible());
+            EXPECT_EQ(frmAddRecord::sharedIfOpen(), record.data());
+            if (answer == messages::Answer::No) {
+                EXPECT_EQ(record->id(), ids["D"]);
+                EXPECT_EQ(record->windowTitle(), QStringLiteral("Edit: D"));
+                EXPECT_EQ(cage->text(), QStringLiteral("12")) << "with what was typed";
+                EXPECT_EQ(record->control<TabPanel>(QStringLiteral("TabAddRecord"))->value(), 0);
+                EXPECT_TRUE(record->pageToRefresh.isEmpty());
+                EXPECT_EQ(current(), ids["Sub"]) << "the current animal stays";
+            } else {
+                EXPECT_EQ(record->id(), ids["S"]);
+                EXPECT_EQ(record->windowTitle(), QStringLiteral("Edit: S"));
+                EXPECT_EQ(record->control<TabPanel>(QStringLiteral("TabAddRecord"))->value(), item.page);
+                EXPECT_EQ(record->pageToRefresh, QStringLiteral("Tree"));
+                EXPECT_EQ(current(), ids["S"]);
+            }
+            EXPECT_TRUE(window->backHistory().text().isEmpty());
+            discardingClose::close(record);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "base/validate.h"
 #include "data/db/user.h"
 #include "support/recordcontrols.h"
+#include "support/scriptedmessages.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
@@ -213,12 +214,18 @@ TEST_F(TabRecordFills, AJournalEntryFillsItsDateTimeNoteAndIdAndKeepsTheListsOpt
     EXPECT_EQ(edit->retainCboIndex, 2);
     EXPECT_TRUE(edit->windowTitle().startsWith(QStringLiteral("Edit Journal")));
 
-    // Typed into, then filled with another entry: the entry replaces the typing.
+    // Typed into, then filled with another entry: asked first, the entry
+    // replaces the typing the user lets go.
     QTest::keyClicks(named<QPlainTextEdit>(edit, QStringLiteral("txtNote")), QStringLiteral(" and more"));
     ASSERT_TRUE(edit->hasUnsavedChanges());
     window->animalSection().cboJournalOptions->setCurrentIndex(1);
     window->animalSection().currentJournalId = general;
-    tabrecordfills::editJournalRecord(*window);
+    {
+        ScriptedMessages asked;
+        asked.answer(messages::Answer::Yes);
+        tabrecordfills::editJournalRecord(*window);
+        EXPECT_EQ(asked.texts(), QStringList{discardingClose::question()});
+    }
     EXPECT_EQ(field(edit, "txtJournalDate"), QString()) << "not an SQL date";
     EXPECT_EQ(field(edit, "txtJournalTime"), QString());
     EXPECT_EQ(area(edit, "txtNote"), QString());

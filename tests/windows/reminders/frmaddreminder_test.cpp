@@ -315,8 +315,9 @@ TEST_F(ReminderWindow, AFailedUndoCopyIsAskedAboutBeforeASaveOrADelete)
         const bool asked = !all.empty() && all.front().text.startsWith(QStringLiteral("The undo copy of the database could not be made: "));
         EXPECT_EQ(asked, c.undoAnswer.has_value());
         EXPECT_EQ(all.size(), stopped ? 1u : (c.undoAnswer ? 2u : 1u));
-        // The next case's list reads its reminders afresh.
-        if (QPointer<frmAddReminder> open = reminder()) open->close();
+        // The next case's list reads its reminders afresh; a stopped save's
+        // typing goes with its window.
+        if (QPointer<frmAddReminder> open = reminder()) discardingClose::close(open);
         if (frmReminders* open = frmReminders::sharedIfOpen()) open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -221,7 +221,8 @@ TEST_F(DietEdit, UpdateRewritesTheDayTimeAndFeedAndStoresOnlyDaysTheListsShow)
         QStringList shown;
         for (size_t i = said; i < messages.shown().size(); ++i) shown << messages.shown()[i].text;
         EXPECT_EQ(shown, c.said);
-        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
+        // A refused save's typing goes with its window: the next row opens anew.
+        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) discardingClose::close(open);
     }
     EXPECT_EQ(feedings().size(), 1 + static_cast<qsizetype>(cases.size())) << "no row was added";
 }
