@@ -653,32 +653,40 @@ void Statement::reset()
     sqlite3_clear_bindings(stmt_);
 }
 
-int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+sqlite3_stmt* Statement::row() const
+{
+    // The row read last lives in the connection's memory, which a commit made
+    // aside may be using: a read waits for that commit first.
+    if (connection_ && connection_->aside_) connection_->finishAside();
+    return stmt_;
+}
+
+int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(row()) : 0; }
 
 QString Statement::columnName(int column) const
 {
-    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+    return QString::fromUtf8(sqlite3_column_name(row(), column));
 }
 
-bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+bool Statement::isNull(int column) const { return sqlite3_column_type(row(), column) == SQLITE_NULL; }
 
-bool Statement::isBlob(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_BLOB; }
+bool Statement::isBlob(int column) const { return sqlite3_column_type(row(), column) == SQLITE_BLOB; }
 
-bool Statement::isInteger(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER; }
+bool Statement::isInteger(int column) const { return sqlite3_column_type(row(), column) == SQLITE_INTEGER; }
 
 QString Statement::text(int column) const
 {
-    const QByteArray bytes = textBytes(stmt_, column);
+    const QByteArray bytes = textBytes(row(), column);
     return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
 }
 
-qint64 Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+qint64 Statement::integer(int column) const { return sqlite3_column_int64(row(), column); }
 
-double Statement::real(int column) const { return sqlite3_column_double(stmt_, column); }
+double Statement::real(int column) const { return sqlite3_column_double(row(), column); }
 
 SortValue::Kind Statement::kind(int column) const
 {
-    switch (sqlite3_column_type(stmt_, column)) {
+    switch (sqlite3_column_type(row(), column)) {
     case SQLITE_NULL: return SortValue::Kind::Null;
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: return SortValue::Kind::Number;
@@ -689,29 +697,30 @@ SortValue::Kind Statement::kind(int column) const
 
 QByteArray Statement::textInPlace(int column) const
 {
-    const QByteArray bytes = textBytes(stmt_, column);
+    const QByteArray bytes = textBytes(row(), column);
     return bytes.isNull() ? QByteArray::fromRawData("", 0) : bytes;
 }
 
 SortValue Statement::sortValue(int column) const
 {
+    sqlite3_stmt* const statement = row();
     // The type is read first: asking for the text converts a number in place.
-    switch (sqlite3_column_type(stmt_, column)) {
+    switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: {
-        const bool isInteger = sqlite3_column_type(stmt_, column) == SQLITE_INTEGER;
-        const qint64 integer = sqlite3_column_int64(stmt_, column);
-        const double real = sqlite3_column_double(stmt_, column);
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return SortValue::number(integer, real, isInteger, QByteArray(bytes, sqlite3_column_bytes(stmt_, column)));
+        const bool isInteger = sqlite3_column_type(statement, column) == SQLITE_INTEGER;
+        const qint64 integer = sqlite3_column_int64(statement, column);
+        const double real = sqlite3_column_double(statement, column);
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return SortValue::number(integer, real, isInteger, QByteArray(bytes, sqlite3_column_bytes(statement, column)));
     }
     case SQLITE_BLOB:
         return SortValue::blob(blob(column));
     default: {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return SortValue::text(QByteArray(bytes, sqlite3_column_bytes(stmt_, column)));
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return SortValue::text(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
     }
     }
 }
@@ -887,7 +896,7 @@ std::vector<size_t> descendingOrder(const std::vector<SortValue>& values)
 
 QByteArray Statement::blob(int column) const
 {
-    const void* bytes = sqlite3_column_blob(stmt_, column);
+    const void* bytes = sqlite3_column_blob(row(), column);
     return bytes ? QByteArray(static_cast<const char*>(bytes), sqlite3_column_bytes(stmt_, column)) : QByteArray();
 }
 

@@ -407,6 +407,8 @@ public:
 private:
     // A write outside a transaction, made as one (its commit as above).
     Step stepInTransactionOfItsOwn();
+    // The statement, for reading its current row once no commit is made aside.
+    sqlite3_stmt* row() const;
 
     Connection* connection_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
