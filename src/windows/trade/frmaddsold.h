@@ -60,8 +60,8 @@ public:
     // any. A collected date with no date paid in full becomes that date; the
     // buyer's line ends go.
     bool findValidateBoxErrors();
-    // Updates the animal's sale, or adds one (asking for another when it is
-    // paid in full).
+    // Updates the animal's sale (after Yes where the window does not show
+    // it), or adds one (asking for another when it is paid in full).
     void saveClicked() override;
     bool SaveRecord();
     bool UpdateRecord();
@@ -85,6 +85,8 @@ private:
     traderecords::Sale shownSale() const;
     // "Because you have received full payment for this <animal> " and the ending.
     QString paidInFullMessage(const char* ending) const;
+    // Whether the animal's stored sale `storedRow`, named in the question, may go.
+    bool replaceConfirmed(const QString& storedRow);
 
     QString moneyFormat_;
 };
