@@ -126,13 +126,7 @@ bool frmAddPurchase::findValidateBoxErrors()
 void frmAddPurchase::saveClicked()
 {
     if (findValidateBoxErrors() || !toolwindow::databaseOpenOrSay(herd())) return;
-    const tradeforms::AnimalSave save{.storedRow = traderecords::purchaseOf,
-                                      .animalId = picName->txtId->text().trimmed(),
-                                      .shownRow = mode() == editwindows::Mode::Edit ? rowId() : QString(),
-                                      .mayReplace = [this](const QString& stored) { return replaceConfirmed(stored); },
-                                      .update = [this] { return UpdateRecord(); },
-                                      .insert = [this] { return SaveRecord(); }};
-    switch (tradeforms::saveByAnimal(herd()->connection(), save)) {
+    switch (tradeforms::saveByAnimal(*this, traderecords::purchaseOf)) {
     case tradeforms::SaveResult::Updated: closeSaved(); return;
     case tradeforms::SaveResult::Failed: return;
     case tradeforms::SaveResult::Inserted: break;

@@ -54,6 +54,8 @@ public:
     bool SaveRecord();
     // Rewrites the animal's purchase; false (after saying why) when nothing was stored.
     bool UpdateRecord();
+    // Whether the animal's stored purchase `storedRow`, named in the question, may go.
+    bool replaceConfirmed(const QString& storedRow);
     // Asks, deletes the row the window loaded and closes; a refused delete
     // keeps the window.
     void deleteClicked() override;
@@ -69,6 +71,4 @@ private:
     void bindControls();
     void connectHandlers();
     traderecords::Purchase shownPurchase() const;
-    // Whether the animal's stored purchase `storedRow`, named in the question, may go.
-    bool replaceConfirmed(const QString& storedRow);
 };

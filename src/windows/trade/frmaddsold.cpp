@@ -181,13 +181,7 @@ bool frmAddSold::findValidateBoxErrors()
 void frmAddSold::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    const tradeforms::AnimalSave save{.storedRow = traderecords::saleOf,
-                                      .animalId = picName->txtId->text().trimmed(),
-                                      .shownRow = mode() == editwindows::Mode::Edit ? rowId() : QString(),
-                                      .mayReplace = [this](const QString& stored) { return replaceConfirmed(stored); },
-                                      .update = [this] { return UpdateRecord(); },
-                                      .insert = [this] { return SaveRecord(); }};
-    switch (tradeforms::saveByAnimal(herd()->connection(), save)) {
+    switch (tradeforms::saveByAnimal(*this, traderecords::saleOf)) {
     case tradeforms::SaveResult::Updated: closeSaved(); return;
     case tradeforms::SaveResult::Failed: return;
     case tradeforms::SaveResult::Inserted: break;

@@ -65,6 +65,8 @@ public:
     void saveClicked() override;
     bool SaveRecord();
     bool UpdateRecord();
+    // Whether the animal's stored sale `storedRow`, named in the question, may go.
+    bool replaceConfirmed(const QString& storedRow);
     // Asks, deletes the row the window loaded and closes; a refused delete
     // keeps the window.
     void deleteClicked() override;
@@ -85,8 +87,6 @@ private:
     traderecords::Sale shownSale() const;
     // "Because you have received full payment for this <animal> " and the ending.
     QString paidInFullMessage(const char* ending) const;
-    // Whether the animal's stored sale `storedRow`, named in the question, may go.
-    bool replaceConfirmed(const QString& storedRow);
 
     QString moneyFormat_;
 };

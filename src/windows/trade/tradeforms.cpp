@@ -142,6 +142,11 @@ SaveResult saveByAnimal(db::Connection& connection, const AnimalSave& save)
     return SaveResult::Failed;
 }
 
+QString shownRow(const editwindows::EditWindow& window)
+{
+    return window.mode() == editwindows::Mode::Edit ? window.rowId() : QString();
+}
+
 bool replaceConfirmed(const QString& animal, const char* kind, const QStringList& details, const char* title)
 {
     QStringList told;

@@ -79,6 +79,21 @@ struct AnimalSave {
     std::function<bool()> insert;
 };
 SaveResult saveByAnimal(db::Connection& connection, const AnimalSave& save);
+// The row the window shows: its row id while editing, none while adding.
+QString shownRow(const editwindows::EditWindow& window);
+// The Save of a trade window: its animal chooser's id, the row it shows, and
+// its own question, update and insert.
+template <typename Window>
+SaveResult saveByAnimal(Window& window, StoredRow storedRow)
+{
+    return saveByAnimal(window.herd()->connection(),
+                        {.storedRow = storedRow,
+                         .animalId = window.picName->txtId->text().trimmed(),
+                         .shownRow = shownRow(window),
+                         .mayReplace = [&window](const QString& stored) { return window.replaceConfirmed(stored); },
+                         .update = [&window] { return window.UpdateRecord(); },
+                         .insert = [&window] { return window.SaveRecord(); }});
+}
 
 // Asks whether the animal's stored record (`kind` "purchase" or "sale"),
 // told by `details` (its date, party and price as shown), goes for the one
