@@ -394,7 +394,8 @@ bool isPlainFileName(const QString& name)
     return true;
 }
 
-void makeNewDataFile(const QString& name, const QString& dataFolder, std::shared_ptr<db::Connection>& herdConnection)
+void makeNewDataFile(const QString& name, const QString& dataFolder, std::shared_ptr<db::Connection>& herdConnection,
+                     const std::function<bool()>& mayReplaceOpenFile)
 {
     if (name.isEmpty()) return;
 
@@ -419,6 +420,8 @@ void makeNewDataFile(const QString& name, const QString& dataFolder, std::shared
         messages::msgBox(language::gl(QStringLiteral("File already exists")));
         return;
     }
+    // Asked before the file is made: a No leaves nothing behind.
+    if (mayReplaceOpenFile && !mayReplaceOpenFile()) return;
 
     // The connection held before goes without the closing steps, and
     // without readers of its file left behind.

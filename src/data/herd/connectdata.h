@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class Herd;
@@ -87,8 +88,11 @@ void CloseData(db::Connection* connection);
 // `herdConnection` (the one held before goes without the closing steps). The
 // name is cleaned as file names the user gives are (childPath); one that is
 // no plain file name is refused with a message. An empty name (the window's
-// question cancelled) does nothing.
-void makeNewDataFile(const QString& name, const QString& dataFolder, std::shared_ptr<db::Connection>& herdConnection);
+// question cancelled) does nothing. Once the name is taken, and before
+// anything is made, `mayReplaceOpenFile` (when given) lets go of the file
+// open now: false (a window keeps the user's typing) makes nothing.
+void makeNewDataFile(const QString& name, const QString& dataFolder, std::shared_ptr<db::Connection>& herdConnection,
+                     const std::function<bool()>& mayReplaceOpenFile = {});
 
 // Closes `current` (the herd's connection to the file at `path`), connects the
 // file anew and compacts it; a compaction the database refuses is shown.

@@ -66,7 +66,8 @@ QString namedQuery()
 QStringList problems(const ContactForm& form)
 {
     QStringList found;
-    if (form.name.isEmpty()) found << language::gl(QStringLiteral("Please enter the person's name."));
+    // A name of blanks alone names nobody.
+    if (form.name.trimmed().isEmpty()) found << language::gl(QStringLiteral("Please enter the person's name."));
     return found;
 }
 

@@ -32,7 +32,8 @@ struct ContactForm {
 };
 
 // What keeps the contact from being stored, whatever the book holds: an
-// empty name "Please enter the person's name.". Empty when it may be.
+// empty name (or one of blanks alone) "Please enter the person's name.". Empty
+// when it may be.
 QStringList problems(const ContactForm& form);
 
 // The ids new contacts take, one after the other, each asked for after the

@@ -6,10 +6,13 @@
 #include "base/validate.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
+#include "data/lists/choicelists.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using language::gl;
 
@@ -112,6 +115,13 @@ bool isDefined(db::Connection& connection, const QString& name)
     db::Statement rows = connection.prepare(QStringLiteral("SELECT 1 FROM productInfo WHERE productName = ? LIMIT 1"));
     if (!rows.isValid() || !rows.bind(1, validate::rma(name))) return true;
     return rows.step() != db::Statement::Step::Done;
+}
+
+bool isOffered(db::Connection& connection, const QString& name)
+{
+    const std::vector<lists::Choice> offered =
+        lists::listChoices(connection, QStringLiteral("productInfo"), QStringLiteral("productName"));
+    return std::any_of(offered.begin(), offered.end(), [&name](const lists::Choice& product) { return product.text == name; });
 }
 
 Removal removeProduct(db::Connection& connection, const User& user, const QString& name)

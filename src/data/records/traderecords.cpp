@@ -201,6 +201,12 @@ bool hasSale(db::Connection& connection, const QString& animalId)
     return dataConnect::checkForIdRecord(connection, QStringLiteral("soldstock"), animalId);
 }
 
+std::optional<QString> purchaseOf(db::Connection& connection, const QString& animalId)
+{
+    return readRow<QString>(connection, QStringLiteral("SELECT id FROM purchases WHERE nameId = ? ORDER BY id LIMIT 1"),
+                            animalId, "traderecords.purchaseOf", [](const db::Statement& row) { return row.text(0); });
+}
+
 std::optional<QString> saleOf(db::Connection& connection, const QString& animalId)
 {
     return readRow<QString>(connection, QStringLiteral("SELECT id FROM soldstock WHERE nameId = ? ORDER BY id LIMIT 1"),

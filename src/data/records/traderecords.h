@@ -63,8 +63,9 @@ std::optional<Sale> readSale(db::Connection& connection, const QString& id);
 // Whether the animal has a purchase (a sale) row: a Save then rewrites it.
 bool hasPurchase(db::Connection& connection, const QString& animalId);
 bool hasSale(db::Connection& connection, const QString& animalId);
-// The id of the animal's sale row a Save rewrites (its first); none when she
-// has none or the read was refused (which is logged).
+// The id of the animal's purchase (sale) row a Save rewrites (its first);
+// none when she has none or the read was refused (which is logged).
+std::optional<QString> purchaseOf(db::Connection& connection, const QString& animalId);
 std::optional<QString> saleOf(db::Connection& connection, const QString& animalId);
 
 // A sale with a date paid in full counts as Sold, else as For Sale.

@@ -42,11 +42,8 @@ struct DateTexts {
     const char* firstNoDate; // the first date is given but is no date
     const char* firstLabel;  // the two names in "You must enter either 'A' or 'B'"
     const char* bornLabel;
-    const char* bornNoDate;  // only the date born is given, and it is no date
+    const char* bornNoDate;  // the date born is given and is no date
     const char* bornLater;   // the date born is after today
-    // The date born, given beside a first date, is no date; the text above
-    // where none is named.
-    const char* bornBesideFirstNoDate = nullptr;
 };
 
 // Where a column's value comes from.

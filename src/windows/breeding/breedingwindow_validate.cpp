@@ -107,9 +107,7 @@ QString BreedingWindow::dateFault()
     if (!textOf(spec_.firstDate).isEmpty()) {
         QStringList faults;
         if (!breedingRecords::readDate(textOf(spec_.firstDate))) faults << withDateHint(spec_.dates.firstNoDate);
-        if (!born.isEmpty() && !breedingRecords::readDate(born))
-            faults << withDateHint(spec_.dates.bornBesideFirstNoDate ? spec_.dates.bornBesideFirstNoDate
-                                                                      : spec_.dates.bornNoDate);
+        if (!born.isEmpty() && !breedingRecords::readDate(born)) faults << withDateHint(spec_.dates.bornNoDate);
         return faults.join(lineBreak);
     }
     if (born.isEmpty()) {

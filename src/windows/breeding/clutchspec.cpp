@@ -105,11 +105,9 @@ const BreedingSpec& clutchSpec()
                                  "Settings.",
                   .firstLabel = "Date Layed",
                   .bornLabel = "Date Hatched",
-                  .bornNoDate = "Please enter the date of lay in the same date format as your Operating System "
+                  .bornNoDate = "Please enter the date hatched in the same date format as your Operating System "
                                 "Settings.",
-                  .bornLater = "The date hatched cannot be after today.",
-                  .bornBesideFirstNoDate = "Please enter the date hatched in the same date format as your Operating "
-                                           "System Settings."},
+                  .bornLater = "The date hatched cannot be after today."},
         .warnsOfParentsLives = false,
         .columns = columns,
         .addAnother = "Do you want to add another clutch of eggs",

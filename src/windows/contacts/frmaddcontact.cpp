@@ -105,6 +105,14 @@ void frmAddContact::adding(const QString& title)
     // An added contact has nothing to delete yet.
     cmdDelete->setVisible(false);
     mysystem::centreMe(this, false);
+    startInFirstBox();
+}
+
+void frmAddContact::startInFirstBox()
+{
+    QWidget* first = cboCategory->currentText().trimmed().isEmpty() ? static_cast<QWidget*>(cboCategory)
+                                                                     : static_cast<QWidget*>(txtName);
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAddContact::addFor(contactChooser* chooser, const QString& title, const QString& category)
@@ -147,6 +155,7 @@ void frmAddContact::editContact(const QString& id, int filterIndex)
     txtEmail->setText(stored.email);
     txtNotes->setPlainText(stored.notes);
     cboCategory->setEditText(stored.category);
+    startInFirstBox();
 }
 
 void frmAddContact::changeEditMode(bool value)
@@ -237,6 +246,7 @@ void frmAddContact::saveClicked()
         == messages::Answer::Yes) {
         clearForm();
         publicVar.editmode = false;
+        startInFirstBox();
         return;
     }
     refreshContactsList();

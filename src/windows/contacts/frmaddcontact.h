@@ -77,6 +77,9 @@ protected:
 private:
     explicit frmAddContact(std::shared_ptr<Herd> herd);
     void adding(const QString& title);
+    // The cursor in the first box of the focus order still to be filled:
+    // the category, or the name once the category is given.
+    void startInFirstBox();
     void refillCategories();
     // Empties the one-line fields, the category and the id; the notes and
     // the address stay.

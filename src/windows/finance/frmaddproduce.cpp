@@ -84,6 +84,7 @@ void frmAddProduce::connectHandlers()
 {
     connect(cboProduce, &ComboBox::mouseEnter, this, &frmAddProduce::fillProducts);
     connect(cboProduce, &ComboBox::mouseDown, this, &frmAddProduce::fillProducts);
+    cboProduce->installEventFilter(this);
     if (QLineEdit* typed = cboProduce->lineEdit()) typed->installEventFilter(this);
     connect(cmdNewProduct, &QPushButton::clicked, this, &frmAddProduce::cmdNewProduct_Action);
     connect(btnDeleteProduct, &QPushButton::clicked, this, &frmAddProduce::btnDeleteProduct_Action);
@@ -134,14 +135,17 @@ void frmAddProduce::fillProducts()
     lists::GetList(herd().get(), records::Table::Products, QStringLiteral("productName"), cboProduce);
 }
 
-// Products are chosen or made with New: a typed key empties the box after
-// saying so, then types as usual.
+// Products are chosen or made with New: a key that would type says so,
+// empties the box and types nothing. Typed keys reach the combo box (its line
+// edit's focus proxy), which hands them to the line edit past that one's
+// filters; a key sent to the line edit itself is caught there.
 bool frmAddProduce::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched == cboProduce->lineEdit()
-        && financeparts::typesText(*static_cast<QKeyEvent*>(event))) {
+    const bool productBox = watched == cboProduce || watched == cboProduce->lineEdit();
+    if (event->type() == QEvent::KeyPress && productBox && financeparts::typesText(*static_cast<QKeyEvent*>(event))) {
         messages::msgBox(gl("Please click the NEW button to add a product"));
         cboProduce->setEditText(QString());
+        return true;
     }
     return EditWindow::eventFilter(watched, event);
 }
@@ -175,8 +179,11 @@ produceEntries::TypedEntry frmAddProduce::shownEntry() const
 
 bool frmAddProduce::Validate() const
 {
-    const QString problems =
-        produceEntries::problems(shownEntry(), herd() ? herd()->user().animalType : QString());
+    const produceEntries::TypedEntry entry = shownEntry();
+    QString problems = produceEntries::problems(entry, herd() ? herd()->user().animalType : QString());
+    // An entry is listed under its product: one no list offers could never be shown again.
+    if (!herd() || !products::isOffered(herd()->connection(), entry.product))
+        problems += gl("Please click the NEW button to add a product") + QLatin1Char('\n');
     if (problems.isEmpty()) return true;
     messages::msgBox(problems);
     return false;

@@ -47,7 +47,8 @@ public:
     // A product saved in the new-product dialog becomes the one chosen.
     void takeNewProduct(const QString& name);
 
-    // Shows every problem in one message; true when there was none.
+    // Shows every problem in one message (a product no list offers among
+    // them); true when there was none.
     bool Validate() const;
     // Adds (then offers another, keeping animal, date, product and notes)
     // or, in edit mode, rewrites the entry and closes; a failure says why

@@ -72,7 +72,7 @@ bool frmTree::_mnuOpen_Action()
 
 bool frmTree::_mnuNew_Action()
 {
-    MainToolbar::askNewDatabase();
+    mainToolbar().askNewDatabase();
     return true;
 }
 

@@ -130,14 +130,16 @@ void MainToolbar::showSettings(std::shared_ptr<Herd> herd)
 
 void MainToolbar::askNewDatabase()
 {
-    // The herd held stays as it is here: the window's open step closes it
-    // through the one change of the open file (its windows go first, or it
-    // stays open when one keeps the user's typing) and opens the new file.
+    // The herd held goes through the one change of the open file, once the
+    // name is good and before the file is made: its windows go first, or it
+    // stays open and nothing is made when one keeps the user's typing.
     std::shared_ptr<db::Connection> made;
     // A cancelled question leaves the name empty: nothing is made.
     dataConnect::makeNewDataFile(
         messages::askText(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString()),
-        publicVar.VelmoranFolder, made);
+        publicVar.VelmoranFolder, made, [this] { return host_.closeHeldHerd(); });
+    // A file let go of for a new one that could not be made: nothing is open.
+    if (!host_.openHerd() && !host_.openPageShown()) host_.showOpenPage();
 }
 
 MainToolbar::MainToolbar(mainwindow::MainToolbarHost& host, const layout::ControlRegistry& controls,

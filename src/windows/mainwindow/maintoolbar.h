@@ -38,9 +38,11 @@ public:
     // The openers the toolbar shares with the menu bar.
     static void openRepairWindow(std::shared_ptr<Herd> herd);
     static void showSettings(std::shared_ptr<Herd> herd);
-    // Asks for the new database's name, makes it and has the window open it
-    // in place of the file it holds; a cancel makes nothing.
-    static void askNewDatabase();
+    // Asks for the new database's name, lets go of the file the window holds
+    // (its windows asked first), makes the new one and has the window open
+    // it; a cancel, a refused name or a window keeping the user's typing
+    // makes nothing and keeps the file open.
+    void askNewDatabase();
 
     // ---- Control event handlers ----
     void Toolbar11_Action(QAction* item);

@@ -29,6 +29,7 @@
 #include "windows/records/frmaddrecord.h"
 #include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddvaccination.h"
+#include "windows/trade/frmaddpurchase.h"
 #include "windows/trade/frmaddsold.h"
 
 #include <QComboBox>
@@ -140,15 +141,20 @@ void openAddWindow(RecordBarHost& host, const AddRow& row)
     if (row.centred) mysystem::centreMe(reached, false);
 }
 
-// The current animal's sale opened for editing; false when she has none.
-bool openStoredSale(RecordBarHost& host)
+// The current animal's stored sale or purchase opened for editing; false
+// when she has none (or the row asks for none).
+bool openStoredRecord(RecordBarHost& host, const AddRow& row)
 {
     const QString animalId = currentAnimal().id;
     const std::shared_ptr<Herd> herd = host.openHerd();
-    if (animalId.isEmpty() || !herd) return false;
-    const std::optional<QString> sale = traderecords::saleOf(herd->connection(), animalId);
-    if (!sale) return false;
-    if (frmAddSold* window = tabrecordfills::editSale(host, *sale)) mysystem::centreMe(window, false);
+    if (row.storedFirst == tabrecord::StoredFirst::None || animalId.isEmpty() || !herd) return false;
+    const bool sale = row.storedFirst == tabrecord::StoredFirst::Sale;
+    const std::optional<QString> stored = sale ? traderecords::saleOf(herd->connection(), animalId)
+                                               : traderecords::purchaseOf(herd->connection(), animalId);
+    if (!stored) return false;
+    QWidget* window = sale ? static_cast<QWidget*>(tabrecordfills::editSale(host, *stored))
+                           : static_cast<QWidget*>(tabrecordfills::editPurchase(host, *stored));
+    if (window && row.centred) mysystem::centreMe(window, false);
     return true;
 }
 
@@ -159,7 +165,7 @@ void runAddRow(RecordBarHost& host, const AddRow& row)
     case AddAction::AddDocument: host.addDocument(); break;
     case AddAction::EditHealth: host.editHealthNotes(); break;
     case AddAction::OpenWindow:
-        if (!row.storedSaleFirst || !openStoredSale(host)) openAddWindow(host, row);
+        if (!openStoredRecord(host, row)) openAddWindow(host, row);
         break;
     case AddAction::Treatment: frmAddVaccination::openForAdd(host.recordWindows()); break;
     case AddAction::Diet: frmAddDiet::openForAdd(host.recordWindows()); break;

@@ -39,6 +39,15 @@ enum class Preset {
     BySex,       // the father's chooser for a male, the mother's for a female, else neither
 };
 
+// A record an animal has only one of: Add opens the current animal's stored
+// one, when she has it, for editing instead, so that what a Save rewrites is
+// seen first.
+enum class StoredFirst {
+    None,
+    Sale,
+    Purchase,
+};
+
 enum class Further {
     None,
     HeatSettingsFirst, // the heat stage lengths must be numbers, or nothing opens
@@ -54,9 +63,7 @@ struct AddRow {
     Preset preset = Preset::None;
     Further further = Further::None;
     bool centred = true;
-    // The current animal's stored sale, when she has one, opens for editing
-    // instead: one sale row per animal, and a Save rewrites it.
-    bool storedSaleFirst = false;
+    StoredFirst storedFirst = StoredFirst::None;
     // For an egg-laying species, this window and title instead.
     const char* eggLayerWindow = "";
     const char* eggLayerTitle = "";

@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "base/money.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "data/db/dataconnect.h"
@@ -125,8 +126,7 @@ bool frmAddPurchase::findValidateBoxErrors()
 void frmAddPurchase::saveClicked()
 {
     if (findValidateBoxErrors() || !toolwindow::databaseOpenOrSay(herd())) return;
-    switch (tradeforms::saveByAnimal(herd()->connection(), traderecords::hasPurchase, picName->txtId->text().trimmed(),
-                                     [this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) {
+    switch (tradeforms::saveByAnimal(*this, traderecords::purchaseOf)) {
     case tradeforms::SaveResult::Updated: closeSaved(); return;
     case tradeforms::SaveResult::Failed: return;
     case tradeforms::SaveResult::Inserted: break;
@@ -139,6 +139,18 @@ void frmAddPurchase::saveClicked()
     }
     publicVar.editmode = false;
     tradeforms::clearForNext(*this);
+}
+
+bool frmAddPurchase::replaceConfirmed(const QString& storedRow)
+{
+    const std::optional<traderecords::Purchase> stored = traderecords::readPurchase(herd()->connection(), storedRow);
+    if (!stored) return true; // gone meanwhile: nothing of it to lose
+    const QString price = stored->price.trimmed().isEmpty()
+                              ? QString()
+                              : Money::read(stored->price).shown(tradeforms::moneyPattern(herd().get()));
+    return tradeforms::replaceConfirmed(picName->txtName->text(), "purchase",
+                                        {tradeforms::shortDateOrNothing(stored->date), stored->seller.name, price},
+                                        "Replace Purchase?");
 }
 
 bool frmAddPurchase::SaveRecord()

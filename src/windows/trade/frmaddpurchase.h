@@ -1,7 +1,8 @@
 #pragma once
 // The purchase window: how one animal was bought (seller, date, price,
 // notes), one purchases row per animal. Save updates the animal's row when
-// it has one, else adds it together with its "Initial Purchase" finance row
+// it has one (asking first where the window does not show that row), else
+// adds it together with its "Initial Purchase" finance row
 // and a line in the seller's contact notes; Delete removes the row the
 // window loaded. Either is one transaction: all of it or nothing.
 //
@@ -46,12 +47,15 @@ public:
     // Shows every problem of the form in one message; true when it found
     // any. An empty seller becomes "Unknown", a seller's line ends go.
     bool findValidateBoxErrors();
-    // Updates the animal's purchase, or adds one and asks for another.
+    // Updates the animal's purchase, or adds one and asks for another. A
+    // stored purchase the window does not show is rewritten only after Yes.
     void saveClicked() override;
     // Adds the purchase; false (after saying why) when nothing was stored.
     bool SaveRecord();
     // Rewrites the animal's purchase; false (after saying why) when nothing was stored.
     bool UpdateRecord();
+    // Whether the animal's stored purchase `storedRow`, named in the question, may go.
+    bool replaceConfirmed(const QString& storedRow);
     // Asks, deletes the row the window loaded and closes; a refused delete
     // keeps the window.
     void deleteClicked() override;

@@ -181,8 +181,7 @@ bool frmAddSold::findValidateBoxErrors()
 void frmAddSold::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    switch (tradeforms::saveByAnimal(herd()->connection(), traderecords::hasSale, picName->txtId->text().trimmed(),
-                                     [this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) {
+    switch (tradeforms::saveByAnimal(*this, traderecords::saleOf)) {
     case tradeforms::SaveResult::Updated: closeSaved(); return;
     case tradeforms::SaveResult::Failed: return;
     case tradeforms::SaveResult::Inserted: break;
@@ -203,6 +202,18 @@ void frmAddSold::saveClicked()
     for (Label* shown : {lblmnyPrice, lblmnyDeposit, lblmnyOwing}) shown->clear();
     const QSignalBlocker quiet(txtOwing);
     txtOwing->clear();
+}
+
+bool frmAddSold::replaceConfirmed(const QString& storedRow)
+{
+    const std::optional<traderecords::Sale> stored = traderecords::readSale(herd()->connection(), storedRow);
+    if (!stored) return true; // gone meanwhile: nothing of it to lose
+    const QString date = tradeforms::shortDateOrNothing(stored->dateSold);
+    const QString price = stored->price.trimmed().isEmpty() ? QString() : Money::read(stored->price).shown(moneyFormat_);
+    return tradeforms::replaceConfirmed(
+        picName->txtName->text(), "sale",
+        {date.isEmpty() ? tradeforms::shortDateOrNothing(stored->dateForSale) : date, stored->buyer.name, price},
+        "Replace Sale?");
 }
 
 QString frmAddSold::paidInFullMessage(const char* ending) const

@@ -60,11 +60,13 @@ public:
     // any. A collected date with no date paid in full becomes that date; the
     // buyer's line ends go.
     bool findValidateBoxErrors();
-    // Updates the animal's sale, or adds one (asking for another when it is
-    // paid in full).
+    // Updates the animal's sale (after Yes where the window does not show
+    // it), or adds one (asking for another when it is paid in full).
     void saveClicked() override;
     bool SaveRecord();
     bool UpdateRecord();
+    // Whether the animal's stored sale `storedRow`, named in the question, may go.
+    bool replaceConfirmed(const QString& storedRow);
     // Asks, deletes the row the window loaded and closes; a refused delete
     // keeps the window.
     void deleteClicked() override;

@@ -123,22 +123,43 @@ void clearForNext(editwindows::EditWindow& window)
     window.forgetChanges();
 }
 
-SaveResult saveByAnimal(db::Connection& connection, RecordCheck hasRecord, const QString& animalId,
-                        const std::function<bool()>& update, const std::function<bool()>& insert)
+SaveResult saveByAnimal(db::Connection& connection, const AnimalSave& save)
 {
-    if (hasRecord(connection, animalId)) {
-        if (update()) return SaveResult::Updated;
+    const std::optional<QString> stored = save.animalId.isEmpty() ? std::nullopt : save.storedRow(connection, save.animalId);
+    if (stored) {
+        if (*stored != save.shownRow && !save.mayReplace(*stored)) return SaveResult::Failed;
+        if (save.update()) return SaveResult::Updated;
         messages::msgBox(language::gl(QStringLiteral("Record failed to update")));
         return SaveResult::Failed;
     }
     // An animal typed but not chosen is refused in its own words alone.
-    if (animalId.isEmpty()) {
+    if (save.animalId.isEmpty()) {
         messages::msgBox(language::gl("Failed to find record index, please select a name from the list"));
         return SaveResult::Failed;
     }
-    if (insert()) return SaveResult::Inserted;
+    if (save.insert()) return SaveResult::Inserted;
     messages::msgBox(language::gl(QStringLiteral("Record failed to save")));
     return SaveResult::Failed;
+}
+
+QString shownRow(const editwindows::EditWindow& window)
+{
+    return window.mode() == editwindows::Mode::Edit ? window.rowId() : QString();
+}
+
+bool replaceConfirmed(const QString& animal, const char* kind, const QStringList& details, const char* title)
+{
+    QStringList told;
+    for (const QString& detail : details)
+        if (!detail.trimmed().isEmpty()) told << detail;
+    const QString question = animal + QLatin1Char(' ') + language::gl(QStringLiteral("already has a")) + QLatin1Char(' ')
+                             + language::gl(QString::fromLatin1(kind)) + QLatin1Char(' ')
+                             + language::gl(QStringLiteral("record"))
+                             + (told.isEmpty() ? QString() : QStringLiteral(" (") + told.join(QStringLiteral(", ")) + QLatin1Char(')'))
+                             + QStringLiteral(".\n") + language::gl(QStringLiteral("Do you want to replace it with this one"))
+                             + QLatin1Char('?');
+    return messages::askYesNo(question, language::gl(QString::fromLatin1(title)), messages::Icon::Question)
+           == messages::Answer::Yes;
 }
 
 bool deleteConfirmed(const char* title)

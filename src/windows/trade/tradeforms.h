@@ -7,8 +7,10 @@
 #include "data/records/traderecords.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Herd;
 class QLineEdit;
@@ -59,15 +61,44 @@ bool reported(const rowWrite::Outcome& outcome, const char* prefix);
 bool insertedForAnimal(const QString& animalId, const std::function<rowWrite::Outcome()>& insert);
 
 // How a Save went: the animal's record rewritten, a new one stored, or
-// nothing stored (already said).
+// nothing stored (already said, or the user kept the stored record).
 enum class SaveResult { Updated, Inserted, Failed };
 
-// The animal is the key: its record (which `hasRecord` looks for) is
-// updated whatever row the window shows, else a new one is inserted; no
+// The animal is the key: her stored record (the row `storedRow` finds) is
+// rewritten, else a new one is inserted. A stored row the window does not
+// show (`shownRow`, empty while adding) is rewritten only after
+// `mayReplace`, given that row's id, answers true; false stores nothing. No
 // animal chosen is refused in one message, a failed write of either is told.
-using RecordCheck = bool (*)(db::Connection&, const QString& animalId);
-SaveResult saveByAnimal(db::Connection& connection, RecordCheck hasRecord, const QString& animalId, const std::function<bool()>& update,
-                        const std::function<bool()>& insert);
+using StoredRow = std::optional<QString> (*)(db::Connection&, const QString& animalId);
+struct AnimalSave {
+    StoredRow storedRow;
+    QString animalId;
+    QString shownRow;
+    std::function<bool(const QString& storedRow)> mayReplace;
+    std::function<bool()> update;
+    std::function<bool()> insert;
+};
+SaveResult saveByAnimal(db::Connection& connection, const AnimalSave& save);
+// The row the window shows: its row id while editing, none while adding.
+QString shownRow(const editwindows::EditWindow& window);
+// The Save of a trade window: its animal chooser's id, the row it shows, and
+// its own question, update and insert.
+template <typename Window>
+SaveResult saveByAnimal(Window& window, StoredRow storedRow)
+{
+    return saveByAnimal(window.herd()->connection(),
+                        {.storedRow = storedRow,
+                         .animalId = window.picName->txtId->text().trimmed(),
+                         .shownRow = shownRow(window),
+                         .mayReplace = [&window](const QString& stored) { return window.replaceConfirmed(stored); },
+                         .update = [&window] { return window.UpdateRecord(); },
+                         .insert = [&window] { return window.SaveRecord(); }});
+}
+
+// Asks whether the animal's stored record (`kind` "purchase" or "sale"),
+// told by `details` (its date, party and price as shown), goes for the one
+// in the window; true for Yes.
+bool replaceConfirmed(const QString& animal, const char* kind, const QStringList& details, const char* title);
 
 // Delete's question under `title`; true for Yes.
 bool deleteConfirmed(const char* title);

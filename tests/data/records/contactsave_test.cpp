@@ -94,7 +94,9 @@ TEST_F(ContactSaveTest, AContactWithoutANameHasOneProblem)
         QStringList expected;
     } cases[] = {
         {"a name alone", named(QStringLiteral("Ann")), {}},
-        {"a blank", named(QStringLiteral(" ")), {}},
+        {"a blank", named(QStringLiteral(" ")), noName},
+        {"blanks and a tab", named(QStringLiteral("  \t ")), noName},
+        {"a name between blanks", named(QStringLiteral("  Ann ")), {}},
         {"nothing", ContactForm{}, noName},
         {"everything but a name", everythingButAName, noName},
     };

@@ -199,7 +199,7 @@ TEST_F(BreedingWindowTest, EachWindowChecksItsEntriesAndShowsEveryFaultInOneBox)
          "Please enter the date layed in the same date format as your Operating System Settings." + hint + "\n"
              + "Please enter the date hatched in the same date format as your Operating System Settings." + hint},
         {"clutch: a date hatched that is no date", "frmAddClutch", {{"TxtHatched", "soon"}}, false, false, "Silkie",
-         "Please enter the date of lay in the same date format as your Operating System Settings." + hint},
+         "Please enter the date hatched in the same date format as your Operating System Settings." + hint},
         {"clutch: counts", "frmAddClutch",
          {{"txtLayed", "01/03/2024"}, {"txtMales", "abc"}, {"txtFemales", "?"}, {"txtInfertile", "i"},
           {"txtDead", "d"}, {"txtUndefined", "u"}},
@@ -217,6 +217,35 @@ TEST_F(BreedingWindowTest, EachWindowChecksItsEntriesAndShowsEveryFaultInOneBox)
         ScriptedMessages shown;
         EXPECT_EQ(window.findValidateBoxErrors(), !c.faults.isEmpty());
         EXPECT_EQ(shown.texts(), c.faults.isEmpty() ? QStringList() : QStringList{c.faults});
+        discardingClose::close(&window);
+    }
+}
+
+// Save with only a date born (or hatched) that is no date names that box,
+// in each window, and stores nothing.
+TEST_F(BreedingWindowTest, SaveWithOnlyAWrongDateBornNamesThatBox)
+{
+    const QString hint = QStringLiteral("\nUse yyyy-mm-dd if your local date format causes errors.");
+    const struct {
+        const char* window;
+        const char* breed;
+        QString said;
+    } cases[] = {
+        {"frmAddBreed", "",
+         "Please enter the date of birth in the same date format as your Operating System Settings." + hint + "\n"},
+        {"frmAddClutch", "Silkie",
+         "Please enter the date hatched in the same date format as your Operating System Settings." + hint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        BreedingWindow& window = matingOf(c.window, "");
+        named<QComboBox>(window, QStringLiteral("cboBreed"))->setEditText(QString::fromLatin1(c.breed));
+        type(window, window.spec().bornDate, QStringLiteral("31/02/2024"));
+        ScriptedMessages shown;
+        press(window, "cmdSave");
+        EXPECT_EQ(shown.texts(), QStringList{c.said});
+        EXPECT_EQ(opened(c.window), &window) << "stays open for the correction";
+        EXPECT_EQ(count("breeding"), 0);
         discardingClose::close(&window);
     }
 }

@@ -179,6 +179,80 @@ TEST_F(ContactWindow, TabFromSaveVisitsTheFieldsInTheirOrder)
                                     "txtCity", "txtState", "txtCountry", "txtPostcode", "txtPhone", "txtEmail"}));
 }
 
+// The cursor starts in the first box the user fills: the category, or the
+// name where the opener gave the category; what the user types lands there.
+TEST_F(ContactWindow, TheCursorStartsInTheFirstBoxToFill)
+{
+    Host sale = host("frmAddSold", "picBuyer");
+    const struct {
+        const char* name;
+        const char* category; // given by the opener; nullptr: the contacts window's Add
+        const char* focused;
+    } cases[] = {
+        {"the contacts window's Add", nullptr, "cboCategory"},
+        {"a sale's New Buyer", "Buyer", "txtName"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmAddContact* contact = nullptr;
+        if (c.category) {
+            contact = frmAddContact::shared(window->openHerd());
+            contact->addFor(sale.chooser, QStringLiteral("Add New Contact"), QString::fromLatin1(c.category));
+        } else {
+            contact = addFromContacts();
+        }
+        ASSERT_NE(contact, nullptr);
+        QApplication::setActiveWindow(contact);
+        QWidget* focused = QApplication::focusWidget();
+        // The combo's own line edit stands for the combo.
+        if (focused && focused->parentWidget() == contact->cboCategory) focused = contact->cboCategory;
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.focused));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Vet"));
+        EXPECT_TRUE(contact->txtPhone->text().isEmpty());
+        discardingClose::close(contact);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A name of blanks alone names nobody: refused as an empty one, adding and
+// updating, and nothing is stored.
+TEST_F(ContactWindow, ANameOfBlanksIsRefusedAsAnEmptyOne)
+{
+    const QString ann = addContact({.name = QStringLiteral("Ann")});
+    frmContacts* contacts = frmContacts::shared(window->openHerd());
+    const struct {
+        const char* name;
+        bool editing;
+        const char* typed;
+    } cases[] = {
+        {"adding, empty", false, ""},
+        {"adding, blanks", false, "   "},
+        {"updating, blanks", true, "  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmAddContact* contact = nullptr;
+        if (c.editing) {
+            selectRow(contacts, QStringLiteral("Ann"));
+            contacts->EditContact();
+            contact = frmAddContact::sharedIfOpen();
+        } else {
+            contact = addFromContacts();
+        }
+        ASSERT_NE(contact, nullptr);
+        contact->txtName->clear();
+        QTest::keyClicks(contact->txtName, QString::fromLatin1(c.typed));
+        ScriptedMessages shown;
+        QTest::mouseClick(contact->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Please enter the person's name.")});
+        EXPECT_TRUE(contact->isVisible()) << "stays open with what was typed";
+        EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(id || ':' || name, '|') FROM contacts")), ann + QStringLiteral(":Ann"));
+        discardingClose::close(contact);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // One hand-back target per opener: the last opener's chooser receives the
 // new contact by its id; one whose window closed meanwhile gets nothing and
 // no window is made for it.

@@ -121,25 +121,87 @@ TEST_F(ProduceWindow, TheChecksShowTheirLinesThenTheSaveOrUpdateFailure)
     }
 }
 
-TEST_F(ProduceWindow, ATypedProductKeyAsksForNewAndEmptiesTheBoxFirst)
+// A key that would type into the product box says so and types nothing,
+// whether the desktop hands it to the combo box (the focus widget, as under
+// X) or to its line edit; Tab and Return pass without a word.
+TEST_F(ProduceWindow, ATypedProductKeyAsksForNewAndTypesNothing)
 {
-    frmAddProduce* window = openProduce();
     struct Case {
+        const char* name;
+        bool toLineEdit;
         Qt::Key key;
         int said;
         const char* after;
     };
-    const Case cases[] = {{Qt::Key_W, 1, "w"}, {Qt::Key_Tab, 0, "w"}, {Qt::Key_Return, 0, "w"}};
-    window->cboProduce->lineEdit()->setFocus();
+    const Case cases[] = {
+        {"a letter to the combo box", false, Qt::Key_T, 1, ""},
+        {"a letter to its line edit", true, Qt::Key_A, 1, ""},
+        {"a digit to the combo box", false, Qt::Key_5, 1, ""},
+        {"Tab", false, Qt::Key_Tab, 0, "Milk"},
+        {"Return", true, Qt::Key_Return, 0, "Milk"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.after);
+        SCOPED_TRACE(c.name);
+        frmAddProduce* window = openProduce();
+        ASSERT_EQ(window->cboProduce->currentText(), QStringLiteral("Milk"));
+        window->cboProduce->setFocus();
         ScriptedMessages shown;
-        QTest::keyClick(window->cboProduce->lineEdit(), c.key);
-        EXPECT_EQ(static_cast<int>(shown.shown().size()), c.said);
+        QWidget* target = c.toLineEdit ? static_cast<QWidget*>(window->cboProduce->lineEdit())
+                                       : static_cast<QWidget*>(window->cboProduce);
+        QTest::keyClick(target, c.key);
+        EXPECT_EQ(static_cast<int>(shown.shown().size()), c.said) << shown.texts().join(QLatin1Char('|')).toStdString();
         if (c.said > 0) {
-            EXPECT_EQ(shown.texts().front(), QStringLiteral("Please click the NEW button to add a product"));
+            EXPECT_EQ(shown.texts().value(0), QStringLiteral("Please click the NEW button to add a product"));
         }
         EXPECT_EQ(window->cboProduce->currentText(), QString::fromLatin1(c.after));
+        discardingClose::close(window);
+        settle();
+    }
+}
+
+// An entry is listed only under a product the lists offer: Save refuses
+// any other product text (pasted, or left from a product since withdrawn),
+// adding or editing, and stores nothing.
+TEST_F(ProduceWindow, SaveRefusesAProductNoListOffers)
+{
+    struct Case {
+        const char* name;
+        bool editing;
+        bool noProducts; // none defined yet
+        const char* product;
+    };
+    const Case cases[] = {
+        {"typed while none is defined", false, true, "Tea"},
+        {"a product never defined", false, false, "Tea"},
+        {"no product", false, false, ""},
+        {"a defined name with a blank after it", false, false, "Milk "},
+        {"a stand-in for none", false, false, "Unknown"},
+        {"editing, a product never defined", true, false, "Tea"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec(QStringLiteral("DELETE FROM produce"));
+        database.exec(QStringLiteral("DELETE FROM productInfo WHERE productName NOT IN ('Milk', 'Wool')"));
+        insert(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES ('Unknown', 'x')"));
+        if (c.noProducts) database.exec(QStringLiteral("DELETE FROM productInfo"));
+        const QString id = insert(QStringLiteral("INSERT INTO produce (nameId, product, amount) VALUES ('', 'Wool', '1')"));
+        frmAddProduce* window = openProduce(c.editing, id);
+        window->picName->setChosen(QStringLiteral("Bella"), bella);
+        window->txtDate->setText(QStringLiteral("2025-01-01"));
+        window->txtAmount->setText(QStringLiteral("3"));
+        window->cboProduce->setEditText(QString::fromLatin1(c.product));
+        ScriptedMessages shown;
+        QTest::mouseClick(window->btnSave, Qt::LeftButton);
+        EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Please click the NEW button to add a product\n")});
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(count(QStringLiteral("produce")), 1);
+        EXPECT_EQ(stored(QStringLiteral("produce"), QStringLiteral("product, amount"), id), QStringLiteral("Wool|1"));
+        discardingClose::close(window);
+        settle();
+        if (c.noProducts) {
+            insert(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES ('Milk', 'L')"));
+            insert(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES ('Wool', 'kg')"));
+        }
     }
 }
 

@@ -283,22 +283,30 @@ TEST_F(FinanceLists, ProduceShowsAmountsWithTheUnitAndPutsTheChartOnItsCompariso
     EXPECT_EQ(produceCount(), 2);
 }
 
-TEST_F(FinanceLists, AProductTypedInTheProduceWindowIsOfferedBesideTheDefinedOnes)
+// An entry an older file holds under a product never defined is offered
+// beside the defined ones, so it can be listed; the produce window stores
+// no new entry under such a name (products are chosen, never typed).
+TEST_F(FinanceLists, AStoredEntrysUndefinedProductIsOfferedBesideTheDefinedOnesButNotStoredAnew)
 {
     const QString bella = animal(QStringLiteral("Bella"));
     insert("INSERT INTO productInfo (productName, productMeasure) VALUES ('Milk', 'kg')", {});
+    insert("INSERT INTO produce (nameId, product, produceDate, amount) VALUES (?, 'Goat`s cheese', ?, '2')",
+           {bella, monthsAgo(1)});
     showPage(Produce, bella);
     QTest::mouseClick(window->recordBar().btnGenericAdd, Qt::LeftButton);
     auto* produce = window->editWindows().find<frmAddProduce>();
     ASSERT_NE(produce, nullptr);
-    // A name of no defined product (a key typed into the box asks for New first).
+    // A name of no defined product, pasted past the box's typing guard.
     produce->cboProduce->setEditText(QStringLiteral("Goat's cheese"));
     QTest::keyClicks(produce->txtAmount, QStringLiteral("4"));
-    ScriptedMessages asked;
-    asked.answer(messages::Answer::No); // no other entry
-    QTest::mouseClick(produce->btnSave, Qt::LeftButton);
-    ASSERT_EQ(produceCount(), 1);
-    EXPECT_EQ(asked.texts(), QStringList{"Do you want to add another produce entry?"});
+    {
+        ScriptedMessages asked;
+        QTest::mouseClick(produce->btnSave, Qt::LeftButton);
+        EXPECT_EQ(asked.texts(), QStringList{"Please click the NEW button to add a product\n"});
+        EXPECT_EQ(produceCount(), 1);
+        asked.answer(messages::Answer::Yes); // the typing goes
+        produce->close();
+    }
 
     ComboBox* products = finance().cboProduce;
     products->showPopup();

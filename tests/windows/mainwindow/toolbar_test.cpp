@@ -9,6 +9,7 @@
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
 #include "windows/closeallforms.h"
+#include "windows/contacts/frmaddcontact.h"
 #include "windows/frmcalendar.h"
 #include "widgets/frmwait.h"
 #include "base/language.h"
@@ -550,6 +551,48 @@ TEST_F(ToolbarCommands, NewAsksForANameAndOpensTheNewDatabase)
     EXPECT_EQ(openFilePath(), QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Cats.qbx")));
     EXPECT_FALSE(window->isOpenPageShown());
     EXPECT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
+}
+
+// Database > New over an open file whose window holds unsaved typing: the
+// window is asked before anything is made. No keeps the file open, the
+// window with its typing, and leaves no new file in the data folder; Yes
+// makes and opens the new database.
+TEST_F(ToolbarCommands, NewAnsweredNoAtTheTypingQuestionLeavesNoFileBehind)
+{
+    const QString herd = openDatabase();
+    const QString cats = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Cats.qbx"));
+    frmAddContact* contact = frmAddContact::shared(window->openHerd());
+    contact->addForContacts(0);
+    QTest::keyClicks(contact->txtName, QStringLiteral("Ann"));
+    QAction* newDatabase = window->menuBar()->findChild<QAction*>(QStringLiteral("mnuNew"));
+    ASSERT_NE(newDatabase, nullptr);
+    const QString discard = QStringLiteral("The changes to this record have not been saved.\nDo you want to discard them?");
+    {
+        ScriptedInput input(QStringLiteral("Cats"));
+        ScriptedMessages messages;
+        newDatabase->trigger();
+        EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Please give your new database a name eg. Dogs")});
+        EXPECT_EQ(messages.texts(), QStringList{discard});
+        EXPECT_FALSE(QFileInfo::exists(cats));
+        EXPECT_EQ(QDir(publicVar.VelmoranFolder).entryList({QStringLiteral("*.qbx*")}, QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Herd.qbx")});
+        EXPECT_EQ(openFilePath(), herd);
+        EXPECT_FALSE(window->isOpenPageShown());
+        ASSERT_EQ(frmAddContact::sharedIfOpen(), contact);
+        EXPECT_TRUE(contact->isVisible());
+        EXPECT_EQ(contact->txtName->text(), QStringLiteral("Ann"));
+    }
+    {
+        ScriptedInput input(QStringLiteral("Cats"));
+        ScriptedMessages messages;
+        messages.answer(messages::Answer::Yes);
+        newDatabase->trigger();
+        // The new database then asks for its settings.
+        EXPECT_EQ(messages.texts().value(0), discard);
+        EXPECT_EQ(openFilePath(), cats);
+        EXPECT_EQ(frmAddContact::sharedIfOpen(), nullptr);
+        EXPECT_FALSE(window->isOpenPageShown());
+    }
 }
 
 TEST_F(ToolbarCommands, NewTakesTheNameTypedInTheRealBoxOnReturnAndMakesNothingOnEscape)

@@ -2,6 +2,8 @@
 // purchase with its finance row and the seller's note, an update by the
 // animal, delete by the row loaded, another purchase, and a new seller.
 #include "tradefixture.h"
+
+#include "base/mysystem_dates.h"
 #include "support/discardingclose.h"
 
 #include <QTest>
@@ -145,20 +147,96 @@ TEST_F(PurchaseWindow, SaveWithItsFileClosedSaysNoDatabaseIsOpen)
     EXPECT_EQ(openWindow<frmAddPurchase>(), purchase);
 }
 
-TEST_F(PurchaseWindow, AddForAnAnimalWithAPurchaseUpdatesItsRowAndClosesWithoutAQuestionOrNote)
+// Add on an animal that has a purchase opens that purchase, filled, titled
+// and buttoned as its Edit, so what a Save rewrites is seen first.
+TEST_F(PurchaseWindow, AddOnAnAnimalWithAPurchaseOpensThatPurchaseForEditing)
 {
-    storedPurchase(bella);
+    const QString stored = storedPurchase(bella, "Ann Lee", "96");
     frmAddPurchase* purchase = add();
     ASSERT_NE(purchase, nullptr);
-    chooseContact(purchase->picSeller, ann);
+    EXPECT_EQ(purchase->mode(), Mode::Edit);
+    EXPECT_EQ(purchase->rowId(), stored);
+    EXPECT_EQ(purchase->windowTitle(), QStringLiteral("Edit Purchase Information"));
+    EXPECT_EQ(purchase->cmdSave->text(), QStringLiteral("Update"));
+    EXPECT_TRUE(purchase->cmdDelete->isVisibleTo(purchase));
+    EXPECT_EQ(purchase->picName->txtName->text(), QStringLiteral("Oak Bella"));
+    EXPECT_EQ(purchase->picSeller->txtName->text(), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(purchase->txtPrice->text(), QStringLiteral("96"));
+    EXPECT_EQ(purchase->txtDatePurchased->text(), mysystem::convSqlToShortDate(QStringLiteral("2024-01-05")));
+    EXPECT_EQ(purchase->txtPurchaseNotes->toPlainText(), QStringLiteral("Vet checked"));
+    EXPECT_FALSE(purchase->hasUnsavedChanges()) << "shown as stored, nothing typed";
+
     purchase->txtPrice->setText(QStringLiteral("99.5"));
     QTest::mouseClick(purchase->cmdSave, Qt::LeftButton);
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(messages.shown().empty()) << messages.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(openWindow<frmAddPurchase>(), nullptr);
     EXPECT_EQ(count("purchases"), 1);
-    EXPECT_EQ(row("SELECT purchasedFrom, Price, DatePurchased FROM purchases"), QStringLiteral("Ann Lee|99.50|"));
+    EXPECT_EQ(row("SELECT id, purchasedFrom, Price, DatePurchased FROM purchases"),
+              stored + QStringLiteral("|Ann Lee|99.50|2024-01-05"));
     EXPECT_EQ(row("SELECT expense FROM expenditure WHERE category = 'Initial Purchase'"), QStringLiteral("99.50"));
     EXPECT_EQ(notesOf(ann), QStringLiteral("Breeder"));
+}
+
+// A Save that would rewrite a stored purchase the window does not show (an
+// animal chosen in Add, or another animal chosen in Edit) names that
+// purchase and asks; No stores nothing and keeps the window with what was
+// typed, Yes rewrites the animal's row.
+TEST_F(PurchaseWindow, AStoredPurchaseTheWindowDoesNotShowIsReplacedOnlyAfterYes)
+{
+    const struct {
+        const char* name;
+        bool editing; // Otto's purchase shown, else Add for Otto
+        messages::Answer answer;
+    } cases[] = {
+        {"add, No", false, messages::Answer::No},
+        {"add, Yes", false, messages::Answer::Yes},
+        {"edit of another animal's purchase, No", true, messages::Answer::No},
+        {"edit of another animal's purchase, Yes", true, messages::Answer::Yes},
+    };
+    const QString question = QStringLiteral("Oak Bella already has a purchase record (")
+                             + mysystem::convSqlToShortDate(QStringLiteral("2009-06-14"))
+                             + QStringLiteral(", Jo Marsh, $96.00).\nDo you want to replace it with this one?");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM purchases")));
+        const QString bellas = insert("INSERT INTO purchases (nameId, purchasedFrom, Notes, DatePurchased, Price) "
+                                      "VALUES (?, 'Jo Marsh', 'Her first', '2009-06-14', '96')",
+                                      {bella});
+        // Otto, the current animal, has a purchase only where it is shown.
+        const QString ottos = c.editing ? storedPurchase(otto) : QString();
+        window->SetCurrentAnimal(otto);
+        ScriptedMessages asked;
+        asked.answer(c.answer);
+        frmAddPurchase* purchase = c.editing ? edit(ottos) : add();
+        ASSERT_NE(purchase, nullptr);
+        EXPECT_EQ(purchase->mode(), c.editing ? Mode::Edit : Mode::Add);
+        chooseAnimal(purchase->picName, bella);
+        chooseContact(purchase->picSeller, ann);
+        purchase->txtDatePurchased->setText(QStringLiteral("2024-03-01"));
+        purchase->txtPrice->setText(QStringLiteral("150"));
+        purchase->txtPurchaseNotes->setPlainText(QStringLiteral("From her kennel"));
+        QTest::mouseClick(purchase->cmdSave, Qt::LeftButton);
+
+        ASSERT_EQ(asked.shown().size(), 1U) << asked.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(asked.shown().front().text, question);
+        EXPECT_EQ(asked.shown().front().title, QStringLiteral("Replace Purchase?"));
+        const bool replaced = c.answer == messages::Answer::Yes;
+        EXPECT_EQ(row("SELECT purchasedFrom, Notes, DatePurchased, Price FROM purchases WHERE id = ?", {bellas}),
+                  replaced ? QStringLiteral("Ann Lee|From her kennel|2024-03-01|150")
+                           : QStringLiteral("Jo Marsh|Her first|2009-06-14|96"));
+        EXPECT_EQ(count("purchases"), c.editing ? 2 : 1);
+        EXPECT_EQ(row("SELECT COUNT(*) FROM expenditure WHERE nameId = ?", {bella}),
+                  replaced ? QStringLiteral("1") : QStringLiteral("0"));
+        if (replaced) {
+            EXPECT_EQ(openWindow<frmAddPurchase>(), nullptr);
+        } else {
+            EXPECT_EQ(openWindow<frmAddPurchase>(), purchase) << "No keeps the window";
+            EXPECT_EQ(purchase->txtPrice->text(), QStringLiteral("150"));
+            discardingClose::close(purchase);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM expenditure")));
+    }
 }
 
 // In edit mode another animal without a purchase gets a row of its own;

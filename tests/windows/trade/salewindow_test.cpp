@@ -206,9 +206,9 @@ TEST_F(SaleWindow, ANewSaleIsSoldOncePaidInFullElseForSale)
     }
 }
 
-// Yes to another, then the same animal again: its one row is updated, no
-// second note.
-TEST_F(SaleWindow, ASecondSaveFromAddUpdatesTheOneRowWithoutASecondNote)
+// Yes to another, then the same animal again: the window no longer shows
+// her sale, so the Save asks first; Yes updates the one row, no second note.
+TEST_F(SaleWindow, ASecondSaveFromAddAsksThenUpdatesTheOneRowWithoutASecondNote)
 {
     frmAddSold* sale = add();
     ASSERT_NE(sale, nullptr);
@@ -225,10 +225,15 @@ TEST_F(SaleWindow, ASecondSaveFromAddUpdatesTheOneRowWithoutASecondNote)
     chooseAnimal(sale->picName, bella);
     fillPaid(sale);
     sale->txtPrice->setText(QStringLiteral("250"));
+    messages.answer(messages::Answer::Yes);
     QTest::mouseClick(sale->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(messages.texts().size(), 4);
+    EXPECT_EQ(messages.texts().at(2),
+              QStringLiteral("Oak Bella already has a sale record (") + mysystem::convSqlToShortDate(QStringLiteral("2024-03-01"))
+                  + QStringLiteral(", Ann Lee, $200.00).\nDo you want to replace it with this one?"));
+    EXPECT_EQ(messages.shown().at(2).title, QStringLiteral("Replace Sale?"));
     EXPECT_EQ(messages.texts().back(),
               QStringLiteral("Because you have received full payment for this Dog the record will be marked as Sold"));
-    EXPECT_EQ(messages.texts().size(), 3);
     EXPECT_EQ(openWindow<frmAddSold>(), nullptr);
     EXPECT_EQ(count("soldstock"), 1);
     EXPECT_EQ(row("SELECT Price, SoldTo FROM soldstock"), QStringLiteral("250|Ann Lee"));
