@@ -90,7 +90,7 @@ struct PublicVar : BaseVar {
     QString strVersionInfo;
 
     // The folders above as the folders of a herd opened from the data
-    // folder, its documents folder the data folder's Docfiles.
+    // folder, its pictures and documents folders the data folder's own.
     HerdFolders herdFolders() const;
 };
 

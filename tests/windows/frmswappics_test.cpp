@@ -295,7 +295,9 @@ TEST_F(SwapWindowTest, AHerdInAnotherFolderThanTheProgramsSwapsInItsOwnPictureFo
     EXPECT_EQ(files(), (FileSizes{{"Oakfield_Bella(4)[Summer].jpg", {30, 20}}}));
     publicVar.A->refreshdbPictures(db.connection());
     EXPECT_EQ(stored().value(7).size, QSize(320, 240));
-    EXPECT_EQ(QDir(publicVar.imageFolder).entryList(QDir::Files), QStringList{QFileInfo(decoy).fileName()});
+    QStringList programs = QDir(publicVar.imageFolder).entryList(QDir::Files);
+    programs.removeAll(QStringLiteral("splash.jpg"));  // the previews' own picture of the program
+    EXPECT_EQ(programs, QStringList{QFileInfo(decoy).fileName()});
     EXPECT_EQ(testfiles::readFile(decoy), "program's");
     window->close();
 }

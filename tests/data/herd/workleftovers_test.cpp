@@ -200,13 +200,21 @@ QHash<QString, QStringList> saidPaths(const QByteArray& output)
     return said;
 }
 
-TEST(WorkLeftovers, AStartRemovesOnlyWhatTheNotesOfKilledJobsNameAndLogsEachRemoval)
-{
+// A start's tidying in a folder of the test's own, laid out as the program's.
+class WorkLeftovers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        at.install();
+    }
     BaseVarGuard guard;
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const Layout at(dir.path());
-    at.install();
+    const Layout at{dir.path()};
+};
+
+TEST_F(WorkLeftovers, AStartRemovesOnlyWhatTheNotesOfKilledJobsNameAndLogsEachRemoval)
+{
     for (const QString& folder : {at.data(), at.undo(), at.backups()}) ASSERT_TRUE(QDir().mkpath(folder));
     Error::clearLog();
     const QStringList users = usersFiles(at);
@@ -275,13 +283,8 @@ QString notOursLine(const QString& path)
 // Notes that name what no job of the program made: each entry stays as it
 // is and the log says it is not the program's, while the work a real job
 // noted goes.
-TEST(WorkLeftovers, ANoteNamingWhatNoJobMadeLeavesItInPlaceAndSaysSo)
+TEST_F(WorkLeftovers, ANoteNamingWhatNoJobMadeLeavesItInPlaceAndSaysSo)
 {
-    BaseVarGuard guard;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const Layout at(dir.path());
-    at.install();
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     for (const QString& folder : {at.data(), at.backups(), at.notes()}) ASSERT_TRUE(QDir().mkpath(folder));

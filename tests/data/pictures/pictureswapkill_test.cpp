@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -107,6 +108,8 @@ struct Captions {
     const char* file;    // the caption of the file picture
     const char* stored;  // the caption of the stored picture
 };
+
+void PrintTo(const Captions& captions, std::ostream* out) { *out << captions.name; }
 
 class PictureSwapKillTest : public ::testing::TestWithParam<Captions> {
 protected:
