@@ -98,7 +98,7 @@ void BM_AnimalSave(benchmark::State& state)
         form.notes = QStringLiteral("Save %1").arg(round);
         form.groups = round % 2 ? QStringList{QStringLiteral("Show")} : QStringList{};
         if (animalRecord::validate(herd.herd()->connection(), herd.herd()->user(), form, context, answerYes)
-            && animalRecord::updateAnimal(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, herd.herd()->folders().documents}, form, context, {}, true) == animalRecord::SaveOutcome::Saved)
+            && animalRecord::updateAnimal(herd.herd()->connection(), herd.herd()->user(), {herd.herd()->pictures(), herd.herd()->folders().documents}, form, context, {}, true) == animalRecord::SaveOutcome::Saved)
             ++saved;
     }
     if (saved != round) state.SkipWithError("a save failed");

@@ -67,7 +67,7 @@ void sixGenerationPage(benchmark::State& state, web::Layout layout)
         describe::Render render =
             describe::Render::onGuiThread(*herd.herd(), publicVar.frmPrintIsOpen, describe::OutputKind::Html);
         web::PageCache cache;
-        web::BuildContext context{render, false, folder.path(), newStopToken(), cache, publicVar.dictPictures.get()};
+        web::BuildContext context{render, false, folder.path(), newStopToken(), cache, herd.herd()->pictures().get()};
         Page page(context, options);
         if (!page.run().ok) state.SkipWithError("the page failed");
         chars = page.htmlResult.size();

@@ -84,7 +84,7 @@ void BM_CalculatorOpenOnAnimal(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(herd->connection(), herd->user(), late[next++ % late.size()], true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(herd->connection(), herd->user(), late[next++ % late.size()], true, herd->pictures().get());
         state.ResumeTiming();
         frmCalculator* window = frmCalculator::shared(herd);
         benchmark::DoNotOptimize(window->lblDescription->text().size());

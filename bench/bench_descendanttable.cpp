@@ -90,7 +90,7 @@ std::vector<QString> lateBornParents(const PedigreeGraph& graph, int count)
 std::shared_ptr<Animal> loadedAnimal(const Herd& herd, const QString& id)
 {
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(herd.connection(), herd.user(), id, true, publicVar.dictPictures.get());
+    animal->setAnimal(herd.connection(), herd.user(), id, true, herd.pictures().get());
     return animal;
 }
 

@@ -51,7 +51,7 @@ void BM_DesignerPageTwelveGenerations(benchmark::State& state)
     qsizetype ancestors = 0;
     for (auto _ : state) {
         const designerpage::PageBuild build = designerpage::createHtmlText(*herd.herd(), publicVar.frmPrintIsOpen,
-                                                                           publicVar.dictPictures.get(), request);
+                                                                           herd.herd()->pictures().get(), request);
         if (!build.ok) state.SkipWithError("the page failed");
         if (!web::writeHtmlToFile(path, build.html, QStringLiteral("silent"))) state.SkipWithError("not written");
         chars = build.html.size();

@@ -113,7 +113,7 @@ void BM_HealthNotesWindowOpen(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    publicVar.A->setAnimal(herd.herd()->connection(), herd.herd()->user(), QStringLiteral("1"), true, publicVar.dictPictures.get());
+    publicVar.A->setAnimal(herd.herd()->connection(), herd.herd()->user(), QStringLiteral("1"), true, herd.herd()->pictures().get());
     int shown = 0;
     for (auto _ : state) {
         frmAddHealth* window = frmAddHealth::editHealth(herd.windows());

@@ -33,7 +33,7 @@ public:
         if (!rs || rs->eof()) return;
         lastId_ = dataConnect::GetFieldString(rs.get(), QStringLiteral("last"));
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(herd_->connection(), herd_->user(), dataConnect::GetFieldString(rs.get(), QStringLiteral("id")), true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(herd_->connection(), herd_->user(), dataConnect::GetFieldString(rs.get(), QStringLiteral("id")), true, herd_->pictures().get());
     }
     ~DuplicateHerd()
     {

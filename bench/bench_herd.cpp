@@ -173,7 +173,7 @@ void BM_FullAnimalLoad(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         Animal animal;
-        animal.setAnimal(herd->connection(), herd->user(), ids[next], true, publicVar.dictPictures.get());
+        animal.setAnimal(herd->connection(), herd->user(), ids[next], true, herd->pictures().get());
         benchmark::DoNotOptimize(animal.age);
         if (animal.id != ids[next]) {
             state.SkipWithError("an animal did not load");

@@ -65,7 +65,7 @@ void BM_HtmlReportWithEverySection(benchmark::State& state)
         MainWindowReportSource lists(herd.window());
         const Herd open = *herd.herd();
         describe::Render render = describe::Render::onGuiThread(open, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
-        web::HtmlReportSources sources{render, lists, open, publicVar.frmPrintIsOpen, publicVar.dictPictures.get()};
+        web::HtmlReportSources sources{render, lists, open, publicVar.frmPrintIsOpen, open.pictures().get()};
         const web::HtmlReportOutcome outcome =
             web::createHtmlReport(*publicVar.A, {0, 1, 2, 3, 4, 5, 6, 7, 8}, html.path(), sources);
         if (outcome.written.isEmpty()) state.SkipWithError("the report was not written");

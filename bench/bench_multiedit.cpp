@@ -59,7 +59,7 @@ void BM_MultiEditColourAndCustomFields(benchmark::State& state)
     int run = 0;
     for (auto _ : state) {
         entries.colour = QStringLiteral("Colour %1").arg(++run);
-        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, herd.herd()->folders().documents}, entries, selected.ids)) state.SkipWithError("the save failed");
+        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {herd.herd()->pictures(), herd.herd()->folders().documents}, entries, selected.ids)) state.SkipWithError("the save failed");
     }
     state.counters["animals"] = selectedAnimals;
 }
@@ -85,13 +85,13 @@ void BM_MultiEditPrefixMovesPictures(benchmark::State& state)
         }
         QDir(documents).mkpath(base);
     }
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    herd.herd()->buildPictures();
     multiEdit::Entries entries;
     int run = 0;
     for (auto _ : state) {
         // Each run gives every animal another prefix, so every file moves.
         entries.prefix = QStringLiteral("Bench%1").arg(++run);
-        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {publicVar.dictPictures, herd.herd()->folders().documents}, entries, selected.ids)) state.SkipWithError("the save failed");
+        if (!multiEdit::saveSelected(herd.herd()->connection(), herd.herd()->user(), {herd.herd()->pictures(), herd.herd()->folders().documents}, entries, selected.ids)) state.SkipWithError("the save failed");
     }
     // Animals of the same prefix and name share their files: nine per base.
     const QStringList moved = pictures.entryList({QStringLiteral("Bench%1_*").arg(run)}, QDir::Files);

@@ -135,7 +135,7 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
         const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        herd.herd()->buildPictures();
         // The caption keeps the files of animals of one name apart.
         if (!storePhotos(herd.herd()->connection(), jpeg, true)) return state.SkipWithError("the pictures could not be stored");
         state.ResumeTiming();
@@ -239,7 +239,7 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
             QFile file(QDir(folder).filePath(QStringLiteral("%1(%2)[%3].jpg").arg(name).arg(round % 9).arg(round)));
             if (file.open(QIODevice::WriteOnly) && file.write("x", 1) == 1) ++files;
         }
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        herd.herd()->buildPictures();
         state.counters["files"] = files;
         state.ResumeTiming();
         repair::Outcome outcome;

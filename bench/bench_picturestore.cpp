@@ -41,7 +41,6 @@ public:
                 if (!file.open(QIODevice::WriteOnly) || file.write("jpeg") != 4) ok_ = false;
             }
         }
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     }
     bool ok() const { return ok_ && root_.isValid(); }
     QString path(const QString& name) const { return QDir(displayGraphics::imageFolder(publicVar.VelmoranFolder)).filePath(name); }
@@ -60,24 +59,25 @@ PictureFolder& pictureFolder()
 void BM_PictureDictionaryBuild(benchmark::State& state)
 {
     if (!pictureFolder().ok()) return state.SkipWithError("picture folder not made");
-    for (auto _ : state) publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-    state.counters["files"] = static_cast<double>(publicVar.dictPictures->size());
+    displayGraphics::DictionaryHolder dictionary;
+    for (auto _ : state) dictionary = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    state.counters["files"] = static_cast<double>(dictionary->size());
 }
 BENCHMARK(BM_PictureDictionaryBuild)->Unit(benchmark::kMillisecond);
 
 void BM_PictureAddByClick(benchmark::State& state)
 {
     if (!pictureFolder().ok()) return state.SkipWithError("picture folder not made");
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    displayGraphics::DictionaryHolder dictionary = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     QImage photo(1600, 1200, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
     int round = 0;
     for (auto _ : state) {
-        const QString former = publicVar.dictPictures->find(QStringLiteral("Oakfield_Animal 17(3)"));
+        const QString former = dictionary->find(QStringLiteral("Oakfield_Animal 17(3)"));
         const QImage scaled = displayGraphics::scaledPicture(photo, displayGraphics::filePictureLimit);
         const QString name = displayGraphics::clickFileName(QStringLiteral("Oakfield"), QStringLiteral("Animal 17"), 3,
                                                             QStringLiteral("Round %1").arg(++round));
-        if (!displayGraphics::writePictureFile(displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures, scaled, name, former).ok) return state.SkipWithError("write failed");
+        if (!displayGraphics::writePictureFile(displayGraphics::imageFolder(publicVar.VelmoranFolder), dictionary, scaled, name, former).ok) return state.SkipWithError("write failed");
     }
 }
 BENCHMARK(BM_PictureAddByClick)->Unit(benchmark::kMillisecond);
@@ -85,11 +85,11 @@ BENCHMARK(BM_PictureAddByClick)->Unit(benchmark::kMillisecond);
 void BM_PictureCaptionRename(benchmark::State& state)
 {
     if (!pictureFolder().ok()) return state.SkipWithError("picture folder not made");
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    displayGraphics::DictionaryHolder dictionary = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     int round = 0;
     for (auto _ : state) {
-        const QString current = publicVar.dictPictures->find(QStringLiteral("Oakfield_Animal 29(5)"));
-        if (!displayGraphics::renameCaption(publicVar.dictPictures, current, QStringLiteral("Caption %1").arg(++round)))
+        const QString current = dictionary->find(QStringLiteral("Oakfield_Animal 29(5)"));
+        if (!displayGraphics::renameCaption(dictionary, current, QStringLiteral("Caption %1").arg(++round)))
             return state.SkipWithError("rename failed");
     }
 }
@@ -104,7 +104,9 @@ std::shared_ptr<Animal> herdAnimalWithPhotos(const Herd* herd)
         dataConnect::GetRecordset(herd->connection(), QStringLiteral("SELECT id FROM tree WHERE name <> '' ORDER BY id LIMIT 1")).get(),
         QStringLiteral("id"), true);
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(herd->connection(), herd->user(), id, true, publicVar.dictPictures.get());
+    // The herd's dictionary, of the bench's picture folder.
+    herd->pictures() = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    animal->setAnimal(herd->connection(), herd->user(), id, true, herd->pictures().get());
     QImage photo(800, 600, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     const QString base = displayGraphics::pictureFileBase(animal->prefix, animal->name);
@@ -112,8 +114,8 @@ std::shared_ptr<Animal> herdAnimalWithPhotos(const Herd* herd)
         const QString file = pictureFolder().path(base + QStringLiteral("(%1)[Show %1].jpg").arg(slot));
         if (!photo.save(file, "JPG")) return nullptr;
     }
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-    animal->refreshPictures(herd->connection(), publicVar.dictPictures.get());
+    herd->pictures() = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    animal->refreshPictures(herd->connection(), herd->pictures().get());
     publicVar.A = animal;
     return animal;
 }
@@ -142,7 +144,7 @@ void BM_PictureSwapTwoSlots(benchmark::State& state)
     const std::shared_ptr<Animal> animal = herdAnimalWithPhotos(herd.get());
     if (!animal) return state.SkipWithError("herd animal with photos not made");
     const pictureSwap::Store store{herd->connection(), herd->user(), displayGraphics::imageFolder(publicVar.VelmoranFolder),
-                                   publicVar.dictPictures};
+                                   herd->pictures()};
     for (auto _ : state) {
         if (pictureSwap::swapRows(store, *animal, 2, 5) != pictureSwap::Outcome::Swapped)
             return state.SkipWithError("swap failed");

@@ -40,7 +40,7 @@ public:
         ok_ = herd_ != nullptr;
         if (!ok_) return;
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(herd_->connection(), herd_->user(), pedigreedAnimal(*herd_), true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(herd_->connection(), herd_->user(), pedigreedAnimal(*herd_), true, herd_->pictures().get());
     }
     ~DesignerHerd()
     {

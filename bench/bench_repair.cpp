@@ -5,6 +5,7 @@
 #include "benchherd.h"
 
 #include "base/messages.h"
+#include "data/lineage/herdcaches.h"
 #include "data/herd/connectdata.h"
 #include "data/db/database.h"
 #include "widgets/publicvar.h"
@@ -69,7 +70,7 @@ void BM_RepairChangeCase(benchmark::State& state)
 {
     // Upper and proper case in turn, so that every run changes the names.
     runRepair(state, "repair-case.qbx", [](db::Connection& c, const User& user, int i) {
-        return repair::changeCase(c, user, {publicVar.dictPictures, QString()}, i % 2 ? QStringLiteral("proper") : QStringLiteral("upper"));
+        return repair::changeCase(c, user, {HerdCaches::of(c).pictures(), QString()}, i % 2 ? QStringLiteral("proper") : QStringLiteral("upper"));
     });
 }
 BENCHMARK(BM_RepairChangeCase)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -127,7 +128,7 @@ BENCHMARK(BM_RepairStoreParentNames)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_RepairSeparateTitle(benchmark::State& state)
 {
     runRepair(
-        state, "repair-title.qbx", [](db::Connection& c, const User& user, int) { return repair::separateTitle(c, user, {publicVar.dictPictures, QString()}, QStringLiteral("ch")); },
+        state, "repair-title.qbx", [](db::Connection& c, const User& user, int) { return repair::separateTitle(c, user, {HerdCaches::of(c).pictures(), QString()}, QStringLiteral("ch")); },
         [](db::Connection& c) { return c.exec(QStringLiteral("UPDATE tree SET name = 'CH ' || name WHERE id % 10 = 0")); });
 }
 BENCHMARK(BM_RepairSeparateTitle)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -102,7 +102,7 @@ void BM_PdfListOf5000Rows(benchmark::State& state)
         return;
     }
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(herd->connection(), herd->user(), fullAnimal(herd->connection()), true, publicVar.dictPictures.get());
+    animal->setAnimal(herd->connection(), herd->user(), fullAnimal(herd->connection()), true, herd->pictures().get());
     publicVar.A = animal;
     const ListTable list = rowsOf(5000);
     NoViewer viewer;

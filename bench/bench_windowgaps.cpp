@@ -250,7 +250,7 @@ void BM_WindowGapCopyAllDatabasePicturesToFile(benchmark::State& state)
         const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
+        herd.herd()->pictures() = displayGraphics::buildPictureDictionary(folder);
         if (!storePictures(herd.herd()->connection())) return state.SkipWithError("the pictures could not be stored");
         prepareUndoCopy(*herd.herd());
         state.ResumeTiming();

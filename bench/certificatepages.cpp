@@ -61,7 +61,7 @@ certificate::Certificate pageFor(const std::shared_ptr<Herd>& herd, const certif
     page.animalId = id;
     page.connection = herd->sharedConnection();
     page.user = herd->sharedUser();
-    page.pictures = publicVar.dictPictures;
+    page.pictures = herd->pictures();
     return page;
 }
 

@@ -35,13 +35,14 @@ QString kindName(Kind kind)
     case Kind::File: return QStringLiteral("file");
     case Kind::Database: return QStringLiteral("database");
     case Kind::Folder: return QStringLiteral("folder");
+    case Kind::PictureSwap: return QStringLiteral("pictureSwap");
     }
     return {};
 }
 
 std::optional<Kind> kindNamed(const QString& name)
 {
-    for (const Kind kind : {Kind::File, Kind::Database, Kind::Folder})
+    for (const Kind kind : {Kind::File, Kind::Database, Kind::Folder, Kind::PictureSwap})
         if (kindName(kind) == name) return kind;
     return std::nullopt;
 }
@@ -87,6 +88,24 @@ QByteArray readAll(int descriptor)
     }
 }
 
+// A note being replaced: held and written under this name, then renamed over
+// the note. A kill in between leaves it; a start removes it (no job holds it).
+const QString nextSuffix = QStringLiteral(".next");
+
+// Opens a new note file, held before it says anything; -1 when not.
+int openHeld(const QString& file, int flags)
+{
+    const int descriptor = ::open(native(file).constData(), flags | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0) return -1;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+QByteArray encoded(const QJsonObject& content) { return QJsonDocument(content).toJson(QJsonDocument::Compact); }
+
 // Unlinks the entry; true when nothing stands there (also when nothing did).
 bool unlinkEntry(const QString& path, QString* reason)
 {
@@ -110,37 +129,61 @@ QString randomTag()
     return tag;
 }
 
-Note::Note(const QString& path, Kind kind, const QString& keptWhile)
+std::optional<Identity> identityOf(const QString& path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::lstat(native(path).constData(), &status) != 0) return std::nullopt;
+    return Identity{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+// As text: JSON numbers would lose the high bits of an inode.
+QJsonObject identityJson(const Identity& identity)
+{
+    return {{QStringLiteral("device"), QString::number(identity.device)},
+            {QStringLiteral("inode"), QString::number(identity.inode)}};
+}
+
+std::optional<Identity> identityFrom(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    bool deviceRead = false;
+    bool inodeRead = false;
+    const Identity identity{object.value(QStringLiteral("device")).toString().toULongLong(&deviceRead),
+                            object.value(QStringLiteral("inode")).toString().toULongLong(&inodeRead)};
+    if (!deviceRead || !inodeRead) return std::nullopt;
+    return identity;
+}
+
+Note::Note(const QString& path, Kind kind, const QString& keptWhile, const QJsonObject& details)
 {
     const QString folder = notesFolder(baseVar().appDataFolder);
     if (folder.isEmpty() || !QDir().mkpath(folder)) return;
-    const QByteArray content = QJsonDocument(QJsonObject{{QStringLiteral("path"), QFileInfo(path).absoluteFilePath()},
-                                                         {QStringLiteral("kind"), kindName(kind)},
-                                                         {QStringLiteral("keptWhile"), keptWhile}})
-                                   .toJson(QJsonDocument::Compact);
+    QJsonObject content{{QStringLiteral("path"), QFileInfo(path).absoluteFilePath()},
+                        {QStringLiteral("kind"), kindName(kind)},
+                        {QStringLiteral("keptWhile"), keptWhile}};
+    if (!details.isEmpty()) content.insert(QStringLiteral("details"), details);
+    const QByteArray bytes = encoded(content);
     for (int attempt = 0; attempt < attempts && descriptor_ < 0; ++attempt) {
         const QString file = QDir(folder).filePath(
             QString::number(QRandomGenerator::system()->generate64(), 16) + noteSuffix);
-        const int descriptor = ::open(native(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (descriptor < 0) continue;
         // Held before it says anything: a start that took it first found it
         // empty and removes it; this job notes itself under another name.
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-            ::close(descriptor);
-            continue;
-        }
-        if (!writeAll(descriptor, content)) {
+        const int descriptor = openHeld(file, O_CREAT | O_EXCL);
+        if (descriptor < 0) continue;
+        if (!writeAll(descriptor, bytes)) {
             ::unlink(native(file).constData());
             ::close(descriptor);
             return;
         }
         descriptor_ = descriptor;
         file_ = file;
+        content_ = content;
     }
 }
 
 Note::Note(Note&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), file_(std::exchange(other.file_, QString()))
+    : descriptor_(std::exchange(other.descriptor_, -1)), file_(std::exchange(other.file_, QString())),
+      content_(std::exchange(other.content_, QJsonObject()))
 {
 }
 
@@ -150,8 +193,47 @@ Note& Note::operator=(Note&& other) noexcept
         end();
         descriptor_ = std::exchange(other.descriptor_, -1);
         file_ = std::exchange(other.file_, QString());
+        content_ = std::exchange(other.content_, QJsonObject());
     }
     return *this;
+}
+
+bool Note::made()
+{
+    if (descriptor_ < 0) return false;
+    const std::optional<Identity> identity = identityOf(content_.value(QStringLiteral("path")).toString());
+    if (!identity) return false;
+    QJsonObject content = content_;
+    content.insert(QStringLiteral("identity"), identityJson(*identity));
+    return rewrite(content);
+}
+
+bool Note::add(const QJsonObject& details)
+{
+    if (descriptor_ < 0) return false;
+    QJsonObject content = content_;
+    QJsonObject merged = content.value(QStringLiteral("details")).toObject();
+    for (auto it = details.begin(); it != details.end(); ++it) merged.insert(it.key(), it.value());
+    content.insert(QStringLiteral("details"), merged);
+    return rewrite(content);
+}
+
+// The new content under a held name of its own, renamed over the note: a
+// start sees the note before or after, never half of it.
+bool Note::rewrite(const QJsonObject& content)
+{
+    const QString next = file_ + nextSuffix;
+    const int descriptor = openHeld(next, O_CREAT | O_TRUNC);
+    if (descriptor < 0) return false;
+    if (!writeAll(descriptor, encoded(content)) || ::rename(native(next).constData(), native(file_).constData()) != 0) {
+        ::unlink(native(next).constData());
+        ::close(descriptor);
+        return false;
+    }
+    letGo(descriptor_);
+    descriptor_ = descriptor;
+    content_ = content;
+    return true;
 }
 
 void Note::end()
@@ -166,6 +248,7 @@ void Note::leave()
 {
     letGo(descriptor_);
     file_.clear();
+    content_ = QJsonObject();
 }
 
 WorkFile::WorkFile(const QString& target, Kind kind) : kind_(kind)
@@ -183,6 +266,7 @@ WorkFile::WorkFile(const QString& target, Kind kind) : kind_(kind)
         ::close(descriptor);
         path_ = path;
         note_ = std::move(note);
+        (void)note_.made(); // without it a start still removes the file while it stays empty
         hold_ = holdPath(path_);
         return;
     }
@@ -230,6 +314,7 @@ WorkFolder::WorkFolder(const QString& stem)
         }
         path_ = path;
         note_ = std::move(note);
+        (void)note_.made(); // without it a start still removes the folder while it stays empty
         hold_ = holdPath(path_);
         return;
     }
@@ -258,6 +343,14 @@ void forEachLeftover(const QString& appDataFolder, const std::function<bool(cons
     const QString folder = notesFolder(appDataFolder);
     if (folder.isEmpty()) return;
     const QDir dir(folder);
+    // Replacements of notes that a kill cut off: the note itself stands.
+    for (const QString& name : dir.entryList({QStringLiteral("*") + noteSuffix + nextSuffix}, QDir::Files | QDir::Hidden)) {
+        const QString file = dir.filePath(name);
+        const int descriptor = ::open(native(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0) continue;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(native(file).constData());
+        ::close(descriptor);
+    }
     for (const QString& name : dir.entryList({QStringLiteral("*") + noteSuffix}, QDir::Files | QDir::Hidden, QDir::Name)) {
         const QString file = dir.filePath(name);
         const int descriptor = ::open(native(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -277,12 +370,20 @@ void forEachLeftover(const QString& appDataFolder, const std::function<bool(cons
             const std::optional<Kind> kind = kindNamed(object.value(QStringLiteral("kind")).toString());
             leftover.path = object.value(QStringLiteral("path")).toString();
             leftover.keptWhile = object.value(QStringLiteral("keptWhile")).toString();
+            leftover.identity = identityFrom(object.value(QStringLiteral("identity")));
+            leftover.details = object.value(QStringLiteral("details")).toObject();
             leftover.readable = document.isObject() && kind && QDir::isAbsolutePath(leftover.path);
             if (kind) leftover.kind = *kind;
             if (settle(leftover)) ::unlink(native(file).constData());
         }
         ::close(descriptor);
     }
+}
+
+void endNotesNaming(const QString& appDataFolder, const QString& path)
+{
+    const QString work = QFileInfo(path).absoluteFilePath();
+    forEachLeftover(appDataFolder, [&work](const Leftover& leftover) { return leftover.path == work; });
 }
 
 } // namespace workRecord

@@ -14,6 +14,7 @@
 // start-up before any job runs). Without that folder nothing is noted: the
 // work goes on, and what a kill leaves of it stays.
 
+#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -25,7 +26,24 @@ enum class Kind {
     File,     // a file alone
     Database, // a database file with the journals SQLite keeps beside it
     Folder,   // a folder, with what the job put in it
+    // A picture file and a stored picture exchanging places: the note's
+    // details say which files and which stored slot (data/pictures/pictureswap.h
+    // settles it: forward when the exchange was stored, back when not).
+    PictureSwap,
 };
+
+// Which entry on the disk a job made: its device and inode, kept in the note
+// once the entry is made, so that whatever stands at the name later (a
+// user's file after a kill) is told apart.
+struct Identity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const Identity&) const = default;
+};
+// The entry at `path` itself (a link is not followed); none when nothing stands there.
+std::optional<Identity> identityOf(const QString& path);
+QJsonObject identityJson(const Identity& identity);
+std::optional<Identity> identityFrom(const QJsonValue& value);
 
 // Where the notes of the program with application-data folder `appDataFolder` lie.
 QString notesFolder(const QString& appDataFolder);
@@ -36,8 +54,8 @@ public:
     Note() = default;
     // Notes `path` (absolute). While a file stands at `keptWhile` the work is
     // left to whatever settles it (a split's new file, while the split's own
-    // note beside its herd names it).
-    Note(const QString& path, Kind kind, const QString& keptWhile = {});
+    // note beside its herd names it). `details` are kept for its settling.
+    Note(const QString& path, Kind kind, const QString& keptWhile = {}, const QJsonObject& details = {});
     ~Note() { end(); }
     Note(Note&& other) noexcept;
     Note& operator=(Note&& other) noexcept;
@@ -47,6 +65,12 @@ public:
     // False when no note could be made (no application-data folder, or it
     // could not be written): a kill then leaves the work where it is.
     bool isNoted() const { return descriptor_ >= 0; }
+    // The entry at the noted path is made: its identity joins the note, which
+    // is replaced whole (a kill leaves the note before or after). False when
+    // nothing stands there or the note could not be replaced.
+    bool made();
+    // Adds details to the note, replaced whole the same way.
+    bool add(const QJsonObject& details);
     // The job is over: its work path was renamed into place or removed.
     void end();
     // The work stays where it is (it could not be removed): the note is let
@@ -54,8 +78,11 @@ public:
     void leave();
 
 private:
+    bool rewrite(const QJsonObject& content);
+
     int descriptor_ = -1;
     QString file_;
+    QJsonObject content_;
 };
 
 // A new, empty file "<target>.XXXXXX.tmp" (six random letters and digits)
@@ -119,11 +146,18 @@ struct Leftover {
     QString keptWhile;
     // False for a note cut off while it was written: its job had made nothing yet.
     bool readable = false;
+    // The entry the job made at `path`; none when the kill came before it was noted.
+    std::optional<Identity> identity;
+    QJsonObject details;
 };
 
 // Calls `settle` for each note in the notes folder of `appDataFolder` that no
 // running job holds, holding it meanwhile; a note goes when `settle` returns
 // true (what it names is gone), and stays for the next start otherwise.
 void forEachLeftover(const QString& appDataFolder, const std::function<bool(const Leftover&)>& settle);
+
+// Ends the notes that no running job holds whose work is `path`: what settles
+// that work has done so (a split finished or dropped at its herd's opening).
+void endNotesNaming(const QString& appDataFolder, const QString& path);
 
 } // namespace workRecord

@@ -12,7 +12,8 @@ namespace backupDialogs {
 backupOptions::BackupSources programSources(Herd* herd)
 {
     return {publicVar.VelmoranFolder, publicVar.appDataFolder,
-            publicVar.imageFolder,    herd ? herd->folders().documents : publicVar.herdFolders().documents,
+            herd ? herd->folders().pictures : publicVar.imageFolder,
+            herd ? herd->folders().documents : publicVar.herdFolders().documents,
             publicVar.backupFolder,   herd ? &herd->connection() : nullptr,
             herd ? &herd->user() : nullptr};
 }

@@ -294,7 +294,7 @@ void ccPedigree::showDetails(const QString& id) const
     if (!open) return;
     try {
         Animal animal;
-        animal.setAnimal(open->connection(), open->user(), id, true, publicVar.dictPictures.get());
+        animal.setAnimal(open->connection(), open->user(), id, true, open->pictures().get());
         frmPopUp::Details details;
         details.titleName = animal.titleName;
         details.notes = animalText::getNotes(*open, publicVar.frmPrintIsOpen, animal, false);

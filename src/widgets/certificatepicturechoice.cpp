@@ -42,10 +42,10 @@ Outcome changeMainPicture(const Herd* herd, const std::shared_ptr<Animal>& anima
                                                     imageFiles::All());
     if (source.isEmpty()) return Outcome::Cancelled;
     if (picturesInDatabase(herd)) return storeMainPicture(*herd, animal.get(), source);
-    if (!animal) return Outcome::Cancelled;
+    if (!animal || !herd) return Outcome::Cancelled;
     const QString description = messages::askText(certificatePictures::descriptionPrompt(), QString());
-    return certificatePictures::writeMainPictureFile(displayGraphics::imageFolder(publicVar.VelmoranFolder),
-                                                     publicVar.dictPictures, *animal, source, description);
+    return certificatePictures::writeMainPictureFile(herd->folders().pictures, herd->pictures(), *animal, source,
+                                                     description);
 }
 
 std::optional<certificatePictures::Background> chooseCustomBackground(const Herd* herd)
@@ -55,7 +55,7 @@ std::optional<certificatePictures::Background> chooseCustomBackground(const Herd
     if (source.isEmpty()) return std::nullopt;
     const User noSettings;
     return certificatePictures::customBackground(herd ? herd->user() : noSettings,
-                                                 displayGraphics::imageFolder(publicVar.VelmoranFolder), source);
+                                                 herd ? herd->folders().pictures : QString(), source);
 }
 
 } // namespace certificatePictureChoice

@@ -431,7 +431,7 @@ void frmNamePicker::showPreview(const QString& id)
 {
     imgPopup->setImage(pictures::photos());
     Animal animal;
-    animal.setAnimal(connection(), herd_ ? herd_->user() : noSettings(), id, true, publicVar.dictPictures.get());
+    animal.setAnimal(connection(), herd_ ? herd_->user() : noSettings(), id, true, herd_ ? herd_->pictures().get() : nullptr);
     lblPopup->setText(pickerPreview::detailsText(animal, herd_.get()));
     const QPixmap picture = pickerPreview::picture(animal, herd_.get());
     if (!picture.isNull()) displayGraphics::drawImageWellPic(imgPopup, picture, 0);

@@ -103,6 +103,12 @@ void refreshDesignerPreview()
     if (QWidget* designer = openDesigner()) QMetaObject::invokeMethod(designer, "RefreshPreview", Qt::DirectConnection);
 }
 
+// The picture folder of the herd whose logo this is; empty without one.
+QString pictureFolderOf(const std::shared_ptr<Herd>& herd)
+{
+    return herd ? herd->folders().pictures : QString();
+}
+
 } // namespace
 
 logoChooser::logoChooser(HerdSource herd, QWidget* parent) : QWidget(parent), herd_(std::move(herd))
@@ -140,7 +146,8 @@ void logoChooser::cmdLogo_Action()
 void logoChooser::changeLogoPicture()
 {
     if (!storedLogo()) return;
-    const QString path = choosers::chooseOpenFile(QStringLiteral("Select a logo file"), publicVar.imageFolder, dialogFilter());
+    const QString path = choosers::chooseOpenFile(QStringLiteral("Select a logo file"), pictureFolderOf(herdOf(herd_)),
+                                                  dialogFilter());
     if (path.isEmpty()) return;
     storeLogo(displayGraphics::openPicture(path));
 }
@@ -158,7 +165,7 @@ void logoChooser::getLogoPic()
 
 void logoChooser::imgLogo_DropFile(const QString& path)
 {
-    if (!publicVar.imageFolder.isEmpty() && liesInside(publicVar.imageFolder, path)) return;
+    if (const QString pictures = pictureFolderOf(herdOf(herd_)); !pictures.isEmpty() && liesInside(pictures, path)) return;
     showPlaceholder();
     if (!storedLogo()) return;
     const QImage source = displayGraphics::openPicture(path);
@@ -183,8 +190,9 @@ void logoChooser::deleteLogo()
     if (!logoStore::clear(herd->connection(), herd->user())) return;
     handToDesigner(QImage());
     refreshDesignerPreview();
-    if (publicVar.imageFolder.isEmpty()) return;
-    const QString oldLogo = QDir(publicVar.imageFolder).filePath(QStringLiteral("logo.jpg"));
+    const QString pictures = pictureFolderOf(herd);
+    if (pictures.isEmpty()) return;
+    const QString oldLogo = QDir(pictures).filePath(QStringLiteral("logo.jpg"));
     // Where older databases kept the logo: left there, the next upgrade of
     // such a database would take it over again.
     if (QFileInfo::exists(oldLogo) && !QFile::remove(oldLogo))

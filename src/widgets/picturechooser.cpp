@@ -346,17 +346,19 @@ void pictureChooser::add(int slot, bool stored)
 
 void pictureChooser::addDroppedFile(int slot, bool stored, const QString& path)
 {
-    // A file of the Pictures folder already is a picture file.
-    if (!stored && insideFolder(path, displayGraphics::imageFolder(publicVar.VelmoranFolder))) return;
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    // A file of the herd's Pictures folder already is a picture file.
+    if (!stored && herd && insideFolder(path, herd->folders().pictures)) return;
     if (!hasRecord()) return;
     if (const QImage source = openSource(path); !source.isNull()) addPicture(slot, stored, source, false);
 }
 
 void pictureChooser::addPicture(int slot, bool stored, const QImage& source, bool byClick)
 {
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    if (!herd) return;
     if (stored) {
-        const std::shared_ptr<Herd> herd = herdOf(herd_);
-        const int limit = herd ? herd->user().pictureQuality.toDouble() : 0;
+        const int limit = herd->user().pictureQuality.toDouble();
         if (limit <= 0) return;
         const QString caption = pictureQuestions::askCaption();
         if (!displayGraphics::storePhoto(herd->connection(), herd->user(), animal_->id, displayGraphics::scaledPicture(source, limit), slot, caption)) return;
@@ -366,7 +368,8 @@ void pictureChooser::addPicture(int slot, bool stored, const QImage& source, boo
     const QString name = byClick ? displayGraphics::clickFileName(animal_->prefix, animal_->name, slot, caption)
                                  : displayGraphics::dropFileName(animal_->prefix, animal_->name, slot, caption);
     const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(
-        displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures, displayGraphics::scaledPicture(source, displayGraphics::filePictureLimit), name, animal_->picturePath(slot));
+        herd->folders().pictures, herd->pictures(), displayGraphics::scaledPicture(source, displayGraphics::filePictureLimit), name,
+        animal_->picturePath(slot));
     if (!written.ok) {
         messages::msgBox(written.error);
         return;
@@ -378,10 +381,10 @@ void pictureChooser::editCaption(int slot, bool stored)
 {
     if (!animal_ || animal_->name.isEmpty()) return;
     const QString question = language::gl(QStringLiteral("Picture caption"));
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    if (!herd) return;
     // Cancel (the null answer) keeps the caption; OK on an emptied field clears it.
     if (stored) {
-        const std::shared_ptr<Herd> herd = herdOf(herd_);
-        if (!herd) return;
         const QString caption = messages::askText(question, animal_->storedCaption(slot));
         if (!caption.isNull() && displayGraphics::updateStoredCaption(herd->connection(), herd->user(), animal_->id, slot, caption)) announceChange();
         return;
@@ -390,7 +393,7 @@ void pictureChooser::editCaption(int slot, bool stored)
     if (path.isEmpty()) return;
     const QString caption = messages::askText(question, animal_->pictureLabel(slot));
     if (caption.isNull()) return;
-    const std::optional<QString> renamed = displayGraphics::renameCaption(publicVar.dictPictures, path, caption);
+    const std::optional<QString> renamed = displayGraphics::renameCaption(herd->pictures(), path, caption);
     if (renamed && *renamed != path) announceChange();
 }
 
@@ -402,7 +405,7 @@ void pictureChooser::remove(int slot, bool stored)
     if (stored && !displayGraphics::storedPhotoDeletable(herd->connection(), *animal_, storedIndexBase + slot)) return;
     if (!pictureQuestions::confirmDelete(slot, stored)) return;
     if (!stored) {
-        if (displayGraphics::removePicture(herd->connection(), publicVar.dictPictures, *animal_, slot)) announceChange();
+        if (displayGraphics::removePicture(herd->connection(), herd->pictures(), *animal_, slot)) announceChange();
         return;
     }
     if (!displayGraphics::deleteStoredPhoto(herd->connection(), herd->user(), *animal_, storedIndexBase + slot,
@@ -444,7 +447,7 @@ void pictureChooser::reloadIfShowing(const QString& animalId)
     const std::shared_ptr<Herd> herd = herdOf(herd_);
     if (!animal_ || animalId.isEmpty() || animal_->id != animalId || !herd) return;
     const int chosen = currentThumbIndex;
-    animal_->refreshPictures(herd->connection(), publicVar.dictPictures.get());
+    animal_->refreshPictures(herd->connection(), herd->pictures().get());
     animal_->refreshdbPictures(herd->connection());
     loadPhotoThumbs();
     // The slot the user was looking at stays chosen when it still holds a picture.

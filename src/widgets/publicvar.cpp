@@ -7,8 +7,12 @@ void installProgramState(PublicVar& state)
 
 HerdFolders PublicVar::herdFolders() const
 {
-    const QString documents = VelmoranFolder.isEmpty() ? QString() : HerdFolders::under(VelmoranFolder).documents;
-    return HerdFolders{VelmoranFolder, imageFolder,  htmlFolder,       importFolder,
-                       exportFolder,   backupFolder, backgroundFolder, documents};
+    // A herd's pictures and documents lie in the data folder it is opened in,
+    // whatever folder was held before.
+    const HerdFolders own = VelmoranFolder.isEmpty() ? HerdFolders{} : HerdFolders::under(VelmoranFolder);
+    return HerdFolders{VelmoranFolder, VelmoranFolder.isEmpty() ? imageFolder : own.pictures,
+                       htmlFolder,     importFolder,
+                       exportFolder,   backupFolder,
+                       backgroundFolder, own.documents};
 }
 

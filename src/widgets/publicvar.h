@@ -23,7 +23,6 @@ class User;
 class LanguageDictionary;
 class PrintSettings;
 namespace db { class Connection; }
-namespace displayGraphics { class PictureDictionary; }
 
 // One state object holds every program-wide variable; `publicVar` is its one
 // instance. The part the base utilities read is its base (folders, language,
@@ -31,8 +30,6 @@ namespace displayGraphics { class PictureDictionary; }
 struct PublicVar : BaseVar {
     // The current animal of the main window.
     std::shared_ptr<Animal> A;
-    // The picture files of the picture folder by key; absent until built.
-    std::shared_ptr<const displayGraphics::PictureDictionary> dictPictures;
 
     int gIntFontSize = 11;
     bool splashtopMode = false;
@@ -93,7 +90,7 @@ struct PublicVar : BaseVar {
     QString strVersionInfo;
 
     // The folders above as the folders of a herd opened from the data
-    // folder, its documents folder the data folder's Docfiles.
+    // folder, its pictures and documents folders the data folder's own.
     HerdFolders herdFolders() const;
 };
 

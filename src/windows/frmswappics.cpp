@@ -126,8 +126,7 @@ void frmSwapPics::cmdSwap_Action()
 
 bool frmSwapPics::swap(Animal& animal, int first, int second)
 {
-    const pictureSwap::Store store{herd()->connection(), herd()->user(), displayGraphics::imageFolder(publicVar.VelmoranFolder),
-                                   publicVar.dictPictures};
+    const pictureSwap::Store store{herd()->connection(), herd()->user(), herd()->folders().pictures, herd()->pictures()};
     pictureSwap::Outcome outcome = pictureSwap::swapRows(store, animal, first, second);
     if (outcome == pictureSwap::Outcome::AskOverwrite && pictureQuestions::confirmOverwritePicture(animal))
         outcome = pictureSwap::swapRows(store, animal, first, second, {.overwrite = true});

@@ -1,8 +1,8 @@
 #pragma once
 // The picture folder test for widgets that are handed the herd: the test
 // database, a settings record of pictures at quality 320 (`user`) and the
-// folders under the data folder make `herd`. The folder's picture dictionary
-// is the windows' (publicVar.dictPictures), put back afterwards.
+// folders under the data folder make `herd`, which holds the folder's picture
+// dictionary.
 
 #include "data/db/user.h"
 #include "data/herd/herd.h"
@@ -22,7 +22,7 @@ protected:
         PictureFolderFixture<TestDatabase>::SetUp();
         publicVar.VelmoranFolder = dataFolder.path();
         user->pictureQuality = QStringLiteral("320");
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
+        herd->buildPictures();
     }
 
     PublicVarGuard programState;

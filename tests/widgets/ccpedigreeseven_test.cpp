@@ -200,7 +200,7 @@ TEST_F(SixGenerationChartWidget, TheCertificatesPartsHideFillAndShow)
     settings().customDetails = QStringLiteral("Tel 0123");
     settings().organisation = QStringLiteral("Breed Club");
     publicVar.A = std::make_shared<Animal>();
-    publicVar.A->setAnimal(pedigree.connection(), settings(), pedigree.id("Sub"), true, publicVar.dictPictures.get());
+    publicVar.A->setAnimal(pedigree.connection(), settings(), pedigree.id("Sub"), true, nullptr);
     const Family labels[] = {Family::BoldTitle, Family::Name,      Family::Details,   Family::Association,
                              Family::Signed,    Family::PlainText, Family::CustomDetails};
     chart.hidedetails();

@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(sources.isValid());
         user->storePhotos = QStringLiteral("False");
         bella = std::make_shared<Animal>();
-        bella->setAnimal(db.connection(), *user, addAnimal(QStringLiteral("Ch"), QStringLiteral("Bella")), true, publicVar.dictPictures.get());
+        bella->setAnimal(db.connection(), *user, addAnimal(QStringLiteral("Ch"), QStringLiteral("Bella")), true, herd->pictures().get());
     }
     // A picture file outside the data folder.
     QString source(const QString& fileName, int width, int height)

@@ -56,8 +56,12 @@ protected:
     {
         ASSERT_TRUE(dataFolder.isValid());
         publicVar.VelmoranFolder = dataFolder.path();
+        // The program's picture folder lies elsewhere than the herd's: the
+        // chooser works in the herd's.
         publicVar.imageFolder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
         ASSERT_TRUE(QDir().mkpath(publicVar.imageFolder));
+        herdPictures = db.openHerd()->folders().pictures;
+        ASSERT_TRUE(QDir().mkpath(herdPictures));
         elsewhere = QDir(dataFolder.path()).filePath(QStringLiteral("Elsewhere"));
         ASSERT_TRUE(QDir().mkpath(elsewhere));
     }
@@ -118,6 +122,7 @@ protected:
     QTemporaryDir dataFolder;
     QString elsewhere;
     TestDatabase db;
+    QString herdPictures;  // the Pictures folder of the herd the chooser is handed
     ScriptedMessages msgs;
 };
 
@@ -134,7 +139,7 @@ TEST_F(LogoChooserTest, TheButtonStoresTheChosenPictureAtItsOwnSize)
         return png;
     });
     QTest::mouseClick(chooser.cmdLogo, Qt::LeftButton);
-    EXPECT_EQ(asked, QStringList({QStringLiteral("Select a logo file"), publicVar.imageFolder}));
+    EXPECT_EQ(asked, QStringList({QStringLiteral("Select a logo file"), herdPictures}));
     EXPECT_EQ(storedSize(), QSize(2000, 1000));
     EXPECT_EQ(chooser.imgLogo->image().size(), QSize(64, 32));
     EXPECT_EQ(designer.picLogo.size(), QSize(2000, 1000));
@@ -193,10 +198,10 @@ TEST_F(LogoChooserTest, ADroppedJpegIsStoredAtMostThreeHundredPixelsOnItsLongerS
 
 TEST_F(LogoChooserTest, DropsFromThePicturesFolderOrOfOtherKindsChangeNothing)
 {
-    ASSERT_TRUE(QDir().mkpath(QDir(publicVar.imageFolder).filePath(QStringLiteral("Old"))));
+    ASSERT_TRUE(QDir().mkpath(QDir(herdPictures).filePath(QStringLiteral("Old"))));
     const QString paths[] = {
-        pictureFile(publicVar.imageFolder, QStringLiteral("animal.jpg"), 600, 400),
-        pictureFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("Old")), QStringLiteral("a.jpg"), 600, 400),
+        pictureFile(herdPictures, QStringLiteral("animal.jpg"), 600, 400),
+        pictureFile(QDir(herdPictures).filePath(QStringLiteral("Old")), QStringLiteral("a.jpg"), 600, 400),
         pictureFile(elsewhere, QStringLiteral("logo.png"), 600, 400),
     };
     logoChooser chooser(heldHerd(db.openHerd()));
@@ -211,7 +216,7 @@ TEST_F(LogoChooserTest, DropsFromThePicturesFolderOrOfOtherKindsChangeNothing)
 TEST_F(LogoChooserTest, DeleteLogoEmptiesTheStoredLogoAndTheDesignersAndRemovesTheOldFile)
 {
     ASSERT_TRUE(logoStore::store(db.connection(), db.herd().user(), QImage(QSize(40, 20), QImage::Format_RGB32)));
-    const QString oldLogo = pictureFile(publicVar.imageFolder, QStringLiteral("logo.jpg"), 10, 10);
+    const QString oldLogo = pictureFile(herdPictures, QStringLiteral("logo.jpg"), 10, 10);
     FakePrintDesigner designer;
     publicVar.frmPrintIsOpen = true;
     logoChooser chooser(heldHerd(db.openHerd()));

@@ -391,7 +391,7 @@ TEST_F(NamePickerTest, PreviewShowsElevenLinesOfDetails)
         SCOPED_TRACE(c.country.toStdString());
         user_->country = c.country;
         Animal animal;
-        animal.setAnimal(database_.connection(), *user_, pup, true, publicVar.dictPictures.get());
+        animal.setAnimal(database_.connection(), *user_, pup, true, nullptr);
         const QStringList lines = pickerPreview::detailsText(animal, herd_.get()).split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 11);
         EXPECT_EQ(lines[0], QStringLiteral("Pup"));

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -111,7 +113,7 @@ protected:
     std::shared_ptr<Animal> load(const QString& id)
     {
         auto animal = std::make_shared<Animal>();
-        animal->setAnimal(db.connection(), *user, id, true, publicVar.dictPictures.get());
+        animal->setAnimal(db.connection(), *user, id, true, herd->pictures().get());
         return animal;
     }
     // A picture file in the Pictures folder, entered in the dictionary.
@@ -119,7 +121,7 @@ protected:
     {
         const QString file = path(fileName);
         EXPECT_TRUE(picture(64, 48, colour).save(file, "JPG"));
-        displayGraphics::dictionaryAdd(publicVar.dictPictures, file);
+        displayGraphics::dictionaryAdd(herd->pictures(), file);
         return file;
     }
     QString outsideFile(const QString& fileName, int width, int height)
@@ -360,7 +362,7 @@ TEST_F(PicturePanelTest, CancelInTheCaptionQuestionKeepsTheCaptionAndAnEmptiedAn
         SCOPED_TRACE(c.what);
         QDir(folder).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(folder));
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        herd->buildPictures();
         user->storePhotos = c.stored ? QStringLiteral("True") : QStringLiteral("False");
         if (c.stored)
             storeFor(bella, 3, QStringLiteral("Summer show"));
@@ -374,6 +376,57 @@ TEST_F(PicturePanelTest, CancelInTheCaptionQuestionKeepsTheCaptionAndAnEmptiedAn
         EXPECT_EQ(input.defaults(), QStringList{QStringLiteral("Summer show")});
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), c.files);
         EXPECT_EQ(c.stored ? load(bella)->storedCaption(3) : load(bella)->pictureLabel(3), c.caption);
+    }
+}
+
+// The panel works in the picture folder of the herd it is handed, not in the
+// program's data folder, even where that holds pictures of the same names.
+TEST_F(PicturePanelTest, AHerdInAnotherFolderThanTheProgramsWorksOnItsOwnPicturesOnEveryRoad)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    publicVar.VelmoranFolder = program.path();
+    publicVar.imageFolder = QDir(program.path()).filePath(QStringLiteral("Pictures"));
+    const QStringList decoys{QStringLiteral("Oakfield_Bella(3).jpg"), QStringLiteral("Oakfield_Bella(4).jpg")};
+    for (const QString& name : decoys) testfiles::writeFile(QDir(publicVar.imageFolder).filePath(name), "program's");
+    struct Road {
+        const char* name;
+        std::deque<QString> typed;  // what the user types when asked
+        std::function<void(pictureChooser&)> take;
+        QStringList herdFiles;  // the herd's picture folder afterwards
+    };
+    const std::vector<Road> roads{
+        {"shown", {}, [](pictureChooser& panel) { EXPECT_FALSE(panel.thumb(3)->isEmptySlot()); },
+         {QStringLiteral("Oakfield_Bella(3).jpg")}},
+        {"added by a drop", {QString()},
+         [this](pictureChooser& panel) { dropFile(panel.thumb(4), outsideFile(QStringLiteral("new.png"), 100, 80)); },
+         {QStringLiteral("Oakfield_Bella(3).jpg"), QStringLiteral("Oakfield_Bella(4).jpg")}},
+        {"captioned", {QStringLiteral("Winter")},
+         [](pictureChooser& panel) { chooseFromMenu(panel.thumb(3), QStringLiteral("Add caption")); },
+         {QStringLiteral("Oakfield_Bella(3)[Winter].jpg")}},
+        {"deleted", {},
+         [](pictureChooser& panel) {
+             ScriptedMessages answers;
+             answers.answer(messages::Answer::Yes);
+             chooseFromMenu(panel.thumb(3), QStringLiteral("Delete photo"));
+             EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("Delete file picture 3?")});
+         },
+         {}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        herd->buildPictures();
+        pictureFile(QStringLiteral("Oakfield_Bella(3).jpg"));
+        ScriptedInput input(road.typed);
+        pictureChooser panel(heldHerd(herd));
+        panel.show();
+        panel.showAnimal(load(bella));
+        road.take(panel);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), road.herdFiles);
+        EXPECT_EQ(QDir(publicVar.imageFolder).entryList(QDir::Files, QDir::Name), decoys) << "the program's folder as it was";
+        for (const QString& name : decoys) EXPECT_EQ(testfiles::readFile(QDir(publicVar.imageFolder).filePath(name)), "program's");
     }
 }
 
@@ -406,7 +459,7 @@ TEST_F(PicturePanelTest, DeleteAsksAndActsOnTheRightClickedSlotOnly)
         chooseFromMenu(c.stored ? panel.thumbDb(5) : panel.thumb(5), QStringLiteral("Delete photo"));
         EXPECT_EQ(answers.texts(), QStringList{c.question});
         EXPECT_EQ(filledSlots(panel, c.stored), c.left);
-        panel.animal()->refreshPictures(db.connection(), publicVar.dictPictures.get());
+        panel.animal()->refreshPictures(db.connection(), herd->pictures().get());
         panel.animal()->refreshdbPictures(db.connection());
         EXPECT_EQ(!panel.animal()->picturePath(5).isEmpty() || panel.animal()->storedPicture(5).has_value(),
                   c.answer == messages::Answer::No);
@@ -415,7 +468,7 @@ TEST_F(PicturePanelTest, DeleteAsksAndActsOnTheRightClickedSlotOnly)
         // connection refuses writes.
         EXPECT_TRUE(testwait::until([this] { return !db.connection().writerElsewhere(); }, "the compaction's end"));
         for (const QString& file : QDir(folder).entryList(QDir::Files)) QFile::remove(path(file));
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        herd->buildPictures();
         db.exec(QStringLiteral("DELETE FROM pictures"));
     }
 }

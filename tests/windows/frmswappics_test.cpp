@@ -58,7 +58,7 @@ protected:
         PictureFolderFixture<TestDatabase>::SetUp();
         publicVar.VelmoranFolder = dataFolder.path();
         settings->pictureQuality = QStringLiteral("320");
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
+        herd()->buildPictures();
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
     }
     // The herd the main window would hand the window: this file with the test's settings.
@@ -83,9 +83,9 @@ protected:
     {
         for (auto it = files.begin(); it != files.end(); ++it)
             testfiles::writeFile(path(it.key()), displayGraphics::jpegBytes(picture(it.value()), 90));
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        herd()->buildPictures();
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(db.connection(), *settings, bella, true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(db.connection(), *settings, bella, true, herd()->pictures().get());
         for (auto it = stored.begin(); it != stored.end(); ++it)
             ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), *settings, bella, picture(it->size), it.key(), it->caption));
         publicVar.A->refreshdbPictures(db.connection());
@@ -161,8 +161,8 @@ TEST_F(SwapWindowTest, PreviewsFollowTheChoices)
     start({{"Oakfield_Bella(3)[Show].jpg", {640, 480}}, {"Oakfield_Bella(5).jpg", {800, 200}}},
           {{2, {{300, 600}, "Tall"}}});
     testfiles::writeFile(path("Oakfield_Bella(6).jpg"), "not a picture");
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-    publicVar.A->refreshPictures(db.connection(), publicVar.dictPictures.get());
+    herd()->buildPictures();
+    publicVar.A->refreshPictures(db.connection(), herd()->pictures().get());
     frmSwapPics* window = frmSwapPics::showWindow(herd());
     struct Case {
         QString text;
@@ -275,6 +275,31 @@ TEST_F(SwapWindowTest, MoveExchangesTheChosenPicturesAndAnnouncesIt)
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The window swaps in the picture folder of the herd it is handed, also when
+// the program's data folder lies elsewhere.
+TEST_F(SwapWindowTest, AHerdInAnotherFolderThanTheProgramsSwapsInItsOwnPictureFolder)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    publicVar.VelmoranFolder = program.path();
+    publicVar.imageFolder = QDir(program.path()).filePath(QStringLiteral("Pictures"));
+    const QString decoy = QDir(publicVar.imageFolder).filePath(QStringLiteral("Oakfield_Bella(4)[Field].jpg"));
+    testfiles::writeFile(decoy, "program's");
+    start({{"Oakfield_Bella(4)[Field].jpg", {1200, 900}}}, {{7, {{30, 20}, "Summer"}}});
+    frmSwapPics* window = frmSwapPics::showWindow(herd());
+    choose(window->cboPicChoice(1), QStringLiteral("File 4"));
+    choose(window->cboPicChoice(2), QStringLiteral("Database 7"));
+    QTest::mouseClick(window->cmdSwap, Qt::LeftButton);
+    EXPECT_EQ(files(), (FileSizes{{"Oakfield_Bella(4)[Summer].jpg", {30, 20}}}));
+    publicVar.A->refreshdbPictures(db.connection());
+    EXPECT_EQ(stored().value(7).size, QSize(320, 240));
+    QStringList programs = QDir(publicVar.imageFolder).entryList(QDir::Files);
+    programs.removeAll(QStringLiteral("splash.jpg"));  // the previews' own picture of the program
+    EXPECT_EQ(programs, QStringList{QFileInfo(decoy).fileName()});
+    EXPECT_EQ(testfiles::readFile(decoy), "program's");
+    window->close();
 }
 
 TEST_F(SwapWindowTest, AChoiceThatNamesNoRowAsksForTwoPictures)

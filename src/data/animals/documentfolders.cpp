@@ -4,7 +4,6 @@
 #include "base/validate.h"
 #include "data/db/errorlog.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,6 +43,11 @@ QString formerFolderInside(const QString& docfiles, const QString& former)
     return folder;
 }
 
+QString shownAnimal(const QString& prefix, const QString& name)
+{
+    return prefix.isEmpty() ? name : prefix + QLatin1Char(' ') + name;
+}
+
 } // namespace
 
 QString visibleName(const QString& name)
@@ -74,9 +78,14 @@ QString animalFolder(const QString& docfiles, const QString& prefix, const QStri
         if (shared.isEmpty() || !QFileInfo(shared).isDir() || QFileInfo(shared).isSymLink()) return folder;
         // Renamed, it is this animal's alone: another animal whose name
         // agrees as far as the cut no longer finds it.
+        // The folder may hold the documents of another animal of the same
+        // cut name too: the log says which folder went to whom.
         if (QDir().rename(shared, folder)) {
-            qInfo().noquote() << QStringLiteral("Documents folder %1 renamed to %2 for animal %3")
-                                     .arg(QDir::toNativeSeparators(shared), QDir::toNativeSeparators(folder), recordNumber);
+            Error::writeErrorLog(QStringLiteral("documentFolders.animalFolder"),
+                                 QStringLiteral("Documents folder %1, shared by every animal whose name agrees with it as far "
+                                                "as the cut, renamed to %2 with all it held for animal %3 (record %4)")
+                                     .arg(QDir::toNativeSeparators(shared), QDir::toNativeSeparators(folder),
+                                          shownAnimal(prefix, name), recordNumber));
         } else {
             Error::writeErrorLog(QStringLiteral("documentFolders.animalFolder"),
                                  QStringLiteral("Could not rename ") + shared + QStringLiteral(" to ") + folder);

@@ -30,3 +30,7 @@ HerdCaches& Herd::caches() const { return HerdCaches::of(*connection_); }
 PedigreeService& Herd::pedigree() const { return caches().pedigree(); }
 
 HerdAnimals& Herd::animals() const { return caches().animals(); }
+
+displayGraphics::DictionaryHolder& Herd::pictures() const { return caches().pictures(); }
+
+void Herd::buildPictures() const { pictures() = displayGraphics::buildPictureDictionary(folders_.pictures); }

@@ -1,13 +1,14 @@
 #pragma once
 // An open herd file and what opening it brings: its connection, its settings
 // record, the folders beside it and its caches (pedigree graph, animals
-// dictionary, COI engine). Code below the windows takes the herd, or
+// dictionary, picture dictionary, COI engine). Code below the windows takes the herd, or
 // the narrower part it works on (a db::Connection&, a const User&, a folder),
 // as an argument; nothing there reads the open herd from a global.
 
 #include "data/db/database.h"
 #include "data/db/sidereaders.h"
 #include "data/herd/herdbyname.h"
+#include "data/pictures/displaygraphics.h"
 
 #include <QString>
 
@@ -58,6 +59,12 @@ public:
     HerdCaches& caches() const;
     PedigreeService& pedigree() const;
     HerdAnimals& animals() const;
+    // The dictionary of the herd's own picture folder (folders().pictures):
+    // absent until buildPictures(), gone when the file closes. Picture
+    // writes keep it up through this holder.
+    displayGraphics::DictionaryHolder& pictures() const;
+    // Reads the picture folder afresh (the opening, a repair).
+    void buildPictures() const;
 
     // One writer at a time: a long write runs on a worker's own connection
     // to the file while the run holds this (see base/backgroundrun.h); the

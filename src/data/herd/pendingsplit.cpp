@@ -1,6 +1,8 @@
 #include "data/herd/pendingsplit.h"
 
+#include "base/basevar.h"
 #include "base/language.h"
+#include "base/workrecord.h"
 #include "base/messages.h"
 #include "data/animals/animallinks.h"
 #include "data/db/database.h"
@@ -75,6 +77,16 @@ std::optional<Note> readNote(const QString& path)
 void removePart(const QString& part)
 {
     for (const char* suffix : partSuffixes) (void)fileRemoval::removeOrLog(source, part + QLatin1String(suffix));
+}
+
+// The part's work note ends with its split, not at a later start; while
+// something of the part is left (a removal the system refused), a start
+// still finds it noted.
+void endPartNote(const QString& part)
+{
+    for (const char* suffix : partSuffixes)
+        if (entryExists(part + QLatin1String(suffix))) return;
+    workRecord::endNotesNaming(baseVar().appDataFolder, part);
 }
 
 // Whether `connection` holds each animal under its id there and its name.
@@ -211,6 +223,7 @@ void settle(db::Connection& herd, const QString& herdPath, const QByteArray& key
     if (!newFileStands(*note, key)) {
         removePart(note->part);
         (void)discard(herdPath);
+        endPartNote(note->part);
         report(droppedText(note->target));
         return;
     }
@@ -228,6 +241,7 @@ void settle(db::Connection& herd, const QString& herdPath, const QByteArray& key
         }
     }
     (void)discard(herdPath);
+    endPartNote(note->part);
     report(completedText(note->target));
 }
 

@@ -3,10 +3,12 @@
 #include "base/worklock.h"
 #include "base/workrecord.h"
 #include "data/db/errorlog.h"
+#include "data/pictures/pictureswap.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -58,38 +60,89 @@ bool removeFolder(const QString& path)
     return removeLogged(path, true) && gone;
 }
 
+void logNotOurs(const QString& path)
+{
+    Error::writeErrorLog(source, QStringLiteral("Left in place, not of the program's making: ") + shown(path));
+}
+
+// The names the program's jobs give their work, by kind: a copy beside its
+// target ("<target>.XXXXXX.tmp"), a download ("<target>.part-<8 hex>"), a
+// split's new file (".<target>.<12 hex>.part") and a backup's folder being
+// filled (".<yyyy-MM-dd>(<n>)-XXXXXX"). Nothing else is the program's work.
+bool hasWorkForm(const QString& path, workRecord::Kind kind)
+{
+    static const QRegularExpression copy(QStringLiteral(R"(^.+\.[A-Za-z0-9]{6}\.tmp$)"));
+    static const QRegularExpression download(QStringLiteral(R"(^.+\.part-[0-9a-f]{8}$)"));
+    static const QRegularExpression split(QStringLiteral(R"(^\..+\.[0-9a-f]{12}\.part$)"));
+    static const QRegularExpression backup(QStringLiteral(R"(^\.\d{4}-\d{2}-\d{2}\(\d+\)-[A-Za-z0-9]{6}$)"));
+    const QString name = QFileInfo(path).fileName();
+    switch (kind) {
+    case workRecord::Kind::File: return copy.match(name).hasMatch() || download.match(name).hasMatch();
+    case workRecord::Kind::Database: return copy.match(name).hasMatch() || split.match(name).hasMatch();
+    case workRecord::Kind::Folder: return backup.match(name).hasMatch();
+    case workRecord::Kind::PictureSwap: return false;  // settled by the swap's own rule
+    }
+    return false;
+}
+
+// Work is made beside its target or in the backup's folder: a path of its
+// own, whole, never a folder's parent or a name made of dots.
+bool liesWhereWorkIsMade(const QString& path)
+{
+    return QDir::isAbsolutePath(path) && QDir::cleanPath(path) == path && QFileInfo(path).fileName().size() > 2;
+}
+
+// The entry standing at the path is the one the job made: of the identity the
+// note kept, or, where the kill came before the note could keep it, empty
+// (nothing of anyone's is in it).
+bool isJobsEntry(const workRecord::Leftover& leftover, Entry entry)
+{
+    if (leftover.identity) return workRecord::identityOf(leftover.path) == leftover.identity;
+    if (entry == Entry::File) return QFileInfo(leftover.path).size() == 0;
+    if (entry == Entry::Folder)
+        return QDir(leftover.path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return false;
+}
+
+// A noted file (and the journals SQLite keeps beside a database); true when
+// nothing of it is left.
+bool settleFile(const workRecord::Leftover& leftover, Entry entry)
+{
+    if (entry != Entry::None && (entry != Entry::File || !isJobsEntry(leftover, entry))) {
+        logNotOurs(leftover.path);
+        return true;
+    }
+    bool gone = entry == Entry::None || removeLogged(leftover.path, false);
+    if (leftover.kind != workRecord::Kind::Database) return gone;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString journal = leftover.path + QLatin1String(suffix);
+        const Entry at = entryAt(journal);
+        if (at == Entry::File)
+            gone = removeLogged(journal, false) && gone;
+        else if (at != Entry::None)
+            logNotOurs(journal);
+    }
+    return gone;
+}
+
 // Removes what one note names; true when nothing of it is left.
 bool settle(const workRecord::Leftover& leftover)
 {
     if (!leftover.readable) return true; // cut off as it was written: its job made nothing yet
+    if (leftover.kind == workRecord::Kind::PictureSwap) return pictureSwap::settleLeftover(leftover);
     // The work's own settling comes first (a split finishes at its herd's opening).
     if (!leftover.keptWhile.isEmpty() && entryAt(leftover.keptWhile) != Entry::None) return false;
     const Entry entry = entryAt(leftover.path);
-    if (entry == Entry::None) {
-        if (leftover.kind != workRecord::Kind::Database) return true;
-    } else if (workLock::isHeld(leftover.path)) {
-        return false;
+    if (entry != Entry::None && workLock::isHeld(leftover.path)) return false;
+    if (!hasWorkForm(leftover.path, leftover.kind) || !liesWhereWorkIsMade(leftover.path)) {
+        if (entry != Entry::None) logNotOurs(leftover.path);
+        return true;
     }
-    if (leftover.kind == workRecord::Kind::Folder) {
-        if (entry == Entry::None) return true;
-        if (entry == Entry::Folder) return removeFolder(leftover.path);
-    } else {
-        QStringList paths{leftover.path};
-        if (leftover.kind == workRecord::Kind::Database)
-            for (const char* suffix : {"-journal", "-wal", "-shm"}) paths << leftover.path + QLatin1String(suffix);
-        bool gone = true;
-        bool foreign = false;
-        for (const QString& path : paths) {
-            const Entry at = entryAt(path);
-            if (at == Entry::File)
-                gone = removeLogged(path, false) && gone;
-            else if (at != Entry::None)
-                foreign = true;
-        }
-        if (!foreign) return gone;
-    }
-    // Not what the job made (a folder where it made a file, a link): another's.
-    Error::writeErrorLog(source, QStringLiteral("Left in place, not of the program's making: ") + shown(leftover.path));
+    if (leftover.kind != workRecord::Kind::Folder) return settleFile(leftover, entry);
+    if (entry == Entry::None) return true;
+    if (entry == Entry::Folder && isJobsEntry(leftover, entry)) return removeFolder(leftover.path);
+    // Not what the job made (a file where it made a folder, a folder of the user's).
+    logNotOurs(leftover.path);
     return true;
 }
 

@@ -3,10 +3,15 @@
 // the temporary copies of databases (a copy under another key, an encryption
 // in place, a consistent copy, an undo copy) with their journals, the part
 // files of restores from the online archive and of splits, and the hidden
-// folders backups are filled in. Only what a note of the program's own
+// folders backups are filled in; a picture swap cut off is finished or
+// undone (data/pictures/pictureswap.h). Only what a note of the program's own
 // (base/workrecord.h) shows it made is touched, and only while no running job
 // holds the note: a file or folder is never removed for its name alone, and
-// the files of another program sharing the folders stay its own.
+// the files of another program sharing the folders stay its own. A note is
+// not trusted whole either: what it names must have the name form its kind
+// of work is given and be the very entry the job made (the identity the note
+// kept; before that was kept, an empty one); anything else is left in place
+// and logged as not of the program's making.
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What an open herd keeps of its file between questions: its pedigree graph
-// (with the watch on the connection and the preload), its animals dictionary
-// and a slot for the COI engine, which the engine layer fills. They belong to
+// (with the watch on the connection and the preload), its animals dictionary,
+// the dictionary of its picture folder and a slot for the COI engine, which the engine layer fills. They belong to
 // the opening of the herd's connection, the state every copy of the herd
 // shares: made on the first use, ended when the connection closes, so that
 // nothing of a closed herd can be reached and a herd opened again at the
@@ -12,6 +12,7 @@
 // connection: the program's on the GUI thread, a worker's herd on that
 // worker.
 
+#include "data/pictures/displaygraphics.h"
 #include "data/lineage/animalsdictionary.h"
 #include "data/lineage/pedigreeservice.h"
 
@@ -61,6 +62,9 @@ public:
 
     PedigreeService& pedigree() { return pedigree_; }
     HerdAnimals& animals();
+    // The picture files of the herd's picture folder: built by the opening,
+    // kept up by the picture writes; absent until built.
+    displayGraphics::DictionaryHolder& pictures() { return pictures_; }
 
     // The cache a layer above keeps for this herd (the COI engine), of that
     // layer's own type: made on its first use, ended with the herd.
@@ -76,6 +80,7 @@ private:
     PedigreeService pedigree_;
     // A QObject: made where the dictionary is first asked for.
     std::unique_ptr<HerdAnimals> animals_;
+    displayGraphics::DictionaryHolder pictures_;
     std::any engineSlot_;
 };
 

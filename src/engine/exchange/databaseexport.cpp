@@ -373,6 +373,8 @@ bool DatabaseExport::start()
         errorCode_ = code;
         return fail(reason);
     }
+    // Which file it is, so that a start removes this one and no other.
+    (void)partNote_.made();
     partHold_ = workLock::Hold(temporary_); // let go of only once its connection closed
     target_ = std::make_unique<db::Connection>();
     if (!target_->open(temporary_, key_)) {

@@ -153,10 +153,10 @@ private:
         if (!picture) return false;
         const QString fileName = displayGraphics::clickFileName(animal.prefix, animal.name, 0, QString());
         // Another animal of the same name may hold the file already.
-        if (const std::optional<QString> target = childPath(displayGraphics::imageFolder(request_.dataFolder), fileName);
+        if (const std::optional<QString> target = childPath(request_.imageFolder, fileName);
             !target || QFileInfo::exists(*target))
             return false;
-        const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(displayGraphics::imageFolder(request_.dataFolder), pictures_, *picture, fileName, QString());
+        const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(request_.imageFolder, pictures_, *picture, fileName, QString());
         if (!written.ok) messages::msgBox(written.error);
         return written.ok;
     }

@@ -22,14 +22,13 @@ namespace exchange {
 
 struct WebImportRequest {
     QString pagePath;
-    QString imageFolder;      // the Pictures folder
+    QString imageFolder;      // the herd's Pictures folder, where picture files go
     bool storePhotos = false; // pictures go into the database
     int pictureQuality = 800; // longer side of stored pictures
     userAnswers::Confirm confirm; // the window asks; none: every answer No
     // Picture files too go to the imported animal the file names, as its
     // slot 0 file, instead of under the file's own name.
     bool filesOnAnimals = false;
-    QString dataFolder; // the herd's data folder, whose picture files the animals' are
 };
 
 struct WebImportOutcome {

@@ -128,6 +128,8 @@ PartFile freshPartFile(const QString& folder, const QString& targetName)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
             part.path = *path;
             part.note = std::move(note);
+            // Which file it is, so that a start removes this one and no other.
+            (void)part.note.made();
             return part;
         }
         part.error = *path + QStringLiteral(": ") + file.errorString();

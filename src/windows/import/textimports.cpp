@@ -104,8 +104,7 @@ bool importWebPage(const std::shared_ptr<Herd>& herd, bool filesOnAnimals)
     if (page.isEmpty()) return false;
     exchange::WebImportRequest request;
     request.pagePath = page;
-    request.imageFolder = publicVar.imageFolder;
-    request.dataFolder = publicVar.VelmoranFolder;
+    request.imageFolder = herd->folders().pictures;
     request.confirm = userQuestions::confirm;
     request.filesOnAnimals = filesOnAnimals;
     const User& settings = herd->user();
@@ -113,7 +112,7 @@ bool importWebPage(const std::shared_ptr<Herd>& herd, bool filesOnAnimals)
     bool ok = false;
     const int quality = static_cast<int>(settings.pictureQuality.toDouble(&ok));
     if (ok && quality > 0) request.pictureQuality = quality;
-    return exchange::importWebPage(herd->connection(), herd->user(), publicVar.dictPictures, request).end
+    return exchange::importWebPage(herd->connection(), herd->user(), herd->pictures(), request).end
            == exchange::WebImportOutcome::End::Imported;
 }
 

@@ -91,7 +91,8 @@ void BreedingSection::fillLitterList()
 QString BreedingSection::getStatusDetails(const QString& id)
 {
     Animal animal;
-    animal.setAnimal(host_.openHerd()->connection(), host_.openHerd()->user(), id, false, publicVar.dictPictures.get());
+    const std::shared_ptr<Herd> herd = host_.openHerd();
+    animal.setAnimal(herd->connection(), herd->user(), id, false, herd->pictures().get());
     return animal.age.isEmpty() ? QString() : animal.age + QStringLiteral("   ");
 }
 

@@ -21,7 +21,7 @@ void frmTree::SetCurrentAnimal(const QString& id)
         // Always a new record: code holding the previous one keeps its values.
         auto animal = std::make_shared<Animal>();
         publicVar.A = animal;
-        if (herd_) animal->setAnimal(herd_->connection(), herd_->user(), chosen, true, publicVar.dictPictures.get());
+        if (herd_) animal->setAnimal(herd_->connection(), herd_->user(), chosen, true, herd_->pictures().get());
         lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
     });
 }

@@ -66,10 +66,10 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
 
         // Loaded before its row goes: the picture files are found by its names.
         Animal animal;
-        animal.setAnimal(*connection, herd->user(), id, true, publicVar.dictPictures.get());
+        animal.setAnimal(*connection, herd->user(), id, true, herd->pictures().get());
         deleteRows(*connection, herd->user(), animal, id);
         // Files last: a failed deletion above leaves the animal whole.
-        animal.DeletePictures(*connection, displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures);
+        animal.DeletePictures(*connection, herd->folders().pictures, herd->pictures());
         return true;
     }, guarded::Report::LogAndShow);
 }

@@ -274,7 +274,8 @@ bool frmTree::_mnuFolderDatabase_Action()
 
 bool frmTree::_mnufolderPictures_Action()
 {
-    return openFolder(publicVar.imageFolder);
+    // The open herd's own, as for its documents.
+    return openFolder(herd_ ? herd_->folders().pictures : publicVar.imageFolder);
 }
 
 bool frmTree::_mnufolderDocuments_Action()

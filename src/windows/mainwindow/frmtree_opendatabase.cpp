@@ -545,7 +545,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         if (upgraded) dataConnect::storeVersion(connection, herd->user(), versionText());
 
         // The pictures of this file's own folder.
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(herd->folders().pictures);
+        herd->buildPictures();
         frmWait::closeIfOpen();
         showHeldHerd();
 

@@ -72,7 +72,7 @@ void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, b
     MainWindowReportSource source(host);
     const QString written = pdfs::createPdf(pdfFiles::askingTarget(held.get(), publicVar.A.get()), *held,
                                             publicVar.frmPrintIsOpen, sections, fromTab, title, source,
-                                            [pictures = publicVar.dictPictures](
+                                            [pictures = held->pictures()](
                                                 pdf::Document& document, const Herd& herd, bool designerOpen,
                                                 const Animal& animal, const QString& templateName, QString& error) {
                                                 return pdfs::drawPedigreePage(document, herd, designerOpen, pictures,
@@ -90,7 +90,7 @@ void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections)
     MainWindowReportSource source(host);
     const Herd& herd = *held;
     describe::Render render = describe::Render::onGuiThread(herd, publicVar.frmPrintIsOpen, describe::OutputKind::Html);
-    web::HtmlReportSources sources{render, source, herd, publicVar.frmPrintIsOpen, publicVar.dictPictures.get()};
+    web::HtmlReportSources sources{render, source, herd, publicVar.frmPrintIsOpen, herd.pictures().get()};
     const web::HtmlReportOutcome outcome = web::createHtmlReport(*animal, sections, publicVar.htmlFolder, sources);
     if (!outcome.message.isEmpty()) messages::msgBox(outcome.message);
     if (!outcome.written.isEmpty()) frmHTMLviewer::launch(QUrl::fromLocalFile(outcome.written).toString());

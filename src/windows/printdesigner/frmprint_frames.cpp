@@ -209,7 +209,7 @@ void cmdPicture_Action(frmPrint& designer)
     if (const std::shared_ptr<Animal> animal = publicVar.A)
         if (designer.herd())
             animal->setAnimal(designer.herd()->connection(), designer.herd()->user(), animal->id, true,
-                              publicVar.dictPictures.get());
+                              designer.herd()->pictures().get());
     designer.RefreshPreview();
 }
 
@@ -217,7 +217,9 @@ void cmdPicture_Action(frmPrint& designer)
 
 void FillBackgroundList(frmPrint& designer)
 {
-    refill(designer.cboBackground, certificateFields::backgroundChoices(publicVar.backgroundFolder));
+    // The herd's backgrounds, where the preview reads the chosen one.
+    const QString folder = designer.herd() ? designer.herd()->folders().backgrounds : publicVar.backgroundFolder;
+    refill(designer.cboBackground, certificateFields::backgroundChoices(folder));
 }
 
 void ChangeBackgroundPicture(frmPrint& designer, bool remove)

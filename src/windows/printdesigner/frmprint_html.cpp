@@ -130,7 +130,7 @@ std::optional<QString> frmPrint::CreateHtmlText()
         request.fontSheetAddress = programSettings::webFontSheetAddress();
         request.webSite = programSettings::webSiteUrl();
         request.footerText = gl(QStringLiteral("Created with Velmoran Ostrevane Software"));
-        build = designerpage::createHtmlText(*herd(), publicVar.frmPrintIsOpen, publicVar.dictPictures.get(),
+        build = designerpage::createHtmlText(*herd(), publicVar.frmPrintIsOpen, herd()->pictures().get(),
                                              request);
         htmlTree = build.tree;
         if (build.generations > 0) generationNumber = build.generations;

@@ -32,6 +32,13 @@ bool picturesInDatabase(const User* settings)
     return settings && settings->storePhotos.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+// A background file lies with the herd's pictures or its backgrounds.
+QImage backgroundOf(const PrintSettings& chosen, bool stored, const std::shared_ptr<Herd>& herd)
+{
+    const HerdFolders folders = herd ? herd->folders() : publicVar.herdFolders();
+    return certificate::backgroundPicture(chosen, stored, folders.pictures, folders.backgrounds);
+}
+
 } // namespace
 
 ccPedigree* frmPrint::repositionTree() const
@@ -107,13 +114,12 @@ certificate::Certificate frmPrint::currentCertificate()
     page.layout = certificate::snapshotOf(surface->model(), surface->size());
     page.settings = settingsFromControls();
     page.storePhotos = picturesInDatabase(herdSettings());
-    page.background =
-        certificate::backgroundPicture(page.settings, page.storePhotos, publicVar.imageFolder, publicVar.backgroundFolder);
+    page.background = backgroundOf(page.settings, page.storePhotos, herd());
     page.logo = picLogo;
     if (publicVar.A) page.animalId = publicVar.A->id;
     page.connection = herd() ? herd()->sharedConnection() : nullptr;
     page.user = herd() ? herd()->sharedUser() : nullptr;
-    page.pictures = publicVar.dictPictures;
+    page.pictures = herd() ? herd()->pictures() : nullptr;
     return page;
 }
 
@@ -127,7 +133,7 @@ QImage frmPrint::getbackgroundPic() const
     PrintSettings chosen;
     chosen.background = cboBackground->currentText();
     chosen.backgroundPic = picBackground;
-    return certificate::backgroundPicture(chosen, picturesInDatabase(herdSettings()), publicVar.imageFolder, publicVar.backgroundFolder);
+    return backgroundOf(chosen, picturesInDatabase(herdSettings()), herd());
 }
 
 QImage frmPrint::getOverlayPic() const

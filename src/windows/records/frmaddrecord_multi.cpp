@@ -79,7 +79,7 @@ bool frmAddRecord::updateRecordMulti()
     // The entries and the selection as they stand at this moment.
     const QStringList ids = selectedIds_ ? selectedIds_() : QStringList();
     return multiEdit::saveSelected(herd_->connection(), settings(),
-                                   {publicVar.dictPictures, herd_->folders().documents}, multiEditEntries(), ids);
+                                   {herd_->pictures(), herd_->folders().documents}, multiEditEntries(), ids);
 }
 
 multiEdit::Entries frmAddRecord::multiEditEntries() const

@@ -105,7 +105,7 @@ bool frmAddRecord::saveEdit()
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
     const bool renameConfirmed = userQuestions::goesOn(animalRecord::renameQuestion(form, loadedAnimal()));
     const User& settings = this->settings();
-    switch (animalRecord::updateAnimal(herd_->connection(), settings, {publicVar.dictPictures, herd_->folders().documents},
+    switch (animalRecord::updateAnimal(herd_->connection(), settings, {herd_->pictures(), herd_->folders().documents},
                                        form, loadedAnimal(), marks, renameConfirmed,
                                        pictureQuestions::confirmOverwriteFile)) {
     case animalRecord::SaveOutcome::Cancelled:
@@ -222,7 +222,7 @@ void frmAddRecord::reloadPhotos()
         return;
     }
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(herd_->connection(), settings(), id_, true, publicVar.dictPictures.get());
+    animal->setAnimal(herd_->connection(), settings(), id_, true, herd_->pictures().get());
     pictureChooser1->showAnimal(std::move(animal));
 }
 

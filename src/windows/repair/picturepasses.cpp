@@ -53,6 +53,12 @@ QString pathOf(const Options& options)
     return connection ? connection->path() : QString();
 }
 
+// The picture folder of that herd; empty without one.
+QString pictureFolderOf(const Options& options)
+{
+    return options.herd ? options.herd->folders().pictures : QString();
+}
+
 template <typename Result>
 void runInWorker(QObject* owner, const Options& options, background::WaitWindow window,
                  std::function<Result(const std::atomic<bool>& stop, const rp::Progress& progress)> work,
@@ -171,7 +177,7 @@ void runExport(QObject* owner, const Options& options,
                std::function<void(repair::Outcome outcome, bool complete)> ended)
 {
     const QString path = pathOf(options);
-    const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
+    const QString folder = pictureFolderOf(options);
     const QByteArray key = programSettings::databaseKey();
     runInWorker<rp::ExportRead>(
         owner, options, {gl("Exporting record")},
@@ -185,7 +191,7 @@ void runExport(QObject* owner, const Options& options,
                 return;
             }
             auto done = std::make_shared<rp::ExportDone>(
-                rp::askAboutFilesInTheWay(publicVar.dictPictures, read, overwriteAllowed));
+                rp::askAboutFilesInTheWay(options.herd->pictures(), read, overwriteAllowed));
             if (read.readFailed) {
                 ended(done->outcome, false);
                 return;
@@ -202,9 +208,9 @@ void runExport(QObject* owner, const Options& options,
             writeOnWorker(
                 owner, options, gl("Clearing the stored pictures moved to files"),
                 [entries](db::Connection& worker) { return rp::clearExportedSlots(worker, *entries); },
-                [done, entries, ended](repair::Outcome outcome) {
+                [herd = options.herd, done, entries, ended](repair::Outcome outcome) {
                     done->outcome = outcome;
-                    rp::afterExportWrite(*done, publicVar.dictPictures, *entries);
+                    rp::afterExportWrite(*done, herd->pictures(), *entries);
                     if (outcome.failed()) {
                         ended(outcome, false);
                         return;
@@ -237,7 +243,8 @@ void copyFilesToStored(QObject* owner, const Options& options, Done done)
     const User* settings = toolwindow::herdSettings(options.herd);
     const int quality = settings ? settings->pictureQuality.toInt() : 0;
     const int limit = quality > 0 ? quality : 320;
-    std::shared_ptr<const displayGraphics::PictureDictionary> dictionary = publicVar.dictPictures;
+    std::shared_ptr<const displayGraphics::PictureDictionary> dictionary =
+        options.herd ? options.herd->pictures() : nullptr;
     runInWorker<rp::ImportRead>(
         owner, options, {gl("Copying picture files to the database")},
         [path, key, dictionary, limit](const std::atomic<bool>& stop, const rp::Progress& progress) {
@@ -316,7 +323,7 @@ void deleteStored(QObject* owner, const Options& options, Done done)
 
 void addPrefixes(QObject* owner, const Options& options, Done done)
 {
-    const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
+    const QString folder = pictureFolderOf(options);
     // An empty folder has nothing to rename: no wait window.
     if (folder.isEmpty() || QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         repair::Outcome nothing = repair::notWriting();
@@ -334,8 +341,8 @@ void addPrefixes(QObject* owner, const Options& options, Done done)
             return rp::prefixPictureFiles(path, key, folder, stop, progress);
         },
         [waitText](int, int, int) { return waitText; },
-        [done](rp::PrefixRead read) {
-            rp::finishPrefixes(publicVar.dictPictures, read);
+        [herd = options.herd, done](rp::PrefixRead read) {
+            rp::finishPrefixes(herd->pictures(), read);
             if (read.readFailed) {
                 done(repair::failedWith(gl("The animals could not be read")));
                 return;

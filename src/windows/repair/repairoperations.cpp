@@ -36,7 +36,7 @@ const User& settingsOf(const Services& services) { return services.herd->user();
 // The files a rename of the open herd's animals takes along.
 animalRecord::AnimalFiles animalFiles(const Services& services)
 {
-    return {publicVar.dictPictures, services.herd->folders().documents};
+    return {services.herd->pictures(), services.herd->folders().documents};
 }
 
 // A question the window asks before a service command; No runs nothing.
@@ -184,9 +184,10 @@ Outcome renameFolders(const Services& services)
     return repair::notWriting();
 }
 
-Outcome removePrefixes(const Services&)
+Outcome removePrefixes(const Services& services)
 {
-    (void)displayGraphics::revertPictureFileNames(displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures);  // it tells what it could not rename
+    // It tells what it could not rename.
+    (void)displayGraphics::revertPictureFileNames(services.herd->folders().pictures, services.herd->pictures());
     return repair::notWriting();
 }
 

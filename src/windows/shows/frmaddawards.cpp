@@ -85,7 +85,7 @@ bool frmaddAwards::UpdateRecord()
     if (!outcome.written()) return false;
     closeSaved();
     // The current animal shows the text, whichever animal it went to.
-    if (publicVar.A) publicVar.A->setAnimal(herd()->connection(), settings(), publicVar.A->id, true, publicVar.dictPictures.get());
+    if (publicVar.A) publicVar.A->setAnimal(herd()->connection(), settings(), publicVar.A->id, true, herd()->pictures().get());
     lists().refillTabList(TabList::Individual, 0);
     return true;
 }

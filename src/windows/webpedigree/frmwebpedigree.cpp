@@ -365,7 +365,7 @@ void frmWebPedigree::createWebPage(const QString& id)
     const std::unique_ptr<web::PageGenerator> generator = generatorFactory(chosenLayout(), render);
     if (!generator) return;
     // The page's pictures lie beside the page, wherever it is written.
-    web::PagePlace place{false, QFileInfo(*path).absolutePath(), killProcess, nullptr, {}, publicVar.dictPictures};
+    web::PagePlace place{false, QFileInfo(*path).absolutePath(), killProcess, nullptr, {}, herd()->pictures()};
     const QString page = generator->makePage(pageOptions(id, true, false), place);
     describe::applyCoiChanges(herd()->connection(), render.takeCoiChanges());
     if (page.isEmpty()) {
@@ -435,7 +435,7 @@ void frmWebPedigree::makeSitePage()
         return;
     }
     web::SiteBuild::PageSettings settings{chosenLayout(), pageOptions(QString(), false, !allChosen_),
-                                          publicVar.dictPictures};
+                                          herd() ? herd()->pictures() : nullptr};
     if (settings.layout == web::Layout::Box) boxPages_ = true;
     settings.options.showNotes = detailLevel_;
     site_->makeNextPage(settings);

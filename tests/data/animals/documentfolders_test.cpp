@@ -1,5 +1,10 @@
 #include "data/animals/documentfolders.h"
 
+#include "data/db/errorlog.h"
+
+#include "support/basevarguard.h"
+#include "support/testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -168,6 +173,29 @@ TEST_F(DocumentFoldersTest, LongNamesThatAgreeAsFarAsTheCutGetAFolderEach)
         EXPECT_STREQ(holds(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), first, QStringLiteral("5"))),
                      c.firstFinds);
     }
+}
+
+// An old herd's cut folder may hold the documents of two animals: the one
+// asked for first takes it whole, and the log (not only the terminal) says
+// which folder went to which animal under which name.
+TEST_F(DocumentFoldersTest, ASharedCutFolderTakenByOneAnimalIsLoggedWithBothFolderNamesAndTheAnimal)
+{
+    BaseVarGuard guard;
+    baseVar().VelmoranFolder = data;
+    Error::clearLog();
+    const QString common(300, QLatin1Char('x'));
+    const QString cut = QStringLiteral("Oak_") + common.left(251);
+    ASSERT_TRUE(QDir().mkpath(docfiles + QLatin1Char('/') + cut));
+    testfiles::writeFile(docfiles + QLatin1Char('/') + cut + QStringLiteral("/Rose - pedigree.pdf"), "rose");
+
+    const QString taken = documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), common + QStringLiteral(" Bella"),
+                                                        QStringLiteral("5"));
+    ASSERT_TRUE(QFileInfo::exists(taken + QStringLiteral("/Rose - pedigree.pdf")));
+    const QString log = QString::fromUtf8(testfiles::readFile(Error::logFilePath()));
+    const QString line = log.split(QLatin1Char('\n')).filter(QStringLiteral("documentFolders.animalFolder")).value(0);
+    EXPECT_TRUE(line.contains(QDir::toNativeSeparators(docfiles + QLatin1Char('/') + cut) + QLatin1Char(','))) << log.toStdString();
+    EXPECT_TRUE(line.contains(QDir::toNativeSeparators(taken))) << log.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("Oak ") + common + QStringLiteral(" Bella (record 5)"))) << log.toStdString();
 }
 
 TEST_F(DocumentFoldersTest, RefusesAFolderThatLeadsOutOfDocfiles)

@@ -4,13 +4,17 @@
 #include "data/herd/pendingsplit.h"
 
 #include "data/db/database.h"
+#include "base/basevar.h"
+#include "base/workrecord.h"
 #include "data/db/schema.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,12 @@ TEST(PendingSplit, TheNextOpeningFinishesASplitWhoseNewFileStandsAndDropsAnyOthe
         const pendingSplit::Note note{target, part, {{2, 1, QStringLiteral("Rex")}},
                                       {{QStringLiteral("tree"), {2}}, {QStringLiteral("weights"), {7}}}};
         ASSERT_TRUE(pendingSplit::write(herd.path(), note));
+        // The killed split's note of its part, left for the opening to settle.
+        BaseVarGuard guard;
+        QTemporaryDir app;
+        baseVar().appDataFolder = app.path();
+        workRecord::Note(part, workRecord::Kind::Database, pendingSplit::notePath(herd.path())).leave();
+        ASSERT_EQ(QDir(workRecord::notesFolder(app.path())).entryList(QDir::Files).size(), 1);
 
         // The herd's opening.
         pendingSplit::settle(herd.connection(), herd.path(), TestDatabase::key);
@@ -94,6 +104,8 @@ TEST(PendingSplit, TheNextOpeningFinishesASplitWhoseNewFileStandsAndDropsAnyOthe
         EXPECT_FALSE(QFileInfo::exists(pendingSplit::notePath(herd.path())));
         EXPECT_FALSE(QFileInfo::exists(part));
         EXPECT_FALSE(QFileInfo::exists(part + QStringLiteral("-journal")));
+        EXPECT_EQ(QDir(workRecord::notesFolder(app.path())).entryList(QDir::Files), QStringList())
+            << "the part's note ends with the split";
     }
 }
 

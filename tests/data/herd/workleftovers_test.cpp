@@ -28,6 +28,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -160,14 +162,17 @@ TEST(WorkLeftoversChild, LeavesWorkOfEveryKind)
     const QString download = at.data(QStringLiteral("2024-03-15_Herd.qbx.part-0a1b2c3e"));
     workRecord::Note downloading(download, workRecord::Kind::File);
     testfiles::writeFile(download, "download");
+    ASSERT_TRUE(downloading.made());
     // A split's new file before its split note was written, and one after.
     const QString part = pendingSplit::partPathFor(at.data(QStringLiteral("Evens.qbx")));
     workRecord::Note splitting(part, workRecord::Kind::Database, pendingSplit::notePath(at.data(QStringLiteral("Herd.qbx"))));
     testfiles::writeFile(part, "part");
+    ASSERT_TRUE(splitting.made());
     testfiles::writeFile(part + QStringLiteral("-journal"), "journal");
     const QString noted = pendingSplit::partPathFor(at.data(QStringLiteral("Odds.qbx")));
     workRecord::Note settling(noted, workRecord::Kind::Database, pendingSplit::notePath(at.data(QStringLiteral("Other.qbx"))));
     testfiles::writeFile(noted, "part");
+    ASSERT_TRUE(settling.made());
     // A copy whose name was taken by a folder of someone else's after the kill.
     workRecord::WorkFile replaced(at.data(QStringLiteral("Other.qbx")), workRecord::Kind::File);
     for (const auto* file : {&copy, &undo, &replaced}) ASSERT_TRUE(file->isValid()) << file->error().toStdString();
@@ -195,13 +200,21 @@ QHash<QString, QStringList> saidPaths(const QByteArray& output)
     return said;
 }
 
-TEST(WorkLeftovers, AStartRemovesOnlyWhatTheNotesOfKilledJobsNameAndLogsEachRemoval)
-{
+// A start's tidying in a folder of the test's own, laid out as the program's.
+class WorkLeftovers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        at.install();
+    }
     BaseVarGuard guard;
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const Layout at(dir.path());
-    at.install();
+    const Layout at{dir.path()};
+};
+
+TEST_F(WorkLeftovers, AStartRemovesOnlyWhatTheNotesOfKilledJobsNameAndLogsEachRemoval)
+{
     for (const QString& folder : {at.data(), at.undo(), at.backups()}) ASSERT_TRUE(QDir().mkpath(folder));
     Error::clearLog();
     const QStringList users = usersFiles(at);
@@ -249,6 +262,83 @@ TEST(WorkLeftovers, AStartRemovesOnlyWhatTheNotesOfKilledJobsNameAndLogsEachRemo
     EXPECT_TRUE(log.contains(QStringLiteral("workLeftovers: Left in place, not of the program's making: ")
                              + QDir::toNativeSeparators(replaced)))
         << log.toStdString();
+}
+
+// A note written by hand (or left by another program) as a job writes one.
+void handMadeNote(const Layout& at, const QString& path, const char* kind, const QJsonObject& more = {})
+{
+    QJsonObject content{{QStringLiteral("path"), path}, {QStringLiteral("kind"), QString::fromLatin1(kind)},
+                        {QStringLiteral("keptWhile"), QString()}};
+    for (auto it = more.begin(); it != more.end(); ++it) content.insert(it.key(), it.value());
+    static int made = 0;
+    testfiles::writeFile(QDir(at.notes()).filePath(QStringLiteral("%1.note").arg(0xabc000 + ++made, 0, 16)),
+                         QJsonDocument(content).toJson());
+}
+
+QString notOursLine(const QString& path)
+{
+    return QStringLiteral("workLeftovers: Left in place, not of the program's making: ") + QDir::toNativeSeparators(path);
+}
+
+// Notes that name what no job of the program made: each entry stays as it
+// is and the log says it is not the program's, while the work a real job
+// noted goes.
+TEST_F(WorkLeftovers, ANoteNamingWhatNoJobMadeLeavesItInPlaceAndSaysSo)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    for (const QString& folder : {at.data(), at.backups(), at.notes()}) ASSERT_TRUE(QDir().mkpath(folder));
+    Error::clearLog();
+    struct Row {
+        const char* name;
+        QString path;     // what the note names, the user's own
+        const char* kind;
+        bool folder;      // the user's entry there is a folder with a file in it
+        bool noteTheJobsIdentity;  // the note names the entry the job made, replaced by the user's since
+    };
+    const std::vector<Row> rows{
+        {"the herd file", at.data(QStringLiteral("Herd.qbx")), "database", false, false},
+        {"a path outside", QDir(outside.path()).filePath(QStringLiteral("Notes.txt.a1B2c3.tmp")), "file", false, false},
+        {"a user's file at a noted path after the kill", at.data(QStringLiteral("Herd.qbx.Zz9yX8.tmp")), "file", false, true},
+        {"a foreign name form", at.data(QStringLiteral("My notes.txt")), "file", false, false},
+        {"a folder filled by the user", at.backups(QStringLiteral(".2024-03-05(0)-AbC123")), "folder", true, false},
+    };
+    const auto usersFile = [](const Row& row) { return row.folder ? QDir(row.path).filePath(QStringLiteral("mine.txt")) : row.path; };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QJsonObject more;
+        if (row.noteTheJobsIdentity) {
+            testfiles::writeFile(row.path, QByteArray());
+            more.insert(QStringLiteral("identity"), workRecord::identityJson(*workRecord::identityOf(row.path)));
+            // The user's file takes the name while the job's still stands: another file.
+            testfiles::writeFile(row.path + QStringLiteral(".mine"), "mine");
+            ASSERT_TRUE(QFile::remove(row.path) && QFile::rename(row.path + QStringLiteral(".mine"), row.path));
+        }
+        testfiles::writeFile(usersFile(row), "mine");
+        handMadeNote(at, row.path, row.kind, more);
+    }
+    // A real job's work, cut off: noted, made, and its note let go.
+    const QString work = at.data(QStringLiteral("Herd.qbx.q1W2e3.tmp"));
+    {
+        workRecord::Note note(work, workRecord::Kind::File);
+        ASSERT_TRUE(note.isNoted());
+        testfiles::writeFile(work, "copy under way");
+        ASSERT_TRUE(note.made());
+        note.leave();
+    }
+
+    workLeftovers::remove(at.app());
+
+    const QStringList log = QString::fromUtf8(testfiles::readFile(at.data(QStringLiteral("log.txt")))).split(QLatin1Char('\n'));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(testfiles::readFile(usersFile(row)), "mine");
+        EXPECT_TRUE(log.contains(notOursLine(row.path))) << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(log.contains(removalLine(row.path)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_TRUE(log.contains(removalLine(work)));
+    EXPECT_EQ(entries(at.notes()), QStringList()) << "every note is done with";
 }
 
 // Makes each long copy in turn until killed.

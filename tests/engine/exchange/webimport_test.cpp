@@ -70,7 +70,7 @@ protected:
     }
     exchange::WebImportOutcome run(const QString& pagePath, bool stored = false)
     {
-        return exchange::importWebPage(herd.connection(), User(), pictureList, {pagePath, pictures(), stored, 640, confirmThroughMessages, false, {}});
+        return exchange::importWebPage(herd.connection(), User(), pictureList, {pagePath, pictures(), stored, 640, confirmThroughMessages, false});
     }
     QString pictures() const { return files.filePath(QStringLiteral("Pictures")); }
     QString value(const QString& sql, const QVariantList& values = {})

@@ -80,7 +80,7 @@ protected:
     void makeCurrent(const char* name)
     {
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(herd.database.connection(), *settings, herd.id(name), true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(herd.database.connection(), *settings, herd.id(name), true, nullptr);
     }
 
     // A herd whose file is not open, with the test's settings.

@@ -376,7 +376,7 @@ TEST_F(AnimalRecordFlow, ANameChangedOnlyInLetterCaseKeepsItsDocumentsAndPicture
     herdSettings().storePhotos = QStringLiteral("False");
     ASSERT_TRUE(QDir().mkpath(pictures()));
     testfiles::writeFile(picture(QStringLiteral("Acorn Kiss(0)[].jpg")), "jpg");
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    window->openHerd()->buildPictures();
     const QString kiss = animal(QStringLiteral("Acorn Kiss"));
     showAnimal(kiss);
     frmAddRecord* editing = editCurrent();
@@ -482,8 +482,8 @@ TEST_F(AnimalRecordFlow, EveryDeleteTakesTheAnimalsFilesOutOfThePictureDictionar
         const QString rex = animal(QStringLiteral("Rex"), QStringLiteral("male"), QStringLiteral("Oak"));
         for (const char* file : {"Oak_Rex(1).jpg", "Oak_Rex(2)[Show].jpg"})
             testfiles::writeFile(picture(QString::fromLatin1(file)), "jpg");
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
-        ASSERT_FALSE(displayGraphics::pictureFileName(publicVar.dictPictures.get(), QStringLiteral("Oak"), QStringLiteral("Rex"), "(1)").isEmpty());
+        window->openHerd()->buildPictures();
+        ASSERT_FALSE(displayGraphics::pictureFileName(window->openHerd()->pictures().get(), QStringLiteral("Oak"), QStringLiteral("Rex"), "(1)").isEmpty());
         listAll();
         ScriptedMessages msgs;
         msgs.answer(Answer::Yes);
@@ -493,11 +493,11 @@ TEST_F(AnimalRecordFlow, EveryDeleteTakesTheAnimalsFilesOutOfThePictureDictionar
         ASSERT_EQ(nameOf(rex), QStringLiteral("<none>")) << msgs.texts().join(QStringLiteral(" / ")).toStdString();
         EXPECT_FALSE(QFileInfo::exists(picture(QStringLiteral("Oak_Rex(1).jpg"))));
         for (const char* slot : {"(1)", "(2)"}) {
-            const QString left = displayGraphics::pictureFileName(publicVar.dictPictures.get(), QStringLiteral("Oak"), QStringLiteral("Rex"),
+            const QString left = displayGraphics::pictureFileName(window->openHerd()->pictures().get(), QStringLiteral("Oak"), QStringLiteral("Rex"),
                                                                   QLatin1String(slot));
             EXPECT_EQ(left, QString()) << slot;
         }
-        EXPECT_EQ(displayGraphics::pictureFileName(publicVar.dictPictures.get(), QStringLiteral("Elm"), QStringLiteral("Max"), QStringLiteral("(1)")),
+        EXPECT_EQ(displayGraphics::pictureFileName(window->openHerd()->pictures().get(), QStringLiteral("Elm"), QStringLiteral("Max"), QStringLiteral("(1)")),
                   picture(QStringLiteral("Elm_Max(1).jpg")));
         EXPECT_EQ(nameOf(max), QStringLiteral("Max"));
     }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,26 @@ TEST_F(DeleteThisRecord, TheQuestionNamesTheAnimalAndOnlyYesDeletes)
         EXPECT_EQ(picturesOf(dam), yes ? 0 : 1);
         EXPECT_EQ(QFileInfo::exists(pictureFile("Oak_Bella(1).jpg")), !yes);
     }
+}
+
+// The pictures that go are the open herd's, wherever the program's data
+// folder has moved meanwhile: a picture of the same name there stays.
+TEST_F(DeleteThisRecord, TheHerdsOwnPicturesGoNotThoseOfTheProgramsDataFolder)
+{
+    const QString dam = animal(QStringLiteral("Oak"), QStringLiteral("Bella"));
+    testfiles::writeFile(pictureFile("Oak_Bella(1).jpg"), "herd's");
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const QString dataFolder = publicVar.VelmoranFolder;
+    publicVar.VelmoranFolder = program.path();
+    const QString decoy = QDir(program.path()).filePath(QStringLiteral("Pictures/Oak_Bella(1).jpg"));
+    testfiles::writeFile(decoy, "program's");
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);
+    EXPECT_TRUE(window->deleteThisRecord(dam, true));
+    EXPECT_FALSE(QFileInfo::exists(pictureFile("Oak_Bella(1).jpg")));
+    EXPECT_EQ(testfiles::readFile(decoy), "program's");
+    publicVar.VelmoranFolder = dataFolder;
 }
 
 // The animal's own pictures go; those another animal of the same name still

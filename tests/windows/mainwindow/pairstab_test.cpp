@@ -91,7 +91,7 @@ TEST_F(PairsTab, DetailsShowTheAgeAndStatusTextOfTheAnimal)
         if (id.isEmpty() || id == litterlist::separatorText()) continue;
         SCOPED_TRACE(id.toStdString());
         Animal loaded;
-        loaded.setAnimal(herdConnection(), User(), id, false, publicVar.dictPictures.get());
+        loaded.setAnimal(herdConnection(), User(), id, false, nullptr);
         ASSERT_FALSE(loaded.age.isEmpty());
         EXPECT_EQ(list()->cell(row, 6), loaded.age + QStringLiteral("   "));
     }

@@ -51,7 +51,7 @@ protected:
         QDir().mkpath(documentFolder());
         ids = fiveGenerations::addPedigree(database);
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(database.connection(), *user, ids[0], true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(database.connection(), *user, ids[0], true, openHerd->pictures().get());
         mainWindow.setObjectName(QStringLiteral("frmTree"));
         mainWindow.resize(800, 600);
         mainWindow.show();

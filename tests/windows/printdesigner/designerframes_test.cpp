@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         // As a database's opening builds it.
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        openHerd->buildPictures();
         designer = open();
     }
 

@@ -33,7 +33,7 @@ protected:
                       {ids[0]});
         rex = QString::number(database.connection().lastInsertId());
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(database.connection(), herdSettings(), rex, true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(database.connection(), herdSettings(), rex, true, openHerd->pictures().get());
     }
 
     QString pagePath() const
@@ -145,7 +145,7 @@ TEST_F(DesignerHtml, AnOlderPageIsReplacedAndPicturesAreCopiedBesideIt)
                                .filePath(displayGraphics::pictureFileBase(QStringLiteral("Oakhill"), QStringLiteral("Rex")) +
                                          QStringLiteral("(0)[].jpg")),
                            "JPEG"));
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    openHerd->buildPictures();
     exportWith({QStringLiteral("3")}, messages::Answer::Yes);
     const QString page = QString::fromUtf8(read(pagePath()));
     EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html><html><head>\n<title>Velmoran Pedigree - Rex</title>\n")));
@@ -215,7 +215,7 @@ TEST_F(DesignerHtmlTidy, PagesOfThreeSevenAndTwelveGenerationsHaveNoErrors)
                                                               fiveGenerations::boxName(box));
         ASSERT_TRUE(photo.save(QDir(publicVar.imageFolder).filePath(base + QStringLiteral("(0)[].jpg")), "JPEG"));
     }
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    openHerd->buildPictures();
     QSet<QString> warnings;
     for (const char* depth : {"3", "7", "12"}) {
         SCOPED_TRACE(depth);
@@ -244,7 +244,7 @@ TEST_F(DesignerHtml, AFiveGenerationPageWithPhotosShowsInTheViewer)
 {
     // Bella's own page, her name from another breeder's file.
     database.exec(QStringLiteral("UPDATE tree SET name = '<b>Bella & Co</b>' WHERE id = ?"), {ids[0]});
-    publicVar.A->setAnimal(database.connection(), herdSettings(), ids[0], true, publicVar.dictPictures.get());
+    publicVar.A->setAnimal(database.connection(), herdSettings(), ids[0], true, openHerd->pictures().get());
     herdSettings().customDetails = QStringLiteral("Oakridge Stud\nEmail: ann@example.com");
     const struct {
         int box;
@@ -260,7 +260,7 @@ TEST_F(DesignerHtml, AFiveGenerationPageWithPhotosShowsInTheViewer)
                                                                              : fiveGenerations::boxName(photo.box));
         ASSERT_TRUE(image.save(QDir(publicVar.imageFolder).filePath(base + QStringLiteral("(0)[].jpg")), "JPEG"));
     }
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    openHerd->buildPictures();
     exportWith({QStringLiteral("5")}, messages::Answer::Yes);
     ASSERT_EQ(desktop.urls.size(), 1);
     const QString page = QString::fromUtf8(read(desktop.urls.first().toLocalFile()));

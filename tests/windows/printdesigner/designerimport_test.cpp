@@ -38,7 +38,7 @@ protected:
         htmlFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("HTML"));
         ASSERT_TRUE(QDir().mkpath(htmlFolder));
         ASSERT_TRUE(QDir().mkpath(pictures()));
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        window->openHerd()->buildPictures();
     }
     void TearDown() override
     {
@@ -112,7 +112,7 @@ TEST_F(DesignerImport, AnimalsLinksAndPicturesComeInAndTheSearchListShowsAll)
             // A fresh start for the second run.
             ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree WHERE id NOT IN (?, ?)"), {tom, sam}));
             for (const QString& file : QDir(pictures()).entryList(QDir::Files)) QFile::remove(QDir(pictures()).filePath(file));
-            publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+            window->openHerd()->buildPictures();
         }
         herdSettings().storePhotos = stored ? QStringLiteral("True") : QStringLiteral("False");
         const QString path = pageWithBlock();
@@ -137,9 +137,9 @@ TEST_F(DesignerImport, AnimalsLinksAndPicturesComeInAndTheSearchListShowsAll)
         } else {
             EXPECT_EQ(QDir(pictures()).entryList(QDir::Files, QDir::Name),
                       (QStringList{QStringLiteral("Bella(0)[].jpg"), QStringLiteral("Oakhill_Rex(0)[].jpg")}));
-            EXPECT_FALSE(displayGraphics::getPictureFileName(herdConnection(), publicVar.dictPictures.get(), rex, QStringLiteral("(0)")).isEmpty());
-            EXPECT_FALSE(displayGraphics::getPictureFileName(herdConnection(), publicVar.dictPictures.get(), bella, QStringLiteral("(0)")).isEmpty());
-            EXPECT_TRUE(displayGraphics::getPictureFileName(herdConnection(), publicVar.dictPictures.get(), sam, QStringLiteral("(0)")).isEmpty());
+            EXPECT_FALSE(displayGraphics::getPictureFileName(herdConnection(), window->openHerd()->pictures().get(), rex, QStringLiteral("(0)")).isEmpty());
+            EXPECT_FALSE(displayGraphics::getPictureFileName(herdConnection(), window->openHerd()->pictures().get(), bella, QStringLiteral("(0)")).isEmpty());
+            EXPECT_TRUE(displayGraphics::getPictureFileName(herdConnection(), window->openHerd()->pictures().get(), sam, QStringLiteral("(0)")).isEmpty());
         }
         EXPECT_TRUE(scripted.texts().last().endsWith(QStringLiteral("3 records added, 0 lines left out\n"
                                                                     "2 pictures added, 2 files skipped")))
@@ -155,7 +155,7 @@ TEST_F(DesignerImport, ASlotHoldingAPictureKeepsIt)
     herdSettings().storePhotos = QStringLiteral("False");
     const QString mine = QDir(pictures()).filePath(QStringLiteral("Bella(0)[].jpg"));
     testfiles::writeFile(mine, QByteArrayLiteral("the user's own picture"));
-    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    window->openHerd()->buildPictures();
     importThroughMenu(pageWithBlock());
     QFile kept(mine);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

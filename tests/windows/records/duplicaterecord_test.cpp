@@ -59,7 +59,7 @@ protected:
     void makeCurrent(const QString& id)
     {
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(db.connection(), herdSettings(), id, true, publicVar.dictPictures.get());
+        publicVar.A->setAnimal(db.connection(), herdSettings(), id, true, nullptr);
     }
 
     // Every column of the rows the query gives, as text.

@@ -180,7 +180,7 @@ protected:
             testfiles::writeFile(QDir(pictures()).filePath(QStringLiteral("%1(%2)[].jpg").arg(base).arg(slot)), "jpg");
         ASSERT_TRUE(QDir(herdDocuments()).mkpath(base));
         testfiles::writeFile(QDir(herdDocuments()).filePath(base + QStringLiteral("/notes.txt")), "notes");
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        frmTree::existing()->openHerd()->buildPictures();  // as the opening reads them
     }
     static QStringList filesOf(const QString& base)
     {

@@ -308,7 +308,7 @@ TEST_F(RecordSaveTest, ARenameOntoAnExistingPictureFileAsksBeforeReplacingIt)
         for (const QString& name : pictures.entryList(QDir::Files)) QFile::remove(pictures.filePath(name));
         testfiles::writeFile(pictures.filePath(QStringLiteral("Bella(0)[].jpg")), "bella");
         testfiles::writeFile(pictures.filePath(QStringLiteral("Stella(0)[].jpg")), "stella");
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        herd()->buildPictures();
         const QString id = addAnimal(QStringLiteral("Bella"));
         frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
         type(window, QStringLiteral("txtName"), QStringLiteral("Stella"));

@@ -47,7 +47,7 @@ protected:
         openDatabase();
         pictures = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         ASSERT_TRUE(QDir().mkpath(pictures));
-        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        MainWindowFixture::window->openHerd()->buildPictures();
         publicVar.A = current;
     }
     void TearDown() override
@@ -220,7 +220,7 @@ TEST_F(RepairPictureCommands, PictureFilesGoIntoTheDatabaseAndBackOutWithThePref
     EXPECT_EQ(msgs.texts().last(),
               QStringLiteral("Operation - Add prefixes to picture names completed.\n1 picture files renamed\n"
                              "1 picture files kept their names: a file of the new name exists"));
-    EXPECT_EQ(displayGraphics::getPictureFileName(herdConnection(), publicVar.dictPictures.get(), id, QStringLiteral("(4)")),
+    EXPECT_EQ(displayGraphics::getPictureFileName(herdConnection(), MainWindowFixture::window->openHerd()->pictures().get(), id, QStringLiteral("(4)")),
               QDir(pictures).filePath(QStringLiteral("Oak_Rex(4).jpg")));
     EXPECT_EQ(publicVar.A, current);
 }
