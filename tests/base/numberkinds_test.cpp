@@ -15,6 +15,11 @@ struct KindCase {
     bool held;
 };
 
+void PrintTo(const KindCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class NumberKinds : public ::testing::TestWithParam<KindCase> {};
 
 // The British settings the faults were first seen with; the comma case below

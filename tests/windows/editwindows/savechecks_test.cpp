@@ -401,6 +401,11 @@ std::vector<NumberCase> everyNumberBoxWithWhatItCannotHold()
     return cases;
 }
 
+void PrintTo(const NumberCase& c, std::ostream* out)
+{
+    *out << c.box.name << " '" << c.text << "'";
+}
+
 class NumberBoxes : public SaveChecks, public ::testing::WithParamInterface<NumberCase> {
 protected:
     QString expected(const char* message) const

@@ -447,6 +447,11 @@ struct PriceCase {
     const char* price;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class MultiEditSoldPrice : public MultiEditSaveTest, public ::testing::WithParamInterface<PriceCase> {};
 
 TEST_P(MultiEditSoldPrice, ANegativePriceIsRefusedAndTheStoredPriceStays)

@@ -358,6 +358,11 @@ struct PriceCase {
     const char* price;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class RecordPrice : public RecordSaveTest, public ::testing::WithParamInterface<PriceCase> {};
 
 TEST_P(RecordPrice, ANegativePriceIsRefusedAndTheStoredOneStays)
@@ -365,10 +370,10 @@ TEST_P(RecordPrice, ANegativePriceIsRefusedAndTheStoredOneStays)
     const LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     const PriceCase& c = GetParam();
     const QString id = addAnimal(QStringLiteral("Bella"));
-    db.exec(QStringLiteral("UPDATE tree SET sold = 'True', datesold = '2024-06-01', purchased = 'True', "
-                           "datebought = '2023-06-01', purchasePrice = '37.00' WHERE id = ?"),
-            {id});
+    db.exec(QStringLiteral("UPDATE tree SET sold = 'True', datesold = '2024-06-01' WHERE id = ?"), {id});
     db.exec(QStringLiteral("INSERT INTO soldstock (nameId, DateSold, Price) VALUES (?, '2024-06-01', '37.00')"), {id});
+    db.exec(QStringLiteral("INSERT INTO purchases (nameId, DatePurchased, Price) VALUES (?, '2023-06-01', '37.00')"),
+            {id});
     db.exec(QStringLiteral("INSERT INTO expenditure (category, nameId, income) VALUES ('Sales', ?, '37.00')"), {id});
     frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
     showPage(window, Status);
@@ -384,7 +389,7 @@ TEST_P(RecordPrice, ANegativePriceIsRefusedAndTheStoredOneStays)
                                                      : QStringLiteral("Please enter a numeric value for the purchase price.")))
         << shownTexts().front().toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Price) FROM soldstock")), QStringLiteral("37.00"));
-    EXPECT_EQ(column(id, QStringLiteral("purchasePrice")), QStringLiteral("37.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Price) FROM purchases")), QStringLiteral("37.00"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(income) FROM expenditure")), QStringLiteral("37.00"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM expenditure")), QStringLiteral("1"));
     ASSERT_NE(frmAddRecord::sharedIfOpen(), nullptr) << "the window stays with what was typed";

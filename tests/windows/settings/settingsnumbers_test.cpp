@@ -56,6 +56,11 @@ std::vector<BoxAndText> everyBoxWithEveryText()
     return cases;
 }
 
+void PrintTo(const BoxAndText& c, std::ostream* out)
+{
+    *out << c.box.name << " '" << c.text << "'";
+}
+
 class SettingsNumbers : public SettingsWindowFixture {
 protected:
     QString stored(const char* column)
