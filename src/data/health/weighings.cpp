@@ -3,7 +3,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
-#include "base/textnumbers.h"
+#include "base/numberkinds.h"
 #include "base/typedtime.h"
 #include "base/validate.h"
 #include "data/db/database.h"
@@ -77,11 +77,11 @@ Outcome asOneAction(db::Connection& connection, const User& user, const std::fun
 
 using language::gl;
 
-// The weight as one box holds it: typed, and a number.
+// The weight as one box holds it: typed, and a weight (a number above 0).
 QStringList weightProblems(const QString& weight)
 {
     if (weight.isEmpty()) return {gl("Please enter a weight")};
-    if (!textnumbers::isNumeric(weight)) return {gl("Weight must be a number")};
+    if (!numberKinds::holds(numberKinds::Kind::Weight, weight)) return {gl("Weight must be a number")};
     return {};
 }
 

@@ -6,13 +6,13 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
+#include "base/numberkinds.h"
 #include "data/animals/duplicates.h"
 #include "data/records/parentlink.h"
 #include "data/lineage/pedigreegraph.h"
 #include "data/db/user.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <optional>
 #include <utility>
@@ -27,13 +27,10 @@ using language::gl;
 
 bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The platform's number test: the user's locale first, then the plain form.
-bool isNumber(const QString& text)
+// A price is an amount from 0: the sale or purchase says which way it goes.
+bool isPrice(const QString& text)
 {
-    bool number = false;
-    QLocale().toDouble(text, &number);
-    if (!number) text.toDouble(&number);
-    return number;
+    return numberKinds::holds(numberKinds::Kind::Money, text);
 }
 
 bool isSexWord(const User& settings, const QString& sex)
@@ -106,13 +103,13 @@ QString inputErrors(db::Connection& connection, const User& settings, const Anim
         checkDate(form.dateSold,
                   "Please enter the date sold in the same date format as your Operating System Settings.",
                   "The date sold cannot be after today.");
-    if (form.sold && !form.soldPrice.isEmpty() && !isNumber(form.soldPrice))
+    if (form.sold && !form.soldPrice.isEmpty() && !isPrice(form.soldPrice))
         add(gl("Please enter a numeric value for the sold price."));
     if (form.purchased)
         checkDate(form.dateBought,
                   "Please enter the date purchased in the same date format as your Operating System Settings.",
                   "The date purchased cannot be after today.");
-    if (form.purchased && !form.purchasePrice.isEmpty() && !isNumber(form.purchasePrice))
+    if (form.purchased && !form.purchasePrice.isEmpty() && !isPrice(form.purchasePrice))
         add(gl("Please enter a numeric value for the purchase price."));
     // The animal picker refuses such a parent with the same words.
     const QString ancestorOf = context.savedAsNew ? QString() : context.ownId;

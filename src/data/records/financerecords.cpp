@@ -1,7 +1,7 @@
 #include "data/records/financerecords.h"
 
 #include "base/language.h"
-#include "base/money.h"
+#include "base/numberkinds.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_text.h"
 #include "base/validate.h"
@@ -97,7 +97,8 @@ QString problems(const TypedRecord& record)
     if (!mysystem::IsDate(record.date)) add("Please enter the expense date in a valid format.");
     if (record.details.isEmpty()) add("Please enter an expense description.");
     if (record.category.isEmpty()) add("Please enter an expense category eg. 'Feed'");
-    if (!Money::readWhole(record.amount)) add("Please enter an amount in a numerical format.");
+    // The Income/Expense choice says which way the amount goes: no sign.
+    if (!numberKinds::holds(numberKinds::Kind::Money, record.amount)) add("Please enter an amount in a numerical format.");
     return found;
 }
 

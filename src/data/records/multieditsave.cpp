@@ -5,7 +5,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/renamejournal.h"
-#include "base/textnumbers.h"
+#include "base/numberkinds.h"
 #include "base/validate.h"
 #include "data/records/animalsave.h"
 #include "data/db/database.h"
@@ -326,10 +326,10 @@ bool datesAccepted(const Entries& entries)
             QStringLiteral("Please enter the date sold in the same date format as your Operating System Settings."));
     else if (entries.sold && later(entries.dateSold))
         refused << language::gl(QStringLiteral("The date sold cannot be after today."));
-    // A price that is no number would be stored as none (".00") in every
-    // sale row and finance entry; "x" clears it.
+    // A price that is no amount from 0 would be stored as none (".00") in
+    // every sale row and finance entry; "x" clears it.
     if (const std::optional<QString> price = standardValue(entries.soldPrice);
-        entries.sold && price && !price->isEmpty() && !textnumbers::isNumeric(*price))
+        entries.sold && price && !price->isEmpty() && !numberKinds::holds(numberKinds::Kind::Money, *price))
         refused << language::gl(QStringLiteral("Please enter a numeric value for the sold price."));
     if (refused.isEmpty()) return true;
     const QString lineEnd = QStringLiteral("\n");

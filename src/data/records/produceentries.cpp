@@ -1,7 +1,7 @@
 #include "data/records/produceentries.h"
 
 #include "base/language.h"
-#include "base/money.h"
+#include "base/numberkinds.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/db/database.h"
@@ -34,7 +34,7 @@ QString problems(const TypedEntry& entry, const QString& animalWord)
     QString found;
     if (entry.animalName.isEmpty())
         found += gl("Please enter the name of the") + QLatin1Char(' ') + animalWord + QLatin1Char('.') + lineEnd;
-    if (!Money::readWhole(entry.amount)) found += QStringLiteral("Please enter the amount as a number") + lineEnd;
+    if (!numberKinds::holds(numberKinds::Kind::Money, entry.amount)) found += QStringLiteral("Please enter the amount as a number") + lineEnd;
     if (!mysystem::IsDate(entry.date)) found += QStringLiteral("Please enter the produce date in a date format") + lineEnd;
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/money.h"
+#include "base/numberkinds.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/db/database.h"
@@ -29,9 +30,10 @@ bool badDate(const QString& typed)
     return !typed.isEmpty() && !mysystem::IsDate(typed);
 }
 
+// A price or deposit is an amount from 0; none typed passes.
 bool badAmount(const QString& typed)
 {
-    return !typed.isEmpty() && !Money::readWhole(typed);
+    return !typed.isEmpty() && !numberKinds::holds(numberKinds::Kind::Money, typed);
 }
 
 QString missingName(const QString& animalWord, const char* deed)

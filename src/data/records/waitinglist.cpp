@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/money.h"
+#include "base/numberkinds.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_text.h"
 #include "base/validate.h"
@@ -19,11 +20,11 @@ namespace {
 
 using language::gl;
 
-// An amount passes when the one money reader reads all of it, so what is
-// stored reads back as typed; none typed passes too.
+// An amount passes when it is one from 0 that the one money reader reads
+// whole, so what is stored reads back as typed; none typed passes too.
 bool amountFits(const QString& typed)
 {
-    return typed.isEmpty() || Money::readWhole(typed).has_value();
+    return typed.isEmpty() || numberKinds::holds(numberKinds::Kind::Money, typed);
 }
 
 bool dateFits(const QString& typed)

@@ -1,7 +1,7 @@
 #include "data/settings/settingsform.h"
 
 #include "base/language.h"
-#include "base/textnumbers.h"
+#include "base/numberkinds.h"
 #include "base/validate.h"
 #include "data/db/user.h"
 
@@ -18,9 +18,11 @@ bool tooShort(const QString& text)
     return text.size() < 2;
 }
 
-bool notNumeric(const QString& text)
+// A period of the birth calendar or the heat cycle is a whole number of days
+// from 0, as the record windows' count boxes hold; it may stay empty.
+bool notDays(const QString& text)
 {
-    return !text.isEmpty() && !textnumbers::isNumeric(text);
+    return !text.isEmpty() && !numberKinds::holds(numberKinds::Kind::Count, text);
 }
 
 struct Check {
@@ -40,15 +42,17 @@ constexpr Check checks[] = {
     {"txtFemale", tooShort, "ANIMALS", "No name for female of species"},
     {"txtlifeYears", [](const QString& text) { return !isLifeExpectancy(text); }, "ANIMALS",
      "Maximum life expectancy must be a whole number and cannot be zero"},
-    {"txtNestBox", notNumeric, "BREEDING", "Prepare bed / nest entry must be numeric"},
-    {"txtWean", notNumeric, "BREEDING", "Wean offpring entry must be numeric"},
-    {"txtRebreed", notNumeric, "BREEDING", "Mother can be rebred entry must be numeric"},
-    {"txtCheckPregnant", notNumeric, "BREEDING", "Check for pregnancy entry must be numeric"},
-    {"txtGestation", notNumeric, "BREEDING", "Gestation / incubation entry must be numeric"},
-    {"txtProestrus", notNumeric, "BREEDING", "Proestrus entry must be numeric"},
-    {"txtEstrus", notNumeric, "BREEDING", "Estrus entry must be numeric"},
-    {"txtDiestrus", notNumeric, "BREEDING", "Diestrus entry must be numeric"},
-    {"txtAnestrus", notNumeric, "BREEDING", "Anestrus entry must be numeric"},
+    {"txtNestBox", notDays, "BREEDING", "Prepare bed / nest entry must be numeric"},
+    {"txtWean", notDays, "BREEDING", "Wean offpring entry must be numeric"},
+    {"txtRebreed", notDays, "BREEDING", "Mother can be rebred entry must be numeric"},
+    {"txtCheckPregnant", notDays, "BREEDING", "Check for pregnancy entry must be numeric"},
+    {"txtGestation", notDays, "BREEDING", "Gestation / incubation entry must be numeric"},
+    {"txtRemoveMale", notDays, "BREEDING", "Remove male entry must be numeric"},
+    {"txtCustomEventInterval", notDays, "BREEDING", "Custom reminder days entry must be numeric"},
+    {"txtProestrus", notDays, "BREEDING", "Proestrus entry must be numeric"},
+    {"txtEstrus", notDays, "BREEDING", "Estrus entry must be numeric"},
+    {"txtDiestrus", notDays, "BREEDING", "Diestrus entry must be numeric"},
+    {"txtAnestrus", notDays, "BREEDING", "Anestrus entry must be numeric"},
 };
 
 } // namespace

@@ -57,6 +57,8 @@ public:
     // The value in the form the settings record stores it.
     QString stored(const Setting& setting) const;
 
+    bool operator==(const Form&) const = default;
+
 private:
     QHash<QString, QString> values_;
 };

@@ -6,6 +6,7 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "base/numberkinds.h"
 #include "data/animals/lookups.h"
 #include "data/animals/mysystem_sex.h"
 #include "data/records/parentlink.h"
@@ -14,7 +15,6 @@
 #include "data/db/user.h"
 
 #include <QLineEdit>
-#include <QLocale>
 
 namespace breeding {
 
@@ -23,15 +23,6 @@ namespace {
 const QString lineBreak = QStringLiteral("\n");
 
 using language::gl;
-
-// The platform's number test: the user's locale first, then the plain form.
-bool isNumber(const QString& text)
-{
-    bool number = false;
-    QLocale().toDouble(text, &number);
-    if (!number) text.toDouble(&number);
-    return number;
-}
 
 // The settings' words stand as the breeder wrote them.
 QString wordOf(const Herd* herd, Word word)
@@ -87,7 +78,7 @@ QString BreedingWindow::collectFaults()
             break;
         case Check::Count: {
             const QString count = textOf(line.control);
-            if (count.isEmpty() || isNumber(count)) break;
+            if (count.isEmpty() || numberKinds::holds(numberKinds::Kind::Count, count)) break;
             const QString word = wordOf(herd().get(), line.word);
             lines << (line.word == Word::None ? QString() : word + QLatin1Char(' ')) + gl(line.text);
             break;

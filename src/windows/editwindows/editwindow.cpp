@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
+#include "base/numberkinds.h"
 #include "base/textnumbers.h"
 #include "base/typedtime.h"
 #include "data/db/database.h"
@@ -65,7 +66,12 @@ bool holds(Entry entry, const QString& typed)
     switch (entry) {
     case Entry::Date: return mysystem::IsDate(typed.trimmed());
     case Entry::Time: return typedTime::isTime(typed);
-    case Entry::Number: return textnumbers::isNumeric(typed);
+    case Entry::Count: return numberKinds::holds(numberKinds::Kind::Count, typed);
+    case Entry::Weight: return numberKinds::holds(numberKinds::Kind::Weight, typed);
+    case Entry::Quantity: return numberKinds::holds(numberKinds::Kind::Quantity, typed);
+    case Entry::Money: return numberKinds::holds(numberKinds::Kind::Money, typed);
+    case Entry::Place: return numberKinds::holds(numberKinds::Kind::Place, typed);
+    case Entry::Days: return textnumbers::isNumeric(typed);
     case Entry::Hour: return typedTime::isWholeNumberIn(typed, 0, 23);
     case Entry::Minutes: return typedTime::isWholeNumberIn(typed, 0, 59);
     }

@@ -37,8 +37,11 @@ struct WriteTexts {
 };
 
 // What a box must hold when it holds text at all: a Save with anything else
-// in it is refused before the window's own checks, so nothing is stored.
-enum class Entry { Date, Time, Number, Hour, Minutes };
+// in it is refused before the window's own checks, so nothing is stored. A
+// number box names what its field holds (numberKinds), never only "a number".
+// Days is a schedule's step: any number here, its whole days taken and
+// bounded by the window's own check (a step below one day is refused there).
+enum class Entry { Date, Time, Count, Weight, Quantity, Money, Place, Days, Hour, Minutes };
 
 struct BoxCheck {
     const char* control;  // a name of the window's table

@@ -2,6 +2,7 @@
 
 #include "windows/settings/layout/tables.h"
 #include "windows/settings/settingshelp.h"
+#include "windows/editwindows/unsavedinput.h"
 #include "widgets/designscroll.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
@@ -155,8 +156,28 @@ void frmSettings::connectHoverHelp()
     new HoverHelpFilter(this, controls());
 }
 
+bool frmSettings::mayLetGoOfTyping()
+{
+    if (typingLetGo_ || form() == opened_) return true;
+    if (!editwindows::mayDiscardUnsavedInput(*this)) return false;
+    typingLetGo_ = true;
+    return true;
+}
+
+void frmSettings::keepTyping()
+{
+    typingLetGo_ = false;
+}
+
+// Every close asks before typed settings go, as the record windows do: the
+// title bar's button, Quit, a change of the open file. A window never shown
+// holds nothing the user typed.
 void frmSettings::closeEvent(QCloseEvent* event)
 {
+    if (isVisible() && !mayLetGoOfTyping()) {
+        event->ignore();
+        return;
+    }
     Event_Close();
     ToolWindow::closeEvent(event);
 }

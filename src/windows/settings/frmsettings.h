@@ -56,6 +56,10 @@ public:
     void openBackupPath(const QString& path);
     // What the controls hold, as Save reads them.
     settingsForm::Form form() const;
+    // The user changed a setting since the window was filled and has not
+    // saved it: asks whether it may go; true on none or Yes.
+    bool mayLetGoOfTyping() override;
+    void keepTyping() override;
 
     // ---- control event handlers ----
     void cmdSave_Action();
@@ -104,4 +108,6 @@ private:
     void deleteListFile(const char* suffix, const char* question, const char* title);
 
     int helpTitleSize_ = 11; // the help title's text size before any fitting
+    settingsForm::Form opened_; // what the controls held once filled
+    bool typingLetGo_ = false;  // stored, or the user let it go: a close asks nothing
 };

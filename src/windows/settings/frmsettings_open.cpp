@@ -94,15 +94,17 @@ void frmSettings::Event_Open()
     finishFrame();
     evenLabelColumns(controls());
     helpTitleSize_ = lblHelpTitle->font().pointSize();
-    const User* user = herdSettings();
-    if (!user) return;
-    cvsAnimalType->setPicture(displayGraphics::getIcon(user->animalType));
-    lists::fillCountries(cboCountry);
-    lists::fillAnimals(cboAnimal);
-    Open_LoadWeightMeasures();
-    setDefaultBackupPath();
-    displayDirectionMessages();
-    Open_fillUserDetails();
+    if (const User* user = herdSettings()) {
+        cvsAnimalType->setPicture(displayGraphics::getIcon(user->animalType));
+        lists::fillCountries(cboCountry);
+        lists::fillAnimals(cboAnimal);
+        Open_LoadWeightMeasures();
+        setDefaultBackupPath();
+        displayDirectionMessages();
+        Open_fillUserDetails();
+    }
+    // What the user changes from here on is asked about at the close.
+    opened_ = form();
 }
 
 void frmSettings::Event_Close()

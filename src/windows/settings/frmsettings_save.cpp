@@ -67,6 +67,8 @@ void frmSettings::cmdSave_Action()
     db::Connection none;
     User defaults;
     if (!settingsRow::save(saved ? saved->connection() : none, saved ? saved->user() : defaults, form())) return;
+    // Stored: the close that follows holds nothing unsaved.
+    typingLetGo_ = true;
     Q_EMIT SettingsEvents::instance().settingsSaved();
     close();
     if (offer) offerFirstAnimal(saved);

@@ -23,8 +23,9 @@ using showwindow::showControls;
 const editwindows::BoxCheck showBoxes[] = {
     {showControls("txtDate"), Entry::Date,
      "Please enter the show date in the same date format as your Operating System Settings."},
-    {showControls("txtCompetitorNumber"), Entry::Number, "Please enter the number of entries as a number"},
-    {showControls("txtPoints"), Entry::Number, "Please enter the points as a number"},
+    {showControls("txtCompetitorNumber"), Entry::Count, "Please enter the number of entries as a number"},
+    {showControls("txtPlace"), Entry::Place, "Please enter the place as a whole number or in words"},
+    {showControls("txtPoints"), Entry::Quantity, "Please enter the points as a number"},
 };
 
 const editwindows::WindowSpec showSpec{

@@ -32,7 +32,7 @@ using treatmentwindow::treatmentControls;
 const editwindows::BoxCheck treatmentBoxes[] = {
     {treatmentControls("txtVacsDate"), Entry::Date, "Please enter the treatment date in a valid format"},
     {treatmentControls("txtVacsUntil"), Entry::Date, "Please enter a proper date in the UNTIL box"},
-    {treatmentControls("txtVacsEvery"), Entry::Number, "Please enter the schedule interval as a number of days"},
+    {treatmentControls("txtVacsEvery"), Entry::Days, "Please enter the schedule interval as a number of days"},
 };
 
 const editwindows::WindowSpec treatmentSpec{

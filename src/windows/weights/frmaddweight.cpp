@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
+#include "base/numberkinds.h"
 #include "base/textnumbers.h"
 #include "data/animals/animal.h"
 #include "data/animals/lookups.h"
@@ -159,17 +160,23 @@ QStringList frmAddWeight::poundsAndOuncesProblems()
     QStringList problems;
     const auto problem = [&problems](const char* text) { problems << gl(text); };
     // The shown row alone counts, before any box is filled in.
-    if (txtPounds->text().isEmpty() && txtOunces->text().isEmpty()) problem("Please enter a weight");
+    const bool noneTyped = txtPounds->text().isEmpty() && txtOunces->text().isEmpty();
+    if (noneTyped) problem("Please enter a weight");
     const ProgramWrite writing(*this);
     if (txtPounds->text().isEmpty())
         txtPounds->setText(QStringLiteral("0"));
-    else if (!textnumbers::isNumeric(txtPounds->text()))
+    else if (!numberKinds::holds(numberKinds::Kind::Quantity, txtPounds->text()))
         problem("Pounds must be a number");
     if (txtOunces->text().isEmpty()) txtOunces->setText(QStringLiteral("0"));
-    if (!textnumbers::isNumeric(txtOunces->text()))
+    if (!numberKinds::holds(numberKinds::Kind::Quantity, txtOunces->text()))
         problem("Ounces must be a number");
     else if (typedAmount(txtOunces->text()) >= 16)
         problem("Ounces is 16 or more, please convert extra ounces to pounds.");
+    // Each part may be 0, the weight they make may not.
+    const bool partsRead = numberKinds::holds(numberKinds::Kind::Quantity, txtPounds->text())
+                           && numberKinds::holds(numberKinds::Kind::Quantity, txtOunces->text());
+    if (!noneTyped && partsRead && typedAmount(txtPounds->text()) + typedAmount(txtOunces->text()) <= 0)
+        problem("Please enter a weight");
     return problems;
 }
 

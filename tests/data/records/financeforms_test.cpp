@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(FinanceForms, AnAmountPassesExactlyWhenTheMoneyReaderReadsAllOfIt)
+TEST(FinanceForms, AnAmountPassesExactlyWhenTheMoneyReaderReadsAllOfItFromZero)
 {
     struct Case {
         const char* typed;
@@ -17,7 +17,8 @@ TEST(FinanceForms, AnAmountPassesExactlyWhenTheMoneyReaderReadsAllOfIt)
         const char* stored; // the waiting list's plain number
     };
     const Case cases[] = {
-        {"150", true, "150"},     {"12.5", true, "12.50"}, {"19.99", true, "19.99"}, {"-3", true, "-3"},
+        {"150", true, "150"},     {"12.5", true, "12.50"}, {"19.99", true, "19.99"}, {"-3", false, "-3"},
+        {"-.50", false, "-0.50"}, {"0", true, "0"},
         {".50", true, "0.50"},    {"", true, "0"},         {"1,200", false, "1"},    {"12kg", false, "12"},
         {"12.5.1", false, "12.50"}, {"$5", false, "0"},
     };

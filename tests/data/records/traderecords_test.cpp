@@ -95,7 +95,10 @@ TEST(TradeRecordChecks, EveryProblemOfAFormIsOneLineInTheOrderOfTheForm)
         traderecords::Sale sale;
         const char* expected;
     } sales[] = {
-        {"all well", {.animalName = "Bella", .dateSold = "2024-03-01", .price = "-3", .deposit = "0.005"}, ""},
+        {"all well", {.animalName = "Bella", .dateSold = "2024-03-01", .price = "3", .deposit = "0.005"}, ""},
+        // The sale says which way the money goes: an amount below 0 is none.
+        {"amounts below 0", {.animalName = "Bella", .dateSold = "2024-03-01", .price = "-3", .deposit = "-2"},
+         "Please enter the price as a numeric value\nPlease enter the deposit amount as a numeric value\n"},
         {"everything wrong",
          {.dateForSale = "x", .dateSold = "y", .dateCollected = "z", .price = "abc", .deposit = "1,200"},
          "Please enter the name of the Dog you have sold.\n"
@@ -120,7 +123,7 @@ TEST(TradeRecordChecks, ATypedPriceIsStoredAsPlainNumberTextInEveryLocale)
         bool accepted;
     } cases[] = {
         {"12.5", "12.50", true}, {"1,200", "1", false}, {"abc", "0", false},
-        {"-3", "-3", true},      {"0.005", "0.01", true}, {"", "0", true},
+        {"-3", "-3", false},     {"0.005", "0.01", true}, {"", "0", true},
     };
     for (const char* locale : {"en_US", "de_DE"}) {
         const LocaleGuard guard{QLocale(QString::fromLatin1(locale))};

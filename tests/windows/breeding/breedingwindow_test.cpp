@@ -164,8 +164,13 @@ TEST_F(BreedingWindowTest, EachWindowChecksItsEntriesAndShowsEveryFaultInOneBox)
     };
     const QString hint = QStringLiteral("\nUse yyyy-mm-dd if your local date format causes errors.");
     const Case cases[] = {
-        {"mating: all good, odd counts pass", "frmAddBreed",
-         {{"txtMated", "01/03/2024"}, {"txtBoarNum", "2.5"}, {"txtSowNum", "-1"}}, false, false, "", ""},
+        {"mating: all good", "frmAddBreed",
+         {{"txtMated", "01/03/2024"}, {"txtBoarNum", "2"}, {"txtSowNum", "0"}}, false, false, "", ""},
+        // Young are counted whole and from 0: a count read as 0 later would
+        // disagree with the records made.
+        {"mating: counts no litter holds", "frmAddBreed",
+         {{"txtMated", "01/03/2024"}, {"txtBoarNum", "2.5"}, {"txtSowNum", "-1"}, {"txtUndefined", "1e2"}}, false,
+         false, "", "Cock born must be a numeric value\nFemale born must be a numeric value\nUndefined must be a numeric value\n"},
         {"mating: no dates", "frmAddBreed", {{"txtMated", ""}}, false, false, "",
          "You must enter either 'Date Mated' or 'Date Born'\n"},
         {"mating: no parents", "frmAddBreed", {}, true, true, "", "Please choose a Sire\nPlease choose a Dam\n"},
@@ -184,8 +189,10 @@ TEST_F(BreedingWindowTest, EachWindowChecksItsEntriesAndShowsEveryFaultInOneBox)
          {{"txtBoarNum", " "}, {"txtSowNum", "two"}, {"txtStillBorn", "x"}, {"txtUndefined", "y"}}, false, false, "",
          "Cock born must be a numeric value\nFemale born must be a numeric value\nStillborn must be a numeric "
          "value\nUndefined must be a numeric value\n"},
-        {"clutch: all good", "frmAddClutch", {{"txtLayed", "2024-03-01"}, {"txtEggNum", "12"}, {"txtMales", "3.5"}},
+        {"clutch: all good", "frmAddClutch", {{"txtLayed", "2024-03-01"}, {"txtEggNum", "12"}, {"txtMales", "3"}},
          false, false, "Silkie", ""},
+        {"clutch: males below 0", "frmAddClutch", {{"txtLayed", "2024-03-01"}, {"txtMales", "-2"}}, false, false,
+         "Silkie", "Cock hatched must be a numeric value"},
         {"clutch: eggs that are no number", "frmAddClutch", {{"txtLayed", "2024-03-01"}, {"txtEggNum", "twelve"}},
          false, false, "Silkie", "Eggs must be a numeric value"},
         {"clutch: breed and mother", "frmAddClutch", {{"txtLayed", "01/03/2024"}}, false, true, "",

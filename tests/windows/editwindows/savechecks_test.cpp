@@ -285,6 +285,191 @@ TEST_F(SaveChecks, ABoxHoldingNoDateTimeOrNumberIsRefusedInOneMessageAndNothingI
     }
 }
 
+// ---- Number boxes: what the field can hold ----
+
+std::vector<Typed> with(std::vector<Typed> typed, std::initializer_list<Typed> more)
+{
+    typed.insert(typed.end(), more);
+    return typed;
+}
+
+// A count takes a whole number from 0, a weight a number above 0 (each of
+// pounds and ounces, and points, from 0), money an amount from 0 (Income/Expense and sale/purchase say which way it goes).
+enum class Holds { Count, Weight, Quantity, Money, Place, Days };
+
+struct NumberBox {
+    const char* name; // the case's name
+    const char* window;
+    std::vector<Typed> fills; // the rest of a form that would be stored
+    const char* control;
+    Holds holds;
+    const char* message; // the box's own refusal; "%male%" and "%female%" the settings' words
+    const char* table;
+    bool inPounds = false; // the settings weigh in pounds and ounces
+};
+
+const std::vector<Typed> weightFills{{"picName", "@Bella"}, {"txtWeightDate", "01/05/2024"}, {"txtWeightTime", "10:00"}};
+const std::vector<Typed> matingFills{{"picFather", "@Duke"}, {"picMother", "@Bella"}, {"txtMated", "01/01/2024"}};
+const std::vector<Typed> clutchFills{
+    {"cboBreed", "Leghorn"}, {"picFather", "@Duke"}, {"picMother", "@Bella"}, {"txtLayed", "01/01/2024"}};
+const std::vector<Typed> waitingFills{{"picBuyer", "@Ann"}, {"txtDateApplied", "01/05/2024"}, {"cboStatus", "=Waiting"},
+                                      {"picFather", "@Duke"}, {"picMother", "@Bella"}};
+const std::vector<Typed> showFills{{"picName", "@Bella"}, {"cboShow", "Spring"}, {"txtDate", "01/05/2024"}};
+const std::vector<Typed> expenseFills{
+    {"picName", "@Bella"}, {"txtExpenditure", "Hay"}, {"cboCategory", "Feed"}, {"txtExpendDate", "01/05/2024"}};
+
+const NumberBox numberBoxes[] = {
+    {"Weight", "frmAddWeight", weightFills, "txtWeight", Holds::Weight, "Weight must be a number", "weights"},
+    {"Pounds", "frmAddWeight", weightFills, "txtPounds", Holds::Quantity, "Pounds must be a number", "weights", true},
+    {"Ounces", "frmAddWeight", with(weightFills, {{"txtPounds", "2"}}), "txtOunces", Holds::Quantity,
+     "Ounces must be a number", "weights", true},
+    {"MatingMales", "frmAddBreed", matingFills, "txtBoarNum", Holds::Count, "%male% born must be a numeric value",
+     "breeding"},
+    {"MatingFemales", "frmAddBreed", matingFills, "txtSowNum", Holds::Count, "%female% born must be a numeric value",
+     "breeding"},
+    {"MatingStillborn", "frmAddBreed", matingFills, "txtStillBorn", Holds::Count, "Stillborn must be a numeric value",
+     "breeding"},
+    {"MatingUndefined", "frmAddBreed", matingFills, "txtUndefined", Holds::Count, "Undefined must be a numeric value",
+     "breeding"},
+    {"ClutchMales", "frmAddClutch", clutchFills, "txtMales", Holds::Count, "%male% hatched must be a numeric value",
+     "breeding"},
+    {"ClutchFemales", "frmAddClutch", clutchFills, "txtFemales", Holds::Count,
+     "%female% hatched must be a numeric value", "breeding"},
+    {"ClutchInfertile", "frmAddClutch", clutchFills, "txtInfertile", Holds::Count, "Infertile must be a numeric value",
+     "breeding"},
+    {"ClutchDead", "frmAddClutch", clutchFills, "txtDead", Holds::Count, "Dead must be a numeric value", "breeding"},
+    {"ClutchUndefined", "frmAddClutch", clutchFills, "txtUndefined", Holds::Count, "Undefined must be a numeric value",
+     "breeding"},
+    {"ClutchEggs", "frmAddClutch", clutchFills, "txtEggNum", Holds::Count, "Eggs must be a numeric value", "breeding"},
+    {"PurchasePrice", "frmAddPurchase", {{"picName", "@Bella"}, {"txtDatePurchased", "01/05/2024"}}, "txtPrice",
+     Holds::Money, "Please enter the price as a numeric value.", "purchases"},
+    {"SalePrice", "frmAddSold", {{"picName", "@Bella"}}, "txtPrice", Holds::Money,
+     "Please enter the price as a numeric value", "soldStock"},
+    {"SaleDeposit", "frmAddSold", {{"picName", "@Bella"}, {"txtPrice", "10"}}, "txtDeposit", Holds::Money,
+     "Please enter the deposit amount as a numeric value", "soldStock"},
+    {"ProduceAmount", "frmAddProduce", {{"picName", "@Bella"}, {"cboProduce", "=Milk"}, {"txtDate", "01/05/2024"}},
+     "txtAmount", Holds::Money, "Please enter the amount as a number", "produce"},
+    {"ExpenseAmount", "frmAddExpenditure", expenseFills, "txtAmount", Holds::Money,
+     "Please enter an amount in a numerical format.", "expenditure"},
+    {"WaitingPrice", "frmAddWaiting", waitingFills, "txtPrice", Holds::Money,
+     "Please enter the Agreed Price as a numeric value.", "waiting"},
+    {"WaitingDeposit", "frmAddWaiting", waitingFills, "txtDeposit", Holds::Money,
+     "Please enter the Deposit as a numeric value.", "waiting"},
+    {"ShowEntries", "frmAddShow", showFills, "txtCompetitorNumber", Holds::Count,
+     "Please enter the number of entries as a number", "shows"},
+    {"ShowPlace", "frmAddShow", showFills, "txtPlace", Holds::Place,
+     "Please enter the place as a whole number or in words", "shows"},
+    {"ShowPoints", "frmAddShow", showFills, "txtPoints", Holds::Quantity, "Please enter the points as a number", "shows"},
+    // A step of 2.5 days is one of 2, as the window's own check has it.
+    {"TreatmentInterval", "frmAddVaccination",
+     {{"cboVaccination", "Worming"}, {"txtVacsDate", "01/05/2024"}, {"txtVacsUntil", "01/06/2024"}}, "txtVacsEvery",
+     Holds::Days, "Please enter a schedule interval", "vaccinations"},
+    {"DietHour", "frmAddDiet", {{"txtDiet", "Hay"}, {"cboMinutes", "30"}}, "cboHour", Holds::Count,
+     "Please choose the hour of the feeding from 00 to 23", "diet"},
+    {"DietMinutes", "frmAddDiet", {{"txtDiet", "Hay"}, {"cboHour", "07"}}, "cboMinutes", Holds::Count,
+     "Please choose the minutes of the feeding from 00 to 59", "diet"},
+};
+
+struct NumberCase {
+    NumberBox box;
+    const char* text;
+    const char* textName;
+};
+
+// "-3" in every box; a fraction and an exponent where a whole number belongs,
+// 0 where a weight does, the British notation's negative amounts in money.
+std::vector<NumberCase> everyNumberBoxWithWhatItCannotHold()
+{
+    std::vector<NumberCase> cases;
+    for (const NumberBox& box : numberBoxes) {
+        cases.push_back({box, "-3", "Negative"});
+        switch (box.holds) {
+        case Holds::Count:
+        case Holds::Place:
+            cases.push_back({box, "2.5", "Fraction"});
+            cases.push_back({box, "1e2", "Exponent"});
+            break;
+        case Holds::Weight: cases.push_back({box, "0", "Zero"}); break;
+        case Holds::Quantity: break; // 2 lb 0 oz is a weight, 5.5 points a score
+        case Holds::Days: break;
+        case Holds::Money:
+            cases.push_back({box, "-3.00", "NegativeCents"});
+            cases.push_back({box, "-.50", "NegativePointFirst"});
+            break;
+        }
+    }
+    return cases;
+}
+
+void PrintTo(const NumberCase& c, std::ostream* out)
+{
+    *out << c.box.name << " '" << c.text << "'";
+}
+
+class NumberBoxes : public SaveChecks, public ::testing::WithParamInterface<NumberCase> {
+protected:
+    QString expected(const char* message) const
+    {
+        QString text = QString::fromUtf8(message);
+        text.replace(QStringLiteral("%male%"), herdSettings().male);
+        text.replace(QStringLiteral("%female%"), herdSettings().female);
+        return text;
+    }
+};
+
+TEST_P(NumberBoxes, WhatTheBoxCannotHoldIsRefusedNamingItAndNothingIsStored)
+{
+    const NumberCase& c = GetParam();
+    if (c.box.inPounds) herdSettings().weightMeasure = QStringLiteral("pounds and ounces");
+    const int before = rows(c.box.table);
+    const int financeBefore = rows("expenditure");
+    EditWindow* opened = reach(c.box.window);
+    ASSERT_NE(opened, nullptr);
+    ScriptedMessages shown;
+    for (const Typed& fill : c.box.fills) type(opened, fill);
+    type(opened, {c.box.control, c.text});
+    save(opened);
+
+    ASSERT_EQ(shown.texts().size(), 1u) << shown.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(shown.shown().front().question);
+    const QStringList lines = shown.texts().front().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, QStringList{expected(c.box.message)}) << "one line, naming the box";
+    EXPECT_EQ(rows(c.box.table), before);
+    EXPECT_EQ(rows("expenditure"), financeBefore) << "no finance row either";
+    EXPECT_TRUE(opened->isVisible()) << "the window stays with what was typed";
+    opened->forgetChanges(); // closed without the question about the typed input
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRecordWindow, NumberBoxes, ::testing::ValuesIn(everyNumberBoxWithWhatItCannotHold()),
+                         [](const ::testing::TestParamInfo<NumberCase>& info) {
+                             return std::string(info.param.box.name) + info.param.textName;
+                         });
+
+// Edit of a stored weighing: a refused weight leaves the stored one.
+TEST_F(SaveChecks, EditingAStoredWeightToANegativeOneKeepsTheStoredWeight)
+{
+    const QString id = row("weights", {{"nameId", ids["Bella"]}, {"weightDate", "2024-05-01"}, {"weightTime", "10:00"},
+                                       {"weight", "310"}});
+    EditWindow* opened = reach("frmAddWeight");
+    ASSERT_NE(opened, nullptr);
+    opened->setMode(Mode::Edit);
+    opened->setRowId(id);
+    ScriptedMessages shown;
+    for (const Typed& fill : weightFills) type(opened, fill);
+    type(opened, {"txtWeight", "-5"});
+    save(opened);
+    EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Weight must be a number\n")});
+    db::Statement stored = herdConnection().prepare(QStringLiteral("SELECT weight FROM weights WHERE id = ?"));
+    ASSERT_TRUE(stored.bind(1, id));
+    ASSERT_EQ(stored.step(), db::Statement::Step::Row);
+    EXPECT_EQ(stored.text(0), QStringLiteral("310"));
+    opened->forgetChanges();
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // ---- One message for one refusal ----
 
 struct RefusalCase {
@@ -364,12 +549,6 @@ struct QuestionCase {
 };
 
 const std::vector<Typed> bulkMating{{"cboBreed", "Rex"}, {"picFather", "@Duke"}, {"txtMated", "01/01/2024"}};
-
-std::vector<Typed> with(std::vector<Typed> typed, std::initializer_list<Typed> more)
-{
-    typed.insert(typed.end(), more);
-    return typed;
-}
 
 const QuestionCase questionCases[] = {
     // The record bar's Add presets the current animal, which may be a male.

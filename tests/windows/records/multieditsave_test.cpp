@@ -439,6 +439,46 @@ TEST_F(MultiEditSaveTest, ADateTypedThatIsNoneIsRefusedForEveryAnimal)
     }
 }
 
+// A sold price below 0 is no price: refused for every animal, the stored
+// 37.00 kept and no finance row made (the British notation's "-3.00" and
+// "-.50" as well as "-3").
+struct PriceCase {
+    const char* name;
+    const char* price;
+};
+
+void PrintTo(const PriceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MultiEditSoldPrice : public MultiEditSaveTest, public ::testing::WithParamInterface<PriceCase> {};
+
+TEST_P(MultiEditSoldPrice, ANegativePriceIsRefusedAndTheStoredPriceStays)
+{
+    const QString first = add({{"name", QStringLiteral("Bella")}, {"breed", QStringLiteral("Rex")}});
+    const QString last = add({{"name", QStringLiteral("Tess")}, {"breed", QStringLiteral("Rex")}});
+    exec(QStringLiteral("INSERT INTO soldstock (nameId, Price) VALUES (?, '37.00')"), {first});
+    frmAddRecord* record = openMany({first, last});
+    ASSERT_NE(record, nullptr);
+    tick(record, "chkSold");
+    type(record, QStringLiteral("txtDateSold"), QStringLiteral("05/04/2019"));
+    type(record, QStringLiteral("txtSoldPrice"), QString::fromLatin1(GetParam().price));
+
+    const QStringList said = save(record);
+    ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(said.front(), QStringLiteral("Error updating records\n\nPlease enter a numeric value for the sold price."));
+    for (const QString& id : {first, last}) EXPECT_EQ(column(id, QStringLiteral("sold")), QStringLiteral("<null>"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(Price) FROM soldstock")), QStringLiteral("37.00"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM expenditure")), QStringLiteral("0"));
+    closeRecord();
+}
+
+INSTANTIATE_TEST_SUITE_P(NegativePrices, MultiEditSoldPrice,
+                         ::testing::Values(PriceCase{"Negative", "-3"}, PriceCase{"NegativeCents", "-3.00"},
+                                           PriceCase{"NegativePointFirst", "-.50"}),
+                         [](const ::testing::TestParamInfo<PriceCase>& info) { return std::string(info.param.name); });
+
 // The sale row the save adds names the animal and its parents, as every
 // other sale row does; "x" in the price box stores no price.
 TEST_F(MultiEditSaveTest, ANewSaleRowNamesTheAnimalAndItsParents)

@@ -13,6 +13,7 @@
 #include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
 #include "support/discardingclose.h"
+#include "support/locale_guard.h"
 #include "support/undocopies.h"
 
 #include <QCheckBox>
@@ -348,6 +349,61 @@ TEST_F(RecordSaveTest, UntickingSoldRemovesTheSaleAndItsFinanceRow)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM expenditure")), QStringLiteral("0"));
     EXPECT_EQ(column(id, QStringLiteral("sold")), QStringLiteral("False"));
 }
+
+// A sold or purchase price below 0 is no price, in the British notation too:
+// the Save is refused naming the price, the stored price and finance rows stay.
+struct PriceCase {
+    const char* name;
+    bool sold; // else the purchase price
+    const char* price;
+};
+
+void PrintTo(const PriceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RecordPrice : public RecordSaveTest, public ::testing::WithParamInterface<PriceCase> {};
+
+TEST_P(RecordPrice, ANegativePriceIsRefusedAndTheStoredOneStays)
+{
+    const LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const PriceCase& c = GetParam();
+    const QString id = addAnimal(QStringLiteral("Bella"));
+    db.exec(QStringLiteral("UPDATE tree SET sold = 'True', datesold = '2024-06-01' WHERE id = ?"), {id});
+    db.exec(QStringLiteral("INSERT INTO soldstock (nameId, DateSold, Price) VALUES (?, '2024-06-01', '37.00')"), {id});
+    db.exec(QStringLiteral("INSERT INTO purchases (nameId, DatePurchased, Price) VALUES (?, '2023-06-01', '37.00')"),
+            {id});
+    db.exec(QStringLiteral("INSERT INTO expenditure (category, nameId, income) VALUES ('Sales', ?, '37.00')"), {id});
+    frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
+    showPage(window, Status);
+    auto* box = window->control<QLineEdit>(QLatin1String(c.sold ? "txtSoldPrice" : "txtPurchasePrice"));
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromLatin1(c.price));
+    press(window, QStringLiteral("cmdSave"));
+
+    ASSERT_EQ(shownTexts().size(), 1) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(shownTexts().front().contains(c.sold ? QStringLiteral("Please enter a numeric value for the sold price.")
+                                                     : QStringLiteral("Please enter a numeric value for the purchase price.")))
+        << shownTexts().front().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Price) FROM soldstock")), QStringLiteral("37.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Price) FROM purchases")), QStringLiteral("37.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(income) FROM expenditure")), QStringLiteral("37.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM expenditure")), QStringLiteral("1"));
+    ASSERT_NE(frmAddRecord::sharedIfOpen(), nullptr) << "the window stays with what was typed";
+    EXPECT_EQ(box->text(), QString::fromLatin1(c.price));
+    closeWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(NegativePrices, RecordPrice,
+                         ::testing::Values(PriceCase{"SoldNegative", true, "-3"}, PriceCase{"SoldNegativeCents", true, "-3.00"},
+                                           PriceCase{"SoldNegativePointFirst", true, "-.50"},
+                                           PriceCase{"PurchaseNegative", false, "-3"},
+                                           PriceCase{"PurchaseNegativeCents", false, "-3.00"},
+                                           PriceCase{"PurchaseNegativePointFirst", false, "-.50"}),
+                         [](const ::testing::TestParamInfo<PriceCase>& info) { return std::string(info.param.name); });
 
 // Every date of the window as one table: a day after today is refused in the
 // window's words and nothing is written; today and a past day are stored.

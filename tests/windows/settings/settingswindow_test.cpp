@@ -262,8 +262,12 @@ TEST_F(SettingsWindow, ClosingWithoutSavingChangesNothing)
     frmSettings* window = open();
     window->cboAnimal->setEditText(QStringLiteral("Ferret"));
     publicVar.editmode = true;
+    // The typed species goes once the user lets it go.
+    msgs.answer(messages::Answer::Yes);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.shown().front().title, QStringLiteral("Discard changes?"));
     EXPECT_FALSE(publicVar.editmode);
     EXPECT_EQ(frmSettings::existing(), nullptr);
     EXPECT_EQ(settings().animalType, QStringLiteral("Dogs"));

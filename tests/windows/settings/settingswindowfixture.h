@@ -9,6 +9,7 @@
 #include "windows/records/frmaddrecord.h"
 #include "windows/settings/frmsettings.h"
 
+#include "support/discardingclose.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -55,7 +56,8 @@ protected:
     }
     static void closeWindows()
     {
-        if (frmSettings* window = frmSettings::existing()) window->close();
+        // A test done with the window lets what it typed go.
+        if (frmSettings* window = frmSettings::existing()) discardingClose::close(window);
         if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

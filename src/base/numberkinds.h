@@ -1,0 +1,26 @@
+#pragma once
+// What a number box may hold, by what its field stands for. Every record
+// window, the settings window and the data layer's checks ask here, so a
+// count, a weight or an amount of money is refused the same way wherever it
+// is typed. A text that reads as a number is not enough: "-3" is no count
+// and no price, "2.5" no number of young.
+
+#include <QString>
+
+namespace numberKinds {
+
+enum class Kind {
+    Count,    // a whole number from 0: young, entries, days ("3", " 07 ")
+    Weight,   // a number above 0, in the user's or the plain notation ("2.5", "2,5")
+    Quantity, // a number from 0, a fraction allowed: pounds or ounces of a weight, points
+    Money,    // an amount from 0 as the money reader reads it whole ("12.50", ".5");
+              // which way it goes is the Income/Expense choice, never a sign
+    Place,    // a placing: words or a rank ("1st", "1/2"), a plain number a count
+};
+
+// Whether `typed` (blanks around it allowed) holds a number of that kind.
+// An empty or blank text holds none: a box that may stay empty says so
+// before it asks.
+bool holds(Kind kind, const QString& typed);
+
+} // namespace numberKinds
