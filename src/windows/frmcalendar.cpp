@@ -635,13 +635,15 @@ void frmCalendar::pdfPrinted(const QString& path, bool success)
 
 void frmCalendar::endPdf(bool printed, const QString& problem)
 {
-    const std::unique_ptr<PdfJob> job = std::move(pdfJob_);
+    std::unique_ptr<PdfJob> job = std::move(pdfJob_);
     if (job && job->printer) job->printer->deleteLater(); // not inside its own signal
     if (QAction* item = pdfItem(Toolbar11)) item->setEnabled(true);
     const QString target = pdfPath();
     const bool written = printed && job && calendarPage::putInPlace(job->part->fileName(), target);
+    if (written) job->part->setAutoRemove(false); // the name is the target's now
+    // The print form and a part not put in place go before anything is said.
+    job.reset();
     if (written) {
-        job->part->setAutoRemove(false); // the name is the target's now
         calendarPage::showPdf(target);
     } else {
         QString text = gl("The pdf file could not be written:") + QLatin1Char(' ') + target;
