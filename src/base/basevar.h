@@ -10,9 +10,37 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class LanguageDictionary;
+
+// The language dictionary as the program holds it: read on whatever thread
+// translates (a worker's texts among them) while the GUI thread replaces it
+// after the language editor's Save or Clear. A copy of one shared_ptr beside
+// an assignment to it is a data race, so each read and each replacement
+// holds the lock for the copy alone; the dictionary itself is never changed.
+class SharedDictionary {
+public:
+    using Pointer = std::shared_ptr<const LanguageDictionary>;
+
+    SharedDictionary() = default;
+    SharedDictionary(const SharedDictionary& other) : dictionary_(other.load()) {}
+    SharedDictionary& operator=(const SharedDictionary& other);
+    SharedDictionary& operator=(Pointer dictionary);
+
+    Pointer load() const;
+    void store(Pointer dictionary);
+    void reset() { store(nullptr); }
+
+    explicit operator bool() const { return load() != nullptr; }
+    // The dictionary in force, kept for the length of the expression.
+    Pointer operator->() const { return load(); }
+
+private:
+    mutable std::mutex mutex_;
+    Pointer dictionary_;
+};
 
 struct BaseVar {
     // The data folder holding the database files (empty until start-up sets it).
@@ -21,7 +49,7 @@ struct BaseVar {
     QString appDataFolder;
 
     // The language dictionary; absent until the first load of the language file.
-    std::shared_ptr<const LanguageDictionary> dictLanguage;
+    SharedDictionary dictLanguage;
     std::optional<QStringConverter::Encoding> languageEncoding;
     bool addLanguage = false;
     QStringList arrayLanguage;

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace language {
 namespace {
 
@@ -20,17 +24,66 @@ QString inFolder(const QString& folder, const QString& name)
     return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
-// One line of the file: exactly one comma makes an entry; double quotes are
-// removed wherever they stand; an empty substitute maps the text to itself.
-void readLine(const QString& line, LanguageDictionary& dictionary)
+// The characters a field of the line form cannot hold, written as character
+// references; "&#" itself is written with its "&" as a reference, so that a
+// typed "&#44;" comes back as typed.
+struct Reference {
+    QChar character;
+    QLatin1String written;
+};
+const Reference references[] = {
+    {QLatin1Char(','), QLatin1String("&#44;")},  {QLatin1Char('"'), QLatin1String("&#34;")},
+    {QLatin1Char('\n'), QLatin1String("&#10;")}, {QLatin1Char('\r'), QLatin1String("&#13;")},
+    {QLatin1Char('&'), QLatin1String("&#38;")},
+};
+
+QString writtenField(const QString& text)
 {
+    QString field;
+    field.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text.at(at);
+        const bool startsReference = character == QLatin1Char('&') && text.mid(at + 1, 1) == QLatin1String("#");
+        const auto reference = std::find_if(std::begin(references), std::end(references),
+                                            [&](const Reference& r) { return r.character == character; });
+        if (reference != std::end(references) && (character != QLatin1Char('&') || startsReference))
+            field += reference->written;
+        else
+            field += character;
+    }
+    return field;
+}
+
+// A field as read: double quotes removed wherever they stand (the file's
+// only quoting), then the references turned back, left to right.
+QString readField(QString field)
+{
+    field.remove(QLatin1Char('"'));
+    if (!field.contains(QLatin1String("&#"))) return field;
+    QString text;
+    text.reserve(field.size());
+    for (qsizetype at = 0; at < field.size();) {
+        const auto reference = std::find_if(std::begin(references), std::end(references), [&](const Reference& r) {
+            return QStringView(field).mid(at).startsWith(r.written);
+        });
+        if (reference != std::end(references)) {
+            text += reference->character;
+            at += reference->written.size();
+        } else {
+            text += field.at(at++);
+        }
+    }
+    return text;
+}
+
+// One line of the file: exactly one comma makes an entry; an empty
+// substitute maps the text to itself.
+std::optional<FileEntry> readLine(QString line)
+{
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     const QStringList fields = line.split(QLatin1Char(','));
-    if (fields.size() != 2) return;
-    QString programText = fields.at(0);
-    QString substitute = fields.at(1);
-    programText.remove(QLatin1Char('"'));
-    substitute.remove(QLatin1Char('"'));
-    dictionary.insert(programText, substitute.isEmpty() ? programText : substitute);
+    if (fields.size() != 2) return std::nullopt;
+    return FileEntry{readField(fields.at(0)), readField(fields.at(1))};
 }
 
 // Appends lines to "Language.csv" by writing the whole file anew beside it and
@@ -62,7 +115,7 @@ bool isCollectable(const QString& text)
 QString gl(const QString& text)
 {
     if (text.isEmpty()) return {};
-    const auto dictionary = baseVar().dictLanguage;
+    const auto dictionary = baseVar().dictLanguage.load();
     if (!dictionary) return text;
     if (const auto substitute = dictionary->substitute(text)) return *substitute;
     if (baseVar().addLanguage) baseVar().arrayLanguage.append(text);
@@ -77,7 +130,7 @@ QString gl(const char* text)
 QString ge(const QString& text)
 {
     if (text.isEmpty()) return {};
-    const auto dictionary = baseVar().dictLanguage;
+    const auto dictionary = baseVar().dictLanguage.load();
     if (!dictionary) return text;
     return dictionary->programText(text).value_or(text);
 }
@@ -91,22 +144,31 @@ QString languageFilePath()
     return {};
 }
 
+std::vector<FileEntry> readLanguageEntries()
+{
+    std::vector<FileEntry> entries;
+    const QString path = languageFilePath();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return entries;
+    QStringDecoder decode(QStringConverter::Utf8);
+    const QString text = decode(file.readAll());
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (std::optional<FileEntry> entry = readLine(line)) entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+QString languageLine(const QString& programText, const QString& substitute)
+{
+    return writtenField(programText) + QLatin1Char(',') + writtenField(substitute) + QLatin1Char('\n');
+}
+
 void loadLanguageFile()
 {
     auto dictionary = std::make_shared<LanguageDictionary>();
     baseVar().languageEncoding = QStringConverter::Utf8;
-
-    const QString path = languageFilePath();
-    QFile file(path);
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        QStringDecoder decode(QStringConverter::Utf8);
-        const QByteArray content = file.readAll();
-        const QString text = decode(content);
-        for (QString line : text.split(QLatin1Char('\n'))) {
-            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-            readLine(line, *dictionary);
-        }
-    }
+    for (const FileEntry& entry : readLanguageEntries())
+        dictionary->insert(entry.programText, entry.substitute.isEmpty() ? entry.programText : entry.substitute);
     baseVar().dictLanguage = std::move(dictionary);
 }
 

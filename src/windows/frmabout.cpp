@@ -109,10 +109,8 @@ QString aboutInfo::getAboutText()
     text += language::gl(QStringLiteral("Email")) + QStringLiteral(": ") + programSettings::supportEmail()
             + platformLineEnd;
     // The dictionary already holds the file's text decoded in its own encoding.
-    if (publicVar.dictLanguage) {
-        if (const auto author = publicVar.dictLanguage->substitute(QStringLiteral("Language file author"))) {
-            text += *author;
-        }
+    if (const auto dictionary = publicVar.dictLanguage.load()) {
+        if (const auto author = dictionary->substitute(QStringLiteral("Language file author"))) text += *author;
     }
     return text;
 }

@@ -37,6 +37,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QTemporaryFile>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -46,6 +48,14 @@ using language::gl;
 bool sameText(const QString& a, const char* b)
 {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// The toolbar's Pdf item, found by its name.
+QAction* pdfItem(QToolBar* toolbar)
+{
+    for (QAction* action : toolbar->actions())
+        if (sameText(action->objectName(), "btnPdf")) return action;
+    return nullptr;
 }
 
 const toolwindow::CustomClass calendarClasses[] = {
@@ -157,14 +167,26 @@ QString frmCalendar::pdfPath()
 frmCalendar::frmCalendar(std::shared_ptr<Herd> herd, QWidget* parent)
     : ToolWindow(calendarSpec, std::move(herd), parent)
 {
-    outputs.writePage = [this](const RecordList& list) { return writeAndOpenPage(list); };
+    outputs.writePage = [this](const RecordList& list, bool toBrowser) { return writeAndOpenPage(list, toBrowser); };
     outputs.exportGoogle = [](const RecordList& events) {
         static_cast<void>(Export::exportGoogleCalendar(gl("Google Calendar import file"), RecordListSource(events),
                                                          publicVar.VelmoranFolder));
     };
     bindControls();
     connectHandlers();
+    // A stamp is read in microseconds; a load follows only a change.
+    followChanges_.setInterval(1000);
+    connect(&followChanges_, &QTimer::timeout, this, &frmCalendar::refreshIfStale);
 }
+
+// One Pdf: the print form of the page in a file of its own beside the page
+// (where the page's own links lead), read by a page no one sees, so the view
+// stays as it is; the PDF is written aside and put in place whole.
+struct frmCalendar::PdfJob {
+    std::unique_ptr<QTemporaryFile> page;
+    std::unique_ptr<QTemporaryFile> part;
+    QPointer<QWebEnginePage> printer;
+};
 
 frmCalendar::~frmCalendar() { cancelCombinedRun(); }
 
@@ -196,10 +218,6 @@ void frmCalendar::connectHandlers()
     connect(btnCombined, &QPushButton::clicked, this, &frmCalendar::btnCombined_Action);
     // After the list's own handling: the direction it chose is known.
     connect(lstCalendar->header(), &QHeaderView::sectionClicked, this, &frmCalendar::lstCalendar_HeaderPressed);
-    connect(htmlCalendar, &QWebEngineView::pdfPrintingFinished, this, &frmCalendar::pdfPrinted);
-    connect(htmlCalendar, &QWebEngineView::loadFinished, this, [this](bool) {
-        if (pdfWanted_) makePdf();
-    });
     offerPageEditItems(this, *menu(), htmlCalendar, [this] {
         return htmlCalendar->isVisible() && htmlCalendar->isAncestorOf(QApplication::focusWidget());
     });
@@ -217,10 +235,46 @@ void frmCalendar::closeEvent(QCloseEvent* event)
     ToolWindow::closeEvent(event);
 }
 
+void frmCalendar::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    refreshIfStale();
+    followChanges_.start();
+}
+
+void frmCalendar::hideEvent(QHideEvent* event)
+{
+    followChanges_.stop();
+    ToolWindow::hideEvent(event);
+}
+
+void frmCalendar::changeEvent(QEvent* event)
+{
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) refreshIfStale();
+}
+
 // ---- loading
 
 void frmCalendar::loadCalendar(bool)
 {
+    loadOwn(true);
+}
+
+void frmCalendar::refreshIfStale()
+{
+    if (!loadedStamp_ || combinedDb || combinedRunning() || pdfJob_ || !herdOpen()) return;
+    // Not while a write is under way here or in a worker: the file is read
+    // as stored once it ends.
+    const db::Connection& connection = herd()->connection();
+    if (herd()->writerRunning() || connection.inTransaction()) return;
+    if (herd()->changeStamp() == *loadedStamp_) return;
+    loadOwn(false);
+}
+
+void frmCalendar::loadOwn(bool toBrowser)
+{
+    loadedStamp_.reset();
     cancelCombinedRun();
     rebuildToolbarIfStale();
     // Without an open database the list holds today alone; nothing else changes.
@@ -236,12 +290,14 @@ void frmCalendar::loadCalendar(bool)
                                             calendarEvents::settingsOf(*settings), QDate::currentDate());
     }
     fillList(std::move(events));
-    pageWritten_ = outputs.writePage(*lstCalendar);
+    loadedStamp_ = herd()->changeStamp();
+    pageWritten_ = outputs.writePage(*lstCalendar, toBrowser);
     showPage();
 }
 
 void frmCalendar::loadCombinedCalendar(bool)
 {
+    loadedStamp_.reset();
     cancelCombinedRun();
     rebuildToolbarIfStale();
     const QString folder = publicVar.VelmoranFolder;
@@ -287,7 +343,7 @@ void frmCalendar::combinedRunEnded(background::Outcome<combinedCalendar::Result>
     }
     setTitleAndSwitch(gl("Combined Database") + QLatin1Char(' ') + gl("Calendar"), true);
     fillList(std::move(outcome.result->events));
-    pageWritten_ = outputs.writePage(*lstCalendar);
+    pageWritten_ = outputs.writePage(*lstCalendar, true);
     showPage();
     Q_EMIT combinedFinished(true);
 }
@@ -352,7 +408,7 @@ void frmCalendar::showPage()
 
 // The page goes whole into its file, or the file stays as it was and the
 // user hears why once; only a written page reaches the browser and the view.
-bool frmCalendar::writeAndOpenPage(const RecordList& list)
+bool frmCalendar::writeAndOpenPage(const RecordList& list, bool toBrowser)
 {
     // A run without the program's folders (tools, tests) has no page to write.
     if (publicVar.htmlFolder.isEmpty()) return false;
@@ -366,7 +422,7 @@ bool frmCalendar::writeAndOpenPage(const RecordList& list)
         return false;
     }
     // A desktop without a browser is not reported: the page is in the view.
-    (void)QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (toBrowser) (void)QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     return true;
 }
 
@@ -483,9 +539,8 @@ void frmCalendar::Toolbar11_Action(QAction* item)
             messages::msgBox(gl("There is no calendar page to make a pdf file of."));
             return;
         }
-        // Loaded afresh: the file is printed as it is now, not as once shown.
-        pdfWanted_ = true;
-        showPage();
+        // Read afresh: the file is printed as it is now, not as once shown.
+        makePdf();
     }
 }
 
@@ -534,22 +589,66 @@ void frmCalendar::btnCombined_Action()
 
 void frmCalendar::makePdf()
 {
-    pdfWanted_ = false;
-    // Written aside and put in place whole: only a finished file is opened.
-    pdfTemporary_ = pdfPath() + QStringLiteral(".part");
-    htmlCalendar->printToPdf(pdfTemporary_);
+    if (pdfJob_) return; // its item waits until the run's end is told
+    auto job = std::make_unique<PdfJob>();
+    const QDir folder(publicVar.htmlFolder);
+    QFile page(pagePath());
+    const QByteArray printed =
+        page.open(QIODevice::ReadOnly) ? calendarHtml::printForm(QString::fromUtf8(page.readAll())).toUtf8() : QByteArray();
+    job->page = std::make_unique<QTemporaryFile>(folder.filePath(QStringLiteral("calendar-print-XXXXXX.html")));
+    job->part = std::make_unique<QTemporaryFile>(folder.filePath(QStringLiteral("calendar-XXXXXX.part")));
+    const bool ready = !printed.isEmpty() && job->page->open() && job->page->write(printed) == printed.size()
+                       && job->page->flush() && job->part->open();
+    if (!ready) {
+        endPdf(false, page.isOpen() ? job->page->errorString() : page.errorString());
+        return;
+    }
+    job->page->close();
+    job->part->close();
+    job->printer = new QWebEnginePage(this);
+    job->printer->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    connect(job->printer, &QWebEnginePage::loadFinished, this, &frmCalendar::printPdf);
+    connect(job->printer, &QWebEnginePage::pdfPrintingFinished, this, &frmCalendar::pdfPrinted);
+    job->printer->load(QUrl::fromLocalFile(job->page->fileName()));
+    pdfJob_ = std::move(job);
+    if (QAction* item = pdfItem(Toolbar11)) item->setEnabled(false);
+}
+
+void frmCalendar::printPdf(bool loaded)
+{
+    if (!pdfJob_ || !pdfJob_->printer) return;
+    if (!loaded) {
+        endPdf(false, gl("The calendar page could not be read."));
+        return;
+    }
+    pdfJob_->printer->printToPdf(pdfJob_->part->fileName());
 }
 
 void frmCalendar::pdfPrinted(const QString& path, bool success)
 {
-    if (path != pdfTemporary_) return;
+    if (!pdfJob_ || path != pdfJob_->part->fileName()) return;
+    // A PDF of blank pages is no calendar, whatever the printer says.
+    if (!success) endPdf(false, QString());
+    else if (!calendarPage::holdsText(path)) endPdf(false, gl("It holds none of the calendar's text."));
+    else endPdf(true, QString());
+}
+
+void frmCalendar::endPdf(bool printed, const QString& problem)
+{
+    std::unique_ptr<PdfJob> job = std::move(pdfJob_);
+    if (job && job->printer) job->printer->deleteLater(); // not inside its own signal
+    if (QAction* item = pdfItem(Toolbar11)) item->setEnabled(true);
     const QString target = pdfPath();
-    const bool written = success && calendarPage::putInPlace(path, target);
-    if (!written) {
-        QFile::remove(path);
-        messages::msgBox(gl("The pdf file could not be written:") + QLatin1Char(' ') + target);
-    } else {
+    const bool written = printed && job && calendarPage::putInPlace(job->part->fileName(), target);
+    if (written) job->part->setAutoRemove(false); // the name is the target's now
+    // The print form and a part not put in place go before anything is said.
+    job.reset();
+    if (written) {
         calendarPage::showPdf(target);
+    } else {
+        QString text = gl("The pdf file could not be written:") + QLatin1Char(' ') + target;
+        if (!problem.isEmpty()) text += QLatin1Char('\n') + problem;
+        messages::msgBox(text);
     }
     Q_EMIT pdfFinished(written);
 }

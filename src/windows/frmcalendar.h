@@ -9,6 +9,7 @@
 #include "base/progress.h"
 #include "engine/calendar/calendarevents.h"
 #include "engine/calendar/combinedcalendar.h"
+#include "data/db/database.h"
 #include "data/lists/calendarevent.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
@@ -21,9 +22,11 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -61,6 +64,13 @@ public:
     void loadCombinedCalendar(bool unused);
     bool combinedRunning() const { return combinedRun_.isRunning(); }
 
+    // The open database's calendar shows its records as stored: loaded
+    // again (without a hand-over to the browser) when the file changed since
+    // the last load. The window does so itself when it is shown or
+    // activated and, while shown, as a change comes; its openers call it
+    // when the window may be showing already.
+    void refreshIfStale();
+
     // The page of the list's rows around the month, as of now.
     static QString GenerateHTMLCalendar(const RecordList& list, int month, int year);
     // The page's parts (the engine builds them).
@@ -86,8 +96,9 @@ public:
     // browser, its list to an outside calendar's file. Tests put recorders in.
     struct Outputs {
         // Writes the calendar page of the list's rows ("calendar#today.html"
-        // in the HTML folder) and hands it to the browser; true when written.
-        std::function<bool(const RecordList& events)> writePage;
+        // in the HTML folder) and hands it to the browser when asked; true
+        // when written.
+        std::function<bool(const RecordList& events, bool toBrowser)> writePage;
         // The list as an outside calendar's import file.
         std::function<void(const RecordList& events)> exportGoogle;
     };
@@ -108,6 +119,9 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 public:
     ~frmCalendar() override;
@@ -117,15 +131,18 @@ private:
     void bindControls();
     void connectHandlers();
     void Event_Open();
+    void loadOwn(bool toBrowser);
     void fillList(std::vector<calendarEvents::Event> events);
     void setTitleAndSwitch(const QString& title, bool combined);
     void showPage();
     void makePdf();
+    void printPdf(bool loaded);
     void pdfPrinted(const QString& path, bool success);
+    void endPdf(bool written, const QString& problem);
     void lstCalendar_HeaderPressed(int column);
     void backFromAdd();
     void rebuildToolbarIfStale();
-    bool writeAndOpenPage(const RecordList& list);
+    bool writeAndOpenPage(const RecordList& list, bool toBrowser);
     void startCombinedRun(const QStringList& files);
     void combinedRunEnded(background::Outcome<combinedCalendar::Result> outcome);
     void cancelCombinedRun();
@@ -133,9 +150,16 @@ private:
 
     Qt::SortOrder dateOrder_ = Qt::AscendingOrder;
     bool toolbarCombined_ = false;
-    bool pdfWanted_ = false;
-    QString pdfTemporary_;
+    // The Pdf under way, if any.
+    struct PdfJob;
+    std::unique_ptr<PdfJob> pdfJob_;
     // The page file of the last load was written by it: the view shows no other.
     bool pageWritten_ = false;
     background::Run<combinedCalendar::Result> combinedRun_;
+    // The file as the last load of the open database read it; none before
+    // one and for the combined calendar.
+    std::optional<db::Connection::ChangeStamp> loadedStamp_;
+    // While shown: a look at the file's stamp now and then, so a change made
+    // in another window shows here too.
+    QTimer followChanges_;
 };

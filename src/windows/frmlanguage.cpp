@@ -18,10 +18,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QStringDecoder>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -63,32 +61,18 @@ public:
     }
 };
 
-QString withoutCommas(QString text)
-{
-    return text.replace(QLatin1Char(','), QLatin1Char(' '));
-}
-
 // The entries of the language dictionary. The dictionary offers look-ups
 // only, so its program texts are taken from the language file it was loaded
-// from (lines of exactly two fields, quotes dropped, one entry per text
-// whatever its letter case) and each substitute from the dictionary itself.
+// from (one entry per text whatever its letter case) and each substitute
+// from the dictionary itself.
 std::vector<std::pair<QString, QString>> dictionaryEntries()
 {
     std::vector<std::pair<QString, QString>> entries;
-    const auto dictionary = publicVar.dictLanguage;
-    const QString path = language::languageFilePath();
-    if (!dictionary || dictionary->isEmpty() || path.isEmpty()) return entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return entries;
-    QStringDecoder decode(publicVar.languageEncoding.value_or(QStringConverter::Utf8));
-    const QString content = decode(file.readAll());
+    const auto dictionary = publicVar.dictLanguage.load();
+    if (!dictionary || dictionary->isEmpty()) return entries;
     QSet<QString> seen;
-    for (QString line : content.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        const QStringList fields = line.split(QLatin1Char(','));
-        if (fields.size() != 2) continue;
-        QString programText = fields.at(0);
-        programText.remove(QLatin1Char('"'));
+    for (const language::FileEntry& entry : language::readLanguageEntries()) {
+        const QString& programText = entry.programText;
         if (seen.contains(programText.toCaseFolded())) continue;
         if (const auto substitute = dictionary->substitute(programText)) {
             seen.insert(programText.toCaseFolded());
@@ -96,6 +80,17 @@ std::vector<std::pair<QString, QString>> dictionaryEntries()
         }
     }
     return entries;
+}
+
+// The main window's texts follow the language file at once, and its shown
+// section is reloaded for a current animal.
+void translateMainWindow()
+{
+    QWidget* main = mysystem::mainWindow();
+    if (!main) return;
+    language::setLanguageAndFontSize(main);
+    if (publicVar.A && main->metaObject()->indexOfMethod("refreshTab()") >= 0)
+        QMetaObject::invokeMethod(main, "refreshTab");
 }
 
 // The list with its rows, made before the builder places it: a heading row
@@ -207,7 +202,7 @@ bool frmLanguage::saveLanguage()
         const QString programText = model->item(row, 0) ? model->item(row, 0)->text() : QString();
         if (programText.isEmpty()) continue;
         const QString substitute = model->item(row, 1) ? model->item(row, 1)->text() : QString();
-        content += encode(withoutCommas(programText) + QLatin1Char(',') + withoutCommas(substitute) + QLatin1Char('\n'));
+        content += encode(language::languageLine(programText, substitute));
     }
     // The new file replaces the old one only once it is written whole.
     const atomicFile::WriteResult written =
@@ -222,6 +217,7 @@ bool frmLanguage::saveLanguage()
     }
     promptSave = false;
     language::loadLanguageFile();
+    translateMainWindow();
     return true;
 }
 
@@ -245,6 +241,7 @@ void frmLanguage::cmdClear_Action()
     if (answer == messages::Answer::Yes) language::deleteLanguage();
     language::loadLanguageFile();
     FillLanguageList();
+    translateMainWindow();
 }
 
 void frmLanguage::cmdAdd_Action()
@@ -260,8 +257,9 @@ void frmLanguage::cmdAdd_Action()
         messages::msgBox(language::gl(QStringLiteral("You must enter text to save")));
         return;
     }
-    // Appended at the end, not sorted in.
+    // Appended at the end, not sorted in; kept only by a save.
     model->appendRow({new TextItem(programText), new TextItem(substitute)});
+    promptSave = true;
 }
 
 void frmLanguage::closeEvent(QCloseEvent* event)
@@ -270,14 +268,8 @@ void frmLanguage::closeEvent(QCloseEvent* event)
         const messages::Answer answer = messages::askYesNo(
             language::gl(QStringLiteral("Do you want to save changes to the language file")) + QLatin1Char('?'),
             QStringLiteral("Save"), messages::Icon::Question);
-        if (answer == messages::Answer::Yes && saveLanguage()) {
-            QWidget* main = mysystem::mainWindow();
-            language::setLanguageAndFontSize(main);
-            // The main window's section is reloaded only for a current animal.
-            if (main && publicVar.A && main->metaObject()->indexOfMethod("refreshTab()") >= 0) {
-                QMetaObject::invokeMethod(main, "refreshTab");
-            }
-        }
+        // A save translates the main window anew.
+        if (answer == messages::Answer::Yes) static_cast<void>(saveLanguage());
     }
     ToolWindow::closeEvent(event);
 }

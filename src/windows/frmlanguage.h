@@ -1,9 +1,10 @@
 #pragma once
 // The language editor: the pairs of program text and substitute of the
 // language file as a two-column list, edited in place, with Add, Clear and
-// Save. Save writes "Language.csv" in the application-data folder and loads
-// it again at once; closing after an edit offers to save and then translates
-// the main window anew. One instance at a time, released when closed.
+// Save. Save writes "Language.csv" in the application-data folder (texts
+// kept as typed, commas and quotes included), loads it again and translates
+// the main window anew at once, as Clear does; closing after an edit offers
+// to save. One instance at a time, released when closed.
 
 #include "widgets/controls/basiccontrols.h"
 #include "windows/languagelayout.h"
@@ -27,11 +28,13 @@ public:
 
     // Rebuilds the list from the language dictionary, sorted by Substitute.
     void FillLanguageList();
-    // Writes the list as the language file and reloads the dictionary; false
-    // (reported, the old file kept, nothing reloaded) when the write failed.
+    // Writes the list as the language file, reloads the dictionary and
+    // translates the main window; false (reported, the old file kept,
+    // nothing reloaded) when the write failed.
     bool saveLanguage();
 
-    // True once a cell has been clicked for editing; cleared by a save.
+    // True once a cell has been clicked for editing or a row added; cleared
+    // by a save.
     bool promptSave = false;
 
     OSTREVANE_LANGUAGE_CONTROLS(OSTREVANE_DECLARE_CONTROL)

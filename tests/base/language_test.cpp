@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <set>
+#include <thread>
+
 namespace {
 
 class LanguageTest : public ::testing::Test {
@@ -193,6 +197,79 @@ TEST_F(LanguageTest, DeleteLanguageRemovesTheFilesOfBothFolders)
     EXPECT_EQ(QDir(appData.path()).entryList(QDir::Files), QStringList());
     EXPECT_EQ(QDir(dataFolder.path()).entryList(QDir::Files), QStringList({QStringLiteral("other.csv")}));
     language::deleteLanguage();  // nothing left: nothing happens
+}
+
+// What the editor writes comes back as typed, whatever the text holds;
+// every line keeps one comma and no double quote, so the plain reading of
+// the file (cut at commas, quotes dropped) still finds its two fields.
+struct RoundTrip {
+    const char* name;
+    QString programText;
+    QString substitute;
+};
+
+class LanguageLineRoundTrip : public LanguageTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(LanguageLineRoundTrip, IsReadBackAsTyped)
+{
+    const RoundTrip& c = GetParam();
+    const QString line = language::languageLine(c.programText, c.substitute);
+    EXPECT_EQ(line.count(QLatin1Char(',')), 1) << line.toStdString();
+    EXPECT_FALSE(line.contains(QLatin1Char('"'))) << line.toStdString();
+    EXPECT_EQ(line.indexOf(QLatin1Char('\n')), line.size() - 1) << "one line";
+    EXPECT_FALSE(line.contains(QLatin1Char('\r')));
+    load(line.toUtf8());
+    const std::vector<language::FileEntry> entries = language::readLanguageEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].programText, c.programText);
+    EXPECT_EQ(entries[0].substitute, c.substitute);
+    EXPECT_EQ(language::gl(c.programText), c.substitute.isEmpty() ? c.programText : c.substitute);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LanguageLineRoundTrip,
+    ::testing::Values(RoundTrip{"Plain", "Open", "Ouvrir"},
+                      RoundTrip{"QuotesAndMarkup", "Diary", "Diary \"x\" <b>bold</b>"},
+                      RoundTrip{"CommaInBoth", "Family, tree", "Famille, arbre"},
+                      RoundTrip{"EmptySubstitute", "Name", ""},
+                      RoundTrip{"LineBreaks", "Notes", "Line one\nLine two\r\nthree"},
+                      RoundTrip{"AmpersandAlone", "Salt & pepper", "Sel & poivre"},
+                      RoundTrip{"TypedReference", "Code &#44;", "&#34; &#38;#44; &#"},
+                      RoundTrip{"QuotedWhole", "\"Open\"", "\"\""}),
+    [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+
+TEST_F(LanguageTest, AFileOfThePlainFormReadsAsBeforeWithItsQuotesDropped)
+{
+    // Written by hand or by an older editor: quotes are the file's own quoting.
+    load("\"Family\",\"Famille\"\nSay \"\"hi\"\",Dis bonjour\nSalt & pepper,Sel &#x2C; poivre\n");
+    EXPECT_EQ(language::gl(QStringLiteral("Family")), QStringLiteral("Famille"));
+    EXPECT_EQ(language::gl(QStringLiteral("Say hi")), QStringLiteral("Dis bonjour"));
+    EXPECT_EQ(language::gl(QStringLiteral("Salt & pepper")), QStringLiteral("Sel &#x2C; poivre"))
+        << "only the references the editor writes are turned back";
+}
+
+// A worker translating its texts while the GUI thread loads the file anew:
+// every text it gets is a whole entry of one dictionary or the other.
+TEST_F(LanguageTest, ADictionaryReplacedWhileAnotherThreadTranslatesIsReadWhole)
+{
+    load("Name,Nom\n");
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::set<QString> seen;
+    std::thread worker([&] {
+        while (!stop.load()) {
+            seen.insert(language::gl(QStringLiteral("Name")));
+            reads.fetch_add(1);
+        }
+    });
+    while (reads.load() == 0) std::this_thread::yield();
+    for (int round = 0; round < 200; ++round) load(round % 2 ? "Name,Nom\n" : "Name,Titre\n");
+    const int readsDuringLoads = reads.load();
+    stop = true;
+    worker.join();
+    EXPECT_GT(readsDuringLoads, 1);
+    for (const QString& text : seen)
+        EXPECT_TRUE(text == QStringLiteral("Nom") || text == QStringLiteral("Titre")) << text.toStdString();
 }
 
 } // namespace

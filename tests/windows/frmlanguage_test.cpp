@@ -174,10 +174,11 @@ TEST_F(FrmLanguageTest, EditAddAndSaveWriteTheFileAndReloadTheDictionary)
     EXPECT_EQ(cell(2, 0), QStringLiteral("Quit"));  // appended last, not sorted in
 
     QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(savedLines(), QStringList({"Name,", "Open,Ouvre  vite", "Quit,Quitter vite"}));
+    // A comma inside a text is written so that the line keeps one comma.
+    EXPECT_EQ(savedLines(), QStringList({"Name,", "Open,Ouvre&#44; vite", "Quit,Quitter&#44;vite"}));
     EXPECT_FALSE(editor->promptSave);
-    EXPECT_EQ(language::gl(QStringLiteral("Open")), QStringLiteral("Ouvre  vite"));
-    EXPECT_EQ(language::gl(QStringLiteral("Quit")), QStringLiteral("Quitter vite"));
+    EXPECT_EQ(language::gl(QStringLiteral("Open")), QStringLiteral("Ouvre, vite"));
+    EXPECT_EQ(language::gl(QStringLiteral("Quit")), QStringLiteral("Quitter,vite"));
 }
 
 TEST_F(FrmLanguageTest, EnglishCellsEditedOrEmptiedAndDuplicatesAreWrittenAsShown)
@@ -278,7 +279,8 @@ TEST_F(FrmLanguageTest, ClosingAnsweredNoOrWithoutClicksKeepsTheFile)
         bool click;
         int questions;
     };
-    const std::vector<Case> cases{{"click then No", true, 1}, {"add without clicks", false, 0}};
+    // Added rows are edits too: closing asks for them.
+    const std::vector<Case> cases{{"click then No", true, 1}, {"add without clicks then No", false, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openWith("Open,Ouvrir\n");

@@ -255,6 +255,16 @@ QString GenerateFourMonthHTMLCalendar(int month, int year, const std::vector<Cal
     return html;
 }
 
+QString printForm(const QString& page)
+{
+    static const QString rule = QStringLiteral(
+        "<style>\n@media print {\n  .calendar-container {\n    animation: none !important;\n"
+        "    opacity: 1 !important;\n    transform: none !important;\n  }\n}\n</style>\n");
+    const qsizetype headEnd = page.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+    if (headEnd < 0) return page;
+    return QString(page).insert(headEnd, rule);
+}
+
 std::optional<CalendarEvent> eventOfRow(const calendarEvents::Event& row)
 {
     const mysystem::Date day = mysystem::convSqlToDate(row.sqlDate);

@@ -48,6 +48,12 @@ QString GetDualCalendarCSS();
 QString GenerateFourMonthHTMLCalendar(int month, int year, const std::vector<CalendarEvent>& events,
                                       const QDateTime& now);
 
+// The page as it is printed: on screen each month card slides in from
+// transparent, and a printout made meanwhile holds nothing, so on paper the
+// cards stand whole from the first moment. The rule goes in front of the
+// page's closing head tag (a page without one is given back as it is).
+QString printForm(const QString& page);
+
 // The page's event of one list row: its SQL date (none: no event), name,
 // description with " done" for a row marked done, and category.
 std::optional<CalendarEvent> eventOfRow(const calendarEvents::Event& row);

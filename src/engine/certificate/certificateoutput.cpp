@@ -23,6 +23,29 @@ OutputResult failure(const QString& path, const QString& reason)
     return {false, path, reason};
 }
 
+// Beyond this many certificates of one animal something is amiss.
+constexpr int mostNumbered = 9999;
+
+// The file the certificate goes to: the path, unless a file is there and the
+// question keeps it; then the first free numbered name beside it.
+QString chosenPath(const QString& path, const ReplaceQuestion& replace, QString& error)
+{
+    if (!replace || !QFileInfo::exists(path)) return path;
+    const QString ending = QStringLiteral(" - pedigree.pdf");
+    const QFileInfo file(path);
+    const QString stem = file.fileName().chopped(ending.size());
+    for (int number = 2; number <= mostNumbered; ++number) {
+        const std::optional<QString> name =
+            fittedChildName(stem, QStringLiteral(" - pedigree (%1).pdf").arg(number), ChildName::AsItStands);
+        const std::optional<QString> instead = name ? childPath(file.path(), *name, ChildName::AsItStands) : std::nullopt;
+        if (!instead) break;
+        if (QFileInfo::exists(*instead)) continue;
+        return replace(path, *instead) ? path : *instead;
+    }
+    error = QStringLiteral("No free file name is left for %1").arg(QDir::toNativeSeparators(path));
+    return {};
+}
+
 } // namespace
 
 QString certificatePdfPath(const QString& documentFolder, const QString& prefix, const QString& name,
@@ -72,14 +95,16 @@ OutputResult writeCertificatePdf(const Certificate& certificate, const QString& 
 }
 
 OutputResult printPdfGraphic(const Certificate& certificate, const QString& documentFolder, const QString& prefix,
-                             const QString& name, const QString& recordNumber, OutputFlags& flags)
+                             const QString& name, const QString& recordNumber, OutputFlags& flags,
+                             const ReplaceQuestion& replace)
 {
     OutputResult result;
     {
         const FlagGuard pdfRun(flags.pdfPrint, true);
         const FlagGuard drawing(flags.allowUpdate, false);
         QString error;
-        const QString path = certificatePdfPath(documentFolder, prefix, name, recordNumber, &error);
+        QString path = certificatePdfPath(documentFolder, prefix, name, recordNumber, &error);
+        if (!path.isEmpty()) path = chosenPath(path, replace, error);
         result = path.isEmpty() ? failure(path, error) : writeCertificatePdf(certificate, path);
     }
     flags.allowUpdate = true;

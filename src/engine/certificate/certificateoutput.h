@@ -7,7 +7,14 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace certificate {
+
+// Whether the certificate already in the folder gives way to the new one;
+// false keeps it, and the new file takes the free name `instead`. The
+// designer asks the user.
+using ReplaceQuestion = std::function<bool(const QString& existing, const QString& instead)>;
 
 // The designer's output flags.
 struct OutputFlags {
@@ -58,9 +65,13 @@ OutputResult writeCertificatePdf(const Certificate& certificate, const QString& 
 // (prefix, stored name and record number) written in `documentFolder` as
 // certificatePdfPath places it; pdfMade and msgShown set. The result says where, for the
 // designer to open it. A failure shows "Error creating PDF: " and the reason
-// and is logged.
+// and is logged. Where a file of that name is there already, `replace`
+// decides: true writes over it, false writes the next free
+// "<name> - pedigree (2).pdf", "(3)" and so on (without a question the file
+// is replaced).
 OutputResult printPdfGraphic(const Certificate& certificate, const QString& documentFolder, const QString& prefix,
-                             const QString& name, const QString& recordNumber, OutputFlags& flags);
+                             const QString& name, const QString& recordNumber, OutputFlags& flags,
+                             const ReplaceQuestion& replace = {});
 // The same through the toolkit's own PDF document (there is only one way here).
 OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& documentFolder,
                                     const QString& prefix, const QString& name, const QString& recordNumber,

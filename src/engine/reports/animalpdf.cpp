@@ -11,6 +11,7 @@
 #include "engine/describe/animaltexts.h"
 #include "engine/pdf/pdfinfo.h"
 #include "engine/reports/inbreedingrows.h"
+#include "engine/reports/pedigreepage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,6 +108,19 @@ QString oneLine(const QString& title)
     return QString(title).remove(edgeBreaks).replace(lineBreaks, QStringLiteral(" "));
 }
 
+// A pedigree page asked for with a template of a name no template bears
+// refuses the report before anything is asked or written.
+bool pedigreeTemplateKnown(const Herd& herd, const QList<qint64>& sections, ReportSource& source)
+{
+    if (!sections.contains(1)) return true;
+    const QString name = source.templateName();
+    if (reportTemplate(herd.connection(), name)) return true;
+    const QString error = gl("No template is called ") + name;
+    Error::writeErrorLog(QStringLiteral("pdfs.addPdfPedigree"), error);
+    messages::msgBox(gl("The pedigree could not be drawn: ") + error);
+    return false;
+}
+
 } // namespace
 
 void reportFailure(const QString& source, const QString& reason)
@@ -153,6 +167,7 @@ QString createPdf(const DocumentTarget& target, const Herd& herd, bool designerO
                   bool fromTab, const QString& title, ReportSource& source, const PedigreePage& pedigree)
 {
     const User& user = herd.user();
+    if (!pedigreeTemplateKnown(herd, sections, source)) return {};
     QString error;
     const QString titleName = target.animal ? target.animal->titleName : QString();
     const QString path = documentFile(target, title, titleName + QStringLiteral(" - report"), error);

@@ -64,7 +64,9 @@ using PedigreePage = std::function<bool(pdf::Document& document, const Herd& her
 // fromTab: the sections take the main window's lists as the tabs show them
 // and the details as the Individual tab shows them. An empty title names the
 // file after the animal ("<title name> - report"). Returns the file written,
-// or an empty text when the report failed (said and logged) or when no
+// or an empty text when the report failed (said and logged; a pedigree
+// page with a template of a name none bears is refused before the file is
+// chosen, so nothing is asked or written) or when no
 // section had anything to show ("Nothing to print", no file written);
 // nothing is opened.
 QString createPdf(const DocumentTarget& target, const Herd& herd, bool designerOpen, const QList<qint64>& sections,

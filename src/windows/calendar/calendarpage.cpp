@@ -4,6 +4,8 @@
 #include "base/desktop.h"
 #include "data/db/errorlog.h"
 
+#include <QFile>
+
 namespace calendarPage {
 
 bool putInPlace(const QString& finished, const QString& target)
@@ -11,6 +13,13 @@ bool putInPlace(const QString& finished, const QString& target)
     const atomicFile::WriteResult moved = atomicFile::renameFile(finished, target);
     if (!moved) Error::writeErrorLog(QStringLiteral("frmCalendar.btnPdf"), moved.error);
     return moved.ok;
+}
+
+bool holdsText(const QString& path)
+{
+    QFile file(path);
+    // Fonts stand in the file's object dictionaries, which are not compressed.
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("/Font");
 }
 
 void showPdf(const QString& path)

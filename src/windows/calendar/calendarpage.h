@@ -9,6 +9,9 @@ namespace calendarPage {
 // Gives the finished temporary file the target's name in one rename; false
 // (the target as it was) when that fails.
 bool putInPlace(const QString& finished, const QString& target);
+// Whether the PDF file holds any text: a page printed while nothing of it
+// showed holds no font.
+bool holdsText(const QString& path);
 // Opens the PDF with the desktop's viewer.
 void showPdf(const QString& path);
 

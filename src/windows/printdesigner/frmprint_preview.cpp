@@ -217,7 +217,7 @@ void frmPrint::printPdfGraphic()
         certificate::OutputFlags flags = outputFlags(*this);
         const certificate::OutputResult written = certificate::printPdfGraphic(
             currentCertificate(), herd()->folders().documents, publicVar.A->prefix, validate::rma(publicVar.A->name),
-            publicVar.A->id, flags);
+            publicVar.A->id, flags, &pdfFiles::replaceAsked);
         takeFlags(*this, flags);
         if (written && !pdfFiles::showWritten(written.path))
             Error::writeErrorLog(QStringLiteral("Certificate PDF"),

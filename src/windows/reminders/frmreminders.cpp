@@ -209,6 +209,8 @@ void frmReminders::showCalendar()
     frmCalendar* calendar = frmCalendar::instance(herd());
     mysystem::centreMe(calendar, false);
     calendar->cboFilter->setCurrentText(gl("Reminders"));
+    // Shown already with that filter: no load came of it.
+    calendar->refreshIfStale();
     close();
 }
 

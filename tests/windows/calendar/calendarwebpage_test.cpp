@@ -19,6 +19,7 @@
 
 #include <QDirIterator>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QWebEngineView>
 
 #include <map>
@@ -47,6 +48,9 @@ protected:
     {
         if (frmCalendar* calendar = frmCalendar::existing()) calendar->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A combined run given up still reads (and translates) until it sees
+        // its token: it ends before the program's state is put back.
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
         MainWindowFixture::TearDown();
     }
 

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -56,6 +57,9 @@ protected:
     {
         if (frmCalendar* calendar = frmCalendar::existing()) calendar->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A combined run given up still reads (and translates) until it sees
+        // its token: it ends before the program's state is put back.
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
         MainWindowFixture::TearDown();
     }
 
@@ -100,6 +104,35 @@ protected:
     {
         calendar->cboFilter->lineEdit()->selectAll();
         QTest::keyClicks(calendar->cboFilter->lineEdit(), text);
+    }
+
+    // The toolbar's Pdf to its end: whether the file was written, and what
+    // was handed to the desktop's viewer.
+    struct PdfRun {
+        bool ended = false;
+        bool written = false;
+        std::vector<QUrl> viewed;
+    };
+    static PdfRun runPdf(frmCalendar* calendar)
+    {
+        PdfRun run;
+        const desktop::Opener previous = desktop::setOpener([&run](const QUrl& url) {
+            run.viewed.push_back(url);
+            return true;
+        });
+        QSignalSpy finished(calendar, &frmCalendar::pdfFinished);
+        item(calendar, "btnPdf")->trigger();
+        run.ended = finished.wait(60000);
+        desktop::setOpener(previous);
+        run.written = run.ended && finished.at(0).at(0).toBool();
+        return run;
+    }
+    static QString pdfText()
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {frmCalendar::pdfPath(), QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished(30000));
+        return QString::fromUtf8(text.readAllStandardOutput());
     }
 
     ScriptedMessages messages;
@@ -286,6 +319,39 @@ TEST_F(CalendarWindow, PdfPrintsThePageShownAndRefusesWithoutOne)
     ASSERT_TRUE(text.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Calendar of Bella")));
     EXPECT_EQ(messages.texts().size(), 1);
+}
+
+// The page as each load writes it: its month cards slide in from
+// transparent on screen, and the PDF still holds every event's text.
+TEST_F(CalendarWindow, PdfOfTheCalendarPageHoldsTheEventsNames)
+{
+    frmCalendar* calendar = opened();
+    item(calendar, "btnlist")->trigger(); // the page out of view, as after List
+    const PdfRun run = runPdf(calendar);
+    ASSERT_TRUE(run.ended);
+    ASSERT_TRUE(run.written) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(run.viewed, std::vector<QUrl>{QUrl::fromLocalFile(frmCalendar::pdfPath())});
+    const QString written = pdfText();
+    for (const char* shown : {"Order hay", "Rabies", "Bella"})
+        EXPECT_TRUE(written.contains(QLatin1String(shown))) << shown << " in:\n" << written.toStdString();
+    EXPECT_EQ(QDir(publicVar.htmlFolder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("calendar#today.html"), QStringLiteral("calendar.pdf")}))
+        << "nothing of the printing left beside them";
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(CalendarWindow, APdfThatHoldsNoneOfThePagesTextIsAFailure)
+{
+    frmCalendar* calendar = opened();
+    testfiles::writeFile(frmCalendar::pagePath(),
+                         "<html><head></head><body style='visibility: hidden'><p id='today'>Order hay</p></body></html>");
+    const PdfRun run = runPdf(calendar);
+    ASSERT_TRUE(run.ended);
+    EXPECT_FALSE(run.written);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The pdf file could not be written: ") + frmCalendar::pdfPath()
+                                            + QStringLiteral("\nIt holds none of the calendar's text.")});
+    EXPECT_TRUE(run.viewed.empty());
+    EXPECT_EQ(QDir(publicVar.htmlFolder).entryList(QDir::Files), QStringList{QStringLiteral("calendar#today.html")});
 }
 
 TEST_F(CalendarWindow, TheMenusCalendarLoadsAndWantsADatabase)

@@ -5,6 +5,7 @@
 #include "../../engine/pdf/pdftools.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/certificate/storedtemplates.h"
+#include "support/testfiles.h"
 #include "support/urlcatcher.h"
 #include "widgets/frmwait.h"
 #include "widgets/printdialogs.h"
@@ -67,6 +68,47 @@ TEST_F(DesignerOutput, PdfWritesTheAnimalsCertificateAndPaperThenSkipsTheHint)
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(pdfTools::text(paper).contains(QStringLiteral("Oakridge Stud")));
     EXPECT_TRUE(designer->msgShown);
+}
+
+// A certificate the user kept in the animal's folder is not replaced unasked:
+// asked as the other PDFs of the folder are, No keeps it and writes the next
+// free name, Yes writes over it.
+TEST_F(DesignerOutput, ASecondPdfAsksBeforeReplacingTheFirst)
+{
+    frmPrint* designer = open();
+    UrlCatcher viewer;
+    ScriptedMessages messages;
+    const QDir animal(QDir(documentFolder()).filePath(QStringLiteral("Ch_Bella")));
+    designer->runToolbarItem(QStringLiteral("btnPdf"));
+    const QString first = animal.filePath(QStringLiteral("Bella - pedigree.pdf"));
+    ASSERT_TRUE(QFile::exists(first)) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages.shown().empty()) << "nothing to replace the first time";
+    testfiles::writeFile(first, testfiles::readFile(first) + "% kept by the breeder\n");
+    const QByteArray kept = testfiles::readFile(first);
+
+    messages.answer(messages::Answer::No);
+    designer->runToolbarItem(QStringLiteral("btnPdf"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].question);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Replace file?"));
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("A file of this name is already in the animal's documents folder:\n"
+                             "Bella - pedigree.pdf\n\n"
+                             "Replace it? No keeps it and saves the new file as:\n"
+                             "Bella - pedigree (2).pdf"));
+    EXPECT_EQ(testfiles::readFile(first), kept) << "No keeps the first file";
+    const QString second = animal.filePath(QStringLiteral("Bella - pedigree (2).pdf"));
+    ASSERT_TRUE(QFile::exists(second));
+    EXPECT_TRUE(pdfTools::sound(second));
+    ASSERT_EQ(viewer.urls.size(), 2);
+    EXPECT_EQ(viewer.urls[1].toLocalFile(), second);
+
+    messages.answer(messages::Answer::Yes);
+    designer->runToolbarItem(QStringLiteral("btnPdf"));
+    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_NE(testfiles::readFile(first), kept) << "Yes writes over it";
+    EXPECT_TRUE(pdfTools::sound(first));
+    EXPECT_EQ(animal.entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(DesignerOutput, APdfNoViewerOpensSaysWhereItWasSavedAndIsLogged)

@@ -157,6 +157,42 @@ TEST_F(RemindersList, CalendarShowsTheRemindersFilterAndClosesTheList)
     EXPECT_EQ(frmReminders::sharedIfOpen(), nullptr);
 }
 
+// The calendar shows the reminders as stored: brought up by the list's
+// Calendar button after a change, and following a change while it shows.
+TEST_F(RemindersList, TheCalendarShowsAReminderChangedInTheListAsStored)
+{
+    add(QDate::currentDate().addDays(2).toString(QStringLiteral("yyyy-MM-dd")), QStringLiteral("Order hay"),
+        QStringLiteral("no"));
+    frmCalendar* calendar = frmCalendar::showForToolbar(window->openHerd());
+    calendar->cboFilter->setCurrentText(QStringLiteral("Reminders"));
+    const auto done = [calendar] {
+        const RecordList* list = calendar->lstCalendar;
+        for (int row = 0; row < list->rowCount(); ++row)
+            if (list->cell(row, calendarwindow::DescriptionColumn) == QLatin1String("Order hay"))
+                return list->cell(row, calendarwindow::DoneColumn);
+        return QStringLiteral("<not listed>");
+    };
+    ASSERT_EQ(done(), QString()) << "not done";
+
+    frmReminders* list = frmReminders::shared(window->openHerd());
+    list->optReminderDone[0]->click();
+    select(list, {QStringLiteral("Order hay")});
+    chooseFromMenu(list, "Mark - done");
+    press(list, "btnCalendar");
+    EXPECT_EQ(done(), QStringLiteral("done")) << "brought up as stored";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    list = frmReminders::shared(window->openHerd());
+    list->optReminderDone[0]->click();
+    select(list, {QStringLiteral("Order hay")});
+    chooseFromMenu(list, "Mark - not done");
+    ASSERT_TRUE(calendar->isVisible());
+    // The calendar looks at the file while it shows; this waits for that
+    // look, and measures nothing.
+    for (int turn = 0; turn < 300 && !done().isEmpty(); ++turn) QTest::qWait(100);
+    EXPECT_EQ(done(), QString()) << "followed while shown";
+}
+
 TEST_F(RemindersList, OutputsReachTheirServices)
 {
     frmReminders* list = frmReminders::shared(window->openHerd());

@@ -128,6 +128,29 @@ TEST_F(AnimalReport, EverySectionFromTheReportsWindowMakesOneSoundFile)
     EXPECT_EQ(frmReports::existing(), reports);
 }
 
+// A template of a name none bears refuses the report before anything is
+// asked about the file, and nothing is written beside the report kept there.
+TEST_F(AnimalReport, APedigreeWithAnUnknownTemplateAsksNothingAndWritesNothing)
+{
+    QDir().mkpath(QFileInfo(reportFile()).path());
+    testfiles::writeFile(reportFile(), "an earlier report");
+    window->mnuReports->trigger();
+    frmReports* reports = frmReports::existing();
+    ASSERT_NE(reports, nullptr);
+    click(reports->optReport[1]);
+    click(reports->chkReportOption[1]);
+    reports->cboTemplate->setEditText(QStringLiteral("Nowhere"));
+    click(reports->cmdCreate);
+
+    ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(messages.shown()[0].question);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The pedigree could not be drawn: No template is called Nowhere")});
+    EXPECT_EQ(QDir(QFileInfo(reportFile()).path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("Ch Rosebud - report.pdf")});
+    EXPECT_EQ(testfiles::readFile(reportFile()), QByteArray("an earlier report"));
+    EXPECT_TRUE(desktop.urls.isEmpty());
+}
+
 TEST_F(AnimalReport, AnOpenDesignerStaysAsTheUserLeftIt)
 {
     frmPrint* designer = designer::openPrintDesigner(window->openHerd(), true);
