@@ -6,6 +6,7 @@
 
 #include "base/backgroundrun.h"
 #include "base/programsettings.h"
+#include "data/db/afterreaders.h"
 #include "data/db/database.h"
 #include "data/db/undodata.h"
 #include "data/herd/connectdata.h"
@@ -253,6 +254,25 @@ const Disturbance disturbances[] = {
      [](GuiWaitTest& t) {
          EXPECT_TRUE(t.herd->isOpen()) << "closed under the code that waited";
          EXPECT_TRUE(QTest::qWaitFor([&t] { return !t.herd->isOpen(); }, 5000)) << "never closed";
+     }},
+    {"the herd's connection closed directly",
+     [](GuiWaitTest& t) { t.herd->close(); },
+     [](GuiWaitTest& t) {
+         EXPECT_TRUE(t.herd->isOpen()) << "closed under the code that waited";
+         EXPECT_TRUE(QTest::qWaitFor([&t] { return !t.herd->isOpen(); }, 5000)) << "never closed";
+     }},
+    {"a write of the program's own, put off until the readers are done",
+     [](GuiWaitTest& t) {
+         db::afterReaders::write(t.herd, [&t](db::Connection& connection) {
+             t.handedBack = true;
+             t.handedBackInWait = !t.waitReturned;
+             t.handBackWrote = connection.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (8, 'Later')"));
+         });
+     },
+     [](GuiWaitTest& t) {
+         EXPECT_TRUE(QTest::qWaitFor([&t] { return t.handedBack; }, 5000)) << "never written";
+         EXPECT_FALSE(t.handedBackInWait) << "written under the code that waited";
+         EXPECT_TRUE(t.handBackWrote);
      }},
     {"a run's hand-back that writes",
      [](GuiWaitTest& t) {

@@ -1,6 +1,7 @@
 #include "data/db/afterreaders.h"
 
 #include "base/backgroundrun.h"
+#include "base/guiwait.h"
 #include "data/db/database.h"
 #include "data/db/sameopening.h"
 
@@ -52,7 +53,9 @@ void makeHeld(const Connection* connection, bool evenWhileRead)
 
 void poll()
 {
-    makeHeld(nullptr, false);
+    // The code waiting on the GUI thread still uses the file: no write
+    // of ours runs under it.
+    if (!guiWait::underWay()) makeHeld(nullptr, false);
     if (!held().empty()) QTimer::singleShot(readersPollMs, QCoreApplication::instance(), &poll);
 }
 
@@ -61,7 +64,7 @@ void poll()
 void write(const std::shared_ptr<Connection>& connection, Write write)
 {
     if (!connection) return;
-    if (!connection->isOpen() || !background::readersAtWork(connection->path())) {
+    if (!connection->isOpen() || (!guiWait::underWay() && !background::readersAtWork(connection->path()))) {
         makeHeld(connection.get(), true);
         write(*connection);
         return;

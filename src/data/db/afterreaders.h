@@ -3,8 +3,10 @@
 // coefficient found out of date as an animal shows): while the program's own
 // readers of the file are at work (the reads beside an opening) a write would
 // wait for them and hold the window, so it is put off and made once they are
-// done, in the order asked. A write put off for a connection that closed or
-// opened again meanwhile is dropped. GUI thread.
+// done, in the order asked; inside a wait of the GUI thread (see
+// base/guiwait.h) it is put off the same way until the wait has unwound. A
+// write put off for a connection that closed or opened again meanwhile is
+// dropped. GUI thread.
 
 #include <functional>
 #include <memory>
@@ -18,7 +20,8 @@ namespace afterReaders {
 using Write = std::function<void(Connection&)>;
 
 // Makes `write` on `connection` now when no reader of its file is at work
-// (after the writes put off for it before), else once they are all done.
+// and no wait stands (after the writes put off for it before), else once
+// they are all done and the wait is over.
 // A connection that is not open is handed over at once: the write says
 // itself what it does without a file.
 void write(const std::shared_ptr<Connection>& connection, Write write);
