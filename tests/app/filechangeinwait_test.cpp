@@ -232,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, FileChangeInWaitRoads, ::testing::ValuesIn(F
 
 // A heat window opened from the calendar hides the calendar and shows it
 // again as it closes: that happens during the change of file, and the
-// calendar goes with its herd too.
+// calendar goes with its herd too. (The close the archive asks for shows no
+// section of the main window after, which would close other windows too.)
 TEST_F(FileChangeInWait, TheCalendarShownAgainAsTheHeatWindowClosesGoesWithItsHerd)
 {
     window->OpenFile(herd, true);
@@ -245,14 +246,13 @@ TEST_F(FileChangeInWait, TheCalendarShownAgainAsTheHeatWindowClosesGoesWithItsHe
     ASSERT_FALSE(calendar->isVisible()) << "the heat window shows in the calendar's place";
     ASSERT_EQ(herdwindows::windowsHoldingAHerd().size(), 1U);
 
-    ScriptedChooser chooser([this](const QString&, const QString&, const QString&) { return flock; });
-    window->mnuOpen->trigger();
+    EXPECT_TRUE(static_cast<OpenFileCloser&>(*window).closeOpenFile());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    ASSERT_EQ(openFilePath(), flock);
+    EXPECT_FALSE(window->openHerd());
+    EXPECT_FALSE(before->connection().isOpen());
     EXPECT_TRUE(!calendar || !calendar->isVisible()) << "the calendar of the closed herd is on screen";
-    for (QWidget* shown : herdwindows::windowsHoldingAHerd())
-        EXPECT_EQ(herdwindows::herdOf(shown), window->openHerd()) << shown->objectName().toStdString();
+    EXPECT_TRUE(herdwindows::windowsHoldingAHerd().empty());
 }
 
 // The title bar's X inside a wait, then a second launch's hand-over: both

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -323,8 +324,28 @@ const Disturbance disturbances[] = {
      [](GuiWaitTest& t) { t.showRows(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest, ::testing::Combine(::testing::ValuesIn(heldWaits),
-                                                                ::testing::ValuesIn(disturbances)));
+// "a write while a reader of the file holds it" as AWriteWhileAReaderOfTheFileHoldsIt.
+std::string identifier(const char* words)
+{
+    std::string name;
+    bool capital = true;
+    for (const char* c = words; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            capital = true;
+            continue;
+        }
+        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        capital = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest,
+                         ::testing::Combine(::testing::ValuesIn(heldWaits), ::testing::ValuesIn(disturbances)),
+                         [](const ::testing::TestParamInfo<GuiWaitTest::ParamType>& info) {
+                             return identifier(std::get<0>(info.param).name) + "_"
+                                    + identifier(std::get<1>(info.param).name);
+                         });
 
 // Below a moment no window shows: a wait that ends at once is not seen.
 TEST(GuiWait, AWaitThatEndsAtOnceShowsNoWindow)
