@@ -5,8 +5,6 @@
 // as it was; after a Yes no window of the old herd is left.
 #include "windows/mainwindow/mainwindowfixture.h"
 
-#include "app/application.h"
-#include "app/singleinstance.h"
 #include "windows/archive/openfilecloser.h"
 #include "data/db/undodata.h"
 #include "widgets/controls/tabpanel.h"
@@ -14,17 +12,16 @@
 #include "windows/calculator/frmcalculator.h"
 #include "windows/contacts/frmcontacts.h"
 #include "windows/herdwindows/herdwindows.h"
-#include "support/animalrow.h"
+#include "support/animalinfile.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
+#include "support/secondlaunch.h"
+#include "support/testfiles.h"
 #include "support/waitfor.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -55,13 +52,6 @@ std::ostream& operator<<(std::ostream& os, const MainView& view)
     return os << " buttons " << view.recordButtons.join(QLatin1Char(' ')).toStdString();
 }
 
-QByteArray fileDigest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
 class FileChangeAnswers;
 
 struct Road {
@@ -82,13 +72,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         herd = makeDatabase(QStringLiteral("Herd.qbx"));
+        rexId = addAnimalToFile(herd, QStringLiteral("Rex"));
         flock = makeDatabase(QStringLiteral("Flock.qbx"));
-        {
-            db::Connection connection;
-            ASSERT_TRUE(connection.open(herd, programSettings::databaseKey()));
-            rexId = insertAnimalRow(connection, AnimalRow{QStringLiteral("Rex")});
-            ASSERT_FALSE(rexId.isEmpty());
-        }
         window->OpenFile(herd, true);
         ASSERT_TRUE(window->openHerd());
         herdSettings().autoSave = QStringLiteral("False");
@@ -162,18 +147,6 @@ bool discardAsked(const ScriptedMessages& messages)
     return false;
 }
 
-// A second launch handing `file` over; returns once `done` holds.
-void handOver(const QString& file, const std::function<bool()>& done)
-{
-    const QString name = QStringLiteral("ostrevane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    SingleInstance running(name);
-    ASSERT_TRUE(running.listen());
-    QObject::connect(&running, &SingleInstance::fileReceived, &running, &application::takeOverLaunch);
-    const SingleInstance second(name);
-    ASSERT_TRUE(second.sendToRunning(file));
-    ASSERT_TRUE(testwait::until(done, "the handed-over file to be taken"));
-}
-
 const std::vector<Road>& FileChangeAnswers::roads()
 {
     static const std::vector<Road> all{
@@ -212,7 +185,8 @@ const std::vector<Road>& FileChangeAnswers::roads()
          [](FileChangeAnswers& t) { (void)static_cast<OpenFileCloser&>(*t.window).closeOpenFile(); }},
         {"ASecondLaunch", 0, {},
          [](FileChangeAnswers& t) {
-             handOver(t.flock, [&t] { return discardAsked(*t.shownMessages) && !t.window->isClosing(); });
+             const SecondLaunch launch(t.flock);
+             ASSERT_TRUE(testwait::until([&t] { return discardAsked(*t.shownMessages); }, "the windows to be asked"));
              // What the answer leads to comes in the turns after.
              QCoreApplication::sendPostedEvents();
              if (t.window->openHerd() && t.window->openHerd()->path() == t.herd && t.record) return;
@@ -232,7 +206,7 @@ TEST_P(FileChangeAnswers, ANoKeepsEveryWindowAndTheHerdAYesLeavesNoWindowOfIt)
     const QString typed = record->txtName->text();
     // Nothing of the opening is still on its way into the file.
     QCoreApplication::sendPostedEvents();
-    const QByteArray fileBefore = fileDigest(herd);
+    const QByteArray fileBefore = testfiles::readFile(herd);
 
     {
         ScriptedMessages scripted;
@@ -258,7 +232,7 @@ TEST_P(FileChangeAnswers, ANoKeepsEveryWindowAndTheHerdAYesLeavesNoWindowOfIt)
         EXPECT_EQ(window->openHerd(), before);
         EXPECT_TRUE(before->connection().isOpen());
         EXPECT_EQ(mainView(), viewBefore);
-        EXPECT_EQ(fileDigest(herd), fileBefore) << "the file changed";
+        EXPECT_EQ(testfiles::readFile(herd), fileBefore) << "the file changed";
         return;
     }
     for (const QPointer<QWidget>& gone : everyWindow())

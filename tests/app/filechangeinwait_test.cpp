@@ -7,8 +7,6 @@
 // file handed over to a program that is closing is left as it is.
 #include "windows/mainwindow/mainwindowfixture.h"
 
-#include "app/application.h"
-#include "app/singleinstance.h"
 #include "data/db/undodata.h"
 #include "data/lineage/pedigreeservice.h"
 #include "windows/archive/openfilecloser.h"
@@ -16,21 +14,20 @@
 #include "windows/cages/frmcage.h"
 #include "windows/frmcalendar.h"
 #include "windows/herdwindows/herdwindows.h"
-#include "support/animalrow.h"
+#include "support/animalinfile.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
+#include "support/secondlaunch.h"
+#include "support/testfiles.h"
 #include "support/waitfor.h"
 #include "support/workgate.h"
 
 #include <QCloseEvent>
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
-#include <QUuid>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
@@ -45,13 +42,6 @@ namespace {
 constexpr int ticksHeld = 20;
 
 const QString busy = QStringLiteral("The database is busy. Please try again once the work under way is done.");
-
-QByteArray fileDigest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 class FileChangeInWaitRoads;
 
@@ -73,10 +63,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         herd = makeDatabase(QStringLiteral("Herd.qbx"));
+        (void)addAnimalToFile(herd, QStringLiteral("Rex"));
         flock = makeDatabase(QStringLiteral("Flock.qbx"));
-        db::Connection connection;
-        ASSERT_TRUE(connection.open(herd, programSettings::databaseKey()));
-        ASSERT_FALSE(insertAnimalRow(connection, AnimalRow{QStringLiteral("Rex")}).isEmpty());
     }
     void TearDown() override
     {
@@ -128,20 +116,9 @@ public:
     QString flock;
     WorkGate gate;
     std::function<void()> pauseBefore = PedigreeService::setReadPause({});
-    // A second launch's socket, while its hand-over is under way.
-    std::unique_ptr<SingleInstance> running;
-    std::unique_ptr<SingleInstance> second;
+    // A second launch, while its hand-over is under way.
+    std::optional<SecondLaunch> launch;
 };
-
-void handOver(const QString& file, std::unique_ptr<SingleInstance>& running, std::unique_ptr<SingleInstance>& second)
-{
-    const QString name = QStringLiteral("ostrevane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    running = std::make_unique<SingleInstance>(name);
-    ASSERT_TRUE(running->listen());
-    QObject::connect(running.get(), &SingleInstance::fileReceived, running.get(), &application::takeOverLaunch);
-    second = std::make_unique<SingleInstance>(name);
-    ASSERT_TRUE(second->sendToRunning(file));
-}
 
 class FileChangeInWaitRoads : public FileChangeInWait, public ::testing::WithParamInterface<WaitRoad> {
 public:
@@ -183,7 +160,7 @@ const std::vector<WaitRoad>& FileChangeInWaitRoads::roads()
                  << "told closed while the file is still open";
          },
          same, {busy}},
-        {"ASecondLaunch", [](FileChangeInWaitRoads& t) { handOver(t.flock, t.running, t.second); },
+        {"ASecondLaunch", [](FileChangeInWaitRoads& t) { t.launch.emplace(t.flock); },
          [](FileChangeInWaitRoads& t) { return t.flock; }},
     };
     return all;
@@ -263,20 +240,20 @@ TEST_F(FileChangeInWait, AFileHandedOverToAClosingProgramIsLeftAsItIs)
     openHeld();
     if (HasFatalFailure()) return;
     const std::shared_ptr<Herd> before = window->openHerd();
-    const QByteArray flockBefore = fileDigest(flock);
+    const QByteArray flockBefore = testfiles::readFile(flock);
     QPointer<frmTree> closing = window;
     waitWith([&] {
         QCloseEvent fromTheDesktop;
         QSpontaneKeyEvent::setSpontaneous(&fromTheDesktop);
         QCoreApplication::instance()->notify(window->windowHandle(), &fromTheDesktop);
-        handOver(flock, running, second);
+        launch.emplace(flock);
     });
     ASSERT_TRUE(testwait::until([&] { return !closing || closing->isClosing(); }, "the window to close"));
     QTest::qWait(200);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(before->connection().isOpen()) << "the program closed without closing its file";
     EXPECT_TRUE(!closing || !closing->openHerd()) << "a file opened in the closing window";
-    EXPECT_EQ(fileDigest(flock), flockBefore);
+    EXPECT_EQ(testfiles::readFile(flock), flockBefore);
     window = nullptr;
 }
 
