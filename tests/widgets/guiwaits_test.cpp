@@ -32,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <functional>
@@ -346,6 +349,48 @@ INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest,
                              return identifier(std::get<0>(info.param).name) + "_"
                                     + identifier(std::get<1>(info.param).name);
                          });
+
+int cacheUsed(const db::Connection& connection)
+{
+    int used = 0;
+    int highest = 0;
+    return sqlite3_db_status(connection.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0) == SQLITE_OK ? used : -1;
+}
+
+// The herd's page cache, which a worker's write makes stale, is let go of
+// in slices on the GUI thread's turns: not on the turns inside a wait, under
+// the code that waits, but once it is over.
+TEST_F(GuiWaitTest, TheWriterHoldsCacheStepsWaitOutAWait)
+{
+    ASSERT_TRUE(herd->exec(QStringLiteral("PRAGMA cache_size = 20000")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                          "INSERT INTO notes (text) SELECT randomblob(1000) FROM n")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("SELECT sum(length(text)) FROM notes")));
+    const int cached = cacheUsed(*herd);
+    ASSERT_GT(cached, 2'000'000) << "the rows are in the cache";
+
+    archiveWorker.start([this](archive::JobContext&) { heldAtGate()(); }, [] {});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gate.reached.load(); }, 10000));
+    // Taken where no event loop turns before the wait.
+    std::shared_ptr<db::WriterHold> hold = db::WriterHold::take(herd);
+    ASSERT_TRUE(hold);
+    int ticks = 0;
+    int leastInWait = cached;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        leastInWait = std::min(leastInWait, cacheUsed(*herd));
+        if (++ticks == ticksHeld) gate.open = true;
+    });
+    ticker.start(5);
+    archiveWorker.stopAndWait();
+    ticker.stop();
+
+    EXPECT_GE(ticks, ticksHeld) << "the event loop stood still while the GUI thread waited";
+    EXPECT_EQ(leastInWait, cached) << "let go of under the code that waited";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cacheUsed(*herd) < 200'000; }, 20000))
+        << "still in the cache: " << cacheUsed(*herd) << " bytes";
+}
 
 // Below a moment no window shows: a wait that ends at once is not seen.
 TEST(GuiWait, AWaitThatEndsAtOnceShowsNoWindow)
