@@ -17,6 +17,7 @@
 #include "support/basevarguard.h"
 #include "support/publicvarguard.h"
 #include "support/workgate.h"
+#include "support/casenames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -36,7 +37,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -327,28 +327,9 @@ const Disturbance disturbances[] = {
      [](GuiWaitTest& t) { t.showRows(); }},
 };
 
-// "a write while a reader of the file holds it" as AWriteWhileAReaderOfTheFileHoldsIt.
-std::string identifier(const char* words)
-{
-    std::string name;
-    bool capital = true;
-    for (const char* c = words; *c; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c))) {
-            capital = true;
-            continue;
-        }
-        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-        capital = false;
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest,
-                         ::testing::Combine(::testing::ValuesIn(heldWaits), ::testing::ValuesIn(disturbances)),
-                         [](const ::testing::TestParamInfo<GuiWaitTest::ParamType>& info) {
-                             return identifier(std::get<0>(info.param).name) + "_"
-                                    + identifier(std::get<1>(info.param).name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest, ::testing::Combine(::testing::ValuesIn(heldWaits),
+                                                                ::testing::ValuesIn(disturbances)),
+                         caseNames::Printed{});
 
 int cacheUsed(const db::Connection& connection)
 {
