@@ -39,11 +39,18 @@ void takeOverLaunch(const QString& file)
     // The socket is read inside a wait of the GUI thread too; the file handed
     // over closes the open one, which the waiting code still reads.
     guiWait::afterWaits(nullptr, [file] {
+        // A program closing (its main window's close came first) opens
+        // nothing: the file stays as it is, for the next start to open.
+        frmTree* main = frmTree::existing();
+        if (!main || main->isClosing()) {
+            Error::writeErrorLog(QStringLiteral("App.takeOverLaunch"),
+                                 QStringLiteral("The program is closing; not opened: ") + file);
+            return;
+        }
         if (!file.isEmpty()) {
             eventOpenDocument(file);
             return;
         }
-        frmTree* main = frmTree::instance();
         main->show();
         main->raise();
         main->activateWindow();

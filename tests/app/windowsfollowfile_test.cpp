@@ -16,6 +16,7 @@
 #include "windows/journal/frmjournal.h"
 #include "support/animalrow.h"
 #include "support/secondlaunch.h"
+#include "support/animalinfile.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
@@ -84,13 +85,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         herd = makeDatabase(QStringLiteral("Herd.qbx"));
+        rexId = addAnimalToFile(herd, QStringLiteral("Rex"));
         flock = makeDatabase(QStringLiteral("Flock.qbx"));
-        {
-            db::Connection connection;
-            ASSERT_TRUE(connection.open(herd, programSettings::databaseKey()));
-            rexId = insertAnimalRow(connection, AnimalRow{QStringLiteral("Rex")});
-            ASSERT_FALSE(rexId.isEmpty());
-        }
     }
     void TearDown() override
     {

@@ -1,7 +1,7 @@
 #pragma once
 // A second launch of the program handing `file` to this one over the
-// single-instance socket, as a double-click in the file manager does; returns
-// once the main window holds the file open.
+// single-instance socket, as a double-click in the file manager does;
+// launchAgainWith returns once the main window holds the file open.
 
 #include "app/application.h"
 #include "app/singleinstance.h"
@@ -14,13 +14,29 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+// The hand-over itself, its sockets kept while it lives: for a test that
+// waits for what the hand-over leads to (a question, a refusal).
+class SecondLaunch {
+public:
+    explicit SecondLaunch(const QString& file)
+    {
+        const QString name = QStringLiteral("ostrevane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        running_ = std::make_unique<SingleInstance>(name);
+        EXPECT_TRUE(running_->listen());
+        QObject::connect(running_.get(), &SingleInstance::fileReceived, running_.get(), &application::takeOverLaunch);
+        second_ = std::make_unique<SingleInstance>(name);
+        EXPECT_TRUE(second_->sendToRunning(file));
+    }
+
+private:
+    std::unique_ptr<SingleInstance> running_;
+    std::unique_ptr<SingleInstance> second_;
+};
+
 inline void launchAgainWith(const QString& file)
 {
-    const QString name = QStringLiteral("ostrevane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    SingleInstance running(name);
-    ASSERT_TRUE(running.listen());
-    QObject::connect(&running, &SingleInstance::fileReceived, &running, &application::takeOverLaunch);
-    const SingleInstance second(name);
-    ASSERT_TRUE(second.sendToRunning(file));
+    const SecondLaunch launch(file);
     ASSERT_TRUE(testwait::until([&] { return openFilePath() == file; }, "the handed-over file to open"));
 }

@@ -6,6 +6,7 @@
 
 #include "base/backgroundrun.h"
 #include "base/programsettings.h"
+#include "data/db/afterreaders.h"
 #include "data/db/database.h"
 #include "data/db/undodata.h"
 #include "data/herd/connectdata.h"
@@ -32,6 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -255,6 +259,25 @@ const Disturbance disturbances[] = {
          EXPECT_TRUE(t.herd->isOpen()) << "closed under the code that waited";
          EXPECT_TRUE(QTest::qWaitFor([&t] { return !t.herd->isOpen(); }, 5000)) << "never closed";
      }},
+    {"the herd's connection closed directly",
+     [](GuiWaitTest& t) { t.herd->close(); },
+     [](GuiWaitTest& t) {
+         EXPECT_TRUE(t.herd->isOpen()) << "closed under the code that waited";
+         EXPECT_TRUE(QTest::qWaitFor([&t] { return !t.herd->isOpen(); }, 5000)) << "never closed";
+     }},
+    {"a write of the program's own, put off until the readers are done",
+     [](GuiWaitTest& t) {
+         db::afterReaders::write(t.herd, [&t](db::Connection& connection) {
+             t.handedBack = true;
+             t.handedBackInWait = !t.waitReturned;
+             t.handBackWrote = connection.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (8, 'Later')"));
+         });
+     },
+     [](GuiWaitTest& t) {
+         EXPECT_TRUE(QTest::qWaitFor([&t] { return t.handedBack; }, 5000)) << "never written";
+         EXPECT_FALSE(t.handedBackInWait) << "written under the code that waited";
+         EXPECT_TRUE(t.handBackWrote);
+     }},
     {"a run's hand-back that writes",
      [](GuiWaitTest& t) {
          (void)background::run<bool>(
@@ -307,6 +330,48 @@ const Disturbance disturbances[] = {
 INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest, ::testing::Combine(::testing::ValuesIn(heldWaits),
                                                                 ::testing::ValuesIn(disturbances)),
                          caseNames::Printed{});
+
+int cacheUsed(const db::Connection& connection)
+{
+    int used = 0;
+    int highest = 0;
+    return sqlite3_db_status(connection.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0) == SQLITE_OK ? used : -1;
+}
+
+// The herd's page cache, which a worker's write makes stale, is let go of
+// in slices on the GUI thread's turns: not on the turns inside a wait, under
+// the code that waits, but once it is over.
+TEST_F(GuiWaitTest, TheWriterHoldsCacheStepsWaitOutAWait)
+{
+    ASSERT_TRUE(herd->exec(QStringLiteral("PRAGMA cache_size = 20000")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                          "INSERT INTO notes (text) SELECT randomblob(1000) FROM n")));
+    ASSERT_TRUE(herd->exec(QStringLiteral("SELECT sum(length(text)) FROM notes")));
+    const int cached = cacheUsed(*herd);
+    ASSERT_GT(cached, 2'000'000) << "the rows are in the cache";
+
+    archiveWorker.start([this](archive::JobContext&) { heldAtGate()(); }, [] {});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gate.reached.load(); }, 10000));
+    // Taken where no event loop turns before the wait.
+    std::shared_ptr<db::WriterHold> hold = db::WriterHold::take(herd);
+    ASSERT_TRUE(hold);
+    int ticks = 0;
+    int leastInWait = cached;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        leastInWait = std::min(leastInWait, cacheUsed(*herd));
+        if (++ticks == ticksHeld) gate.open = true;
+    });
+    ticker.start(5);
+    archiveWorker.stopAndWait();
+    ticker.stop();
+
+    EXPECT_GE(ticks, ticksHeld) << "the event loop stood still while the GUI thread waited";
+    EXPECT_EQ(leastInWait, cached) << "let go of under the code that waited";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cacheUsed(*herd) < 200'000; }, 20000))
+        << "still in the cache: " << cacheUsed(*herd) << " bytes";
+}
 
 // Below a moment no window shows: a wait that ends at once is not seen.
 TEST(GuiWait, AWaitThatEndsAtOnceShowsNoWindow)

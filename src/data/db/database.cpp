@@ -213,6 +213,15 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
 
 void Connection::close()
 {
+    if (handle_ && guiWait::underWay()) {
+        if (const std::weak_ptr<Connection> self = weak_from_this(); !self.expired()) {
+            guiWait::afterWaits(nullptr, [self, opening = opening_] {
+                const std::shared_ptr<Connection> connection = self.lock();
+                if (connection && connection->opening() == opening) connection->close();
+            });
+            return;
+        }
+    }
     if (aside_) finishAside();
     depth_ = 0;
     rollbackOnly_ = false;
@@ -268,6 +277,9 @@ WriterHold::WriterHold(const std::shared_ptr<Connection>& connection) : connecti
     cacheRelease_ = std::make_unique<QTimer>();
     cacheRelease_->setInterval(cacheReleaseIntervalMs);
     QObject::connect(cacheRelease_.get(), &QTimer::timeout, cacheRelease_.get(), [this] {
+        // Not under code that waits on the GUI thread and may read the
+        // connection: the slice comes at a later turn.
+        if (guiWait::underWay()) return;
         if (!releaseCacheSlice()) cacheRelease_->stop();
     });
     cacheRelease_->start();

@@ -24,7 +24,7 @@ namespace db {
 
 class Statement;
 
-class Connection {
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection() = default;
     ~Connection();
@@ -42,6 +42,10 @@ public:
     // opened with (none for a plain file): a worker's own connection beside
     // it. False while `other` is closed.
     bool openReadOnlyBeside(const Connection& other);
+    // Inside a wait of the GUI thread (base/guiwait.h) a connection shared
+    // through a std::shared_ptr (a herd's) stays open until the wait has
+    // unwound, then closes if it is still that opening: the code waiting
+    // below still reads it and its caches.
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     // While a commit is made aside (see below) the caller waits for it first.

@@ -361,7 +361,15 @@ void CloseData(db::Connection* connection)
     // Asked inside a wait of the GUI thread (from a timer, say), whose code
     // still reads the file and what the opening keeps of it.
     if (guiWait::underWay()) {
-        guiWait::afterWaits(nullptr, [connection] { CloseData(connection); });
+        // The opening asked for, and no later one: a herd's connection is
+        // reached through its owner, so that a connection gone by then is
+        // not reached at all.
+        const std::weak_ptr<db::Connection> shared = connection->weak_from_this();
+        const bool owned = !shared.expired();
+        guiWait::afterWaits(nullptr, [connection, shared, owned, opening = connection->opening()] {
+            if (owned && shared.expired()) return;
+            if (connection->opening() == opening) CloseData(connection);
+        });
         return;
     }
     Q_EMIT DatabaseEvents::instance().saveColumnWidths();

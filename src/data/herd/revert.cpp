@@ -78,12 +78,10 @@ void revertDatabase(const QString& databaseFile, const QString& appDataFolder, c
     if (!QFileInfo(copyPath).isFile()) return;
     undoData::waitForFinished();  // a copy under way is finished before it is read
 
+    // Nothing is shown before every window has let go: a user who keeps
+    // typing keeps the herd open and every window as it was.
+    if (!steps.closeFile()) return;
     if (steps.displayOpenPageInfo) steps.displayOpenPageInfo(true);
-    if (!steps.closeFile()) {
-        // The herd stays open as it was, and shown again.
-        if (steps.displayOpenPageInfo) steps.displayOpenPageInfo(false);
-        return;
-    }
     const bool replaced = replaceWithCopy(databaseFile, copyPath, programSettings::databaseKey());
     const bool reopened = steps.openFile(databaseFile);
 

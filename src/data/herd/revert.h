@@ -13,7 +13,7 @@ struct RevertSteps {
     // Shows the open page (true) or the database view; may be left empty.
     std::function<void(bool)> displayOpenPageInfo;
     // Closes the open herd with its closing steps; false when it stays open
-    // (then nothing is reverted and the database view shows again).
+    // (then nothing is reverted, and nothing was shown before).
     std::function<bool()> closeFile;
     // Opens the file as the main window's open routine does; true when the
     // herd is then open on it.

@@ -65,12 +65,16 @@ std::vector<QPointer<QWidget>> windowsOnScreen()
     return windows;
 }
 
-} // namespace
-
-bool closeHerdWindows(std::vector<QPointer<QWidget>>* ending)
+std::vector<QPointer<QWidget>> herdWindowsOnScreen()
 {
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* window : windowsHoldingAHerd()) windows.emplace_back(window);
+    return windows;
+}
+
+// Asks each window, then closes each; false as closeHerdWindows says.
+bool askThenClose(const std::vector<QPointer<QWidget>>& windows, std::vector<QPointer<QWidget>>* ending)
+{
     // Every question first: a No leaves every window as it stands.
     if (!everyTypingMayGo(windows)) return false;
     for (const QPointer<QWidget>& window : windows) {
@@ -84,7 +88,24 @@ bool closeHerdWindows(std::vector<QPointer<QWidget>>* ending)
         }
         ending->push_back(window);
     }
-    return !ending || ending->empty();
+    return true;
+}
+
+// More rounds than windows shown again by one close can need.
+constexpr int closeRounds = 4;
+
+} // namespace
+
+bool closeHerdWindows(std::vector<QPointer<QWidget>>* ending)
+{
+    // A window may show another as it closes (a heat window the calendar it
+    // was opened from): that one holds the herd too and goes in the next round.
+    for (int round = 0; round < closeRounds; ++round) {
+        const std::vector<QPointer<QWidget>> windows = herdWindowsOnScreen();
+        if (windows.empty()) break;
+        if (!askThenClose(windows, ending)) return false;
+    }
+    return herdWindowsOnScreen().empty() && (!ending || ending->empty());
 }
 
 bool mayLetGoOfEveryTyping()

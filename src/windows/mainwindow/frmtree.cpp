@@ -1,4 +1,5 @@
 #include "windows/mainwindow/frmtree.h"
+#include "base/guiwait.h"
 #include "windows/archive/frmftp.h"
 #include "windows/contacts/frmcontacts.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -164,6 +165,13 @@ void frmTree::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
         event->accept();
+        return;
+    }
+    // Inside a wait of the GUI thread (a close asked from a timer) the
+    // waiting code still reads the herd: the close comes once it is over.
+    if (guiWait::underWay()) {
+        event->ignore();
+        guiWait::afterWaits(this, [this] { close(); });
         return;
     }
     // Typing the user has not saved goes only when the user lets it go, or

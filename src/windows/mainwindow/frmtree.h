@@ -116,6 +116,8 @@ public:
     QWidget* contentArea() const { return content_; }
     // Whether the open page is the face shown.
     bool isOpenPageShown() const { return openPageShown_; }
+    // Whether the window is closing the program: no file opens in it.
+    bool isClosing() const { return closing_; }
 
     // ---- Record windows of the sub-tabs ----
     // The shared add and edit windows, by name.
@@ -498,10 +500,20 @@ private:
     // that typing. Every road that changes the open file (open, new, close,
     // revert, compress, a file handed over by a second launch, the open
     // page's commands) comes through here before its file changes.
+    // False too, with nothing asked or changed, while the change may not
+    // run now (see mayChangeOpenFileNow).
     [[nodiscard]] bool letGoOfOpenFile(std::vector<QPointer<QWidget>>* ending = nullptr);
+    // Whether the open file may change now: not while the program closes
+    // (logged), nor inside a wait of the GUI thread, whose waiting code
+    // still reads the herd (the user is told to try again).
+    [[nodiscard]] bool mayChangeOpenFileNow() const;
+    // Inside a wait of the GUI thread: puts `road` off, whole, until the
+    // wait has unwound, and says so; false (nothing put off) otherwise.
+    bool putOffWhileWaiting(std::function<void()> road);
     void openOnceGone(const std::vector<QPointer<QWidget>>& ending, const QString& file, bool fullPath);
     // The close itself, with the closing steps; the windows are not asked.
-    // Also the close of the program's end.
+    // Also the close of the program's end. Inside a wait it closes the herd
+    // held now once the wait has unwound, and no herd held in its place.
     void closeHeldFile();
     // The held herd shown in the database view, its list and readers started.
     void showHeldHerd();

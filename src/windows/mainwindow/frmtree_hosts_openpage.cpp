@@ -8,7 +8,7 @@ bool frmTree::closeOpenFile()
     if (!herd_) return true;
     if (!letGoOfOpenFile()) return false;
     DisplayOpenPageInfo(true);
-    return true;
+    return !herd_;
 }
 
 QString frmTree::openFilePath() const

@@ -174,6 +174,8 @@ void frmTree::showSwap()
 bool frmTree::_mnuDatabaseCompress_Action()
 {
     if (!databaseIsOpen(herd_) || !herd_) return true;
+    // Asked inside a wait, the whole compaction waits until it has unwound.
+    if (putOffWhileWaiting([this] { (void)_mnuDatabaseCompress_Action(); })) return true;
     // Taken before the herd goes.
     const QString path = herd_->path();
     if (path.isEmpty()) return true;
@@ -192,6 +194,11 @@ bool frmTree::_mnuDatabaseCompress_Action()
     }
     backgroundCompaction::compact(herd->sharedConnection(), programSettings::databaseKey(), this,
                                   dataConnect::vacuumFailure, [this, herd](bool compacted) {
+                                      // Another file opened meanwhile stays the one held.
+                                      if (herd_) {
+                                          herd->connection().close();
+                                          return;
+                                      }
                                       if (compacted) messages::msgBox(language::gl(QStringLiteral("Database compressed")));
                                       holdHerd(herd);
                                       showHeldHerd();

@@ -229,6 +229,8 @@ bool frmTree::_mnuExit_Action()
 bool frmTree::_mnuDatabaseRevert_Action()
 {
     if (!databaseIsOpen(herd_)) return true;
+    // Asked inside a wait, the whole undo waits until it has unwound.
+    if (putOffWhileWaiting([this] { (void)_mnuDatabaseRevert_Action(); })) return true;
     return guarded::run("frmTree._mnuDatabaseRevert_Action", [this] {
         const QString file = herd_->path();
         const backupOptions::RevertSteps steps{

@@ -437,6 +437,10 @@ bool frmTree::applyFixes(Herd& herd)
 
 void frmTree::OpenFile(const QString& file, bool fullPath)
 {
+    // Asked inside a wait (a timer, a file handed over), the whole opening
+    // waits until the wait has unwound; a closing program opens nothing.
+    if (putOffWhileWaiting([this, file, fullPath] { OpenFile(file, fullPath); })) return;
+    if (!mayChangeOpenFileNow()) return;
     // An older edition's file is refused before anything changes.
     if (file.contains(QLatin1String(".wbv"), Qt::CaseInsensitive)) {
         frmWait::closeIfOpen();
@@ -596,31 +600,59 @@ void frmTree::openOnceGone(const std::vector<QPointer<QWidget>>& ending, const Q
     }
 }
 
+bool frmTree::mayChangeOpenFileNow() const
+{
+    if (closing_) {
+        Error::writeErrorLog(QStringLiteral("frmTree.changeOpenFile"),
+                             QStringLiteral("The program is closing: the open file stays as it is."));
+        return false;
+    }
+    if (!guiWait::underWay()) return true;
+    // The waiting code below still reads the herd and its windows: the
+    // change is refused as a whole, not half made.
+    messages::msgBox(gl("The database is busy. Please try again once the work under way is done."));
+    return false;
+}
+
+bool frmTree::putOffWhileWaiting(std::function<void()> road)
+{
+    if (!guiWait::underWay()) return false;
+    guiWait::afterWaits(this, std::move(road));
+    return true;
+}
+
 bool frmTree::letGoOfOpenFile(std::vector<QPointer<QWidget>>* ending)
 {
+    if (!mayChangeOpenFileNow()) return false;
     // The windows go before anything of the file does: a window still on
     // screen would go on showing, or writing to, a herd no longer held.
     if (!herdwindows::closeHerdWindows(ending)) return false;
     closeHeldFile();
-    return true;
+    return !herd_;
 }
 
 void frmTree::closeHeldFile()
 {
+    if (!herd_) return;
+    const std::shared_ptr<Herd> closing = herd_;
     // Inside a wait of the GUI thread the waiting code still reads the herd:
-    // it stays held, and closes, once the wait has unwound.
+    // it stays held, and this herd closes once the wait has unwound (a herd
+    // held by then in its place is no herd of this close).
     if (guiWait::underWay()) {
-        guiWait::afterWaits(this, [this] { closeHeldFile(); });
+        guiWait::afterWaits(this, [this, closing] {
+            if (herd_ == closing) closeHeldFile();
+        });
         return;
     }
-    dataConnect::CloseData(herd_ ? &herd_->connection() : nullptr);
-    // CloseData lets go through DatabaseEvents::databaseClosed only when a
-    // file was open.
+    dataConnect::CloseData(&closing->connection());
     letGoOfHerd();
 }
 
 void frmTree::letGoOfHerd()
 {
+    // A close of another connection (a put-off one of a file held before)
+    // is no close of the herd held now.
+    if (herd_ && herd_->connection().isOpen()) return;
     herd_.reset();
     // No file, no date settings: dates take the program's own style.
     dateSettings::setSource({});

@@ -248,8 +248,11 @@ void MainToolbar::Toolbar11_Action(QAction* item)
     // pressed items too; those belong to Toolbar11_DropDownMenuAction.
     if (!item || !Toolbar11->actions().contains(item)) return;
     guarded::run("MainToolbar.Toolbar11_Action", [&] {
-        startup::closeAllForms();
         const QString name = item->objectName();
+        // Home changes the open file: the windows are asked first, and the
+        // others close only once every one has let go.
+        const bool home = sameText(name, "btnOpen");
+        if (!home) startup::closeAllForms();
 
         for (const SectionItem& entry : sectionItems) {
             if (!sameText(name, entry.name)) continue;
@@ -259,12 +262,13 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             return;
         }
 
-        if (sameText(name, "btnOpen")) {
-            host_.resetRecordBar();
+        if (home) {
             // Closed before the open page shows: the page may rename, delete
             // or overwrite the file, and the column widths and the recent
-            // list belong in it.
+            // list belong in it. A No leaves the window as it was.
             if (!host_.closeHeldHerd()) return;
+            startup::closeAllForms();
+            host_.resetRecordBar();
             if (host_.openPageShown()) {
                 // A cancelled file dialog leaves the page as it is.
                 host_.chooseDatabaseToOpen();

@@ -178,7 +178,7 @@ TEST_F(RevertTest, UndoAfterASaveRestoresTheDatabaseAsItWasAndReopensIt)
     backupOptions::RevertSteps revertSteps = windowSteps(window);
     revertSteps.displayOpenPageInfo = [&](bool openPage) {
         steps << (openPage ? QStringLiteral("open page") : QStringLiteral("database view"));
-        EXPECT_TRUE(window.isOpen()) << "shown before the close";
+        EXPECT_FALSE(window.isOpen()) << "shown before every window had let go of the herd";
     };
     revertSteps.openFile = [&](const QString& file) {
         steps << QStringLiteral("open ") + QFileInfo(file).fileName();
@@ -213,7 +213,7 @@ TEST_F(RevertTest, WithAutoSaveOnUndoRestoresTheStateBeforeTheLastSave)
 }
 
 // A window that keeps the user's typing keeps the file open: nothing is
-// replaced and nothing opened again.
+// shown, replaced or opened again.
 TEST_F(RevertTest, AHerdThatStaysOpenIsNotReverted)
 {
     open(path);
@@ -230,7 +230,7 @@ TEST_F(RevertTest, AHerdThatStaysOpenIsNotReverted)
         return window.open(file);
     };
     backupOptions::revertDatabase(path, appDir.path(), revertSteps);
-    EXPECT_EQ(steps, (QStringList{QStringLiteral("page 1"), QStringLiteral("close refused"), QStringLiteral("page 0")}));
+    EXPECT_EQ(steps, QStringList{QStringLiteral("close refused")});
     ASSERT_TRUE(window.isOpen());
     EXPECT_EQ(firstName(path, key), QStringLiteral("Changed"));
 }
