@@ -14,6 +14,7 @@
 #include <QBuffer>
 
 #include <functional>
+#include <ostream>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,10 @@ const Cell cells[] = {
     {"NegativeNumber", "-12.50", false},
     {"PlainName", "Ember Legend", false},
 };
+
+// Named in failure messages by their names, not their bytes.
+void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
+void PrintTo(const Cell& cell, std::ostream* out) { *out << cell.name; }
 
 class CsvFormulaMarks : public ::testing::TestWithParam<std::tuple<Writer, Cell>> {};
 
