@@ -165,7 +165,9 @@ QStringList refusedLines(const rp::ExportDone& done)
     const std::size_t named = std::min(done.refused.size(), refusalsNamed);
     for (std::size_t at = 0; at < named; ++at) {
         const rp::Refused& picture = done.refused[at];
-        lines << QStringLiteral("    ") + picture.animal + QStringLiteral(" (") + gl("picture") + QLatin1Char(' ')
+        // Animals of one name are told apart by their ids.
+        lines << QStringLiteral("    ") + picture.animal + QStringLiteral(" (") + gl("animal") + QLatin1Char(' ')
+                     + picture.nameId + QStringLiteral(", ") + gl("picture") + QLatin1Char(' ')
                      + QString::number(picture.slot) + QStringLiteral("): ") + picture.reason;
     }
     if (done.refused.size() > named)

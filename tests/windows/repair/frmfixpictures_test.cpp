@@ -187,7 +187,7 @@ TEST_F(RepairPictureCommands, PicturesLeftStoredAreNamedWithTheirReasonAndTheBac
     EXPECT_TRUE(texts[1].startsWith(QStringLiteral("A better quality picture 1 for Oak_Rex"))) << texts[1].toStdString();
     const QString taken = QStringLiteral("): its file name %1 is taken by the picture of animal %2").arg(fileName, embers[0]);
     QStringList named;
-    for (int n = 0; n < 5; ++n) named << QStringLiteral("    Ember Legend (picture 0") + taken;
+    for (int n = 1; n <= 5; ++n) named << QStringLiteral("    Ember Legend (animal %1, picture 0").arg(embers[n]) + taken;
     EXPECT_EQ(texts[2], QStringLiteral("Operation - Copy all database pictures to file completed.\n"
                                        "Pictures exported\n"
                                        "1 stored pictures moved to files\n"
