@@ -5,9 +5,10 @@
 # make bench - the same set-up, then build the benchmarks
 # make test-asan - every test again, built with AddressSanitizer and
 #                UndefinedBehaviorSanitizer in build-asan (slow: not part of
-#                make test); a sanitizer report fails its test (a test whose
-#                only fault is LeakSanitizer's own crash runs once more without
-#                the leak check, and the run names it). Part of it:
+#                make test); a sanitizer report fails its test (a test that
+#                passed and whose only fault is LeakSanitizer's own crash runs
+#                once more, leak check on, with the runtime's interception of
+#                thread-local blocks off, and the run names it). Part of it:
 #                make test-asan CTEST_ARGS='-R ^windows\.TreatmentsList'
 # make bench-studbook - the benchmarks on a generated 500,000-animal studbook
 #                (generated once into the bench build folder and kept)
@@ -53,16 +54,19 @@ CTEST_ARGS ?=
 # (src/sanitizeroptions.cpp), set for the run as well.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:new_delete_type_mismatch=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # For a test whose leak check LeakSanitizer itself could not finish (its
-# tracer crashes on a garbled thread-local block of a loaded library): the
-# same checks but that one.
-SANITIZER_ENV_NO_LEAK_CHECK = ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:new_delete_type_mismatch=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# tracer crashes on a thread-local block of a loaded library, misread through
+# the runtime's interception of __tls_get_addr): every check, leaks included,
+# with that interception off.
+SANITIZER_ENV_RETRY = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0:new_delete_type_mismatch=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 test-asan: setup
 	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOSTREVANE_SANITIZE=ON
 	@$(SANITIZER_ENV) cmake --build $(BUILD)-asan -j $(ASAN_JOBS)
-	@cd $(BUILD)-asan && { $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(ASAN_TEST_JOBS) $(CTEST_ARGS) \
-	  || { python3 $(CURDIR)/scripts/sanitizerretry.py Testing/Temporary/LastTest.log \
-	       && $(SANITIZER_ENV_NO_LEAK_CHECK) QT_QPA_PLATFORM=offscreen ctest --output-on-failure --rerun-failed; }; }
+	@cd $(BUILD)-asan && { { $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(ASAN_TEST_JOBS) $(CTEST_ARGS); \
+	    echo $$? > ctest-status; } 2>&1 | tee ctest-console.log; \
+	  [ "$$(cat ctest-status)" = 0 ] \
+	  || { python3 $(CURDIR)/scripts/sanitizerretry.py Testing/Temporary/LastTest.log ctest-console.log \
+	       && $(SANITIZER_ENV_RETRY) QT_QPA_PLATFORM=offscreen ctest --output-on-failure --rerun-failed; }; }
 
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREVANE_BENCH=ON -DOSTREVANE_TESTS=OFF

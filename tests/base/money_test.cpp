@@ -1,6 +1,7 @@
 #include "base/money.h"
 
 #include "support/locale_guard.h"
+#include "support/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, MoneyReading,
                                            ReadCase{".", 0, false}, ReadCase{"$12", 0, false},
                                            ReadCase{"+7.25", 725, true},
                                            ReadCase{"0000000000000000000012", 1200, true},
-                                           ReadCase{"9999999999999999", 0, false}));
+                                           ReadCase{"9999999999999999", 0, false}),
+                         [](const auto& info) { return caseNames::spelledOut(info.param.text, info.index); });
 
 TEST(Money, PlainTextKeepsWholeAmountsWithoutDecimals)
 {

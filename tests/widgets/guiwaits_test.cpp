@@ -16,6 +16,7 @@
 #include "support/basevarguard.h"
 #include "support/publicvarguard.h"
 #include "support/workgate.h"
+#include "support/casenames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -304,7 +305,8 @@ const Disturbance disturbances[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest, ::testing::Combine(::testing::ValuesIn(heldWaits),
-                                                                ::testing::ValuesIn(disturbances)));
+                                                                ::testing::ValuesIn(disturbances)),
+                         caseNames::Printed{});
 
 // Below a moment no window shows: a wait that ends at once is not seen.
 TEST(GuiWait, AWaitThatEndsAtOnceShowsNoWindow)

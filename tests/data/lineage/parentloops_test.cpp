@@ -1,4 +1,5 @@
 #include "data/lineage/parentloops.h"
+#include "support/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 3}},
         LoopCase{"a parent that is no row", {{1, {}, {}}}, {{1, Side::Sire, 9}}, {}},
         LoopCase{"a child that is no row", {{1, {}, {}}}, {{9, Side::Sire, 9}}, {}},
-        LoopCase{"itself as both parents", {{1, {}, {}}}, {{1, Side::Sire, 1}, {1, Side::Dam, 1}}, {0, 1}}));
+        LoopCase{"itself as both parents", {{1, {}, {}}}, {{1, Side::Sire, 1}, {1, Side::Dam, 1}}, {0, 1}}),
+                         caseNames::Printed{});
 
 // Generations deeper than any call stack would hold: one link at the root
 // closes the loop through all of them.

@@ -3,6 +3,7 @@
 
 #include "support/namesakecases.h"
 #include "support/testdatabase.h"
+#include "support/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameRelink,
                                            RelinkCase{"unknown", false, ""},
                                            RelinkCase{"UNKNOWN", false, ""},
                                            RelinkCase{"Rex", true, "Rex"},
-                                           RelinkCase{"rex", true, ""}));
+                                           RelinkCase{"rex", true, ""}),
+                         [](const auto& info) { return caseNames::spelledOut(info.param.text, info.index); });
 
 TEST(NameRelinkRows, RowsAtOrBelowTheMarkKeepTheirIds)
 {
@@ -153,7 +155,8 @@ TEST_P(NamesakeRelink, TakesANamesakeOfTheParentsSexBornBeforeTheChild)
     EXPECT_TRUE(line.contains(c.dam ? QStringLiteral("dam") : QStringLiteral("sire"))) << line.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NamesakeRelink, ::testing::ValuesIn(namesakeCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, NamesakeRelink, ::testing::ValuesIn(namesakeCases::cases()),
+                         caseNames::Printed{});
 
 // The species' own sex words of the settings given tell a namesake's sex;
 // under other settings those words tell none, and the lowest id is taken.

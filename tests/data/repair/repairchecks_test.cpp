@@ -14,6 +14,7 @@
 #include "support/namesakecases.h"
 #include "support/parentloopcases.h"
 #include "support/testdatabase.h"
+#include "support/casenames.h"
 
 #include <QDate>
 #include <QFile>
@@ -358,7 +359,8 @@ TEST_P(RelinkParentsNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
     EXPECT_TRUE(logged.contains(QStringLiteral(" Max "))) << logged.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RelinkParentsNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, RelinkParentsNamesakes, ::testing::ValuesIn(namesakeCases::cases()),
+                         caseNames::Printed{});
 
 class RelinkParentsLoops : public ::testing::TestWithParam<parentLoopCases::Case> {};
 
@@ -386,6 +388,7 @@ TEST_P(RelinkParentsLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
     parentLoopCases::expectLogged(QString::fromUtf8(log.readAll()), QStringLiteral("Relink Parents"), c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RelinkParentsLoops, ::testing::ValuesIn(parentLoopCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, RelinkParentsLoops, ::testing::ValuesIn(parentLoopCases::cases()),
+                         caseNames::Printed{});
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/pictures/storedphotos.h"
 #include "support/picturefolder.h"
 #include "support/testfiles.h"
+#include "support/casenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -329,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("Bella(1).jpg")},
                    {QStringLiteral("Kel_Bella(1).jpg")},
                    0}),
-    [](const ::testing::TestParamInfo<PrefixCase>& info) { return std::to_string(info.index); });
+    caseNames::ByField<&PrefixCase::what>{});
 
 TEST_F(RepairPicturesTest, AnEmptyPicturesFolderIsToldAndNothingIsRead)
 {

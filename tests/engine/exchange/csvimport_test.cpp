@@ -12,6 +12,7 @@
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
+#include "support/casenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"semicolons", "name;sex;breed\nRex;male;Lab, Wire\n", ';', "Rex", "Lab, Wire"},
                       FileCase{"tabs", "name\tsex\tbreed\nRex\tmale\tLab; Wire\n", '\t', "Rex", "Lab, Wire"},
                       FileCase{"blanks around fields", "name , sex ,breed\n  Rex ,male,  Lab  \n", ',', "Rex", "Lab"},
-                      FileCase{"no line end at the end", "name,sex,breed\nRex,male,Lab", ',', "Rex", "Lab"}));
+                      FileCase{"no line end at the end", "name,sex,breed\nRex,male,Lab", ',', "Rex", "Lab"}),
+                         caseNames::ByField<&FileCase::what>{});
 
 TEST_F(CsvAnimalImport, WrapsALongNoteAtSeventy)
 {
@@ -267,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"no name heading", "breed,sex\nLab,male\n", u',',
                     "The program cannot determine which column contains the animal name. Open your CSV file and make "
                     "sure your first row contains the column headers. Rename the animal name column -   NAME\nSee "
-                    "Help for more details."}));
+                    "Help for more details."}),
+                         caseNames::ByField<&RefusedCase::what>{});
 
 TEST_F(CsvAnimalImport, MissingSexComesOnlyToThisRunsAnimals)
 {
@@ -423,7 +426,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{"Cycle", "1.2", "cycle", "1.2"}, HeadingCase{"Owner Contact", "bob", "ownerId", "2"},
         // A contact cell is an id only when it is one of this herd's contacts.
         HeadingCase{"Owner Contact", "Carl", "ownerId", ""}, HeadingCase{"Owner Contact", "2", "ownerId", "2"},
-        HeadingCase{"Breeder Contact", "999", "breederId", ""}));
+        HeadingCase{"Breeder Contact", "999", "breederId", ""}),
+                         caseNames::Printed{});
 
 // The status flags as the record window stores them, also without a column.
 TEST_F(CsvAnimalImport, AnimalsWithoutFlagColumnsGetFalseFlags)
@@ -513,7 +517,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadCase{"Deceased", "alive", "Deceased", "False"},
                       UnreadCase{"Purchase Price", "12,50", "purchasePrice", ""},
                       UnreadCase{"Coi", "high", "coi", ""},
-                      UnreadCase{"Cycle", "21 days", "cycle", ""}));
+                      UnreadCase{"Cycle", "21 days", "cycle", ""}),
+                         caseNames::Printed{});
 
 // Values the columns read, in the forms other programs write them: no summary.
 TEST_F(CsvAnimalImport, ReadableValuesAreNotReported)
@@ -638,7 +643,8 @@ TEST_P(CsvNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
     EXPECT_TRUE(logged.contains(QStringLiteral(" Max "))) << logged.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, CsvNamesakes, ::testing::ValuesIn(namesakeCases::cases()),
+                         caseNames::Printed{});
 
 class CsvParentLoops : public CsvAnimalImport, public ::testing::WithParamInterface<parentLoopCases::Case> {};
 
@@ -667,6 +673,7 @@ TEST_P(CsvParentLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvParentLoops, ::testing::ValuesIn(parentLoopCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, CsvParentLoops, ::testing::ValuesIn(parentLoopCases::cases()),
+                         caseNames::Printed{});
 
 } // namespace

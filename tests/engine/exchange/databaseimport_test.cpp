@@ -6,6 +6,7 @@
 #include "support/namesakecases.h"
 #include "support/parentloopcases.h"
 #include "support/oldschema.h"
+#include "support/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImportStatus,
                                            StatusCase{false, false, false, "True", "True", "", ""},
                                            StatusCase{false, true, false, "", "", "True", ""},
                                            StatusCase{false, false, true, "True", "", "", "True"},
-                                           StatusCase{false, true, true, "", "", "True", "True"}));
+                                           StatusCase{false, true, true, "", "", "True", "True"}),
+                         [](const auto& info) {
+                             const StatusCase& c = info.param;
+                             return std::string(c.myRecords ? "MyRecords" : "OthersRecords") + (c.breeder ? "Breeder" : "") +
+                                    (c.owner ? "Owner" : "");
+                         });
 
 TEST_F(DatabaseImportTest, AnimalsPresentBeforeKeepTheirLinks)
 {
@@ -265,7 +271,8 @@ TEST_P(ImportNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
     EXPECT_TRUE(logged.contains(QStringLiteral(" Max "))) << logged.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImportNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, ImportNamesakes, ::testing::ValuesIn(namesakeCases::cases()),
+                         caseNames::Printed{});
 
 class ImportParentLoops : public ImportFixture, public ::testing::WithParamInterface<parentLoopCases::Case> {};
 
@@ -294,6 +301,7 @@ TEST_P(ImportParentLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
     parentLoopCases::expectLogged(logText(), QStringLiteral("IMPORT"), c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImportParentLoops, ::testing::ValuesIn(parentLoopCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, ImportParentLoops, ::testing::ValuesIn(parentLoopCases::cases()),
+                         caseNames::Printed{});
 
 } // namespace

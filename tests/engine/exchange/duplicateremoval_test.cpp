@@ -1,6 +1,7 @@
 #include "engine/exchange/duplicateremoval.h"
 
 #include "support/testdatabase.h"
+#include "support/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"case only", {}, {{"Ch", "Bella"}, {"Ch", "BELLA"}}, {"Ch|Bella"}},
         RemovalCase{"repeats an older row", {{"Ch", "Bella"}}, {{"ch", "bella"}}, {"Ch|Bella"}},
         RemovalCase{"both older", {{"Ch", "Bella"}, {"Ch", "Bella"}}, {}, {"Ch|Bella", "Ch|Bella"}},
-        RemovalCase{"distinct", {{"", "Rex"}}, {{"", "Dot"}}, {"|Rex", "|Dot"}}));
+        RemovalCase{"distinct", {{"", "Rex"}}, {{"", "Dot"}}, {"|Rex", "|Dot"}}),
+                         caseNames::ByField<&RemovalCase::description>{});
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/exchange/importfixture.h"
 #include "support/herdhistory.h"
 #include "support/locale_guard.h"
+#include "support/casenames.h"
 
 #include <QImage>
 
@@ -100,6 +101,7 @@ TEST_F(ImportHistory, AMatePartnerThatCannotBeRelinkedLeavesItsIdEmpty)
 
 // Each importer on its own: the rows it writes, and what the label said.
 struct MemberCase {
+    const char* what;
     TableGroup group;
     bool keepSold;
     const char* rows;     // SQL giving one text per copied row
@@ -129,29 +131,30 @@ TEST_P(ImportMember, CopiesItsColumnsAsTheTableSays)
 INSTANTIATE_TEST_SUITE_P(
     Members, ImportMember,
     ::testing::Values(
-        MemberCase{TableGroup::Treatments, false,
+        MemberCase{"treatments", TableGroup::Treatments, false,
                    "SELECT nameId||'|'||name||'|'||dueDate||'|'||vaccination||'|'||done||'|'||coalesce(category,'-')||"
                    "coalesce(notes,'-') FROM vaccinations ORDER BY dueDate",
                    "%1|Ch Bella|2024-04-01|Worming|True|--;%1|Ch Bella|2024-05-01|Mites||--",
                    "Importing 2 Treatment records - Ch Bella"},
-        MemberCase{TableGroup::Journal, false,
+        MemberCase{"journal", TableGroup::Journal, false,
                    "SELECT nameId||'|'||name||'|'||journalDate||'|'||note||'|'||coalesce(journalTime,'-') FROM journal",
                    "%1|Ch Bella|2024-02-02|Bella`s first show|-", "Importing 1 Journal records - Ch Bella"},
-        MemberCase{TableGroup::Finance, false,
+        MemberCase{"finance", TableGroup::Finance, false,
                    "SELECT nameId||'|'||name||'|'||expense_date||'|'||details||'|'||expense||'|'||income||'|'||category "
                    "FROM expenditure",
                    "%1|Bella|5/3/2024|Feed|12||Food", "Importing 1 Finance records - Ch Bella"},
-        MemberCase{TableGroup::Shows, false,
+        MemberCase{"shows", TableGroup::Shows, false,
                    "SELECT nameId||'|'||name||'|'||show||'|'||showDate||'|'||class||'|'||competitorNum||'|'||place||'|'"
                    "||judge||'|'||awards||'|'||points FROM shows",
                    "%1|Ch Bella|Spring|2024-04-20|Adult|7|1|Smith|BIS|5", "Importing 1 Show records - Ch Bella"},
-        MemberCase{TableGroup::Animal, true,
+        MemberCase{"the animal kept sold", TableGroup::Animal, true,
                    "SELECT nameId||'|'||Offspring||'|'||SoldTo||'|'||Notes||'|'||Price||'|'||DateSold||'|'||"
                    "coalesce(Deposit,'-') FROM soldStock",
                    "%1|Ch Bella|Ann|paid|120|2024-06-01|-", ""},
         // Without "Include Sale details" no sale comes, whatever else is chosen.
-        MemberCase{TableGroup::Finance, false, "SELECT id FROM soldStock", "", "Importing 1 Finance records - Ch Bella"},
-        MemberCase{TableGroup::Weights, false, "SELECT count(*) FROM weights WHERE nameId = (SELECT id FROM tree WHERE name = 'Bella')", "3", ""}));
+        MemberCase{"finance leaves a sale behind", TableGroup::Finance, false, "SELECT id FROM soldStock", "", "Importing 1 Finance records - Ch Bella"},
+        MemberCase{"weights", TableGroup::Weights, false, "SELECT count(*) FROM weights WHERE nameId = (SELECT id FROM tree WHERE name = 'Bella')", "3", ""}),
+                         caseNames::ByField<&MemberCase::what>{});
 
 TEST_F(ImportHistory, PicturesArriveAsPngWithTheirCaptionsAndACutPictureLeavesItsSlotEmpty)
 {

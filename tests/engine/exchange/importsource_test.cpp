@@ -4,6 +4,7 @@
 #include "data/db/schema.h"
 #include "support/completesettings.h"
 #include "support/testdatabase.h"
+#include "support/casenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomFieldComparison,
                          ::testing::Values(CustomCase{"Weight", "weight", 1, true},
                                            CustomCase{"Weight", "Height", 1, false},
                                            CustomCase{"Colour", "Color", 15, false},
-                                           CustomCase{"", "", 3, true}));
+                                           CustomCase{"", "", 3, true}),
+                         [](const auto& info) {
+                             const CustomCase& c = info.param;
+                             return caseNames::spelledOut(c.ours, info.index) + "Against" +
+                                    caseNames::spelledOut(c.theirs, info.index) + "Field" + std::to_string(c.field);
+                         });
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
+#include "support/casenames.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -193,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, UndoQuestion,
                          ::testing::Values(Situation{"copy fails, No", true, true, false},
                                            Situation{"copy fails, Yes", true, true, true},
                                            Situation{"undo off, copy fails", false, true, std::nullopt},
-                                           Situation{"copy made", true, false, std::nullopt}));
+                                           Situation{"copy made", true, false, std::nullopt}),
+                         caseNames::Printed{});
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/exchange/webblock.h"
+#include "support/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ QString packed(const QString& text)
 }
 
 struct BlockCase {
+    const char* what;
     const char* page;
     const char* text; // nullptr: refused
 };
@@ -38,16 +40,17 @@ TEST_P(Unscramble, ReadsTheBlockOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, Unscramble,
-    ::testing::Values(BlockCase{"x<!--t:::00660065-->y</html>", "AB"},
-                      BlockCase{"<!--T:::00660065-->", "AB"},                     // marker in capitals
-                      BlockCase{"<!--t:::00660065-->2024 footer 0067</html>", "AB"}, // digits after the block
-                      BlockCase{"<!--t:::-->", ""},                               // an empty block
-                      BlockCase{"<!--t:::0066065", "AB"},                         // short last group, no comment end
-                      BlockCase{"<!--t:::00000065-->", "A"},                      // code 0 dropped
-                      BlockCase{"<!--t:::0233-->", "\u00e9"},                     // a byte that is no UTF-8: its own code
-                      BlockCase{"<!--t:::0066ab  0065-->", "AB"},                 // groups of no digits add nothing
-                      BlockCase{"<html>no block</html>", nullptr},
-                      BlockCase{"", nullptr}));
+    ::testing::Values(BlockCase{"a block inside a page", "x<!--t:::00660065-->y</html>", "AB"},
+                      BlockCase{"marker in capitals", "<!--T:::00660065-->", "AB"},
+                      BlockCase{"digits after the block", "<!--t:::00660065-->2024 footer 0067</html>", "AB"},
+                      BlockCase{"an empty block", "<!--t:::-->", ""},
+                      BlockCase{"short last group, no comment end", "<!--t:::0066065", "AB"},
+                      BlockCase{"code 0 dropped", "<!--t:::00000065-->", "A"},
+                      BlockCase{"a byte that is no UTF-8 keeps its own code", "<!--t:::0233-->", "\u00e9"},
+                      BlockCase{"groups of no digits add nothing", "<!--t:::0066ab  0065-->", "AB"},
+                      BlockCase{"a page with no block", "<html>no block</html>", nullptr},
+                      BlockCase{"an empty page", "", nullptr}),
+    caseNames::ByField<&BlockCase::what>{});
 
 TEST(UnscrambleText, UnicodeComesThroughByItsBytes)
 {

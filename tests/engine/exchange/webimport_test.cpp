@@ -10,6 +10,7 @@
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
+#include "support/casenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Names, WebNames,
                                            NameCase{"rose -chr38- thorn", "Rose -chr38- Thorn"},
                                            NameCase{"owner`s pride", "Owner`s Pride"},
                                            NameCase{"<script>", "-chr60-script-chr62-"},
-                                           NameCase{"../../x", "..-chr47-..-chr47-x"}));
+                                           NameCase{"../../x", "..-chr47-..-chr47-x"}),
+                         [](const auto& info) { return caseNames::spelledOut(info.param.field, info.index); });
 
 TEST_F(WebImport, APageWithoutTheBlockIsRefused)
 {
@@ -254,6 +256,7 @@ TEST_P(WebParentLoops, RefuseALinkThatMakesAnAnimalItsOwnAncestor)
     parentLoopCases::expectLogged(QString::fromUtf8(log.readAll()), QStringLiteral("Web page import"), c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WebParentLoops, ::testing::ValuesIn(parentLoopCases::cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, WebParentLoops, ::testing::ValuesIn(parentLoopCases::cases()),
+                         caseNames::Printed{});
 
 } // namespace

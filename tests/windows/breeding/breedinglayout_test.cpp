@@ -6,6 +6,7 @@
 #include "support/recordcontrols.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
+#include "support/casenames.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -103,6 +104,7 @@ TEST_P(BreedingLayoutTest, EachWindowIsBuiltFixedWithItsCaptionsMenusAndTabOrder
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TextSizes, BreedingLayoutTest, ::testing::Values(11, 16));
+INSTANTIATE_TEST_SUITE_P(TextSizes, BreedingLayoutTest, ::testing::Values(11, 16),
+                         caseNames::TextSize{});
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "calculatorfixture.h"
 
 #include "support/screenshots.h"
+#include "support/casenames.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST_P(CalculatorPictures, TestMatingStoredListAndAverages)
     screenshots::saveScreen(QStringLiteral("calculator-stopped-") + size);
 }
 
-INSTANTIATE_TEST_SUITE_P(TextSizes, CalculatorPictures, ::testing::Values(11, 16));
+INSTANTIATE_TEST_SUITE_P(TextSizes, CalculatorPictures, ::testing::Values(11, 16),
+                         caseNames::TextSize{});
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "calculatorfixture.h"
 
 #include "widgets/textfit.h"
+#include "support/casenames.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -68,6 +69,7 @@ TEST_F(CalculatorTextSizeLargest, AShortDescriptionAfterALongOneTakesTheUsersSiz
     EXPECT_EQ(window->lblDescription->font().pointSize(), userSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(TextSizes, CalculatorTextSize, ::testing::Values(11, 16));
+INSTANTIATE_TEST_SUITE_P(TextSizes, CalculatorTextSize, ::testing::Values(11, 16),
+                         caseNames::TextSize{});
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/db/dataconnect.h"
 #include "support/herdhistory.h"
 #include "support/scriptedchooser.h"
+#include "support/casenames.h"
 
 #include <QCryptographicHash>
 #include <QPointer>
@@ -93,7 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{{"bob hill"}, {messages::Answer::No}, 1, "1 contact imported", 1},
                       ContactCase{{"BOB HILL"}, {messages::Answer::Yes}, 1, "2 contacts imported", 2},
                       ContactCase{{"Ann Lee", "Bob Hill"}, {messages::Answer::No, messages::Answer::No}, 2,
-                                  "No new contacts found", 0}));
+                                  "No new contacts found", 0}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* present : info.param.present) name += caseNames::fromText(present, 0);
+                             name += name.empty() ? "NoneThere" : "There";
+                             for (const messages::Answer answer : info.param.answers)
+                                 name += answer == messages::Answer::Yes ? "Yes" : "No";
+                             return name;
+                         });
 
 // Topper (id 2) bred Bred and was deleted; an older file still names the id.
 // The imported contacts take ids that no animal names.

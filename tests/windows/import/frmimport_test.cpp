@@ -14,6 +14,7 @@
 #include "support/scriptedprogress.h"
 #include "support/waitfor.h"
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/casenames.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -184,7 +185,12 @@ TEST_P(DuplicateBoxes, ExcludeEachOther)
 
 INSTANTIATE_TEST_SUITE_P(Cases, DuplicateBoxes,
                          ::testing::Values(ClickCase{{1}, false, true}, ClickCase{{1, 0}, true, false},
-                                           ClickCase{{0}, false, false}, ClickCase{{1, 1}, false, false}));
+                                           ClickCase{{0}, false, false}, ClickCase{{1, 1}, false, false}),
+                         [](const auto& info) {
+                             std::string name = "Clicks";
+                             for (const int box : info.param.clicks) name += box == 0 ? "NameAndPrefix" : "NameOnly";
+                             return name;
+                         });
 
 TEST_F(ImportWindow, DontChangeStatusGreysTheMakeAllBoxesKeepingTheirTicks)
 {

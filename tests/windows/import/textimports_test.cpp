@@ -9,6 +9,7 @@
 #include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/casenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"sixteen unknown headings",
                    "name,sex,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,a11,a12,a13,a14,a15,a16\n"
                    "Rex,male,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\n",
-                   "Comma", {}, 0, {"Before you begin!"}}));
+                   "Comma", {}, 0, {"Before you begin!"}}),
+                         caseNames::ByField<&WindowCase::what>{});
 
 TEST_F(CsvThroughWindow, RexAndBellaArriveLinked)
 {

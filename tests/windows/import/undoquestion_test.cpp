@@ -12,6 +12,7 @@
 #include "support/undocopies.h"
 #include "support/waitfor.h"
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/casenames.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -141,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuestionCase{"database, copy fails, No", Road::Database, true, true, Answer::No},
                       QuestionCase{"database, copy fails, Yes", Road::Database, true, true, Answer::Yes},
                       QuestionCase{"database, undo off, copy fails", Road::Database, false, true, std::nullopt},
-                      QuestionCase{"database, copy made", Road::Database, true, false, std::nullopt}));
+                      QuestionCase{"database, copy made", Road::Database, true, false, std::nullopt}),
+                         caseNames::Printed{});
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "windows/mainwindow/animalsection.h"
 #include "windows/printdesigner/frmprint.h"
 #include "windows/printdesigner/frmreposition.h"
+#include "support/casenames.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -214,6 +215,7 @@ TEST_P(ScreenPlacementAtTextSizes, TheDescendantsTreeShowsItsGenerationNumberWho
     EXPECT_LE(tree->sldDescendantGen->geometry().right(), number->x());
 }
 
-INSTANTIATE_TEST_SUITE_P(TextSizes, ScreenPlacementAtTextSizes, ::testing::Values(11, 16));
+INSTANTIATE_TEST_SUITE_P(TextSizes, ScreenPlacementAtTextSizes, ::testing::Values(11, 16),
+                         caseNames::TextSize{});
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/herdhistory.h"
 #include "support/scriptedchooser.h"
 #include "support/screenshots.h"
+#include "support/casenames.h"
 
 #include <QCryptographicHash>
 #include <QTest>
@@ -123,7 +124,11 @@ TEST_P(TemplateClash, AClashingNameIsAskedAbout)
 INSTANTIATE_TEST_SUITE_P(Answers, TemplateClash,
                          ::testing::Values(ClashCase{"show", messages::Answer::No, "2 templates imported", 1, 3},
                                            ClashCase{"SHOW", messages::Answer::Yes, "3 templates imported", 1, 4},
-                                           ClashCase{"Club`s", messages::Answer::No, "2 templates imported", 1, 3}));
+                                           ClashCase{"Club`s", messages::Answer::No, "2 templates imported", 1, 3}),
+                         [](const auto& info) {
+                             return caseNames::spelledOut(info.param.existing, info.index) +
+                                    (info.param.answer == messages::Answer::Yes ? "Yes" : "No");
+                         });
 
 TEST_F(TemplateImport, ASecondSourceTemplateOfOneNewNameIsAskedAbout)
 {

@@ -6,6 +6,7 @@
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "support/publicvarguard.h"
+#include "support/casenames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -301,6 +302,7 @@ TEST_P(RecordWindowTextSize, TheDetailsCaptionsReadAtOneSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RecordWindowTextSize, ::testing::Values(11, 16));
+INSTANTIATE_TEST_SUITE_P(Sizes, RecordWindowTextSize, ::testing::Values(11, 16),
+                         caseNames::TextSize{});
 
 } // namespace
