@@ -1,6 +1,7 @@
 #include "base/csv.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -44,6 +45,25 @@ bool needsLiteralMark(QStringView text)
 QString literalText(const QString& text)
 {
     return needsLiteralMark(text) ? QLatin1Char('\'') + text : text;
+}
+
+namespace {
+
+// A number as lists show them: a sign, a currency sign, digits with their
+// marks and grouping, an exponent, a per cent or a currency sign after it,
+// blanks before it. Nothing in it can make a formula.
+bool isShownNumber(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?\\s*\\p{Sc}?\\s*\\d[\\d.,'\\s]*([eE][+-]?\\d+)?\\s*(%|\\p{Sc})?$"));
+    return number.match(text).hasMatch();
+}
+
+} // namespace
+
+QString spreadsheetCell(const QString& text)
+{
+    return needsLiteralMark(text) && !isShownNumber(text) ? QLatin1Char('\'') + text : text;
 }
 
 QString withoutLiteralMark(const QString& field)

@@ -41,6 +41,11 @@ QString field(const QString& text, const LineFormat& format);
 QString literalText(const QString& text);
 // True for a text literalText marks.
 bool needsLiteralMark(QStringView text);
+// A cell of a file for spreadsheets as it goes out: a text literalText
+// marks gets its apostrophe, a number as lists show it ("-12.50", "-$3",
+// "+12%", "-1e-5") stays as it is. Every CSV file the program writes passes
+// its cells through here, so no cell runs as a formula.
+QString spreadsheetCell(const QString& text);
 // The field as it was before literalText: one leading apostrophe dropped
 // where one of those characters follows the apostrophes; any other field
 // ("'Twas") unchanged.

@@ -456,26 +456,37 @@ frmExport::ExportEnd exportOn(db::Connection& herd, const ExportJob& job, const 
 
 } // namespace
 
-void frmExport::exportDatabase()
+namespace {
+
+exchange::ExportAsks exportAsks(const std::shared_ptr<Herd>& open)
 {
-    const std::shared_ptr<db::Connection> herd = this->herd() ? this->herd()->sharedConnection() : nullptr;
-    if (exporting_ || !herd || !herd->isOpen()) return;
     exchange::ExportAsks asks;
     asks.confirm = [](const userAnswers::YesNoQuestion& question) {
         return messages::askYesNo(question.text, question.title) == messages::Answer::Yes;
     };
     asks.askName = [](const QString& prompt) { return messages::askText(prompt, QString()); };
-    asks.backup = [open = this->herd()] { backupDialogs::backupLocal(open.get()); };
+    asks.backup = [open] { backupDialogs::backupLocal(open.get()); };
     asks.afterBackupQuestion = [] {
         if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
-    };
-    // Read over the columns' indexes, a probe per moved animal and table.
-    asks.leftBehind = [herd, chosen = choices](const QStringList& animalIds, QString* error) {
-        return exchange::countLeftBehind(*herd, animalIds, chosen, error);
     };
     asks.yesNoCancel = [](const userAnswers::YesNoQuestion& question) {
         return messages::askYesNoCancel(question.text, question.title);
     };
+    return asks;
+}
+
+// A split's count of what it would leave behind, handed back from its worker.
+struct Counted {
+    std::optional<exchange::LeftBehind> left;
+    QString error;
+};
+
+} // namespace
+
+void frmExport::exportDatabase()
+{
+    const std::shared_ptr<db::Connection> herd = this->herd() ? this->herd()->sharedConnection() : nullptr;
+    if (exporting_ || !herd || !herd->isOpen()) return;
     // Read from the model in one pass: the list shows its rows in the
     // model's order, and half a million rows read through the view one by
     // one would hold the window for tens of milliseconds.
@@ -486,9 +497,58 @@ void frmExport::exportDatabase()
         std::sort(selected.begin(), selected.end()); // in list order
         list.selected = listModel->idsOf(selected);
     }
+    const std::optional<QStringList> animals = exchange::chooseAnimals(list, exportAsks(this->herd()));
+    if (!animals) return;
+    if (deleteAfterExport) countLeftBehind(*animals);
+    else planAndExport(*animals, nullptr);
+}
+
+// A split first counts what it would leave behind, on a worker of its own
+// with the wait window's progress and Stop: read over the columns' indexes,
+// a probe per moved animal and table, it takes long on a large herd. A Stop
+// exports nothing and leaves the chooser open.
+void frmExport::countLeftBehind(const QStringList& animals)
+{
+    exporting_ = true;
+    setButtonsEnabled(false);
+    const QString counting = gl("Counting the records of the animals to move");
+    background::WaitWindow wait;
+    wait.message = counting;
+    const QPointer<frmExport> self(this);
+    background::runInBackground<Counted>(
+        this, background::OnFile{this->herd()->sharedConnection(), programSettings::databaseKey(), false},
+        [animals, chosen = choices, counting](db::Connection& connection, const std::atomic<bool>& stop,
+                                              const background::Report& report) {
+            Counted counted;
+            counted.left = exchange::countLeftBehind(connection, animals, chosen, &counted.error, &stop,
+                                                     [&report, &counting](int done, int total) {
+                                                         report({counting, total, done});
+                                                     });
+            return counted;
+        },
+        wait,
+        [self, animals](background::Outcome<Counted> outcome) {
+            if (!self) return;
+            self->exporting_ = false;
+            self->setButtonsEnabled(true);
+            if (outcome.failed()) {
+                exchange::tellCountFailed(outcome.failure, exportAsks(self->herd()));
+            } else if (!outcome.result->left) {
+                exchange::tellCountFailed(outcome.result->error, exportAsks(self->herd()));
+            } else if (!outcome.result->left->stopped && self->herd()) {
+                self->planAndExport(animals, &*outcome.result->left);
+            }
+            if (self && !self->exporting_) Q_EMIT self->tableRunEnded();
+        });
+}
+
+void frmExport::planAndExport(const QStringList& animals, const exchange::LeftBehind* counted)
+{
+    const std::shared_ptr<db::Connection> herd = this->herd() ? this->herd()->sharedConnection() : nullptr;
+    if (!herd || !herd->isOpen()) return;
     const std::optional<exchange::ExportPlan> plan =
-        exchange::planExport(publicVar.VelmoranFolder, this->herd()->path(), this->herd()->user(), deleteAfterExport,
-                             list, asks);
+        exchange::planChosen(publicVar.VelmoranFolder, this->herd()->path(), this->herd()->user(), deleteAfterExport,
+                             animals, counted, exportAsks(this->herd()));
     if (!plan) return;
     for (const exchange::TableGroup group : plan->takenAlong) choices.set(group, true);
 

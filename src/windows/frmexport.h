@@ -105,6 +105,8 @@ private:
     void makeHeaders();
     void runFillSlice();
     void openTableChooser();
+    void countLeftBehind(const QStringList& animals);
+    void planAndExport(const QStringList& animals, const exchange::LeftBehind* counted);
     void endExport(const ExportEnd& end);
     void setButtonsEnabled(bool enabled);
 

@@ -32,8 +32,8 @@ public:
     // The server closes an upload's data connection once it has received this
     // many bytes, replying 426 (0 = never).
     void setDropAfter(qint64 bytes) { dropAfter_ = bytes; }
-    // A stored file holds at most this many bytes (-1 = no limit). A write
-    // past it fails as on a full disk (426 with the system's reason), or, when
+    // A stored file holds at most this many bytes (-1 = no limit), also over
+    // TLS. A write past it fails as on a full disk (426 with the system's reason), or, when
     // `quiet`, is lost while the server still replies that the transfer is
     // complete.
     void setRoom(qint64 bytes, bool quiet = false)
@@ -54,8 +54,10 @@ public:
     // command done (or refused by the rules) and its final reply never sent:
     // the server then closes the connection (Cut), says nothing until the
     // client goes (Hold: the log holds "fault hold" from then on, the moment
-    // for a test to raise its Stop), or is gone (VanishAfter).
-    enum class Fault { Refuse, Vanish, Cut, Hold, VanishAfter };
+    // for a test to raise its Stop), or is gone (VanishAfter). Or the command
+    // done and answered, and the server gone right after, taking no new
+    // connection (DieAfter).
+    enum class Fault { Refuse, Vanish, Cut, Hold, VanishAfter, DieAfter };
     void setFaultAt(int count, Fault fault)
     {
         faultAt_ = count;
@@ -193,11 +195,31 @@ class Cramped:
     def __getattr__(self, name):
         return getattr(self.file, name)
 
-class FaultyDTPHandler(base):
+class CrampedDTPHandler(base):
     def enable_receiving(self, type, cmd):
         if room >= 0:
             self.file_obj = Cramped(self.file_obj)
         base.enable_receiving(self, type, cmd)
+
+class TlsCrampedDTPHandler(CrampedDTPHandler):
+    """Over TLS a full disk is answered at once on the control connection
+    and the data connection dropped without TLS's goodbye, as servers that
+    give up on a transfer do."""
+    def handle_error(self):
+        if not full[0]:
+            return CrampedDTPHandler.handle_error(self)
+        channel = self.cmd_channel
+        self._resp = None
+        self.file_obj.close() # what it took stays stored
+        channel.respond("426 No space left on device; transfer aborted.")
+        try:
+            self.socket.close()
+        except OSError:
+            pass
+        self.del_channel()
+        channel.data_channel = None
+
+class FaultyDTPHandler(CrampedDTPHandler):
     def handle_read(self):
         base.handle_read(self)
         if drop > 0 and self.receive and not self._closed and self.tot_bytes_received >= drop:
@@ -205,8 +227,9 @@ class FaultyDTPHandler(base):
             self.close()
     handle_read_event = handle_read
 
-# The faults above are for plain data connections only.
-handler.dtp_handler = base if certificate else FaultyDTPHandler
+# The dropped upload is for plain data connections only (TLS reads its own
+# way); the room holds for both.
+handler.dtp_handler = TlsCrampedDTPHandler if certificate else FaultyDTPHandler
 
 changing = ("STOR", "RNFR", "RNTO", "DELE")
 seen = [0]
@@ -222,6 +245,11 @@ class RuledHandler(handler):
             self.logline("fault %s, withheld: %s" % (kind, resp))
             if kind == "vanishafter":
                 os._exit(1)
+            if kind == "dieafter":
+                handler.respond(self, resp, logfun)
+                self.server.close() # no new connection from here on
+                self.ioloop.call_later(1, os._exit, 1)
+                return
             if kind == "cut":
                 # Once the step that answers has unwound.
                 self.ioloop.call_later(0, self.close)
@@ -259,6 +287,7 @@ server.serve_forever()
         case Fault::Cut: return QStringLiteral("cut");
         case Fault::Hold: return QStringLiteral("hold");
         case Fault::VanishAfter: return QStringLiteral("vanishafter");
+        case Fault::DieAfter: return QStringLiteral("dieafter");
         }
         return {};
     }

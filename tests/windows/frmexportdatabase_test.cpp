@@ -12,6 +12,7 @@
 #include "data/animals/animallinks.h"
 #include "data/db/database.h"
 #include "support/heldfile.h"
+#include "support/heldstep.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedinput.h"
@@ -173,12 +174,18 @@ const QString nothingExported = QStringLiteral("Nothing was exported.");
 
 // The split's question on the rows it would leave tied to no animal, and the
 // closing message's words on those it left, with the lines of their counts.
-QString leftBehindQuestion(const char* lines)
+// Rows that also name an animal that stays are told apart, as kept with it.
+QString keptLines(const char* kept)
+{
+    return QStringLiteral("Kept in this database with the animal that stays:\n") + QLatin1String(kept);
+}
+QString leftBehindQuestion(const char* lines, const char* kept = nullptr)
 {
     return QStringLiteral("These records of the animals that are to move belong to groups that are not ticked:\n")
            + QLatin1String(lines)
-           + QStringLiteral("\nLeft behind, they stay in this database tied to no animal.\n\n"
-                            "Yes: take them along into the new database\n"
+           + QStringLiteral("\nLeft behind, they stay in this database tied to no animal.\n\n")
+           + (kept ? keptLines(kept) + QStringLiteral("\n\n") : QString())
+           + QStringLiteral("Yes: take them along into the new database\n"
                             "No: go on as chosen and leave them behind\n"
                             "Cancel: stop the split and choose again");
 }
@@ -424,29 +431,69 @@ TEST_F(ExportDatabase, StopInTheWaitWindowLeavesTheHerdAndTheDataFolderAsTheyWer
 
     db::Connection other;
     ASSERT_TRUE(other.open(herdPath, programSettings::databaseKey()));
-    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    bool locked = false;
+    // The count of what the split leaves behind reads first: the file is
+    // held from the name's question on, once the count is done.
+    const messages::TextAsker previousAsker = messages::setTextAsker([&](const QString&, const QString&) {
+        locked = other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        return QStringLiteral("herd2");
+    });
     ScriptedProgress progress;
     bool modal = false;
     bool released = false;
     progress.onReport([&] {
+        if (!locked) return;
         modal = modal || progress.window().modal;
         const bool offered = progress.window().stopOffered;
         progress.pressStop();
         if (offered && !released) released = other.exec(QStringLiteral("ROLLBACK"));
     });
-    ScriptedInput name(QStringLiteral("herd2"));
+    messages.answer(messages::Answer::No); // go on as chosen: the weighing stays
     messages.answer(messages::Answer::No); // no backup
     QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
     ASSERT_TRUE(testwait::until([&] { return !exporter || !exporter->exporting(); }, "the export"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages::setTextAsker(previousAsker);
+    EXPECT_TRUE(locked);
     EXPECT_TRUE(released) << "Stop was pressed while the split waited for the file";
     EXPECT_TRUE(modal) << "the split writes: the wait window keeps the program's other windows out";
-    EXPECT_EQ(messages.texts(), QStringList{backup});
+    EXPECT_EQ(messages.texts(), (QStringList{leftBehindQuestion("    1 weighing"), backup}));
     EXPECT_EQ(dataFolderEntries(), entries) << "no new file, no part of one";
     EXPECT_EQ(bytes(herdPath), herd);
     EXPECT_EQ(inHerd("SELECT name FROM tree"), (Rows{{"Rex"}}));
     ASSERT_NE(exporter, nullptr) << "the window stays open";
     EXPECT_TRUE(exporter->cmdExportSplit->isEnabled());
+}
+
+// The count of what a split would leave behind reads on a worker in the
+// wait window, with its line and Stop: a Stop there ends the split before
+// any question, writes nothing and leaves the chooser to be chosen again.
+TEST_F(ExportDatabase, TheSplitsCountRunsInTheWaitWindowAndItsStopEndsTheSplitBeforeAnyQuestion)
+{
+    const QString rex = animal(QStringLiteral("Rex"));
+    row("weights", {{"nameId", rex}, {"name", QStringLiteral("Rex")}, {"weight", QStringLiteral("30")}});
+    window->SetCurrentAnimal(rex);
+    const QString counting = QStringLiteral("Counting the records of the animals to move");
+    ScriptedProgress progress;
+    HeldAtStep held(counting);
+    bool stoppedTheCount = false;
+    progress.onReport([&] {
+        // A report of the worker's, with its count: the run and its Stop stand.
+        if (progress.window().message != counting || progress.window().maximum == 0 || stoppedTheCount) return;
+        stoppedTheCount = true;
+        progress.pressStop();
+        held.letGo();
+    });
+    ScriptedInput name(QStringLiteral("herd2"));
+    const QByteArray before = bytes(herdPath);
+    run(true, frmExport::CurrentRecord, {});
+    EXPECT_TRUE(stoppedTheCount) << "the count showed in the wait window";
+    EXPECT_EQ(messages.texts(), QStringList{}) << "nothing asked, nothing told";
+    EXPECT_EQ(name.prompts(), QStringList{});
+    EXPECT_FALSE(QFileInfo::exists(target()));
+    EXPECT_EQ(bytes(herdPath), before);
+    EXPECT_EQ(inHerd("SELECT nameId FROM weights"), (Rows{{rex}}));
+    ASSERT_NE(frmTableChoices::openWindow(), nullptr) << "the chooser stays to be chosen again";
 }
 
 TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)
@@ -560,10 +607,13 @@ TEST_F(ExportDatabase, TheWholeListIsAskedFirstAndASplitEndsOnTheHerdWithItsList
 // export of the same animals, which removes nothing, asks nothing new.
 TEST_F(ExportDatabase, ASplitTellsWhatItWouldLeaveBehindTiedToNoAnimalAndDoesAsAnswered)
 {
-    const char* const counts = "    2 weighings\n    1 treatment\n    1 mating\n    1 heat\n    1 show result\n"
+    // The mating of Dot, who moves, and Rex, who stays, is kept with Rex.
+    const char* const counts = "    2 weighings\n    1 treatment\n    1 heat\n    1 show result\n"
                                "    1 sale\n    1 purchase";
-    const QString question = leftBehindQuestion(counts);
-    const QString note = leftBehindNote(counts);
+    const char* const kept = "    1 mating";
+    const QString question = leftBehindQuestion(counts, kept);
+    const QString keptNote = QStringLiteral("\n\n") + keptLines(kept);
+    const QString note = leftBehindNote(counts) + keptNote;
     enum class Outcome { TakenAlong, LeftBehind, Stopped, Copied };
     const struct {
         const char* what;
@@ -627,7 +677,7 @@ TEST_F(ExportDatabase, ASplitTellsWhatItWouldLeaveBehindTiedToNoAnimalAndDoesAsA
         case Outcome::TakenAlong:
         case Outcome::LeftBehind: {
             const bool along = c.outcome == Outcome::TakenAlong;
-            EXPECT_EQ(texts, (QStringList{question, backup, completed() + (along ? QString() : note)}));
+            EXPECT_EQ(texts, (QStringList{question, backup, completed() + (along ? keptNote : note)}));
             EXPECT_EQ(inNewFile("SELECT id, name FROM tree ORDER BY id"), (Rows{{"1", "Rexy"}, {"2", "Dot"}}));
             EXPECT_EQ(inHerd("SELECT id, name FROM tree"), (Rows{{rex, "Rex"}}));
             // In the new file linked to its animal, or in the herd tied to none.
@@ -645,9 +695,10 @@ TEST_F(ExportDatabase, ASplitTellsWhatItWouldLeaveBehindTiedToNoAnimalAndDoesAsA
                 }
                 EXPECT_EQ(query(herdConnection(), inNew), along ? Rows{} : Rows{{""}});
             }
-            EXPECT_EQ(inNewFile("SELECT fatherId, motherId FROM breeding"), along ? (Rows{{"", "2"}}) : Rows{});
+            EXPECT_EQ(inNewFile("SELECT fatherId, motherId FROM breeding"), along ? (Rows{{"", "2"}}) : Rows{})
+                << "the heat takes the matings' group along";
             EXPECT_EQ(inHerd("SELECT fatherId, motherId FROM breeding"), (Rows{{rex, ""}}))
-                << "the mating stays with the sire that stays";
+                << "the mating stays with the sire that stays, as the words said";
             EXPECT_EQ(inHerd("SELECT nameId, note FROM journal"), (Rows{{rex, "stays"}}));
             break;
         }

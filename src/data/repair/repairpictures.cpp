@@ -71,19 +71,32 @@ void logFailure(const QString& problem)
 // Writes the bytes under a hidden name of the folder, then gives the file its
 // name unless one of that name has appeared: an existing file is never replaced.
 enum class Placed { Written, InTheWay, Failed };
-Placed placeWithoutReplacing(const QString& folder, const QString& target, const QByteArray& bytes)
+Placed placeWithoutReplacing(const QString& folder, const QString& target, const QByteArray& bytes, QString& error)
 {
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) return Placed::InTheWay;
     const QString pending =
         QDir(folder).filePath(QStringLiteral(".export-%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128)));
     if (const atomicFile::WriteResult written = atomicFile::writeFile(pending, bytes); !written) {
-        logFailure(written.error);
+        error = written.error;
         return Placed::Failed;
     }
     if (QFile::rename(pending, target)) return Placed::Written;  // refuses an existing target
     const bool inTheWay = QFileInfo::exists(target);
     if (!QFile::remove(pending)) logFailure(QStringLiteral("Could not remove ") + pending);
+    if (!inTheWay) error = QStringLiteral("the file could not be given its name ") + QFileInfo(target).fileName();
     return inTheWay ? Placed::InTheWay : Placed::Failed;
+}
+
+// The animal as the messages name it: prefix and name.
+QString shownAnimal(const QString& prefix, const QString& name)
+{
+    return (prefix + QLatin1Char(' ') + name).trimmed();
+}
+
+void refuse(ExportRead& read, const QString& nameId, const QString& animal, int slot, const QString& reason)
+{
+    read.refused.push_back({nameId, animal, slot, reason});
+    read.writeFailures = static_cast<int>(read.refused.size());
 }
 
 void compactOnce(db::Connection& connection, const Finish& finish)
@@ -122,7 +135,10 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
         return read;
     }
     const int total = count.text(0).toInt();
-    QSet<QString> seen;  // a second row of one animal names the same files
+    // A second row of one animal names the same files; so does another
+    // animal whose prefix and name make the same file name: by the file,
+    // the animal that took it.
+    QHash<QString, QString> takenBy;
     for (;;) {
         if (stop.load()) {
             read.stopped = true;
@@ -140,6 +156,7 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
         const QString prefix = validate::rpa(rows.text(2));
         const QString name = validate::rpa(rows.text(3));
         const QString base = mysystem::trimUnderslashFromBeginning(prefix + QLatin1Char('_') + name);
+        const QString animal = shownAnimal(prefix, name);
         for (int slot = 0; slot < Animal::slotCount; ++slot) {
             if (progress) progress(read.rows, total, slot);
             const int column = 4 + 2 * slot;
@@ -149,17 +166,32 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
             const QString fileName = displayGraphics::storedPictureFileName(
                 prefix, name, slot, displayCaption(rows.text(column + 1)));
             const std::optional<QString> target = childPath(imageFolder, fileName);
-            const QByteArray jpeg = displayGraphics::jpegBytes(picture, displayGraphics::filePictureQuality);
-            if (!target || jpeg.isEmpty() || seen.contains(target->toLower())) {
-                ++read.writeFailures;
+            if (!target) {
+                refuse(read, nameId, animal, slot, QStringLiteral("its name makes no file name in the Pictures folder"));
                 continue;
             }
-            seen.insert(target->toLower());
+            const QString key = target->toLower();
+            if (const auto taken = takenBy.constFind(key); taken != takenBy.constEnd()) {
+                const QString by = *taken == nameId ? QStringLiteral("another stored row of the same animal")
+                                                    : QStringLiteral("the picture of animal %1").arg(*taken);
+                refuse(read, nameId, animal, slot,
+                       QStringLiteral("its file name %1 is taken by %2").arg(QFileInfo(*target).fileName(), by));
+                continue;
+            }
+            const QByteArray jpeg = displayGraphics::jpegBytes(picture, displayGraphics::filePictureQuality);
+            if (jpeg.isEmpty()) {
+                refuse(read, nameId, animal, slot, QStringLiteral("it could not be made into a JPEG file"));
+                continue;
+            }
+            takenBy.insert(key, nameId);
             StoredToFile entry{nameId, row, slot, *target, base, false, {}};
-            switch (placeWithoutReplacing(imageFolder, *target, jpeg)) {
+            QString error;
+            switch (placeWithoutReplacing(imageFolder, *target, jpeg, error)) {
             case Placed::Written: entry.written = true; break;
             case Placed::InTheWay: entry.jpeg = jpeg; break;
-            case Placed::Failed: ++read.writeFailures; continue;
+            case Placed::Failed:
+                refuse(read, nameId, animal, slot, QStringLiteral("the file could not be written: ") + error);
+                continue;
             }
             read.pictures.push_back(std::move(entry));
         }
@@ -167,11 +199,32 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
     return read;
 }
 
+bool anyStored(db::Connection& connection)
+{
+    QStringList stored;
+    // typeof() reads the column's type alone, not the picture's bytes.
+    for (int slot = 0; slot < Animal::slotCount; ++slot) stored << QStringLiteral("typeof(pic%1) <> 'null'").arg(slot);
+    db::Statement probe = connection.prepare(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM pictures WHERE %1)").arg(stored.join(QStringLiteral(" OR "))));
+    // Unreadable, the command's own read tells why.
+    return !probe.isValid() || probe.step() != db::Statement::Step::Row || probe.integer(0) != 0;
+}
+
+QStringList refusedLogLines(const std::vector<Refused>& refused)
+{
+    QStringList lines;
+    for (const Refused& picture : refused)
+        lines << QStringLiteral("Picture %1 of %2 (animal %3) stays stored in the database: %4")
+                     .arg(QString::number(picture.slot), picture.animal, picture.nameId, picture.reason);
+    return lines;
+}
+
 ExportDone askAboutFilesInTheWay(displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
                                  const OverwriteAsk& mayOverwrite)
 {
     ExportDone done;
     done.failures = read.writeFailures;
+    done.refused = read.refused;
     if (read.readFailed) {
         done.outcome = failedWith(QStringLiteral("The stored pictures could not be read"));
         return done;
@@ -185,7 +238,9 @@ ExportDone askAboutFilesInTheWay(displayGraphics::DictionaryHolder& dictionary, 
             continue;
         }
         if (const atomicFile::WriteResult written = atomicFile::writeFile(entry.path, entry.jpeg); !written) {
-            logFailure(written.error);
+            // The stored picture stays; the file in the way too.
+            done.refused.push_back({entry.nameId, entry.base, entry.slot,
+                                    QStringLiteral("the file in the way could not be replaced: ") + written.error});
             ++done.failures;
             continue;
         }

@@ -57,20 +57,35 @@ struct StoredToFile {
     QByteArray jpeg;      // kept for a file in the way, until the user decides
 };
 
+// A stored picture that stays stored because no file of it could be written.
+struct Refused {
+    QString nameId;
+    QString animal; // prefix and name, as the breeder reads them
+    int slot = 0;
+    QString reason;
+};
+
 struct ExportRead {
     bool readFailed = false;
     bool stopped = false;
     int rows = 0;
-    int writeFailures = 0;
+    int writeFailures = 0;               // refused.size()
+    std::vector<Refused> refused;        // in the order met
     std::vector<StoredToFile> pictures;  // every stored picture met, written or in the way
 };
 
 // Reads every `pictures` row (by nameId) of the file and writes each stored
 // picture of an animal of `tree` as a JPEG file (quality 50) of the Pictures
 // folder, named by the animal's prefix, name, slot and caption; a file of that
-// name stays and is listed to ask about. Stop ends it after the row in hand.
+// name stays and is listed to ask about. A picture whose file cannot be
+// written (two animals whose names make one file name: the second) stays
+// stored and is listed with its reason. Stop ends it after the row in hand.
 ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key, const QString& imageFolder,
                               const std::atomic<bool>& stop, const Progress& progress = {});
+
+// Whether the file holds a stored picture in any slot: one probe that stops
+// at the first, so that a command asks nothing of a herd without any.
+bool anyStored(db::Connection& connection);
 
 // Whether a file in the way may be replaced: the slot and the animal's base.
 using OverwriteAsk = std::function<bool(int slot, const QString& base)>;
@@ -81,7 +96,12 @@ struct ExportDone {
     int replaced = 0;     // files in the way replaced on the user's Yes
     int kept = 0;         // files in the way left on a No
     int failures = 0;     // files that could not be written
+    std::vector<Refused> refused; // each of them, with its reason
 };
+
+// One line per picture left stored, for log.txt: the animal, its id, the
+// slot and the reason.
+QStringList refusedLogLines(const std::vector<Refused>& refused);
 
 // Asks about the files in the way (Yes replaces the file; the stored picture
 // stays), then clears the stored slots of `connection` whose new files are in

@@ -46,13 +46,32 @@ size_t collect(char* data, size_t size, size_t count, void* target)
     return size * count;
 }
 
-// The server's replies, line by line, as libcurl passes them on.
+// The exchange with the server as libcurl passes it on: each reply line,
+// and how many had come when the last command went (its text is not kept:
+// one command is the password).
+struct Exchange {
+    QList<QByteArray> replies;
+    qsizetype beforeLastCommand = 0;
+    // The replies to the last command; none yet, or none came.
+    bool answered() const { return replies.size() > beforeLastCommand; }
+};
+
 size_t collectReply(char* data, size_t size, size_t count, void* target)
 {
-    auto* lines = static_cast<QList<QByteArray>*>(target);
+    auto* exchange = static_cast<Exchange*>(target);
     const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
-    if (!line.isEmpty()) lines->append(line);
+    if (!line.isEmpty()) exchange->replies.append(line);
     return size * count;
+}
+
+// libcurl's account of what it sends: a command going marks the replies so far.
+int noteCommand(CURL*, curl_infotype type, char*, size_t, void* target)
+{
+    if (type == CURLINFO_HEADER_OUT) {
+        auto* exchange = static_cast<Exchange*>(target);
+        exchange->beforeLastCommand = exchange->replies.size();
+    }
+    return 0;
 }
 
 size_t drop(char*, size_t size, size_t count, void*)
@@ -106,27 +125,9 @@ bool replyLine(const QByteArray& line, char mark)
            && line.at(3) == mark;
 }
 
-// Failures in which the server's reply did not come: nothing it said before
-// belongs to them.
-bool noReply(CURLcode code)
-{
-    switch (code) {
-    case CURLE_ABORTED_BY_CALLBACK:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_FAILED_INIT:
-    case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-        return true;
-    default:
-        return false;
-    }
-}
-
+// A reply to the last command that refused it counts whatever ended the
+// transfer next: a server that says why (a full disk) and then closes the
+// connection has refused the step, not lost it.
 Outcome::Ending endingOf(CURLcode code, bool refusedLast)
 {
     switch (code) {
@@ -144,7 +145,7 @@ Outcome::Ending endingOf(CURLcode code, bool refusedLast)
     case CURLE_LOGIN_DENIED:
         return Outcome::Ending::Unreached;
     default:
-        return refusedLast && !noReply(code) ? Outcome::Ending::Refused : Outcome::Ending::Lost;
+        return refusedLast ? Outcome::Ending::Refused : Outcome::Ending::Lost;
     }
 }
 
@@ -184,7 +185,11 @@ public:
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, drop);
         curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, collectReply);
-        curl_easy_setopt(h, CURLOPT_HEADERDATA, &replies_);
+        curl_easy_setopt(h, CURLOPT_HEADERDATA, &exchange_);
+        // Verbose only so that noteCommand hears each command; nothing is printed.
+        curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, noteCommand);
+        curl_easy_setopt(h, CURLOPT_DEBUGDATA, &exchange_);
+        curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
     }
 
     // The certificate is not checked against the system's; only its key,
@@ -203,14 +208,15 @@ public:
     // what went wrong, every line of a reply in several ("451-Error during
     // write to file" before "451 0.007 seconds ...") as "451 Error during
     // write to file; 0.007 seconds ...". Empty when its last reply refused
-    // nothing, or was cut off.
+    // nothing, was cut off, or answered an earlier command than the last.
     QString refusal() const
     {
-        if (replies_.isEmpty() || !replyLine(replies_.last(), ' ')) return {};
+        const QList<QByteArray>& replies_ = exchange_.replies;
+        if (!exchange_.answered() || !replyLine(replies_.last(), ' ')) return {};
         const QByteArray code = replies_.last().left(3);
         if (code.at(0) != '4' && code.at(0) != '5') return {};
         qsizetype first = replies_.size() - 1;
-        for (qsizetype at = first - 1; at >= 0 && !replyLine(replies_.at(at), ' '); --at) {
+        for (qsizetype at = first - 1; at >= exchange_.beforeLastCommand && !replyLine(replies_.at(at), ' '); --at) {
             if (replies_.at(at).startsWith(code + '-')) {
                 first = at;
                 break;
@@ -289,9 +295,9 @@ private:
         const QString detail = QString::fromUtf8(errorText_).trimmed();
         outcome.reason = detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail;
         // The server's own words after libcurl's "... failed with 553"; none
-        // where its reply never came (a refusal before, of AUTH say, is no
-        // part of it).
-        const QString said = noReply(code) ? QString() : refusal();
+        // where its reply to the last command never came (a refusal before,
+        // of AUTH say, is no part of it), or Stop ended it.
+        const QString said = code == CURLE_ABORTED_BY_CALLBACK ? QString() : refusal();
         if (!said.isEmpty()) {
             if (outcome.reason.endsWith(said.left(3))) outcome.reason += said.mid(3);
             else outcome.reason += QStringLiteral(" (") + said + QLatin1Char(')');
@@ -313,7 +319,7 @@ private:
     QByteArray user_;
     QByteArray password_;
     QByteArray pin_;
-    QList<QByteArray> replies_;
+    Exchange exchange_;
     char errorText_[CURL_ERROR_SIZE];
 };
 
@@ -557,8 +563,15 @@ QString endedText(const Outcome& outcome, Step step)
     case Outcome::Ending::Stopped: return QStringLiteral("Stopped ") + stepText(step);
     case Outcome::Ending::Lost:
         return QStringLiteral("The connection to the server was lost %1 (%2)").arg(stepText(step), outcome.reason);
-    default: return outcome.reason;
+    case Outcome::Ending::Unreached:
+        // Code -1: found here (a size short, a name refused), not by libcurl.
+        if (outcome.code < 0) return QStringLiteral("%1 (%2)").arg(outcome.reason, stepText(step));
+        return QStringLiteral("The server could not be reached %1 (%2)").arg(stepText(step), outcome.reason);
+    case Outcome::Ending::Refused:
+        return QStringLiteral("The server refused it %1: %2").arg(stepText(step), outcome.reason);
+    case Outcome::Ending::Done: break;
     }
+    return outcome.reason;
 }
 
 Outcome endedAt(const Outcome& outcome, Step step)
@@ -595,11 +608,11 @@ public:
         const Outcome renamed = rename(part, name);
         if (renamed.ok) return Outcome::success();
         if (!renamed.surelyUndone()) return unsettled(renamed, part, name, bytes);
-        if (renamed.ending != Outcome::Ending::Refused) return renamed;
+        if (renamed.ending != Outcome::Ending::Refused) return endedAt(renamed, Step::Named);
         const Outcome movedAside = rename(name, aside);
         if (!movedAside.ok) {
             if (movedAside.ending == Outcome::Ending::Refused) return failedBefore(renameRefusedText(name, renamed.reason));
-            if (movedAside.surelyUndone()) return movedAside;
+            if (movedAside.surelyUndone()) return endedAt(movedAside, Step::Aside);
             return putBack(endedText(movedAside, Step::Aside), part, name, aside, bytes);
         }
         const Outcome placed = rename(part, name);
@@ -716,6 +729,24 @@ private:
     bool keepPart_ = false;
 };
 
+// An upload whose connection broke while its data went, told by what the
+// server kept of it where it still answers: a server that stops taking the
+// data (a full disk) replies on a connection libcurl no longer reads.
+Outcome brokenOff(const Account& account, const Limits& limits, const std::atomic<bool>& stop,
+                  const QString& folderAddress, const QString& part, qint64 size, const Outcome& lost)
+{
+    const Progress silent;
+    ProgressContext quiet{&stop, &silent};
+    const Stored stored = storedBytes(account, limits, quiet, folderAddress, part);
+    Outcome outcome = endedAt(lost, Step::Sent);
+    if (stored.outcome.ok && stored.bytes >= 0 && stored.bytes < size)
+        outcome.reason = QStringLiteral("The server stopped taking the upload after %1 of %2 bytes %3 (%4)")
+                             .arg(stored.bytes)
+                             .arg(size)
+                             .arg(stepText(Step::Sent), lost.reason);
+    return outcome;
+}
+
 // Both temporary names refused. Refused alike (the names in the replies
 // aside), it is a rule of the account or the folder, such as a missing
 // right to write, not of names.
@@ -752,7 +783,9 @@ Outcome Client::upload(const QString& localPath, const QString& folderAddress, c
     }
     // The steps after the data report nothing more; Stop still ends them.
     Placing placing(account_, limits_, stop_, folderAddress);
-    Outcome outcome = endedAt(sent.outcome, Step::Sent);
+    Outcome outcome = sent.outcome.ending == Outcome::Ending::Lost
+                          ? brokenOff(account_, limits_, stop_, folderAddress, part, file.size(), sent.outcome)
+                          : endedAt(sent.outcome, Step::Sent);
     if (outcome.ok) {
         const Progress silent;
         ProgressContext quiet{&stop_, &silent};

@@ -86,7 +86,7 @@ QByteArray ahnentafelText(const std::vector<AhnentafelLine>& lines)
 {
     QString out;
     for (const AhnentafelLine& line : lines) {
-        out += csv::line({QString::number(line.number), line.titleName, line.dates});
+        out += csv::line({QString::number(line.number), csv::spreadsheetCell(line.titleName), csv::spreadsheetCell(line.dates)});
         out += fileLineEnd();
     }
     return out.toUtf8();

@@ -32,7 +32,8 @@ std::vector<AhnentafelLine> ahnentafelLines(db::Connection& connection, const QS
 
 // The file's text: "number,title name,dates" per line with the platform's
 // line ends. A field is quoted only when it holds a comma, a quote or a line
-// break, so ordinary names keep their exact text.
+// break, so ordinary names keep their exact text; a name a spreadsheet would
+// run as a formula is marked (csv::spreadsheetCell).
 QByteArray ahnentafelText(const std::vector<AhnentafelLine>& lines);
 
 // "<title name> yyyy-mm-dd.csv", the title name as its file-name stem, cut

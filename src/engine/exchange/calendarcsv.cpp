@@ -9,11 +9,13 @@
 namespace exchange {
 namespace {
 
-QString withoutSexMarkers(QString text)
+// The list's text as the file holds it: without the sex markers, and marked
+// where a spreadsheet would run it as a formula.
+QString shownText(QString text)
 {
     text.remove(QStringLiteral("%m"));
     text.remove(QStringLiteral("%f"));
-    return text;
+    return csv::spreadsheetCell(text);
 }
 
 } // namespace
@@ -34,10 +36,11 @@ QByteArray calendarFileText(const ListSource& events)
     QString out = calendarHeading() + fileLineEnd();
     const QString yes = QStringLiteral("True");
     for (int row = 0; row < events.rowCount(); ++row) {
-        const QString start = calendarStartDate(events.cell(row, EventSqlDate), events.cell(row, EventDateShown));
-        const QStringList fields = {withoutSexMarkers(events.cell(row, EventName)),
+        const QString start =
+            csv::spreadsheetCell(calendarStartDate(events.cell(row, EventSqlDate), events.cell(row, EventDateShown)));
+        const QStringList fields = {shownText(events.cell(row, EventName)),
                                     start, QString(), QString(), QString(), yes,
-                                    withoutSexMarkers(events.cell(row, EventDescription)), QString(), yes};
+                                    shownText(events.cell(row, EventDescription)), QString(), yes};
         out += csv::line(fields) + fileLineEnd();
     }
     return out.toUtf8();

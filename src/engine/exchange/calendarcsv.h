@@ -23,7 +23,8 @@ QString calendarStartDate(const QString& sqlDate, const QString& shown);
 
 // The whole file: the heading, then one line per row of the list in its
 // order, selected or not, the sex markers "%m" and "%f" left out. A field is
-// quoted only when it holds a comma, a quote or a line break.
+// quoted only when it holds a comma, a quote or a line break; a text a
+// spreadsheet would run as a formula is marked (csv::spreadsheetCell).
 QByteArray calendarFileText(const ListSource& events);
 
 // "<title>_yyyy-mm-dd.csv" as a list's CSV file is named (suggestedFileName).

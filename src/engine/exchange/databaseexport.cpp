@@ -130,23 +130,56 @@ const LeftKind* leftKindOf(const QString& table)
 // Ids bound in groups of this many (the library allows 999 values a statement).
 constexpr int idsPerProbe = 400;
 
-// The ids of the rows of `table` whose `column` names one of `animals`, over
-// the column's index where it has one.
-bool rowsNaming(db::Connection& herd, const QString& table, const QString& column, const QStringList& animals,
-                QSet<qint64>& rows)
+int probesFor(qsizetype animals)
+{
+    return static_cast<int>((animals + idsPerProbe - 1) / idsPerProbe);
+}
+
+// Reads of a count, told as they go; a raised Stop ends it between reads.
+struct CountRun {
+    const std::atomic<bool>* stop = nullptr;
+    const CountProgress* progress = nullptr;
+    int done = 0;
+    int total = 0;
+    bool stopped = false;
+
+    bool goOn()
+    {
+        if (stop && stop->load()) stopped = true;
+        return !stopped;
+    }
+    void read()
+    {
+        ++done;
+        if (progress && *progress) (*progress)(done, total);
+    }
+};
+
+// The rows of `table` whose `column` names one of `animals`, each with the
+// values of `links` (the columns naming its animals), over the column's
+// index where it has one.
+bool rowsNaming(db::Connection& herd, const QString& table, const QString& column, const QStringList& links,
+                const QStringList& animals, QHash<qint64, QStringList>& rows, CountRun& run)
 {
     const std::optional<QString> quotedTable = identifiers::quotedTable(herd, table);
     const std::optional<QString> quotedColumn =
         quotedTable ? identifiers::quotedColumn(herd, table, column) : std::nullopt;
-    if (!quotedColumn) return true; // an older file without it holds none
+    if (!quotedColumn) {
+        run.done += probesFor(animals.size()); // an older file without it holds none
+        return true;
+    }
+    QStringList selected{QStringLiteral("id")};
+    for (const QString& link : links) selected << *identifiers::quotedColumn(herd, table, link);
     const auto probe = [&](qsizetype count) {
         QStringList marks;
         for (qsizetype n = 0; n < count; ++n) marks << QStringLiteral("?");
-        return herd.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 IN (%3)")
-                                .arg(*quotedTable, *quotedColumn, marks.join(QLatin1Char(','))));
+        return herd.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                                .arg(selected.join(QStringLiteral(", ")), *quotedTable, *quotedColumn,
+                                     marks.join(QLatin1Char(','))));
     };
     db::Statement full;
     for (qsizetype first = 0; first < animals.size(); first += idsPerProbe) {
+        if (!run.goOn()) return true;
         const qsizetype count = std::min<qsizetype>(idsPerProbe, animals.size() - first);
         db::Statement partial;
         if (count == idsPerProbe && !full.isValid()) full = probe(count);
@@ -158,16 +191,49 @@ bool rowsNaming(db::Connection& herd, const QString& table, const QString& colum
         for (qsizetype n = first; n < first + count; ++n) values << animals[n];
         if (!statement.bindAll(values)) return false;
         db::Statement::Step step;
-        while ((step = statement.step()) == db::Statement::Step::Row) rows.insert(statement.integer(0));
+        while ((step = statement.step()) == db::Statement::Step::Row) {
+            QStringList named;
+            for (int link = 0; link < links.size(); ++link) named << statement.text(1 + link).trimmed();
+            rows.insert(statement.integer(0), named);
+        }
         if (step == db::Statement::Step::Error) return false;
+        run.read();
     }
     return true;
 }
 
-QString countedLines(const LeftBehind& left)
+// Whether an id a row names is an animal of the herd that does not move.
+class StayingAnimals {
+public:
+    StayingAnimals(db::Connection& herd, const QSet<QString>& moving)
+        : moving_(moving),
+          find_(herd.prepare(QStringLiteral("SELECT 1 FROM tree WHERE id = ? AND CAST(id AS TEXT) = ?")))
+    {
+    }
+    // None when the read failed.
+    std::optional<bool> stays(const QString& id)
+    {
+        if (id.isEmpty() || moving_.contains(id)) return false;
+        if (const auto known = found_.constFind(id); known != found_.constEnd()) return *known;
+        if (!find_.isValid()) return std::nullopt;
+        find_.reset();
+        if (!find_.bindAll({id, id})) return std::nullopt;
+        const db::Statement::Step step = find_.step();
+        if (step == db::Statement::Step::Error) return std::nullopt;
+        found_.insert(id, step == db::Statement::Step::Row);
+        return step == db::Statement::Step::Row;
+    }
+
+private:
+    const QSet<QString>& moving_;
+    db::Statement find_;
+    QHash<QString, bool> found_;
+};
+
+QString countedLines(const std::vector<LeftBehind::Kind>& kinds)
 {
     QStringList lines;
-    for (const LeftBehind::Kind& counted : left.kinds) {
+    for (const LeftBehind::Kind& counted : kinds) {
         const LeftKind* kind = leftKindOf(counted.table);
         const QString what = gl(counted.rows == 1 ? kind->one : kind->many);
         lines << QStringLiteral("    %1 %2").arg(QString::number(counted.rows), what);
@@ -175,11 +241,20 @@ QString countedLines(const LeftBehind& left)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The rows that stay with an animal that stays, as the words on a split tell them.
+QString keptLines(const LeftBehind& left)
+{
+    if (left.kept.empty()) return {};
+    return gl("Kept in this database with the animal that stays:") + QLatin1Char('\n') + countedLines(left.kept);
+}
+
 QString leftBehindQuestion(const LeftBehind& left)
 {
+    const QString kept = keptLines(left);
     return gl("These records of the animals that are to move belong to groups that are not ticked:")
-           + QLatin1Char('\n') + countedLines(left) + QLatin1Char('\n')
+           + QLatin1Char('\n') + countedLines(left.kinds) + QLatin1Char('\n')
            + gl("Left behind, they stay in this database tied to no animal.") + QStringLiteral("\n\n")
+           + (kept.isEmpty() ? QString() : kept + QStringLiteral("\n\n"))
            + gl("Yes: take them along into the new database") + QLatin1Char('\n')
            + gl("No: go on as chosen and leave them behind") + QLatin1Char('\n')
            + gl("Cancel: stop the split and choose again");
@@ -187,8 +262,42 @@ QString leftBehindQuestion(const LeftBehind& left)
 
 } // namespace
 
+namespace {
+
+// The rows of one kind naming a moving animal, each told as tied to no
+// animal or kept with one that stays; false when a read failed.
+bool countKind(db::Connection& herd, const LeftKind& kind, const QStringList& animals, StayingAnimals& staying,
+               CountRun& run, LeftBehind& left)
+{
+    const QString table = QString::fromLatin1(kind.table);
+    QStringList links;
+    for (const char* link : kind.links)
+        if (link && identifiers::quotedColumn(herd, table, QString::fromLatin1(link))) links << QString::fromLatin1(link);
+    QHash<qint64, QStringList> rows; // a mating of two moved parents once
+    for (const char* link : kind.links)
+        if (link && !rowsNaming(herd, table, QString::fromLatin1(link), links, animals, rows, run)) return false;
+    if (run.stopped) return true;
+    qint64 tied = 0;
+    qint64 kept = 0;
+    for (const QStringList& named : std::as_const(rows)) {
+        bool withStaying = false;
+        for (const QString& id : named) {
+            const std::optional<bool> stays = staying.stays(id);
+            if (!stays) return false;
+            withStaying = withStaying || *stays;
+        }
+        ++(withStaying ? kept : tied);
+    }
+    if (tied > 0) left.kinds.push_back({kind.group, table, tied});
+    if (kept > 0) left.kept.push_back({kind.group, table, kept});
+    return true;
+}
+
+} // namespace
+
 std::optional<LeftBehind> countLeftBehind(db::Connection& herd, const QStringList& animalIds,
-                                          const TableChoices& choices, QString* error)
+                                          const TableChoices& choices, QString* error,
+                                          const std::atomic<bool>* stop, const CountProgress& progress)
 {
     QStringList animals;
     QSet<QString> seen;
@@ -197,64 +306,96 @@ std::optional<LeftBehind> countLeftBehind(db::Connection& herd, const QStringLis
             seen.insert(id);
             animals << id;
         }
+    CountRun run{stop, &progress};
+    for (const LeftKind& kind : leftKinds)
+        if (!choices[kind.group])
+            for (const char* link : kind.links)
+                if (link) run.total += probesFor(animals.size());
+    StayingAnimals staying(herd, seen);
     LeftBehind left;
     for (const LeftKind& kind : leftKinds) {
         if (choices[kind.group]) continue;
-        QSet<qint64> rows; // a mating of two moved parents once
-        for (const char* link : kind.links)
-            if (link && !rowsNaming(herd, QString::fromLatin1(kind.table), QString::fromLatin1(link), animals, rows)) {
-                if (error) *error = herd.lastError();
-                return std::nullopt;
-            }
-        if (!rows.isEmpty()) left.kinds.push_back({kind.group, QString::fromLatin1(kind.table), rows.size()});
+        if (!countKind(herd, kind, animals, staying, run, left)) {
+            if (error) *error = herd.lastError();
+            return std::nullopt;
+        }
+        if (run.stopped) break;
     }
+    if (run.stopped) return LeftBehind{{}, {}, true};
     return left;
 }
 
 QString leftBehindNote(const LeftBehind& left)
 {
-    if (left.empty()) return {};
-    return gl("Left in this database, tied to no animal:") + QLatin1Char('\n') + countedLines(left);
+    QStringList parts;
+    if (!left.empty()) parts << gl("Left in this database, tied to no animal:") + QLatin1Char('\n') + countedLines(left.kinds);
+    if (const QString kept = keptLines(left); !kept.isEmpty()) parts << kept;
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+namespace {
+
+// Ending before the questions of a split, the export closes the chooser too.
+void endBeforeAsking(const ExportAsks& asks, const QString& text)
+{
+    if (asks.afterBackupQuestion) asks.afterBackupQuestion();
+    messages::msgBox(text);
+}
+
+} // namespace
+
+std::optional<QStringList> chooseAnimals(const ExportList& list, const ExportAsks& asks)
+{
+    // Which rows go is asked first: a No ends the export before any other
+    // question, and says so.
+    if (list.ids.isEmpty()) {
+        endBeforeAsking(asks, gl("Please choose an option to populate the list"));
+        return std::nullopt;
+    }
+    if (list.ids.size() == 1 || !list.selected.isEmpty()) return list.ids.size() == 1 ? list.ids : list.selected;
+    if (!yes(asks,
+             gl("You haven't selected any rows to export.") + QLatin1Char('\n')
+                 + gl("Do you want to export the whole list") + QLatin1Char('?'),
+             gl("Export to file"))) {
+        endBeforeAsking(asks, gl("Nothing was exported."));
+        return std::nullopt;
+    }
+    return list.ids;
+}
+
+void tellCountFailed(const QString& reason, const ExportAsks& asks)
+{
+    endBeforeAsking(asks, gl("The records of the animals to move could not be read. Nothing was exported.")
+                              + QStringLiteral("\n\n") + reason);
 }
 
 std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, const User& user,
                                      bool split, const ExportList& list, const ExportAsks& asks)
 {
-    // Which rows go is asked first: a No ends the export before any other
-    // question, and says so. Ending here, the export closes the chooser too.
-    const auto endBeforeAsking = [&asks](const QString& text) {
-        if (asks.afterBackupQuestion) asks.afterBackupQuestion();
-        messages::msgBox(text);
-    };
-    if (list.ids.isEmpty()) {
-        endBeforeAsking(gl("Please choose an option to populate the list"));
-        return std::nullopt;
-    }
-    QStringList animalIds = list.ids;
-    if (list.ids.size() > 1) {
-        if (!list.selected.isEmpty()) {
-            animalIds = list.selected;
-        } else if (!yes(asks,
-                        gl("You haven't selected any rows to export.") + QLatin1Char('\n')
-                            + gl("Do you want to export the whole list") + QLatin1Char('?'),
-                        gl("Export to file"))) {
-            endBeforeAsking(gl("Nothing was exported."));
+    const std::optional<QStringList> animalIds = chooseAnimals(list, asks);
+    if (!animalIds) return std::nullopt;
+    std::optional<LeftBehind> counted;
+    if (split && asks.leftBehind) {
+        QString reason;
+        counted = asks.leftBehind(*animalIds, &reason);
+        if (!counted) {
+            tellCountFailed(reason, asks);
             return std::nullopt;
         }
     }
+    return planChosen(dataFolder, openDatabase, user, split, *animalIds, counted ? &*counted : nullptr, asks);
+}
 
+std::optional<ExportPlan> planChosen(const QString& dataFolder, const QString& openDatabase, const User& user,
+                                     bool split, const QStringList& animalIds, const LeftBehind* counted,
+                                     const ExportAsks& asks)
+{
     // What a split would leave behind tied to no animal is told before
     // anything else is asked of it: taken along, it changes what goes.
     std::vector<TableGroup> takenAlong;
     LeftBehind leftBehind;
-    if (split && asks.leftBehind) {
-        QString reason;
-        const std::optional<LeftBehind> counted = asks.leftBehind(animalIds, &reason);
-        if (!counted) {
-            endBeforeAsking(gl("The records of the animals to move could not be read. Nothing was exported.")
-                            + QStringLiteral("\n\n") + reason);
-            return std::nullopt;
-        }
+    if (split && counted) {
+        leftBehind.kept = counted->kept;
         if (!counted->empty()) {
             const messages::Answer answer = asks.yesNoCancel
                                                 ? asks.yesNoCancel({leftBehindQuestion(*counted), gl("Split Database")})

@@ -25,6 +25,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,22 +41,32 @@ class Transaction;
 namespace exchange {
 
 // The records a split would leave in the herd tied to no animal: the rows of
-// the groups not ticked that belong to the animals that move (as the animals
-// leave, the link of each is emptied, so that no later animal inherits it).
+// the groups not ticked whose every animal moves (as the animals leave, the
+// link of each is emptied, so that no later animal inherits it). A mating or
+// a waiting-list entry that also names a parent who stays is kept with that
+// parent: it is counted apart.
 struct LeftBehind {
     struct Kind {
         TableGroup group; // the chooser's box that takes them along
         QString table;
         qint64 rows = 0;
     };
-    std::vector<Kind> kinds; // only kinds with rows, in the chooser's order
+    std::vector<Kind> kinds; // tied to no animal: only kinds with rows, in the chooser's order
+    std::vector<Kind> kept;  // kept with an animal that stays, likewise
+    bool stopped = false;    // Stop ended the count: nothing is known
     bool empty() const { return kinds.empty(); }
 };
 
+// How far a count got: `done` of `total` reads.
+using CountProgress = std::function<void(int done, int total)>;
+
 // Counts them on `herd` for the animals of the herd's ids given, with the
-// groups `choices` ticks; none, with the database's reason, when a read failed.
+// groups `choices` ticks; none, with the database's reason, when a read
+// failed. A raised `stop` ends it between reads (stopped).
 std::optional<LeftBehind> countLeftBehind(db::Connection& herd, const QStringList& animalIds,
-                                          const TableChoices& choices, QString* error = nullptr);
+                                          const TableChoices& choices, QString* error = nullptr,
+                                          const std::atomic<bool>* stop = nullptr,
+                                          const CountProgress& progress = {});
 // The closing message's words on them; empty when nothing stayed behind.
 QString leftBehindNote(const LeftBehind& left);
 
@@ -84,14 +96,28 @@ struct ExportPlan {
     LeftBehind leftBehind{};             // what a split leaves tied to no animal, as the user was told
 };
 
-// The questions and checks, in order: the empty-list check, the whole-list
-// question (a No says that nothing was exported), for a split what it would
-// leave behind tied to no animal (Yes takes those groups along, No goes on as
-// chosen, Cancel stops and leaves the chooser open), the split's backup
-// question, the name, the overwrite question, and
-// for a split its undo copy (undoData::startOrAsk) by the auto-save choice of
-// `user`, the open herd's settings record. Nothing is written; nothing is returned when the export ends here (its
+// The animals an export takes: the empty-list check, then the whole-list
+// question (a No says that nothing was exported). None when the export ends
+// here (its message shown, the chooser closed).
+std::optional<QStringList> chooseAnimals(const ExportList& list, const ExportAsks& asks);
+
+// The end of a split whose count could not be read: says so, the chooser closed.
+void tellCountFailed(const QString& reason, const ExportAsks& asks);
+
+// The questions and checks after the animals are chosen, in order: for a
+// split what its count (`counted`) says it would leave behind tied to no
+// animal (Yes takes those groups along, No goes on as chosen, Cancel stops
+// and leaves the chooser open), the split's backup question, the name, the
+// overwrite question, and for a split its undo copy (undoData::startOrAsk)
+// by the auto-save choice of `user`, the open herd's settings record.
+// Nothing is written; nothing is returned when the export ends here (its
 // message shown).
+std::optional<ExportPlan> planChosen(const QString& dataFolder, const QString& openDatabase, const User& user,
+                                     bool split, const QStringList& animalIds, const LeftBehind* counted,
+                                     const ExportAsks& asks);
+
+// All of the above in one: chooseAnimals, a split's count through
+// `asks.leftBehind` (none: nothing counted or asked), then planChosen.
 std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, const User& user,
                                      bool split, const ExportList& list, const ExportAsks& asks);
 

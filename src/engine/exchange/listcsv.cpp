@@ -8,7 +8,6 @@
 #include "data/animals/documentfolders.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <array>
 #include <utility>
@@ -35,23 +34,6 @@ void appendLine(QString& out, const QStringList& fields, const CsvFormat& format
 {
     out += csv::line(fields, csv::LineFormat{format.delimiter, format.quote});
     out += fileLineEnd();
-}
-
-// A number as lists show them: a sign, a currency sign, digits with their
-// marks and grouping, an exponent, a per cent or a currency sign after it,
-// blanks before it. Nothing in it can make a formula.
-bool isNumber(const QString& text)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?\\s*\\p{Sc}?\\s*\\d[\\d.,'\\s]*([eE][+-]?\\d+)?\\s*(%|\\p{Sc})?$"));
-    return number.match(text).hasMatch();
-}
-
-// A spreadsheet runs a text cell that begins like a formula: such a text
-// goes out marked as literal text. Numbers stay as they are.
-QString safeForSpreadsheets(const QString& text)
-{
-    return csv::needsLiteralMark(text) && !isNumber(text) ? csv::literalText(text) : text;
 }
 
 } // namespace
@@ -88,7 +70,7 @@ CsvFormat formatFor(const QString& delimiterName, const QString& quoteStyle)
 
 QString headingText(const QString& heading)
 {
-    return safeForSpreadsheets(validate::rpa(heading, false));
+    return csv::spreadsheetCell(validate::rpa(heading, false));
 }
 
 QString cellText(const QString& cell, bool sexMarkers)
@@ -104,7 +86,7 @@ QString cellText(const QString& cell, bool sexMarkers)
         text.replace(QLatin1Char('\r'), QLatin1Char(' '));
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
-    return safeForSpreadsheets(validate::rpa(text, true));
+    return csv::spreadsheetCell(validate::rpa(text, true));
 }
 
 RowChoice chooseRows(const ShownList& list)

@@ -238,7 +238,12 @@ QString totalsText(const Totals& totals, const QString& pattern, const TotalWord
 QString financeCsv(const std::vector<QStringList>& shownCells, const QString& lineEnd)
 {
     QString text = QStringLiteral("DATE,NAME,CATEGORY,DETAILS,EXPENSE,INCOME") + lineEnd;
-    for (const QStringList& cells : shownCells) text += csv::line(cells) + lineEnd;
+    for (const QStringList& cells : shownCells) {
+        QStringList fields;
+        fields.reserve(cells.size());
+        for (const QString& cell : cells) fields << csv::spreadsheetCell(cell);
+        text += csv::line(fields) + lineEnd;
+    }
     return text;
 }
 

@@ -51,7 +51,8 @@ struct TotalWords {
 QString totalsText(const Totals& totals, const QString& pattern, const TotalWords& words);
 
 // The CSV file of the listed rows: the header and one line per row of the
-// cells shown (date to income), each field quoted where it needs it.
+// cells shown (date to income), each field quoted where it needs it and a
+// text a spreadsheet would run as a formula marked (csv::spreadsheetCell).
 QString financeCsv(const std::vector<QStringList>& shownCells, const QString& lineEnd);
 
 } // namespace financerows

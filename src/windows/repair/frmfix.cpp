@@ -113,7 +113,8 @@ void frmFix::cmdFix_Action()
 }
 
 // The backup question comes once per run, when the operation is about to
-// change records: after its own warning, and never for one that only reads.
+// change records (or, for a picture command, to write its files): after its
+// own warning, and never for one that only reads.
 repairWindow::Services frmFix::askingBackupFirst(const repairWindow::Operation& operation, bool databaseOpen) const
 {
     repairWindow::Services asked = services;
@@ -123,11 +124,13 @@ repairWindow::Services frmFix::askingBackupFirst(const repairWindow::Operation& 
         return asked;
     }
     auto askedOnce = std::make_shared<bool>(false);
-    asked.hooks.startCopy = [askedOnce, copy = services.hooks.startCopy, open = herd()] {
-        if (!*askedOnce) {
-            *askedOnce = true;
-            backupDialogs::askBackup(open.get());
-        }
+    asked.askBackup = [askedOnce, open = herd()] {
+        if (*askedOnce) return;
+        *askedOnce = true;
+        backupDialogs::askBackup(open.get());
+    };
+    asked.hooks.startCopy = [ask = asked.askBackup, copy = services.hooks.startCopy, open = herd()] {
+        ask();
         return copy ? copy() : dataConnect::startAutoSave(open->connection(), open->user(), false);
     };
     return asked;

@@ -7,6 +7,7 @@
 #include "base/progress.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
+#include "data/db/errorlog.h"
 #include "data/herd/herd.h"
 #include "data/lineage/pedigreegraph.h"
 #include "data/db/undodata.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -158,6 +160,30 @@ bool overwriteAllowed(int slot, const QString& base)
 // file, so the count is told once.
 // A stopped export's message says it stopped first: the lines are then what
 // it did until then.
+// The pictures named in the closing message; log.txt names every one.
+constexpr std::size_t refusalsNamed = 5;
+
+// The pictures that stay stored, the first few by animal, slot and reason.
+QStringList refusedLines(const rp::ExportDone& done)
+{
+    QStringList lines{counted(done.failures, "pictures could not be written") + QStringLiteral("; ")
+                      + gl("they stay stored in the database:")};
+    const std::size_t named = std::min(done.refused.size(), refusalsNamed);
+    for (std::size_t at = 0; at < named; ++at) {
+        const rp::Refused& picture = done.refused[at];
+        // Animals of one name are told apart by their ids.
+        lines << QStringLiteral("    ") + picture.animal + QStringLiteral(" (") + gl("animal") + QLatin1Char(' ')
+                     + picture.nameId + QStringLiteral(", ") + gl("picture") + QLatin1Char(' ')
+                     + QString::number(picture.slot) + QStringLiteral("): ") + picture.reason;
+    }
+    if (done.refused.size() > named)
+        lines << QStringLiteral("    ") + gl("and") + QLatin1Char(' ') + QString::number(done.refused.size() - named)
+                     + QLatin1Char(' ') + gl("more, each named in log.txt");
+    else
+        lines << QStringLiteral("    ") + gl("Each is named in log.txt");
+    return lines;
+}
+
 QString exportReport(const rp::ExportDone& done, bool stopped)
 {
     QStringList lines;
@@ -165,8 +191,16 @@ QString exportReport(const rp::ExportDone& done, bool stopped)
     lines << counted(done.written, "stored pictures moved to files");
     if (done.replaced > 0) lines << counted(done.replaced, "picture files replaced");
     if (done.kept > 0) lines << counted(done.kept, "picture files kept as they were");
-    if (done.failures > 0) lines << counted(done.failures, "pictures could not be written");
+    if (done.failures > 0) lines << refusedLines(done);
     return lines.join(QLatin1Char('\n'));
+}
+
+// Each picture left stored goes into log.txt with its reason.
+void logRefused(const rp::ExportDone& done)
+{
+    if (done.refused.empty()) return;
+    if (!Error::writeErrorLogLines(QStringLiteral("Copy all database pictures to file"), rp::refusedLogLines(done.refused)))
+        messages::msgBox(gl("The pictures left stored could not be written to log.txt."));
 }
 
 // Where a pass over the animals stopped, for the closing message.
@@ -179,6 +213,10 @@ void runExport(QObject* owner, const Options& options,
     const QString path = pathOf(options);
     const QString folder = pictureFolderOf(options);
     const QByteArray key = programSettings::databaseKey();
+    // Asked before the first file is written, not between the files and
+    // the clearing of the stored pictures.
+    const std::shared_ptr<db::Connection> herd = connectionOf(options);
+    if (options.askBackup && herd && rp::anyStored(*herd)) options.askBackup();
     runInWorker<rp::ExportRead>(
         owner, options, {gl("Exporting record")},
         [path, key, folder](const std::atomic<bool>& stop, const rp::Progress& progress) {
@@ -211,6 +249,7 @@ void runExport(QObject* owner, const Options& options,
                 [herd = options.herd, done, entries, ended](repair::Outcome outcome) {
                     done->outcome = outcome;
                     rp::afterExportWrite(*done, herd->pictures(), *entries);
+                    logRefused(*done);
                     if (outcome.failed()) {
                         ended(outcome, false);
                         return;

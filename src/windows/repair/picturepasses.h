@@ -25,6 +25,9 @@ struct Options {
     repair::CopyStarter startCopy;
     std::function<void(db::Connection&)> compact;  // once per command
     std::shared_ptr<Herd> herd;  // the herd the window was handed
+    // The backup question, asked once per command before it writes anything
+    // (files included); none: not asked.
+    std::function<void()> askBackup;
 };
 
 // The wait window's line while record `record` (from 1) exports `slot`.

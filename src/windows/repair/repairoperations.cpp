@@ -56,7 +56,7 @@ Outcome startedOnly(const Services&) { return repair::notWriting(); }
 
 picturePasses::Options passOptions(const Services& services)
 {
-    return {services.hooks.startCopy, services.compact, services.herd};
+    return {services.hooks.startCopy, services.compact, services.herd, services.askBackup};
 }
 
 template <void (*pass)(QObject*, const picturePasses::Options&, picturePasses::Done)>

@@ -29,6 +29,9 @@ struct Services {
     // Compacts the file once per picture command (tests count the calls);
     // none given: the program's own.
     std::function<void(db::Connection&)> compact;
+    // The backup question, once per run: a command that writes files before
+    // it takes the auto-save copy asks it before those; none: not asked.
+    std::function<void()> askBackup;
 };
 
 // A command that runs on while the window stays responsive: it calls

@@ -2,6 +2,7 @@
 #include "engine/archive/archiveclient.h"
 
 #include "support/ftpserver.h"
+#include "support/testcertificate.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -468,6 +469,82 @@ TEST_F(ArchiveClientTest, AFailedUploadSaysWhatEndedItAndWhere)
         for (const QString& unsaid : c.saysNot) EXPECT_FALSE(sent.reason.contains(unsaid)) << sent.reason.toStdString();
         const QByteArray stands = read(folder + QLatin1Char('/') + name);
         EXPECT_TRUE(stands == good || stands == filled(300000, 2));
+    }
+}
+
+// Where the server said why, its reason is told with the step, whatever
+// ended the connection after it: a full disk on a server over TLS answers
+// 451 and closes the data connection. A server gone right after the copy
+// stored before went aside is told as not reached at the naming step, with
+// the name that copy is kept under.
+TEST_F(ArchiveClientTest, AFailureSaysTheServersReasonAndTheStepOverTlsAndAfterTheCopyWentAside)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QByteArray good = filled(300000, 1);
+    const TestCertificate certificate = TestCertificate::make(this->folder.path(), QStringLiteral("server"));
+    const struct {
+        const char* failure;
+        bool tls;
+        qsizetype size; // of the upload
+        std::function<void(FtpServer&)> rules;
+        QStringList says;
+        QStringList saysNot;
+        bool keptAside; // the copy stored before stands under the name the words give
+    } cases[] = {
+        // Larger than the loopback's buffers take at once: the data connection
+        // breaks while libcurl still sends, and it reads no reply.
+        {"a full disk over TLS", true, 8000000,
+         [](FtpServer& s) { s.setRoom(100000); },
+         {QStringLiteral("The server stopped taking the upload after 100000 of 8000000 bytes while the upload was sent")},
+         {QStringLiteral("The connection to the server was lost")},
+         false},
+        {"a full disk over TLS answered in two lines", true, 300000,
+         [](FtpServer& s) {
+             s.setRoom(100000);
+             s.setFullDiskInTwoLines(true);
+         },
+         {QStringLiteral("while the upload was sent")},
+         {QStringLiteral("The connection to the server was lost")},
+         false},
+        {"the server gone right after the copy stored before went aside", false, 300000,
+         [](FtpServer& s) {
+             s.setRefuseRenameOntoExisting(true);
+             s.setFaultAt(5, FtpServer::Fault::DieAfter);
+         },
+         {QStringLiteral("The server could not be reached while the upload was given its name"),
+          QStringLiteral("the copy stored before stands under its name or as ")},
+         {},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        write(local + QStringLiteral("/Herd.qbx"), filled(c.size, 2));
+        for (const QString& file : held(folder)) QFile::remove(folder + QLatin1Char('/') + file);
+        write(folder + QLatin1Char('/') + name, good);
+        server->stop();
+        server = std::make_unique<FtpServer>(root);
+        if (c.tls) server->setCertificate(certificate.certificateFile, certificate.keyFile);
+        c.rules(*server);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        const archive::Protection protection = c.tls ? archive::Protection{false, certificate.pin} : plain;
+        const archive::Client sender({server->address(), QLatin1String(FtpServer::user),
+                                      QLatin1String(FtpServer::password), protection},
+                                     limits, stop, {});
+        const archive::Outcome sent = sender.upload(local + QStringLiteral("/Herd.qbx"), folderAddress(QStringLiteral("A")), name);
+        ASSERT_FALSE(sent.ok);
+        for (const QString& said : c.says) EXPECT_TRUE(sent.reason.contains(said)) << sent.reason.toStdString();
+        for (const QString& unsaid : c.saysNot) EXPECT_FALSE(sent.reason.contains(unsaid)) << sent.reason.toStdString();
+        if (c.keptAside) {
+            QString keptAs;
+            for (const QString& file : held(folder))
+                if (read(folder + QLatin1Char('/') + file) == good) keptAs = file;
+            ASSERT_FALSE(keptAs.isEmpty()) << held(folder).join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(sent.reason.contains(keptAs)) << sent.reason.toStdString();
+        } else {
+            EXPECT_EQ(read(folder + QLatin1Char('/') + name), good);
+        }
     }
 }
 

@@ -252,6 +252,86 @@ TEST_F(DatabaseExportRun, EveryRowOfAMovedAnimalInAGroupNotTickedIsCounted)
     EXPECT_EQ(counted(all), (std::map<QString, qint64>{}));
 }
 
+// A mating or waiting-list entry is tied to no animal only when every animal
+// it names moves; one that also names a parent who stays is kept with that
+// parent. The counts match the herd's tables read back after the split, and
+// a raised Stop ends the count with nothing counted.
+TEST_F(DatabaseExportRun, ARowNamingAParentWhoStaysIsKeptWithItNotTiedToNoAnimal)
+{
+    const QString sire = animal(QString(), QStringLiteral("Rex"));    // moves
+    const QString dam = animal(QString(), QStringLiteral("Dot"));     // moves
+    const QString staying = animal(QString(), QStringLiteral("Ida")); // stays
+    const struct {
+        const char* table;
+        const char* father;
+        const char* mother;
+        QString fatherId;
+        QString motherId;
+    } rows[] = {
+        {"breeding", "fatherId", "motherId", sire, dam},      // both move: tied to none
+        {"breeding", "fatherId", "motherId", sire, QString()}, // the one named moves
+        {"breeding", "fatherId", "motherId", sire, QStringLiteral("9999")}, // the other is no animal
+        {"breeding", "fatherId", "motherId", sire, staying},  // kept with Ida
+        {"breeding", "fatherId", "motherId", staying, dam},   // kept with Ida
+        {"waiting", "father", "mother", QString(), dam},
+        {"waiting", "father", "mother", staying, sire},
+    };
+    for (const auto& row : rows)
+        ASSERT_FALSE(insertRow(herd.connection(), QString::fromLatin1(row.table),
+                               std::vector<std::pair<const char*, QString>>{{row.father, row.fatherId},
+                                                                            {row.mother, row.motherId}})
+                         .isEmpty());
+    const auto byTable = [](const std::vector<exchange::LeftBehind::Kind>& kinds) {
+        std::map<QString, qint64> found;
+        for (const exchange::LeftBehind::Kind& kind : kinds) found[kind.table] = kind.rows;
+        return found;
+    };
+    QString error;
+    int reads = 0;
+    int total = 0;
+    const std::optional<exchange::LeftBehind> left = exchange::countLeftBehind(
+        herd.connection(), {sire, dam}, exchange::TableChoices{}, &error, nullptr, [&](int done, int of) {
+            reads = done;
+            total = of;
+        });
+    ASSERT_TRUE(left.has_value()) << error.toStdString();
+    EXPECT_FALSE(left->stopped);
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(reads, total) << "the count tells its progress to the end";
+    const std::map<QString, qint64> tied = byTable(left->kinds);
+    const std::map<QString, qint64> kept = byTable(left->kept);
+    EXPECT_EQ(tied.at(QStringLiteral("breeding")), 3);
+    EXPECT_EQ(tied.at(QStringLiteral("waiting")), 1);
+    EXPECT_EQ(kept, (std::map<QString, qint64>{{QStringLiteral("breeding"), 2}, {QStringLiteral("waiting"), 1}}));
+
+    {
+        exchange::DatabaseExport run = makeRun({sire, dam}, exchange::TableChoices{}, true);
+        ASSERT_TRUE(run.start()) << run.error().toStdString();
+        while (run.step(100)) {
+        }
+        ASSERT_TRUE(run.finish()) << run.error().toStdString();
+    }
+    // Read back: a row is tied to an animal when one it names is still in the herd.
+    const auto readBack = [&](const char* table, const char* father, const char* mother, bool withAnimal) {
+        return countOf(herd.connection(),
+                       QStringLiteral("SELECT count(*) FROM %1 r WHERE (EXISTS (SELECT 1 FROM tree t WHERE t.id = r.%2) OR "
+                                      "EXISTS (SELECT 1 FROM tree t WHERE t.id = r.%3)) = ?")
+                           .arg(QLatin1String(table), QLatin1String(father), QLatin1String(mother)),
+                       {withAnimal ? 1 : 0});
+    };
+    EXPECT_EQ(readBack("breeding", "fatherId", "motherId", false), tied.at(QStringLiteral("breeding")));
+    EXPECT_EQ(readBack("breeding", "fatherId", "motherId", true), kept.at(QStringLiteral("breeding")));
+    EXPECT_EQ(readBack("waiting", "father", "mother", false), tied.at(QStringLiteral("waiting")));
+    EXPECT_EQ(readBack("waiting", "father", "mother", true), kept.at(QStringLiteral("waiting")));
+
+    const std::atomic<bool> stop{true};
+    const std::optional<exchange::LeftBehind> stopped =
+        exchange::countLeftBehind(herd.connection(), {staying}, exchange::TableChoices{}, &error, &stop);
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_TRUE(stopped->stopped);
+    EXPECT_TRUE(stopped->kinds.empty() && stopped->kept.empty());
+}
+
 // The split's last step, its removal from the herd, tells how far it got all
 // through: from nothing to its whole, never back, never a jump of more than
 // a twenty-fifth (stored pictures, whose rows cost most, and every link

@@ -7,9 +7,11 @@
 
 #include "data/animals/animal.h"
 #include "data/db/database.h"
+#include "data/db/errorlog.h"
 #include "data/db/user.h"
 #include "data/herd/herd.h"
 #include "data/pictures/displaygraphics.h"
+#include "data/pictures/picturefiles.h"
 #include "data/pictures/storedphotos.h"
 #include "widgets/frmwait.h"
 #include "windows/mainwindow/mainwindowfixture.h"
@@ -157,6 +159,57 @@ TEST_F(RepairPictureCommands, DeleteStoredPicturesYesExportsFirstNoDeletesCancel
         }
         EXPECT_EQ(publicVar.A, current);
     }
+}
+
+// Animals of one name without prefix make one picture file name: the first
+// takes it and the others' pictures stay stored. The closing message says
+// the command completed and counts them with the first few by animal, slot
+// and reason; log.txt names every one. The backup question comes before any
+// file is written: before the question on a file in the way.
+TEST_F(RepairPictureCommands, PicturesLeftStoredAreNamedWithTheirReasonAndTheBackupIsAskedFirst)
+{
+    const QString rex = animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("Rex"), 1);
+    QStringList embers;
+    for (int n = 0; n < 7; ++n) embers << animalWithStoredPicture(QString(), QStringLiteral("Ember Legend"), 0);
+    QFile inTheWay(QDir(pictures).filePath(QStringLiteral("Oak_Rex(1).jpg")));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly) && inTheWay.write("older") == 5);
+    inTheWay.close();
+    const QString fileName = displayGraphics::storedPictureFileName(QString(), QStringLiteral("Ember Legend"), 0, QString());
+    msgs.answer(messages::Answer::No); // no backup
+    msgs.answer(messages::Answer::No); // the file in the way stays
+    const qsizetype before = msgs.texts().size();
+    frmFix* fix = window();
+    run(fix, QStringLiteral("Copy all database pictures to file"));
+
+    const QStringList texts = msgs.texts().mid(before);
+    ASSERT_EQ(texts.size(), 3) << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(texts[0], backupQuestion);
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("A better quality picture 1 for Oak_Rex"))) << texts[1].toStdString();
+    const QString taken = QStringLiteral("): its file name %1 is taken by the picture of animal %2").arg(fileName, embers[0]);
+    QStringList named;
+    for (int n = 1; n <= 5; ++n) named << QStringLiteral("    Ember Legend (animal %1, picture 0").arg(embers[n]) + taken;
+    EXPECT_EQ(texts[2], QStringLiteral("Operation - Copy all database pictures to file completed.\n"
+                                       "Pictures exported\n"
+                                       "1 stored pictures moved to files\n"
+                                       "1 picture files kept as they were\n"
+                                       "6 pictures could not be written; they stay stored in the database:\n")
+                            + named.join(QLatin1Char('\n')) + QStringLiteral("\n    and 1 more, each named in log.txt"));
+
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    for (int n = 1; n < embers.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(logged.contains(QStringLiteral("Picture 0 of Ember Legend (animal %1) stays stored in the database: "
+                                                   "its file name %2 is taken by the picture of animal %3")
+                                        .arg(embers[n], fileName, embers[0])))
+            << logged.toStdString();
+        EXPECT_EQ(one(QStringLiteral("SELECT pic0 IS NOT NULL FROM pictures WHERE nameId = '%1'").arg(embers[n])),
+                  QStringLiteral("1"));
+    }
+    EXPECT_EQ(one(QStringLiteral("SELECT pic0 IS NULL FROM pictures WHERE nameId = '%1'").arg(embers[0])), QStringLiteral("1"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(pictures).filePath(fileName)));
+    EXPECT_EQ(one(QStringLiteral("SELECT pic1 IS NOT NULL FROM pictures WHERE nameId = '%1'").arg(rex)), QStringLiteral("1"));
 }
 
 // A herd without a stored picture has nothing to export: one message says
