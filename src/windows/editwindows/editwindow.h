@@ -134,8 +134,8 @@ protected:
     // The window's own part of the open step, after the common part.
     virtual void prepareOpen() {}
     // The title for the window's mode; "" keeps the title as it stands. By
-    // default the spec's titles; a window whose title names an animal gives
-    // its own.
+    // default its WindowSpec's title by mode; a window whose title names an
+    // animal gives its own.
     virtual QString titleByMode() const;
     // The window's own fits of texts to their boxes (a date field sized for
     // any date, say), after the common ones: run where the window makes its
