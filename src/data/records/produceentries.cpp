@@ -6,7 +6,6 @@
 #include "base/validate.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
-#include "data/lists/choicelists.h"
 
 #include <sqlite3.h>
 
@@ -119,9 +118,12 @@ bool isDefined(db::Connection& connection, const QString& name)
 
 bool isOffered(db::Connection& connection, const QString& name)
 {
-    const std::vector<lists::Choice> offered =
-        lists::listChoices(connection, QStringLiteral("productInfo"), QStringLiteral("productName"));
-    return std::any_of(offered.begin(), offered.end(), [&name](const lists::Choice& product) { return product.text == name; });
+    // The product box lists the herd's stored products by name; a name it
+    // cannot read is offered by none.
+    if (name.isEmpty()) return false;
+    db::Statement rows = connection.prepare(QStringLiteral("SELECT 1 FROM productInfo WHERE productName = ? LIMIT 1"));
+    if (!rows.isValid() || !rows.bind(1, validate::rma(name))) return false;
+    return rows.step() == db::Statement::Step::Row;
 }
 
 Removal removeProduct(db::Connection& connection, const User& user, const QString& name)

@@ -69,9 +69,9 @@ enum class SaveResult { Updated, Inserted, Failed };
 // show (`shownRow`, empty while adding) is rewritten only after
 // `mayReplace`, given that row's id, answers true; false stores nothing. No
 // animal chosen is refused in one message, a failed write of either is told.
-using StoredRow = std::optional<QString> (*)(db::Connection&, const QString& animalId);
+using StoredRecordOf = std::optional<QString> (*)(db::Connection&, const QString& animalId);
 struct AnimalSave {
-    StoredRow storedRow;
+    StoredRecordOf storedRow;
     QString animalId;
     QString shownRow;
     std::function<bool(const QString& storedRow)> mayReplace;
@@ -84,7 +84,7 @@ QString shownRow(const editwindows::EditWindow& window);
 // The Save of a trade window: its animal chooser's id, the row it shows, and
 // its own question, update and insert.
 template <typename Window>
-SaveResult saveByAnimal(Window& window, StoredRow storedRow)
+SaveResult saveByAnimal(Window& window, StoredRecordOf storedRow)
 {
     return saveByAnimal(window.herd()->connection(),
                         {.storedRow = storedRow,
