@@ -267,10 +267,15 @@ const Disturbance disturbances[] = {
      }},
     {"a write of the program's own, put off until the readers are done",
      [](GuiWaitTest& t) {
-         db::afterReaders::write(t.herd, [&t](db::Connection& connection) {
-             t.handedBack = true;
-             t.handedBackInWait = !t.waitReturned;
-             t.handBackWrote = connection.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (8, 'Later')"));
+         // Made on a worker's connection; what it tells comes back on the
+         // GUI thread, and no such write starts while a wait stands.
+         db::afterReaders::write(t.herd, [&t](db::Connection& connection) -> db::afterReaders::Told {
+             const bool wrote = connection.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (8, 'Later')"));
+             return [&t, wrote] {
+                 t.handedBack = true;
+                 t.handedBackInWait = !t.waitReturned;
+                 t.handBackWrote = wrote;
+             };
          });
      },
      [](GuiWaitTest& t) {

@@ -278,4 +278,10 @@ void fillFrmVacDietSearchlist(db::Connection& connection, QStandardItemModel* li
     }
 }
 
+bool offersProduct(db::Connection& connection, const QString& name)
+{
+    const std::vector<Choice> offered = listChoices(connection, QStringLiteral("productInfo"), QStringLiteral("productName"));
+    return std::any_of(offered.begin(), offered.end(), [&name](const Choice& product) { return product.text == name; });
+}
+
 } // namespace lists

@@ -48,6 +48,10 @@ std::vector<Choice> listChoices(db::Connection& connection, const QString& table
                                 bool myStockOnly = false, const std::optional<Condition>& extraCondition = std::nullopt);
 
 // The name of the contact with this id, unescaped; empty when there is none.
+// Whether the name is one the product lists offer (a defined product, not
+// a stand-in for none such as "unknown"), in display form as the produce
+// window shows it; false also when the products cannot be read.
+bool offersProduct(db::Connection& connection, const QString& name);
 QString getContactName(db::Connection& connection, const QString& id);
 
 

@@ -116,16 +116,6 @@ bool isDefined(db::Connection& connection, const QString& name)
     return rows.step() != db::Statement::Step::Done;
 }
 
-bool isOffered(db::Connection& connection, const QString& name)
-{
-    // The product box lists the herd's stored products by name; a name it
-    // cannot read is offered by none.
-    if (name.isEmpty()) return false;
-    db::Statement rows = connection.prepare(QStringLiteral("SELECT 1 FROM productInfo WHERE productName = ? LIMIT 1"));
-    if (!rows.isValid() || !rows.bind(1, validate::rma(name))) return false;
-    return rows.step() == db::Statement::Step::Row;
-}
-
 Removal removeProduct(db::Connection& connection, const User& user, const QString& name)
 {
     Removal removal;

@@ -70,10 +70,6 @@ struct [[nodiscard]] Removal {
 // removeProduct would find it; true also when that cannot be read.
 bool isDefined(db::Connection& connection, const QString& name);
 
-// Whether the name is one the product lists offer (a defined product, not
-// a stand-in for none such as "unknown"), in display form as the produce
-// window shows it; false also when the products cannot be read.
-bool isOffered(db::Connection& connection, const QString& name);
 
 // Removes every product row of that name (exactly, in its stored form);
 // the produce entries keep their product text.

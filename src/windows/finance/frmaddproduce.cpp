@@ -1,5 +1,7 @@
 #include "windows/finance/frmaddproduce.h"
 
+#include "data/lists/choicelists.h"
+
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -182,7 +184,7 @@ bool frmAddProduce::Validate() const
     const produceEntries::TypedEntry entry = shownEntry();
     QString problems = produceEntries::problems(entry, herd() ? herd()->user().animalType : QString());
     // An entry is listed under its product: one no list offers could never be shown again.
-    if (!herd() || !products::isOffered(herd()->connection(), entry.product))
+    if (!herd() || !lists::offersProduct(herd()->connection(), entry.product))
         problems += gl("Please click the NEW button to add a product") + QLatin1Char('\n');
     if (problems.isEmpty()) return true;
     messages::msgBox(problems);

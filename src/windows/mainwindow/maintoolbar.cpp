@@ -17,6 +17,7 @@
 #include "windows/frmcalendar.h"
 #include "windows/import/frmimport.h"
 #include "base/desktop.h"
+#include "base/guiwait.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "widgets/toolitems.h"
@@ -130,14 +131,21 @@ void MainToolbar::showSettings(std::shared_ptr<Herd> herd)
 
 void MainToolbar::askNewDatabase()
 {
+    // A cancelled question leaves the name empty: nothing is made.
+    const QString name =
+        messages::askText(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString());
+    // Asked while a wait stands (a timer, a hand-back), the whole change of
+    // the open file comes once the wait has unwound.
+    guiWait::afterWaits(this, [this, name] { makeNewDatabase(name); });
+}
+
+void MainToolbar::makeNewDatabase(const QString& name)
+{
     // The herd held goes through the one change of the open file, once the
     // name is good and before the file is made: its windows go first, or it
     // stays open and nothing is made when one keeps the user's typing.
     std::shared_ptr<db::Connection> made;
-    // A cancelled question leaves the name empty: nothing is made.
-    dataConnect::makeNewDataFile(
-        messages::askText(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString()),
-        publicVar.VelmoranFolder, made, [this] { return host_.closeHeldHerd(); });
+    dataConnect::makeNewDataFile(name, publicVar.VelmoranFolder, made, [this] { return host_.closeHeldHerd(); });
     // A file let go of for a new one that could not be made: nothing is open.
     if (!host_.openHerd() && !host_.openPageShown()) host_.showOpenPage();
 }

@@ -49,6 +49,8 @@ public:
     void Toolbar11_DropDownMenuAction(QAction* item, QAction* entry);
 
 private:
+    // The new database of that name in place of the file held (see above).
+    void makeNewDatabase(const QString& name);
     mainwindow::MainToolbarHost& host_;
     // The highlighted section while the database items show; empty otherwise.
     QString fullSection_;
