@@ -131,7 +131,7 @@ const std::vector<WaitRoad>& FileChangeInWaitRoads::roads()
     static const std::vector<WaitRoad> all{
         {"TheMenusOpen",
          [](FileChangeInWaitRoads& t) { t.window->mnuOpen->trigger(); },
-         [](FileChangeInWaitRoads& t) { return t.flock; }},
+         [](FileChangeInWaitRoads& t) { return t.flock; }, {}},
         {"TheMenusNew",
          [](FileChangeInWaitRoads& t) {
              ScriptedInput name(QStringLiteral("Goats"));
@@ -149,7 +149,7 @@ const std::vector<WaitRoad>& FileChangeInWaitRoads::roads()
              herdSettings().autoSave = QStringLiteral("True");
              t.window->mnuDatabaseRevert->trigger();
          },
-         [](FileChangeInWaitRoads& t) { return t.herd; }},
+         [](FileChangeInWaitRoads& t) { return t.herd; }, {}},
         {"Compress", [](FileChangeInWaitRoads& t) { t.window->mnuDatabaseCompress->trigger(); },
          [](FileChangeInWaitRoads& t) { return t.herd; }, {QStringLiteral("Database compressed")}},
         {"TheOpenPagesDelete", [](FileChangeInWaitRoads& t) { t.window->openPage().DeleteDatabase(t.herd); }, same,
@@ -161,7 +161,7 @@ const std::vector<WaitRoad>& FileChangeInWaitRoads::roads()
          },
          same, {busy}},
         {"ASecondLaunch", [](FileChangeInWaitRoads& t) { t.launch.emplace(t.flock); },
-         [](FileChangeInWaitRoads& t) { return t.flock; }},
+         [](FileChangeInWaitRoads& t) { return t.flock; }, {}},
     };
     return all;
 }
