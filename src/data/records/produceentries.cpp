@@ -9,9 +9,7 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 using language::gl;
 
