@@ -3,6 +3,7 @@
 #include "base/guiwait.h"
 #include "base/language.h"
 #include "base/progresspace.h"
+#include "base/workerthreads.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -209,7 +210,7 @@ void start(const std::shared_ptr<State>& state, std::function<void(const Report&
 {
     if (!state->reads().isEmpty()) addReader(state);
     // The future is not kept: the state tells the run's end.
-    (void)QtConcurrent::run([state, body = std::move(body), fail = std::move(fail)]() mutable {
+    (void)QtConcurrent::run(&workerThreads::pool(), [state, body = std::move(body), fail = std::move(fail)]() mutable {
         const Report report = [state](const Progress& progress) { state->report(state, progress); };
         try {
             body(report);

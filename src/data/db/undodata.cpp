@@ -6,6 +6,7 @@
 #include "base/programsettings.h"
 #include "base/basevar.h"
 #include "base/guiwait.h"
+#include "base/workerthreads.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/filecopies.h"
@@ -191,7 +192,7 @@ void beginPreparing(const QString& databasePath, const QString& appDataFolder, c
     j.prepared.reset();
     if (!j.stop || j.stop->load()) j.stop = std::make_shared<std::atomic<bool>>(false);
     // A copy still under way finishes first; its state is older than this one.
-    j.future = QtConcurrent::run([previous = j.future, databasePath, appDataFolder, key, stop = j.stop]() mutable {
+    j.future = QtConcurrent::run(&workerThreads::pool(), [previous = j.future, databasePath, appDataFolder, key, stop = j.stop]() mutable {
         previous.waitForFinished();
         prepareCopy(databasePath, appDataFolder, key, *stop);
     });

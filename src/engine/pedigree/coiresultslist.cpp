@@ -3,6 +3,7 @@
 
 #include "base/language.h"
 #include "base/validate.h"
+#include "base/workerthreads.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "data/db/database.h"
@@ -11,8 +12,8 @@
 #include "engine/pedigree/herdkinship.h"
 
 #include <QHash>
-
 #include <QThreadPool>
+
 
 #include <algorithm>
 #include <exception>
@@ -191,7 +192,7 @@ void CoiResultsModel::release(std::shared_ptr<const Listed> listed)
     // the last owner of a large listing lets it go on a pool thread.
     constexpr std::size_t large = 10000;
     if (listed && listed.use_count() == 1 && listed->records.size() >= large)
-        QThreadPool::globalInstance()->start([listed = std::move(listed)]() mutable { listed.reset(); });
+        workerThreads::pool().start([listed = std::move(listed)]() mutable { listed.reset(); });
 }
 
 void CoiResultsModel::clear()

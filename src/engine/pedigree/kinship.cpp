@@ -1,5 +1,7 @@
 #include "engine/pedigree/kinship.h"
 
+#include "base/workerthreads.h"
+
 #include <QFuture>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -759,7 +761,7 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
     const std::size_t helpers = std::min(passes.size() - 1, takes.size() - 1);
     std::vector<QFuture<void>> running;
     for (std::size_t index = 1; index <= helpers; ++index)
-        running.push_back(QtConcurrent::run([&worker, index] { worker(index); }));
+        running.push_back(QtConcurrent::run(&workerThreads::pool(), [&worker, index] { worker(index); }));
     worker(0);
     for (QFuture<void>& future : running) future.waitForFinished();
     return std::all_of(unfinished.begin(), unfinished.end(),

@@ -2,6 +2,7 @@
 #include "data/lineage/herdcaches.h"
 
 #include "base/programsettings.h"
+#include "base/workerthreads.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
 #include "data/animals/lookups.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
 
@@ -128,7 +128,7 @@ bool waitUntilFinished(loadAnimalsDictionary& loader)
 // overtaken or cancelled has had every chance to install something.
 void settleWorkers()
 {
-    QThreadPool::globalInstance()->waitForDone();
+    workerThreads::waitForDone();
     QCoreApplication::sendPostedEvents();
 }
 

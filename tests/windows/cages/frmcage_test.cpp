@@ -13,9 +13,9 @@
 #include "windows/records/recordevents.h"
 
 #include "base/programsettings.h"
+#include "base/workerthreads.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 #include <QTimer>
 #include <QEnterEvent>
 #include <QTest>
@@ -409,7 +409,7 @@ TEST_F(CageWindow, OnlyTheViewAskedForLastIsShown)
         }
         filled(cages);
         // Every read has ended and anything it might hand back has arrived.
-        QThreadPool::globalInstance()->waitForDone();
+        workerThreads::waitForDone();
         QCoreApplication::sendPostedEvents();
         EXPECT_FALSE(cages->isReading());
         EXPECT_EQ(rows(cages), c.rows);

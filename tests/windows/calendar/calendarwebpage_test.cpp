@@ -8,6 +8,7 @@
 #include "data/herd/herd.h"
 
 #include "data/herd/connectdata.h"
+#include "base/workerthreads.h"
 #include "data/db/user.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
@@ -19,7 +20,6 @@
 
 #include <QDirIterator>
 #include <QSignalSpy>
-#include <QThreadPool>
 #include <QWebEngineView>
 
 #include <map>
@@ -50,7 +50,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // A combined run given up still reads (and translates) until it sees
         // its token: it ends before the program's state is put back.
-        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+        EXPECT_TRUE(workerThreads::waitForDone(60000));
         MainWindowFixture::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "data/herd/herd.h"
 
 #include "base/desktop.h"
+#include "base/workerthreads.h"
 #include "data/db/user.h"
 #include "data/herd/connectdata.h"
 #include "support/insertrow.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QThreadPool>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -59,7 +59,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // A combined run given up still reads (and translates) until it sees
         // its token: it ends before the program's state is put back.
-        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+        EXPECT_TRUE(workerThreads::waitForDone(60000));
         MainWindowFixture::TearDown();
     }
 
