@@ -167,7 +167,9 @@ TEST_P(GuiWaitTest, TheEventLoopTurnsInsideTheWaitWindowUntilTheWorkEnds)
     QString lineShown;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (frmWait::isOpen() && frmWait::instance()->isVisible()) {
+        // The line of the wait held at the gate: once it opens, a wait that
+        // follows (the commit of the write let through) may show its own.
+        if (!gate.open.load() && frmWait::isOpen() && frmWait::instance()->isVisible()) {
             windowShown = true;
             lineShown = frmWait::instance()->lblMessage->text();
         }
