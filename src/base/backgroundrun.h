@@ -12,9 +12,12 @@
 //   its own while the GUI thread waits for it inside the wait window, and
 //   whatever reaches for the connection meanwhile waits for that step
 //   (data/db/database.h). The program's own writes the user does not wait
-//   for go to a worker's own connection (data/db/afterreaders.h). A worker reads on a
-//   connection of its own to the same file (same key) and builds its result
-//   aside; the GUI thread takes it over in one step when it is handed back.
+//   for go to a worker's own connection (data/db/afterreaders.h). A worker
+//   reads on a connection of its own to the same file (same key) and builds
+//   its result aside; the GUI thread takes it over in one step when it is
+//   handed back.
+// - Workers run on the program's own threads (base/workerthreads.h), never
+//   on Qt's global pool, which Qt's painting waits for.
 // - One writer at a time. A long write runs on the worker's own writing
 //   connection while the run holds the herd's writer state
 //   (db::WriterHold): meanwhile the herd's connection holds no transaction
@@ -31,8 +34,9 @@
 //   wait of the GUI thread for a worker (base/guiwait.h: a copy under way,
 //   a preload, readers ending, a transfer stopping), which turns the event
 //   loop inside the wait window: timers, repaints and progress run there
-//   (the user's input is kept for after the wait), but hand-backs (which may write or close the file) wait until the wait
-//   has unwound, the wait's own hand-back aside.
+//   (the user's input is kept for after the wait), but hand-backs (which
+//   may write or close the file) wait until the wait has unwound, the
+//   wait's own hand-back aside.
 
 #include "base/progress.h"
 
