@@ -198,10 +198,11 @@ Note& Note::operator=(Note&& other) noexcept
     return *this;
 }
 
-bool Note::made()
+bool Note::made(const QString& madeAt)
 {
     if (descriptor_ < 0) return false;
-    const std::optional<Identity> identity = identityOf(content_.value(QStringLiteral("path")).toString());
+    const std::optional<Identity> identity =
+        identityOf(madeAt.isEmpty() ? content_.value(QStringLiteral("path")).toString() : madeAt);
     if (!identity) return false;
     QJsonObject content = content_;
     content.insert(QStringLiteral("identity"), identityJson(*identity));

@@ -67,8 +67,11 @@ public:
     bool isNoted() const { return descriptor_ >= 0; }
     // The entry at the noted path is made: its identity joins the note, which
     // is replaced whole (a kill leaves the note before or after). False when
-    // nothing stands there or the note could not be replaced.
-    bool made();
+    // nothing stands there or the note could not be replaced. With `madeAt`,
+    // the identity is that of the entry there, which is to take the noted
+    // path's name by a link or a rename (noted before it does, a kill after
+    // it leaves nothing unnoted at the path).
+    bool made(const QString& madeAt = QString());
     // Adds details to the note, replaced whole the same way.
     bool add(const QJsonObject& details);
     // The job is over: its work path was renamed into place or removed.

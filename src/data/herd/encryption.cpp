@@ -205,7 +205,8 @@ bool decryptFile(const QString& path, const QByteArray& key, QString* error)
     return rekeyFile(path, key, QByteArray(), error);
 }
 
-bool createFile(const QString& path, const QByteArray& key, int* code, QString* error)
+bool createFile(const QString& path, const QByteArray& key, int* code, QString* error,
+                const std::function<void(const QString& filled)>& beforePlacing)
 {
     const auto fail = [&](int failCode, const QString& why) {
         if (code) *code = failCode;
@@ -229,6 +230,7 @@ bool createFile(const QString& path, const QByteArray& key, int* code, QString* 
         return fail(SQLITE_CANTOPEN, QStringLiteral("Cannot set the permissions of ") + QDir::toNativeSeparators(temp.path()));
     if (!syncFile(temp.path())) return fail(SQLITE_IOERR, systemError(errno));
 
+    if (beforePlacing) beforePlacing(temp.path());
     QString reason;
     if (!linkIntoPlace(temp.path(), target, &reason)) return fail(SQLITE_CANTOPEN, reason);
     // After a hard link the temporary name still exists; the guard removes it.

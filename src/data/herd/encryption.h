@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace encryption {
 
 // Rewrites the file at `path`, which must be readable under `fromKey`, so that
@@ -36,8 +38,11 @@ namespace encryption {
 // byte, but only when no file of that name exists: it is written under a
 // temporary name and linked into place, so a crash never leaves an empty or
 // half-written file under the real name. On failure `code` holds an SQLite
-// result code and `error` the reason.
-[[nodiscard]] bool createFile(const QString& path, const QByteArray& key, int* code = nullptr, QString* error = nullptr);
+// result code and `error` the reason. `beforePlacing`, when given, is
+// handed the filled file under its temporary name just before it is linked
+// into place (a caller's note of the file it made).
+[[nodiscard]] bool createFile(const QString& path, const QByteArray& key, int* code = nullptr, QString* error = nullptr,
+                              const std::function<void(const QString& filled)>& beforePlacing = {});
 
 // Flushes the folder entry of a file just renamed into place.
 void syncFolderOf(const QString& path);

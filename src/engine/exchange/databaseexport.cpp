@@ -507,15 +507,16 @@ bool DatabaseExport::start()
                                  split_ ? pendingSplit::notePath(herd_.path()) : QString());
     int code = 0;
     QString reason;
-    if (!encryption::createFile(temporary_, key_, &code, &reason)) {
+    // Which file it is, so that a start removes this one and no other: noted
+    // before the file takes the part's name, so no kill leaves it unnoted.
+    const auto noteMade = [this](const QString& filled) { (void)partNote_.made(filled); };
+    if (!encryption::createFile(temporary_, key_, &code, &reason, noteMade)) {
         temporary_.clear(); // nothing was made
         partNote_.end();
         creationFailed_ = true;
         errorCode_ = code;
         return fail(reason);
     }
-    // Which file it is, so that a start removes this one and no other.
-    (void)partNote_.made();
     partHold_ = workLock::Hold(temporary_); // let go of only once its connection closed
     target_ = std::make_unique<db::Connection>();
     if (!target_->open(temporary_, key_)) {
