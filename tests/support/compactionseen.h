@@ -11,11 +11,10 @@
 
 class CompactionSeen {
 public:
-    explicit CompactionSeen(ScriptedProgress& progress) : progress_(progress)
+    explicit CompactionSeen(ScriptedProgress& progress)
+        : progress_(progress), step_(progress.onReport([this] { sample(); }))
     {
-        progress.onReport([this] { sample(); });
     }
-    ~CompactionSeen() { progress_.onReport({}); }
     CompactionSeen(const CompactionSeen&) = delete;
     CompactionSeen& operator=(const CompactionSeen&) = delete;
 
@@ -41,4 +40,5 @@ private:
     int maximum_ = 0;
     QStringList lines_;
     QString cannotStop_;
+    ScriptedProgress::ReportStep step_;  // last: taken back before the rest goes
 };

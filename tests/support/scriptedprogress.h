@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ScriptedProgress {
@@ -40,8 +41,32 @@ public:
     // How many reports came, of any kind.
     int reports() const { return reports_; }
 
-    // Called after each report has been taken in.
-    void onReport(std::function<void()> step) { onReport_ = std::move(step); }
+    // Ends the step it was handed with: its destructor takes the step back,
+    // so a step reading a test's locals never runs after that test's body
+    // (a window the fixture closes afterwards may still report progress).
+    class [[nodiscard]] ReportStep {
+    public:
+        explicit ReportStep(ScriptedProgress& owner) : owner_(&owner) {}
+        ~ReportStep()
+        {
+            if (owner_) owner_->onReport_ = {};
+        }
+        ReportStep(ReportStep&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
+        ReportStep(const ReportStep&) = delete;
+        ReportStep& operator=(const ReportStep&) = delete;
+        ReportStep& operator=(ReportStep&&) = delete;
+
+    private:
+        ScriptedProgress* owner_;
+    };
+
+    // Called after each report has been taken in, while the returned step
+    // lives.
+    ReportStep onReport(std::function<void()> step)
+    {
+        onReport_ = std::move(step);
+        return ReportStep(*this);
+    }
 
     // As the Stop button: raises every token attached since the window
     // opened, then closes the window.

@@ -441,7 +441,7 @@ TEST_F(ExportDatabase, StopInTheWaitWindowLeavesTheHerdAndTheDataFolderAsTheyWer
     ScriptedProgress progress;
     bool modal = false;
     bool released = false;
-    progress.onReport([&] {
+    const auto reportStep = progress.onReport([&] {
         if (!locked) return;
         modal = modal || progress.window().modal;
         const bool offered = progress.window().stopOffered;
@@ -477,7 +477,7 @@ TEST_F(ExportDatabase, TheSplitsCountRunsInTheWaitWindowAndItsStopEndsTheSplitBe
     ScriptedProgress progress;
     HeldAtStep held(counting);
     bool stoppedTheCount = false;
-    progress.onReport([&] {
+    const auto reportStep = progress.onReport([&] {
         // A report of the worker's, with its count: the run and its Stop stand.
         if (progress.window().message != counting || progress.window().maximum == 0 || stoppedTheCount) return;
         stoppedTheCount = true;
@@ -570,7 +570,7 @@ TEST_F(ExportDatabase, TheWholeListIsAskedFirstAndASplitEndsOnTheHerdWithItsList
         ScriptedInput name(QStringLiteral("herd2"));
         ScriptedProgress progress;
         int removalBar = 0;
-        progress.onReport([&] {
+        const auto reportStep = progress.onReport([&] {
             if (progress.window().message == removing && progress.window().barShown)
                 removalBar = progress.window().maximum;
         });

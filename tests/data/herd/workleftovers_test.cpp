@@ -364,6 +364,25 @@ TEST(WorkLeftoversChild, CopiesUntilKilled)
     }
 }
 
+// True once a running job's note names work that stands on the disk (polled
+// closely: some copies last a few milliseconds); false after a minute.
+bool waitForNotedWork(const Layout& at)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const QDir notes(at.notes());
+    while (waited.elapsed() < 60000) {
+        for (const QString& name : notes.entryList({QStringLiteral("*.note")}, QDir::Files | QDir::Hidden)) {
+            QFile note(notes.filePath(name));
+            if (!note.open(QIODevice::ReadOnly)) continue; // the job ended meanwhile
+            const QString path = QJsonDocument::fromJson(note.readAll()).object().value(QStringLiteral("path")).toString();
+            if (!path.isEmpty() && QFileInfo::exists(path)) return true;
+        }
+        QThread::usleep(200);
+    }
+    return false;
+}
+
 class WorkLeftoversKillTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -463,7 +482,10 @@ TEST_F(WorkLeftoversKillTest, AStartAfterAKilledCopyLeavesNoneOfItsFilesAndTheUs
         ASSERT_TRUE(child.start(QStringLiteral("WorkLeftoversChild.CopiesUntilKilled"),
                                 {{QString::fromLatin1(folderVariable), dir.path()}}))
             << child.output().constData() << child.errors().constData();
-        child.killAfter(random.bounded(roundTime * 3 / 2 + 1));
+        // Every other kill comes while a job's work stands, whatever the
+        // machine's speed; the rest at a random moment, between jobs as well.
+        if (kill % 2 == 1) ASSERT_TRUE(waitForNotedWork(at)) << "no job's work stood within a minute";
+        child.killAfter(kill % 2 == 1 ? 0 : random.bounded(roundTime * 3 / 2 + 1));
         const QSet<QString> before = everything(dir.path());
         workLeftovers::remove(at.app());
         checkFolders();
@@ -472,7 +494,7 @@ TEST_F(WorkLeftoversKillTest, AStartAfterAKilledCopyLeavesNoneOfItsFilesAndTheUs
         removals += removed.size();
         if (HasFailure()) return;
     }
-    // Most moments fall inside a copy: the kills left something to remove.
+    // The kills while work stood left something to remove.
     EXPECT_GT(removals, 0) << "no kill cut off a copy";
 }
 

@@ -93,7 +93,7 @@ TEST(RepairNames, ChangeCaseMovesTheBarEveryTwentyRows)
     ScriptedMessages msgs;
     ScriptedProgress progress;
     std::vector<int> values;
-    progress.onReport([&] {
+    const auto reportStep = progress.onReport([&] {
         if (!progress.window().barShown) return;
         EXPECT_EQ(progress.window().maximum, 45);
         if (values.empty() || values.back() != progress.window().value) values.push_back(progress.window().value);
@@ -152,7 +152,7 @@ TEST(RepairNames, ChangeCaseOverALongHerdGivesEachRowItsConvertedTexts)
         ScriptedMessages msgs;
         ScriptedProgress progress;
         std::vector<int> values;
-        progress.onReport([&] {
+        const auto reportStep = progress.onReport([&] {
             if (progress.window().barShown && (values.empty() || values.back() != progress.window().value))
                 values.push_back(progress.window().value);
         });

@@ -249,7 +249,7 @@ TEST_F(CalendarWebPage, AStoppedCombinedRunLeavesListTitleAndPageAsTheyWere)
     const QString title = calendar->windowTitle();
     const QByteArray page = testfiles::readFile(frmCalendar::pagePath());
     ScriptedProgress progress;
-    progress.onReport([&progress] {
+    const auto reportStep = progress.onReport([&progress] {
         if (progress.window().stopOffered) progress.pressStop();
     });
     calendar->combinedDb = true;

@@ -611,7 +611,7 @@ TEST_F(ImportWindow, StopInTheWaitWindowRollsTheImportBack)
     frmImport* w = listed();
     bool mainWindowUsable = true;
     bool importUsable = true;
-    progress.onReport([&] {
+    const auto reportStep = progress.onReport([&] {
         mainWindowUsable = window->isEnabled();
         importUsable = w->cmdImport->isEnabled();
         progress.pressStop();
