@@ -607,6 +607,8 @@ void frmCalendar::makePdf()
     job->part->close();
     job->printer = new QWebEnginePage(this);
     job->printer->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    // A child of the page outlives the page's own destructor, as it must.
+    job->printer->setUrlRequestInterceptor(new calendarPage::LocalRequestsOnly(job->printer));
     connect(job->printer, &QWebEnginePage::loadFinished, this, &frmCalendar::printPdf);
     connect(job->printer, &QWebEnginePage::pdfPrintingFinished, this, &frmCalendar::pdfPrinted);
     job->printer->load(QUrl::fromLocalFile(job->page->fileName()));

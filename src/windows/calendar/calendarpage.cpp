@@ -5,8 +5,17 @@
 #include "data/db/errorlog.h"
 
 #include <QFile>
+#include <QUrl>
+#include <QWebEngineUrlRequestInfo>
 
 namespace calendarPage {
+
+void LocalRequestsOnly::interceptRequest(QWebEngineUrlRequestInfo& info)
+{
+    const QString scheme = info.requestUrl().scheme();
+    if (scheme != QLatin1String("file") && scheme != QLatin1String("data") && scheme != QLatin1String("qrc"))
+        info.block(true);
+}
 
 bool putInPlace(const QString& finished, const QString& target)
 {

@@ -3,8 +3,18 @@
 // in place whole and handed to the desktop.
 
 #include <QString>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace calendarPage {
+
+// Keeps the page printed to PDF to the machine's own files: its web font
+// link would hold the print until the name lookup gives up (seconds without
+// a network), and the printout does as well with the installed fonts.
+class LocalRequestsOnly final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
+};
 
 // Gives the finished temporary file the target's name in one rename; false
 // (the target as it was) when that fails.

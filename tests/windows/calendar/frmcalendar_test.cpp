@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -352,6 +353,28 @@ TEST_F(CalendarWindow, APdfThatHoldsNoneOfThePagesTextIsAFailure)
                                             + QStringLiteral("\nIt holds none of the calendar's text.")});
     EXPECT_TRUE(run.viewed.empty());
     EXPECT_EQ(QDir(publicVar.htmlFolder).entryList(QDir::Files), QStringList{QStringLiteral("calendar#today.html")});
+}
+
+// The printed copy asks nothing of the network: the page's web font link
+// would otherwise hold the print until the name lookup gave up.
+TEST_F(CalendarWindow, ThePdfAsksNothingOfTheNetwork)
+{
+    frmCalendar* calendar = opened();
+    int asked = 0;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&asked] { ++asked; });
+    testfiles::writeFile(frmCalendar::pagePath(),
+                         QStringLiteral("<html><head><link rel='stylesheet' href='http://127.0.0.1:%1/font.css'></head>"
+                                        "<body><p id='today'>Order hay</p></body></html>")
+                             .arg(server.serverPort())
+                             .toUtf8());
+    const PdfRun run = runPdf(calendar);
+    ASSERT_TRUE(run.ended);
+    EXPECT_TRUE(run.written) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(pdfText().contains(QLatin1String("Order hay")));
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(CalendarWindow, TheMenusCalendarLoadsAndWantsADatabase)
