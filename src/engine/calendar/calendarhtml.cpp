@@ -259,7 +259,8 @@ QString printForm(const QString& page)
 {
     static const QString rule = QStringLiteral(
         "<style>\n@media print {\n  .calendar-container {\n    animation: none !important;\n"
-        "    opacity: 1 !important;\n    transform: none !important;\n  }\n}\n</style>\n");
+        "    opacity: 1 !important;\n    transform: none !important;\n  }\n"
+        "  * {\n    backdrop-filter: none !important;\n    box-shadow: none !important;\n  }\n}\n</style>\n");
     const qsizetype headEnd = page.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
     if (headEnd < 0) return page;
     return QString(page).insert(headEnd, rule);

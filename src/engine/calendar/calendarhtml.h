@@ -50,7 +50,9 @@ QString GenerateFourMonthHTMLCalendar(int month, int year, const std::vector<Cal
 
 // The page as it is printed: on screen each month card slides in from
 // transparent, and a printout made meanwhile holds nothing, so on paper the
-// cards stand whole from the first moment. The rule goes in front of the
+// cards stand whole from the first moment. The blur behind the cards and the
+// shadows are left off paper: the printer would paint them as pictures of the
+// whole page (slow, and megabytes of PDF) where lines and text do. The rule goes in front of the
 // page's closing head tag (a page without one is given back as it is).
 QString printForm(const QString& page);
 
