@@ -13,6 +13,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include "base/textencoding.h"
+
 #include <deque>
 #include <vector>
 
@@ -90,9 +92,12 @@ private:
 };
 
 // Reads rows from a device one at a time, holding only a chunk of the file in
-// memory, for files of any size. The bytes are UTF-8; a leading byte order
-// mark is skipped. The device is read until it gives no more bytes, so it
-// suits files and buffers rather than sockets.
+// memory, for files of any size. A leading byte order mark is skipped. The
+// device is read until it gives no more bytes, so it suits files and buffers
+// rather than sockets. The text is UTF-8 when every byte of it reads as
+// UTF-8, else Windows-1252 (see textencoding.h): a device that can seek is
+// read through once before the first row to tell which. Bytes of a device
+// that cannot seek are read as UTF-8.
 class Reader {
 public:
     explicit Reader(QIODevice& device, QChar delimiter = QLatin1Char(','));
@@ -103,14 +108,22 @@ public:
 
     bool failed() const { return failed_; }
     QString errorString() const { return error_; }
-    // Bytes that were not UTF-8 have been read as U+FFFD.
+    // How the bytes are read; known once the first row has been asked for.
+    textEncoding::Encoding encoding() const { return encoding_; }
+    // Bytes of a device that cannot seek that were not UTF-8 have been read
+    // as U+FFFD.
     bool hadInvalidText() const { return decoder_.hasError(); }
 
 private:
+    bool chooseEncoding();
     bool readMore();
+    QString decoded(QByteArrayView bytes);
 
     QIODevice& device_;
     QStringDecoder decoder_{QStringDecoder::Utf8};
+    textEncoding::Encoding encoding_ = textEncoding::Encoding::Utf8;
+    bool encodingChosen_ = false;
+    bool atStart_ = true;
     RowScanner scanner_;
     std::deque<QStringList> ready_;
     QByteArray buffer_;

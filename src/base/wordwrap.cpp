@@ -14,10 +14,15 @@ QString WordWrap(const QString& text, int lineLength)
     result.reserve(text.size() + text.size() / qMax<qsizetype>(budget, 1) + 2);
     QString pending;      // words collected for the line being built
     qsizetype start = 0;  // the remaining input begins here
+    // The next blank and line end at or after `start`, looked for again only
+    // once passed: a look from `start` on every word reads a long text to its
+    // end once per word, and a note of millions of letters held the import.
+    qsizetype nextBlank = text.indexOf(blank);
+    qsizetype nextLineEnd = text.indexOf(lineEnd);
 
     for (;;) {
-        const qsizetype nextBlank = text.indexOf(blank, start);
-        const qsizetype nextLineEnd = text.indexOf(lineEnd, start);
+        if (nextBlank >= 0 && nextBlank < start) nextBlank = text.indexOf(blank, start);
+        if (nextLineEnd >= 0 && nextLineEnd < start) nextLineEnd = text.indexOf(lineEnd, start);
 
         // A line end whose piece still fits closes the line with the text's own line end.
         if (nextLineEnd >= 0 && pending.size() + (nextLineEnd + 1 - start) <= budget) {

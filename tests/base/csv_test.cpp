@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/casenames.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -293,10 +295,72 @@ TEST(CsvTest, ReaderReportsADeviceThatCannotBeRead)
     EXPECT_TRUE(reader.failed());
 }
 
-TEST(CsvTest, ReaderNotesBytesThatAreNotUtf8)
+struct EncodingCase {
+    const char* what;
+    QByteArray bytes;
+    Rows rows;
+    textEncoding::Encoding encoding;
+};
+
+class ReaderEncodings : public ::testing::TestWithParam<EncodingCase> {};
+
+// A file that is not UTF-8 all through is read as Windows-1252 from its
+// first byte, with no letter replaced.
+TEST_P(ReaderEncodings, KeepEveryLetter)
 {
-    QByteArray bytes("caf\xE9,x\r\n");  // Latin-1, as an old export may be
+    const EncodingCase& c = GetParam();
+    QByteArray bytes = c.bytes;
     QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    csv::Reader reader(buffer);
+    std::vector<QStringList> rows;
+    QStringList row;
+    while (reader.next(row)) rows.push_back(row);
+    EXPECT_FALSE(reader.failed());
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(reader.encoding(), c.encoding);
+    EXPECT_FALSE(reader.hadInvalidText());
+}
+
+QByteArray asciiLines(int count)
+{
+    QByteArray lines;
+    for (int i = 0; i < count; ++i) lines += "padding line,x\n";
+    return lines;
+}
+
+Rows asciiRows(int count)
+{
+    return Rows(static_cast<size_t>(count), QStringList{"padding line", "x"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReaderEncodings,
+    ::testing::Values(
+        EncodingCase{"utf8", "M\xC3\xBCller,\xE2\x82\xAC\r\n", {{"M\u00FCller", "\u20AC"}}, textEncoding::Encoding::Utf8},
+        EncodingCase{"latin1", "M\xFCller K\xE4tzchen,female,Gr\xFCn\r\n", {{"M\u00FCller K\u00E4tzchen", "female", "Gr\u00FCn"}},
+                     textEncoding::Encoding::Windows1252},
+        EncodingCase{"windows1252", "\x80 5,\x93Rex\x94,C\x9Cur\n", {{"\u20AC 5", "\u201CRex\u201D", "C\u0153ur"}},
+                     textEncoding::Encoding::Windows1252},
+        EncodingCase{"byte order mark before latin1", "\xEF\xBB\xBF" "caf\xE9,x\n", {{"caf\u00E9", "x"}},
+                     textEncoding::Encoding::Windows1252},
+        // The byte that is not UTF-8 lies past the first chunk read.
+        EncodingCase{"latin1 after a long start", asciiLines(5000) + "caf\xE9,x\n",
+                     [] { Rows rows = asciiRows(5000); rows.push_back({"caf\u00E9", "x"}); return rows; }(),
+                     textEncoding::Encoding::Windows1252}),
+    caseNames::ByField<&EncodingCase::what>{});
+
+// A device that cannot go back to its start.
+class SequentialBuffer : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+    bool isSequential() const override { return true; }
+};
+
+TEST(CsvTest, ReaderNotesBytesThatAreNotUtf8OnADeviceThatCannotSeek)
+{
+    QByteArray bytes("caf\xE9,x\r\n");
+    SequentialBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
     csv::Reader reader(buffer);
     QStringList row;

@@ -107,6 +107,7 @@ CsvGridRead readIntoGrid(QIODevice& device, QChar delimiter, CsvGrid& grid,
         }
         if (onLine) onLine(line, static_cast<int>(read.errorLines.size()));
     }
+    read.encoding = reader.encoding();
     if (reader.failed()) {
         read.end = CsvGridRead::End::Unreadable;
         read.error = reader.errorString();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/textencoding.h"
+
 #include <functional>
 #include <vector>
 
@@ -58,12 +60,13 @@ struct CsvGridRead {
     int headingDelimiters = 0;
     QStringList errorLines; // one per line of the wrong shape, in file order
     std::vector<bool> stored; // per line: in the grid
+    textEncoding::Encoding encoding = textEncoding::Encoding::Utf8; // how the bytes were read
 };
 
 // The message for a file the read refused; empty for Read.
 QString refusalText(const CsvGridRead& read);
 
-// Reads the device (UTF-8, byte order mark dropped, CRLF or LF, quoted fields
+// Reads the device (UTF-8, or Windows-1252 when not UTF-8 all through; byte order mark dropped, CRLF or LF, quoted fields
 // as spreadsheets write them, a text cell marked literal by a leading
 // apostrophe without it: csv::withoutLiteralMark) into the emptied grid. `onLine` hears each line
 // read with the running count of lines of the wrong shape.

@@ -176,7 +176,14 @@ QString completedText(const CsvImportOutcome& outcome)
                    + QStringLiteral(": %1 added, %2 left out").arg(outcome.added).arg(outcome.leftOut);
     const auto unread = outcome.unread.size();
     if (unread > 0) text += unread == 1 ? QStringLiteral(", 1 value not read") : QStringLiteral(", %1 values not read").arg(unread);
+    if (outcome.encoding != textEncoding::Encoding::Utf8)
+        text += QStringLiteral(", read as ") + textEncoding::name(outcome.encoding);
     return text;
+}
+
+QString encodingSummary(const CsvImportOutcome& outcome)
+{
+    return completedText(outcome) + QStringLiteral("\n\n") + textEncoding::readAsNote(outcome.encoding);
 }
 
 QString unreadSummary(const CsvImportOutcome& outcome)
@@ -186,6 +193,8 @@ QString unreadSummary(const CsvImportOutcome& outcome)
     for (const QString& line : outcome.unread.mid(0, unreadShown)) text += QLatin1Char('\n') + line;
     if (outcome.unread.size() > unreadShown)
         text += QStringLiteral("\n... and %1 more: see the error log.").arg(outcome.unread.size() - unreadShown);
+    if (outcome.encoding != textEncoding::Encoding::Utf8)
+        text += QStringLiteral("\n\n") + textEncoding::readAsNote(outcome.encoding);
     return text;
 }
 
@@ -289,6 +298,7 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     outcome.leftOut = dataLines - added;
     outcome.unread = unread;
     outcome.refusedParents = refused;
+    outcome.encoding = read.encoding;
     show(view, completedText(outcome));
     bar(view, 1, 1);
     if (!unread.isEmpty()) {
@@ -296,6 +306,8 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
         QString summary = unreadSummary(outcome);
         if (!logged) summary += QStringLiteral("\n(The error log could not be written.)");
         messages::msgBox(summary, QStringLiteral("CSV import"), messages::Icon::Warning);
+    } else if (outcome.encoding != textEncoding::Encoding::Utf8) {
+        messages::msgBox(encodingSummary(outcome), QStringLiteral("CSV import"), messages::Icon::Information);
     }
     if (!refused.empty()) {
         QString summary = convert::refusedParentsSummary(refused);

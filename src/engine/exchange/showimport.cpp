@@ -135,7 +135,9 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, const User& user, C
     if (!transaction.commit()) return failed(connection.lastError());
     undoData::written(connection, user);
     const int leftOut = std::max(read.lineCount - 1, 0) - added;
-    messages::msgBox(QStringLiteral("%1 show records added, %2 lines left out").arg(added).arg(leftOut));
+    QString closing = QStringLiteral("%1 show records added, %2 lines left out").arg(added).arg(leftOut);
+    if (read.encoding != textEncoding::Encoding::Utf8) closing += QStringLiteral("\n\n") + textEncoding::readAsNote(read.encoding);
+    messages::msgBox(closing);
     return {ShowImportOutcome::End::Imported, QString(), added, leftOut};
 }
 

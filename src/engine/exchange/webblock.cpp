@@ -1,6 +1,6 @@
 #include "engine/exchange/webblock.h"
 
-#include <QStringDecoder>
+#include "base/textencoding.h"
 
 #include <vector>
 
@@ -27,13 +27,14 @@ bool isSurrogate(int code)
 }
 
 // A run of byte codes (128 to 255) as the UTF-8 text they spell, or, when
-// they spell none, as the characters of those codes.
-QString decodedBytes(const QByteArray& bytes)
+// they spell none, as Windows-1252, which keeps every byte a letter.
+QString decodedBytes(const QByteArray& bytes, bool& windows1252)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (!decoder.hasError()) return text;
-    return QString::fromLatin1(bytes);
+    textEncoding::Utf8Check check;
+    check.feed(bytes);
+    if (check.valid()) return QString::fromUtf8(bytes);
+    windows1252 = true;
+    return textEncoding::fromWindows1252(bytes);
 }
 
 } // namespace
@@ -51,6 +52,13 @@ QString scramble(QStringView text)
 
 std::optional<QString> unscramble(QStringView page)
 {
+    std::optional<Block> block = unscrambleBlock(page);
+    if (!block) return std::nullopt;
+    return std::move(block->text);
+}
+
+std::optional<Block> unscrambleBlock(QStringView page)
+{
     const qsizetype marker = page.indexOf(QLatin1String("t:::"), 0, Qt::CaseInsensitive);
     if (marker < 0) return std::nullopt;
     QStringView block = page.mid(marker + 4);
@@ -62,12 +70,13 @@ std::optional<QString> unscramble(QStringView page)
     for (qsizetype at = 0; at < block.size(); at += groupLength)
         if (const std::optional<int> code = groupCode(block.mid(at, groupLength))) codes.push_back(*code);
 
-    QString text;
+    Block read;
+    QString& text = read.text;
     text.reserve(static_cast<qsizetype>(codes.size()));
     QByteArray bytes;
     const auto flushBytes = [&] {
         if (bytes.isEmpty()) return;
-        text += decodedBytes(bytes);
+        text += decodedBytes(bytes, read.windows1252);
         bytes.clear();
     };
     // The first group holds the last character.
@@ -81,7 +90,7 @@ std::optional<QString> unscramble(QStringView page)
         text += QChar(static_cast<char16_t>(*code));
     }
     flushBytes();
-    return text;
+    return read;
 }
 
 } // namespace webblock

@@ -21,8 +21,16 @@ QString scramble(QStringView text);
 // first "-->" after it, or to the end of the page when the comment is never
 // closed; nothing when the page holds no marker. Groups that are not digits
 // add nothing; a short last group of digits still counts. Codes 0 and
-// surrogate halves are dropped; bytes that are not UTF-8 come through as the
-// characters of their codes.
+// surrogate halves are dropped; a run of bytes that is not UTF-8 is read as
+// Windows-1252 (textencoding.h), as an older writer's code page packed it.
 std::optional<QString> unscramble(QStringView page);
+
+struct Block {
+    QString text;
+    // Some bytes were not UTF-8 and were read as Windows-1252.
+    bool windows1252 = false;
+};
+// The same, telling how the bytes were read.
+std::optional<Block> unscrambleBlock(QStringView page);
 
 } // namespace webblock

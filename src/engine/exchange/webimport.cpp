@@ -189,7 +189,10 @@ QString webCompletedText(const WebImportOutcome& outcome)
     return gl(QStringLiteral("Operation completed")) + QLatin1Char('\n')
            + QStringLiteral("%1 records added, %2 lines left out").arg(outcome.added).arg(outcome.leftOut)
            + QLatin1Char('\n')
-           + QStringLiteral("%1 pictures added, %2 files skipped").arg(outcome.pictures).arg(outcome.skippedFiles);
+           + QStringLiteral("%1 pictures added, %2 files skipped").arg(outcome.pictures).arg(outcome.skippedFiles)
+           + (outcome.encoding == textEncoding::Encoding::Utf8
+                  ? QString()
+                  : QStringLiteral("\n\n") + textEncoding::readAsNote(outcome.encoding));
 }
 
 WebImportOutcome importWebPage(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& pictures,
@@ -202,13 +205,13 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
     }
     const QString pageText = QString::fromUtf8(page.readAll());
     page.close();
-    const std::optional<QString> block = webblock::unscramble(pageText);
+    const std::optional<webblock::Block> block = webblock::unscrambleBlock(pageText);
     if (!block) {
         messages::msgBox(gl(QStringLiteral("This pedigree cannot be imported because it was created with another "
                                            "program or an earlier version of Velmoran")));
         return {};
     }
-    std::vector<QStringList> lines = csv::parse(*block, QLatin1Char(','));
+    std::vector<QStringList> lines = csv::parse(block->text, QLatin1Char(','));
     if (lines.size() > static_cast<size_t>(webRows)) lines.resize(webRows);
     for (QStringList& fields : lines) {
         if (fields.size() > webColumns) fields.resize(webColumns);
@@ -279,6 +282,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
     outcome.added = static_cast<int>(rows.size());
     outcome.leftOut = named - outcome.added;
     outcome.refusedParents = refused;
+    if (block->windows1252) outcome.encoding = textEncoding::Encoding::Windows1252;
     if (!unlinked.isEmpty()) messages::msgBox(unlinked.join(QLatin1Char('\n')));
     if (!refused.empty()) {
         QString summary = convert::refusedParentsSummary(refused);

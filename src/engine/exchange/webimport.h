@@ -7,6 +7,7 @@
 #include "data/pictures/displaygraphics.h"
 #include "data/db/useranswers.h"
 #include "data/repair/namerelink.h"
+#include "base/textencoding.h"
 
 #include <QString>
 
@@ -40,12 +41,15 @@ struct WebImportOutcome {
     int pictures = 0;
     int skippedFiles = 0; // items of the folder that are no picture or found no animal
     std::vector<convert::RefusedParent> refusedParents; // sires first, then dams
+    // How the block's bytes were read: those that are not UTF-8 as Windows-1252.
+    textEncoding::Encoding encoding = textEncoding::Encoding::Utf8;
 };
 
 // Where the error log lists the parents the import did not link.
 inline constexpr const char* webImportLogSource = "Web page import";
 
-// The closing text with the counts.
+// The closing text with the counts, and the encoding of a block that was
+// not UTF-8.
 QString webCompletedText(const WebImportOutcome& outcome);
 
 // The page's block as new animals, then its pictures; asks through

@@ -8,6 +8,7 @@
 #include "widgets/publicvar.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/picturechooser.h"
+#include "widgets/longtext.h"
 #include "widgets/textfit.h"
 
 namespace {
@@ -61,8 +62,9 @@ void AnimalSection::loadNotes()
         const Animal& animal = *publicVar.A;
         grpIndividual->setTitle(animal.titleName + QLatin1Char(' ') + getCallname());
         fitIndividualHeading();
-        lblIndividual->setPlainText(animalText::getNotes(*herd, publicVar.frmPrintIsOpen, animal, true)
-                                    + tagLine(animal.grouped));
+        // A note of any length shows at once (longtext.h).
+        longText::setText(*lblIndividual, animalText::getNotes(*herd, publicVar.frmPrintIsOpen, animal, true)
+                                              + tagLine(animal.grouped));
     });
 }
 

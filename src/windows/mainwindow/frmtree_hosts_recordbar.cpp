@@ -9,6 +9,7 @@
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/searchpane.h"
+#include "widgets/longtext.h"
 
 #include <QTextEdit>
 
@@ -132,7 +133,7 @@ QString frmTree::chosenDocument() const
 
 QString frmTree::individualText() const
 {
-    return animalSection().lblIndividual->toPlainText();
+    return longText::text(*animalSection().lblIndividual);
 }
 
 QString frmTree::individualCaption() const

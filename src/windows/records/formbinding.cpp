@@ -1,6 +1,7 @@
 #include "windows/records/formbinding.h"
 
 #include "windows/records/layout/recordcontrols.h"
+#include "widgets/longtext.h"
 
 #include <array>
 
@@ -78,7 +79,7 @@ AnimalForm readForm(const recordwindow::Controls& controls, const QStringList& g
     form.groups = groups;
     for (std::size_t slot = 0; slot < form.customFields.size(); ++slot)
         form.customFields[slot] = customFieldBox(controls, slot)->currentText();
-    form.notes = controls.txtAwards->toPlainText();
+    form.notes = longText::text(*controls.txtAwards);
     const std::array<TextField*, 4> cycle = cycleBoxes(controls);
     for (std::size_t stage = 0; stage < form.cycle.size(); ++stage) form.cycle[stage] = cycle.at(stage)->text();
     return form;
@@ -124,7 +125,7 @@ void showForm(const recordwindow::Controls& controls, const AnimalForm& form)
     controls.txtDateBought->setText(form.purchased ? form.dateBought : QString());
     controls.txtPurchasePrice->setText(form.purchased ? form.purchasePrice : QString());
 
-    controls.txtAwards->setPlainText(form.notes);
+    longText::setText(*controls.txtAwards, form.notes);
     const std::array<TextField*, 4> cycle = cycleBoxes(controls);
     for (std::size_t stage = 0; stage < form.cycle.size(); ++stage) cycle.at(stage)->setText(form.cycle[stage]);
 }

@@ -124,6 +124,53 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"no line end at the end", "name,sex,breed\nRex,male,Lab", ',', "Rex", "Lab"}),
                          caseNames::ByField<&FileCase::what>{});
 
+// Files saved in a Western code page rather than UTF-8: read as
+// Windows-1252, every letter kept, and the closing box says so.
+struct EncodedFileCase {
+    const char* what;
+    QByteArray bytes;
+    const char* name;  // as the user reads it
+    const char* breed; // as the user reads it
+};
+
+class CsvEncodings : public CsvAnimalImport, public ::testing::WithParamInterface<EncodedFileCase> {};
+
+TEST_P(CsvEncodings, KeepEveryLetterAndSaySo)
+{
+    const EncodedFileCase& c = GetParam();
+    const auto outcome = run(c.bytes);
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
+    EXPECT_EQ(outcome.added, 1);
+    EXPECT_EQ(outcome.encoding, textEncoding::Encoding::Windows1252);
+    const QString stored = validate::rma(QString::fromUtf8(c.name));
+    EXPECT_EQ(column(stored, QStringLiteral("name")), stored);
+    EXPECT_EQ(validate::rpa(column(stored, QStringLiteral("breed"))), QString::fromUtf8(c.breed));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("CSV import"));
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Operation completed: 1 added, 0 left out, read as Windows-1252 (Western European)\n\n"
+                             "The file is not UTF-8 text: it was read as Windows-1252 (Western European). If the "
+                             "file was saved in another encoding, check the imported texts."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvEncodings,
+    ::testing::Values(EncodedFileCase{"latin1", "name,sex,breed\r\nM\xFCller K\xE4tzchen,female,Gr\xFCn\r\n",
+                                      "M\u00FCller K\u00E4tzchen", "Gr\u00FCn"},
+                      EncodedFileCase{"windows1252", "name,sex,breed\nC\x9Cur \x80 Na\xEFve,female,\x93Gold\x94 \x96 \x8A" "ar\n",
+                                      "C\u0153ur \u20AC Na\u00EFve", "\u201CGold\u201D \u2013 \u0160ar"}),
+    caseNames::ByField<&EncodedFileCase::what>{});
+
+TEST_F(CsvAnimalImport, UnreadValuesOfAFileNotUtf8SayTheEncodingInTheirOneBox)
+{
+    const auto outcome = run("name,sex,dob\nGr\xFCn,female,not a date\n");
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("1 value not read, read as Windows-1252")));
+    EXPECT_TRUE(messages.shown()[0].text.contains(textEncoding::readAsNote(textEncoding::Encoding::Windows1252)))
+        << messages.shown()[0].text.toStdString();
+}
+
 TEST_F(CsvAnimalImport, WrapsALongNoteAtSeventy)
 {
     QString note;

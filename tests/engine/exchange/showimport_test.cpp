@@ -59,6 +59,18 @@ TEST_F(ShowImport, AddsARowForTheCurrentAnimal)
     EXPECT_EQ(messages.shown()[1].text, QStringLiteral("1 show records added, 0 lines left out"));
 }
 
+TEST_F(ShowImport, AFileNotUtf8KeepsEveryLetterAndTheBoxSaysSo)
+{
+    messages.answer(Answer::Yes);
+    ASSERT_EQ(run("show,judge\r\nGr\xFCne Wiese \x80,M\xFCller \x8A" "ka \x9C\r\n").end,
+              exchange::ShowImportOutcome::End::Imported);
+    EXPECT_EQ(value(QStringLiteral("SELECT show || '|' || judge FROM shows")),
+              QStringLiteral("Gr\u00FCne Wiese \u20AC|M\u00FCller \u0160ka \u0153"));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("1 show records added, 0 lines left out\n\n")
+                                            + textEncoding::readAsNote(textEncoding::Encoding::Windows1252));
+}
+
 TEST_F(ShowImport, QuotedCommasAndStoredFormInEveryColumn)
 {
     messages.answer(Answer::Yes);

@@ -64,6 +64,19 @@ TEST(UnscrambleText, CharacterCodesAboveAByteStandAlone)
     EXPECT_EQ(webblock::unscramble(QStringLiteral("t:::00658364")), QStringLiteral("\u20ACA"));
 }
 
+TEST(UnscrambleText, BytesOfACodePageAreReadAsWindows1252AndSaidSo)
+{
+    // "\x80\x93" then "ok", groups reversed.
+    const std::optional<webblock::Block> block = webblock::unscrambleBlock(QStringLiteral("t:::0107011101470128"));
+    ASSERT_TRUE(block.has_value());
+    EXPECT_EQ(block->text, QStringLiteral("\u20AC\u201Cok"));
+    EXPECT_TRUE(block->windows1252);
+    const std::optional<webblock::Block> utf8 = webblock::unscrambleBlock(QStringLiteral("<!--t:::") + packed(QStringLiteral("\u20AC")) + QStringLiteral("-->"));
+    ASSERT_TRUE(utf8.has_value());
+    EXPECT_EQ(utf8->text, QStringLiteral("\u20AC"));
+    EXPECT_FALSE(utf8->windows1252);
+}
+
 TEST(UnscrambleText, ALongBlockIsReadWhole)
 {
     QString text;

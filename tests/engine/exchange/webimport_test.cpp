@@ -98,6 +98,23 @@ TEST_F(WebImport, AddsTheAnimalWithItsFields)
                                                            "0 pictures added, 0 files skipped")});
 }
 
+// An older writer packed the bytes of its code page, not of UTF-8.
+TEST_F(WebImport, ABlockOfCodePageBytesKeepsEveryLetterAndTheBoxSaysSo)
+{
+    const QByteArray record = "rex,,male,,Gr\xFCn \x93Gold\x94 \x80,,,,,,";
+    QString digits;
+    for (const char byte : record)
+        digits.prepend(QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 4, 10, QLatin1Char('0')));
+    const auto outcome = run(pageWith(QStringLiteral("<html><!--t:::") + digits + QStringLiteral("--></html>")));
+    ASSERT_EQ(outcome.end, exchange::WebImportOutcome::End::Imported);
+    EXPECT_EQ(outcome.encoding, textEncoding::Encoding::Windows1252);
+    EXPECT_EQ(validate::rpa(value(QStringLiteral("SELECT breed FROM tree"))),
+              QStringLiteral("Gr\u00FCn \u201CGold\u201D \u20AC"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Operation completed\n1 records added, 0 lines left out\n"
+                                                           "0 pictures added, 0 files skipped\n\n")
+                                            + textEncoding::readAsNote(textEncoding::Encoding::Windows1252)});
+}
+
 TEST_F(WebImport, StoresTheFlagsAsTheRecordWindowDoesUnticked)
 {
     ASSERT_EQ(run(page(QStringLiteral("rex,,male,2020-01-01,Lab,,,black,T1,Ch,Jr"))).added, 1);

@@ -11,12 +11,14 @@
 #include "widgets/ccpedigree.h"
 #include "widgets/frmlargemessage.h"
 #include "widgets/lineageviews.h"
+#include "widgets/longtext.h"
 #include "support/waitfor.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,23 @@ TEST_F(PedigreeTabs, TheSummaryWrapsAtItsOwnWidthAndAResizeKeepsItsText)
     section().lblIndividual->setPlainText(QStringLiteral("typed by the user"));
     window->resize(window->width() + 120, window->height());
     EXPECT_EQ(section().lblIndividual->toPlainText(), QStringLiteral("typed by the user"));
+}
+
+// A note of any length shows at once: the summary goes into blocks short
+// enough to lay out (a note pasted as one paragraph of millions of letters
+// held the window for minutes), and reads back whole.
+TEST_F(PedigreeTabs, AVeryLongNoteShowsInShortBlocksAndWhole)
+{
+    QString note;
+    while (note.size() < 100'000) note += QStringLiteral("rosette %1 ").arg(note.size());
+    note += QString(20'000, QLatin1Char('x'));
+    show(addWith(QStringLiteral("Rex"), QStringLiteral("notes"), note), IndividualTab);
+    const QTextEdit* summary = section().lblIndividual;
+    int longest = 0;
+    for (QTextBlock block = summary->document()->begin(); block.isValid(); block = block.next())
+        longest = std::max(longest, block.length() - 1);
+    EXPECT_LE(longest, longText::longParagraph);
+    EXPECT_TRUE(longText::text(*summary).contains(note));
 }
 
 // ---- Tree ----

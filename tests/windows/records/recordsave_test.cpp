@@ -12,6 +12,7 @@
 #include "windows/records/recordevents.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
+#include "widgets/longtext.h"
 #include "support/discardingclose.h"
 #include "support/locale_guard.h"
 #include "support/undocopies.h"
@@ -24,6 +25,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <utility>
@@ -186,6 +188,37 @@ TEST_F(RecordSaveTest, AnEditStaysAnEditWhenAnotherWindowClearsTheEditFlag)
     EXPECT_EQ(shownTexts(), QStringList{});
     EXPECT_EQ(animals(), 1);
     EXPECT_EQ(column(id, QStringLiteral("callname")), QStringLiteral("Belle"));
+}
+
+// A note too long to lay out as one paragraph opens at once, and goes back
+// to the database whole: untouched, and with what the user typed at its end.
+TEST_F(RecordSaveTest, AVeryLongNoteOpensInShortBlocksAndIsSavedBackWhole)
+{
+    QString note;
+    while (note.size() < 100'000) note += QStringLiteral("rosette %1 ").arg(note.size());
+    note += QString(20'000, QLatin1Char('x'));
+    for (const QString typed : {QString(), QStringLiteral(" Best")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QString id = addAnimal(QStringLiteral("Bella"));
+        db.exec(QStringLiteral("UPDATE tree SET notes = ? WHERE id = ?"), {note, id});
+        frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
+        auto* notes = window->control<QTextEdit>(QStringLiteral("txtAwards"));
+        ASSERT_NE(notes, nullptr);
+        int longest = 0;
+        for (QTextBlock block = notes->document()->begin(); block.isValid(); block = block.next())
+            longest = std::max(longest, block.length() - 1);
+        EXPECT_LE(longest, longText::longParagraph);
+        type(window, QStringLiteral("txtCallName"), QStringLiteral("Belle"));
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(notes, typed);
+
+        press(window, QStringLiteral("cmdSave"));
+
+        EXPECT_EQ(shownTexts(), QStringList{});
+        EXPECT_EQ(column(id, QStringLiteral("callname")), QStringLiteral("Belle"));
+        EXPECT_EQ(column(id, QStringLiteral("notes")), note + typed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(RecordSaveTest, ALoadShowsTheAnimalItsGroupsAndNoDeleteMarks)
