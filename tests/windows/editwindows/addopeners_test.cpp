@@ -92,26 +92,26 @@ struct OpenerCase {
 
 const OpenerCase openerCases[] = {
     {"RecordBarAddSold", Opener::RecordBarAdd, "Sold", "frmAddSold", TabList::Sold, "soldstock",
-     "INSERT INTO soldstock (nameId, DateForSale, DateSold, DateCollected, Price, Deposit, buyerId, Notes) "
-     "VALUES (?, '2026-12-01', '2026-12-30', '2026-12-30', '62', '62', '', 'Ruth Wilson''s')",
+     "INSERT INTO soldstock (nameId, DateForSale, DateSold, Collected, Price, Deposit, SoldTo, Notes) "
+     "VALUES (?, '2026-12-01', '2026-12-30', '2026-12-30', '62', '62', 'Ruth Wilson', 'Paid in full')",
      {"txtPrice", -1, "70"}, "cmdSave", {{"txtDeposit", -1, "5"}}, {Answer::No},
      "SELECT s.nameId, s.Price, s.Deposit, s.DateSold, s.Notes, t.sold FROM soldstock s JOIN tree t ON t.id = s.nameId "
      "WHERE s.id = ?",
-     "B||5|||False"},
+     "B|0|5|||False"},
     {"RecordBarAddForSale", Opener::RecordBarAdd, "For Sale", "frmAddSold", TabList::ForSale, "soldstock",
-     "INSERT INTO soldstock (nameId, DateForSale, DateSold, DateCollected, Price, Deposit, buyerId, Notes) "
-     "VALUES (?, '2026-12-01', '2026-12-30', '2026-12-30', '62', '62', '', 'Ruth Wilson''s')",
+     "INSERT INTO soldstock (nameId, DateForSale, DateSold, Collected, Price, Deposit, SoldTo, Notes) "
+     "VALUES (?, '2026-12-01', '2026-12-30', '2026-12-30', '62', '62', 'Ruth Wilson', 'Paid in full')",
      {"txtPrice", -1, "70"}, "cmdSave", {{"txtDeposit", -1, "5"}}, {},
      "SELECT s.nameId, s.Price, s.Deposit, s.DateSold, s.Notes, t.sold FROM soldstock s JOIN tree t ON t.id = s.nameId "
      "WHERE s.id = ?",
-     "B||5|||False"},
+     "B|0|5|||False"},
     {"ForSaleCreateSalesRecordYes", Opener::ForSaleYes, "For Sale", "frmAddSold", TabList::Sold, "soldstock",
-     "INSERT INTO soldstock (nameId, DateForSale, DateSold, DateCollected, Price, Deposit, buyerId, Notes) "
-     "VALUES (?, '2026-12-01', '2026-12-30', '2026-12-30', '62', '62', '', 'Ruth Wilson''s')",
+     "INSERT INTO soldstock (nameId, DateForSale, DateSold, Collected, Price, Deposit, SoldTo, Notes) "
+     "VALUES (?, '2026-12-01', '2026-12-30', '2026-12-30', '62', '62', 'Ruth Wilson', 'Paid in full')",
      {"txtPrice", -1, "70"}, "cmdSave", {{"txtDeposit", -1, "5"}}, {},
      "SELECT s.nameId, s.Price, s.Deposit, s.DateSold, s.Notes, t.sold FROM soldstock s JOIN tree t ON t.id = s.nameId "
      "WHERE s.id = ?",
-     "B||5|||False"},
+     "B|0|5|||False"},
     {"RecordBarAddHeat", Opener::RecordBarAdd, "Heat", "frmAddHeat", TabList::Heat, "heat",
      "INSERT INTO heat (nameId, proestrusDate, estrusDate, diestrusDate, anestrusDate) "
      "VALUES (!, '2024-03-05', '2024-03-08', '2024-03-11', '2024-03-14')",
@@ -377,6 +377,8 @@ protected:
             QStringList cells = rowOfIds(list, bella_);
             cells[0].clear();
             doubleClickFirst(list, {cells});
+            // The list's own double-click waits for the record bar's.
+            QCoreApplication::sendPostedEvents();
             return;
         }
         case Opener::CalendarAdd: {
@@ -419,9 +421,11 @@ protected:
         ASSERT_NE(opened, nullptr);
         newForm_ = formOf(opened);
         newTitle_ = opened->windowTitle();
-        ASSERT_TRUE(newTitle_.startsWith(QLatin1String("Add"))) << newTitle_.toStdString();
+        ASSERT_EQ(shownRecord()->mode(), Mode::Add);
         discardingClose::close(opened);
         if (frmCalendar* calendar = frmCalendar::existing()) calendar->hide();
+        // The reminders list shows the stored reminder once made anew.
+        if (frmReminders* list = frmReminders::sharedIfOpen()) list->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(shown(), nullptr);
     }
