@@ -271,7 +271,7 @@ namespace {
 
 // Text typed into a window's rich text area (the show window's awards) is
 // the user's input that a fresh reach keeps.
-TEST_F(EditWindowRegistryTest, TextTypedIntoARichTextAreaIsKeptByAFreshReach)
+TEST_F(EditWindowRegistryTest, TextTypedIntoARichTextAreaIsAskedAboutByAFreshReach)
 {
     auto* show = journalWindow(registry().reused(QStringLiteral("frmAddShow")));
     ASSERT_NE(show, nullptr);
@@ -281,7 +281,10 @@ TEST_F(EditWindowRegistryTest, TextTypedIntoARichTextAreaIsKeptByAFreshReach)
     QTest::keyClicks(awards, QStringLiteral("Best in show"));
     EXPECT_TRUE(show->hasUnsavedChanges());
 
+    ScriptedMessages messages;
+    messages.answer(Answer::No);
     const EditWindowRegistry::Reach reach = registry().fresh(QStringLiteral("frmAddShow"));
+    EXPECT_EQ(messages.texts(), QStringList{discardingClose::question()});
     EXPECT_FALSE(reach.created);
     EXPECT_EQ(reach.window, show);
     discardingClose::close(show);
