@@ -555,11 +555,15 @@ void frmCalendar::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
     const auto backHere = [calendar] {
         if (calendar) calendar->backFromAdd();
     };
-    if (const User* settings = herdSettings(); settings && is(settings->animalType)) calendarAdd::openAnimal(backHere);
-    else if (is(gl("Treatment"))) calendarAdd::openTreatment(backHere);
-    else if (is(gl("Mating"))) calendarAdd::openMating();
-    else if (is(gl("Reminder"))) calendarAdd::openReminder();
-    else if (is(gl("Heat"))) calendarAdd::openHeat();
+    bool opened = true;
+    if (const User* settings = herdSettings(); settings && is(settings->animalType)) opened = calendarAdd::openAnimal(backHere);
+    else if (is(gl("Treatment"))) opened = calendarAdd::openTreatment(backHere);
+    else if (is(gl("Mating"))) opened = calendarAdd::openMating();
+    else if (is(gl("Reminder"))) opened = calendarAdd::openReminder();
+    else if (is(gl("Heat"))) opened = calendarAdd::openHeat();
+    // The user kept the typing of the open window: the calendar stays, for
+    // another choice.
+    if (!opened && calendar) show();
 }
 
 void frmCalendar::backFromAdd()

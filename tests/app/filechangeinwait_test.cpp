@@ -219,7 +219,7 @@ TEST_F(FileChangeInWait, TheCalendarShownAgainAsTheHeatWindowClosesGoesWithItsHe
     frmCalendar::showForMenu(before);
     QPointer<frmCalendar> calendar = frmCalendar::existing();
     ASSERT_TRUE(calendar && calendar->isVisible());
-    calendarAdd::openHeat();
+    ASSERT_TRUE(calendarAdd::openHeat());
     ASSERT_FALSE(calendar->isVisible()) << "the heat window shows in the calendar's place";
     ASSERT_EQ(herdwindows::windowsHoldingAHerd().size(), 1U);
 

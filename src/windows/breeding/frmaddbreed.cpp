@@ -3,7 +3,6 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/herd/herd.h"
-#include "widgets/publicvar.h"
 #include "data/animals/settingslookups.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/frmcalendar.h"
@@ -25,8 +24,7 @@ frmAddBreed::frmAddBreed(editwindows::TabListOwner& lists, std::shared_ptr<Herd>
 
 frmAddBreed* frmAddBreed::openFromCalendar(editwindows::EditWindowRegistry& windows)
 {
-    if (!windows.find(nameOf(matingSpec()))) publicVar.editmode = false;
-    auto* mating = qobject_cast<frmAddBreed*>(windows.reused(nameOf(matingSpec())));
+    auto* mating = qobject_cast<frmAddBreed*>(windows.forNewRecord(nameOf(matingSpec())));
     if (!mating) return nullptr;
     mating->returnToCalendarOnClose([mating] { mating->backToCalendar(); });
     if (frmCalendar* calendar = frmCalendar::existing()) calendar->hide();

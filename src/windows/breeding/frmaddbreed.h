@@ -16,8 +16,8 @@ class frmAddBreed : public BreedingWindow {
 public:
     frmAddBreed(editwindows::TabListOwner& lists, std::shared_ptr<Herd> herd, QWidget* parent);
 
-    // The calendar's Add: the mating window (the open one, or a new one in
-    // add mode), which then rebuilds and shows the calendar when it closes
+    // The calendar's Add: a new mating window, adding (the open one closes
+    // first, asking where it holds typing), which then rebuilds and shows the calendar when it closes
     // instead of refilling the main window's list; the calendar hides
     // meanwhile.
     static frmAddBreed* openFromCalendar(editwindows::EditWindowRegistry& windows);

@@ -9,12 +9,14 @@
 
 namespace calendarAdd {
 
+// Each is false when no window opened: the open one holds typing the user
+// kept (or there is no main window to open it over).
 // `backToCalendar` runs when the window opened closes.
-void openAnimal(std::function<void()> backToCalendar);
-void openTreatment(std::function<void()> backToCalendar);
-void openMating();
-void openHeat();
+[[nodiscard]] bool openAnimal(std::function<void()> backToCalendar);
+[[nodiscard]] bool openTreatment(std::function<void()> backToCalendar);
+[[nodiscard]] bool openMating();
+[[nodiscard]] bool openHeat();
 // The reminder window brings the calendar back itself as it closes.
-void openReminder();
+[[nodiscard]] bool openReminder();
 
 } // namespace calendarAdd

@@ -2,6 +2,9 @@
 
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/windowspec.h"
+#include "widgets/publicvar.h"
+
+#include <utility>
 
 namespace editwindows {
 
@@ -90,19 +93,27 @@ QWidget* EditWindowRegistry::reusedForAnotherRecord(const QString& name)
     return reused(name);
 }
 
+QWidget* EditWindowRegistry::forNewRecord(const QString& name)
+{
+    if (!closeOfAnotherOpening(name)) return nullptr;
+    QWidget* open = find(name);
+    if (!open) return createAdding(name);
+    // The close asks where the window holds typing; a No keeps it raised.
+    const QPoint stood = open->pos();
+    if (!open->close()) return nullptr;
+    QWidget* made = createAdding(name);
+    if (made) made->move(stood);
+    return made;
+}
+
 EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
 {
     if (!closeOfAnotherOpening(name)) return {};
     QWidget* open = find(name);
-    if (EditWindow* window = asEditWindow(open); window && window->hasUnsavedChanges()) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-        return {window, false};
-    }
     if (!open) open = create(name);
-    if (open) open->close();
-    return {create(name), true};
+    // The close asks where the window holds typing; a No keeps it raised.
+    if (open && !open->close()) return {open, false};
+    return {createAdding(name), true};
 }
 
 bool EditWindowRegistry::closeAnyOpen(const QString& name, const WindowSpec& spec, const std::function<void()>& ownStep)
@@ -118,6 +129,17 @@ bool EditWindowRegistry::closeAnyOpen(const QString& name, const WindowSpec& spe
 EditWindow* EditWindowRegistry::asEditWindow(QWidget* window)
 {
     return qobject_cast<EditWindow*>(window);
+}
+
+QWidget* EditWindowRegistry::createAdding(const QString& name)
+{
+    // The open step reads the program's edit flag: whatever a list's click
+    // or another window left in it, this window adds. The flag is the
+    // caller's again after.
+    const bool flag = std::exchange(publicVar.editmode, false);
+    QWidget* made = create(name);
+    publicVar.editmode = flag;
+    return made;
 }
 
 QWidget* EditWindowRegistry::create(const QString& name)

@@ -63,6 +63,14 @@ public:
     // as typed, and nothing else is done.
     QWidget* reusedForAnotherRecord(const QString& name);
 
+    // The window emptied for a new record, whoever asks for it: an open one
+    // closes (asking first where it holds the user's unsaved input; its
+    // close step runs) and a new one, adding, takes its place where it
+    // stood; with none open one is made. Nothing the open window showed
+    // reaches the new one. Null when the user keeps that input: the window
+    // stands raised, as typed, and nothing else is done.
+    QWidget* forNewRecord(const QString& name);
+
     // The same for a window's class, by its windowName.
     template <typename Window>
     Window* find() const
@@ -77,12 +85,13 @@ public:
 
     struct Reach {
         QWidget* window = nullptr;
-        bool created = false; // false: an open window kept for its unsaved input
+        bool created = false; // false: an open window the user kept for its unsaved input
     };
-    // A new window in place of the open one, which closes first (its close
-    // step runs; when none is open one is made only to be closed, so the
-    // step runs either way). An open window holding the user's unsaved input
-    // is raised as it stands instead, and nothing is made.
+    // A new window, adding, in place of the open one, which closes first
+    // (asking where it holds the user's unsaved input; its close step runs;
+    // when none is open one is made only to be closed, so the step runs
+    // either way). When the user keeps that input the window stands raised
+    // as typed, and nothing is made.
     Reach fresh(const QString& name);
     // Closes the open window of that name, after the question where it holds
     // unsaved input: false when the user keeps it. With none
@@ -97,6 +106,8 @@ public:
 
 private:
     QWidget* create(const QString& name);
+    // A window made for a new record: the open step runs adding.
+    QWidget* createAdding(const QString& name);
     bool ofAnotherOpening(QWidget* window) const;
     // False when the user keeps that window's unsaved input.
     bool closeOfAnotherOpening(const QString& name);

@@ -112,7 +112,7 @@ void frmAddHeat::prepareOpen()
 
 frmAddHeat* frmAddHeat::openFromCalendar(editwindows::EditWindowRegistry& windows)
 {
-    auto* window = qobject_cast<frmAddHeat*>(windows.reused(QLatin1String(windowName)));
+    auto* window = qobject_cast<frmAddHeat*>(windows.forNewRecord(QLatin1String(windowName)));
     if (!window) return nullptr;
     window->returnToCalendarOnClose([window] { window->backToCalendar(); });
     if (frmCalendar* calendar = frmCalendar::existing()) calendar->hide();

@@ -36,8 +36,8 @@ public:
     // The registry's name of the window.
     static const char* const windowName;
 
-    // The calendar's Add > Heat: the shared window (opened when it is not),
-    // which then rebuilds and shows the calendar when it closes instead of
+    // The calendar's Add > Heat: a new shared window, adding (the open one
+    // closes first, asking where it holds typing), which then rebuilds and shows the calendar when it closes instead of
     // refilling the main window's list; the calendar hides meanwhile.
     static frmAddHeat* openFromCalendar(editwindows::EditWindowRegistry& windows);
 

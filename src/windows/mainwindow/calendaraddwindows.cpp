@@ -21,11 +21,11 @@ editwindows::EditWindowRegistry* recordWindows()
 
 } // namespace
 
-void openAnimal(std::function<void()> backToCalendar)
+bool openAnimal(std::function<void()> backToCalendar)
 {
     editwindows::EditWindowRegistry* windows = recordWindows();
     frmAddRecord* window = frmAddRecord::openForNewAnimal(windows ? windows->openHerd() : nullptr);
-    if (!window) return;
+    if (!window) return false;
     window->updateCalendar = true;
     // The record window asks for the calendar as it closes.
     QObject::connect(&RecordEvents::instance(), &RecordEvents::calendarRequested, window,
@@ -33,27 +33,31 @@ void openAnimal(std::function<void()> backToCalendar)
                          if (back) back();
                      },
                      Qt::SingleShotConnection);
+    return true;
 }
 
-void openTreatment(std::function<void()> backToCalendar)
+bool openTreatment(std::function<void()> backToCalendar)
 {
-    if (editwindows::EditWindowRegistry* windows = recordWindows())
-        frmAddVaccination::openFromCalendar(*windows, std::move(backToCalendar));
+    editwindows::EditWindowRegistry* windows = recordWindows();
+    return windows && frmAddVaccination::openFromCalendar(*windows, std::move(backToCalendar));
 }
 
-void openMating()
+bool openMating()
 {
-    if (editwindows::EditWindowRegistry* windows = recordWindows()) breeding::frmAddBreed::openFromCalendar(*windows);
+    editwindows::EditWindowRegistry* windows = recordWindows();
+    return windows && breeding::frmAddBreed::openFromCalendar(*windows);
 }
 
-void openHeat()
+bool openHeat()
 {
-    if (editwindows::EditWindowRegistry* windows = recordWindows()) frmAddHeat::openFromCalendar(*windows);
+    editwindows::EditWindowRegistry* windows = recordWindows();
+    return windows && frmAddHeat::openFromCalendar(*windows);
 }
 
-void openReminder()
+bool openReminder()
 {
-    if (editwindows::EditWindowRegistry* windows = recordWindows()) frmAddReminder::openFromCalendar(*windows);
+    editwindows::EditWindowRegistry* windows = recordWindows();
+    return windows && frmAddReminder::openFromCalendar(*windows);
 }
 
 } // namespace calendarAdd

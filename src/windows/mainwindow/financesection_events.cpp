@@ -193,16 +193,13 @@ void FinanceSection::lstForSale_DoubleClick()
 void FinanceSection::openSaleForAnimal(const QString& animalId)
 {
     publicVar.editmode = false;
-    QWidget* window = recordWindows_.recordWindows().reusedForAnotherRecord(QStringLiteral("frmAddSold"));
+    // A new window: nothing of the sale it showed before reaches this one.
+    QWidget* window = recordWindows_.recordWindows().forNewRecord(QStringLiteral("frmAddSold"));
     editwindows::EditWindow* sale = editwindows::EditWindowRegistry::asEditWindow(window);
     if (!sale) return;
-    {
-        const editwindows::EditWindow::ProgramWrite writing(*sale);
-        sale->setMode(editwindows::Mode::Add);
-        sale->setRowId(QString());
-    }
     sale->forSaleOnly = true;
     if (nameChooser* chooser = sale->animalChooser()) {
+        const editwindows::EditWindow::ProgramWrite writing(*sale);
         chooser->txtId->setText(animalId);
         chooser->txtName->setText(dataConnect::getName(host_.openHerd()->connection(), animalId, QStringLiteral("titlename")));
     }

@@ -109,11 +109,12 @@ void preset(QWidget& window, const AddRow& row)
     }
 }
 
-// Reaches the row's window; nullptr when it is not to be touched (no such
-// window, or an open one kept for the user's unsaved input).
+// Reaches the row's window, new and adding; nullptr when it is not to be
+// touched (no such window, or an open one the user kept for its unsaved
+// input).
 QWidget* reach(EditWindowRegistry& windows, const QString& name, Reach how)
 {
-    if (how == Reach::Reused) return windows.reused(name);
+    if (how == Reach::Renewed) return windows.forNewRecord(name);
     const EditWindowRegistry::Reach reached = windows.fresh(name);
     return reached.created ? reached.window : nullptr;
 }
@@ -127,14 +128,11 @@ void openAddWindow(RecordBarHost& host, const AddRow& row)
 
     QWidget* reached = reach(host.recordWindows(), name, row.reach);
     if (!reached) return;
-    // A new record: whatever the window did before, its Save now adds.
+    // The window was made for this record, adding; its preset is the
+    // program's writing, not the user's.
     EditWindow* record = EditWindowRegistry::asEditWindow(reached);
     std::optional<EditWindow::ProgramWrite> writing;
-    if (record) {
-        writing.emplace(*record);
-        record->setMode(editwindows::Mode::Add);
-        record->setRowId(QString());
-    }
+    if (record) writing.emplace(*record);
     if (*title) reached->setWindowTitle(language::gl(QString::fromLatin1(title)));
     preset(*reached, row);
     if (row.further == Further::ForSaleOnly && record) record->forSaleOnly = true;

@@ -26,9 +26,11 @@ enum class AddAction {
     Diet,         // the diet window, opened anew for adding
 };
 
+// Either way Add gives a new, empty window but for its preset, asking first
+// where the open one holds unsaved input.
 enum class Reach {
-    Fresh,  // the open window closes first (unless it holds unsaved input)
-    Reused, // the open window keeps its contents
+    Fresh,   // the open window closes first; with none open one is made to be closed, so its close step runs
+    Renewed, // the open window closes first and the new one takes its place; with none open, one is made
 };
 
 enum class Preset {

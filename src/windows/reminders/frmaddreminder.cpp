@@ -40,13 +40,14 @@ bool isCommand(const QString& text, const char* command)
     return text.compare(QLatin1String(command), Qt::CaseInsensitive) == 0;
 }
 
-frmAddReminder* reached(editwindows::EditWindowRegistry& windows)
+// A new window for a new reminder: the open one closes first, asking where
+// it holds typing.
+frmAddReminder* reachedForNew(editwindows::EditWindowRegistry& windows)
 {
-    return qobject_cast<frmAddReminder*>(windows.reused(QLatin1String(frmAddReminder::windowName)));
+    return qobject_cast<frmAddReminder*>(windows.forNewRecord(QLatin1String(frmAddReminder::windowName)));
 }
 
-// For another reminder, or none: the open window asks first where it holds
-// typing.
+// For another reminder: the open window asks first where it holds typing.
 frmAddReminder* reachedToRefill(editwindows::EditWindowRegistry& windows)
 {
     return qobject_cast<frmAddReminder*>(windows.reusedForAnotherRecord(QLatin1String(frmAddReminder::windowName)));
@@ -94,13 +95,9 @@ void frmAddReminder::prepareOpen()
 
 frmAddReminder* frmAddReminder::openForAdd(editwindows::EditWindowRegistry& windows)
 {
-    frmAddReminder* window = reachedToRefill(windows);
+    frmAddReminder* window = reachedForNew(windows);
     if (!window) return nullptr;
-    window->setMode(Mode::Add);
-    window->setRowId(QString());
-    // After the mode, which gives back the window's own title.
     window->setWindowTitle(gl("Add New Reminder"));
-    window->clearFields();
     mysystem::centreMe(window, false);
     return window;
 }
@@ -119,10 +116,8 @@ frmAddReminder* frmAddReminder::openForEdit(editwindows::EditWindowRegistry& win
 
 frmAddReminder* frmAddReminder::openFromCalendar(editwindows::EditWindowRegistry& windows)
 {
-    frmAddReminder* window = reached(windows);
+    frmAddReminder* window = reachedForNew(windows);
     if (!window) return nullptr;
-    window->setMode(Mode::Add);
-    window->setRowId(QString());
     window->updateCalendar = true;
     window->returnToCalendarOnClose([herd = window->herd()] {
         frmCalendar* calendar = frmCalendar::instance(herd);

@@ -36,15 +36,15 @@ public:
 
     static const char* const windowName;
 
-    // Both ask first where the open window holds typing: null when the user
-    // keeps it, the window as typed.
-    // The reminders list's Add: the shared window, empty, adding.
+    // All three ask first where the open window holds typing: null when the
+    // user keeps it, the window as typed.
+    // The reminders list's Add: a new shared window, empty, adding.
     static frmAddReminder* openForAdd(editwindows::EditWindowRegistry& windows);
     // The list's double-click: the shared window on the stored reminder
     // (empty fields for a row that is gone), editing row `id`.
     static frmAddReminder* openForEdit(editwindows::EditWindowRegistry& windows, const QString& id,
                                        const std::optional<reminders::Reminder>& stored);
-    // The calendar's Add > Reminder: the shared window, adding; it touches
+    // The calendar's Add > Reminder: a new shared window, adding; it touches
     // the calendar only (rebuilt and shown as it closes), never the list.
     // The calendar hides meanwhile.
     static frmAddReminder* openFromCalendar(editwindows::EditWindowRegistry& windows);

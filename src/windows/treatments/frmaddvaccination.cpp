@@ -151,14 +151,7 @@ frmAddVaccination* frmAddVaccination::openForAdd(editwindows::EditWindowRegistry
 frmAddVaccination* frmAddVaccination::openFromCalendar(editwindows::EditWindowRegistry& windows,
                                                        std::function<void()> backToCalendar)
 {
-    auto* window = windows.find<frmAddVaccination>();
-    if (!window) {
-        // A new window adds, whatever another window left in the edit flag.
-        const bool flag = publicVar.editmode;
-        publicVar.editmode = false;
-        window = windows.reused<frmAddVaccination>();
-        publicVar.editmode = flag;
-    }
+    auto* window = qobject_cast<frmAddVaccination*>(windows.forNewRecord(QLatin1String(windowName)));
     if (!window) return nullptr;
     window->returnToCalendarOnClose([window, back = std::move(backToCalendar)] {
         window->noteAnimalsOutsideStock();

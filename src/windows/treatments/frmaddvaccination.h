@@ -48,8 +48,9 @@ public:
     // holds (with none open, one is made only to be closed, so the closing
     // steps run all the same), then a new window adds.
     static frmAddVaccination* openForAdd(editwindows::EditWindowRegistry& windows);
-    // The calendar's Add: the open window as it stands, or a new one that
-    // adds, without touching the program's edit flag. Closing it runs
+    // The calendar's Add: a new window that adds (the open one closes
+    // first, asking where it holds typing), without touching the program's
+    // edit flag. Closing it runs
     // `backToCalendar` (after telling of saved animals that are not the
     // breeder's stock) instead of refilling the main window's list.
     static frmAddVaccination* openFromCalendar(editwindows::EditWindowRegistry& windows,

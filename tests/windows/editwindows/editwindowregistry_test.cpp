@@ -2,6 +2,7 @@
 // what their close step does to the main window's lists.
 #include "support/discardingclose.h"
 #include "support/recordcontrols.h"
+#include "support/scriptedmessages.h"
 #include "data/db/database.h"
 #include "data/db/user.h"
 #include "data/herd/herd.h"
@@ -28,6 +29,7 @@ namespace {
 
 using editwindows::EditWindow;
 using editwindows::EditWindowRegistry;
+using messages::Answer;
 
 class EditWindowRegistryTest : public MainWindowFixture {
 protected:
@@ -109,18 +111,20 @@ TEST_F(EditWindowRegistryTest, ClosingRefillsTheListWithTheOptionKeptAtOpeningAn
     EXPECT_EQ(registry().find(QStringLiteral("frmJournal")), nullptr);
 }
 
-TEST_F(EditWindowRegistryTest, AFreshReachClosesTheOpenWindowUnlessTheUserTypedIntoIt)
+TEST_F(EditWindowRegistryTest, AFreshReachClosesTheOpenWindowAskingFirstWhereTheUserTypedIntoIt)
 {
     struct Case {
         const char* name;
         bool open;
         const char* typed; // "" nothing
+        Answer answer;     // to the question over the typing
         bool created;
     };
     const Case cases[] = {
-        {"none open: one is made to be closed", false, "", true},
-        {"open and untouched", true, "", true},
-        {"open with the user's note", true, "Fed at noon", false},
+        {"none open: one is made to be closed", false, "", Answer::No, true},
+        {"open and untouched", true, "", Answer::No, true},
+        {"open with the user's note, kept", true, "Fed at noon", Answer::No, false},
+        {"open with the user's note, let go", true, "Fed at noon", Answer::Yes, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,8 +136,12 @@ TEST_F(EditWindowRegistryTest, AFreshReachClosesTheOpenWindowUnlessTheUserTypedI
         }
         const QString rexEntry = addEntry(rex);
         journalRowId() = QStringLiteral("1");
+        publicVar.editmode = true;
 
+        ScriptedMessages messages;
+        messages.answer(c.answer);
         const EditWindowRegistry::Reach reach = registry().fresh(QStringLiteral("frmJournal"));
+        EXPECT_EQ(messages.texts(), *c.typed ? QStringList{discardingClose::question()} : QStringList{});
 
         EditWindow* now = journalWindow(reach.window);
         ASSERT_NE(now, nullptr);
@@ -146,12 +154,14 @@ TEST_F(EditWindowRegistryTest, AFreshReachClosesTheOpenWindowUnlessTheUserTypedI
             EXPECT_TRUE(journalRowId().isEmpty()) << "its close step ran";
             EXPECT_TRUE(listed(rexEntry));
             EXPECT_TRUE(named<QPlainTextEdit>(now, QStringLiteral("txtNote"))->toPlainText().isEmpty());
+            EXPECT_EQ(now->mode(), editwindows::Mode::Add) << "whatever the edit flag said";
         } else {
             EXPECT_EQ(now, before.data());
             EXPECT_EQ(named<QPlainTextEdit>(now, QStringLiteral("txtNote"))->toPlainText(), QString::fromLatin1(c.typed));
             EXPECT_EQ(journalRowId(), QStringLiteral("1"));
             EXPECT_FALSE(listed(rexEntry));
         }
+        publicVar.editmode = false;
         discardingClose::close(now);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -261,7 +271,7 @@ namespace {
 
 // Text typed into a window's rich text area (the show window's awards) is
 // the user's input that a fresh reach keeps.
-TEST_F(EditWindowRegistryTest, TextTypedIntoARichTextAreaIsKeptByAFreshReach)
+TEST_F(EditWindowRegistryTest, TextTypedIntoARichTextAreaIsAskedAboutByAFreshReach)
 {
     auto* show = journalWindow(registry().reused(QStringLiteral("frmAddShow")));
     ASSERT_NE(show, nullptr);
@@ -271,7 +281,10 @@ TEST_F(EditWindowRegistryTest, TextTypedIntoARichTextAreaIsKeptByAFreshReach)
     QTest::keyClicks(awards, QStringLiteral("Best in show"));
     EXPECT_TRUE(show->hasUnsavedChanges());
 
+    ScriptedMessages messages;
+    messages.answer(Answer::No);
     const EditWindowRegistry::Reach reach = registry().fresh(QStringLiteral("frmAddShow"));
+    EXPECT_EQ(messages.texts(), QStringList{discardingClose::question()});
     EXPECT_FALSE(reach.created);
     EXPECT_EQ(reach.window, show);
     discardingClose::close(show);

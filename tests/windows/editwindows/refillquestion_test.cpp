@@ -117,7 +117,7 @@ const RoadCase roadCases[] = {
     RoadCase{"ReminderRow", Road::ReminderRow, "", TabList::None, "frmAddReminder", "", "txtReminder", -1,
              "Worm the herd", "Edit Reminder"},
     RoadCase{"ReminderAdd", Road::ReminderAdd, "", TabList::None, "frmAddReminder", "", "txtReminder", -1,
-             "Worm the herd", "Add New Reminder"},
+             "Worm the herd", "Add New Reminder", false, true},
     RoadCase{"CreateSibling", Road::CreateSibling, "", TabList::None, "", "", "txtCage", -1, "12", "Add Record"},
     RoadCase{"SearchListAddToWaitingList", Road::WaitingModel, "Waiting", TabList::None, "frmAddWaiting", "",
              "txtOffpringName", -1, "Spring pup", "Add Waiting Information"},

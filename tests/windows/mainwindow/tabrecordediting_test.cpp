@@ -223,13 +223,14 @@ TEST_F(TabRecordEditing, TheHeatWindowTakesTheIdFirstAndIsLeftAloneWithoutAnAnim
     ASSERT_NE(heat, nullptr);
     EXPECT_EQ(chosen(heat, "picName"), QStringLiteral("Bella of Oak|") + QString::number(bella));
 
-    // Reused: a second Add with no animal keeps the chosen female.
+    // A second Add with no animal: a new window, its chooser left empty.
     heat->setWindowTitle(QStringLiteral("anything"));
     choose(0);
     pressAdd();
-    EXPECT_EQ(open("frmAddHeat"), heat);
-    EXPECT_EQ(heat->windowTitle(), QStringLiteral("Add Heat Cycle"));
-    EXPECT_EQ(chosen(heat, "picName"), QStringLiteral("Bella of Oak|") + QString::number(bella));
+    EditWindow* second = open("frmAddHeat");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("Add Heat Cycle"));
+    EXPECT_EQ(chosen(second, "picName"), QStringLiteral("|"));
 }
 
 TEST_F(TabRecordEditing, HeatSettingsThatAreNoNumbersAreReportedAndNoWindowOpens)
@@ -274,7 +275,7 @@ TEST_F(TabRecordEditing, AnUnknownTabKeyOpensNothing)
     }
 }
 
-TEST_F(TabRecordEditing, AddPressedAgainKeepsWhatWasTypedAndOtherwiseOpensANewWindow)
+TEST_F(TabRecordEditing, AddPressedAgainAsksBeforeWhatWasTypedGoesAndOtherwiseOpensANewWindow)
 {
     choose(addAnimal(QString(), QStringLiteral("Bella")));
     onTab("Journal");
@@ -289,11 +290,20 @@ TEST_F(TabRecordEditing, AddPressedAgainKeepsWhatWasTypedAndOtherwiseOpensANewWi
     ASSERT_TRUE(second);
 
     QTest::keyClicks(named<QPlainTextEdit>(second, QStringLiteral("txtNote")), QStringLiteral("Wormed today"));
+    messages.answer(messages::Answer::No);
     pressAdd();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(second);
+    EXPECT_EQ(messages.texts(), QStringList{discardingClose::question()});
+    ASSERT_TRUE(second) << "No keeps the typing";
     EXPECT_EQ(open("frmJournal"), second.data());
     EXPECT_EQ(text(second, "txtNote"), QStringLiteral("Wormed today"));
+
+    messages.answer(messages::Answer::Yes);
+    pressAdd();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(second) << "Yes lets it go";
+    ASSERT_NE(open("frmJournal"), nullptr);
+    EXPECT_EQ(text(open("frmJournal"), "txtNote"), QString());
 }
 
 TEST_F(TabRecordEditing, AddBulkOpensTheBulkMatingWindowOnTheMatingsPageOnly)
