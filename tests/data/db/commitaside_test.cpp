@@ -194,6 +194,7 @@ TEST_F(CommitAsideTest, ATimerInsideAFailedCommitsWaitReadsTheStoredStateWritesN
     ASSERT_TRUE(notes.bindAll({bella}));
     ASSERT_EQ(notes.step(), db::Statement::Step::Row);
     EXPECT_NE(notes.text(0), QStringLiteral("timer"));
+    // The views stored after the wait told nothing.
     EXPECT_EQ(shown.texts().size(), 1) << shown.texts().join(QLatin1Char('|')).toStdString();
 }
 
