@@ -207,6 +207,13 @@ void write(const std::shared_ptr<Connection>& connection, Write write)
 void writeHeld(const Connection& connection)
 {
     Writes& state = writes();
+    // Asked inside the wait of the connection's own commit (a list read as
+    // a timer fires): they cannot be made in a transaction whose outcome is
+    // not in, and wait for their turn after it.
+    if (connection.commitUnderWay()) {
+        pollLater();
+        return;
+    }
     if (state.running && state.running->connection == &connection) {
         const background::Run<Landed> run = state.running->run;
         guiWait::wait(language::gl(QStringLiteral("Writing to the database")),

@@ -36,7 +36,8 @@ void write(const std::shared_ptr<Connection>& connection, Write write);
 // the worker's under way is waited for (inside the wait window past a
 // moment), those still put off are made now on `connection`, readers or
 // not. Before what must see them (the list read, emptied, cut as the file
-// closes).
+// closes). Inside the wait of `connection`'s own commit they stay put off,
+// to be made after it.
 void writeHeld(const Connection& connection);
 
 } // namespace afterReaders

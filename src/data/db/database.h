@@ -2,6 +2,9 @@
 // A thin RAII layer over SQLCipher's sqlite3 API: a connection and a prepared
 // statement whose values always travel as bound parameters.
 
+#include "data/db/commitaside.h"
+#include "data/db/sortvalue.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -51,7 +54,7 @@ public:
     // While a commit is made aside (see below) the caller waits for it first.
     sqlite3* handle() const
     {
-        if (aside_) finishAside();
+        commitAside_->finish();
         return handle_;
     }
     QString path() const { return path_; }
@@ -76,8 +79,13 @@ public:
     [[nodiscard]] bool begin();
     [[nodiscard]] bool commit();
     void rollback();
+    // The outermost transaction lasts until its COMMIT's outcome is in (and a
+    // failed one is rolled back): while that COMMIT steps, here or aside
+    // (commitUnderWay), the connection is still in it, and begin() and every
+    // write asked meanwhile (inside the wait) are refused.
     int transactionDepth() const { return depth_; }
     bool inTransaction() const { return depth_ > 0; }
+    bool commitUnderWay() const { return committing_; }
     // Runs `action` once, right after the open transaction's outermost commit
     // has put it into the file; a rollback or close drops it. A later call
     // within the same transaction replaces the earlier action.
@@ -88,8 +96,9 @@ public:
     QString lastError() const { return errorMessage_; }
     qint64 lastInsertId() const;
 
-    // Records the outcome of the last statement run on this connection.
-    void noteResult(int code);
+    // Records the outcome of the last statement run on this connection, in
+    // SQLite's words unless `message` gives the error's own.
+    void noteResult(int code, const QString& message = {});
 
     // A state of the file as this connection sees it: which opening, how many
     // rows it has changed since, and the commits of other connections. Two
@@ -168,8 +177,10 @@ private:
     friend class Statement;
     friend class ::HerdCaches;
 
-    // The error of a write this connection refuses while a worker writes.
+    // The error of a write this connection refuses while a worker writes,
+    // and while its own commit is under way.
     void refuseWhileWriterElsewhere();
+    void refuseWhileCommitting();
     // Whether the open transaction has written (and so holds the file's
     // write lock until it ends); told by each write's step.
     bool transactionWrote() const;
@@ -178,16 +189,11 @@ private:
     bool openWith(const QString& path, const QByteArray& key, int accessFlags);
     // A commit (or a write outside a transaction, which commits itself)
     // from the GUI thread waits on the disk for its syncs: where the wait
-    // window can stand, the step runs on a thread of its own while the GUI
-    // thread waits inside the wait window. Meanwhile nothing else uses the
-    // connection: whatever the waiting event loop runs that reaches for it
-    // (its handle, a statement's preparing, stepping or reset, a close)
-    // waits for that step first.
-    int stepMaybeAside(sqlite3_stmt* statement);
+    // window can stand, its COMMIT steps aside (data/db/commitaside.h).
+    CommitAside::Outcome stepMaybeAside(sqlite3_stmt* statement);
     // Whether a write step outside a transaction is made as a transaction
     // of its own (to commit as above).
     bool commitsOnItsOwn(sqlite3_stmt* statement) const;
-    void finishAside() const;
     static void noteRowWritten(void* connection, int operation, const char* database, const char* table,
                                long long rowId);
     void noteAnimalRow(qint64 rowId);
@@ -220,10 +226,9 @@ private:
     // Data versions moved by the program's own writes beside this opening.
     qint64 sideVersions_ = 0;
     quint64 sideRows_ = 0;  // and the rows they wrote
-    // The step made aside while the GUI thread waits for it (GUI thread).
-    bool aside_ = false;
-    bool committing_ = false;  // the outermost COMMIT is stepping
-    std::shared_future<int> asideStep_;
+    bool committing_ = false;  // the outermost COMMIT is stepping, here or aside
+    // Shared with the statements, which may outlive the connection.
+    std::shared_ptr<CommitAside> commitAside_ = std::make_shared<CommitAside>();
 };
 
 // The writer state of the herd's connection for one long write on another
@@ -298,78 +303,6 @@ bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByt
 // unchanged and `error` says why.
 [[nodiscard]] bool copyFileOf(Connection& source, const QString& target, QString* error = nullptr);
 
-// A column value ordered as SQLite orders it under the BINARY collation:
-// nulls first, then numbers by value, then texts by their UTF-8 bytes, then
-// blobs by their bytes. Lets the program sort rows the way an ORDER BY would
-// without asking the database to sort them.
-class SortValue {
-public:
-    enum class Kind { Null, Number, Text, Blob };
-
-    SortValue() = default;
-    static SortValue number(qint64 integer, double real, bool isInteger, QByteArray textForm);
-    static SortValue text(QByteArray utf8);
-    static SortValue blob(QByteArray bytes);
-
-    Kind kind() const { return kind_; }
-    // The value as Statement::text gives it.
-    QString toString() const { return QString::fromUtf8(bytes_); }
-    const QByteArray& bytes() const { return bytes_; }
-
-    friend int compare(const SortValue& a, const SortValue& b);
-    friend bool operator<(const SortValue& a, const SortValue& b) { return compare(a, b) < 0; }
-
-private:
-    Kind kind_ = Kind::Null;
-    bool isInteger_ = false;
-    qint64 integer_ = 0;
-    double real_ = 0;
-    QByteArray bytes_; // the text form of a number, or the text or blob itself
-};
-
-class Statement;
-
-// One column's values of many rows, kept to put the rows in order the way an
-// ORDER BY would: each packed into a small key (its kind and first bytes),
-// the whole value kept beside only when the key cannot hold it (a number, a
-// text of more than 16 bytes). A whole herd's dates then sort in a few
-// milliseconds, where comparing the values through their own bytes spends
-// most of the time waiting for memory.
-class SortColumn {
-public:
-    void append(const SortValue& value);
-    // The value in `column` of the statement's current row.
-    void append(const Statement& statement, int column);
-    // Appends the other column's values after these.
-    void append(SortColumn&& other);
-    size_t size() const { return keys_.size(); }
-
-    // The positions in the order "ORDER BY value DESC" gives them, equal
-    // values in the order of their positions.
-    std::vector<size_t> descendingOrder() const;
-
-private:
-    struct Key {
-        quint64 head = 0;
-        quint64 next = 0;
-        quint8 kind = 0;
-        quint8 length = 0; // of a text or blob; more than 16 bytes count as 17
-    };
-    struct Placed {
-        Key key;
-        quint32 position = 0;
-    };
-    static quint8 digitOf(const Key& key, int digit);
-    void appendPacked(SortValue::Kind kind, const char* bytes, qsizetype size);
-
-    std::vector<Key> keys_;
-    QHash<quint32, SortValue> whole_; // by position
-};
-
-// The positions of `values` in the order "ORDER BY value DESC" gives them,
-// equal values in the order of their positions.
-std::vector<size_t> descendingOrder(const std::vector<SortValue>& values);
-
 class Statement {
 public:
     enum class Step { Row, Done, Error };
@@ -413,9 +346,13 @@ private:
     Step stepInTransactionOfItsOwn();
     // The statement, for reading its current row once no commit is made aside.
     sqlite3_stmt* row() const;
+    // Returns once a commit of its connection made aside is in: until then
+    // the statement's memory is the connection's, which that step uses.
+    void waitForCommitAside() const;
 
     Connection* connection_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::shared_ptr<const CommitAside> commitAside_;
 };
 
 } // namespace db

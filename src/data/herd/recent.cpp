@@ -34,8 +34,11 @@ db::afterReaders::Told recordRecent(db::Connection& connection, const QString& i
     if (!database) {
         return [] { messages::msgBox(QStringLiteral("Save Recent Id ") + QStringLiteral("No database is open")); };
     }
-    // Removal and insert land in the file together.
+    // Removal and insert land in the file together, or neither does.
     db::Transaction transaction(*database);
+    if (!transaction.isActive()) {
+        return [error = database->lastError()] { messages::msgBox(QStringLiteral("Save Recent Id ") + error); };
+    }
     checkForRecentAndDelete(*database, id);
     RowRecord row;
     row.setValue(QStringLiteral("nameId"), id);
@@ -45,7 +48,7 @@ db::afterReaders::Told recordRecent(db::Connection& connection, const QString& i
     // message.
     QString refusal;
     const bool inserted = dataConnect::insertQuietly(*database, row, QStringLiteral("recent"), refusal);
-    if (inserted && (!transaction.isActive() || transaction.commit())) return {};
+    if (inserted && transaction.commit()) return {};
     const QString error = database->lastError();
     return [inserted, refusal, error] {
         if (!inserted) dataConnect::reportSaveError(QStringLiteral("recent"), refusal);
