@@ -2,9 +2,10 @@
 // The program's one progress window: a message, an icon, a progress bar and
 // Stop. Once on screen it keeps its size and Stop its place: it has room
 // from the start for a count's line under the message (and for a longer
-// message a run reserves), and never shrinks while it shows. Reached through instance(): a new window is created hidden and its
-// callers show it (never modal) over the window the user works in; closing
-// it hands the focus back to that window and releases it, so the next wait
+// message a run reserves), and never shrinks while it shows. Reached
+// through instance(): a new window is created hidden and its callers show
+// it (never modal) over the window the user works in; closing it hands the
+// focus back to that window and releases it, so the next wait
 // sequence starts from the design values.
 //
 // A stop request lives in a token owned by the run, not in the window: the
