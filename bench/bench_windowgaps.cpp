@@ -454,14 +454,18 @@ std::pair<QString, QString> youngestParents(const QString& file)
 // a row of the search list, while the opening's readers (the dictionary,
 // the pedigree) still read. Each right after the main window shows the herd.
 // Arg action: 0 the first save, 1 the first test mating, 2 the first click
-// on a list row; busy 1: beside a writer that keeps the disk busy.
+// on a list row; busy 1: beside a writer that keeps the disk busy; busy 2:
+// the same, with the benchmark's writes limited to 25 a second where the
+// machine allows (the label says whether they were). Each reports what a
+// small synced write took beside it ("synced_write_ms").
 void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
 {
     const bool mating = state.range(0) == 1;
     const bool click = state.range(0) == 2;
+    const QString folder = QFileInfo(benchherd::herdFile()).absolutePath();
     std::optional<benchdisk::BusyDisk> busy;
-    if (state.range(1) == 1) {
-        busy.emplace(QFileInfo(benchherd::herdFile()).absolutePath());
+    if (state.range(1) > 0) {
+        busy.emplace(folder, state.range(1) == 2 ? 25 : 0);
         if (!busy->writing()) return state.SkipWithError("the disk could not be kept busy");
     }
     const auto [sire, dam] = youngestParents(benchherd::herdFile());
@@ -501,11 +505,13 @@ void BM_WindowGapFirstActionAfterOpening(benchmark::State& state)
         state.ResumeTiming();
     }
     guigap::report(state, longest);
+    if (busy) busy->report(state);
+    else benchdisk::reportQuietDisk(state, folder);
     (void)progress::setReporter(nullptr);
     (void)guiWait::setWaiter(nullptr);
 }
 BENCHMARK(BM_WindowGapFirstActionAfterOpening)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->ArgNames({"action", "busy"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

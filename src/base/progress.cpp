@@ -54,6 +54,7 @@ void close() { report([](Reporter& r) { r.close(); }); }
 void setModal(bool modal) { report([modal](Reporter& r) { r.setModal(modal); }); }
 void offerNoStop() { report([](Reporter& r) { r.offerNoStop(); }); }
 void cannotStop(const QString& why) { report([&why](Reporter& r) { r.cannotStop(why); }); }
+void reserveRoom(const QString& longest) { report([&longest](Reporter& r) { r.reserveRoom(longest); }); }
 
 void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
                          const StopToken& token)

@@ -50,6 +50,11 @@ public:
         static_cast<void>(why);
         offerNoStop();
     }
+    // From now until the window closes it is laid out for a message as long
+    // as `longest` as well: a run whose counts lengthen its message (a
+    // count's line under it, a total of many digits) keeps the window's size
+    // and Stop's place from its first show.
+    virtual void reserveRoom(const QString& longest) { static_cast<void>(longest); }
     // See progress::showProgressMessage.
     virtual void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
                                      const StopToken& token) = 0;
@@ -63,6 +68,7 @@ void close();
 void setModal(bool modal);
 void offerNoStop();
 void cannotStop(const QString& why);
+void reserveRoom(const QString& longest);
 
 // One call from a counted loop: when `value` equals `maximum`, or `maximum`
 // is 0, the window closes; otherwise message, bar and icon are set (the

@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/pictures.h"
+#include "engine/pedigree/inbreedingrun.h"
 #include "data/db/database.h"
 #include "data/db/databaseevents.h"
 
@@ -46,6 +47,9 @@ background::Run<CoiRunResult> run(inbreedingold& engine, const std::shared_ptr<d
     background::WaitWindow window;
     window.icon = pictures::calculator();
     window.modal = true;
+    // The count's lines from the start, at a total no herd reaches.
+    constexpr qint64 mostRecords = 99999999;
+    window.longest = coirun::ProgressLine(mostRecords)(mostRecords, mostRecords);
     background::Run<CoiRunResult> started = background::runInBackground<CoiRunResult>(
         owner, background::OnFile{herd, key, true},
         [running, onlyNew, shared](db::Connection& connection, const std::atomic<bool>&,

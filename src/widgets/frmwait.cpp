@@ -135,12 +135,41 @@ void frmWait::setCannotStop(const QString& why)
     fitMessage();
 }
 
+void frmWait::reserveRoomFor(const QString& longest)
+{
+    reserved_ = longest;
+    fitMessage();
+}
+
+// The height the message's lines are given: the message's own, the reserved
+// message's, and on screen no less than at the first show, which had room
+// for a count's line under the message it showed: the first count and every
+// one after it leave Stop where the user saw it first.
+int frmWait::messageRoom() const
+{
+    const int width = designMessage.width();
+    const int own = lblMessage->heightForWidth(width);
+    int room = own;
+    if (!reserved_.isEmpty()) {
+        QLabel measure;
+        measure.setFont(lblMessage->font());
+        measure.setWordWrap(true);
+        measure.setTextFormat(Qt::PlainText);
+        measure.setText(reserved_);
+        room = std::max(room, measure.heightForWidth(width));
+    }
+    if (heldRoom_ == 0) room = std::max(room, own + lblMessage->fontMetrics().lineSpacing());
+    return std::max(room, heldRoom_);
+}
+
 // Every line of the message stays clear of Stop: a message that would run
 // down beside Stop (three lines, or a large text size) moves Stop and the bar
 // below its last line, and the window grows to hold them.
 void frmWait::fitMessage()
 {
-    const int needed = lblMessage->heightForWidth(designMessage.width());
+    const int needed = messageRoom();
+    // Held from the first layout on screen until the window closes.
+    if (isVisible()) heldRoom_ = needed;
     // Stop's caption whole, with a little room, at the window's text size.
     const QFontMetrics metrics(btnStop->font());
     const QSize stop = QSize(metrics.horizontalAdvance(btnStop->text()) + 16, metrics.height() + 2)
@@ -292,6 +321,8 @@ public:
     void offerNoStop() override { frmWait::instance()->btnStop->setVisible(false); }
 
     void cannotStop(const QString& why) override { frmWait::instance()->setCannotStop(why); }
+
+    void reserveRoom(const QString& longest) override { frmWait::instance()->reserveRoomFor(longest); }
 
     void setProgress(int maximum, int value) override
     {

@@ -1,8 +1,11 @@
 #pragma once
 // The program's one progress window: a message, an icon, a progress bar and
-// Stop. Reached through instance(): a new window is created hidden and its
-// callers show it (never modal) over the window the user works in; closing
-// it hands the focus back to that window and releases it, so the next wait
+// Stop. Once on screen it keeps its size and Stop its place: it has room
+// from the start for a count's line under the message (and for a longer
+// message a run reserves), and never shrinks while it shows. Reached
+// through instance(): a new window is created hidden and its callers show
+// it (never modal) over the window the user works in; closing it hands the
+// focus back to that window and releases it, so the next wait
 // sequence starts from the design values.
 //
 // A stop request lives in a token owned by the run, not in the window: the
@@ -50,6 +53,9 @@ public:
     // Shown from now on, the window leaves the keyboard focus where it is
     // (for a wait that offers nothing to click or type into).
     void showWithoutFocus();
+    // From now until the window closes, the layout has room for `longest`
+    // too (the longest message the run's counts will show).
+    void reserveRoomFor(const QString& longest);
     // A wait that cannot be stopped once begun: Stop shows greyed and the
     // line `why` stands under the message; an empty `why` (or a token
     // attached later) offers Stop again.
@@ -84,7 +90,11 @@ private:
     frmWait();
     void Event_Open();
     void fitMessage();
+    int messageRoom() const;
     static QPointer<frmWait>& current();
+
+    QString reserved_;   // laid out for as well as the message
+    int heldRoom_ = 0;   // the message's room since the window showed
 
     std::vector<std::weak_ptr<std::atomic<bool>>> stops_;
 };

@@ -41,6 +41,7 @@ void WaitRun::begin(const StopToken& stop, std::function<void()> cancel, bool qu
     open_ = true;
     if (window_.modal) progress::setModal(true);
     if (!window_.icon.isNull()) progress::setIcon(window_.icon);
+    if (!window_.longest.isEmpty()) progress::reserveRoom(window_.longest);
     progress::showMessage(window_.message);
     if (window_.maximum > 0) progress::setProgress(window_.maximum, 0);
     if (window_.stoppable)

@@ -54,6 +54,9 @@ struct WaitWindow {
     // false: no wait window at all, for a read whose window stays usable
     // and shows its own waiting (a list filling aside); never for a write.
     bool shown = true;
+    // The longest message the run's counts show: the window has room for it
+    // from its first show, so that Stop stays where the user saw it.
+    QString longest{};
 };
 
 template <typename Result>

@@ -56,17 +56,26 @@ public:
     // client goes (Hold: the log holds "fault hold" from then on, the moment
     // for a test to raise its Stop), or is gone (VanishAfter). Or the command
     // done and answered, and the server gone right after, taking no new
-    // connection (DieAfter).
-    enum class Fault { Refuse, Vanish, Cut, Hold, VanishAfter, DieAfter };
+    // connection (DieAfter). Or the command taken and never answered at all,
+    // not even with a first "150" (Mute): the file it names is made empty,
+    // as servers that open the file before they answer do.
+    enum class Fault { Refuse, Vanish, Cut, Hold, VanishAfter, DieAfter, Mute };
     void setFaultAt(int count, Fault fault)
     {
         faultAt_ = count;
         fault_ = fault;
     }
-    // A write past the room above answered as pure-ftpd does, in two lines
-    // ("451-Error during write to file" and its timing in "451 ..."); set
-    // before start().
-    void setFullDiskInTwoLines(bool twoLines) { fullDiskInTwoLines_ = twoLines; }
+    // A write past the room above answered as pure-ftpd does, in three lines
+    // ("451-Error during write to file", "451-Transfer aborted" and its
+    // timing in "451 ..."); set before start().
+    void setFullDiskInLines(bool inLines) { fullDiskInLines_ = inLines; }
+    // Every refusal of a command that changes a file (STOR, RNFR, RNTO,
+    // DELE: the server's own, its rules' and the injected fault's) given in
+    // three lines, its reason first: "550-<reason>", "550-Refused by the
+    // test server" and "550 0.001 seconds (measured here)"; set before start().
+    void setRefusalsInLines(bool inLines) { refusalsInLines_ = inLines; }
+    static constexpr const char* refusalSecondLine = "Refused by the test server";
+    static constexpr const char* refusalLastLine = "0.001 seconds (measured here)";
     // The account may read and list but not store, rename or delete (550
     // "Not enough privileges."); set before start().
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -96,7 +105,8 @@ public:
                         QString::number(room_), QString::number(quietRoom_ ? 1 : 0), unknown_.join(QLatin1Char(',')),
                         certificate_, key_, QString::number(refuseDotNames_ ? 1 : 0),
                         QString::number(refuseRenameOver_ ? 1 : 0), QString::number(faultAt_), faultName(fault_),
-                        QString::number(fullDiskInTwoLines_ ? 1 : 0), QString::number(readOnly_ ? 1 : 0)});
+                        QString::number(fullDiskInLines_ ? 1 : 0), QString::number(readOnly_ ? 1 : 0),
+                        QString::number(refusalsInLines_ ? 1 : 0)});
         if (!process_.waitForStarted(10000)) return false;
         for (int attempt = 0; attempt < 200; ++attempt) {
             if (port_ == 0) port_ = listeningPort();
@@ -140,16 +150,17 @@ private:
     // served folder, cap, drop-after, room, quiet, unknown commands (joined
     // by ","), certificate and key files (empty: no TLS), dot names refused,
     // renames onto existing names refused, the faulty command's count and its
-    // fault, the full disk's reply in two lines, the account read-only. Logs
+    // fault, the full disk's reply in lines, the account read-only, refusals
+    // in lines. Logs
     // the port it listens on, then each command and reply.
-    static constexpr const char* serverScript = R"(import errno, logging, os, sys
+    static constexpr const char* serverScript = R"py(import errno, logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.log import config_logging, logger
 from pyftpdlib.servers import FTPServer
 port, user, password, root, cap, drop, room, quiet, unknown, certificate, key = sys.argv[1:12]
 nodots, norenameover, faultat, fault = sys.argv[12] == "1", sys.argv[13] == "1", int(sys.argv[14]), sys.argv[15]
-fulldisktwolines, readonly = sys.argv[16] == "1", sys.argv[17] == "1"
+fulldisklines, readonly, refusallines = sys.argv[16] == "1", sys.argv[17] == "1", sys.argv[18] == "1"
 drop, room, quiet = int(drop), int(room), quiet == "1"
 config_logging(level=logging.DEBUG)
 authorizer = DummyAuthorizer()
@@ -254,11 +265,18 @@ class RuledHandler(handler):
                 # Once the step that answers has unwound.
                 self.ioloop.call_later(0, self.close)
             return
-        if fulldisktwolines and resp.startswith("426 ") and full[0]:
+        if fulldisklines and resp.startswith("426 ") and full[0]:
             full[0] = False
-            resp = "451-Error during write to file\r\n451 0.007 seconds (measured here), 213.92 Mbytes per second"
+            resp = ("451-Error during write to file\r\n451-Transfer aborted\r\n"
+                    "451 0.007 seconds (measured here), 213.92 Mbytes per second")
+        elif refusallines and self.answeringChange and resp[:1] in "45" and resp[3:4] == " ":
+            code = resp[:3]
+            resp = "%s-%s\r\n%s-Refused by the test server\r\n%s 0.001 seconds (measured here)" % (
+                code, resp[4:], code, code)
         return handler.respond(self, resp, logfun)
+    answeringChange = False # the command now answered changes a file
     def pre_process_command(self, line, cmd, arg):
+        self.answeringChange = cmd in changing
         if self.authenticated and cmd in changing:
             seen[0] += 1
             if seen[0] == faultat:
@@ -266,6 +284,11 @@ class RuledHandler(handler):
                     os._exit(1)
                 if fault == "refuse":
                     return self.refuse(line, "550 Fault injected.")
+                if fault == "mute":
+                    self.logline("<- %s" % line)
+                    open(self.fs.ftp2fs(arg), "wb").close()
+                    self.logline("fault mute")
+                    return
                 self.withheld = fault
             name = arg.rstrip("/").split("/")[-1]
             if nodots and name.startswith("."):
@@ -277,7 +300,7 @@ class RuledHandler(handler):
 server = FTPServer(("127.0.0.1", int(port)), RuledHandler)
 print("listening on port %d" % server.address[1], flush=True)
 server.serve_forever()
-)";
+)py";
 
     static QString faultName(Fault fault)
     {
@@ -288,6 +311,7 @@ server.serve_forever()
         case Fault::Hold: return QStringLiteral("hold");
         case Fault::VanishAfter: return QStringLiteral("vanishafter");
         case Fault::DieAfter: return QStringLiteral("dieafter");
+        case Fault::Mute: return QStringLiteral("mute");
         }
         return {};
     }
@@ -325,7 +349,8 @@ server.serve_forever()
     bool refuseRenameOver_ = false;
     int faultAt_ = 0;
     Fault fault_ = Fault::Refuse;
-    bool fullDiskInTwoLines_ = false;
+    bool fullDiskInLines_ = false;
+    bool refusalsInLines_ = false;
     bool readOnly_ = false;
     QProcess process_;
 };

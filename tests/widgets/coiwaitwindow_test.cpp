@@ -3,6 +3,7 @@
 #include "engine/pedigree/coifamilies.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "widgets/frmwait.h"
+#include "widgets/publicvar.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/waitfor.h"
@@ -88,6 +89,64 @@ TEST_F(CoiWaitWindow, ShowsTheRunsProgressAndStopsItWhileTheWindowTurns)
     EXPECT_EQ(pedigree.storedCoi("P6"), QStringLiteral("0.25"));
     QApplication::processEvents();
     EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
+}
+
+// Update All's wait window shows before its first count and keeps its size
+// and Stop its place through the counts (at a large text size, where the
+// count's two lines would not fit beside Stop): a click aimed at Stop as the
+// window shows still finds it. The worker waits at its first report until
+// the window has been seen on screen.
+TEST_F(CoiWaitWindow, TheWaitWindowKeepsItsSizeAndStopsPlaceFromItsFirstShow)
+{
+    addSevenFullSiblings(pedigree);
+    publicVar.gIntFontSize = 16;
+    struct Seen {
+        QRect window;
+        QRect stop;
+        QString message;
+    };
+    QList<Seen> seen;
+    QSemaphore shown;
+    QSemaphore countShown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!frmWait::isOpen() || !frmWait::instance()->isVisible()) return;
+        frmWait* wait = frmWait::instance();
+        const Seen now{wait->geometry(), QRect(wait->btnStop->mapToGlobal(QPoint(0, 0)), wait->btnStop->size()),
+                       wait->lblMessage->text()};
+        if (seen.isEmpty() || seen.last().message != now.message || seen.last().window != now.window
+            || seen.last().stop != now.stop)
+            seen.append(now);
+        if (shown.available() == 0) shown.release();
+        if (now.message.startsWith(QStringLiteral("Calculated COI for ")) && countShown.available() == 0)
+            countShown.release();
+    });
+    watch.start(0);
+    bool held = false;
+    bool countSeen = false;
+    int reports = 0;
+    QObject::connect(
+        &engine, &inbreedingold::progress, &engine,
+        [&] {
+            // Before the first count, and until it has been seen on screen.
+            ++reports;
+            if (reports == 1) held = shown.tryAcquire(1, testwait::defaultTimeoutMs);
+            if (reports == 2) countSeen = countShown.tryAcquire(1, testwait::defaultTimeoutMs);
+        },
+        Qt::DirectConnection);
+    const CoiRunResult result = runToItsEnd();
+    EXPECT_EQ(result.end, CoiRunResult::End::Completed);
+    ASSERT_TRUE(held) << "the window was seen before the first count";
+    ASSERT_TRUE(countSeen) << "the first count was seen";
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_FALSE(seen.first().message.startsWith(QStringLiteral("Calculated COI"))) << "seen before its first count";
+    bool counted = false;
+    for (const Seen& later : seen) {
+        counted = counted || later.message.startsWith(QStringLiteral("Calculated COI for "));
+        EXPECT_EQ(later.window, seen.first().window) << later.message.toStdString();
+        EXPECT_EQ(later.stop, seen.first().stop) << later.message.toStdString();
+    }
+    EXPECT_TRUE(counted) << "a count was seen";
 }
 
 // A write the database refuses on the worker's connection keeps nothing of

@@ -1,6 +1,7 @@
 #include "widgets/frmwait.h"
 
 #include "base/pictures.h"
+#include "base/progress.h"
 #include "widgets/publicvar.h"
 #include "widgets/windowplacement.h"
 #include "support/publicvarguard.h"
@@ -286,6 +287,88 @@ TEST_F(WaitWindowTest, ClosedWindowIsReleasedAndTheNextStartsFromTheDesign)
     EXPECT_FALSE(fresh->ProgressBar1->isVisibleTo(fresh));
     EXPECT_EQ(fresh->cvsIcon->pixmap().cacheKey(), pictures::clock().cacheKey());
     EXPECT_FALSE(fresh->Timer1->isActive());
+}
+
+// Where the window stands on screen and where Stop stands in it: what a
+// click aimed at Stop needs to keep.
+struct Placed {
+    QRect window;
+    QRect stop;
+    bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& placed, std::ostream* out)
+{
+    const auto rect = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    *out << "window " << rect(placed.window) << ", Stop " << rect(placed.stop);
+}
+
+Placed placedNow()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    frmWait* wait = frmWait::instance();
+    return {wait->geometry(), QRect(wait->btnStop->mapToGlobal(QPoint(0, 0)), wait->btnStop->size())};
+}
+
+// A long job's wait window, shown through the program's reporter as the
+// runner shows it, keeps its size and Stop its place from its first show
+// through its counts: a count's line added under the message, a count that
+// is the whole message (the run reserving its longest), a count on the bar
+// alone, and a shorter message after a longer one; at the usual and a large
+// text size.
+TEST_F(WaitWindowTest, AJobsWaitWindowKeepsItsSizeAndStopsPlaceFromItsFirstShowThroughItsCounts)
+{
+    const QString longest = QStringLiteral("Calculated COI for 99999999 of 99999999 records.\n"
+                                           "99999999 inbreeding percentages found");
+    const struct {
+        const char* job;
+        QString reserved;
+        QString first; // shown at the start
+        QStringList counts;
+        bool bar;
+    } jobs[] = {
+        {"a count's line under the message", {}, QStringLiteral("Copying pictures"),
+         {QStringLiteral("Copying pictures\n5 of 5000"), QStringLiteral("Copying pictures\n4995 of 5000")}, true},
+        {"the count the whole message, its longest reserved", longest, QString(),
+         {QStringLiteral("Calculated COI for 5 of 500000 records.\n1 inbreeding percentages found"),
+          QStringLiteral("Calculated COI for 499995 of 500000 records.\n320461 inbreeding percentages found")},
+         true},
+        {"no count but the bar", {}, QStringLiteral("Compacting the database"), {}, true},
+        {"no count at all, a shorter message after", {}, QStringLiteral("Reading the herd\nand its pictures"),
+         {QStringLiteral("Reading")}, false},
+    };
+    for (const int size : {11, 16}) {
+        for (const auto& job : jobs) {
+            SCOPED_TRACE(QStringLiteral("%1 pt, %2").arg(size).arg(QLatin1String(job.job)).toStdString());
+            publicVar.gIntFontSize = size;
+            if (!job.reserved.isEmpty()) progress::reserveRoom(job.reserved);
+            progress::showMessage(job.first);
+            progress::attachStop(newStopToken());
+            ASSERT_TRUE(frmWait::isOpen());
+            ASSERT_TRUE(frmWait::instance()->isVisible());
+            const Placed first = placedNow();
+            int count = 0;
+            for (const QString& message : job.counts) {
+                progress::showMessage(message);
+                if (job.bar) progress::setProgress(5000, ++count);
+                EXPECT_EQ(placedNow(), first) << message.toStdString();
+                EXPECT_EQ(frmWait::instance()->lblMessage->text(), message);
+            }
+            if (job.counts.isEmpty() && job.bar) {
+                progress::setProgress(100, 50);
+                EXPECT_EQ(placedNow(), first);
+            }
+            // Every line of what shows reads clear of Stop.
+            frmWait* wait = frmWait::instance();
+            const QRect label = wait->lblMessage->geometry();
+            EXPECT_LE(wait->lblMessage->heightForWidth(label.width()), label.height());
+            EXPECT_LT(label.top() + wait->lblMessage->heightForWidth(label.width()), wait->btnStop->geometry().top());
+            progress::close();
+            flushDeletes();
+        }
+    }
 }
 
 TEST_F(WaitWindowTest, PlainShowCentresOverTheMainWindow)

@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
@@ -149,6 +150,12 @@ Outcome::Ending endingOf(CURLcode code, bool refusedLast)
     }
 }
 
+// A file name that would reach beyond the folder ("../x.qbx") or none.
+Outcome notOneName(const QString& name)
+{
+    return failedBefore(QStringLiteral("\"%1\" is no file name of the folder").arg(name));
+}
+
 // A probe of the server sends no login at all.
 enum class Login { Send, Withhold };
 
@@ -206,8 +213,10 @@ public:
 
     // The server's last reply when it refuses ("553 ..."): its own words for
     // what went wrong, every line of a reply in several ("451-Error during
-    // write to file" before "451 0.007 seconds ...") as "451 Error during
-    // write to file; 0.007 seconds ...". Empty when its last reply refused
+    // write to file", "451-Transfer aborted" before "451 0.007 seconds ...")
+    // as "451 Error during write to file; Transfer aborted; 0.007 seconds
+    // ...": the reply starts at its first "451-" line after the reply before
+    // it, and that line holds the reason. Empty when its last reply refused
     // nothing, was cut off, or answered an earlier command than the last.
     QString refusal() const
     {
@@ -217,10 +226,7 @@ public:
         if (code.at(0) != '4' && code.at(0) != '5') return {};
         qsizetype first = replies_.size() - 1;
         for (qsizetype at = first - 1; at >= exchange_.beforeLastCommand && !replyLine(replies_.at(at), ' '); --at) {
-            if (replies_.at(at).startsWith(code + '-')) {
-                first = at;
-                break;
-            }
+            if (replies_.at(at).startsWith(code + '-')) first = at;
         }
         QStringList lines;
         for (qsizetype at = first; at < replies_.size(); ++at) {
@@ -349,6 +355,8 @@ Sent store(const Account& account, const Limits& limits, ProgressContext& contex
     curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, rewindFile);
     curl_easy_setopt(h, CURLOPT_SEEKDATA, &file);
     Sent sent{transfer.perform(), false, {}};
+    curl_off_t went = 0;
+    if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &went) == CURLE_OK) sent.outcome.bytes = static_cast<qint64>(went);
     sent.nameRefused = !sent.outcome.ok && transfer.nameRefused();
     sent.said = transfer.refusal();
     return sent;
@@ -611,7 +619,7 @@ public:
         if (renamed.ending != Outcome::Ending::Refused) return endedAt(renamed, Step::Named);
         const Outcome movedAside = rename(name, aside);
         if (!movedAside.ok) {
-            if (movedAside.ending == Outcome::Ending::Refused) return failedBefore(renameRefusedText(name, renamed.reason));
+            // Its own reason: the earlier refusal was only of the name being held.
             if (movedAside.surelyUndone()) return endedAt(movedAside, Step::Aside);
             return putBack(endedText(movedAside, Step::Aside), part, name, aside, bytes);
         }
@@ -621,9 +629,7 @@ public:
                                                                            : endedText(placed, Step::Named);
             return putBack(why, part, name, aside, bytes);
         }
-        // A copy aside that the server keeps is no listed copy, and goes with
-        // a later upload's tidying.
-        [[maybe_unused]] const Outcome removed = send({"DELE " + utf8(aside)});
+        removeAside(aside);
         return Outcome::success();
     }
 
@@ -653,6 +659,14 @@ public:
     }
 
 private:
+    // The copy stored before, once the upload stands under its name; also
+    // after a Stop, which came too late to keep it. One that the server keeps
+    // is no listed copy, and goes with a later upload's tidying.
+    void removeAside(const QString& aside)
+    {
+        [[maybe_unused]] const Outcome removed = sendAnyway({"DELE " + utf8(aside)});
+    }
+
     // What the folder holds of the upload's names, read after a step whose
     // end is unknown.
     struct Standing {
@@ -699,7 +713,7 @@ private:
         const Standing found = standing(part, name, aside);
         if (uploadPlaced(found, bytes)) {
             // The last rename was done after all: the upload stands.
-            [[maybe_unused]] const Outcome removed = send({"DELE " + utf8(aside)});
+            removeAside(aside);
             return Outcome::success();
         }
         if (!found.known) {
@@ -737,9 +751,15 @@ Outcome brokenOff(const Account& account, const Limits& limits, const std::atomi
 {
     const Progress silent;
     ProgressContext quiet{&stop, &silent};
-    const Stored stored = storedBytes(account, limits, quiet, folderAddress, part);
     Outcome outcome = endedAt(lost, Step::Sent);
-    if (stored.outcome.ok && stored.bytes >= 0 && stored.bytes < size)
+    // A server silent since the command took nothing: the part it made is empty.
+    if (lost.code == CURLE_OPERATION_TIMEDOUT && lost.bytes == 0) {
+        outcome.reason = QStringLiteral("The server fell silent before it took any of the upload (%1)").arg(lost.reason);
+        return outcome;
+    }
+    const Stored stored = storedBytes(account, limits, quiet, folderAddress, part);
+    // Only what went and was not kept was refused.
+    if (stored.outcome.ok && stored.bytes >= 0 && stored.bytes < std::min(size, lost.bytes))
         outcome.reason = QStringLiteral("The server stopped taking the upload after %1 of %2 bytes %3 (%4)")
                              .arg(stored.bytes)
                              .arg(size)
@@ -765,6 +785,7 @@ QString storeRefusedText(const Sent& hidden, const Sent& visible, const QString&
 // copy stored earlier under that name as it was.
 Outcome Client::upload(const QString& localPath, const QString& folderAddress, const QString& name) const
 {
+    if (!isOneSegment(name)) return notOneName(name);
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly)) return failedBefore(localPath + QStringLiteral(": ") + file.errorString());
     const QString tag = randomTag();
@@ -815,6 +836,7 @@ Client::Listing Client::list(const QString& folderAddress) const
 
 Outcome Client::download(const QString& folderAddress, const QString& name, const QString& partPath) const
 {
+    if (!isOneSegment(name)) return notOneName(name);
     QFile part(partPath);
     if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return failedBefore(partPath + QStringLiteral(": ") + part.errorString());
@@ -834,6 +856,7 @@ Outcome Client::download(const QString& folderAddress, const QString& name, cons
 
 Outcome Client::remove(const QString& folderAddress, const QString& name) const
 {
+    if (!isOneSegment(name)) return notOneName(name);
     ProgressContext context{&stop_, &progress_};
     Transfer transfer(account_, limits_, context);
     transfer.setAddress(fileAddress(folderAddress, name));

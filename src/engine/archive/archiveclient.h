@@ -75,6 +75,9 @@ struct Encryption {
 // Called with the transfer's totals and counts (0 while unknown).
 using Progress = std::function<void(qint64 downloadTotal, qint64 downloaded, qint64 uploadTotal, qint64 uploaded)>;
 
+// Every name a file is stored, fetched or removed under is one part of a
+// path (archivenames.h isOneSegment): any other is refused before a
+// connection is made.
 class Client {
 public:
     Client(Account account, Limits limits, const std::atomic<bool>& stop, Progress progress);

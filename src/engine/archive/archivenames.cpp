@@ -96,14 +96,18 @@ qint64 bytesOf(const Facts& facts)
 
 } // namespace
 
+bool isOneSegment(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !holdsControlCharacter(name);
+}
+
 std::optional<QString> folderName(const QString& breeder)
 {
     QString name = breeder;
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
     name.remove(QLatin1Char('\''));
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return std::nullopt;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || holdsControlCharacter(name))
-        return std::nullopt;
+    if (!isOneSegment(name)) return std::nullopt;
     return name;
 }
 

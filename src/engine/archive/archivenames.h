@@ -12,6 +12,10 @@
 
 namespace archive {
 
+// Whether `name` is exactly one part of a server path: not "", "." or
+// "..", and holding no separator or control character.
+bool isOneSegment(const QString& name);
+
 // The folder name of a breeder: spaces as "_", apostrophes removed. Nothing
 // when it would not be exactly one folder ("", ".", "..", a separator, a
 // control character).

@@ -245,13 +245,15 @@ TEST_F(ArchiveClientTest, ARuleTheUploadCannotWorkAroundIsNamedInTheMessage)
         const char* refused;
         int faultAt; // the changing command refused besides the server's rule
         const char* said;
+        const char* unsaid; // an earlier step's refusal
     } cases[] = {
         // The changing commands: STOR .part (refused: a dot), STOR part, RNFR
         // part, RNTO name (refused: it exists), RNFR name, RNTO aside, RNFR
         // part, RNTO name, DELE aside.
-        {"the visible temporary name too", 2, "553 Prohibited file name"},
-        {"the copy stored before moved aside", 5, "553 Rename refused"},
-        {"the new copy into place after the old went aside", 7, "550 Fault injected"},
+        {"the visible temporary name too", 2, "553 Prohibited file name", "553 Rename refused"},
+        {"the copy stored before moved aside", 5, "550 Fault injected", "553 Rename refused"},
+        {"the copy stored before given the aside name", 6, "550 Fault injected", "553 Rename refused"},
+        {"the new copy into place after the old went aside", 7, "550 Fault injected", "553 Rename refused"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refused);
@@ -264,6 +266,7 @@ TEST_F(ArchiveClientTest, ARuleTheUploadCannotWorkAroundIsNamedInTheMessage)
                                                       folderAddress(QStringLiteral("A")), name);
         EXPECT_FALSE(sent.ok);
         EXPECT_TRUE(sent.reason.contains(QLatin1String(c.said))) << sent.reason.toStdString();
+        EXPECT_FALSE(sent.reason.contains(QLatin1String(c.unsaid))) << sent.reason.toStdString();
         EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == good);
         EXPECT_EQ(held(folder), QStringList{name});
     }
@@ -374,6 +377,10 @@ TEST_F(ArchiveClientTest, AStopOrALostConnectionAtEveryStepLeavesACopyTheListing
             EXPECT_EQ(sent.ok, step >= 8 || (step == 7 && !f.gone)) << sent.reason.toStdString();
             if (sent.ok) {
                 EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == upload);
+                // A Stop too late to keep the copy stored before leaves none aside.
+                if (!f.gone) {
+                    EXPECT_EQ(held(folder), QStringList{name});
+                }
                 continue;
             }
             if (f.gone) {
@@ -424,12 +431,12 @@ TEST_F(ArchiveClientTest, AFailedUploadSaysWhatEndedItAndWhere)
         QStringList says;
         QStringList saysNot;
     } cases[] = {
-        {"a full disk answered in two lines",
+        {"a full disk answered in three lines",
          [](FtpServer& s) {
              s.setRoom(100000);
-             s.setFullDiskInTwoLines(true);
+             s.setFullDiskInLines(true);
          },
-         {QStringLiteral("451 Error during write to file"), QStringLiteral("0.007 seconds (measured here), 213.92 Mbytes per second")},
+         {QStringLiteral("451 Error during write to file; Transfer aborted; 0.007 seconds (measured here), 213.92 Mbytes per second")},
          {QStringLiteral("AUTH")}},
         {"no reply to the upload's data",
          [](FtpServer& s) { s.setFaultAt(1, FtpServer::Fault::Cut); },
@@ -500,12 +507,12 @@ TEST_F(ArchiveClientTest, AFailureSaysTheServersReasonAndTheStepOverTlsAndAfterT
          {QStringLiteral("The server stopped taking the upload after 100000 of 8000000 bytes while the upload was sent")},
          {QStringLiteral("The connection to the server was lost")},
          false},
-        {"a full disk over TLS answered in two lines", true, 300000,
+        {"a full disk over TLS answered in three lines", true, 300000,
          [](FtpServer& s) {
              s.setRoom(100000);
-             s.setFullDiskInTwoLines(true);
+             s.setFullDiskInLines(true);
          },
-         {QStringLiteral("while the upload was sent")},
+         {QStringLiteral("while the upload was sent"), QStringLiteral("451 Error during write to file; Transfer aborted; 0.007 seconds")},
          {QStringLiteral("The connection to the server was lost")},
          false},
         {"the server gone right after the copy stored before went aside", false, 300000,
@@ -546,6 +553,121 @@ TEST_F(ArchiveClientTest, AFailureSaysTheServersReasonAndTheStepOverTlsAndAfterT
             EXPECT_EQ(read(folder + QLatin1Char('/') + name), good);
         }
     }
+}
+
+// Every refusal the server gives in several lines, its reason in the first
+// (as pure-ftpd and IIS reply), at each step that changes a file: the words
+// hold the whole reply from its first line, and the step's own reply, not
+// an earlier step's.
+TEST_F(ArchiveClientTest, ARefusalInSeveralLinesIsToldFromItsFirstLineAtEveryStep)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QByteArray good = filled(300000, 1);
+    write(local + QStringLiteral("/Herd.qbx"), filled(300000, 2));
+    const QString rest = QStringLiteral("; %1; %2").arg(QLatin1String(FtpServer::refusalSecondLine),
+                                                         QLatin1String(FtpServer::refusalLastLine));
+    // The changing commands where the server will not rename onto an
+    // existing name: STOR part, RNFR part, RNTO name (refused: it exists),
+    // RNFR name, RNTO aside, RNFR part, RNTO name, DELE aside.
+    const QString aside = QStringLiteral("while the copy stored before was moved aside: ");
+    const struct {
+        const char* step;
+        std::function<void(FtpServer&)> rules;
+        bool remove; // a removal of a file the folder lacks, not an upload
+        QStringList says;
+        QString saysNot;
+    } cases[] = {
+        {"STOR by an account that may not store", [](FtpServer& s) { s.setReadOnly(true); }, false,
+         {QStringLiteral("550 Not enough privileges.") + rest}, {}},
+        {"RNFR of the copy stored before", [](FtpServer& s) { s.setFaultAt(4, FtpServer::Fault::Refuse); }, false,
+         {aside, QStringLiteral("550 Fault injected.") + rest}, QStringLiteral("553 ")},
+        {"RNTO of the copy stored before", [](FtpServer& s) { s.setFaultAt(5, FtpServer::Fault::Refuse); }, false,
+         {aside, QStringLiteral("550 Fault injected.") + rest}, QStringLiteral("553 ")},
+        {"RNFR of the upload into place", [](FtpServer& s) { s.setFaultAt(6, FtpServer::Fault::Refuse); }, false,
+         {QStringLiteral("550 Fault injected.") + rest}, QStringLiteral("553 ")},
+        {"RNTO of the upload into place", [](FtpServer& s) { s.setFaultAt(7, FtpServer::Fault::Refuse); }, false,
+         {QStringLiteral("550 Fault injected.") + rest}, QStringLiteral("553 ")},
+        {"DELE of a file the folder lacks", [](FtpServer&) {}, true,
+         {QStringLiteral("550 No such file or directory.") + rest}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (const QString& file : held(folder)) QFile::remove(folder + QLatin1Char('/') + file);
+        write(folder + QLatin1Char('/') + name, good);
+        server->stop();
+        server = std::make_unique<FtpServer>(root);
+        server->setRefuseRenameOntoExisting(true);
+        server->setRefusalsInLines(true);
+        c.rules(*server);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        const archive::Outcome sent =
+            c.remove ? client().remove(folderAddress(QStringLiteral("A")), QStringLiteral("gone.qbx"))
+                     : client().upload(local + QStringLiteral("/Herd.qbx"), folderAddress(QStringLiteral("A")), name);
+        ASSERT_FALSE(sent.ok);
+        for (const QString& said : c.says) EXPECT_TRUE(sent.reason.contains(said)) << sent.reason.toStdString();
+        if (!c.saysNot.isEmpty()) {
+            EXPECT_FALSE(sent.reason.contains(c.saysNot)) << sent.reason.toStdString();
+        }
+        EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == good);
+        EXPECT_EQ(held(folder), QStringList{name});
+    }
+}
+
+// A server that takes the STOR and then says nothing, not even its first
+// reply, took none of the upload: the words say it fell silent, not that it
+// stopped taking the data after the empty file it made.
+TEST_F(ArchiveClientTest, AServerSilentAfterTheUploadsCommandIsToldSilentNotShort)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QByteArray good = filled(300000, 1);
+    write(folder + QLatin1Char('/') + name, good);
+    write(local + QStringLiteral("/Herd.qbx"), filled(3000000, 2));
+    server->stop();
+    server->setFaultAt(1, FtpServer::Fault::Mute);
+    ASSERT_TRUE(server->start()) << server->log().toStdString();
+    // The limit is what ends the wait: the server never answers.
+    limits.replySeconds = 1;
+    const archive::Outcome sent = client().upload(local + QStringLiteral("/Herd.qbx"), folderAddress(QStringLiteral("A")), name);
+    ASSERT_FALSE(sent.ok);
+    EXPECT_EQ(server->logLines(QStringLiteral("fault mute")).size(), 1);
+    EXPECT_TRUE(sent.reason.startsWith(QStringLiteral("The server fell silent before it took any of the upload")))
+        << sent.reason.toStdString();
+    EXPECT_FALSE(sent.reason.contains(QStringLiteral("stopped taking"))) << sent.reason.toStdString();
+    EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == good);
+    EXPECT_EQ(held(folder), QStringList{name});
+}
+
+// A name is one part of a path: one that reaches out of the folder, or is
+// none, is refused before anything is sent.
+TEST_F(ArchiveClientTest, ANameOfMoreOrLessThanOnePathPartIsRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString file = local + QStringLiteral("/x.qbx");
+    write(file, filled(1000));
+    write(root + QStringLiteral("/archive/kept.qbx"), filled(10));
+    for (const QString& name : {QStringLiteral("../x.qbx"), QStringLiteral("../../x.qbx"), QStringLiteral("B/x.qbx"),
+                                QStringLiteral("..\\x.qbx"), QStringLiteral(".."), QStringLiteral("."), QString(),
+                                QStringLiteral("x\nDELE kept.qbx")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString address = folderAddress(QStringLiteral("A"));
+        const archive::Outcome sent = client().upload(file, address, name);
+        EXPECT_FALSE(sent.ok);
+        EXPECT_EQ(sent.ending, archive::Outcome::Ending::Unreached);
+        EXPECT_FALSE(sent.reason.isEmpty());
+        EXPECT_FALSE(client().download(address, name, local + QStringLiteral("/got.part")).ok);
+        EXPECT_FALSE(client().remove(address, name).ok);
+    }
+    EXPECT_TRUE(server->logLines(QStringLiteral("<- STOR")).isEmpty()) << server->log().toStdString();
+    EXPECT_TRUE(server->logLines(QStringLiteral("<- RETR")).isEmpty());
+    EXPECT_TRUE(server->logLines(QStringLiteral("<- DELE")).isEmpty());
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("/archive/x.qbx")));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("/x.qbx")));
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("/archive/kept.qbx")));
+    EXPECT_TRUE(held(root + QStringLiteral("/archive/A")).isEmpty());
 }
 
 TEST_F(ArchiveClientTest, AnUploadTidiesTheWorkFilesThatCutOffUploadsLeft)
