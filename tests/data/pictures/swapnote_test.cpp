@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -233,6 +235,42 @@ TEST_F(SwapNoteTest, ANoteNamingAnythingButThePictureFolderActsOnNothing)
         EXPECT_TRUE(log().contains(notOurs(c.pending))) << log().toStdString();
         EXPECT_EQ(QDir(workRecord::notesFolder(root.filePath(QStringLiteral("app")))).entryList(QDir::Files), QStringList());
     }
+}
+
+// A note written before notes kept what a file held (the inode alone): no
+// file it names can be shown to be the swap's, so each stays as it is.
+TEST_F(SwapNoteTest, ANoteOfTheFormerFormActsOnNothing)
+{
+    const QString file = pictures(QStringLiteral("Oak_Rex(4)[Field].jpg"));
+    const QString target = pictures(QStringLiteral("Oak_Rex(4)[Summer].jpg"));
+    const QString pending = pictureSwap::asideName(pictures());
+    testfiles::writeFile(file, jpeg(Qt::yellow));
+    testfiles::writeFile(target, jpeg(Qt::blue));
+    leaveCommittedSwap(pending, target, file);
+    const QDir notes(workRecord::notesFolder(root.filePath(QStringLiteral("app"))));
+    const QStringList names = notes.entryList(QDir::Files);
+    ASSERT_EQ(names.size(), 1);
+    // Each identity as the former notes wrote it: device and inode only.
+    const auto former = [](QJsonObject identity) {
+        for (const char* key : {"size", "modified", "digest"}) identity.remove(QLatin1String(key));
+        return identity;
+    };
+    QJsonObject note = QJsonDocument::fromJson(testfiles::readFile(notes.filePath(names.front()))).object();
+    note.insert(QStringLiteral("identity"), former(note.value(QStringLiteral("identity")).toObject()));
+    QJsonObject details = note.value(QStringLiteral("details")).toObject();
+    for (const char* key : {"targetIdentity", "fileIdentity"})
+        details.insert(QLatin1String(key), former(details.value(QLatin1String(key)).toObject()));
+    note.insert(QStringLiteral("details"), details);
+    testfiles::writeFile(notes.filePath(names.front()), QJsonDocument(note).toJson());
+    const QByteArray hidden = testfiles::readFile(pending);
+
+    workLeftovers::remove(root.filePath(QStringLiteral("app")));
+
+    EXPECT_EQ(testfiles::readFile(pending), hidden);
+    EXPECT_EQ(testfiles::readFile(target), jpeg(Qt::blue));
+    EXPECT_EQ(testfiles::readFile(file), jpeg(Qt::yellow));
+    EXPECT_TRUE(log().contains(QDir::toNativeSeparators(pending))) << log().toStdString();
+    EXPECT_EQ(notes.entryList(QDir::Files), QStringList());
 }
 
 } // namespace
