@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,6 +155,73 @@ std::optional<Identity> identityFrom(const QJsonValue& value)
     return identity;
 }
 
+namespace {
+
+qint64 nanoseconds(const struct timespec& time) { return qint64(time.tv_sec) * 1000000000 + time.tv_nsec; }
+
+// The digest of the bytes of the entry `expected` at `path`; empty when it
+// cannot be read or another entry stands there by now.
+QString digestOf(const QString& path, const Identity& expected)
+{
+    const int descriptor = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) return {};
+    struct stat status {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    bool read = ::fstat(descriptor, &status) == 0 && Identity{quint64(status.st_dev), quint64(status.st_ino)} == expected;
+    char buffer[65536];
+    while (read) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) read = false;
+        if (got <= 0) break;
+        hash.addData(QByteArrayView(buffer, got));
+    }
+    ::close(descriptor);
+    return read ? QString::fromLatin1(hash.result().toHex()) : QString();
+}
+
+} // namespace
+
+std::optional<Stamp> stampOf(const QString& path, bool withDigest)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::lstat(native(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    Stamp stamp{{quint64(status.st_dev), quint64(status.st_ino)}, qint64(status.st_size), nanoseconds(status.st_mtim), {}};
+    if (withDigest) {
+        stamp.digest = digestOf(path, stamp.identity);
+        if (stamp.digest.isEmpty()) return std::nullopt;
+    }
+    return stamp;
+}
+
+QJsonObject stampJson(const Stamp& stamp)
+{
+    QJsonObject object = identityJson(stamp.identity);
+    object.insert(QStringLiteral("size"), QString::number(stamp.size));
+    object.insert(QStringLiteral("modified"), QString::number(stamp.modified));
+    if (!stamp.digest.isEmpty()) object.insert(QStringLiteral("digest"), stamp.digest);
+    return object;
+}
+
+std::optional<Stamp> stampFrom(const QJsonValue& value)
+{
+    const std::optional<Identity> identity = identityFrom(value);
+    const QJsonObject object = value.toObject();
+    bool sizeRead = false;
+    bool modifiedRead = false;
+    const qint64 size = object.value(QStringLiteral("size")).toString().toLongLong(&sizeRead);
+    const qint64 modified = object.value(QStringLiteral("modified")).toString().toLongLong(&modifiedRead);
+    if (!identity || !sizeRead || !modifiedRead) return std::nullopt;
+    return Stamp{*identity, size, modified, object.value(QStringLiteral("digest")).toString()};
+}
+
+bool stillHolds(const QString& path, const Stamp& noted)
+{
+    const std::optional<Stamp> now = stampOf(path, !noted.digest.isEmpty());
+    return now && now->identity == noted.identity && now->size == noted.size && now->modified == noted.modified
+           && now->digest == noted.digest;
+}
+
 Note::Note(const QString& path, Kind kind, const QString& keptWhile, const QJsonObject& details)
 {
     const QString folder = notesFolder(baseVar().appDataFolder);
@@ -206,6 +274,16 @@ bool Note::made(const QString& madeAt)
     if (!identity) return false;
     QJsonObject content = content_;
     content.insert(QStringLiteral("identity"), identityJson(*identity));
+    return rewrite(content);
+}
+
+bool Note::madeWhole()
+{
+    if (descriptor_ < 0) return false;
+    const std::optional<Stamp> stamp = stampOf(content_.value(QStringLiteral("path")).toString(), true);
+    if (!stamp) return false;
+    QJsonObject content = content_;
+    content.insert(QStringLiteral("identity"), stampJson(*stamp));
     return rewrite(content);
 }
 
@@ -291,9 +369,12 @@ QString WorkFile::discard()
     letGo(hold_);
     if (path_.isEmpty()) return {};
     QString reason;
-    bool gone = unlinkEntry(path_, &reason);
+    // The journals first: a kill in between leaves the noted database with
+    // them, which the next start removes together.
+    bool gone = true;
     if (kind_ == Kind::Database)
         for (const char* suffix : journalSuffixes) gone = unlinkEntry(path_ + QLatin1String(suffix), &reason) && gone;
+    gone = unlinkEntry(path_, &reason) && gone;
     path_.clear();
     if (gone)
         note_.end();
@@ -372,6 +453,7 @@ void forEachLeftover(const QString& appDataFolder, const std::function<bool(cons
             leftover.path = object.value(QStringLiteral("path")).toString();
             leftover.keptWhile = object.value(QStringLiteral("keptWhile")).toString();
             leftover.identity = identityFrom(object.value(QStringLiteral("identity")));
+            leftover.stamp = stampFrom(object.value(QStringLiteral("identity")));
             leftover.details = object.value(QStringLiteral("details")).toObject();
             leftover.readable = document.isObject() && kind && QDir::isAbsolutePath(leftover.path);
             if (kind) leftover.kind = *kind;

@@ -45,6 +45,29 @@ std::optional<Identity> identityOf(const QString& path);
 QJsonObject identityJson(const Identity& identity);
 std::optional<Identity> identityFrom(const QJsonValue& value);
 
+// An entry as the job last had it in hand, written whole: which entry, and
+// what it held then (its size, its modification time to the nanosecond and,
+// where the job read or wrote the bytes, their SHA-256 digest). A file
+// written over in place keeps its identity, and ext4 hands a freed inode
+// number to the next file made: only all of these tell the entry apart.
+struct Stamp {
+    Identity identity;
+    qint64 size = 0;
+    qint64 modified = 0;
+    QString digest;  // empty: not taken
+};
+// The stamp of the regular file at `path` (a link is not followed); none for
+// anything else. With `withDigest` its bytes are read for the digest.
+std::optional<Stamp> stampOf(const QString& path, bool withDigest);
+// The identity's fields with the stamp's beside them: identityFrom reads it too.
+QJsonObject stampJson(const Stamp& stamp);
+// None where size or modification time are missing (a note of an older
+// form): what it names cannot be shown to be the job's.
+std::optional<Stamp> stampFrom(const QJsonValue& value);
+// The regular file at `path` is the noted entry and holds what it held: its
+// identity, size and modification time agree, and its digest where noted.
+bool stillHolds(const QString& path, const Stamp& noted);
+
 // Where the notes of the program with application-data folder `appDataFolder` lie.
 QString notesFolder(const QString& appDataFolder);
 
@@ -72,6 +95,10 @@ public:
     // path's name by a link or a rename (noted before it does, a kill after
     // it leaves nothing unnoted at the path).
     bool made(const QString& madeAt = QString());
+    // The file at the noted path is made and written whole, and stays as it
+    // is until the job ends: its stamp (with the digest of its bytes) joins
+    // the note in the same way.
+    bool madeWhole();
     // Adds details to the note, replaced whole the same way.
     bool add(const QJsonObject& details);
     // The job is over: its work path was renamed into place or removed.
@@ -151,6 +178,8 @@ struct Leftover {
     bool readable = false;
     // The entry the job made at `path`; none when the kill came before it was noted.
     std::optional<Identity> identity;
+    // What that entry held, where the job noted it written whole (madeWhole).
+    std::optional<Stamp> stamp;
     QJsonObject details;
 };
 

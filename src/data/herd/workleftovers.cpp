@@ -3,7 +3,8 @@
 #include "base/worklock.h"
 #include "base/workrecord.h"
 #include "data/db/errorlog.h"
-#include "data/pictures/pictureswap.h"
+#include "data/herd/backup.h"
+#include "data/pictures/swapnote.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,10 +87,15 @@ bool hasWorkForm(const QString& path, workRecord::Kind kind)
 }
 
 // Work is made beside its target or in the backup's folder: a path of its
-// own, whole, never a folder's parent or a name made of dots.
-bool liesWhereWorkIsMade(const QString& path)
+// own, whole, never a folder's parent or a name made of dots, in a folder
+// reached without a link on the way (a link may lead anywhere since). A
+// backup's folder is filled in a backup root only.
+bool liesWhereWorkIsMade(const QString& path, workRecord::Kind kind)
 {
-    return QDir::isAbsolutePath(path) && QDir::cleanPath(path) == path && QFileInfo(path).fileName().size() > 2;
+    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path || QFileInfo(path).fileName().size() <= 2) return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).canonicalFilePath() != folder) return false;
+    return kind != workRecord::Kind::Folder || QDir::toNativeSeparators(backupOptions::backupRoot(folder)) == QDir::toNativeSeparators(folder);
 }
 
 // The entry standing at the path is the one the job made: of the identity the
@@ -112,17 +118,21 @@ bool settleFile(const workRecord::Leftover& leftover, Entry entry)
         logNotOurs(leftover.path);
         return true;
     }
-    bool gone = entry == Entry::None || removeLogged(leftover.path, false);
-    if (leftover.kind != workRecord::Kind::Database) return gone;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        const QString journal = leftover.path + QLatin1String(suffix);
-        const Entry at = entryAt(journal);
-        if (at == Entry::File)
-            gone = removeLogged(journal, false) && gone;
-        else if (at != Entry::None)
-            logNotOurs(journal);
+    bool gone = true;
+    // A journal is the job's only beside the very database it made, and goes
+    // before it: a kill in between leaves the database and its note to the
+    // next start. Beside a database of anyone else's, or none, it stays.
+    if (leftover.kind == workRecord::Kind::Database) {
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            const QString journal = leftover.path + QLatin1String(suffix);
+            const Entry at = entryAt(journal);
+            if (at == Entry::File && entry == Entry::File)
+                gone = removeLogged(journal, false) && gone;
+            else if (at != Entry::None)
+                logNotOurs(journal);
+        }
     }
-    return gone;
+    return (entry == Entry::None || removeLogged(leftover.path, false)) && gone;
 }
 
 // Removes what one note names; true when nothing of it is left.
@@ -134,7 +144,7 @@ bool settle(const workRecord::Leftover& leftover)
     if (!leftover.keptWhile.isEmpty() && entryAt(leftover.keptWhile) != Entry::None) return false;
     const Entry entry = entryAt(leftover.path);
     if (entry != Entry::None && workLock::isHeld(leftover.path)) return false;
-    if (!hasWorkForm(leftover.path, leftover.kind) || !liesWhereWorkIsMade(leftover.path)) {
+    if (!hasWorkForm(leftover.path, leftover.kind) || !liesWhereWorkIsMade(leftover.path, leftover.kind)) {
         if (entry != Entry::None) logNotOurs(leftover.path);
         return true;
     }

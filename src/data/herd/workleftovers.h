@@ -9,9 +9,12 @@
 // holds the note: a file or folder is never removed for its name alone, and
 // the files of another program sharing the folders stay its own. A note is
 // not trusted whole either: what it names must have the name form its kind
-// of work is given and be the very entry the job made (the identity the note
-// kept; before that was kept, an empty one); anything else is left in place
-// and logged as not of the program's making.
+// of work is given, lie in a folder of the kind its jobs write (reached
+// without a link on the way; a backup's folder in a backup root, a picture
+// swap's in the picture folder) and be the very entry the job made (the
+// identity the note kept; before that was kept, an empty one; a journal only
+// beside that very database); anything else is left in place and logged as
+// not of the program's making.
 
 #include <QString>
 

@@ -1,11 +1,16 @@
 #include "data/pictures/displaygraphics.h"
 
+#include "base/childpath.h"
 #include "base/mysystem_files.h"
 #include "base/validate.h"
+#include "data/animals/documentfolders.h"
 #include "data/db/dataconnect.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+
+#include <climits>
 
 namespace displayGraphics {
 
@@ -60,9 +65,20 @@ QString pictureKey(const QString& fileName)
     return mysystem::formatFileName(key);
 }
 
+QString pictureFileBaseOf(const QString& text)
+{
+    QString base = mysystem::formatFileName(text);
+    if (base.startsWith(QLatin1Char('.'))) base = documentFolders::visibleName(base);
+    // The shortest picture file name of the base: its slot text and ".jpg".
+    if (fitsAsName(base + QStringLiteral("(0).jpg"))) return base;
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(base.toUtf8(), QCryptographicHash::Sha256).toHex().left(12));
+    return fittedName(base, QLatin1Char('_') + digest, NAME_MAX - cutPictureBaseBytes);
+}
+
 QString pictureFileBase(const QString& prefix, const QString& name)
 {
-    return mysystem::formatFileName(prefix + QLatin1Char('_') + name);
+    return pictureFileBaseOf(prefix + QLatin1Char('_') + name);
 }
 
 DictionaryHolder buildPictureDictionary(const QString& pictureFolder)
@@ -119,8 +135,12 @@ QString pictureFileName(const PictureDictionary* dictionary, const QString& stor
     if (!dictionary) return {};
     // The prefix with its apostrophes back, the name as stored: the file base
     // puts both into the stored form again.
-    const QString base = mysystem::formatFileName(validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName);
-    return dictionary->find(base + slot);
+    const QString text = validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName;
+    const QString base = pictureFileBaseOf(text);
+    const QString found = dictionary->find(base + slot);
+    // A base made a file name of finds a file of the former form too.
+    const QString former = mysystem::formatFileName(text);
+    return found.isEmpty() && former != base ? dictionary->find(former + slot) : found;
 }
 
 QString getPictureFileName(db::Connection& connection, const PictureDictionary* dictionary, const QString& id,

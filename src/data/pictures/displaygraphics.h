@@ -46,8 +46,20 @@ QString imageFolder(const QString& dataFolder);
 QString pictureKey(const QString& fileName);
 
 // The file base of an animal's pictures from its prefix and name, both in
-// display form (an empty prefix leaves the name alone).
+// display form (an empty prefix leaves the name alone): pictureFileBaseOf
+// their text joined by "_".
 QString pictureFileBase(const QString& prefix, const QString& name);
+// The file base made of a text (prefix, "_" and name): cleaned as file names
+// are (mysystem::formatFileName). A base that could name no file is made one
+// as the program's other names are: leading dots coded ("-chr46-", as the
+// documents folders code them), and a base too long for a picture file name
+// cut at a whole character, ending in "_" and a digest of the whole base, so
+// that two long names agreeing as far as the cut stay apart and each finds
+// its own files. Every other base stays as it always was.
+QString pictureFileBaseOf(const QString& text);
+// The bytes a file base may take: room is kept for the slot text, a caption
+// and ".jpg".
+inline constexpr qsizetype cutPictureBaseBytes = 160;
 
 // The open herd's picture dictionary as its holder keeps it: absent until
 // built. Readers may keep a copy of the pointer; changes never reach them.

@@ -94,15 +94,22 @@ QString dropFileName(const QString& prefix, const QString& name, int slot, const
 
 QString storedPictureFileName(const QString& prefix, const QString& name, int slot, const QString& caption)
 {
-    const QString stem = mysystem::formatFileName(prefix + QLatin1Char('_') + name);
-    return stem + animalPictures::slotText(slot) + dashedCaptionPart(withoutControlCharacters(caption))
-           + QStringLiteral(".jpg");
+    const QString stem = pictureFileBase(prefix, name) + animalPictures::slotText(slot);
+    const QString extension = QStringLiteral(".jpg");
+    const QString captionText = withoutControlCharacters(caption);
+    const QString captionPart = dashedCaptionPart(captionText);
+    if (captionPart.isEmpty() || fitsAsName(stem + captionPart + extension)) return stem + captionPart + extension;
+    // The picture is found by its base and slot: a caption too long for the
+    // room they leave is cut to fit, a whole character at a time.
+    const qsizetype used = QFile::encodeName(stem + extension).size();
+    const QString cut = fittedName(dashedCaptionPart(captionText).chopped(1), QStringLiteral("]"), used);
+    return stem + (cut.size() > 2 ? cut : QString()) + extension;
 }
 
 QString whyNoPictureFile(const QString& fileName)
 {
-    // A picture is found by the whole name it bears: a name cut to fit would
-    // find it no more, so a name too long is refused, and said to be.
+    // The file base fits already (pictureFileBaseOf): a name still too long
+    // is one given whole by its caller, and said to be.
     if (!fitsAsName(childName(fileName).value_or(fileName)))
         return language::gl(QStringLiteral("The name is too long for a file name."));
     return language::gl(QStringLiteral("The name makes no file name in the picture folder."));
@@ -226,8 +233,8 @@ bool renamePictures(db::Connection& connection, DictionaryHolder& dictionary, co
 bool renamePictures(DictionaryHolder& dictionary, const QString& storedPrefix, const QString& storedName,
                     const QString& newBaseText, RenameJournal& journal, const OverwriteQuestion& overwrite)
 {
-    const QString oldBase = mysystem::formatFileName(validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName);
-    const QString newBase = mysystem::formatFileName(newBaseText);
+    const QString oldBase = pictureFileBaseOf(validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName);
+    const QString newBase = pictureFileBaseOf(newBaseText);
     for (int slot = 0; slot < Animal::slotCount; ++slot) {
         const QString current = pictureFileName(dictionary.get(), storedPrefix, storedName, animalPictures::slotText(slot));
         if (current.isEmpty() || !QFileInfo::exists(current)) continue;

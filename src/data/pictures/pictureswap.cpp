@@ -5,7 +5,6 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_files.h"
-#include "base/programsettings.h"
 #include "base/workrecord.h"
 #include "data/animals/animal.h"
 #include "data/pictures/animalpictures.h"
@@ -14,18 +13,17 @@
 #include "data/db/errorlog.h"
 #include "data/pictures/picturefiles.h"
 #include "data/pictures/storedphotos.h"
+#include "data/pictures/swapnote.h"
 #include "data/db/undodata.h"
 #include "data/db/dataconnect.h"
 #include "data/db/user.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QJsonObject>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <optional>
 
@@ -63,12 +61,6 @@ void logLeftover(const QString& problem)
 void renameBack(const QString& from, const QString& to)
 {
     if (const atomicFile::WriteResult back = atomicFile::renameFile(from, to); !back) logLeftover(back.error);
-}
-
-// A hidden name in the picture folder: the dictionary never lists it.
-QString asideName(const QString& folder)
-{
-    return QDir(folder).filePath(QStringLiteral(".swap-%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128)));
 }
 
 struct Move {
@@ -149,11 +141,6 @@ bool swapPictureFiles(const Store& store, Animal& animal, int x, int y)
 
 namespace {
 
-struct StoredSlot {
-    QByteArray picture;  // empty: none
-    QString caption;
-};
-
 QByteArray pngBytes(const QByteArray& stored)
 {
     if (stored.isEmpty()) return {};
@@ -165,14 +152,6 @@ QByteArray pngBytes(const QByteArray& stored)
     return picture.save(&buffer, "PNG") ? bytes : stored;
 }
 
-std::optional<StoredSlot> readStored(db::Connection& connection, qint64 row, int slot)
-{
-    const QString column = displayGraphics::storedPictureColumn(slot);
-    db::Statement select = connection.prepare(QStringLiteral("SELECT %1, %1caption FROM pictures WHERE id = ?").arg(column));
-    if (!select.isValid() || !select.bind(1, row) || select.step() != db::Statement::Step::Row) return std::nullopt;
-    return StoredSlot{select.isNull(0) ? QByteArray() : select.blob(0), select.isNull(1) ? QString() : select.text(1)};
-}
-
 bool writeStored(db::Connection& connection, qint64 row, int slot, const StoredSlot& value)
 {
     const QString column = displayGraphics::storedPictureColumn(slot);
@@ -181,65 +160,6 @@ bool writeStored(db::Connection& connection, qint64 row, int slot, const StoredS
                            {picture, value.caption, row});
 }
 
-
-// The hidden file of a stored picture on its way to a picture file, and the
-// note of it: which herd, row and slot the swap stores into, what that slot
-// held before (its digest tells a start whether the swap was stored), the
-// file the stored picture becomes and the file it replaces.
-struct SwapSides {
-    QString herd;
-    qint64 row = 0;
-    int slot = 0;
-    QByteArray before;
-    QString target;
-    QString file;  // empty: the slot had no file
-};
-
-QString digest(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-class SwapNote {
-public:
-    SwapNote() = default;
-    SwapNote(const QString& pending, const SwapSides& sides)
-        : pending_(pending), note_(pending, workRecord::Kind::PictureSwap, {}, details(sides))
-    {
-    }
-    const QString& pending() const { return pending_; }
-    void made() { (void)note_.made(); } // without it a start keeps the hidden file and logs where
-    // Before the commit: the hidden file goes, the stored picture stays stored.
-    void discard()
-    {
-        if (pending_.isEmpty()) return;
-        if (removeLeftover(pending_)) note_.end();
-        else note_.leave();
-    }
-    void end() { note_.end(); }
-    void leave() { note_.leave(); }
-
-private:
-    static QJsonObject details(const SwapSides& sides)
-    {
-        QJsonObject details{{QStringLiteral("herd"), sides.herd},
-                            {QStringLiteral("row"), QString::number(sides.row)},
-                            {QStringLiteral("slot"), sides.slot},
-                            {QStringLiteral("before"), digest(sides.before)},
-                            {QStringLiteral("target"), sides.target},
-                            {QStringLiteral("file"), sides.file}};
-        // What stands where the hidden file goes, and the file that leaves:
-        // a start replaces or removes only those.
-        if (const std::optional<workRecord::Identity> at = workRecord::identityOf(sides.target))
-            details.insert(QStringLiteral("targetIdentity"), workRecord::identityJson(*at));
-        if (const std::optional<workRecord::Identity> at = workRecord::identityOf(sides.file))
-            details.insert(QStringLiteral("fileIdentity"), workRecord::identityJson(*at));
-        return details;
-    }
-
-    QString pending_;
-    workRecord::Note note_;
-};
 
 // After the commit: the hidden file takes its name, the former file (its
 // picture now stored) goes. What the system refuses is told; the note then
@@ -384,107 +304,5 @@ Outcome swapRows(const Store& store, Animal& animal, int first, int second, Opti
     animal.refreshPictures(store.connection, store.dictionary.get());
     return swapped;
 }
-
-namespace {
-
-const QString leftoverSource = QStringLiteral("workLeftovers");
-
-QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// Whether the exchange noted in `details` was stored: the herd's slot no
-// longer holds what it held before. None when the herd cannot be read.
-std::optional<bool> exchangeStored(const QJsonObject& details)
-{
-    bool rowRead = false;
-    const qint64 row = details.value(QStringLiteral("row")).toString().toLongLong(&rowRead);
-    const int slot = details.value(QStringLiteral("slot")).toInt(-1);
-    const QString herd = details.value(QStringLiteral("herd")).toString();
-    if (!rowRead || !isSlot(slot) || herd.isEmpty() || !QFileInfo(herd).isFile()) return std::nullopt;
-    // Read as the herd's next opening reads it: a write the kill cut off is
-    // rolled back first (a connection that may only read could not).
-    db::Connection connection;
-    if (!connection.open(herd, programSettings::databaseKey())) return std::nullopt;
-    const std::optional<StoredSlot> now = readStored(connection, row, slot);
-    if (!now) return std::nullopt;
-    return digest(now->picture) != details.value(QStringLiteral("before")).toString();
-}
-
-bool sameEntry(const QString& path, const QJsonValue& noted)
-{
-    const std::optional<workRecord::Identity> identity = workRecord::identityFrom(noted);
-    return identity && workRecord::identityOf(path) == identity;
-}
-
-// The hidden file is the one the exchange wrote: of the identity noted, or,
-// where the kill came before it was noted, of the hidden name only the
-// exchange gives.
-bool isPending(const workRecord::Leftover& leftover)
-{
-    static const QRegularExpression form(QStringLiteral(R"(^\.swap-[0-9a-f]{32}\.tmp$)"));
-    const QFileInfo entry(leftover.path);
-    if (!entry.isFile() || entry.isSymLink()) return false;
-    if (leftover.identity) return workRecord::identityOf(leftover.path) == leftover.identity;
-    return form.match(entry.fileName()).hasMatch();
-}
-
-void log(const QString& text) { Error::writeErrorLog(leftoverSource, text); }
-
-void keptAt(const QString& pending)
-{
-    log(QStringLiteral("An interrupted picture swap could not be finished; the stored picture it was writing is kept at ")
-        + shown(pending));
-}
-
-// Forward: the stored picture's file takes its name, the picture file it
-// replaces (its picture is stored now) goes.
-void finishForward(const workRecord::Leftover& leftover, bool pendingOurs)
-{
-    const QJsonObject& details = leftover.details;
-    const QString target = details.value(QStringLiteral("target")).toString();
-    const QString file = details.value(QStringLiteral("file")).toString();
-    if (pendingOurs) {
-        const bool free = !QFileInfo(target).exists() && !QFileInfo(target).isSymLink();
-        const bool replaceable = sameEntry(target, details.value(QStringLiteral("targetIdentity")))
-                                 || sameEntry(target, details.value(QStringLiteral("fileIdentity")));
-        if (target.isEmpty() || (!free && !replaceable)) return keptAt(leftover.path);
-        if (const atomicFile::WriteResult placed = atomicFile::renameFile(leftover.path, target); !placed) {
-            log(placed.error);
-            return keptAt(leftover.path);
-        }
-        log(QStringLiteral("Put back what an interrupted picture swap set aside: %1 as %2").arg(shown(leftover.path), shown(target)));
-    }
-    if (file.isEmpty() || file == target || !sameEntry(file, details.value(QStringLiteral("fileIdentity")))) return;
-    if (QFile::remove(file))
-        log(QStringLiteral("Removed what an interrupted job left: ") + shown(file));
-    else
-        log(QStringLiteral("What an interrupted job left could not be removed: ") + shown(file));
-}
-
-} // namespace
-
-bool settleLeftover(const workRecord::Leftover& leftover)
-{
-    const bool pendingOurs = isPending(leftover);
-    if (!pendingOurs && (QFileInfo(leftover.path).exists() || QFileInfo(leftover.path).isSymLink()))
-        log(QStringLiteral("Left in place, not of the program's making: ") + shown(leftover.path));
-    const std::optional<bool> stored = exchangeStored(leftover.details);
-    if (!stored) {
-        if (pendingOurs) keptAt(leftover.path);
-        return true;
-    }
-    if (*stored) {
-        finishForward(leftover, pendingOurs);
-        return true;
-    }
-    // Not stored: the stored picture is still in the herd, the file where it was.
-    if (pendingOurs) {
-        if (QFile::remove(leftover.path))
-            log(QStringLiteral("Removed what an interrupted job left: ") + shown(leftover.path));
-        else
-            keptAt(leftover.path);
-    }
-    return true;
-}
-
 
 } // namespace pictureSwap

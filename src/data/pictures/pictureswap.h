@@ -4,7 +4,6 @@
 // read before anything is written, and a refusal or failure at any step
 // leaves both where they were. Failures are reported.
 
-#include "base/workrecord.h"
 #include "data/pictures/displaygraphics.h"
 
 #include <QString>
@@ -68,16 +67,6 @@ struct Store {
 // `fromStored`) does nothing.
 [[nodiscard]] Outcome exchangeFileAndStored(const Store& store, Animal& animal, int fileSlot, int storedSlot,
                                             bool fromStored, Options options = {});
-
-// What an exchange of a file with a stored picture cut off by a kill left
-// (the note the exchange made, see base/workrecord.h), settled at a start:
-// when the herd's slot still holds what it held before, the hidden file of
-// the stored picture goes and the picture file is where it was; when the
-// exchange was stored, the hidden file takes the picture file's place (put
-// back, logged) and a former file of another name goes. What stands in the
-// way that the exchange did not make is kept, and the log says where the
-// hidden file is. True: the note is done with.
-bool settleLeftover(const workRecord::Leftover& leftover);
 
 // Removes a file a swap wrote or set aside and no longer needs. A removal the
 // system refuses leaves the file behind: that is written to the error log

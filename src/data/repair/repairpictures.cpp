@@ -305,10 +305,9 @@ ImportRead readPictureFiles(const QString& databasePath, const QByteArray& key,
                                  read.animals, [&](const db::Statement& rows) {
         if (!dictionary) return;
         const QString id = rows.text(0);
-        const QString base =
-            mysystem::formatFileName(validate::rpa(rows.text(1), true) + QLatin1Char('_') + rows.text(2));
         for (int slot = 0; slot < Animal::slotCount; ++slot) {
-            const QString path = dictionary->find(base + animalPictures::slotText(slot));
+            const QString path =
+                displayGraphics::pictureFileName(dictionary.get(), rows.text(1), rows.text(2), animalPictures::slotText(slot));
             if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
             const std::optional<QImage> scaled = displayGraphics::createPicture(path, limit);
             const QByteArray jpeg = scaled ? displayGraphics::jpegBytes(*scaled, -1) : QByteArray();

@@ -92,13 +92,14 @@ TEST_F(CertificatePictures, NamesFromTheRecordsStayInsideThePictureFolder)
         QString prefix;
         QString name;
         QString description;
-        bool written;  // else refused with a message: a name that cleans to a hidden file
+        bool written;  // else refused with a message
     };
     const std::vector<Case> cases{
         {"a/b", "..", "../../up", true},
         {"", "Bella", "/etc/passwd", true},
         {"x", "../../escape", "..", true},
-        {"", "../../escape", "x", false},
+        // A name that would make a hidden file has its leading dots coded.
+        {"", "../../escape", "x", true},
     };
     const QString chosen = source(QStringLiteral("any.jpg"));
     for (const Case& c : cases) {

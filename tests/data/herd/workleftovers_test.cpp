@@ -341,6 +341,54 @@ TEST_F(WorkLeftovers, ANoteNamingWhatNoJobMadeLeavesItInPlaceAndSaysSo)
     EXPECT_EQ(entries(at.notes()), QStringList()) << "every note is done with";
 }
 
+// Work a real job noted and made, lying where no job of its kind writes: in
+// a folder reached by a link, a backup's folder outside a backup root, a
+// journal beside a noted database that is gone. Each stays, and the log says
+// so; the work a job left where it writes goes.
+TEST_F(WorkLeftovers, WorkOutsideTheFoldersItsJobWritesStaysAndIsLogged)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString real = QDir(outside.path()).filePath(QStringLiteral("real"));
+    for (const QString& folder : {at.data(), at.backups(), real}) ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(real, at.data(QStringLiteral("linked"))));
+    Error::clearLog();
+    // Noted, made and let go, as a kill leaves a job's work.
+    const auto leftBehind = [](const QString& path, workRecord::Kind kind, bool folder) {
+        workRecord::Note note(path, kind);
+        ASSERT_TRUE(note.isNoted());
+        if (folder)
+            ASSERT_TRUE(QDir().mkdir(path));
+        else
+            testfiles::writeFile(path, "copy under way");
+        ASSERT_TRUE(note.made());
+        note.leave();
+    };
+    const QString throughLink = at.data(QStringLiteral("linked/Herd.qbx.a1B2c3.tmp"));
+    leftBehind(throughLink, workRecord::Kind::File, false);
+    const QString outsideRoot = at.data(QStringLiteral(".2024-03-05(0)-AbC123"));
+    leftBehind(outsideRoot, workRecord::Kind::Folder, true);
+    const QString gone = at.data(QStringLiteral("Herd.qbx.q1W2e3.tmp"));
+    leftBehind(gone, workRecord::Kind::Database, false);
+    ASSERT_TRUE(QFile::remove(gone));
+    const QString journal = gone + QStringLiteral("-journal");
+    testfiles::writeFile(journal, "mine");
+    const QString work = at.backups(QStringLiteral(".2024-03-05(1)-ZzYy99"));
+    leftBehind(work, workRecord::Kind::Folder, true);
+
+    workLeftovers::remove(at.app());
+
+    const QStringList log = QString::fromUtf8(testfiles::readFile(at.data(QStringLiteral("log.txt")))).split(QLatin1Char('\n'));
+    EXPECT_EQ(testfiles::readFile(QDir(real).filePath(QStringLiteral("Herd.qbx.a1B2c3.tmp"))), "copy under way");
+    EXPECT_TRUE(QFileInfo(outsideRoot).isDir());
+    EXPECT_EQ(testfiles::readFile(journal), "mine");
+    for (const QString& path : {throughLink, outsideRoot, journal})
+        EXPECT_TRUE(log.contains(notOursLine(path))) << path.toStdString() << "\n" << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_TRUE(log.contains(removalLine(work)));
+    EXPECT_EQ(entries(at.notes()), QStringList()) << "every note is done with";
+}
+
 // Makes each long copy in turn until killed.
 TEST(WorkLeftoversChild, CopiesUntilKilled)
 {

@@ -6,11 +6,13 @@
 #include "data/db/errorlog.h"
 #include "data/pictures/picturefiles.h"
 #include "data/repair/repair.h"
+#include "data/repair/repairpictures.h"
 #include "data/pictures/storedphotos.h"
 #include "data/db/user.h"
 
 #include "support/basevarguard.h"
 #include "support/picturefolder.h"
+#include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -20,6 +22,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -284,55 +288,89 @@ TEST_F(PictureSwapTest, RepairMovesAPictureToTheOtherStore)
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
-// A stored picture that becomes a file, by the repair or by a swap, is named
-// by the one rule for names made of a text: no control character or line
-// break in the name or the caption, and the animal finds the file again. A
-// name too long for a file name is refused with that reason, and both
-// pictures stay where they were.
+// A stored picture that becomes a file, by the repair of one animal, by the
+// repair's copy of every stored picture or by a swap, is named by the one
+// rule for names made of a text: no control character or line break in the
+// name or the caption, a name too long cut to fit and one that would be
+// hidden or lead out of the folder coded. The file lies in the picture
+// folder, the animal finds it again, and its stored slot says so: cleared by
+// the repairs, holding the file slot's picture after the swap.
 TEST_F(PictureSwapTest, AStoredPictureBecomesAFileNamedByTheRuleForNames)
 {
-    enum class Road { Repair, Swap };
-    struct Case {
+    enum class Road { Repair, CopyEvery, Swap };
+    const struct {
         const char* what;
-        Road road;
+        QString prefix;
         QString name;
-        const char* file;     // empty: refused
-        const char* refusal;  // the message's first line
+        QString file;  // empty: checked by its form below
+    } names[] = {
+        {"control characters", QStringLiteral("Oakfield"), QStringLiteral("Bel\nla\x01"), QStringLiteral("Oakfield_Bella(3)[Hay].jpg")},
+        {"ordinary", QStringLiteral("Oakfield"), QStringLiteral("Bella"), QStringLiteral("Oakfield_Bella(3)[Hay].jpg")},
+        {"a name too long", QStringLiteral("Oakfield"), QString(300, QLatin1Char('x')), QString()},
+        {"a hidden name", QString(), QStringLiteral(".hidden"), QStringLiteral("-chr46-hidden(3)[Hay].jpg")},
+        {"a name leading out", QString(), QStringLiteral("../x"), QStringLiteral("-chr46--chr46--chr47-x(3)[Hay].jpg")},
     };
-    const QString longName(300, QLatin1Char('x'));
-    const std::vector<Case> cases{
-        {"the repair, control characters", Road::Repair, QStringLiteral("Bel\nla\x01"), "Oakfield_Bella(3)[Hay].jpg", ""},
-        {"a swap, control characters", Road::Swap, QStringLiteral("\tBel\r\nla"), "Oakfield_Bella(3)[Hay].jpg", ""},
-        {"the repair, a name too long", Road::Repair, longName, "", "Could not write the picture file Oakfield_xxx"},
-        {"a swap, a name too long", Road::Swap, longName, "", "The stored picture cannot be written as a file."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (const QString& name : files().keys()) QFile::remove(path(name));
-        db.exec(QStringLiteral("DELETE FROM pictures"));
-        const QString id = addAnimal(QStringLiteral("Oakfield"), c.name);
-        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), id, picture(40, 30), 3,
-                                                QStringLiteral("Ha\ny")));
-        start({}, id);
-        ScriptedMessages local;
-        const bool moved = c.road == Road::Repair
-                               ? repair::MoveBlobPicToFile(store(), animal, 3, -1, false, {})
-                               : pictureSwap::swapRows(store(), *animal, pictureSwap::storedRowOffset + 3, 3) == Outcome::Swapped;
-        if (*c.file) {
+    for (const Road road : {Road::Repair, Road::CopyEvery, Road::Swap}) {
+        for (const auto& n : names) {
+            SCOPED_TRACE(std::string(n.what) + (road == Road::Repair ? ", the repair" : road == Road::Swap ? ", a swap" : ", the copy of every picture"));
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) QFile::remove(path(name));
+            db.exec(QStringLiteral("DELETE FROM pictures"));
+            const QString id = addAnimal(n.prefix, n.name);
+            ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), db.herd().user(), id, picture(40, 30), 3,
+                                                    QStringLiteral("Ha\ny")));
+            start({}, id);
+            ScriptedMessages local;
+            bool moved = false;
+            if (road == Road::Repair) {
+                moved = repair::MoveBlobPicToFile(store(), animal, 3, -1, false, {});
+            } else if (road == Road::Swap) {
+                moved = pictureSwap::swapRows(store(), *animal, pictureSwap::storedRowOffset + 3, 3) == Outcome::Swapped;
+            } else {
+                repair::pictures::ExportRead read =
+                    repair::pictures::readStoredPictures(db.path(), TestDatabase::key, folder, std::atomic<bool>(false));
+                EXPECT_TRUE(read.refused.empty()) << read.refused.front().reason.toStdString();
+                const repair::pictures::ExportDone done =
+                    repair::pictures::finishExport(db.connection(), db.herd().user(), pictures, read, {});
+                moved = !done.outcome.failed() && done.written == 1;
+            }
             EXPECT_TRUE(moved);
-            EXPECT_EQ(files().keys(), QStringList{QString::fromLatin1(c.file)});
+            EXPECT_TRUE(local.texts().isEmpty()) << local.texts().join(QLatin1Char('\n')).toStdString();
+            const QStringList written = files().keys();
+            ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(' ')).toStdString();
+            if (n.file.isEmpty()) {
+                EXPECT_TRUE(written.front().startsWith(QStringLiteral("Oakfield_xxxxxxxx"))) << written.front().toStdString();
+                EXPECT_TRUE(written.front().endsWith(QStringLiteral("(3)[Hay].jpg"))) << written.front().toStdString();
+                EXPECT_LE(written.front().toUtf8().size(), 255);
+            } else {
+                EXPECT_EQ(written.front(), n.file);
+            }
+            EXPECT_EQ(QImageReader(path(written.front())).size(), QSize(40, 30));
             animal->refreshPictures(db.connection(), pictures.get());
-            EXPECT_EQ(QFileInfo(animal->picture3).fileName(), QString::fromLatin1(c.file)) << "found again";
-            EXPECT_TRUE(local.texts().isEmpty());
-        } else {
-            EXPECT_FALSE(moved);
-            EXPECT_TRUE(files().isEmpty());
-            ASSERT_EQ(local.texts().size(), 1);
-            EXPECT_TRUE(local.texts()[0].startsWith(QLatin1String(c.refusal))) << local.texts()[0].toStdString();
-            EXPECT_TRUE(local.texts()[0].endsWith(QStringLiteral("\nThe name is too long for a file name.")))
-                << local.texts()[0].toStdString();
+            EXPECT_EQ(QFileInfo(animal->picture3).fileName(), written.front()) << "found again";
+            const auto rebuilt = displayGraphics::buildPictureDictionary(folder);
+            EXPECT_EQ(QFileInfo(displayGraphics::getPictureFileName(db.connection(), rebuilt.get(), id, QStringLiteral("(3)"))).fileName(),
+                      written.front()) << "found again after the dictionary is read anew";
+            db::Statement slot = db.connection().prepare(QStringLiteral("SELECT pic3 IS NULL FROM pictures WHERE nameId = ?"));
+            ASSERT_TRUE(slot.bind(1, id));
+            const bool cleared = slot.step() != db::Statement::Step::Row || slot.integer(0) == 1;
+            EXPECT_EQ(cleared, road != Road::Swap) << "the stored slot says where the picture is";
         }
     }
+}
+
+// Two names too long that agree as far as the cut name files of their own.
+TEST(PictureFileNames, LongNamesAgreeingAsFarAsTheCutNameFilesOfTheirOwn)
+{
+    const QString common(300, QLatin1Char('x'));
+    const QString first = displayGraphics::storedPictureFileName(QStringLiteral("Oak"), common + QLatin1Char('a'), 0, QString());
+    const QString second = displayGraphics::storedPictureFileName(QStringLiteral("Oak"), common + QLatin1Char('b'), 0, QString());
+    EXPECT_NE(first, second);
+    EXPECT_LE(first.toUtf8().size(), 255);
+    // A caption longer than the room the cut base leaves is cut, the base and slot kept.
+    const QString captioned = displayGraphics::storedPictureFileName(QStringLiteral("Oak"), common, 2, QString(300, QLatin1Char('c')));
+    EXPECT_LE(captioned.toUtf8().size(), 255);
+    EXPECT_TRUE(captioned.startsWith(displayGraphics::pictureFileBase(QStringLiteral("Oak"), common) + QStringLiteral("(2)[ccc")));
+    EXPECT_TRUE(captioned.endsWith(QStringLiteral("c].jpg")));
 }
 
 // Marks a file or folder unchangeable (even for root, whom permissions do not

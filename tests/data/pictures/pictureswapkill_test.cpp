@@ -6,6 +6,8 @@
 
 #include "data/pictures/pictureswap.h"
 
+#include "base/workrecord.h"
+
 #include "base/programsettings.h"
 #include "data/animals/animal.h"
 #include "data/db/database.h"
