@@ -3,6 +3,7 @@
 #include "base/guiwait.h"
 #include "base/version.h"
 #include "base/messages.h"
+#include "widgets/runinbackground.h"
 #include "data/db/errorlog.h"
 #include "windows/mainwindow/frmtree.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <functional>
 #include <exception>
 
 namespace application {
@@ -34,11 +36,29 @@ void eventOpenDocument(const QString& file)
     frmTree::instance()->OpenFile(path, true);
 }
 
+namespace {
+
+// Runs `road` once no wait of the GUI thread and no work of the open file is
+// under way: the socket is read inside such a wait too, and beside the wait
+// window of a split or a compaction, whose code still uses the file.
+void onceTheFileIsFree(std::function<void()> road)
+{
+    guiWait::afterWaits(nullptr, [road = std::move(road)]() mutable {
+        if (!background::fileWorkUnderWay()) {
+            road();
+            return;
+        }
+        background::afterFileWork(nullptr, [road = std::move(road)]() mutable { onceTheFileIsFree(std::move(road)); });
+    });
+}
+
+} // namespace
+
 void takeOverLaunch(const QString& file)
 {
-    // The socket is read inside a wait of the GUI thread too; the file handed
-    // over closes the open one, which the waiting code still reads.
-    guiWait::afterWaits(nullptr, [file] {
+    // The file handed over closes the open one: running work of that file
+    // ends and tells its outcome first.
+    onceTheFileIsFree([file] {
         // A program closing (its main window's close came first) opens
         // nothing: the file stays as it is, for the next start to open.
         frmTree* main = frmTree::existing();

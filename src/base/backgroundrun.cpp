@@ -79,6 +79,7 @@ void removeReader(const State* state)
 struct Pause {
     std::mutex mutex;
     ReportPause pause;
+    EndPause atEnd;
 };
 
 Pause& pauseHolder()
@@ -94,6 +95,13 @@ ReportPause reportPause()
     return holder.pause;
 }
 
+EndPause endPause()
+{
+    Pause& holder = pauseHolder();
+    const std::lock_guard<std::mutex> lock(holder.mutex);
+    return holder.atEnd;
+}
+
 } // namespace
 
 struct State::Shared {
@@ -101,6 +109,7 @@ struct State::Shared {
     std::condition_variable ended;
     bool workEnded = false;
     progress::Pace pace;
+    QString lastStep;
 };
 
 State::State(QObject* context, ShowProgress progress, Options options)
@@ -125,6 +134,7 @@ void State::report(const std::shared_ptr<State>& self, const Progress& progress)
 {
     {
         const std::lock_guard<std::mutex> lock(shared_->mutex);
+        if (!progress.message.isEmpty()) shared_->lastStep = progress.message;
         // A new step still counts as a report of the pace's interval.
         if (!shared_->pace.due() && !progress.step) return;
     }
@@ -132,6 +142,12 @@ void State::report(const std::shared_ptr<State>& self, const Progress& progress)
         if (self->open_ && self->progress_ && (!self->hadContext_ || self->context_)) self->progress_(progress);
     });
     if (const ReportPause pause = reportPause()) pause(progress);
+}
+
+QString State::lastStep() const
+{
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    return shared_->lastStep;
 }
 
 void State::end()
@@ -223,6 +239,7 @@ void start(const std::shared_ptr<State>& state, std::function<void(const Report&
         // What the work holds (a connection of its own among it) goes before
         // its end is told: a waiter may let go of the file next.
         body = nullptr;
+        if (const EndPause pause = endPause()) pause(state->lastStep());
         state->workEnded();
         onGuiThread([state] {
             // Inside a wait of the GUI thread what the hand-back does (a
@@ -242,6 +259,13 @@ ReportPause setReportPause(ReportPause pause)
     detail::Pause& holder = detail::pauseHolder();
     const std::lock_guard<std::mutex> lock(holder.mutex);
     return std::exchange(holder.pause, std::move(pause));
+}
+
+EndPause setEndPause(EndPause pause)
+{
+    detail::Pause& holder = detail::pauseHolder();
+    const std::lock_guard<std::mutex> lock(holder.mutex);
+    return std::exchange(holder.atEnd, std::move(pause));
 }
 
 namespace {

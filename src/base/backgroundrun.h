@@ -73,17 +73,61 @@ using Report = std::function<void(const Progress& progress)>;
 // (and press Stop there). Returns the one set before.
 using ReportPause = std::function<void(const Progress& progress)>;
 ReportPause setReportPause(ReportPause pause);
+// For tests: runs on the worker once the work has returned, before its end
+// is told and its outcome handed back, with the line of the work's last
+// report (empty: none), so that a test can press Stop as the result of the
+// step it names comes back. Returns the one set before.
+using EndPause = std::function<void(const QString& lastStep)>;
+EndPause setEndPause(EndPause pause);
 
 template <typename Result>
 using Work = std::function<Result(const std::atomic<bool>& stop, const Report& report)>;
 
-// The end of a run as the GUI thread gets it.
+// The end of a run as the GUI thread gets it. A Stop counts until the
+// outcome is handed back: one pressed as the work was ending (its token no
+// longer looked at) stops what the caller would do next as surely as one
+// pressed earlier. So the result comes in two ways, and the caller says
+// which it reads:
+// - result(): the result to go on from (show it, ask, write, start the
+//   next step); none when the work failed or was stopped.
+// - evenIfStopped(): for work whose result itself tells what it did (a write
+//   that committed or not, what was kept when it stopped), which the caller
+//   tells either way; none only when the work failed.
 template <typename Result>
-struct Outcome {
-    std::optional<Result> result;  // none when the work failed
-    QString failure;               // why it failed (what the work threw)
-    bool stopped = false;          // the token was raised before the work ended
-    bool failed() const { return !result.has_value(); }
+class Outcome {
+public:
+    // A failure: the work threw `why`.
+    static Outcome failedWith(QString why)
+    {
+        Outcome outcome;
+        outcome.failure_ = std::move(why);
+        return outcome;
+    }
+    static Outcome endedWith(Result result)
+    {
+        Outcome outcome;
+        outcome.result_.emplace(std::move(result));
+        return outcome;
+    }
+
+    Result* result() { return stopped_ ? nullptr : evenIfStopped(); }
+    const Result* result() const { return stopped_ ? nullptr : evenIfStopped(); }
+    Result* evenIfStopped() { return result_ ? &*result_ : nullptr; }
+    const Result* evenIfStopped() const { return result_ ? &*result_ : nullptr; }
+
+    bool failed() const { return !result_.has_value(); }
+    // Why it failed (what the work threw).
+    const QString& failure() const { return failure_; }
+    // The token was raised before the outcome was handed back.
+    bool stopped() const { return stopped_; }
+    void markStopped() { stopped_ = true; }
+
+private:
+    Outcome() = default;
+
+    std::optional<Result> result_;
+    QString failure_;
+    bool stopped_ = false;
 };
 
 template <typename Result>
@@ -137,6 +181,8 @@ public:
     const StopToken& stop() const { return stop_; }
     // Worker side.
     void report(const std::shared_ptr<State>& self, const Progress& progress);
+    // The line of the last report the work made (paced out or not).
+    QString lastStep() const;
     // GUI side.
     void setDeliver(std::function<void(bool stopped)> deliver) { deliver_ = std::move(deliver); }
     void watchContext(const std::shared_ptr<State>& self);
@@ -200,7 +246,7 @@ public:
     Run() = default;
 
     // Raises the token: the work ends early, and its outcome is still
-    // handed back, marked stopped.
+    // handed back, marked stopped (also when the work had ended already).
     void stop() const
     {
         if (state_) state_->stop()->store(true);
@@ -221,7 +267,7 @@ public:
         if (!state_ || !state_->takeOver() || !*slot_) return std::nullopt;
         std::optional<Outcome<Result>> outcome(std::move(**slot_));
         slot_->reset();
-        outcome->stopped = outcome->stopped || state_->stop()->load();
+        if (state_->stop()->load()) outcome->markStopped();
         return outcome;
     }
     // Waits for the work to end, whatever becomes of its hand-back (for an
@@ -254,7 +300,7 @@ Run<Result> run(QObject* context, Work<Result> work, ShowProgress progress, Done
         if (!*slot) return;
         Outcome<Result> outcome = std::move(**slot);
         slot->reset();
-        outcome.stopped = outcome.stopped || stopped;
+        if (stopped) outcome.markStopped();
         if (done) done(std::move(outcome));
     });
     started.state_->watchContext(started.state_);
@@ -262,15 +308,9 @@ Run<Result> run(QObject* context, Work<Result> work, ShowProgress progress, Done
     detail::start(
         started.state_,
         [slot, stop, work = std::move(work)](const Report& report) {
-            Outcome<Result> outcome;
-            outcome.result.emplace(work(*stop, report));
-            *slot = std::move(outcome);
+            *slot = Outcome<Result>::endedWith(work(*stop, report));
         },
-        [slot](QString failure) {
-            Outcome<Result> outcome;
-            outcome.failure = std::move(failure);
-            *slot = std::move(outcome);
-        });
+        [slot](QString failure) { *slot = Outcome<Result>::failedWith(std::move(failure)); });
     return started;
 }
 

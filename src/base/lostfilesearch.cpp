@@ -59,8 +59,9 @@ bool LostFileSearch::isRunning() const { return run_.isRunning(); }
 void LostFileSearch::deliver(background::Outcome<Result> outcome)
 {
     Result result;
+    // A stopped walk's result says so itself, with what it found until then.
     if (outcome.failed()) result.errorCode = EIO;  // the walk itself failed
-    else result = std::move(*outcome.result);
+    else result = std::move(*outcome.evenIfStopped());
     // A stop asked for while the walk was already done still counts as a stop.
     result.stopped = result.stopped || stopRequested_;
     Q_EMIT finished(result);

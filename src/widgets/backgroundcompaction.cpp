@@ -57,7 +57,9 @@ void compact(const std::shared_ptr<db::Connection>& herd, const QByteArray& key,
         window,
         [herd, hold, failureText = std::move(failureText), then = std::move(then)](
             background::Outcome<Compacted> outcome) {
-            const Compacted compacted = outcome.result.value_or(Compacted{false, outcome.failure});
+            // One statement: the file is compacted or not, whatever the token says.
+            const Compacted* ended = outcome.evenIfStopped();
+            const Compacted compacted = ended ? *ended : Compacted{false, outcome.failure()};
             if (herd) HerdCaches::of(*herd).pedigree().keepAfterWorkerWrite(hold);
             if (!compacted.done) messages::msgBox(failureText(compacted.error));
             if (then) then(compacted.done);

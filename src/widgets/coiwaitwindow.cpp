@@ -75,14 +75,15 @@ background::Run<CoiRunResult> run(inbreedingold& engine, const std::shared_ptr<d
         window,
         [finish](background::Outcome<CoiRunResult> outcome) {
             CoiRunResult result;
-            if (outcome.result) {
-                result = std::move(*outcome.result);
+            // The run tells itself what it wrote before a Stop.
+            if (CoiRunResult* ended = outcome.evenIfStopped()) {
+                result = std::move(*ended);
             } else {
                 // The worker's connection did not open: nothing was written.
                 result.end = CoiRunResult::End::Failed;
                 result.description = language::gl(QStringLiteral("The inbreeding coefficients could not be saved."))
-                                     + QLatin1Char('\n') + outcome.failure;
-                result.error = outcome.failure;
+                                     + QLatin1Char('\n') + outcome.failure();
+                result.error = outcome.failure();
             }
             finish(std::move(result), true);
         });

@@ -6,9 +6,73 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
+namespace background {
+namespace {
+
+// The work of the open file under way, and the roads that wait for its end.
+struct FileWork {
+    int underWay = 0;
+    struct Waiting {
+        QPointer<QObject> context;
+        bool hadContext = false;
+        std::function<void()> road;
+    };
+    std::vector<Waiting> waiting;
+};
+
+FileWork& fileWork()
+{
+    static FileWork instance;
+    return instance;
+}
+
+// Runs the roads that waited, once the event loop is back: the last work
+// ends inside a hand-back, which must be over first.
+void runWaitingRoads()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        FileWork& work = fileWork();
+        if (work.underWay > 0) return;  // more work began meanwhile: its end runs them
+        std::vector<FileWork::Waiting> due = std::exchange(work.waiting, {});
+        for (FileWork::Waiting& waiting : due) {
+            if (waiting.hadContext && !waiting.context) continue;
+            waiting.road();
+        }
+    });
+}
+
+} // namespace
+
+bool fileWorkUnderWay() { return fileWork().underWay > 0; }
+
+void afterFileWork(QObject* context, std::function<void()> road)
+{
+    if (!fileWorkUnderWay()) {
+        road();
+        return;
+    }
+    fileWork().waiting.push_back({context, context != nullptr, std::move(road)});
+}
+
+} // namespace background
+
 namespace background::detail {
+
+std::shared_ptr<void> markFileWork()
+{
+    ++fileWork().underWay;
+    // Let go of on the GUI thread, where the hand-back and the drop run.
+    return std::shared_ptr<void>(nullptr, [](void*) {
+        if (--fileWork().underWay == 0 && !fileWork().waiting.empty()) runWaitingRoads();
+    });
+}
+
 namespace {
 
 // The lists that waited while a long write held the file read their rows

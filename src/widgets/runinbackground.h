@@ -19,6 +19,11 @@
 // - The run ends without a hand-back and without a message (its token
 //   raised, the wait window closed) when `owner` is destroyed (a window
 //   closing with WA_DeleteOnClose) or the herd's file closes.
+// - A run on the herd's file that shows the wait window is work of the open
+//   file (a split, a compaction, an import): it lasts until its outcome has
+//   been told, that is until `done` has returned (a next step started from
+//   there is work of the file by then), or the run was dropped. A file
+//   handed over meanwhile waits for it (afterFileWork).
 
 #include "base/backgroundrun.h"
 #include "data/db/database.h"
@@ -62,7 +67,18 @@ struct WaitWindow {
 template <typename Result>
 using FileWork = std::function<Result(db::Connection& connection, const std::atomic<bool>& stop, const Report& report)>;
 
+// Whether work of the open file is under way (see above). GUI thread.
+bool fileWorkUnderWay();
+// Runs `road` once no work of the open file is under way: on the GUI
+// thread's event loop after the last one has told its outcome, in the order
+// asked, and not at all when `context`, if one is given, is gone by then;
+// now when none is under way. GUI thread.
+void afterFileWork(QObject* context, std::function<void()> road);
+
 namespace detail {
+
+// Counts a run as work of the open file for as long as it is held.
+std::shared_ptr<void> markFileWork();
 
 // The wait window and the ends of one run, on the GUI thread: a child of
 // the run's owner, so it goes with it, and the run's context.
@@ -103,11 +119,14 @@ Run<Result> start(QObject* owner, Work<Result> work, WaitWindow window, const st
 {
     auto* wait = new WaitRun(owner, window, herd);  // owned by `owner`; deletes itself at the end
     const QPointer<WaitRun> waitRef(wait);
+    // Let go of with the hand-back, once `done` has returned, or as the run
+    // is dropped.
+    const std::shared_ptr<void> fileWork = herd && window.shown ? markFileWork() : nullptr;
     Options options;
     options.hold = std::move(hold);
     // Work on the herd's file ends before the file is let go of.
     options.reads = herd ? pathOf(herd) : QString();
-    options.dropped = [waitRef] {
+    options.dropped = [waitRef, fileWork] {
         if (waitRef) waitRef->finish();
     };
     Run<Result> started = run<Result>(
@@ -115,7 +134,7 @@ Run<Result> start(QObject* owner, Work<Result> work, WaitWindow window, const st
         [waitRef](const Progress& progress) {
             if (waitRef) waitRef->show(progress);
         },
-        [waitRef, done = std::move(done)](Outcome<Result> outcome) {
+        [waitRef, fileWork, done = std::move(done)](Outcome<Result> outcome) {
             if (!waitRef) return;
             const bool herdOpen = waitRef->finish();
             if (herdOpen && done) done(std::move(outcome));

@@ -335,14 +335,15 @@ void frmCalendar::combinedRunEnded(background::Outcome<combinedCalendar::Result>
     combinedRun_ = {};
     setControlsWaiting(false);
     // A reading that broke off is logged, like a file that does not open.
-    if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("frmCalendar.loadCombinedCalendar"), outcome.failure);
+    if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("frmCalendar.loadCombinedCalendar"), outcome.failure());
     // A Stop pressed after the last file still counts: nothing is shown.
-    if (outcome.stopped || outcome.failed()) {
+    combinedCalendar::Result* collected = outcome.result();
+    if (!collected) {
         Q_EMIT combinedFinished(false);
         return;
     }
     setTitleAndSwitch(gl("Combined Database") + QLatin1Char(' ') + gl("Calendar"), true);
-    fillList(std::move(outcome.result->events));
+    fillList(std::move(collected->events));
     pageWritten_ = outputs.writePage(*lstCalendar, true);
     showPage();
     Q_EMIT combinedFinished(true);

@@ -531,12 +531,16 @@ void frmExport::countLeftBehind(const QStringList& animals)
             if (!self) return;
             self->exporting_ = false;
             self->setButtonsEnabled(true);
+            // A Stop pressed as the count came back ends the split too.
+            const Counted* counted = outcome.result();
             if (outcome.failed()) {
-                exchange::tellCountFailed(outcome.failure, exportAsks(self->herd()));
-            } else if (!outcome.result->left) {
-                exchange::tellCountFailed(outcome.result->error, exportAsks(self->herd()));
-            } else if (!outcome.result->left->stopped && self->herd()) {
-                self->planAndExport(animals, &*outcome.result->left);
+                exchange::tellCountFailed(outcome.failure(), exportAsks(self->herd()));
+            } else if (!counted) {
+                // Stopped: nothing asked, nothing written.
+            } else if (!counted->left) {
+                exchange::tellCountFailed(counted->error, exportAsks(self->herd()));
+            } else if (!counted->left->stopped && self->herd()) {
+                self->planAndExport(animals, &*counted->left);
             }
             if (self && !self->exporting_) Q_EMIT self->tableRunEnded();
         });
@@ -580,9 +584,9 @@ void frmExport::planAndExport(const QStringList& animals, const exchange::LeftBe
             if (!self) return;
             ExportEnd end;
             if (outcome.failed())
-                end.error = outcome.failure;
+                end.error = outcome.failure();
             else
-                end = std::move(*outcome.result);
+                end = std::move(*outcome.evenIfStopped()); // it says itself whether it stopped before its commit
             self->endExport(end);
         });
 }

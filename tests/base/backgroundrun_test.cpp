@@ -49,8 +49,8 @@ TEST(BackgroundRun, WorksOnAWorkerAndHandsBackOnTheGuiThread)
     EXPECT_NE(workThread.load(), QCoreApplication::instance()->thread());
     EXPECT_EQ(doneThread, QCoreApplication::instance()->thread());
     ASSERT_FALSE(got->failed());
-    EXPECT_EQ(*got->result, 42);
-    EXPECT_FALSE(got->stopped);
+    EXPECT_EQ(*got->result(), 42);
+    EXPECT_FALSE(got->stopped());
 }
 
 TEST(BackgroundRun, StopEndsTheWorkAndItsOutcomeComesMarkedStopped)
@@ -66,8 +66,8 @@ TEST(BackgroundRun, StopEndsTheWorkAndItsOutcomeComesMarkedStopped)
     run.stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 20000));
     ASSERT_FALSE(got->failed());
-    EXPECT_EQ(*got->result, 2) << "the work saw the stop";
-    EXPECT_TRUE(got->stopped);
+    EXPECT_EQ(*got->evenIfStopped(), 2) << "the work saw the stop";
+    EXPECT_TRUE(got->stopped());
     EXPECT_FALSE(run.isRunning());
 }
 
@@ -80,7 +80,7 @@ TEST(BackgroundRun, AnExceptionOfTheWorkComesBackAsAFailure)
         [&](Outcome<int> outcome) { got = std::move(outcome); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 20000));
     EXPECT_TRUE(got->failed());
-    EXPECT_EQ(got->failure, QStringLiteral("disk gone"));
+    EXPECT_EQ(got->failure(), QStringLiteral("disk gone"));
 }
 
 TEST(BackgroundRun, AContextDestroyedMidRunRaisesTheTokenAndGetsNothing)
@@ -143,7 +143,7 @@ TEST(BackgroundRun, WithoutAContextTheStarterTakesTheOutcome)
     const std::optional<Outcome<int>> taken = run.take();  // waits for the work
     ASSERT_TRUE(taken.has_value());
     ASSERT_FALSE(taken->failed());
-    EXPECT_EQ(*taken->result, 7);
+    EXPECT_EQ(*taken->result(), 7);
     EXPECT_TRUE(run.isFinished());
     EXPECT_FALSE(run.take().has_value()) << "taken once";
 }

@@ -47,7 +47,7 @@ TEST(WorkerThreads, RunsWaitingAtOnceAllStartAndLeaveQtsPoolToThePainting)
             {},
             [&](Outcome<bool> outcome) {
                 ++ended;
-                if (outcome.result && *outcome.result) ++sawRelease;
+                if (outcome.result() && *outcome.result()) ++sawRelease;
             }));
     const bool allStarted = QTest::qWaitFor([&] { return started.load() == waiting; }, 20000);
     EXPECT_TRUE(allStarted) << started.load() << " of " << waiting << " runs started while the others waited";

@@ -99,11 +99,11 @@ TEST_F(RunInBackground, AReadingRunGetsAReadOnlyConnectionOfItsOwnAndHandsBackOn
     gate.open.store(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, waitMs));
     EXPECT_EQ(doneThread, QCoreApplication::instance()->thread());
-    ASSERT_FALSE(got->failed()) << got->failure.toStdString();
-    EXPECT_TRUE(got->result->ownConnection);
-    EXPECT_TRUE(got->result->samePath);
-    EXPECT_FALSE(got->result->wrote) << "the reading connection writes nothing";
-    EXPECT_EQ(got->result->animals, 2);
+    ASSERT_FALSE(got->failed()) << got->failure().toStdString();
+    EXPECT_TRUE(got->result()->ownConnection);
+    EXPECT_TRUE(got->result()->samePath);
+    EXPECT_FALSE(got->result()->wrote) << "the reading connection writes nothing";
+    EXPECT_EQ(got->result()->animals, 2);
     EXPECT_EQ(nameOf(1), QStringLiteral("Oak"));
 }
 
@@ -134,8 +134,8 @@ TEST_F(RunInBackground, AWritingRunIsModalAndHoldsTheOnlyWriterUntilItsWorkHasEn
 
     gate.open.store(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, waitMs));
-    ASSERT_FALSE(got->failed()) << got->failure.toStdString();
-    EXPECT_TRUE(*got->result);
+    ASSERT_FALSE(got->failed()) << got->failure().toStdString();
+    EXPECT_TRUE(*got->result());
     EXPECT_FALSE(herd.connection().writerElsewhere());
     EXPECT_FALSE(frmWait::isOpen());
     EXPECT_EQ(nameOf(1), QStringLiteral("Elm"));
@@ -153,8 +153,8 @@ TEST_F(RunInBackground, StopInTheWaitWindowStopsTheWorkAndItsOutcomeComesMarkedS
     QTest::mouseClick(frmWait::instance()->btnStop, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, waitMs));
     ASSERT_FALSE(got->failed());
-    EXPECT_FALSE(*got->result) << "the work saw the stop";
-    EXPECT_TRUE(got->stopped);
+    EXPECT_FALSE(*got->evenIfStopped()) << "the work saw the stop";
+    EXPECT_TRUE(got->stopped());
 }
 
 // Ways a run fails: each comes back as a failure with its reason.
@@ -192,7 +192,7 @@ TEST_P(RunFailure, ComesBackAsAFailureWithItsReason)
         {QStringLiteral("Working")}, [&](Outcome<bool> outcome) { got = std::move(outcome); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, waitMs));
     EXPECT_TRUE(got->failed());
-    EXPECT_TRUE(got->failure.startsWith(QLatin1String(c.reason))) << got->failure.toStdString();
+    EXPECT_TRUE(got->failure().startsWith(QLatin1String(c.reason))) << got->failure().toStdString();
     EXPECT_FALSE(herd.connection().writerElsewhere());
     EXPECT_FALSE(frmWait::isOpen());
 }

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -494,6 +495,52 @@ TEST_F(ExportDatabase, TheSplitsCountRunsInTheWaitWindowAndItsStopEndsTheSplitBe
     EXPECT_EQ(bytes(herdPath), before);
     EXPECT_EQ(inHerd("SELECT nameId FROM weights"), (Rows{{rex}}));
     ASSERT_NE(frmTableChoices::openWindow(), nullptr) << "the chooser stays to be chosen again";
+}
+
+// A Stop pressed as the count comes back, once the count itself has read
+// its last row and no longer looks at the token, ends the split as one
+// pressed earlier does: nothing asked (neither the question on what stays
+// behind nor the backup), nothing written.
+TEST_F(ExportDatabase, AStopPressedAsTheCountComesBackEndsTheSplitNothingAskedNothingWritten)
+{
+    const struct {
+        const char* what;
+        bool tied;  // a weighing the split would leave behind, which it asks about
+    } cases[] = {{"with rows left behind", true}, {"with nothing left behind", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM weights")));
+        const QString rex = animal(QStringLiteral("Rex"));
+        if (c.tied) row("weights", {{"nameId", rex}, {"name", QStringLiteral("Rex")}, {"weight", QStringLiteral("30")}});
+        window->SetCurrentAnimal(rex);
+        ScriptedProgress progress;
+        HeldAtEnd held(QStringLiteral("Counting the records of the animals to move"));
+        bool stopped = false;
+        QTimer atTheEnd;
+        QObject::connect(&atTheEnd, &QTimer::timeout, [&] {
+            if (stopped || !held.reached()) return;
+            stopped = true;
+            progress.pressStop();
+            held.letGo();
+        });
+        atTheEnd.start(1);
+        ScriptedInput name(QStringLiteral("herd2"));
+        const qsizetype shown = messages.texts().size();
+        const QByteArray before = bytes(herdPath);
+        run(true, frmExport::CurrentRecord, {});
+        atTheEnd.stop();
+        EXPECT_TRUE(stopped) << "the count came back";
+        EXPECT_EQ(messages.texts().mid(shown), QStringList{}) << "nothing asked, nothing told";
+        EXPECT_EQ(name.prompts(), QStringList{});
+        EXPECT_FALSE(QFileInfo::exists(target()));
+        EXPECT_EQ(bytes(herdPath), before);
+        EXPECT_EQ(inHerd("SELECT name FROM tree"), (Rows{{"Rex"}}));
+        ASSERT_NE(frmTableChoices::openWindow(), nullptr) << "the chooser stays to be chosen again";
+        frmTableChoices::openWindow()->close();
+        if (frmExport* exporter = window->findChild<frmExport*>()) exporter->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)

@@ -98,19 +98,21 @@ bool herdHoldsTheFile(Connection& herd)
 void settle(Running running, background::Outcome<Landed> outcome)
 {
     if (outcome.failed()) {
-        messages::msgBox(outcome.failure);
+        messages::msgBox(outcome.failure());
         return;
     }
+    // Its writes landed or not, also when the file's close raised the token.
+    const Landed* landed = outcome.evenIfStopped();
     const std::shared_ptr<Connection> herd = running.opening.get();
-    if (herd) herd->tookSideWrite(running.versionBefore, outcome.result->written);
-    if (herd && outcome.result->gaveWayAt) {
+    if (herd) herd->tookSideWrite(running.versionBefore, landed->written);
+    if (herd && landed->gaveWayAt) {
         std::vector<Held> again;
-        for (std::size_t at = *outcome.result->gaveWayAt; at < running.due->size(); ++at)
+        for (std::size_t at = *landed->gaveWayAt; at < running.due->size(); ++at)
             again.push_back({running.connection, running.opening, std::move((*running.due)[at])});
         std::vector<Held>& held = writes().held;
         held.insert(held.begin(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
     }
-    for (const Told& told : outcome.result->told) told();
+    for (const Told& told : landed->told) told();
 }
 
 bool gaveWay(const Connection& connection)

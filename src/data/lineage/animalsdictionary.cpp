@@ -548,12 +548,14 @@ void loadAnimalsDictionary::runEnded(background::Outcome<animalsDictionary::Read
     // one is dropped.
     current_ = {};
     if (outcome.failed()) {
-        messages::msgBox(QStringLiteral("Database Error: ") + outcome.failure);
+        messages::msgBox(QStringLiteral("Database Error: ") + outcome.failure());
         Q_EMIT finished();
         return;
     }
-    const animalsDictionary::ReadResult& result = *outcome.result;
-    if (result.cancelled) return;  // incomplete: never installed
+    // Stopped: its file is being let go of; incomplete: never installed.
+    const animalsDictionary::ReadResult* read = outcome.result();
+    if (!read || read->cancelled) return;
+    const animalsDictionary::ReadResult& result = *read;
     install(result.dictionary);
     if (!result.queryError.isEmpty()) {
         // Like any refused query: no message, only the log.

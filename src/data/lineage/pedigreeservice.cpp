@@ -150,8 +150,9 @@ std::optional<PedigreeService::Read> PedigreeService::takePreload(qint64 dataVer
                       [run](int milliseconds) { return run.waitForWork(milliseconds); });
     }
     std::optional<background::Outcome<Read>> taken = preload->run.take();
-    if (!taken || taken->failed()) return std::nullopt;
-    Read result = std::move(*taken->result);
+    // A stopped read is of a file being let go of: it is read anew.
+    if (!taken || !taken->result()) return std::nullopt;
+    Read result = std::move(*taken->result());
     if (!result.ok || !result.graph) return std::nullopt;
     logCutLinks(*result.graph);
     return result;

@@ -102,7 +102,7 @@ bool PickerSearch::prepare(db::Connection& connection)
     if (aheadFlags_ && now == aheadStamp_ && (ahead_.isFinished() || aheadFlags_->fileOpen.load())) {
         std::optional<background::Outcome<std::optional<Herd>>> taken = ahead_.take();  // waits for the read to end
         herd_.reset();
-        if (taken && !taken->failed()) herd_ = std::move(*taken->result);
+        if (taken && taken->result()) herd_ = std::move(*taken->result());
         stamp_ = aheadStamp_;
         dropReadAhead();
         if (herd_) return true;

@@ -58,7 +58,7 @@ void Worker::startNext()
         },
         {}, [this, done = std::move(job.done)](background::Outcome<bool> outcome) {
             // A job tells its own failures through its ending; one that threw is logged.
-            if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("archive.Worker"), outcome.failure);
+            if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("archive.Worker"), outcome.failure());
             ended(done);
         });
 }

@@ -214,8 +214,10 @@ void frmCage::FillCageList(Order order)
         aside,
         [this, request](background::Outcome<std::shared_ptr<const View>> outcome) {
             reading_ = {};
-            if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("frmCage.FillCageList"), outcome.failure);
-            showView(request, outcome.failed() ? std::make_shared<const View>() : std::move(*outcome.result));
+            if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("frmCage.FillCageList"), outcome.failure());
+            // A stopped read may have left rows out: none are shown.
+            std::shared_ptr<const View>* read = outcome.result();
+            showView(request, read ? std::move(*read) : std::make_shared<const View>());
         });
 }
 

@@ -479,9 +479,9 @@ void frmImport::importDatabase(const exchange::TableChoices& choices)
             if (!self) return;
             exchange::ImportOutcome ended;
             if (outcome.failed())
-                ended.error = outcome.failure; // a file that did not open, or a writer running already
+                ended.error = outcome.failure(); // a file that did not open, or a writer running already
             else
-                ended = std::move(*outcome.result);
+                ended = std::move(*outcome.evenIfStopped()); // it says itself whether it stopped before its commit
             self->endRun(ended);
         });
 }

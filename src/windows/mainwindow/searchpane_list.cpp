@@ -228,10 +228,10 @@ void SearchPane::searchCharacterAside()
             // comes after it, so the file is searched once the save is done.
             if (herdConnection->writeWaiting()) return searchOnceWritten(weak);
             if (outcome.failed())
-                (void)Error::writeErrorLog(QStringLiteral("SearchPane.searchCharacterAside"), outcome.failure);
+                (void)Error::writeErrorLog(QStringLiteral("SearchPane.searchCharacterAside"), outcome.failure());
             std::optional<std::vector<qint64>> ids;
-            if (!outcome.failed() && *outcome.result)
-                ids = simpleSearch_.adopt(std::move(**outcome.result), *herdConnection, readFrom);
+            if (Read* read = outcome.result(); read && *read)
+                ids = simpleSearch_.adopt(std::move(**read), *herdConnection, readFrom);
             // Written to meanwhile, or not read: searched here.
             if (!ids) return searchHere();
             guarded::run("SearchPane.searchCharacterAside", [&] {

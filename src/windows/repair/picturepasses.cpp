@@ -76,8 +76,9 @@ void runInWorker(QObject* owner, const Options& options, background::WaitWindow 
         },
         std::move(window),
         [finished = std::move(finished), failed = std::move(failed)](background::Outcome<Result> outcome) {
-            if (outcome.failed()) return failed(repair::failedWith(outcome.failure));
-            finished(std::move(*outcome.result));
+            if (outcome.failed()) return failed(repair::failedWith(outcome.failure()));
+            // A pass tells itself what it did before a Stop.
+            finished(std::move(*outcome.evenIfStopped()));
         });
 }
 
@@ -135,8 +136,9 @@ void writeOnWorker(QObject* owner, const Options& options, const QString& writin
         [herd, user = options.herd->sharedUser(), hold, copied, compact = options.compact,
          written = std::move(written)](background::Outcome<Written> outcome) {
             Written done;
-            if (outcome.result) done = std::move(*outcome.result);
-            else done.outcome = repair::failedWith(outcome.failure);
+            // Written whole or not at all: it cannot stop.
+            if (Written* ended = outcome.evenIfStopped()) done = std::move(*ended);
+            else done.outcome = repair::failedWith(outcome.failure());
             HerdCaches::of(*herd).pedigree().keepAfterWorkerWrite(hold);
             if (!done.outcome.failed()) {
                 if (copied) undoData::written(*herd, *user);

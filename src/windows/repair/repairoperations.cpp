@@ -97,7 +97,8 @@ void runPlanned(const std::shared_ptr<Herd>& openHerd, const char* name, repair:
         },
         wait,
         [plan, herd, openHerd, pedigree, done](background::Outcome<Outcome> outcome) {
-            const Outcome written = outcome.failed() ? repair::failedWith(outcome.failure) : *outcome.result;
+            // A write that cannot stop: what it did is told, whatever the token says.
+            const Outcome written = outcome.failed() ? repair::failedWith(outcome.failure()) : *outcome.evenIfStopped();
             if (!plan.changesLinks) HerdCaches::of(*herd).pedigree().keepAfterWorkerWrite(pedigree);
             // What the herd's connection read of these tables is older than the file.
             if (!written.failed())
@@ -218,8 +219,8 @@ void decryptInBackground(const std::shared_ptr<Herd>& openHerd, QObject* owner, 
         wait,
         [done](background::Outcome<dataConnect::DecryptedCopy> outcome) {
             dataConnect::DecryptedCopy copy;
-            if (outcome.failed()) copy.error = outcome.failure;
-            else copy = std::move(*outcome.result);
+            if (outcome.failed()) copy.error = outcome.failure();
+            else copy = std::move(*outcome.evenIfStopped());  // written whole or refused: it cannot stop
             (void)dataConnect::showDecryptedCopy(std::move(copy));  // it tells the outcome
             done();
         });

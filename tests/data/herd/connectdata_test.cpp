@@ -941,10 +941,10 @@ TEST_F(ConnectTest, ClosingStopsTheWorkersReadingTheFileAndWaitsForThem)
     onOther.stop();
     const std::optional<background::Outcome<bool>> herdEnd = onHerd.take();
     const std::optional<background::Outcome<bool>> otherEnd = onOther.take();
-    ASSERT_TRUE(herdEnd && herdEnd->result);
-    EXPECT_TRUE(*herdEnd->result);
-    ASSERT_TRUE(otherEnd && otherEnd->result);
-    EXPECT_TRUE(*otherEnd->result);
+    ASSERT_TRUE(herdEnd && herdEnd->evenIfStopped());
+    EXPECT_TRUE(*herdEnd->evenIfStopped());
+    ASSERT_TRUE(otherEnd && otherEnd->evenIfStopped());
+    EXPECT_TRUE(*otherEnd->evenIfStopped());
 }
 
 TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
