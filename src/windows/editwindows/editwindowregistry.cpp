@@ -99,10 +99,12 @@ QWidget* EditWindowRegistry::forNewRecord(const QString& name)
     QWidget* open = find(name);
     if (!open) return createAdding(name);
     // The close asks where the window holds typing; a No keeps it raised.
-    const QPoint stood = open->pos();
+    // Placed by its inner corner: a window not yet shown has no frame, and a
+    // frame corner taken for the inner one would lift it a title bar each time.
+    const QPoint stood = open->geometry().topLeft();
     if (!open->close()) return nullptr;
     QWidget* made = createAdding(name);
-    if (made) made->move(stood);
+    if (made) made->setGeometry(QRect(stood, made->size()));
     return made;
 }
 
