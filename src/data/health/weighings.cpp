@@ -30,7 +30,7 @@ QVariantList values(const Weighing& weighing)
     return {weighing.animalId,
             weighing.date,
             weighing.time,
-            weighing.weight,
+            numberKinds::storedForm(numberKinds::Kind::Weight, weighing.weight),
             weighing.pregnant ? QStringLiteral("True") : QStringLiteral("False"),
             validate::rma(weighing.notes)};
 }
