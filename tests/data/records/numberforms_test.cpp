@@ -3,6 +3,7 @@
 // an amount of money and a count, each by the writer of its table.
 #include "data/health/weighings.h"
 #include "data/records/financerecords.h"
+#include "data/records/produceentries.h"
 #include "data/records/showresults.h"
 
 #include "data/db/database.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-enum class Writer { Weighing, Finance, Show };
+enum class Writer { Weighing, Finance, Produce, Show };
 
 struct FormCase {
     const char* name;
@@ -61,6 +62,13 @@ protected:
             EXPECT_TRUE(financeRecords::addRecord(connection, user, record).written());
             return value(QStringLiteral("SELECT income FROM expenditure"));
         }
+        case Writer::Produce: {
+            const produceEntries::TypedEntry entry{.animalName = QStringLiteral("Bella"), .animalId = bella, .date = QStringLiteral("2024-03-05"),
+                                                   .product = QStringLiteral("Milk"), .amount = typed};
+            EXPECT_EQ(produceEntries::problems(entry, QStringLiteral("Cow")), QString());
+            EXPECT_TRUE(produceEntries::addEntry(connection, user, entry).written());
+            return value(QStringLiteral("SELECT amount FROM produce"));
+        }
         case Writer::Show: {
             const showresults::ShowResult result{.animalId = bella, .show = QStringLiteral("County"),
                                                  .date = QStringLiteral("2024-03-05"), .entries = typed,
@@ -97,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormCase{"WeightWithBlanks", Writer::Weighing, " 2.5 ", "2.5"},
                       FormCase{"WeightPlain", Writer::Weighing, "310", "310"},
                       FormCase{"MoneyWithBlanks", Writer::Finance, " 12.50 ", "12.50"},
+                      FormCase{"ProduceWithBlanks", Writer::Produce, " 3.5 ", "3.5"},
                       FormCase{"CountAndPointsWithBlanks", Writer::Show, " 07 ", "7|07"},
                       FormCase{"PointsAFraction", Writer::Show, " 1.5", " 1.5|1.5"}),
     [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
