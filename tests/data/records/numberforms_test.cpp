@@ -63,7 +63,8 @@ protected:
             return value(QStringLiteral("SELECT income FROM expenditure"));
         }
         case Writer::Produce: {
-            const produceEntries::TypedEntry entry{.animalName = QStringLiteral("Bella"), .animalId = bella, .date = QStringLiteral("2024-03-05"),
+            const produceEntries::TypedEntry entry{.animalName = QStringLiteral("Bella"), .animalId = bella,
+                                                   .date = QStringLiteral("2024-03-05"),
                                                    .product = QStringLiteral("Milk"), .amount = typed};
             EXPECT_EQ(produceEntries::problems(entry, QStringLiteral("Cow")), QString());
             EXPECT_TRUE(produceEntries::addEntry(connection, user, entry).written());
