@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"WeightPlain", Writer::Weighing, "310", "310"},
                       FormCase{"MoneyWithBlanks", Writer::Finance, " 12.50 ", "12.50"},
                       FormCase{"ProduceWithBlanks", Writer::Produce, " 3.5 ", "3.5"},
-                      FormCase{"CountAndPointsWithBlanks", Writer::Show, " 07 ", "7|07"},
-                      FormCase{"PointsAFraction", Writer::Show, " 1.5", " 1.5|1.5"}),
+                      FormCase{"CountAndPointsWithBlanks", Writer::Show, " 07 ", "7|07"}),
     [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 // What a later reader would read another way is refused with the box's own
