@@ -325,6 +325,7 @@ TEST_F(WeightWindow, AWeighingStoredWithoutATimeIsUpdatedWithoutOne)
     weight.setRowId(row);
     weight.showForEdit(weighings::read(database.connection(), row));
     type(weight.txtPounds, QStringLiteral("4"));
+    type(weight.txtOunces, QStringLiteral("0"));
     save(weight);
     EXPECT_EQ(messages.texts(), QStringList{});
     EXPECT_TRUE(closed());
