@@ -3,6 +3,7 @@
 #include "base/money.h"
 #include "base/textnumbers.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -17,8 +18,21 @@ bool isCount(const QString& typed)
     return digits.match(typed).hasMatch();
 }
 
+// Written in decimals: digits, points and the user's own marks. A sign or an
+// exponent would be stored as typed and read another way by the readers of
+// the stored text ("1e2" reads 1 to some of them).
+bool inDecimals(const QString& typed)
+{
+    const QLocale locale;
+    const QString marks = QStringLiteral(".") + locale.decimalPoint() + locale.groupSeparator();
+    for (const QChar c : typed)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !marks.contains(c)) return false;
+    return true;
+}
+
 bool readsAtLeast(const QString& typed, double least, bool orEqual)
 {
+    if (!inDecimals(typed)) return false;
     const std::optional<double> value = textnumbers::typedNumber(typed);
     if (!value || !std::isfinite(*value)) return false;
     return orEqual ? *value >= least : *value > least;
@@ -35,12 +49,22 @@ bool holds(Kind kind, const QString& typed)
     case Kind::Weight: return readsAtLeast(text, 0, false);
     case Kind::Quantity: return readsAtLeast(text, 0, true);
     case Kind::Money: {
+        // "-0" reads as nothing owed, but its sign would be stored with it.
+        if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) return false;
         const std::optional<Money> amount = Money::readWhole(text);
         return amount && *amount >= Money();
     }
     case Kind::Place: return !textnumbers::typedNumber(text) || isCount(text);
     }
     return false;
+}
+
+QString storedForm(Kind kind, const QString& typed)
+{
+    if (!holds(kind, typed)) return typed;
+    const QString text = typed.trimmed();
+    if (kind == Kind::Count) return QString::number(text.toLongLong());
+    return text;
 }
 
 } // namespace numberKinds

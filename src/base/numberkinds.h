@@ -11,10 +11,11 @@ namespace numberKinds {
 
 enum class Kind {
     Count,    // a whole number from 0: young, entries, days ("3", " 07 ")
-    Weight,   // a number above 0, in the user's or the plain notation ("2.5", "2,5")
-    Quantity, // a number from 0, a fraction allowed: pounds or ounces of a weight, points
-    Money,    // an amount from 0 as the money reader reads it whole ("12.50", ".5");
-              // which way it goes is the Income/Expense choice, never a sign
+    Weight,   // a number above 0 in decimals, in the user's or the plain notation ("2.5", "2,5"):
+              // no sign, no exponent
+    Quantity, // a number from 0 as a weight is written: pounds or ounces of a weight, points
+    Money,    // an amount from 0 as the money reader reads it whole ("12.50", ".5"), no sign:
+              // which way it goes is the Income/Expense choice
     Place,    // a placing: words or a rank ("1st", "1/2"), a plain number a count
 };
 
@@ -22,5 +23,10 @@ enum class Kind {
 // An empty or blank text holds none: a box that may stay empty says so
 // before it asks.
 bool holds(Kind kind, const QString& typed);
+
+// The text a box of that kind stores: what the check read, so every later
+// reader reads the same number ("7" for a typed " 07 ", "2.5" for " 2.5 ").
+// A text the kind does not hold (an empty box, say) comes back unchanged.
+QString storedForm(Kind kind, const QString& typed);
 
 } // namespace numberKinds

@@ -64,11 +64,38 @@ bool holdsNoTranslation(const QString& text)
     return text.contains(QLatin1String("_nl"), Qt::CaseInsensitive);
 }
 
+// The program's text behind what a control shows under `key` (its text, a
+// tab's caption): what it showed before it was first translated, while it
+// still shows that translation; a text set since by code is the program's
+// anew. So a second pass follows a changed or cleared language file instead
+// of looking up a substitute as if it were the program's text.
+QString programText(QObject* control, const QByteArray& key, const QString& shown)
+{
+    const QVariant lastShown = control->property(("shownText:" + key).constData());
+    if (lastShown.isValid() && lastShown.toString() == shown)
+        return control->property(("programText:" + key).constData()).toString();
+    return shown;
+}
+
+QString retranslated(QObject* control, const QByteArray& key, const QString& shown)
+{
+    const QString program = programText(control, key, shown);
+    const QString text = gl(program);
+    control->setProperty(("programText:" + key).constData(), program);
+    control->setProperty(("shownText:" + key).constData(), text);
+    return text;
+}
+
 // The text through gl, unless the control's name marks it as kept or the
 // pass sets sizes only.
-QString translated(const Pass& pass, const QWidget* control, const QString& text)
+QString translated(const Pass& pass, QWidget* control, const QString& text, const QByteArray& key = "text")
 {
-    return !pass.translate || holdsNoTranslation(control->objectName()) ? text : gl(text);
+    return !pass.translate || holdsNoTranslation(control->objectName()) ? text : retranslated(control, key, text);
+}
+
+QByteArray tabKey(int index)
+{
+    return "tab" + QByteArray::number(index);
 }
 
 bool isTitleKept(const QWidget* window)
@@ -98,7 +125,7 @@ void handleTabs(QTabWidget* tabs, const Pass& pass)
     const int size = pass.size;
     setSize(tabs, size);
     for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setTabText(i, translated(pass, tabs, tabs->tabText(i)));
+        tabs->setTabText(i, translated(pass, tabs, tabs->tabText(i), tabKey(i)));
         setStandardFont(tabs, size);
     }
 }
@@ -132,7 +159,7 @@ bool handleControl(QWidget* control, const Pass& pass)
     if (auto* panel = qobject_cast<TabPanel*>(control)) {
         setStandardFont(panel, size);
         for (int i = 0; i < panel->pageCount(); ++i) {
-            panel->setCaption(i, translated(pass, panel, panel->caption(i)));
+            panel->setCaption(i, translated(pass, panel, panel->caption(i), tabKey(i)));
             visitChildren(panel->page(i), pass);
         }
         return false;
@@ -193,7 +220,7 @@ bool usesStandardFont(const QWidget* control)
 void setLanguageAndFontSize(QWidget* window)
 {
     if (!window) return;
-    if (!isTitleKept(window)) window->setWindowTitle(gl(window->windowTitle()));
+    if (!isTitleKept(window)) window->setWindowTitle(retranslated(window, "title", window->windowTitle()));
     visitChildren(window, {.size = publicVar.gIntFontSize});
 }
 

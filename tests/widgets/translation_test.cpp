@@ -197,15 +197,35 @@ TEST_F(TranslationTest, KindsOfControlsInsideGroupsAndTabs)
     EXPECT_EQ(field->font().pointSize(), 14);
 }
 
-TEST_F(TranslationTest, ASecondPassLooksTheCurrentTextUpAgain)
+// A second pass looks up the program's own text again, not the substitute it
+// shows: after the language file changed or was cleared the control shows
+// what the file now says. A text code set since is the program's anew.
+TEST_F(TranslationTest, ASecondPassLooksTheProgramsTextUpAgain)
 {
     useLanguageFile("A,B\nB,C\n");
     QWidget window;
     auto* label = new QLabel(QStringLiteral("A"), &window);
+    auto* tabs = new QTabWidget(&window);
+    tabs->addTab(new QWidget(tabs), QStringLiteral("A"));
     language::setLanguageAndFontSize(&window);
     EXPECT_EQ(label->text(), QStringLiteral("B"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("B"));
     language::setLanguageAndFontSize(&window);
-    EXPECT_EQ(label->text(), QStringLiteral("C"));
+    EXPECT_EQ(label->text(), QStringLiteral("B")) << "not the substitute's own substitute";
+
+    useLanguageFile("A,D\n");
+    language::setLanguageAndFontSize(&window);
+    EXPECT_EQ(label->text(), QStringLiteral("D"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("D"));
+    useLanguageFile("");
+    language::setLanguageAndFontSize(&window);
+    EXPECT_EQ(label->text(), QStringLiteral("A")) << "a cleared file gives the program's text back";
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("A"));
+
+    useLanguageFile("E,F\n");
+    label->setText(QStringLiteral("E"));
+    language::setLanguageAndFontSize(&window);
+    EXPECT_EQ(label->text(), QStringLiteral("F")) << "a text set since is translated";
 }
 
 TEST_F(TranslationTest, NoWindowDoesNothing)

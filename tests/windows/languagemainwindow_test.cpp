@@ -8,7 +8,9 @@
 #include "support/scriptedmessages.h"
 #include "widgets/controls/tabpanel.h"
 
+#include <QKeySequence>
 #include <QPointer>
+#include <QTabBar>
 #include <QStandardItemModel>
 
 namespace {
@@ -88,6 +90,37 @@ TEST_F(LanguageInMainWindow, PhrasesAddedAndNotSavedAreAskedForAtClose)
     ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("Do you want to save changes to the language file?")});
     EXPECT_EQ(language::gl(QStringLiteral("Journal")), QStringLiteral("Diary"));
     EXPECT_EQ(journalTab(), QStringLiteral("Diary"));
+}
+
+// The tabs show what the language file now says after a Clear as after a
+// Save, and an "&" of a substitute as a letter, not a keyboard mark.
+TEST_F(LanguageInMainWindow, TheTabsFollowAClearAsTheyFollowASave)
+{
+    useLanguageFile("Individual,Animal\n");
+    openEditor();
+    {
+        ScriptedInput input({QStringLiteral("Journal"), QStringLiteral("Notes & Diary")});
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+    }
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(journalTab(), QStringLiteral("Notes & Diary"));
+    const auto* bar = window->animalSection().tabstripIndividual->findChild<QTabBar*>(QStringLiteral("tabBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(QKeySequence::mnemonic(bar->tabText(1)).isEmpty()) << bar->tabText(1).toStdString();
+
+    messages.answer(messages::Answer::Yes);
+    QTest::mouseClick(editor->cmdClear, Qt::LeftButton);
+    EXPECT_EQ(journalTab(), QStringLiteral("Journal"));
+    EXPECT_EQ(window->animalSection().tabstripIndividual->caption(0), QStringLiteral("Individual"));
+
+    {
+        ScriptedInput input({QStringLiteral("Journal"), QStringLiteral("Log")});
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+    }
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(journalTab(), QStringLiteral("Log"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("This will clear your language file\nDo you want to continue?")});
 }
 
 } // namespace

@@ -30,7 +30,7 @@ QVariantList values(const Weighing& weighing)
     return {weighing.animalId,
             weighing.date,
             weighing.time,
-            weighing.weight,
+            numberKinds::storedForm(numberKinds::Kind::Weight, weighing.weight),
             weighing.pregnant ? QStringLiteral("True") : QStringLiteral("False"),
             validate::rma(weighing.notes)};
 }
@@ -105,13 +105,14 @@ std::optional<Weighing> read(db::Connection& connection, const QString& id)
                     .notes = validate::rpa(row.text(5))};
 }
 
-QStringList problems(const Weighing& weighing, const std::optional<QStringList>& typedWeight)
+QStringList problems(const Weighing& weighing, const std::optional<QStringList>& typedWeight, bool timeStoredEmpty)
 {
     QStringList found;
     if (weighing.animalId.isEmpty()) found << gl("Please select a name to add this weight to");
     found << typedWeight.value_or(weightProblems(weighing.weight));
     // A date the window could not read reaches here empty.
     if (!mysystem::IsDate(weighing.date)) found << gl("Please enter the weight date in a date format");
+    if (timeStoredEmpty && weighing.time.isEmpty()) return found;
     // A time of hour 24 is told its hours; its format only when too short.
     const bool hour24 = weighing.time.left(2) == QLatin1String("24");
     if (hour24) found << gl("Weight time hours must be 0 to 23");

@@ -38,8 +38,11 @@ std::optional<Weighing> read(db::Connection& connection, const QString& id);
 // the time (hours of 24, or no time of day). Empty when it may be stored.
 // The weight is checked here as one box holds it (none typed, or no number)
 // unless `typedWeight` gives what the window found wrong in a weight typed
-// in pounds and ounces; those lines then stand in its place.
-QStringList problems(const Weighing& weighing, const std::optional<QStringList>& typedWeight = std::nullopt);
+// in pounds and ounces; those lines then stand in its place. With
+// `timeStoredEmpty` (the stored row being updated has no time, as a generated
+// or imported weighing may not) an empty time stays empty.
+QStringList problems(const Weighing& weighing, const std::optional<QStringList>& typedWeight = std::nullopt,
+                     bool timeStoredEmpty = false);
 
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;

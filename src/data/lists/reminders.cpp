@@ -63,14 +63,13 @@ std::optional<Reminder> read(db::Connection& connection, const QString& id)
     return found.front();
 }
 
-QString insertedDone(bool done) { return done ? QStringLiteral("yes") : QStringLiteral("n"); }
-QString updatedDone(bool done) { return done ? QStringLiteral("yes") : QStringLiteral("no"); }
+QString storedDone(bool done) { return done ? QStringLiteral("yes") : QStringLiteral("no"); }
 
 Outcome insertReminder(db::Connection& connection, const User& user, const Form& form)
 {
     return rowWrite::asOneAction(connection, user, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("INSERT INTO reminders (duedate, reminder, done) VALUES (?, ?, ?)"),
-                             values(form, insertedDone(form.done))))
+                             values(form, storedDone(form.done))))
             return std::nullopt;
         return rowWrite::written(connection.lastInsertId());
     });
@@ -83,7 +82,7 @@ Outcome updateReminder(db::Connection& connection, const User& user, const QStri
         if (!exists) return std::nullopt;
         if (!*exists) return noSuchRow(id);
         if (!connection.exec(QStringLiteral("UPDATE reminders SET duedate = ?, reminder = ?, done = ? WHERE id = ?"),
-                             values(form, updatedDone(form.done)) << id))
+                             values(form, storedDone(form.done)) << id))
             return std::nullopt;
         return rowWrite::written();
     });

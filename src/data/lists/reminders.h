@@ -44,9 +44,8 @@ struct Form {
     bool done = false;
 };
 
-// The stored words for the flag.
-QString insertedDone(bool done); // "yes" or "n"
-QString updatedDone(bool done);  // "yes" or "no"
+// The stored word for the flag, the same for an Add and an Update of it.
+QString storedDone(bool done); // "yes" or "no"
 
 using Outcome = rowWrite::Outcome;
 Outcome insertReminder(db::Connection& connection, const User& user, const Form& form);

@@ -50,6 +50,12 @@ bool carryOver(db::Connection& connection, const User& user, const TypedRecord& 
     return true;
 }
 
+// The amount as its check read it: blanks around it are no part of it.
+QString storedAmount(const TypedRecord& record)
+{
+    return numberKinds::storedForm(numberKinds::Kind::Money, record.amount);
+}
+
 Outcome noSuchRow(const QString& id)
 {
     return {Result::NoSuchRow, 0, QStringLiteral("no finance record has the id ") + id};
@@ -110,7 +116,7 @@ Outcome addRecord(db::Connection& connection, const User& user, const TypedRecor
                                             "VALUES (?, ?, ?, ?, ?)")
                                  .arg(amountColumn),
                              {storedAnimal(record), mysystem::convDisplayDateToSql(record.date),
-                              validate::rma(record.details), validate::rma(record.category), record.amount}))
+                              validate::rma(record.details), validate::rma(record.category), storedAmount(record)}))
             return std::nullopt;
         return rowWrite::written(connection.lastInsertId());
     });
@@ -126,8 +132,8 @@ Outcome updateRecord(db::Connection& connection, const User& user, const QString
         if (!connection.exec(QStringLiteral("UPDATE expenditure SET nameId = ?, expense_date = ?, category = ?, "
                                             "details = ?, income = ?, expense = ? WHERE id = ?"),
                              {storedAnimal(record), sqlDate, validate::rma(record.category),
-                              validate::rma(record.details), record.income ? record.amount : QString(),
-                              record.income ? QString() : record.amount, id}))
+                              validate::rma(record.details), record.income ? storedAmount(record) : QString(),
+                              record.income ? QString() : storedAmount(record), id}))
             return std::nullopt;
         // Not written: the transaction rolls the finance row back with it.
         if (!carryOver(connection, user, record, sqlDate))

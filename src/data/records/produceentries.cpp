@@ -19,7 +19,8 @@ namespace {
 
 QVariantList storedValues(const TypedEntry& entry)
 {
-    return {entry.animalId, mysystem::convDisplayDateToSql(entry.date), validate::rma(entry.product), entry.amount,
+    return {entry.animalId, mysystem::convDisplayDateToSql(entry.date), validate::rma(entry.product),
+            numberKinds::storedForm(numberKinds::Kind::Money, entry.amount),
             validate::rma(entry.notes)};
 }
 

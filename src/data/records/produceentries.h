@@ -24,7 +24,7 @@ struct TypedEntry {
     QString animalId{};   // tree id
     QString date{};
     QString product{};
-    QString amount{};     // stored as typed
+    QString amount{};     // as typed; stored as its check read it
     QString notes{};
 };
 

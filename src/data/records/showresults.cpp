@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
+#include "base/numberkinds.h"
 #include "base/validate.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
@@ -14,17 +15,18 @@ namespace {
 
 // The row's values from nameId to awards, in the columns' order: every text in
 // the stored form, as every reader of the table unescapes them (a text that
-// earlier versions stored as typed reads back the same).
+// earlier versions stored as typed reads back the same), a number as its
+// check read it.
 QVariantList storedValues(const ShowResult& result)
 {
     return {result.animalId,
             validate::rma(result.show),
             result.date,
             validate::rma(result.className),
-            validate::rma(result.entries),
+            validate::rma(numberKinds::storedForm(numberKinds::Kind::Count, result.entries)),
             validate::rma(result.judge),
             validate::rma(result.place),
-            validate::rma(result.points),
+            validate::rma(numberKinds::storedForm(numberKinds::Kind::Quantity, result.points)),
             validate::rma(result.awards)};
 }
 

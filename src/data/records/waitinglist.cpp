@@ -151,6 +151,7 @@ ModelAnimal readModel(db::Connection& connection, const QString& animalId)
     return model;
 }
 
+// Each problem on a line of its own, so none runs into the next.
 QString problems(const TypedEntry& entry, const QString& fatherWord, const QString& motherWord)
 {
     const QChar lineEnd = QLatin1Char('\n');
@@ -161,9 +162,9 @@ QString problems(const TypedEntry& entry, const QString& fatherWord, const QStri
         add(gl("Please enter the Date Applied.") + lineEnd);
     else if (!mysystem::IsDate(entry.applied))
         add(gl("Please enter the Date Applied in a date format.") + lineEnd);
-    if (!amountFits(entry.price)) add(gl("Please enter the Agreed Price as a numeric value."));
-    if (entry.status.isEmpty()) add(gl("Please choose a Status."));
-    if (!amountFits(entry.deposit)) add(gl("Please enter the Deposit as a numeric value."));
+    if (!amountFits(entry.price)) add(gl("Please enter the Agreed Price as a numeric value.") + lineEnd);
+    if (entry.status.isEmpty()) add(gl("Please choose a Status.") + lineEnd);
+    if (!amountFits(entry.deposit)) add(gl("Please enter the Deposit as a numeric value.") + lineEnd);
     if (!dateFits(entry.due)) add(gl("Please enter the Date Due in a date format.") + lineEnd);
     if (!dateFits(entry.received)) add(gl("Please enter the Date Received in a date format.") + lineEnd);
     if (entry.fatherName.isEmpty()) add(gl("Please enter the name of the ") + fatherWord + QLatin1Char('.') + lineEnd);

@@ -87,7 +87,8 @@ bool updateStarEntries(db::Connection& connection)
     });
 }
 
-bool renameDocumentFolders(db::Connection& connection, const QString& documentFolder, const Progress& progress)
+bool renameDocumentFolders(db::Connection& connection, const QString& documentFolder, const Progress& progress,
+                           FoldersLeft* left)
 {
     if (documentFolder.isEmpty()) return true;
     const QDir documents(documentFolder);
@@ -105,11 +106,20 @@ bool renameDocumentFolders(db::Connection& connection, const QString& documentFo
             documentFolders::animalFolder(documentFolder, validate::rpa(animal.at(1)), validate::rpa(animal.at(2)),
                                           animal.at(0));
         if (byName.isEmpty()) continue;
-        if (QFileInfo::exists(byName) || QFileInfo(byName).isSymLink()) continue;
+        const QString move = QDir::toNativeSeparators(byId) + QStringLiteral(" -> ") + QDir::toNativeSeparators(byName);
+        // Two folders of one animal are the user's to merge: neither is touched.
+        if (QFileInfo::exists(byName) || QFileInfo(byName).isSymLink()) {
+            Error::writeErrorLog(QStringLiteral("repair.renameDocumentFolders"),
+                                 QStringLiteral("Not renamed, the folder exists: ") + move);
+            if (left) left->nameTaken << move;
+            continue;
+        }
         // A folder that cannot be renamed keeps its name; the others go on.
-        if (!QDir().rename(byId, byName))
+        if (!QDir().rename(byId, byName)) {
             Error::writeErrorLog(QStringLiteral("repair.renameDocumentFolders"),
                                  QStringLiteral("Could not rename ") + byId + QStringLiteral(" to ") + byName);
+            if (left) left->renameFailed << move;
+        }
     }
     return true;
 }

@@ -38,10 +38,16 @@ namespace repair {
 
 // Each animal's document folder named by its id takes the animal's file-name
 // base (prefix, "_" and name, as picture files are named), unless a folder of
-// that name exists. Told "n of total" per animal while it works.
+// that name exists. Told "n of total" per animal while it works. A folder
+// left by its id is written to the log and, given `left`, listed there.
 using Progress = std::function<void(int number, int total)>;
+struct FoldersLeft {
+    QStringList nameTaken;    // "from -> to": a folder of the new name exists
+    QStringList renameFailed; // "from -> to": the file system refused
+    bool any() const { return !nameTaken.isEmpty() || !renameFailed.isEmpty(); }
+};
 [[nodiscard]] bool renameDocumentFolders(db::Connection& connection, const QString& documentFolder,
-                           const Progress& progress = {});
+                                         const Progress& progress = {}, FoldersLeft* left = nullptr);
 
 // Every judge named in `shows` becomes a contact of category "Judge": one per
 // distinct judge, none for a judge already a "Judge" contact.

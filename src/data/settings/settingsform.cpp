@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/numberkinds.h"
+#include "base/textnumbers.h"
 #include "base/validate.h"
 #include "data/db/user.h"
 
@@ -30,7 +31,19 @@ struct Check {
     bool (*fault)(const QString&);
     const char* heading;
     const char* message;
+    // A days box: what it holds when that is a number of another kind ("-3",
+    // "2.5"), which "must be numeric" would not name.
+    const char* daysEntry = nullptr;
 };
+
+// The fault as the user reads it: a number of another kind is told what the
+// box must hold, anything else the box's own message.
+QString faultText(const Check& check, const QString& text)
+{
+    if (check.daysEntry && textnumbers::isNumeric(text))
+        return gl(check.daysEntry) + QLatin1Char(' ') + gl("must be a whole number of days from 0");
+    return gl(check.message);
+}
 
 // In the order the faults are listed.
 constexpr Check checks[] = {
@@ -42,17 +55,17 @@ constexpr Check checks[] = {
     {"txtFemale", tooShort, "ANIMALS", "No name for female of species"},
     {"txtlifeYears", [](const QString& text) { return !isLifeExpectancy(text); }, "ANIMALS",
      "Maximum life expectancy must be a whole number and cannot be zero"},
-    {"txtNestBox", notDays, "BREEDING", "Prepare bed / nest entry must be numeric"},
-    {"txtWean", notDays, "BREEDING", "Wean offpring entry must be numeric"},
-    {"txtRebreed", notDays, "BREEDING", "Mother can be rebred entry must be numeric"},
-    {"txtCheckPregnant", notDays, "BREEDING", "Check for pregnancy entry must be numeric"},
-    {"txtGestation", notDays, "BREEDING", "Gestation / incubation entry must be numeric"},
-    {"txtRemoveMale", notDays, "BREEDING", "Remove male entry must be numeric"},
-    {"txtCustomEventInterval", notDays, "BREEDING", "Custom reminder days entry must be numeric"},
-    {"txtProestrus", notDays, "BREEDING", "Proestrus entry must be numeric"},
-    {"txtEstrus", notDays, "BREEDING", "Estrus entry must be numeric"},
-    {"txtDiestrus", notDays, "BREEDING", "Diestrus entry must be numeric"},
-    {"txtAnestrus", notDays, "BREEDING", "Anestrus entry must be numeric"},
+    {"txtNestBox", notDays, "BREEDING", "Prepare bed / nest entry must be numeric", "Prepare bed / nest entry"},
+    {"txtWean", notDays, "BREEDING", "Wean offpring entry must be numeric", "Wean offpring entry"},
+    {"txtRebreed", notDays, "BREEDING", "Mother can be rebred entry must be numeric", "Mother can be rebred entry"},
+    {"txtCheckPregnant", notDays, "BREEDING", "Check for pregnancy entry must be numeric", "Check for pregnancy entry"},
+    {"txtGestation", notDays, "BREEDING", "Gestation / incubation entry must be numeric", "Gestation / incubation entry"},
+    {"txtRemoveMale", notDays, "BREEDING", "Remove male entry must be numeric", "Remove male entry"},
+    {"txtCustomEventInterval", notDays, "BREEDING", "Custom reminder days entry must be numeric", "Custom reminder days entry"},
+    {"txtProestrus", notDays, "BREEDING", "Proestrus entry must be numeric", "Proestrus entry"},
+    {"txtEstrus", notDays, "BREEDING", "Estrus entry must be numeric", "Estrus entry"},
+    {"txtDiestrus", notDays, "BREEDING", "Diestrus entry must be numeric", "Diestrus entry"},
+    {"txtAnestrus", notDays, "BREEDING", "Anestrus entry must be numeric", "Anestrus entry"},
 };
 
 } // namespace
@@ -147,8 +160,9 @@ QString faults(const Form& form)
 {
     QString list;
     for (const Check& check : checks) {
-        if (!check.fault(form.value(QString::fromLatin1(check.control)))) continue;
-        list += QLatin1Char('\n') + gl(check.heading) + QStringLiteral(" - ") + gl(check.message);
+        const QString text = form.value(QString::fromLatin1(check.control));
+        if (!check.fault(text)) continue;
+        list += QLatin1Char('\n') + gl(check.heading) + QStringLiteral(" - ") + faultText(check, text);
     }
     return list;
 }

@@ -6,6 +6,24 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+namespace {
+
+// A caption is shown as given: a "&" in it (a user's substitute, say) is a
+// letter, not the mark of a keyboard shortcut.
+QString barText(const QString& caption)
+{
+    QString text = caption;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString captionOf(const QString& barText)
+{
+    QString caption = barText;
+    return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+} // namespace
+
 TabPanel::TabPanel(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
 {
     bar_->setObjectName(QStringLiteral("tabBar"));
@@ -27,7 +45,7 @@ void TabPanel::setCaptions(const QStringList& captions)
     pages_.clear();
     removedPages_.clear();
     for (int i = 0; i < captions.size(); ++i) {
-        bar_->addTab(captions.at(i));
+        bar_->addTab(barText(captions.at(i)));
         auto* page = new QWidget(this);
         page->setObjectName(QStringLiteral("page%1").arg(i + 1));
         pages_.push_back(page);
@@ -41,7 +59,7 @@ void TabPanel::setCaptions(const QStringList& captions)
 QStringList TabPanel::captions() const
 {
     QStringList list;
-    for (int i = 0; i < bar_->count(); ++i) list << bar_->tabText(i);
+    for (int i = 0; i < bar_->count(); ++i) list << captionOf(bar_->tabText(i));
     return list;
 }
 
@@ -53,12 +71,12 @@ QWidget* TabPanel::page(int index) const
 
 QString TabPanel::caption(int index) const
 {
-    return bar_->tabText(index);
+    return captionOf(bar_->tabText(index));
 }
 
 void TabPanel::setCaption(int index, const QString& caption)
 {
-    bar_->setTabText(index, caption);
+    bar_->setTabText(index, barText(caption));
     fitBarFont();
     placeChildren();
 }

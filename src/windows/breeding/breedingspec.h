@@ -49,6 +49,7 @@ struct DateTexts {
 // Where a column's value comes from.
 enum class Source {
     Text,     // the text of a field or combo box, as typed
+    Count,    // a count field in the form its check read ("7" for " 07 ")
     Date,     // a date field as an SQL date; empty when it is no date
     Notes,    // the notes area in stored form
     Ticked,   // a check box as "True" or "False"

@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
+#include "base/numberkinds.h"
 #include "base/validate.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
@@ -326,6 +327,7 @@ breedingRecords::Columns BreedingWindow::rowColumns() const
         QString value;
         switch (column.source) {
         case Source::Text: value = textOf(column.control); break;
+        case Source::Count: value = numberKinds::storedForm(numberKinds::Kind::Count, textOf(column.control)); break;
         case Source::Date: value = breedingRecords::sqlDate(textOf(column.control)); break;
         case Source::Notes: value = validate::rma(textOf(column.control)); break;
         case Source::Ticked:

@@ -56,12 +56,12 @@ constexpr Column columns[] = {
     {"mated", Source::Date, clutchControls("txtLayed")},
     {"due", Source::Due},
     {"born", Source::Date, clutchControls("TxtHatched")},
-    {"numEggs", Source::Text, clutchControls("txtEggNum")},
-    {"numInfertile", Source::Text, clutchControls("txtInfertile")},
-    {"stillBorn", Source::Text, clutchControls("txtDead")},
-    {"numBoars", Source::Text, clutchControls("txtMales")},
-    {"numSows", Source::Text, clutchControls("txtFemales")},
-    {"undefined", Source::Text, clutchControls("txtUndefined")},
+    {"numEggs", Source::Count, clutchControls("txtEggNum")},
+    {"numInfertile", Source::Count, clutchControls("txtInfertile")},
+    {"stillBorn", Source::Count, clutchControls("txtDead")},
+    {"numBoars", Source::Count, clutchControls("txtMales")},
+    {"numSows", Source::Count, clutchControls("txtFemales")},
+    {"undefined", Source::Count, clutchControls("txtUndefined")},
     {"notes", Source::Notes, clutchControls("txtNotes")},
 };
 

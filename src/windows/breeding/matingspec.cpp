@@ -50,11 +50,11 @@ constexpr Column columns[] = {
     {"due", Source::Due},
     {"mated", Source::Date, matingControls("txtMated")},
     {"born", Source::Date, matingControls("TxtBorn")},
-    {"numBoars", Source::Text, matingControls("txtBoarNum")},
-    {"numSows", Source::Text, matingControls("txtSowNum")},
+    {"numBoars", Source::Count, matingControls("txtBoarNum")},
+    {"numSows", Source::Count, matingControls("txtSowNum")},
     {"notes", Source::Notes, matingControls("txtNotes")},
     {"unsuccessful", Source::Ticked, matingControls("chkMatingUnsuccessful")},
-    {"stillBorn", Source::Text, matingControls("txtStillBorn")},
+    {"stillBorn", Source::Count, matingControls("txtStillBorn")},
     {"undefined", Source::Text, matingControls("txtUndefined")},
 };
 

@@ -166,11 +166,14 @@ void frmAddRecord::prepareMultiEdit()
     for (const char* hint : groupHints) lstGroups->addRow({language::gl(QString::fromLatin1(hint))});
 }
 
+// Neutered and the birth estimate are no part of the multi-edit save: shown,
+// a tick there would be taken for stored on every selected animal.
 void frmAddRecord::hideSingleAnimalInputs()
 {
     const std::initializer_list<QWidget*> singleAnimalInputs = {
         lblName, txtName, lblCallName, txtCallName, lblMicrochip, txtMicrochip, lblSex, cboSex, lblTag, txtTag,
         btnInsertGeneratedNumber, btnInsertRecNum, cmdAddSimilar, chkPurchased,
+        chkNeutered, chkEstimated, cmdEstimate, fmeEstimate,
     };
     for (QWidget* input : singleAnimalInputs) input->hide();
 }

@@ -169,6 +169,8 @@ void frmAddRecord::startAdding()
     id_.clear();
     setProperty("recordId", QString());
     txtID->clear();
+    // The foot names the stored record shown: a new one has none yet.
+    lblDateAdded->clear();
     oldRecordPrefix.clear();
     oldRecordName_.clear();
     oldRecordSuffix.clear();

@@ -178,11 +178,22 @@ Outcome removeWeightsField(const Services& services)
     return repair::removeWeights(open(services), services.herd->user(), services.hooks);
 }
 
+// A folder left by its id is named: its documents stay out of the animal's
+// Documents page until the user merges the two.
 Outcome renameFolders(const Services& services)
 {
-    if (!repair::renameDocumentFolders(open(services), services.herd->folders().documents))
+    repair::FoldersLeft left;
+    if (!repair::renameDocumentFolders(open(services), services.herd->folders().documents, {}, &left))
         return repair::failedWith(open(services).lastError());
-    return repair::notWriting();
+    Outcome outcome = repair::notWriting();
+    const auto listed = [&outcome](const char* heading, const QStringList& moves) {
+        if (moves.isEmpty()) return;
+        if (!outcome.report.isEmpty()) outcome.report += QLatin1Char('\n');
+        outcome.report += gl(heading) + QLatin1Char('\n') + moves.join(QLatin1Char('\n'));
+    };
+    listed("Not renamed, a folder of the new name exists:", left.nameTaken);
+    listed("Not renamed, the folder could not be renamed:", left.renameFailed);
+    return outcome;
 }
 
 Outcome removePrefixes(const Services& services)

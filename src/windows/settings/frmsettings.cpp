@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace {
@@ -180,4 +181,16 @@ void frmSettings::closeEvent(QCloseEvent* event)
     }
     Event_Close();
     ToolWindow::closeEvent(event);
+}
+
+// Escape closes the window as its title bar's button does (asking first
+// where typing would be lost), as in the record windows. A popup open in the
+// window takes its own Escape first.
+void frmSettings::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
 }

@@ -129,6 +129,7 @@ void frmAddWeight::showPounds(bool show)
 void frmAddWeight::showForEdit(const std::optional<weighings::Weighing>& stored)
 {
     const weighings::Weighing shown = stored.value_or(weighings::Weighing{});
+    timeStoredEmpty_ = stored && shown.time.isEmpty();
     {
         const ProgramWrite writing(*this);
         txtWeightID->setText(stored ? rowId() : QString());
@@ -183,7 +184,8 @@ QStringList frmAddWeight::poundsAndOuncesProblems()
 bool frmAddWeight::Validate()
 {
     const std::optional<QStringList> typed = inPounds_ ? std::optional(poundsAndOuncesProblems()) : std::nullopt;
-    const QStringList problems = weighings::problems(shownWeighing(), typed);
+    const QStringList problems =
+        weighings::problems(shownWeighing(), typed, mode() == Mode::Edit && timeStoredEmpty_);
     if (problems.isEmpty()) return true;
     messages::msgBox(problems.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return false;

@@ -88,4 +88,6 @@ private:
 
     Clock clock_;
     bool inPounds_ = false;
+    // The edited row was stored without a time: Update keeps it so.
+    bool timeStoredEmpty_ = false;
 };

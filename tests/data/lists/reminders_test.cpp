@@ -65,14 +65,15 @@ TEST_F(Reminders, EveryDoneWordReadsTheSameInBothViews)
     EXPECT_EQ(texts(reminders::View::NotDone), notDone);
 }
 
-TEST_F(Reminders, InsertWritesNAndUpdateWritesNoForNotDone)
+// One box, one word: the Add and the Update of the same reminder store it alike.
+TEST_F(Reminders, InsertAndUpdateBothWriteNoForNotDone)
 {
     db::Connection& connection = database.connection();
     const reminders::Outcome inserted =
         reminders::insertReminder(connection, User(), {QStringLiteral("2024-06-01"), QStringLiteral("it's 50%"), false});
     ASSERT_TRUE(inserted.written()) << inserted.error.toStdString();
     const QString id = QString::number(inserted.id);
-    EXPECT_EQ(storedDone(id), QStringLiteral("n"));
+    EXPECT_EQ(storedDone(id), QStringLiteral("no"));
     const std::optional<reminders::Reminder> read = reminders::read(connection, id);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->text, QStringLiteral("it's 50%"));

@@ -377,7 +377,8 @@ struct NumberCase {
 };
 
 // "-3" in every box; a fraction and an exponent where a whole number belongs,
-// 0 where a weight does, the British notation's negative amounts in money.
+// 0 where a weight does, an exponent in a weight, the British notation's
+// negative amounts and a signed nothing in money.
 std::vector<NumberCase> everyNumberBoxWithWhatItCannotHold()
 {
     std::vector<NumberCase> cases;
@@ -389,12 +390,21 @@ std::vector<NumberCase> everyNumberBoxWithWhatItCannotHold()
             cases.push_back({box, "2.5", "Fraction"});
             cases.push_back({box, "1e2", "Exponent"});
             break;
-        case Holds::Weight: cases.push_back({box, "0", "Zero"}); break;
-        case Holds::Quantity: break; // 2 lb 0 oz is a weight, 5.5 points a score
+        case Holds::Weight:
+            cases.push_back({box, "0", "Zero"});
+            [[fallthrough]];
+        case Holds::Quantity: // 2 lb 0 oz is a weight, 5.5 points a score
+            // Stored as typed, it would read another number to some readers
+            // (a plus sign is refused as well; the typing helper gives "+" a
+            // meaning of its own).
+            cases.push_back({box, "1e2", "Exponent"});
+            break;
         case Holds::Days: break;
         case Holds::Money:
             cases.push_back({box, "-3.00", "NegativeCents"});
             cases.push_back({box, "-.50", "NegativePointFirst"});
+            // Nothing owed, but its sign would be stored with it.
+            cases.push_back({box, "-0", "NegativeZero"});
             break;
         }
     }

@@ -142,6 +142,7 @@ TEST_F(WaitingWindow, ANewEntryIsStoredAndNotedOnTheChosenContactNotOnANamesake)
     }
 }
 
+// Every problem on a line of its own: none runs into the next.
 TEST_F(WaitingWindow, TheChecksShowEveryProblemInOneMessageAndStoreNothing)
 {
     struct Case {
@@ -153,11 +154,11 @@ TEST_F(WaitingWindow, TheChecksShowEveryProblemInOneMessageAndStoreNothing)
     };
     const Case cases[] = {
         {"only the applied date", "", "", "",
-         "Please enter the name of the buyer.\nPlease choose a Status. Please enter the name of the Sire.\n"
+         "Please enter the name of the buyer.\nPlease choose a Status.\nPlease enter the name of the Sire.\n"
          "Please enter the name of the Dam.\n"},
         {"amounts with a thousands separator and a due date that is none", "1,200", "1 000", "soon",
-         "Please enter the name of the buyer.\nPlease enter the Agreed Price as a numeric value. Please choose a "
-         "Status. Please enter the Deposit as a numeric value. Please enter the Date Due in a date format.\n"
+         "Please enter the name of the buyer.\nPlease enter the Agreed Price as a numeric value.\nPlease choose a "
+         "Status.\nPlease enter the Deposit as a numeric value.\nPlease enter the Date Due in a date format.\n"
          "Please enter the name of the Sire.\nPlease enter the name of the Dam.\n"},
     };
     for (const Case& c : cases) {

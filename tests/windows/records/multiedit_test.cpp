@@ -96,7 +96,8 @@ TEST_F(MultiEditTest, TheFaceKeepsWhatAppliesToManyAnimals)
 
     for (const char* name : {"lblName", "txtName", "lblCallName", "txtCallName", "lblMicrochip", "txtMicrochip",
                              "lblSex", "cboSex", "lblTag", "txtTag", "btnInsertGeneratedNumber", "btnInsertRecNum",
-                             "cmdAddSimilar", "chkPurchased"}) {
+                             "cmdAddSimilar", "chkPurchased", "chkNeutered", "chkEstimated", "cmdEstimate",
+                             "fmeEstimate"}) {
         EXPECT_FALSE(shownOnItsPage(window, name)) << name;
     }
     for (const char* name : {"chkNotBreeder", "chkNotOwner", "chkNotLeased", "chkNotRetired", "chkNotForSale"})

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
@@ -241,6 +242,23 @@ TEST_F(RecordSaveTest, ALoadShowsTheAnimalItsGroupsAndNoDeleteMarks)
     EXPECT_EQ(groups->cell(0, 0), QStringLiteral("Breeding"));
     EXPECT_EQ(groups->cell(1, 0), QStringLiteral("Show"));
     EXPECT_FALSE(window->promptSaleDelete);
+    EXPECT_EQ(shownTexts(), QStringList{});
+}
+
+// The foot names the stored record the window shows; the sibling it makes
+// is none until it is saved.
+TEST_F(RecordSaveTest, CreateSiblingLeavesNoFootOfTheRecordItCameFrom)
+{
+    const QString id = addAnimal(QStringLiteral("Bella"));
+    frmAddRecord* window = frmAddRecord::openForEdit(herd());
+    window->fillfrmAdd(id);
+    const auto* foot = window->control<QLabel>(QStringLiteral("lblDateAdded"));
+    ASSERT_TRUE(foot->text().startsWith(QStringLiteral("Record #") + id)) << foot->text().toStdString();
+
+    press(window, QStringLiteral("cmdAddSimilar"));
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Add Record"));
+    EXPECT_EQ(foot->text(), QString());
     EXPECT_EQ(shownTexts(), QStringList{});
 }
 

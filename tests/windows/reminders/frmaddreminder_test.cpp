@@ -65,7 +65,7 @@ TEST_F(ReminderWindow, EachOpenerSetsTheModeItsSaveUses)
     (void)id;
 }
 
-TEST_F(ReminderWindow, AnInsertStoresNAndAnUpdateNoAndTheListFollows)
+TEST_F(ReminderWindow, AnInsertAndAnUpdateBothStoreNoAndTheListFollows)
 {
     frmReminders* list = frmReminders::shared(window->openHerd());
     frmAddReminder* edit = addFromList(list);
@@ -77,7 +77,7 @@ TEST_F(ReminderWindow, AnInsertStoresNAndAnUpdateNoAndTheListFollows)
     QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(reminder(), nullptr);
-    EXPECT_EQ(stored(), QStringList{"it`s 50-chr37-=n"});
+    EXPECT_EQ(stored(), QStringList{"it`s 50-chr37-=no"}) << "as an update stores it";
     EXPECT_EQ(listed(list), QStringList{"it's 50%=no"});
 
     doubleClick(list, QStringLiteral("it's 50%"));
@@ -145,7 +145,7 @@ TEST_F(ReminderWindow, TheCheckSaysEveryProblemInOneBox)
     }
     fill(edit, QStringLiteral("05/06/2024"), QStringLiteral("   "));
     QTest::mouseClick(edit->cmdSave, Qt::LeftButton); // blanks are text; No to another
-    EXPECT_EQ(stored(), QStringList{"   =n"});
+    EXPECT_EQ(stored(), QStringList{"   =no"});
 }
 
 TEST_F(ReminderWindow, OpenedFromTheCalendarItsCloseShowsTheCalendarAndLeavesTheListClosed)
@@ -164,7 +164,7 @@ TEST_F(ReminderWindow, OpenedFromTheCalendarItsCloseShowsTheCalendarAndLeavesThe
     EXPECT_TRUE(calendar->isVisible());
     EXPECT_GT(calendar->lstCalendar->rowCount(), 0) << "the calendar was loaded again";
     EXPECT_EQ(frmReminders::sharedIfOpen(), nullptr);
-    EXPECT_EQ(stored(), QStringList{"from the calendar=n"});
+    EXPECT_EQ(stored(), QStringList{"from the calendar=no"});
 }
 
 TEST_F(ReminderWindow, TypedCommandsRunTheirActionsAndBlanksMakeThemAReminder)
@@ -183,7 +183,7 @@ TEST_F(ReminderWindow, TypedCommandsRunTheirActionsAndBlanksMakeThemAReminder)
         {"ZAP UNLOCKS", "", {"decrypt"}, {}},
         {"zap query box", "", {"decrypt", "query box"}, {}},
         {"Zap Query Box", "05/06/2024", {"decrypt", "query box", "query box"}, {}},
-        {" zap unlocks", "05/06/2024", {"decrypt", "query box", "query box"}, {" zap unlocks=n"}},
+        {" zap unlocks", "05/06/2024", {"decrypt", "query box", "query box"}, {" zap unlocks=no"}},
     };
     for (const auto& c : cases) {
         fill(edit, QString::fromUtf8(c.date), QString::fromUtf8(c.text));
@@ -272,9 +272,9 @@ TEST_F(ReminderWindow, AFailedUndoCopyIsAskedAboutBeforeASaveOrADelete)
         QStringList storedAfter;
     } cases[] = {
         {"save, copy fails, No", false, true, true, Answer::No, {"kept=n"}},
-        {"save, copy fails, Yes", false, true, true, Answer::Yes, {"kept=n", "new=n"}},
-        {"save, undo off", false, false, true, std::nullopt, {"kept=n", "new=n"}},
-        {"save, copy made", false, true, false, std::nullopt, {"kept=n", "new=n"}},
+        {"save, copy fails, Yes", false, true, true, Answer::Yes, {"kept=n", "new=no"}},
+        {"save, undo off", false, false, true, std::nullopt, {"kept=n", "new=no"}},
+        {"save, copy made", false, true, false, std::nullopt, {"kept=n", "new=no"}},
         {"delete, copy fails, No", true, true, true, Answer::No, {"kept=n"}},
         {"delete, copy fails, Yes", true, true, true, Answer::Yes, {}},
         {"delete, copy made", true, true, false, std::nullopt, {}},

@@ -5,6 +5,7 @@
 #include "data/db/database.h"
 #include "data/animals/animal.h"
 #include "data/db/user.h"
+#include "data/db/errorlog.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/toolbar1.h"
 #include "widgets/textfit.h"
@@ -22,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -295,6 +297,32 @@ TEST_F(RepairWindow, TheMainWindowShowsTheNewNamesAfterARename)
     EXPECT_EQ(publicVar.A->name, QStringLiteral("BELLA"));
     // The closing message comes over the repair window, which ends active.
     EXPECT_TRUE(testwait::until([fix] { return QApplication::activeWindow() == fix; }, "the repair window active"));
+}
+
+// A folder left by its id, because the animal's folder by name exists, is
+// named in the closing box and in the log; the folder with no twin is renamed.
+TEST_F(RepairWindow, RenameDocumentFolderNamesTheFolderItLeavesUnrenamed)
+{
+    openDatabase();
+    const QString bella = QString::number(addAnimal(QStringLiteral("Bella")));
+    const QString rex = QString::number(addAnimal(QStringLiteral("Rex")));
+    const QDir documents(window->openHerd()->folders().documents);
+    for (const QString& folder : {bella, QStringLiteral("Bella"), rex}) ASSERT_TRUE(documents.mkpath(folder));
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+
+    start(fix, QStringLiteral("Rename Document Folder"));
+
+    const QString left = QDir::toNativeSeparators(documents.filePath(bella)) + QStringLiteral(" -> ") +
+                         QDir::toNativeSeparators(documents.filePath(QStringLiteral("Bella")));
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Operation - Rename Document Folder completed.\n"
+                                                       "Not renamed, a folder of the new name exists:\n") + left});
+    EXPECT_TRUE(documents.exists(bella)) << "left by its id";
+    EXPECT_TRUE(documents.exists(QStringLiteral("Rex")));
+    EXPECT_FALSE(documents.exists(rex));
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(left));
 }
 
 TEST_F(RepairWindow, ClosingReloadsTheShownSection)

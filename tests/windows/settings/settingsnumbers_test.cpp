@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -20,39 +21,53 @@ struct NumberBox {
     TextField* frmSettings::*box;
     const char* column;
     const char* line; // the fault's line in the message
+    const char* numberLine = nullptr; // the line for a number of another kind, where it differs
 };
 
 struct BoxAndText {
     NumberBox box;
     const char* text;
     const char* textName;
+    bool aNumber;
 };
 
 const NumberBox numberBoxes[] = {
     {"LifeExpectancy", &frmSettings::txtlifeYears, "lifeYears",
      "ANIMALS - Maximum life expectancy must be a whole number and cannot be zero"},
-    {"Proestrus", &frmSettings::txtProestrus, "proestrus", "BREEDING - Proestrus entry must be numeric"},
-    {"Estrus", &frmSettings::txtEstrus, "estrus", "BREEDING - Estrus entry must be numeric"},
-    {"Diestrus", &frmSettings::txtDiestrus, "diestrus", "BREEDING - Diestrus entry must be numeric"},
-    {"Anestrus", &frmSettings::txtAnestrus, "anestrus", "BREEDING - Anestrus entry must be numeric"},
+    {"Proestrus", &frmSettings::txtProestrus, "proestrus", "BREEDING - Proestrus entry must be numeric",
+     "BREEDING - Proestrus entry must be a whole number of days from 0"},
+    {"Estrus", &frmSettings::txtEstrus, "estrus", "BREEDING - Estrus entry must be numeric",
+     "BREEDING - Estrus entry must be a whole number of days from 0"},
+    {"Diestrus", &frmSettings::txtDiestrus, "diestrus", "BREEDING - Diestrus entry must be numeric",
+     "BREEDING - Diestrus entry must be a whole number of days from 0"},
+    {"Anestrus", &frmSettings::txtAnestrus, "anestrus", "BREEDING - Anestrus entry must be numeric",
+     "BREEDING - Anestrus entry must be a whole number of days from 0"},
     {"Gestation", &frmSettings::txtGestation, "Gestation",
-     "BREEDING - Gestation / incubation entry must be numeric"},
+     "BREEDING - Gestation / incubation entry must be numeric",
+     "BREEDING - Gestation / incubation entry must be a whole number of days from 0"},
     {"CheckPregnant", &frmSettings::txtCheckPregnant, "checkPregnant",
-     "BREEDING - Check for pregnancy entry must be numeric"},
-    {"NestBox", &frmSettings::txtNestBox, "Nestbox", "BREEDING - Prepare bed / nest entry must be numeric"},
-    {"Rebreed", &frmSettings::txtRebreed, "Rebreed", "BREEDING - Mother can be rebred entry must be numeric"},
-    {"Wean", &frmSettings::txtWean, "Wean", "BREEDING - Wean offpring entry must be numeric"},
+     "BREEDING - Check for pregnancy entry must be numeric",
+     "BREEDING - Check for pregnancy entry must be a whole number of days from 0"},
+    {"NestBox", &frmSettings::txtNestBox, "Nestbox", "BREEDING - Prepare bed / nest entry must be numeric",
+     "BREEDING - Prepare bed / nest entry must be a whole number of days from 0"},
+    {"Rebreed", &frmSettings::txtRebreed, "Rebreed", "BREEDING - Mother can be rebred entry must be numeric",
+     "BREEDING - Mother can be rebred entry must be a whole number of days from 0"},
+    {"Wean", &frmSettings::txtWean, "Wean", "BREEDING - Wean offpring entry must be numeric",
+     "BREEDING - Wean offpring entry must be a whole number of days from 0"},
     {"CustomEventInterval", &frmSettings::txtCustomEventInterval, "customEventInterval",
-     "BREEDING - Custom reminder days entry must be numeric"},
-    {"RemoveMale", &frmSettings::txtRemoveMale, "removeMale", "BREEDING - Remove male entry must be numeric"},
+     "BREEDING - Custom reminder days entry must be numeric",
+     "BREEDING - Custom reminder days entry must be a whole number of days from 0"},
+    {"RemoveMale", &frmSettings::txtRemoveMale, "removeMale", "BREEDING - Remove male entry must be numeric",
+     "BREEDING - Remove male entry must be a whole number of days from 0"},
 };
 
 std::vector<BoxAndText> everyBoxWithEveryText()
 {
-    const std::pair<const char*, const char*> texts[] = {{"-3", "Negative"}, {"2.5", "Fraction"}, {"x", "Letter"}};
+    const std::tuple<const char*, const char*, bool> texts[] = {
+        {"-3", "Negative", true}, {"2.5", "Fraction", true}, {"x", "Letter", false}};
     std::vector<BoxAndText> cases;
     for (const NumberBox& box : numberBoxes)
-        for (const auto& [text, name] : texts) cases.push_back({box, text, name});
+        for (const auto& [text, name, aNumber] : texts) cases.push_back({box, text, name, aNumber});
     return cases;
 }
 
@@ -88,8 +103,10 @@ TEST_P(SettingsNumberBox, RefusesWhatTheBoxCannotHoldNamingItAndStoresNothing)
     frmSettings* window = open();
     typeInto(window->*c.box.box, QString::fromUtf8(c.text));
     save(window);
+    // A number of another kind is told what the box must hold: it is numeric.
+    const char* line = c.aNumber && c.box.numberLine ? c.box.numberLine : c.box.line;
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Please correct the following errors in the Settings form - \n")
-                                        + QString::fromUtf8(c.box.line)});
+                                        + QString::fromUtf8(line)});
     EXPECT_EQ(stored(c.box.column), before);
     ASSERT_TRUE(isOpen());
     EXPECT_EQ((window->*c.box.box)->text(), QString::fromUtf8(c.text)) << "the window keeps what was typed";
@@ -121,6 +138,25 @@ TEST_F(SettingsNumbers, APeriodMayStayEmptyOrZero)
     EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(stored("Gestation"), QStringLiteral("0"));
     EXPECT_EQ(stored("removeMale"), QString());
+}
+
+// Escape closes the window as its title bar's button does: at once when
+// nothing is typed, asking first over typing, and No keeps both.
+TEST_F(SettingsNumbers, EscapeClosesTheWindowAsItsCloseButtonDoes)
+{
+    frmSettings* window = open();
+    typeInto(window->txtGestation, QStringLiteral("70"));
+    QTest::keyClick(window->txtGestation, Qt::Key_Escape);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.shown().front().title, QStringLiteral("Discard changes?"));
+    ASSERT_TRUE(isOpen()) << "No keeps the window";
+    EXPECT_EQ(window->txtGestation->text(), QStringLiteral("70"));
+
+    window = reopen();
+    QTest::keyClick(window->txtGestation, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(msgs.shown().size(), 1u) << "nothing typed, nothing asked";
 }
 
 TEST_F(SettingsNumbers, TheCloseWithTypedSettingsAsksAndNoKeepsTheWindowAndItsTyping)

@@ -6,6 +6,7 @@
 #include "../recordinglists.h"
 #include "base/validate.h"
 #include "data/animals/animal.h"
+#include "data/health/weighings.h"
 #include "data/db/database.h"
 #include "data/db/user.h"
 #include "support/discardingclose.h"
@@ -314,6 +315,37 @@ TEST_F(WeightWindow, AnUpdateMovesTheWeighingAndBothAnimalsFieldsFollowAsDoesADe
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM weights")), QStringLiteral("1")) << earlier.toStdString();
 }
 
+// A weighing made without a time (generated, imported) is updated as it is:
+// its time stays empty until one is typed.
+TEST_F(WeightWindow, AWeighingStoredWithoutATimeIsUpdatedWithoutOne)
+{
+    const QString row = addRow(bella, "3.5", "");
+    ScriptedMessages messages;
+    frmAddWeight& weight = open(true);
+    weight.setRowId(row);
+    weight.showForEdit(weighings::read(database.connection(), row));
+    type(weight.txtPounds, QStringLiteral("4"));
+    type(weight.txtOunces, QStringLiteral("0"));
+    save(weight);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(value(QStringLiteral("SELECT '[' || weightTime || '] ' || weight FROM weights WHERE id = ?"), {row}),
+              QStringLiteral("[] 4"));
+}
+
+// A new weighing still needs its time.
+TEST_F(WeightWindow, ANewWeighingWithoutATimeIsRefused)
+{
+    ScriptedMessages messages;
+    frmAddWeight& weight = open();
+    weight.txtWeightTime->clear();
+    type(weight.txtPounds, QStringLiteral("4"));
+    save(weight);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Please enter time in valid time format eg 1:23pm, 13:23, 13.23\n")});
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM weights")), QStringLiteral("0"));
+}
+
 TEST_F(WeightWindow, AFailedUpdateSaysWhyThenThatItFailed)
 {
     struct Case {
@@ -371,6 +403,9 @@ TEST_F(WeightWindow, TheWeightIsANumberInTheDesktopsNotationOrWithAPoint)
     };
     const Case cases[] = {
         {british, "kilograms", "", "", "950,5", "Weight must be a number\n", {}, {}},
+        {british, "kilograms", "", "", "1e2", "Weight must be a number\n", {}, {}},
+        {british, "kilograms", "", "", "+3", "Weight must be a number\n", {}, {}},
+        {british, "kilograms", "", "", " 2.5 ", {}, "2.5", "2.5 kilograms ( 05/03/2024 )"},
         {british, "kilograms", "", "", "950.5", {}, "950.5", "950.5 kilograms ( 05/03/2024 )"},
         {british, "kilograms", "", "", "12.50", {}, "12.50", "12.50 kilograms ( 05/03/2024 )"},
         {british, "grams", "", "", "1,234.5", {}, "1,234.5", "1,234.5 grams ( 05/03/2024 )"},
