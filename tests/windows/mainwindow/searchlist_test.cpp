@@ -23,6 +23,7 @@
 #include "widgets/textfit.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
+#include "support/statementlog.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -463,6 +464,31 @@ TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
         EXPECT_TRUE(window->searchPane().simpleSearch().narrowed());
         type(QString());
     }
+}
+
+// A read aside refused at its hand-back, the file written to since it began
+// (another connection's commit landing as the read ends, as a write put off
+// for the program's readers does), is read again on a worker: the GUI thread
+// never steps the search's query, and the list comes to hold what the file
+// holds.
+TEST_F(SimpleSearch, AReadAsideRefusedForAWriteMeanwhileIsReadAgainOnAWorker)
+{
+    for (const char* name : {"Dawn", "Daisy", "Dot", "Bob", "Cole"}) addNamed(QString::fromUtf8(name));
+    type(QString());
+    ASSERT_EQ(listed(), (QStringList{"Bob", "Cole", "Daisy", "Dawn", "Dot"}));
+    const StatementLog log(herdConnection());
+    Q_EMIT DatabaseEvents::instance().showHerd({});
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("Searching ..."));
+    {
+        // Its commit waits for the read aside to let go of the file.
+        db::Connection other;
+        ASSERT_TRUE(other.open(herdConnection().path(), programSettings::databaseKey()));
+        ASSERT_TRUE(other.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Abe')")));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listed().isEmpty(); }, 10000));
+    EXPECT_EQ(listed(), (QStringList{"Abe", "Bob", "Cole", "Daisy", "Dawn", "Dot"}));
+    EXPECT_TRUE(log.starting("SELECT id, name, callname, tag FROM tree").empty()) << log.statements.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->searchPane().lblResultsFound->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("6"));
 }
 
 TEST_F(SimpleSearch, NarrowsToMyStockAndToOneWholeGroup)
