@@ -91,6 +91,12 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The view's type-ahead asks for the rows whose shown name starts with
+    // the letters typed: for a fill of ids they are looked up in the file
+    // (data/search/typeahead.h) and found among the list's ids, in the
+    // list's order, instead of reading every row's name.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
     void setColumns(int count);
     void setHeading(const QString& text);

@@ -7,6 +7,7 @@
 
 #include "base/pictures.h"
 #include "data/lists/choicelists.h"
+#include "data/search/searchlist.h"
 #include "widgets/controls/recordlistmodel.h"
 #include "base/language.h"
 #include "base/validate.h"
@@ -25,6 +26,7 @@
 #include "support/scriptedmessages.h"
 #include "support/statementlog.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -148,6 +150,7 @@ using SearchListPick = SearchPaneTest;
 using SimpleSearch = SearchPaneTest;
 using RecentList = SearchPaneTest;
 using ResultLine = SearchPaneTest;
+using TypeAhead = SearchPaneTest;
 
 // ------------------------------------------------------------ list widget
 
@@ -658,6 +661,93 @@ TEST_F(SimpleSearch, ClickIntoTheBoxEmptiesTheGroupAndKeepsTheHint)
 }
 
 // -------------------------------------------------------------- recent list
+
+// ------------------------------------------------------------- type-ahead
+
+// Letters typed into the list, as the user types them with the list in focus.
+void typeIntoList(RecordList* list, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) QTest::keyClick(list, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, list, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The letters typed one after the other make one word however long the
+// machine takes over each.
+class LongKeyboardInterval {
+public:
+    LongKeyboardInterval() : previous_(QApplication::keyboardInputInterval()) { QApplication::setKeyboardInputInterval(3600000); }
+    ~LongKeyboardInterval() { QApplication::setKeyboardInputInterval(previous_); }
+    LongKeyboardInterval(const LongKeyboardInterval&) = delete;
+    LongKeyboardInterval& operator=(const LongKeyboardInterval&) = delete;
+
+private:
+    int previous_;
+};
+
+// Typing into the list lands on the first row, in the list's order, whose
+// name as shown starts with the letters typed, letter case aside (with
+// titles shown, the title); letters that start no name leave the list as it
+// was and read no page of its names.
+TEST_F(TypeAhead, LandsOnTheFirstRowShownStartingWithTheLettersTyped)
+{
+    // Pages enough that reading them all shows.
+    for (int i = 0; i < 1000; ++i) addNamed(QStringLiteral("Herd %1").arg(i, 4, 10, QLatin1Char('0')));
+    for (const char* name : {"Nettle Belle", "cinder", "Cinnamon", "Cinnabar", "Ciara", "O'Hara", "\u00c9lan",
+                             "\u00e9lise", "Zed"})
+        addNamed(QString::fromUtf8(name));
+    add({.name = QStringLiteral("Ash"), .prefix = QStringLiteral("Cinq")});
+    const LongKeyboardInterval oneWord;
+    RecordList* list = window->searchPane().lstSearch;
+    auto* model = qobject_cast<lists::SearchListModel*>(list->model());
+    ASSERT_NE(model, nullptr);
+    struct Case {
+        const char* typed;
+        bool titles;
+        const char* lands;  // the row's name; none: no row becomes current
+        // The word starts no name: its last letter leaves the row where the
+        // letters before it landed.
+        bool startsNone = false;
+    };
+    const Case cases[] = {
+        {"Cin", false, "Cinnabar"},
+        {"CINNAM", false, "Cinnamon"},
+        {"cind", false, "cinder"},
+        {"o'h", false, "O'Hara"},
+        {"\u00e9L", false, "\u00c9lan"},
+        {"\u00c9lI", false, "\u00e9lise"},
+        {"x", false, nullptr, true},
+        {"Cinx", false, "Cinnabar", true},
+        {"Cin", true, "Cinnabar"},
+        {"cinq", true, "Ash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window->searchPane().chkShowPrefix->setChecked(c.titles);
+        // Filled afresh: no row is current, and the next letter starts a new word.
+        type(QString());
+        list->keyboardSearch(QString());
+        list->selectionModel()->clearCurrentIndex();
+        publicVar.A.reset();
+        const QString typed = QString::fromUtf8(c.typed);
+        typeIntoList(list, typed.chopped(1));
+        const int pagesBefore = model->pagesRead();
+        typeIntoList(list, typed.right(1));
+        if (c.startsNone) EXPECT_EQ(model->pagesRead(), pagesBefore) << "the names of the whole list were read";
+        if (!c.lands) {
+            EXPECT_FALSE(list->currentIndex().isValid());
+            continue;
+        }
+        ASSERT_TRUE(list->currentIndex().isValid());
+        EXPECT_EQ(model->row(list->currentIndex().row()).name, QString::fromUtf8(c.lands));
+        EXPECT_EQ(currentId(), ids.at(QString::fromUtf8(c.lands)));
+        // No row above it shows the letters at its start.
+        const QString word = c.startsNone ? typed.chopped(1) : typed;
+        for (int row = 0; row < list->currentIndex().row(); ++row)
+            ASSERT_FALSE(model->shownName(row).startsWith(word, Qt::CaseInsensitive)) << row;
+    }
+}
 
 TEST_F(RecentList, ShowsTheViewedAnimalsNewestFirst)
 {
