@@ -734,7 +734,9 @@ TEST_F(TypeAhead, LandsOnTheFirstRowShownStartingWithTheLettersTyped)
         typeIntoList(list, typed.chopped(1));
         const int pagesBefore = model->pagesRead();
         typeIntoList(list, typed.right(1));
-        if (c.startsNone) EXPECT_EQ(model->pagesRead(), pagesBefore) << "the names of the whole list were read";
+        if (c.startsNone) {
+            EXPECT_EQ(model->pagesRead(), pagesBefore) << "the names of the whole list were read";
+        }
         if (!c.lands) {
             EXPECT_FALSE(list->currentIndex().isValid());
             continue;
