@@ -693,7 +693,9 @@ private:
 TEST_F(TypeAhead, LandsOnTheFirstRowShownStartingWithTheLettersTyped)
 {
     // Pages enough that reading them all shows.
-    for (int i = 0; i < 1000; ++i) addNamed(QStringLiteral("Herd %1").arg(i, 4, 10, QLatin1Char('0')));
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+        "INSERT INTO tree (name) SELECT printf('Herd %04d', i) FROM n")));
     for (const char* name : {"Nettle Belle", "cinder", "Cinnamon", "Cinnabar", "Ciara", "O'Hara", "\u00c9lan",
                              "\u00e9lise", "Zed"})
         addNamed(QString::fromUtf8(name));
