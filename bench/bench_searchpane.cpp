@@ -186,6 +186,33 @@ void BM_SearchListTypeAhead(benchmark::State& state)
 }
 BENCHMARK(BM_SearchListTypeAhead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// The look-up alone that type-ahead makes in the whole herd's list at each
+// letter (no row made current): the first row from the top whose shown name
+// starts with the word. Arg 0: "x"; 1: "C", "Ci", "Cin" in turn; 2: the same
+// with titles shown.
+void BM_SearchListTypeAheadLookup(benchmark::State& state)
+{
+    HerdWindow window;
+    if (!window.isOpen()) return state.SkipWithError("the herd did not open");
+    SearchPane& pane = window->searchPane();
+    if (state.range(0) == 2) pane.chkShowPrefix->click();
+    const auto listShown = [&pane] { return pane.lstSearch->rowCount() > 0; };
+    if (!guigap::whileRunning([] {}, listShown, 60000).ended) return state.SkipWithError("the list stayed empty");
+    QAbstractItemModel* model = pane.lstSearch->model();
+    const std::vector<QString> words = state.range(0) == 0
+                                           ? std::vector<QString>{QStringLiteral("x")}
+                                           : std::vector<QString>{QStringLiteral("C"), QStringLiteral("Ci"), QStringLiteral("Cin")};
+    std::size_t next = 0;
+    int row = -1;
+    for (auto _ : state) {
+        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, words[next]);
+        row = found.isEmpty() ? -1 : found.front().row();
+        next = (next + 1) % words.size();
+    }
+    state.counters["row"] = double(row);
+}
+BENCHMARK(BM_SearchListTypeAheadLookup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 // ---- filters ----
 
 // A value picked in the Filters page's first value list: the list refilled by

@@ -219,6 +219,18 @@ QModelIndexList SearchListModel::match(const QModelIndex& start, int role, const
     // Rows show blank while a long write holds the file, and none once it closed.
     const std::shared_ptr<db::Connection> connection = connection_.lock();
     if (!connection || !connection->isOpen() || connection->writerElsewhere()) return {};
+    // No index holds the titles: the look-up passes over every animal, so
+    // the rows from `start` on are asked first, a few pages of them.
+    if (showPrefix_ && hits == 1) {
+        const int count = rowCount();
+        const int walked = std::min(count, pagesAskedFirst * pageRows);
+        for (int at = start.row(); at < start.row() + walked; ++at) {
+            if (at >= count && !(flags & Qt::MatchWrap)) break;
+            const int row = at % count;
+            if (shownName(row).startsWith(typed, Qt::CaseInsensitive)) return {index(row, 0)};
+        }
+        if (walked == count) return {};
+    }
     const std::optional<std::vector<qint64>> found = animalsShownStartingWith(*connection, typed, showPrefix_);
     if (!found || found->empty()) return {};
     // The rows of those animals from `start` on, in the list's order.
