@@ -17,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -145,6 +147,71 @@ void BM_SearchSimpleWholeHerd(benchmark::State& state)
     state.counters["rows"] = double(window->searchPane().lstSearch->rowCount());
 }
 BENCHMARK(BM_SearchSimpleWholeHerd)->Unit(benchmark::kMillisecond);
+
+// ---- type-ahead ----
+
+// A letter typed into the whole herd's list, with the list in focus: the row
+// whose shown name starts with the word typed so far found, made current (the
+// animal's pages shown, as a click on it does) and the list repainted; each
+// word typed anew from no current row. Arg 0: "x", which starts no name; 1:
+// "Cin" letter by letter; 2: the same with titles shown.
+void BM_SearchListTypeAhead(benchmark::State& state)
+{
+    HerdWindow window;
+    if (!window.isOpen()) return state.SkipWithError("the herd did not open");
+    SearchPane& pane = window->searchPane();
+    if (state.range(0) == 2) pane.chkShowPrefix->click();
+    const auto listShown = [&pane] { return pane.lstSearch->rowCount() > 0; };
+    if (!guigap::whileRunning([] {}, listShown, 60000).ended) return state.SkipWithError("the list stayed empty");
+    RecordList* list = pane.lstSearch;
+    const QString word = state.range(0) == 0 ? QStringLiteral("x") : QStringLiteral("Cin");
+    // The letters make one word however long each takes.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(3600000);
+    qsizetype next = 0;
+    for (auto _ : state) {
+        if (next == 0) {
+            state.PauseTiming();
+            list->keyboardSearch(QString());
+            list->selectionModel()->clearCurrentIndex();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        QTest::keyClick(list, word.at(next).toLatin1());
+        QCoreApplication::processEvents();  // the list repaints
+        next = (next + 1) % word.size();
+    }
+    QApplication::setKeyboardInputInterval(interval);
+    state.counters["row"] = double(list->currentIndex().row());
+}
+BENCHMARK(BM_SearchListTypeAhead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The look-up alone that type-ahead makes in the whole herd's list at each
+// letter (no row made current): the first row from the top whose shown name
+// starts with the word. Arg 0: "x"; 1: "C", "Ci", "Cin" in turn; 2: the same
+// with titles shown.
+void BM_SearchListTypeAheadLookup(benchmark::State& state)
+{
+    HerdWindow window;
+    if (!window.isOpen()) return state.SkipWithError("the herd did not open");
+    SearchPane& pane = window->searchPane();
+    if (state.range(0) == 2) pane.chkShowPrefix->click();
+    const auto listShown = [&pane] { return pane.lstSearch->rowCount() > 0; };
+    if (!guigap::whileRunning([] {}, listShown, 60000).ended) return state.SkipWithError("the list stayed empty");
+    QAbstractItemModel* model = pane.lstSearch->model();
+    const std::vector<QString> words = state.range(0) == 0
+                                           ? std::vector<QString>{QStringLiteral("x")}
+                                           : std::vector<QString>{QStringLiteral("C"), QStringLiteral("Ci"), QStringLiteral("Cin")};
+    std::size_t next = 0;
+    int row = -1;
+    for (auto _ : state) {
+        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, words[next]);
+        row = found.isEmpty() ? -1 : found.front().row();
+        next = (next + 1) % words.size();
+    }
+    state.counters["row"] = double(row);
+}
+BENCHMARK(BM_SearchListTypeAheadLookup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // ---- filters ----
 

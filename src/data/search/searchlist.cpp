@@ -6,6 +6,7 @@
 #include "data/search/searchfields.h"
 #include "data/search/simplesearch.h"
 #include "data/search/statuschoices.h"
+#include "data/search/typeahead.h"
 #include "base/validate.h"
 #include "data/db/database.h"
 #include "data/herd/herd.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 namespace lists {
@@ -25,25 +27,39 @@ namespace lists {
 
 namespace {
 
-// Whether stored text holds an escape (a backtick or a "-chr" token); most
-// names hold none, and the list may hold tens of thousands of them.
-bool holdsEscape(QStringView stored)
-{
-    const QChar* c = stored.constData();
-    const QChar* end = c + stored.size();
-    for (; c != end; ++c) {
-        if (*c == QLatin1Char('`')) return true;
-        if (*c == QLatin1Char('-') && end - c > 3 && c[1] == QLatin1Char('c') && c[2] == QLatin1Char('h')
-            && c[3] == QLatin1Char('r'))
-            return true;
+// Ids that many rows of a list are tested against: a bit per id while the
+// ids are small (a studbook's whole herd), else a hash.
+class IdSet {
+public:
+    // `ids` not empty.
+    explicit IdSet(const std::vector<qint64>& ids)
+    {
+        const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
+        dense_ = *low >= 0 && *high < denseLimit;
+        if (!dense_) {
+            sparse_.insert(ids.begin(), ids.end());
+            return;
+        }
+        bits_.assign(std::size_t(*high) + 1, false);
+        for (const qint64 id : ids) bits_[std::size_t(id)] = true;
     }
-    return false;
-}
+    bool contains(qint64 id) const
+    {
+        if (!dense_) return sparse_.count(id) > 0;
+        return id >= 0 && std::size_t(id) < bits_.size() && bits_[std::size_t(id)];
+    }
+
+private:
+    static constexpr qint64 denseLimit = qint64(1) << 26;  // 8 MB of bits at most
+    bool dense_ = false;
+    std::vector<bool> bits_;
+    std::unordered_set<qint64> sparse_;
+};
 
 // Stored text added to the pool in display form.
 TextSpan addShown(PooledRows& pool, const QString& stored)
 {
-    return pool.add(holdsEscape(stored) ? validate::rpa(stored, false) : stored);
+    return pool.add(shownFromStored(stored));
 }
 
 } // namespace
@@ -190,6 +206,44 @@ const SearchListModel::Page& SearchListModel::pageOf(int row) const
         }
     }
     return page;
+}
+
+QModelIndexList SearchListModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                       Qt::MatchFlags flags) const
+{
+    const QString typed = value.toString();
+    const bool typeAhead = holdsIds_ && role == Qt::DisplayRole && start.isValid() && start.column() == 0
+                           && (flags & Qt::MatchTypeMask) == Qt::MatchStartsWith
+                           && !(flags & (Qt::MatchCaseSensitive | Qt::MatchRecursive)) && !typed.isEmpty();
+    if (!typeAhead) return QAbstractTableModel::match(start, role, value, hits, flags);
+    // Rows show blank while a long write holds the file, and none once it closed.
+    const std::shared_ptr<db::Connection> connection = connection_.lock();
+    if (!connection || !connection->isOpen() || connection->writerElsewhere()) return {};
+    // No index holds the titles: the look-up passes over every animal, so
+    // the rows from `start` on are asked first, a few pages of them.
+    if (showPrefix_ && hits == 1) {
+        const int count = rowCount();
+        const int walked = std::min(count, pagesAskedFirst * pageRows);
+        for (int at = start.row(); at < start.row() + walked; ++at) {
+            if (at >= count && !(flags & Qt::MatchWrap)) break;
+            const int row = at % count;
+            if (shownName(row).startsWith(typed, Qt::CaseInsensitive)) return {index(row, 0)};
+        }
+        if (walked == count) return {};
+    }
+    const std::optional<std::vector<qint64>> found = animalsShownStartingWith(*connection, typed, showPrefix_);
+    if (!found || found->empty()) return {};
+    // The rows of those animals from `start` on, in the list's order.
+    const IdSet wanted(*found);
+    QModelIndexList rows;
+    const int count = rowCount();
+    const int from = start.row();
+    const int end = (flags & Qt::MatchWrap) ? from + count : count;
+    for (int at = from; at < end && (hits < 0 || rows.size() < hits); ++at) {
+        const int row = at % count;
+        if (wanted.contains(ids_[std::size_t(row)])) rows << index(row, 0);
+    }
+    return rows;
 }
 
 const PooledRows::Row& SearchListModel::rowAt(int row, const PooledRows** pool) const

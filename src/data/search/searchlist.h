@@ -84,6 +84,9 @@ public:
     enum LookFlag { SexMale = 1, SexFemale = 2, MyStock = 4 };
     // Rows read from the database at a time: a screenful and more.
     static constexpr int pageRows = 128;
+    // The pages type-ahead in a list of titles asks before it looks the
+    // letters up in the file.
+    static constexpr int pagesAskedFirst = 8;
 
     explicit SearchListModel(QObject* parent = nullptr);
 
@@ -91,6 +94,13 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The view's type-ahead asks for the rows whose shown name starts with
+    // the letters typed: for a fill of ids they are looked up in the file
+    // (data/search/typeahead.h) and found among the list's ids, in the
+    // list's order, instead of reading every row's name (for titles, a few
+    // pages from `start` are asked first).
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
     void setColumns(int count);
     void setHeading(const QString& text);

@@ -314,6 +314,7 @@ void SearchPane::tabSearch_Change()
 // what it shows, untranslated.
 void SearchPane::showListedAnimals(const QStringList& ids, const QStringList& names)
 {
+    dropSearchAside();
     lists::PooledRows rows;
     for (int row = 0; row < ids.size(); ++row) rows.rows.push_back({rows.add(ids.at(row)), rows.add(names.value(row)), {}, {}});
     searchlist::SearchListParts& parts = listParts();
@@ -325,8 +326,7 @@ void SearchPane::showListedAnimals(const QStringList& ids, const QStringList& na
 void SearchPane::loadRecentList()
 {
     // A search read aside would replace this list once it came.
-    searchAside_.cancel();
-    searchAside_ = {};
+    dropSearchAside();
     const bool filled = guarded::run("SearchPane.loadRecentList", [this] {
         {
             const QSignalBlocker quiet(cboGroup);

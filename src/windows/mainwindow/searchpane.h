@@ -105,6 +105,9 @@ public:
     // the window answers meanwhile.
     void searchCharacterAside();
     void refreshSearch();
+    // The filter fill for the Filters controls as they stand, with this
+    // second value.
+    void fillFromFilters(const QString& secondValue);
     void ShowResultsCount();
     int checkSearchOption();
     // Lists the recently viewed animals, newest first (what the Recent box shows).
@@ -187,6 +190,8 @@ private:
     void searchOnceWritten(const std::weak_ptr<db::Connection>& weak);
     // The simple search made here and now, whatever it reads.
     void searchHere();
+    // Any fill of the list drops the search read aside for the list it replaces.
+    void dropSearchAside();
     void connectHandlers();
     // The search box's hint, translated, as its placeholder.
     void showSearchHint();

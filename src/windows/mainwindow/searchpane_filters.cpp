@@ -111,26 +111,6 @@ QString secondValueOf(const QComboBox* box, bool takeText)
     return tag.isValid() ? tag.toString() : text;
 }
 
-// The filter fill: the animal list for the Filters controls as they stand,
-// with the given second value.
-void runFilterFill(SearchPane& w, const QString& secondValue)
-{
-    lists::SearchListModel* model = searchModel(w.lstSearch);
-    if (!model) return;
-    const lists::SearchRequest request{w.cboSearch->currentText(), w.cboBreed->currentText(), w.showTitles,
-                                       w.cboSearch2->currentText(), secondValue,  w.optCStock->isChecked(),
-                                       w.checkSearchOption(),       w.sortByDateAdded};
-    lists::SearchPane pane;
-    pane.showPrefix = w.chkShowPrefix->isChecked();
-    pane.searchSQLWhere = &w.searchSQLWhere;
-    pane.showResultsCount = [&w] { w.ShowResultsCount(); };
-    pane.simpleSearch = &w.simpleSearch();
-    // Without an open herd there is nothing to list.
-    const std::shared_ptr<Herd> herd = w.openHerd();
-    if (!herd) return model->clear();
-    lists::FillCavySearchNames(*herd, *model, request, pane);
-}
-
 // The grey hint of an editable combo's text; no hint for an empty text.
 void setPrompt(QComboBox* box, const QString& text)
 {
@@ -149,7 +129,7 @@ void fieldChosen(SearchPane& w)
     const QString field2 = w.cboSearch2->currentText();
     w.optContains.at(optionContains)->setVisible(!same(field2, gl("Owner Name")) && !same(field2, gl("Breeder Name")));
     w.optContains.at(optionIs)->setChecked(true);
-    runFilterFill(w, value);
+    w.fillFromFilters(value);
     w.ShowResultsCount();
 }
 
@@ -256,13 +236,37 @@ void SearchPane::GetBreed2List()
             gl("Fill all four lists for advanced search or click Reset and just use just the top two lists."));
     }
     emptyList(lstSearch);
-    runFilterFill(*this, secondValueOf(cboBreed2, false));
+    fillFromFilters(secondValueOf(cboBreed2, false));
 }
 
 // ------------------------------------------------------------------- the query
 
+void SearchPane::fillFromFilters(const QString& secondValue)
+{
+    // The fill replaces the list: a simple search read aside would replace it in turn once it came.
+    dropSearchAside();
+    lists::SearchListModel* model = searchModel(lstSearch);
+    if (!model) return;
+    const lists::SearchRequest request{cboSearch->currentText(), cboBreed->currentText(), showTitles,
+                                       cboSearch2->currentText(), secondValue,  optCStock->isChecked(),
+                                       checkSearchOption(),       sortByDateAdded};
+    lists::SearchPane pane;
+    pane.showPrefix = chkShowPrefix->isChecked();
+    pane.searchSQLWhere = &searchSQLWhere;
+    pane.showResultsCount = [this] { ShowResultsCount(); };
+    pane.simpleSearch = &simpleSearch_;
+    // Without an open herd there is nothing to list.
+    const std::shared_ptr<Herd> herd = openHerd();
+    if (!herd) return model->clear();
+    lists::FillCavySearchNames(*herd, *model, request, pane);
+}
+
+
+
 void SearchPane::cboBreed_Change()
 {
+    // The list is emptied below, also for the titles, which no fill follows.
+    dropSearchAside();
     const bool filled = guarded::run("SearchPane.cboBreed_Change", [this] {
         showSearching(lblResultsFound);
         emptyList(lstSearch);
@@ -289,21 +293,21 @@ void SearchPane::cboBreed_Change()
             ShowResultsCount();
             return;
         }
-        runFilterFill(*this, QString());
+        fillFromFilters(QString());
     });
     // A failed fill is tried once more with the first condition alone.
-    if (!filled) runFilterFill(*this, QString());
+    if (!filled) fillFromFilters(QString());
 }
 
 void SearchPane::cboBreed2_Change()
 {
     showSearching(lblResultsFound);
-    runFilterFill(*this, secondValueOf(cboBreed2, checkSearchOption() == optionContains));
+    fillFromFilters(secondValueOf(cboBreed2, checkSearchOption() == optionContains));
 }
 
 void SearchPane::cboBreed2_KeyUp(const QString&)
 {
-    runFilterFill(*this, secondValueOf(cboBreed2, checkSearchOption() == optionContains));
+    fillFromFilters(secondValueOf(cboBreed2, checkSearchOption() == optionContains));
 }
 
 // The prompt of "contains" is the box's placeholder rather than its text: a
@@ -319,7 +323,7 @@ void SearchPane::optContains_Action(int index)
 
 void SearchPane::optCStock_Action()
 {
-    runFilterFill(*this, secondValueOf(cboBreed2, false));
+    fillFromFilters(secondValueOf(cboBreed2, false));
 }
 
 // ------------------------------------------------------------------- the reset
@@ -340,7 +344,7 @@ void SearchPane::ClearSearch()
 void SearchPane::resetSearch()
 {
     ClearSearch();
-    runFilterFill(*this, QString());
+    fillFromFilters(QString());
     currentAnimal_.SetCurrentAnimal(QString());
     host_.reloadIndividualPage();
 }

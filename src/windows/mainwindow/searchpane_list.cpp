@@ -173,8 +173,7 @@ void SearchPane::searchCharacter()
 void SearchPane::searchHere()
 {
     // This search answers the controls as they are now.
-    searchAside_.cancel();
-    searchAside_ = {};
+    dropSearchAside();
     const bool filled = guarded::run("SearchPane.searchCharacter", [this] {
         setResultLine(searchingText);
         // The list keeps this herd's connection, weakly, for the rows it reads later.
@@ -191,6 +190,12 @@ void SearchPane::searchHere()
         showSimpleSearch(connection, std::move(ids));
     });
     if (!filled) lstSearch->show();
+}
+
+void SearchPane::dropSearchAside()
+{
+    searchAside_.cancel();
+    searchAside_ = {};
 }
 
 void SearchPane::keepWholeHerd(Herd* herd) const
@@ -229,11 +234,14 @@ void SearchPane::searchCharacterAside()
             if (herdConnection->writeWaiting()) return searchOnceWritten(weak);
             if (outcome.failed())
                 (void)Error::writeErrorLog(QStringLiteral("SearchPane.searchCharacterAside"), outcome.failure());
-            std::optional<std::vector<qint64>> ids;
-            if (Read* read = outcome.result(); read && *read)
-                ids = simpleSearch_.adopt(std::move(**read), *herdConnection, readFrom);
-            // Written to meanwhile, or not read: searched here.
-            if (!ids) return searchHere();
+            Read* read = outcome.result();
+            // Not read at all (its connection did not open, the read failed): searched here.
+            if (!read || !*read) return searchHere();
+            std::optional<std::vector<qint64>> ids = simpleSearch_.adopt(std::move(**read), *herdConnection, readFrom);
+            // The file was written to meanwhile (a save, a write put off for
+            // the readers that lands as this read ends): read again aside, as
+            // long as the first read, never here.
+            if (!ids) return searchCharacterAside();
             guarded::run("SearchPane.searchCharacterAside", [&] {
                 keepWholeHerd(openHerd().get());
                 showSimpleSearch(herdConnection, std::move(*ids));
@@ -397,6 +405,7 @@ int SearchPane::checkSearchOption()
 
 void SearchPane::refreshSearch()
 {
+    dropSearchAside();
     guarded::run("SearchPane.refreshSearch", [this] {
         lists::SearchRequest request;
         request.searchField = cboSearch->currentText();

@@ -9,6 +9,8 @@
 #include "base/validate.h"
 #include "data/animals/animal.h"
 #include "data/db/dataconnect.h"
+#include "data/db/databaseevents.h"
+#include "base/workerthreads.h"
 #include "data/db/user.h"
 #include "data/herd/herd.h"
 #include "windows/mainwindow/mainwindowfixture.h"
@@ -331,6 +333,47 @@ TEST_F(FilterLists, AllRecordsAfterASaveListsTheTable)
         if (pane.chkMyStock->isChecked()) pane.chkMyStock->click();
         if (pane.chkShowPrefix->isChecked()) pane.chkShowPrefix->click();
         if (!c.group.isEmpty()) pane.btnClearGroups_Action();
+    }
+}
+
+// A status picked right after a save, while the simple search of the own
+// stock is still read aside (as on a large herd), lists what the file holds
+// for that status: the pick's fill replaces the list, and the read aside,
+// whose rows the save made out of date, never replaces it in turn.
+TEST_F(FilterLists, AStatusPickedWhileTheSimpleSearchIsReadAsideListsThatStatus)
+{
+    struct Case {
+        const char* status;
+        QString condition;  // on `tree`; empty: every animal
+    };
+    const Case cases[] = {
+        {"All Records", {}},
+        {"My Cavies", QStringLiteral("WHERE ") + QLatin1String(lists::myStockCondition)},
+    };
+    SearchPane& pane = window->searchPane();
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        showPage(0);
+        if (!pane.chkMyStock->isChecked()) pane.chkMyStock->click();
+        // Read aside, as after a long write elsewhere.
+        Q_EMIT DatabaseEvents::instance().showHerd({});
+        showPage(1);
+        choose(pane.cboSearch, "Status");
+        // A save, which waits for the read aside to end.
+        exec("UPDATE tree SET notes = ? WHERE id = ?", {QStringLiteral("saved %1").arg(++saved), ash});
+        choose(pane.cboBreed, c.status);
+        // Every read has ended and anything it hands back has arrived.
+        ASSERT_TRUE(workerThreads::waitForDone(60000));
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(0);
+
+        QStringList inFile;
+        auto rs = dataConnect::GetRecordset(
+            herdConnection(), QStringLiteral("SELECT id FROM tree NOT INDEXED %1 ORDER BY name, id").arg(c.condition));
+        for (; rs && !rs->eof(); rs->moveNext()) inFile << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
+        EXPECT_EQ(model->ids(), inFile);
+        EXPECT_EQ(pane.lblResultsFound->text().section(QLatin1Char(' '), 0, 0), QString::number(inFile.size()));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/pictures.h"
 #include "data/lists/choicelists.h"
+#include "data/search/searchlist.h"
 #include "widgets/controls/recordlistmodel.h"
 #include "base/language.h"
 #include "base/validate.h"
@@ -23,7 +24,9 @@
 #include "widgets/textfit.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
+#include "support/statementlog.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -147,6 +150,7 @@ using SearchListPick = SearchPaneTest;
 using SimpleSearch = SearchPaneTest;
 using RecentList = SearchPaneTest;
 using ResultLine = SearchPaneTest;
+using TypeAhead = SearchPaneTest;
 
 // ------------------------------------------------------------ list widget
 
@@ -465,6 +469,31 @@ TEST_F(SimpleSearch, AfterALongWriteElsewhereTheHerdIsSearchedOnAWorker)
     }
 }
 
+// A read aside refused at its hand-back, the file written to since it began
+// (another connection's commit landing as the read ends, as a write put off
+// for the program's readers does), is read again on a worker: the GUI thread
+// never steps the search's query, and the list comes to hold what the file
+// holds.
+TEST_F(SimpleSearch, AReadAsideRefusedForAWriteMeanwhileIsReadAgainOnAWorker)
+{
+    for (const char* name : {"Dawn", "Daisy", "Dot", "Bob", "Cole"}) addNamed(QString::fromUtf8(name));
+    type(QString());
+    ASSERT_EQ(listed(), (QStringList{"Bob", "Cole", "Daisy", "Dawn", "Dot"}));
+    const StatementLog log(herdConnection());
+    Q_EMIT DatabaseEvents::instance().showHerd({});
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("Searching ..."));
+    {
+        // Its commit waits for the read aside to let go of the file.
+        db::Connection other;
+        ASSERT_TRUE(other.open(herdConnection().path(), programSettings::databaseKey()));
+        ASSERT_TRUE(other.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Abe')")));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listed().isEmpty(); }, 10000));
+    EXPECT_EQ(listed(), (QStringList{"Abe", "Bob", "Cole", "Daisy", "Dawn", "Dot"}));
+    EXPECT_TRUE(log.starting("SELECT id, name, callname, tag FROM tree").empty()) << log.statements.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->searchPane().lblResultsFound->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("6"));
+}
+
 TEST_F(SimpleSearch, NarrowsToMyStockAndToOneWholeGroup)
 {
     add({.name = "Own", .grouped = "(Show team),", .deceased = "False", .sold = "False", .owner = "True"});
@@ -632,6 +661,97 @@ TEST_F(SimpleSearch, ClickIntoTheBoxEmptiesTheGroupAndKeepsTheHint)
 }
 
 // -------------------------------------------------------------- recent list
+
+// ------------------------------------------------------------- type-ahead
+
+// Letters typed into the list, as the user types them with the list in focus.
+void typeIntoList(RecordList* list, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) QTest::keyClick(list, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, list, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The letters typed one after the other make one word however long the
+// machine takes over each.
+class LongKeyboardInterval {
+public:
+    LongKeyboardInterval() : previous_(QApplication::keyboardInputInterval()) { QApplication::setKeyboardInputInterval(3600000); }
+    ~LongKeyboardInterval() { QApplication::setKeyboardInputInterval(previous_); }
+    LongKeyboardInterval(const LongKeyboardInterval&) = delete;
+    LongKeyboardInterval& operator=(const LongKeyboardInterval&) = delete;
+
+private:
+    int previous_;
+};
+
+// Typing into the list lands on the first row, in the list's order, whose
+// name as shown starts with the letters typed, letter case aside (with
+// titles shown, the title); letters that start no name leave the list as it
+// was and read no page of its names.
+TEST_F(TypeAhead, LandsOnTheFirstRowShownStartingWithTheLettersTyped)
+{
+    // Pages enough that reading them all shows.
+    ASSERT_TRUE(herdConnection().exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+        "INSERT INTO tree (name) SELECT printf('Herd %04d', i) FROM n")));
+    for (const char* name : {"Nettle Belle", "cinder", "Cinnamon", "Cinnabar", "Ciara", "O'Hara", "\u00c9lan",
+                             "\u00e9lise", "Zed"})
+        addNamed(QString::fromUtf8(name));
+    add({.name = QStringLiteral("Ash"), .prefix = QStringLiteral("Cinq")});
+    const LongKeyboardInterval oneWord;
+    RecordList* list = window->searchPane().lstSearch;
+    auto* model = qobject_cast<lists::SearchListModel*>(list->model());
+    ASSERT_NE(model, nullptr);
+    struct Case {
+        const char* typed;
+        bool titles;
+        const char* lands;  // the row's name; none: no row becomes current
+        // The word starts no name: its last letter leaves the row where the
+        // letters before it landed.
+        bool startsNone = false;
+    };
+    const Case cases[] = {
+        {"Cin", false, "Cinnabar"},
+        {"CINNAM", false, "Cinnamon"},
+        {"cind", false, "cinder"},
+        {"o'h", false, "O'Hara"},
+        {"\u00e9L", false, "\u00c9lan"},
+        {"\u00c9lI", false, "\u00e9lise"},
+        {"x", false, nullptr, true},
+        {"Cinx", false, "Cinnabar", true},
+        {"Cin", true, "Cinnabar"},
+        {"cinq", true, "Ash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window->searchPane().chkShowPrefix->setChecked(c.titles);
+        // Filled afresh: no row is current, and the next letter starts a new word.
+        type(QString());
+        list->keyboardSearch(QString());
+        list->selectionModel()->clearCurrentIndex();
+        publicVar.A.reset();
+        const QString typed = QString::fromUtf8(c.typed);
+        typeIntoList(list, typed.chopped(1));
+        const int pagesBefore = model->pagesRead();
+        typeIntoList(list, typed.right(1));
+        if (c.startsNone) {
+            EXPECT_EQ(model->pagesRead(), pagesBefore) << "the names of the whole list were read";
+        }
+        if (!c.lands) {
+            EXPECT_FALSE(list->currentIndex().isValid());
+            continue;
+        }
+        ASSERT_TRUE(list->currentIndex().isValid());
+        EXPECT_EQ(model->row(list->currentIndex().row()).name, QString::fromUtf8(c.lands));
+        EXPECT_EQ(currentId(), ids.at(QString::fromUtf8(c.lands)));
+        // No row above it shows the letters at its start.
+        const QString word = c.startsNone ? typed.chopped(1) : typed;
+        for (int row = 0; row < list->currentIndex().row(); ++row)
+            ASSERT_FALSE(model->shownName(row).startsWith(word, Qt::CaseInsensitive)) << row;
+    }
+}
 
 TEST_F(RecentList, ShowsTheViewedAnimalsNewestFirst)
 {

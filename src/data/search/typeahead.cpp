@@ -1,0 +1,167 @@
+#include "data/search/typeahead.h"
+
+#include "base/validate.h"
+#include "data/db/database.h"
+#include "data/db/schema.h"
+
+#include <QChar>
+#include <QList>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace lists {
+
+namespace {
+
+// Whether stored text holds an escape (a backtick or a "-chr" token); most
+// names hold none, and the list may hold tens of thousands of them.
+bool holdsEscape(QStringView stored)
+{
+    const QChar* c = stored.constData();
+    const QChar* end = c + stored.size();
+    for (; c != end; ++c) {
+        if (*c == QLatin1Char('`')) return true;
+        if (*c == QLatin1Char('-') && end - c > 3 && c[1] == QLatin1Char('c') && c[2] == QLatin1Char('h')
+            && c[3] == QLatin1Char('r'))
+            return true;
+    }
+    return false;
+}
+
+// Past this many stored prefixes a further letter no longer narrows the
+// ranges of the index read: the letters after it are compared as shown.
+constexpr qsizetype maxPrefixes = 64;
+
+// The characters Qt takes for `c` when it compares case aside: those with
+// the same case folding, which keeps a character in its plane.
+std::vector<char32_t> caseVariants(char32_t c)
+{
+    const char32_t folded = QChar::toCaseFolded(c);
+    const char32_t first = c & ~char32_t(0xFFFF);
+    const char32_t last = std::min<char32_t>(first + 0xFFFF, QChar::LastValidCodePoint);
+    std::vector<char32_t> variants;
+    for (char32_t x = first; x <= last; ++x) {
+        if (!QChar::isSurrogate(x) && QChar::toCaseFolded(x) == folded) variants.push_back(x);
+    }
+    return variants;
+}
+
+// How a shown character can stand in the file: as itself, or escaped.
+QStringList storedForms(char32_t shown)
+{
+    const QString text = QString::fromUcs4(&shown, 1);
+    QStringList forms{text};
+    const QString stored = validate::rma(text);
+    if (stored != text) forms << stored;
+    return forms;
+}
+
+// The stored texts a name that shows `typed` at its start begins with, for
+// as many of its first characters as keep their number small.
+QStringList storedPrefixes(const QString& typed)
+{
+    QStringList prefixes{QString()};
+    for (const char32_t point : typed.toUcs4()) {
+        QStringList longer;
+        for (const char32_t variant : caseVariants(point)) {
+            for (const QString& form : storedForms(variant))
+                for (const QString& prefix : std::as_const(prefixes)) longer << prefix + form;
+        }
+        if (longer.size() > maxPrefixes && !prefixes.front().isEmpty()) break;
+        prefixes = std::move(longer);
+    }
+    return prefixes;
+}
+
+// The first text after every text that starts with `prefix`, in the
+// database's order of text (by code point); none for a prefix ending in the
+// last code point.
+std::optional<QString> pastPrefix(const QString& prefix)
+{
+    QList<uint> points = prefix.toUcs4();
+    uint& last = points.back();
+    if (last >= uint(QChar::LastValidCodePoint)) return std::nullopt;
+    last = last + 1 == 0xD800 ? 0xE000 : last + 1;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
+
+// Names by the index by name, a range per stored prefix.
+std::optional<std::vector<qint64>> namesStarting(db::Connection& connection, const QString& typed)
+{
+    const QString select = QStringLiteral("SELECT id, name FROM tree WHERE %1 AND name >= ?")
+                               .arg(QLatin1String(schema::wholeHerd));
+    db::Statement bounded = connection.prepare(select + QStringLiteral(" AND name < ?"));
+    db::Statement open = connection.prepare(select);
+    if (!bounded.isValid() || !open.isValid()) return std::nullopt;
+    std::vector<qint64> ids;
+    for (const QString& prefix : storedPrefixes(typed)) {
+        const std::optional<QString> past = pastPrefix(prefix);
+        db::Statement& statement = past ? bounded : open;
+        statement.reset();
+        if (!statement.bind(1, prefix) || (past && !statement.bind(2, *past))) return std::nullopt;
+        db::Statement::Step step;
+        while ((step = statement.step()) == db::Statement::Step::Row) {
+            if (shownFromStored(statement.text(1)).startsWith(typed, Qt::CaseInsensitive))
+                ids.push_back(statement.integer(0));
+        }
+        if (step == db::Statement::Step::Error) return std::nullopt;
+    }
+    return ids;
+}
+
+// What QString::trimmed() takes off a title's ends.
+QString spaces()
+{
+    QString all;
+    for (char16_t c = 1; c != 0; ++c) {
+        if (QChar::isSpace(c)) all += QChar(c);
+    }
+    return all;
+}
+
+// Titles: no index holds them in order, so every animal's is looked at, the
+// database passing over those whose first character cannot show so.
+std::optional<std::vector<qint64>> titlesStarting(db::Connection& connection, const QString& typed)
+{
+    QVariantList firsts;
+    for (const char32_t variant : caseVariants(typed.toUcs4().front())) {
+        for (const QString& form : storedForms(variant)) {
+            const QString first = QString::fromUcs4(&variant, 1) == form ? form : form.left(1);
+            if (!firsts.contains(first)) firsts << first;
+        }
+    }
+    const QStringList marks(firsts.size(), QStringLiteral("?"));
+    db::Statement statement = connection.prepare(
+        QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE %1 AND substr(ltrim(ifnull(prefix, '') || ' ' "
+                       "|| ifnull(name, '') || ' ' || ifnull(suffix, ''), ?), 1, 1) IN (%2)")
+            .arg(QLatin1String(schema::wholeHerd), marks.join(QLatin1Char(','))));
+    if (!statement.isValid() || !statement.bindAll(QVariantList{spaces()} + firsts)) return std::nullopt;
+    std::vector<qint64> ids;
+    db::Statement::Step step;
+    while ((step = statement.step()) == db::Statement::Step::Row) {
+        const QString title = (shownFromStored(statement.text(1)) + QLatin1Char(' ') + shownFromStored(statement.text(2))
+                               + QLatin1Char(' ') + shownFromStored(statement.text(3)))
+                                  .trimmed();
+        if (title.startsWith(typed, Qt::CaseInsensitive)) ids.push_back(statement.integer(0));
+    }
+    if (step == db::Statement::Step::Error) return std::nullopt;
+    return ids;
+}
+
+} // namespace
+
+QString shownFromStored(const QString& stored)
+{
+    return holdsEscape(stored) ? validate::rpa(stored, false) : stored;
+}
+
+std::optional<std::vector<qint64>> animalsShownStartingWith(db::Connection& connection, const QString& typed,
+                                                            bool titles)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    if (typed.isEmpty()) return std::vector<qint64>{};
+    return titles ? titlesStarting(connection, typed) : namesStarting(connection, typed);
+}
+
+} // namespace lists
