@@ -532,7 +532,9 @@ TEST_F(WorkLeftoversKillTest, AStartAfterAKilledCopyLeavesNoneOfItsFilesAndTheUs
             << child.output().constData() << child.errors().constData();
         // Every other kill comes while a job's work stands, whatever the
         // machine's speed; the rest at a random moment, between jobs as well.
-        if (kill % 2 == 1) ASSERT_TRUE(waitForNotedWork(at)) << "no job's work stood within a minute";
+        if (kill % 2 == 1) {
+            ASSERT_TRUE(waitForNotedWork(at)) << "no job's work stood within a minute";
+        }
         child.killAfter(kill % 2 == 1 ? 0 : random.bounded(roundTime * 3 / 2 + 1));
         const QSet<QString> before = everything(dir.path());
         workLeftovers::remove(at.app());

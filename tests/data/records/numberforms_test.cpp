@@ -49,7 +49,7 @@ protected:
         switch (c.writer) {
         case Writer::Weighing: {
             const weighings::Weighing weighing{.animalId = bella, .date = QStringLiteral("2024-03-05"),
-                                               .time = QStringLiteral("10:00"), .weight = typed};
+                                               .time = QStringLiteral("10:00"), .weight = typed, .notes = {}};
             EXPECT_EQ(weighings::problems(weighing, std::nullopt), QStringList{});
             EXPECT_TRUE(weighings::addWeighing(connection, user, weighing).written());
             return value(QStringLiteral("SELECT weight FROM weights"));
@@ -72,8 +72,9 @@ protected:
         }
         case Writer::Show: {
             const showresults::ShowResult result{.animalId = bella, .show = QStringLiteral("County"),
-                                                 .date = QStringLiteral("2024-03-05"), .entries = typed,
-                                                 .points = typed};
+                                                 .date = QStringLiteral("2024-03-05"), .className = {},
+                                                 .entries = typed, .judge = {}, .place = {},
+                                                 .points = typed, .awards = {}};
             EXPECT_TRUE(showresults::addShowResult(connection, user, result).written());
             return value(QStringLiteral("SELECT competitorNum || '|' || points FROM shows"));
         }
@@ -117,7 +118,8 @@ TEST(NumberFormsRefused, ASignOrAnExponentIsNoWeightAndNoAmount)
     const LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     for (const char* typed : {"1e2", "+3"}) {
         const weighings::Weighing weighing{.animalId = QStringLiteral("1"), .date = QStringLiteral("2024-03-05"),
-                                           .time = QStringLiteral("10:00"), .weight = QString::fromLatin1(typed)};
+                                           .time = QStringLiteral("10:00"), .weight = QString::fromLatin1(typed),
+                                           .notes = {}};
         EXPECT_EQ(weighings::problems(weighing, std::nullopt), QStringList{QStringLiteral("Weight must be a number")})
             << typed;
     }

@@ -458,7 +458,9 @@ TEST_P(AddOpeners, GiveTheNewRecordsEmptyWindowAskingFirstWhereTypingWouldGo)
     ASSERT_TRUE(stored);
     ASSERT_EQ(shownRecord()->mode(), Mode::Edit);
     const bool typing = before() != Before::Untouched;
-    if (typing) ASSERT_NO_FATAL_FAILURE(typeInto(stored, road().typed));
+    if (typing) {
+        ASSERT_NO_FATAL_FAILURE(typeInto(stored, road().typed));
+    }
     const QStringList formBefore = formOf(stored);
     const QString titleBefore = stored->windowTitle();
     const QStringList rowsBefore = rows();

@@ -198,7 +198,7 @@ TEST_F(RecordSaveTest, AVeryLongNoteOpensInShortBlocksAndIsSavedBackWhole)
     QString note;
     while (note.size() < 100'000) note += QStringLiteral("rosette %1 ").arg(note.size());
     note += QString(20'000, QLatin1Char('x'));
-    for (const QString typed : {QString(), QStringLiteral(" Best")}) {
+    for (const QString& typed : {QString(), QStringLiteral(" Best")}) {
         SCOPED_TRACE(typed.toStdString());
         const QString id = addAnimal(QStringLiteral("Bella"));
         db.exec(QStringLiteral("UPDATE tree SET notes = ? WHERE id = ?"), {note, id});
