@@ -13,60 +13,64 @@
 #include <atomic>
 #include <utility>
 
-class HeldAtStep {
+// The hold both share: the worker waits the first time its line begins with
+// the step, until the test lets it go.
+class WorkerHold {
 public:
-    explicit HeldAtStep(QString step) : step_(std::move(step))
+    explicit WorkerHold(QString step) : step_(std::move(step)) {}
+    WorkerHold(const WorkerHold&) = delete;
+    WorkerHold& operator=(const WorkerHold&) = delete;
+
+    // The worker waits at the step.
+    bool reached() const { return reached_.load(); }
+    void letGo() { open_.store(true); }
+
+protected:
+    ~WorkerHold() = default;
+    // On the worker.
+    void holdAt(const QString& line)
     {
-        previous_ = background::setReportPause([this](const background::Progress& progress) {
-            if (!progress.message.startsWith(step_) || reached_.exchange(true)) return;
-            while (!open_.load()) QThread::msleep(1);
-        });
+        if (!line.startsWith(step_) || reached_.exchange(true)) return;
+        while (!open_.load()) QThread::msleep(1);
+    }
+
+private:
+    QString step_;
+    std::atomic<bool> reached_{false};
+    std::atomic<bool> open_{false};
+};
+
+class HeldAtStep : public WorkerHold {
+public:
+    explicit HeldAtStep(QString step) : WorkerHold(std::move(step))
+    {
+        previous_ = background::setReportPause([this](const background::Progress& progress) { holdAt(progress.message); });
     }
     ~HeldAtStep()
     {
         letGo();
         background::setReportPause(std::move(previous_));
     }
-    HeldAtStep(const HeldAtStep&) = delete;
-    HeldAtStep& operator=(const HeldAtStep&) = delete;
-
-    // The worker waits at the step.
-    bool reached() const { return reached_.load(); }
-    void letGo() { open_.store(true); }
 
 private:
-    QString step_;
-    std::atomic<bool> reached_{false};
-    std::atomic<bool> open_{false};
     background::ReportPause previous_;
 };
 
 // Holds the worker of the first run whose work returns after a report whose
 // line begins with `step`, between its return and the hand-back of its
 // outcome, until the test lets it go.
-class HeldAtEnd {
+class HeldAtEnd : public WorkerHold {
 public:
-    explicit HeldAtEnd(QString step) : step_(std::move(step))
+    explicit HeldAtEnd(QString step) : WorkerHold(std::move(step))
     {
-        previous_ = background::setEndPause([this](const QString& lastStep) {
-            if (!lastStep.startsWith(step_) || reached_.exchange(true)) return;
-            while (!open_.load()) QThread::msleep(1);
-        });
+        previous_ = background::setEndPause([this](const QString& lastStep) { holdAt(lastStep); });
     }
     ~HeldAtEnd()
     {
         letGo();
         background::setEndPause(std::move(previous_));
     }
-    HeldAtEnd(const HeldAtEnd&) = delete;
-    HeldAtEnd& operator=(const HeldAtEnd&) = delete;
-
-    bool reached() const { return reached_.load(); }
-    void letGo() { open_.store(true); }
 
 private:
-    QString step_;
-    std::atomic<bool> reached_{false};
-    std::atomic<bool> open_{false};
     background::EndPause previous_;
 };
