@@ -248,9 +248,11 @@ TEST_F(RecordSaveTest, ANoteStillGoingInIsSavedWholeAndClosingMeanwhileAsksNothi
         ASSERT_TRUE(testwait::turns(3));
 
         EXPECT_EQ(shownTexts(), QStringList{});
-        EXPECT_EQ(column(id, QStringLiteral("callname")), saved ? QStringLiteral("Belle") : QString());
+        EXPECT_EQ(column(id, QStringLiteral("callname")), saved ? QStringLiteral("Belle") : QStringLiteral("<null>"));
         EXPECT_EQ(column(id, QStringLiteral("notes")), note);
-        if (!saved) EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr);
+        if (!saved) {
+            EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr);
+        }
     }
 }
 
