@@ -33,26 +33,26 @@ qsizetype pieceEnd(const QString& text, qsizetype from)
 
 } // namespace
 
-bool isLineEnd(QChar c)
-{
-    // The characters QTextCursor::insertText starts a new block at.
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator
-           || c == QChar(0xFDD0) || c == QChar(0xFDD1);
-}
-
 QString withLineFeeds(const QString& text)
 {
-    if (findLineEnd(text, 0, text.size()) < 0) return text;
+    // Most texts have "\n" line ends alone: they come back shared, uncopied.
+    const auto otherLineEnd = [](QChar c) { return c != QLatin1Char('\n') && isLineEnd(c); };
+    const auto first = std::find_if(text.cbegin(), text.cend(), otherLineEnd);
+    if (first == text.cend()) return text;
     QString joined;
     joined.reserve(text.size());
-    for (qsizetype at = 0; at < text.size();) {
-        if (!isLineEnd(text.at(at))) {
-            joined += text.at(at++);
+    qsizetype from = 0;
+    for (qsizetype at = first - text.cbegin(); at < text.size();) {
+        if (!otherLineEnd(text.at(at))) {
+            ++at;
             continue;
         }
+        joined += QStringView(text).sliced(from, at - from);
         joined += QLatin1Char('\n');
         at += lineEndLength(text, at);
+        from = at;
     }
+    joined += QStringView(text).sliced(from);
     return joined;
 }
 

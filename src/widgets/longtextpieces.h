@@ -48,8 +48,12 @@ private:
     bool atEnd_ = false;
 };
 
-// The characters a text edit starts a new block at.
-bool isLineEnd(QChar c);
+// The characters a text edit starts a new block at (QTextCursor::insertText's).
+inline bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar(0xFDD0)
+           || c == QChar(0xFDD1);
+}
 // `text` with each line end as "\n", as the blocks join again.
 QString withLineFeeds(const QString& text);
 
