@@ -1,13 +1,16 @@
 // An animal whose note is one paragraph of millions of letters, as a CSV
 // file can bring in: how long the window stands still ("longest_gap_ms")
 // when the animal is clicked and its Individual tab shows the note, and when
-// its record window opens and shows its Notes page. Arg: the note's length.
-// Figures are in the closing note of the issue that asked for them.
+// its record window opens and shows its Notes page, until the box holds the
+// whole note (it goes in a slice per turn: "run_ms" is how long that takes).
+// Arg: the note's length. Figures are in the closing notes of the issues
+// that asked for them.
 
 #include "benchherd.h"
 #include "guigap.h"
 
 #include "widgets/controls/tabpanel.h"
+#include "widgets/longtext.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/records/frmaddrecord.h"
@@ -15,18 +18,32 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QTextEdit>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
 constexpr int recordNotesPage = 4;
 
-// Ends once the event loop has turned a few beats after the action, so the
-// layout and painting of what it showed count too.
-std::function<bool()> afterAFewTurns()
+// Ends once the box holds the whole note and the event loop has turned a few
+// beats more, so the layout and painting of what it showed count too.
+std::function<bool()> onceWhole(std::function<const QTextEdit*()> notesBox)
 {
-    return [turns = 0]() mutable { return ++turns > 5; };
+    return [notesBox = std::move(notesBox), turns = 0]() mutable {
+        const QTextEdit* box = notesBox();
+        if (box && longText::isFilling(*box)) return false;
+        return ++turns > 5;
+    };
+}
+
+// The box holds the note whole (it is longer than `length`: the summary adds to it).
+bool holdsWholeNote(const QTextEdit* box, benchmark::State& state)
+{
+    if (box && longText::text(*box).size() >= state.range(0)) return true;
+    state.SkipWithError("the box does not hold the whole note");
+    return false;
 }
 
 // The bench herd's copy with animal 1's note one paragraph of `length`
@@ -68,8 +85,10 @@ void BM_LongNoteAnimalClicked(benchmark::State& state)
         showAnimal(window, "2");
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        const guigap::Measured run = guigap::whileRunning([&window] { showAnimal(window, "1"); }, afterAFewTurns());
+        const guigap::Measured run = guigap::whileRunning([&window] { showAnimal(window, "1"); },
+                                                          onceWhole([&window] { return window.animalSection().lblIndividual; }));
         if (run.longestGapMs > longest.longestGapMs) longest = run;
+        if (!holdsWholeNote(window.animalSection().lblIndividual, state)) return;
     }
     guigap::report(state, longest);
 }
@@ -92,12 +111,18 @@ void BM_LongNoteRecordWindow(benchmark::State& state)
                 if (frmAddRecord* window = frmAddRecord::openForEdit(herd.herd(), QStringLiteral("1")))
                     window->TabAddRecord->setValue(recordNotesPage);
             },
-            afterAFewTurns());
+            onceWhole([]() -> const QTextEdit* {
+                const frmAddRecord* window = frmAddRecord::sharedIfOpen();
+                return window ? window->txtAwards : nullptr;
+            }));
         if (run.longestGapMs > longest.longestGapMs) longest = run;
+        frmAddRecord* window = frmAddRecord::sharedIfOpen();
+        const bool whole = holdsWholeNote(window ? window->txtAwards : nullptr, state);
         state.PauseTiming();
-        if (frmAddRecord* window = frmAddRecord::sharedIfOpen()) window->close();
+        if (window) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
+        if (!whole) return;
     }
     guigap::report(state, longest);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Plain text in a QTextEdit without laying out a long paragraph whole. The
-// edit lays out only the blocks it shows, but a block at a time, and one
+// Plain text in a QTextEdit without laying out a long paragraph whole, and
+// without holding the window while a text of millions of letters goes in.
+// The edit lays out only the blocks it shows, but a block at a time, and one
 // block of millions of characters takes minutes to wrap. So a paragraph
 // longer than `longParagraph` goes in as blocks of about `pieceLength`
 // characters (cut after a blank where one is near), each piece after the
@@ -9,6 +10,11 @@
 // early: the one sign of it on screen. Typing keeps the marks: Enter splits
 // a block into a marked head and an unmarked tail, a new line where it was
 // typed; deleting across a mark joins the pieces.
+// A text longer than `sliceLength` shows its start at once and the rest a
+// slice per turn of the event loop (longtextfill.h): meanwhile the box is
+// read-only and text() gives the whole text.
+#include "widgets/longtextpieces.h"
+
 #include <QString>
 
 class QTextDocument;
@@ -16,16 +22,16 @@ class QTextEdit;
 
 namespace longText {
 
-inline constexpr int longParagraph = 2000;
-inline constexpr int pieceLength = 1000;
-
 // The text as `area` shows it: replaces what it held, as setPlainText does
-// (the undo history cleared). Line ends "\r\n" and "\r" become "\n", as
-// setPlainText makes them.
+// (the undo history cleared, a fill under way ended). Line ends "\r\n" and
+// "\r" become "\n", as setPlainText makes them.
 void setText(QTextEdit& area, const QString& text);
 // The text `area` holds, its pieces joined: after setText and no typing,
-// the text that was set (with "\n" line ends).
+// the text that was set (with "\n" line ends), also while it goes in.
 QString text(const QTextEdit& area);
+// What `document` holds, its pieces joined.
 QString text(const QTextDocument& document);
+// Whether the rest of a text is still going into `area`.
+bool isFilling(const QTextEdit& area);
 
 } // namespace longText

@@ -126,8 +126,11 @@ QString standardBlock(Render& render, const User& settings, const Animal& animal
     // field used for it is not listed again.
     text += customDetails(render, animal);
     text += line(language::gl(QStringLiteral("Weight")) + colon, animal.weight);
-    if (!animal.notes.isEmpty())
-        text += lineBreak + lineBreak + language::gl(QStringLiteral("Awards / Notes")) + colon + lineBreak + animal.notes;
+    if (!animal.notes.isEmpty()) {
+        // Appended in place: a note can be millions of letters.
+        text += lineBreak + lineBreak + language::gl(QStringLiteral("Awards / Notes")) + colon + lineBreak;
+        text += animal.notes;
+    }
     return text;
 }
 

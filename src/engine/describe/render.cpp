@@ -32,6 +32,9 @@ bool isGuiThread()
 
 bool isOpen(const db::Connection* connection) { return connection && connection->isOpen(); }
 
+// A note this long (letters) takes the GUI thread milliseconds to read again.
+constexpr qsizetype longNote = 100'000;
+
 // The stored `tree.coi` text of an animal as it stands in the file; nullopt
 // when no row has the id (or nothing can be read).
 std::optional<QString> storedCoi(db::Connection* connection, const QString& id)
@@ -149,10 +152,14 @@ const CoiValue& Render::coi(const Animal& animal)
     value.text = mysystem::formatCoiAsPercentage(value.coefficient, QString()) + QStringLiteral(" (") +
                  QString::number(value.depth) + QStringLiteral(" generations)");
 
-    if (changesStoredCoi(connection(), animal.id, value.coefficient)) {
-        // Only the GUI thread writes the program's file; everyone else hands
-        // the value back to it.
-        const bool mayWrite = isGuiThread() && source_.herdConnection && isOpen(connection());
+    // Only the GUI thread writes the program's file; everyone else hands the
+    // value back to it.
+    const bool mayWrite = isGuiThread() && source_.herdConnection && isOpen(connection());
+    // The stored value stands after the note in the row, so reading it reads
+    // the whole note again: for a long one the writer, which compares anyway,
+    // does that aside instead of the GUI thread.
+    const bool compareAside = mayWrite && animal.notes.size() > longNote;
+    if (compareAside || changesStoredCoi(connection(), animal.id, value.coefficient)) {
         if (mayWrite) {
             // Written aside, once the opening's readers are done: the animal
             // shows at once.

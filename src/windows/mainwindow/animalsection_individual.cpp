@@ -62,9 +62,11 @@ void AnimalSection::loadNotes()
         const Animal& animal = *publicVar.A;
         grpIndividual->setTitle(animal.titleName + QLatin1Char(' ') + getCallname());
         fitIndividualHeading();
-        // A note of any length shows at once (longtext.h).
-        longText::setText(*lblIndividual, animalText::getNotes(*herd, publicVar.frmPrintIsOpen, animal, true)
-                                              + tagLine(animal.grouped));
+        // A note of any length shows at once (longtext.h); appended in place,
+        // as a note can be millions of letters.
+        QString summary = animalText::getNotes(*herd, publicVar.frmPrintIsOpen, animal, true);
+        summary += tagLine(animal.grouped);
+        longText::setText(*lblIndividual, summary);
     });
 }
 

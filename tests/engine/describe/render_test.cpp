@@ -8,6 +8,7 @@
 #include "engine/pedigree/herdkinship.h"
 
 #include "describefixture.h"
+#include "support/statementlog.h"
 
 #include <QThread>
 
@@ -129,6 +130,33 @@ TEST_F(RenderTest, OnlyTheGuiThreadWritesTheProgramFileOthersHandTheValueBack)
             EXPECT_EQ(changes.front().id, pup);
             EXPECT_DOUBLE_EQ(changes.front().coefficient, 0.25);
         }
+        EXPECT_TRUE(render.takeCoiChanges().empty());
+    }
+}
+
+// The stored value stands after the note in the row: for an animal with a
+// long note the GUI thread leaves reading it again (the whole note) to the
+// writer, which still puts a stale value right and leaves a current one.
+TEST_F(RenderTest, ALongNotesAnimalIsComparedWithItsStoredValueAside)
+{
+    const QString pup = addInbredPup();
+    db.exec(QStringLiteral("UPDATE tree SET notes = ? WHERE id = ?"), {QString(200'000, QLatin1Char('n')), pup});
+    Animal animal;
+    animal.setAnimal(db.connection(), *user, pup, true, nullptr);
+    ASSERT_EQ(animal.notes.size(), 200'000);
+    for (const char* storedBefore : {"0.1", "0.25"}) {
+        SCOPED_TRACE(storedBefore);
+        const bool stale = QLatin1String(storedBefore) != QLatin1String("0.25");
+        db.exec(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"), {QString::fromLatin1(storedBefore), pup});
+        describe::Render render = renderOver(db.shared());
+        const qint64 before = totalChanges();
+        {
+            const StatementLog log(db.connection());
+            EXPECT_EQ(render.coi(animal).text, QStringLiteral("25.000% (2 generations)"));
+            EXPECT_TRUE(log.starting("SELECT coi").empty()) << log.statements.join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_EQ(totalChanges() - before, stale ? 1 : 0);
+        EXPECT_EQ(storedCoi(pup), QStringLiteral("0.25"));
         EXPECT_TRUE(render.takeCoiChanges().empty());
     }
 }

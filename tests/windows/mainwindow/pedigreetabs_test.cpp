@@ -12,6 +12,7 @@
 #include "widgets/frmlargemessage.h"
 #include "widgets/lineageviews.h"
 #include "widgets/longtext.h"
+#include "support/eventturns.h"
 #include "support/waitfor.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -103,7 +104,8 @@ TEST_F(PedigreeTabs, TheSummaryWrapsAtItsOwnWidthAndAResizeKeepsItsText)
 
 // A note of any length shows at once: the summary goes into blocks short
 // enough to lay out (a note pasted as one paragraph of millions of letters
-// held the window for minutes), and reads back whole.
+// held the window for minutes), and reads back whole, also while the rest
+// of it still goes in.
 TEST_F(PedigreeTabs, AVeryLongNoteShowsInShortBlocksAndWhole)
 {
     QString note;
@@ -111,11 +113,47 @@ TEST_F(PedigreeTabs, AVeryLongNoteShowsInShortBlocksAndWhole)
     note += QString(20'000, QLatin1Char('x'));
     show(addWith(QStringLiteral("Rex"), QStringLiteral("notes"), note), IndividualTab);
     const QTextEdit* summary = section().lblIndividual;
-    int longest = 0;
-    for (QTextBlock block = summary->document()->begin(); block.isValid(); block = block.next())
-        longest = std::max(longest, block.length() - 1);
-    EXPECT_LE(longest, longText::longParagraph);
+    const auto longestBlock = [summary] {
+        int longest = 0;
+        for (QTextBlock block = summary->document()->begin(); block.isValid(); block = block.next())
+            longest = std::max(longest, block.length() - 1);
+        return longest;
+    };
+    EXPECT_LE(longestBlock(), longText::longParagraph);
     EXPECT_TRUE(longText::text(*summary).contains(note));
+    ASSERT_TRUE(testwait::until([summary] { return !longText::isFilling(*summary); }, "the whole summary"));
+    EXPECT_LE(longestBlock(), longText::longParagraph);
+    EXPECT_TRUE(longText::text(*summary->document()).contains(note));
+}
+
+// An animal clicked while the summary of a long note still goes in shows its
+// own summary alone: nothing of the first note follows it.
+TEST_F(PedigreeTabs, AnAnimalClickedWhileALongNoteGoesInShowsOnlyItsOwnSummary)
+{
+    const QString longNote = QString(10 * longText::sliceLength, QLatin1Char('x'));
+    const struct {
+        const char* what;
+        QString note;
+    } cases[] = {{"a short note", QStringLiteral("Quiet doe")},
+                 {"a long note", QStringLiteral("rosette ").repeated(3 * longText::sliceLength / 8)}};
+    const QTextEdit* summary = section().lblIndividual;
+    const bool readOnly = summary->isReadOnly();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString longId = addWith(QStringLiteral("Rex"), QStringLiteral("notes"), longNote);
+        const QString otherId = addWith(QStringLiteral("Bella"), QStringLiteral("notes"), c.note);
+        show(longId, IndividualTab);
+        ASSERT_TRUE(longText::isFilling(*summary)) << "the test clicks while the note goes in";
+        show(otherId, IndividualTab);
+        EXPECT_TRUE(longText::text(*summary).contains(c.note));
+        ASSERT_TRUE(testwait::until([summary] { return !longText::isFilling(*summary); }, "the whole summary"));
+        ASSERT_TRUE(testwait::turns(3));
+        const QString shown = longText::text(*summary->document());
+        EXPECT_TRUE(shown.contains(c.note));
+        EXPECT_FALSE(shown.contains(QString(100, QLatin1Char('x'))));
+        EXPECT_EQ(longText::text(*summary), shown);
+        EXPECT_EQ(summary->isReadOnly(), readOnly);
+    }
 }
 
 // ---- Tree ----

@@ -14,6 +14,7 @@
 #include "widgets/namechooser.h"
 #include "widgets/longtext.h"
 #include "support/discardingclose.h"
+#include "support/eventturns.h"
 #include "support/locale_guard.h"
 #include "support/undocopies.h"
 
@@ -205,6 +206,8 @@ TEST_F(RecordSaveTest, AVeryLongNoteOpensInShortBlocksAndIsSavedBackWhole)
         frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
         auto* notes = window->control<QTextEdit>(QStringLiteral("txtAwards"));
         ASSERT_NE(notes, nullptr);
+        // The box takes typing once the whole note is in.
+        ASSERT_TRUE(testwait::until([notes] { return !longText::isFilling(*notes); }, "the whole note"));
         int longest = 0;
         for (QTextBlock block = notes->document()->begin(); block.isValid(); block = block.next())
             longest = std::max(longest, block.length() - 1);
@@ -219,6 +222,37 @@ TEST_F(RecordSaveTest, AVeryLongNoteOpensInShortBlocksAndIsSavedBackWhole)
         EXPECT_EQ(column(id, QStringLiteral("callname")), QStringLiteral("Belle"));
         EXPECT_EQ(column(id, QStringLiteral("notes")), note + typed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The Notes box of a long note fills a slice per turn; a Save or a close
+// meanwhile takes the whole stored note, never the part shown so far.
+TEST_F(RecordSaveTest, ANoteStillGoingInIsSavedWholeAndClosingMeanwhileAsksNothing)
+{
+    const QString note = QStringLiteral("rosette\n").repeated(longText::sliceLength / 8)
+                         + QString(9 * longText::sliceLength, QLatin1Char('x'));
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "closed");
+        const QString id = addAnimal(QStringLiteral("Bella"));
+        db.exec(QStringLiteral("UPDATE tree SET notes = ? WHERE id = ?"), {note, id});
+        frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
+        const auto* notes = window->control<QTextEdit>(QStringLiteral("txtAwards"));
+        ASSERT_TRUE(longText::isFilling(*notes)) << "the test acts while the note goes in";
+        if (saved) {
+            type(window, QStringLiteral("txtCallName"), QStringLiteral("Belle"));
+            press(window, QStringLiteral("cmdSave"));
+        } else {
+            EXPECT_TRUE(window->close()) << "nothing was typed";
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(testwait::turns(3));
+
+        EXPECT_EQ(shownTexts(), QStringList{});
+        EXPECT_EQ(column(id, QStringLiteral("callname")), saved ? QStringLiteral("Belle") : QStringLiteral("<null>"));
+        EXPECT_EQ(column(id, QStringLiteral("notes")), note);
+        if (!saved) {
+            EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr);
+        }
     }
 }
 
