@@ -98,6 +98,7 @@ bool herdHoldsTheFile(Connection& herd)
 void settle(Running running, background::Outcome<Landed> outcome)
 {
     if (outcome.failed()) {
+        if (const std::shared_ptr<Connection> herd = running.opening.get()) herd->sideWriteUntold();
         messages::msgBox(outcome.failure());
         return;
     }
@@ -153,7 +154,7 @@ void start(const std::shared_ptr<Connection>& herd)
     running.due = due;
     running.connection = connection;
     running.opening = SameOpening(herd);
-    running.versionBefore = herd->rawDataVersion();
+    running.versionBefore = herd->beginSideWrite();
     background::Options options;
     // Counted among the file's readers: a write of the herd's own
     // connection, and the file's close, wait for it.

@@ -87,8 +87,17 @@ qint64 Connection::rawDataVersion() const
 qint64 Connection::dataVersion() const
 {
     const qint64 version = rawDataVersion();
-    return version < 0 ? version : version - sideVersions_;
+    if (version < 0) return version;
+    return (sideWriteFrom_ >= 0 ? sideWriteFrom_ : version) - sideVersions_;
 }
+
+qint64 Connection::beginSideWrite()
+{
+    sideWriteFrom_ = rawDataVersion();
+    return sideWriteFrom_;
+}
+
+void Connection::sideWriteUntold() { sideWriteFrom_ = -1; }
 
 Connection::Written Connection::written() const
 {
@@ -100,6 +109,7 @@ Connection::Written Connection::written() const
 
 void Connection::tookSideWrite(qint64 versionBefore, const Written& written)
 {
+    sideWriteFrom_ = -1;
     const qint64 now = rawDataVersion();
     if (now < 0 || versionBefore < 0) return;
     sideVersions_ += now - versionBefore;
@@ -179,6 +189,7 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     animalRowsBase_ = 0;
     sideVersions_ = 0;
     sideRows_ = 0;
+    sideWriteFrom_ = -1;
     changesSeen_ = sqlite3_total_changes(handle);
     sqlite3_update_hook(handle, &Connection::noteRowWritten, this);
     errorCode_ = 0;

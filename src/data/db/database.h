@@ -133,7 +133,16 @@ public:
     // would count as the worker's: the program runs none of its own writers
     // beside such a write. GUI thread.
     qint64 rawDataVersion() const;
+    // The side write begins: returns its `versionBefore`. Until its end is
+    // heard (tookSideWrite, or sideWriteUntold for one that failed), the
+    // data version stays as it was: the worker's commit reaches the file
+    // before the GUI thread hears of it, and a cache that looked meanwhile
+    // would read the whole file again, and again once the rows were taken.
+    qint64 beginSideWrite();
     void tookSideWrite(qint64 versionBefore, const Written& written);
+    // A side write whose rows are not known: its commits, if any, count as
+    // another connection's.
+    void sideWriteUntold();
     // The opening of the stamp alone, read without a statement (0 while
     // closed).
     quint64 opening() const { return handle_ ? opening_ : 0; }
@@ -226,6 +235,7 @@ private:
     // Data versions moved by the program's own writes beside this opening.
     qint64 sideVersions_ = 0;
     quint64 sideRows_ = 0;  // and the rows they wrote
+    qint64 sideWriteFrom_ = -1;  // raw data version as the side write under way began
     bool committing_ = false;  // the outermost COMMIT is stepping, here or aside
     // Shared with the statements, which may outlive the connection.
     std::shared_ptr<CommitAside> commitAside_ = std::make_shared<CommitAside>();

@@ -9,6 +9,9 @@
 #include "base/backgroundrun.h"
 #include "base/guiwait.h"
 #include "data/db/database.h"
+#include "data/lineage/herdcaches.h"
+#include "data/lineage/pedigreeservice.h"
+#include "support/heldstep.h"
 #include "support/animalrow.h"
 #include "support/testdatabase.h"
 #include "support/waitfor.h"
@@ -108,6 +111,31 @@ TEST_F(AfterReadersTest, WritesRunOnAWorkersOwnConnectionInTheOrderAskedAndTellO
     }
     EXPECT_EQ(told, (QStringList{"first told on the GUI thread", "second told on the GUI thread",
                                  "third told on the GUI thread"}));
+}
+
+// The worker's commit is in the file before the GUI thread hears of it: a
+// cache that looks in between sees the file unchanged, as it does once the
+// rows are taken in, so a view written aside never has the pedigree read
+// again (on a studbook, a second of the window at each animal shown).
+TEST_F(AfterReadersTest, AViewWrittenAsideNeverHasThePedigreeReadAgain)
+{
+    PedigreeService& pedigree = HerdCaches::of(t.connection()).pedigree();
+    (void)pedigree.current();
+    const quint64 loads = pedigree.loadCount();
+    const qint64 version = t.connection().dataVersion();
+    {
+        HeldAtEnd held{QString()};
+        db::afterReaders::write(t.shared(), rowWrite(QStringLiteral("viewed")));
+        ASSERT_TRUE(testwait::until([&] { return held.reached(); }, "the worker's commit to be in the file"));
+        ASSERT_EQ(rowsInFile(), QStringList{"viewed"});
+        EXPECT_EQ(t.connection().dataVersion(), version);
+        (void)pedigree.current();
+        held.letGo();
+        ASSERT_TRUE(testwait::until([this] { return told.size() == 1; }, "the write to be told"));
+    }
+    (void)pedigree.current();
+    EXPECT_EQ(t.connection().dataVersion(), version);
+    EXPECT_EQ(pedigree.loadCount(), loads);
 }
 
 TEST_F(AfterReadersTest, WritesWaitForTheFilesReadersAndWriteHeldMakesThemAtOnce)
