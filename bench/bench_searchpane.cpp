@@ -24,7 +24,11 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -215,9 +219,68 @@ BENCHMARK(BM_SearchListTypeAheadLookup)->DenseRange(0, 2)->Unit(benchmark::kMill
 
 // ---- filters ----
 
+// Whether the pane's list shows what it was filled with: the searching line
+// has given way to the count. True only at the second look after that, so
+// that the event loop has turned once in between and the list has repainted
+// within the time measured.
+class ListShown {
+public:
+    explicit ListShown(const SearchPane& pane) : pane_(pane) {}
+    bool operator()()
+    {
+        if (pane_.lblResultsFound->text() == QLatin1String("Searching ...")) return false;
+        return std::exchange(seen_, true);
+    }
+
+private:
+    const SearchPane& pane_;
+    bool seen_ = false;
+};
+
+// A filter of the Filters page: a value of a field picked in the first value list.
+struct Choice {
+    const char* field;
+    const char* value;
+};
+const Choice filterChoices[] = {
+    {"Status", "All Records"},     {"Status", "My Cavies"},      {"Status", "Age > 12 Months"},
+    {"Breed", "Rex"},              {"Status", "Age < 12 Months"}, {"Status", "Leased"},
+    {"Status", "Retired"},         {"Status", "For Sale"},       {"Status", "Sold Stock"},
+    {"Status", "Not My Stock"},    {"Status", "Deceased Stock"}, {"Status", "Purchased Stock"},
+    {"Status", "Has a photo (stored)"}, {"Status", "Orphan Record"},
+};
+
+// The Filters page with `choice`'s field chosen and its value list filled;
+// the row of its value, or -1 when it is not offered.
+int prepareChoice(SearchPane& pane, const Choice& choice)
+{
+    pane.tabSearch->setValue(1);  // the Filters page, reset to the user's stock
+    ComboBox* field = pane.cboSearch;
+    field->setCurrentIndex(field->findText(QLatin1String(choice.field)));
+    ComboBox* value = pane.cboBreed;
+    value->showPopup();  // the value list is filled as it opens
+    value->hidePopup();
+    return value->findText(QLatin1String(choice.value));
+}
+
+// Picks the value's row afresh (nothing chosen before, so that the pick is
+// a change) and measures the window until the list of the filter is shown.
+guigap::Measured pickAndMeasure(SearchPane& pane, int row)
+{
+    ComboBox* value = pane.cboBreed;
+    const bool blocked = value->blockSignals(true);
+    value->setCurrentIndex(-1);
+    value->blockSignals(blocked);
+    ListShown shown(pane);
+    return guigap::whileRunning([value, row] { value->setCurrentIndex(row); }, std::ref(shown), 60000);
+}
+
 // A value picked in the Filters page's first value list: the list refilled by
-// the filter query and repainted. Arguments: 0 "All Records" (the whole
-// herd), 1 the user's own stock, 2 "Age > 12 Months", 3 the breed "Rex".
+// the filter query and repainted. The longest time the window stood still
+// from the pick to the list shown ("longest_gap_ms"), and the time to the
+// list ("run_ms"). Arguments: the filters above, 0 "All Records" (the whole
+// herd), 1 the user's own stock, 2 "Age > 12 Months", 3 the breed "Rex",
+// then every other status.
 void BM_FilterSearch(benchmark::State& state)
 {
     HerdWindow window;
@@ -225,34 +288,22 @@ void BM_FilterSearch(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    struct Choice {
-        const char* field;
-        const char* value;
-    };
-    static const Choice choices[] = {
-        {"Status", "All Records"}, {"Status", "My Cavies"}, {"Status", "Age > 12 Months"}, {"Breed", "Rex"}};
-    const Choice& choice = choices[static_cast<std::size_t>(state.range(0))];
-
-    window->searchPane().tabSearch->setValue(1);  // the Filters page, reset to the user's stock
-    ComboBox* field = window->searchPane().cboSearch;
-    field->setCurrentIndex(field->findText(QLatin1String(choice.field)));
-    ComboBox* value = window->searchPane().cboBreed;
-    value->showPopup();  // the value list is filled as it opens
-    value->hidePopup();
-    const int row = value->findText(QLatin1String(choice.value));
+    const Choice& choice = filterChoices[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(choice.field) + ": " + choice.value);
+    SearchPane& pane = window->searchPane();
+    const int row = prepareChoice(pane, choice);
     if (row < 0) {
         state.SkipWithError("the value is not offered");
         return;
     }
+    guigap::Measured longest;
     for (auto _ : state) {
-        // Nothing chosen, so that the pick below is a change every time.
-        const bool blocked = value->blockSignals(true);
-        value->setCurrentIndex(-1);
-        value->blockSignals(blocked);
-        value->setCurrentIndex(row);
-        QCoreApplication::processEvents();  // the list repaints
+        const guigap::Measured run = pickAndMeasure(pane, row);
+        if (!run.ended) return state.SkipWithError("the list of the filter did not come");
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
     }
-    state.counters["rows"] = double(window->searchPane().lstSearch->model()->rowCount());
+    guigap::report(state, longest);
+    state.counters["rows"] = double(pane.lstSearch->model()->rowCount());
     if (state.range(0) != 0) return;
     // The floor of the whole herd: the ids by name from the index, stepped
     // through and nothing kept.
@@ -265,7 +316,40 @@ void BM_FilterSearch(benchmark::State& state)
     benchmark::DoNotOptimize(sum);
     state.counters["bare_pass_ms"] = double(timer.nsecsElapsed()) / 1e6;
 }
-BENCHMARK(BM_FilterSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterSearch)->DenseRange(0, int(std::size(filterChoices)) - 1)->Unit(benchmark::kMillisecond);
+
+// A value list of the Filters page opened (arg 0 the breeds, 1 the colours):
+// its rows read from the file as it opens, on the GUI thread. The longest
+// gap from the press to the list shown and hidden again.
+void BM_FilterValueList(benchmark::State& state)
+{
+    HerdWindow window;
+    if (!window.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    static const char* const fields[] = {"Breed", "Colour"};
+    SearchPane& pane = window->searchPane();
+    pane.tabSearch->setValue(1);
+    ComboBox* field = pane.cboSearch;
+    field->setCurrentIndex(field->findText(QLatin1String(fields[state.range(0)])));
+    guigap::Measured longest;
+    for (auto _ : state) {
+        ComboBox* value = pane.cboBreed;
+        bool opened = false;
+        const guigap::Measured run = guigap::whileRunning(
+            [value, &opened] {
+                value->showPopup();
+                value->hidePopup();
+                opened = true;
+            },
+            [&opened] { return opened; }, 60000);
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+    }
+    guigap::report(state, longest);
+    state.counters["rows"] = double(pane.cboBreed->count());
+}
+BENCHMARK(BM_FilterValueList)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // One animal's record saved as it was (its notes written back), as a user's
 // save changes the file.
@@ -290,33 +374,28 @@ void BM_FilterSearchAfterSave(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    if (state.range(0) == 1) window->searchPane().chkMyStock->click();
-    window->searchPane().tabSearch->setValue(1);
-    ComboBox* field = window->searchPane().cboSearch;
-    field->setCurrentIndex(field->findText(QStringLiteral("Status")));
-    ComboBox* value = window->searchPane().cboBreed;
-    value->showPopup();
-    value->hidePopup();
-    const int row = value->findText(QStringLiteral("All Records"));
+    SearchPane& pane = window->searchPane();
+    if (state.range(0) == 1) pane.chkMyStock->click();
+    const int row = prepareChoice(pane, {"Status", "All Records"});
     if (row < 0) {
         state.SkipWithError("the value is not offered");
         return;
     }
     int saved = 0;
+    guigap::Measured longest;
     for (auto _ : state) {
         state.PauseTiming();
-        const bool blocked = value->blockSignals(true);
-        value->setCurrentIndex(-1);
-        value->blockSignals(blocked);
         if (!saveOneAnimal(*window.herd(), saved++)) {
             state.SkipWithError("the save failed");
             return;
         }
         state.ResumeTiming();
-        value->setCurrentIndex(row);
-        QCoreApplication::processEvents();  // the list repaints
+        const guigap::Measured run = pickAndMeasure(pane, row);
+        if (!run.ended) return state.SkipWithError("the list of the filter did not come");
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
     }
-    state.counters["rows"] = double(window->searchPane().lstSearch->model()->rowCount());
+    guigap::report(state, longest);
+    state.counters["rows"] = double(pane.lstSearch->model()->rowCount());
 }
 BENCHMARK(BM_FilterSearchAfterSave)->ArgName("my_stock")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 

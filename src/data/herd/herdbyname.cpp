@@ -221,6 +221,25 @@ std::optional<std::vector<qint64>> HerdByName::current(db::Connection& connectio
     source_ = Source::Read;
     if (connection.inTransaction() || sqlite3_get_autocommit(connection.handle()) == 0)
         return read(connection, beside, stretches);
+    if (std::optional<std::vector<qint64>> kept = held(connection)) return kept;
+    const std::optional<Mark> now = markOf(connection);
+    std::optional<std::vector<qint64>> ids = read(connection, beside, stretches);
+    if (!ids) return std::nullopt;
+    if (now && markOf(connection) == now) hold(connection, *ids, *now);
+    return ids;
+}
+
+// The written rows taken out of the list and put back where they now sort:
+// a row's place is found by halving, each step asking the database whether
+// the row at the middle sorts before it (so the order is the database's own,
+// its collation and its order of types included). Both names are compared
+// where the table holds them, never read out and bound again: a name whose
+// bytes are no UTF-8 would come back as its converted text.
+std::optional<std::vector<qint64>> HerdByName::held(db::Connection& connection)
+{
+    // What an open transaction wrote may yet be rolled back, unnoted.
+    if (!connection.isOpen() || connection.inTransaction() || sqlite3_get_autocommit(connection.handle()) == 0)
+        return std::nullopt;
     const std::optional<Mark> now = markOf(connection);
     if (now && mark_) {
         if (*mark_ == *now) {
@@ -234,18 +253,9 @@ std::optional<std::vector<qint64>> HerdByName::current(db::Connection& connectio
         }
     }
     mark_.reset();
-    std::optional<std::vector<qint64>> ids = read(connection, beside, stretches);
-    if (!ids) return std::nullopt;
-    if (now && markOf(connection) == now) hold(connection, *ids, *now);
-    return ids;
+    return std::nullopt;
 }
 
-// The written rows taken out of the list and put back where they now sort:
-// a row's place is found by halving, each step asking the database whether
-// the row at the middle sorts before it (so the order is the database's own,
-// its collation and its order of types included). Both names are compared
-// where the table holds them, never read out and bound again: a name whose
-// bytes are no UTF-8 would come back as its converted text.
 bool HerdByName::update(db::Connection& connection, const Mark& now)
 {
     if (now.opening != mark_->opening || now.dataVersion != mark_->dataVersion

@@ -33,6 +33,10 @@ public:
     // none when it is closed or a read fails.
     std::optional<std::vector<qint64>> current(db::Connection& connection, db::SideReaders& beside,
                                                std::optional<int> stretches = std::nullopt);
+    // The same where it costs no pass over the file: the list kept, brought
+    // up to date from the connection's own writes; none where only reading
+    // the whole herd again would give it.
+    std::optional<std::vector<qint64>> held(db::Connection& connection);
     // Keeps `ids`, the whole herd by name read on `connection` just now
     // (the simple search's), unless the list kept stands for the file as it
     // is already.

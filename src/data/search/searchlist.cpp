@@ -1,5 +1,7 @@
 #include "data/search/searchlist.h"
 
+#include "data/search/filterfill.h"
+
 #include "data/lists/choicelists.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -294,287 +296,6 @@ QString SearchListModel::shownName(int row) const
     return shown.trimmed();
 }
 
-// ------------------------------------------------------------ the statements
-
-namespace {
-
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-// Conditions joined with AND, each with its bound values in order.
-class Conditions {
-public:
-    void add(const QString& text, const QVariantList& values = {})
-    {
-        texts_ << text;
-        values_ << values;
-    }
-    void add(const Conditions& other)
-    {
-        texts_ << other.texts_;
-        values_ << other.values_;
-    }
-    QString where() const
-    {
-        return texts_.isEmpty() ? QString() : QStringLiteral(" WHERE ") + texts_.join(QStringLiteral(" AND "));
-    }
-    const QVariantList& values() const { return values_; }
-    dataConnect::Condition condition() const { return {where().trimmed(), values_}; }
-
-private:
-    QStringList texts_;
-    QVariantList values_;
-};
-
-// The quoted column of `tree` behind a field name; nothing when it names none.
-std::optional<QString> treeColumn(db::Connection& connection, const User& user, const QString& field)
-{
-    if (!connection.isOpen()) return std::nullopt;
-    return identifiers::quotedColumn(connection, QStringLiteral("tree"), GetSearchName(user, field));
-}
-
-QString sqlDate(const mysystem::Date& date) { return date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
-
-// Today less a number of years, as an SQL date.
-QString yearsAgo(qint64 years)
-{
-    QDateTime today = QDateTime::currentDateTime();
-    return sqlDate(mysystem::DateAdd(QStringLiteral("yyyy"), -years, today));
-}
-
-// How "is not" treats a row whose column is NULL.
-enum class NullRows { Pass, Fail };
-
-// The second condition. Nothing when there is none; `valid` false when its
-// field names no column, so that nothing is selected.
-struct SecondCondition {
-    bool valid = true;
-    std::optional<Conditions> condition;
-};
-
-SecondCondition secondCondition(const Herd& herd, const QString& field, const QString& value, int matchMode,
-                                NullRows nullRows, const QString& qualifier = QString())
-{
-    if (value.isEmpty() || matchMode < 0 || matchMode > 2) return {};
-    const std::optional<QString> column = treeColumn(herd.connection(), herd.user(), field);
-    if (!column) return {false, std::nullopt};
-    const QString target = qualifier + *column;
-    const QString stored = validate::rma(value);
-    Conditions condition;
-    switch (matchMode) {
-    case 0:
-        condition.add(target + QStringLiteral(" = ?"), {stored});
-        break;
-    case 1:
-        // Case-blind in every alphabet, and "_" or "%" in the value match only
-        // themselves.
-        condition.add(QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(target), {containsPattern(stored)});
-        break;
-    default:
-        condition.add(target + (nullRows == NullRows::Pass ? QStringLiteral(" IS NOT ?") : QStringLiteral(" <> ?")),
-                      {stored});
-        break;
-    }
-    return {true, condition};
-}
-
-// The condition stored for the web site builder when the fill selects nothing.
-const dataConnect::Condition selectsNothing{QStringLiteral("WHERE 0 = 1"), {}};
-
-void storeCondition(const SearchPane& pane, const dataConnect::Condition& condition)
-{
-    if (pane.searchSQLWhere) *pane.searchSQLWhere = condition;
-}
-
-void showResults(const SearchPane& pane)
-{
-    if (pane.showResultsCount) pane.showResultsCount();
-}
-
-// How the rows reach the list: in the order of the selection, by name, or
-// by prefix and then name. A tie keeps the order of the ids, as a list sorted
-// by the database always lists its rows.
-enum class Order { AsSelected, ByName, ByPrefixThenName };
-
-QString orderClause(Order order, bool fromIndex)
-{
-    switch (order) {
-    case Order::ByName:
-        return QStringLiteral(" ORDER BY %1, id").arg(fromIndex ? QStringLiteral("name") : QLatin1String(schema::nameFromTable));
-    case Order::ByPrefixThenName:
-        return QStringLiteral(" ORDER BY prefix, name, id");
-    case Order::AsSelected:
-        break;
-    }
-    return {};
-}
-
-// Runs the statement, whose first column is the animal's `tree` id, and puts
-// the ids into the list in one reset; the names are read as rows are shown.
-// A failing statement leaves the list empty.
-void fillFromStatement(const std::shared_ptr<db::Connection>& connection, SearchListModel& listBox, const QString& sql,
-                       const QVariantList& values)
-{
-    std::vector<qint64> ids;
-    if (connection && connection->isOpen()) {
-        db::Statement statement = connection->prepare(sql);
-        if (statement.isValid() && statement.bindAll(values)) {
-            db::Statement::Step step;
-            while ((step = statement.step()) == db::Statement::Step::Row) ids.push_back(statement.integer(0));
-            if (step == db::Statement::Step::Error) ids.clear();
-        }
-    }
-    listBox.setIds(connection, std::move(ids));
-}
-
-// The animals of `tree` that the condition selects, in the order asked for.
-// With no condition the whole herd comes from the index by name, which the
-// whole-herd condition (always true) lets the database use; any other condition reads
-// the table, in one pass whatever the order.
-QString treeIdsSql(const QString& where, Order order)
-{
-    const bool wholeHerdByName = where.isEmpty() && order == Order::ByName;
-    return QStringLiteral("SELECT id FROM tree") + (wholeHerdByName ? QStringLiteral(" WHERE ") + QLatin1String(schema::wholeHerd) : where)
-           + orderClause(order, wholeHerdByName);
-}
-
-// The three filters that select the animals of the sale and purchase tables.
-// They select from `tree` through the animals' ids, so that the second
-// condition applies to the animal and the kept condition is one on `tree`.
-struct TableFilter {
-    const char* table;
-    const char* condition;  // on the table's own columns; empty for none
-};
-
-std::optional<TableFilter> tableFilterOf(std::optional<StatusFilter> filter)
-{
-    if (!filter) return std::nullopt;
-    switch (*filter) {
-    case StatusFilter::ForSale:
-        return TableFilter{"soldStock", "SoldTo = ''"};
-    case StatusFilter::SoldStock:
-        return TableFilter{"soldStock", ""};
-    case StatusFilter::PurchasedStock:
-        return TableFilter{"purchases", ""};
-    default:
-        return std::nullopt;
-    }
-}
-
-// The my-stock restriction never applies to these filters, so the list and
-// the kept condition select the same animals.
-void fillTableFilter(const Herd& herd, SearchListModel& listBox, const TableFilter& filter,
-                     const SearchRequest& request, const SearchPane& pane)
-{
-    const SecondCondition second =
-        secondCondition(herd, request.searchField2, request.searchValue2, request.matchMode, NullRows::Pass);
-    if (!second.valid) {
-        storeCondition(pane, selectsNothing);
-        listBox.clear();
-        showResults(pane);
-        return;
-    }
-    const QString ownCondition = QLatin1String(filter.condition);
-    Conditions where;
-    where.add(QStringLiteral("id IN (SELECT nameId FROM %1%2)")
-                  .arg(QLatin1String(filter.table),
-                       ownCondition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ownCondition));
-    if (second.condition) where.add(*second.condition);
-    storeCondition(pane, where.condition());
-    fillFromStatement(herd.sharedConnection(), listBox, treeIdsSql(where.where(), Order::AsSelected), where.values());
-    showResults(pane);
-}
-
-// The selection of a status filter or first-field value on `tree`, and
-// whether the my-stock restriction may follow it. `valid` false when the
-// first field names no column.
-struct Selection {
-    bool valid = true;
-    Conditions condition;
-    bool restrictionMayFollow = true;
-};
-
-Selection treeSelection(const Herd& herd, std::optional<StatusFilter> filter, const SearchRequest& request)
-{
-    Selection selection;
-    if (!filter) {
-        if (request.searchValue.isEmpty()) return selection;
-        const std::optional<QString> column = treeColumn(herd.connection(), herd.user(), request.searchField);
-        if (!column) return {false, {}, false};
-        selection.condition.add(*column + QStringLiteral(" = ?"), {validate::rma(request.searchValue)});
-        return selection;
-    }
-    switch (*filter) {
-    case StatusFilter::AllRecords:
-        selection.restrictionMayFollow = false;
-        break;
-    case StatusFilter::MyStock:
-        selection.condition.add(QLatin1String(myStockCondition));
-        selection.restrictionMayFollow = false;
-        break;
-    case StatusFilter::NotMyStock:
-        selection.condition.add(QStringLiteral("owner IS NOT 'True'"));
-        break;
-    case StatusFilter::Leased:
-        selection.condition.add(QStringLiteral("leased = 'True'"));
-        break;
-    case StatusFilter::Retired:
-        selection.condition.add(QStringLiteral("retired = 'True'"));
-        break;
-    case StatusFilter::DeceasedStock:
-        // Marked deceased, or born longer ago than the animals live.
-        selection.condition.add(QStringLiteral("(deceased = 'True' OR (dob <> '' AND dob < ?))"),
-                                {yearsAgo(herd.user().lifeYears)});
-        break;
-    case StatusFilter::OrphanRecord:
-        selection.condition.add(QStringLiteral("fatherId = '' AND motherId = ''"));
-        break;
-    default:  // the age, photo and table filters have their own fillers
-        break;
-    }
-    return selection;
-}
-
-// The statement of a fill on `tree`: by date added, else by prefix and name
-// or by name.
-QString fillSql(const QString& where, const SearchRequest& request, const SearchPane& pane)
-{
-    if (request.byDateAdded) return QStringLiteral("SELECT id FROM tree") + where + QStringLiteral(" ORDER BY dateAdded");
-    return treeIdsSql(where, pane.showPrefix ? Order::ByPrefixThenName : Order::ByName);
-}
-
-// A fill with no condition lists the whole herd, which by name (or prefix
-// and name) the simple search usually holds already. On a large file that
-// spares a pass over the index by name: by then the Filters page's first
-// fill, a pass over the index of the stock, has pushed part of it out of the
-// page cache, and a pass in order then reads and decrypts every page again.
-// False when the simple search holds no such list; the list is untouched.
-// By name the herd keeps that list too, and brings it up to date after its
-// own writes (a save, an import) and with "my stock" or a group ticked in
-// the simple search.
-bool fillWholeHerd(const Herd& herd, SearchListModel& listBox, const Conditions& where, const SearchRequest& request,
-                   const SearchPane& pane)
-{
-    if (!where.where().isEmpty() || request.byDateAdded) return false;
-    const std::shared_ptr<db::Connection> connection = herd.sharedConnection();
-    if (!connection) return false;
-    std::optional<std::vector<qint64>> ids;
-    if (pane.simpleSearch) ids = pane.simpleSearch->wholeHerd(*connection, pane.showPrefix);
-    if (!ids && !pane.showPrefix) ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
-    if (!ids) return false;
-    listBox.setIds(connection, std::move(*ids));
-    return true;
-}
-
-// A settings sex word as the stored sex; other texts unchanged.
-QString storedSexOf(const QString& value, const User& user)
-{
-    if (same(value, user.male)) return QStringLiteral("male");
-    if (same(value, user.female)) return QStringLiteral("female");
-    return value;
-}
-
-} // namespace
-
 QString containsPattern(const QString& storedText)
 {
     QString escaped;
@@ -590,90 +311,50 @@ QString containsPattern(const QString& storedText)
 
 // ------------------------------------------------------------- the fillers
 
+namespace {
+
+// The fill made here and now on the herd's connection: the list emptied
+// under the fill's heading, the condition kept, the ids read (a failed read
+// leaves the list empty) and the result line written.
+void fillHere(const Herd& herd, SearchListModel& listBox, const FilterFill& fill, const SearchPane& pane)
+{
+    listBox.clear();
+    if (fill.heading) listBox.setHeading(*fill.heading);
+    if (fill.kept && pane.searchSQLWhere) *pane.searchSQLWhere = *fill.kept;
+    const std::shared_ptr<db::Connection> connection = herd.sharedConnection();
+    if (!fill.readsNothing && connection) {
+        std::optional<std::vector<qint64>> ids = heldWholeHerd(herd, fill, pane.simpleSearch);
+        // By name the herd reads the whole herd itself, in stretches beside
+        // its connection, and keeps it.
+        if (!ids && fill.wholeHerd == FilterFill::WholeHerd::ByName)
+            ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
+        if (!ids) ids = readFilterIds(*connection, fill);
+        listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>());
+    }
+    if (pane.showResultsCount) pane.showResultsCount();
+}
+
+} // namespace
+
 void FillCavySearchNames(const Herd& herd, SearchListModel& listBox, const SearchRequest& request,
                          const SearchPane& pane)
 {
-    SearchRequest r = request;
-    r.searchField = language::ge(request.searchField);
-    r.searchValue = language::ge(request.searchValue);
-    r.searchField2 = language::ge(request.searchField2);
-    r.searchValue2 = language::ge(request.searchValue2);
-
-    listBox.clear();
-    listBox.setHeading(language::gl(r.byDateAdded ? QStringLiteral("Sort by date added")
-                                                   : QStringLiteral("Right-click for options")));
-
-    const User& user = herd.user();
-    std::optional<StatusFilter> filter = statusFilterOf(user, r.searchValue, request.searchValue);
-    if (filter == StatusFilter::AgeUnder12Months || filter == StatusFilter::AgeOver12Months) {
-        fill12MonthSearchList(herd, listBox, r, filter == StatusFilter::AgeUnder12Months, pane);
-        return;
-    }
-    if (filter == StatusFilter::HasPhoto) {
-        fillPictureSearchList(herd.sharedConnection(), listBox, r.myStockOnly, pane);
-        return;
-    }
-
-    const QString value = storedSexOf(r.searchValue, user);
-    if (value != r.searchValue) {
-        r.searchValue = value;
-        filter = statusFilterOf(user, value);
-    }
-    r.searchValue2 = storedSexOf(r.searchValue2, user);
-
-    if (const std::optional<TableFilter> table = tableFilterOf(filter)) {
-        fillTableFilter(herd, listBox, *table, r, pane);
-        return;
-    }
-
-    const Selection selection = treeSelection(herd, filter, r);
-    const SecondCondition second = secondCondition(herd, r.searchField2, r.searchValue2, r.matchMode, NullRows::Pass);
-    if (!selection.valid || !second.valid) {
-        storeCondition(pane, selectsNothing);
-        showResults(pane);
-        return;
-    }
-    Conditions where = selection.condition;
-    if (second.condition) where.add(*second.condition);
-    if (r.myStockOnly && selection.restrictionMayFollow) where.add(QLatin1String(myStockCondition));
-
-    storeCondition(pane, where.condition());
-    if (!fillWholeHerd(herd, listBox, where, r, pane))
-        fillFromStatement(herd.sharedConnection(), listBox, fillSql(where.where(), r, pane), where.values());
-    showResults(pane);
+    fillHere(herd, listBox, planFilterFill(herd, request, pane.showPrefix), pane);
 }
 
 void fill12MonthSearchList(const Herd& herd, SearchListModel& listBox, const SearchRequest& request, bool younger,
                            const SearchPane& pane)
 {
-    const SecondCondition second =
-        secondCondition(herd, request.searchField2, request.searchValue2, request.matchMode, NullRows::Fail);
-    if (!second.valid) {
-        storeCondition(pane, selectsNothing);
-        listBox.clear();
-        showResults(pane);
-        return;
-    }
-    Conditions where;
-    if (second.condition) where.add(*second.condition);
-    if (request.myStockOnly) where.add(QLatin1String(myStockCondition));
-    // An empty date sorts before every date, but is no age.
-    where.add(younger ? QStringLiteral("DOB > ?") : QStringLiteral("DOB <> '' AND DOB < ?"), {yearsAgo(1)});
-
-    storeCondition(pane, where.condition());
-    fillFromStatement(herd.sharedConnection(), listBox, treeIdsSql(where.where(), Order::ByName), where.values());
-    showResults(pane);
+    fillHere(herd, listBox, planAgeFill(herd, request, younger), pane);
 }
 
 void fillPictureSearchList(const std::shared_ptr<db::Connection>& connection, SearchListModel& listBox,
                            bool myStockOnly, const SearchPane& pane)
 {
-    // An animal with several stored first pictures is listed once for each.
-    QString sql = QStringLiteral(
-        "SELECT tree.id FROM tree, pictures WHERE pictures.nameId = tree.id AND pictures.pic0 NOTNULL");
-    if (myStockOnly) sql += QStringLiteral(" AND ") + QLatin1String(myStockCondition);
-    fillFromStatement(connection, listBox, sql + QStringLiteral(" ORDER BY tree.name, tree.id, pictures.id"), {});
-    showResults(pane);
+    std::optional<std::vector<qint64>> ids;
+    if (connection) ids = readFilterIds(*connection, planPictureFill(myStockOnly));
+    listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>());
+    if (pane.showResultsCount) pane.showResultsCount();
 }
 
 void loadSearchColumns(RecordSet* recordSet, SearchListModel& listBox)

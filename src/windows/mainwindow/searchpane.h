@@ -32,6 +32,10 @@ class QMenu;
 namespace editwindows {
 class EditWindowRegistry;
 }
+namespace lists {
+struct SearchRequest;
+struct SearchPane;
+}
 namespace searchlist {
 class SearchListParts;
 }
@@ -106,10 +110,18 @@ public:
     void searchCharacterAside();
     void refreshSearch();
     // The filter fill for the Filters controls as they stand, with this
-    // second value.
+    // second value: read on a worker, like the simple search, on a herd
+    // whose lists take a while to read (the list meanwhile empty under
+    // "Searching ..."), else here and now.
     void fillFromFilters(const QString& secondValue);
+    // The result line: the list's count, or "Searching ..." while the list
+    // is read aside.
     void ShowResultsCount();
-    int checkSearchOption();
+    int checkSearchOption() const;
+    // From how many animals (the largest list the simple search read of
+    // the file) the list's reads go to a worker; tests take a small herd
+    // that way with 0.
+    void setReadAsideFrom(std::size_t animals) { readAsideFrom_ = animals; }
     // Lists the recently viewed animals, newest first (what the Recent box shows).
     void loadRecentList();
 
@@ -186,12 +198,23 @@ public:
 private:
     // The model, looks and painter of lstSearch, reading from openHerd().
     searchlist::SearchListParts& listParts();
-    // The keystroke search, once no save on `weak` waits for this program's readers.
-    void searchOnceWritten(const std::weak_ptr<db::Connection>& weak);
     // The simple search made here and now, whatever it reads.
     void searchHere();
-    // Any fill of the list drops the search read aside for the list it replaces.
+    // Any fill of the list drops the read aside (simple or filter) for the
+    // list it replaces, and a fill put off until a save is done.
     void dropSearchAside();
+    // Whether the lists of `herd` are read aside.
+    bool readsAside(const Herd& herd) const;
+    // Runs `fill` once no save on `weak` waits for this program's readers,
+    // unless another fill was asked for meanwhile.
+    void fillOnceWritten(const std::weak_ptr<db::Connection>& weak, std::function<void()> fill);
+    // The filter fill as asked: aside or here.
+    void fillForFilter(const lists::SearchRequest& request);
+    void fillForFilterHere(const lists::SearchRequest& request);
+    void fillForFilterAside(const lists::SearchRequest& request);
+    lists::SearchRequest filterRequest(const QString& secondValue) const;
+    // What the fillers write to besides the list.
+    lists::SearchPane fillerPane();
     void connectHandlers();
     // The search box's hint, translated, as its placeholder.
     void showSearchHint();
@@ -228,6 +251,10 @@ private:
     // The ids the list showed before the last simple search, which the next
     // one writes into: a keystroke then takes no fresh memory for them.
     std::vector<qint64> spareIds_;
-    // The read aside under way, dropped by any later search.
+    // The reads aside under way, dropped by any later fill.
     background::Run<std::optional<lists::SimpleSearch::AsideRead>> searchAside_;
+    background::Run<std::optional<std::vector<qint64>>> filterAside_;
+    // Counts the fills asked for: a fill put off sees whether it is still the last.
+    quint64 fillsAsked_ = 0;
+    std::size_t readAsideFrom_ = 20000;
 };

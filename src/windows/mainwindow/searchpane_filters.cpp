@@ -243,25 +243,16 @@ void SearchPane::GetBreed2List()
 
 void SearchPane::fillFromFilters(const QString& secondValue)
 {
-    // The fill replaces the list: a simple search read aside would replace it in turn once it came.
+    // The fill replaces the list: a read aside would replace it in turn once it came.
     dropSearchAside();
-    lists::SearchListModel* model = searchModel(lstSearch);
-    if (!model) return;
-    const lists::SearchRequest request{cboSearch->currentText(), cboBreed->currentText(), showTitles,
-                                       cboSearch2->currentText(), secondValue,  optCStock->isChecked(),
-                                       checkSearchOption(),       sortByDateAdded};
-    lists::SearchPane pane;
-    pane.showPrefix = chkShowPrefix->isChecked();
-    pane.searchSQLWhere = &searchSQLWhere;
-    pane.showResultsCount = [this] { ShowResultsCount(); };
-    pane.simpleSearch = &simpleSearch_;
-    // Without an open herd there is nothing to list.
-    const std::shared_ptr<Herd> herd = openHerd();
-    if (!herd) return model->clear();
-    lists::FillCavySearchNames(*herd, *model, request, pane);
+    fillForFilter(filterRequest(secondValue));
 }
 
-
+lists::SearchRequest SearchPane::filterRequest(const QString& secondValue) const
+{
+    return {cboSearch->currentText(), cboBreed->currentText(), showTitles,         cboSearch2->currentText(),
+            secondValue,              optCStock->isChecked(),  checkSearchOption(), sortByDateAdded};
+}
 
 void SearchPane::cboBreed_Change()
 {

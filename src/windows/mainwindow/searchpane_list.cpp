@@ -22,7 +22,6 @@
 #include "windows/records/frmaddrecord.h"
 
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -152,19 +151,10 @@ void SearchPane::showSimpleSearch(const std::shared_ptr<db::Connection>& connect
     ShowResultsCount();
 }
 
-namespace {
-
-// A list this long takes tens of milliseconds to query again: past it the
-// query goes to a worker while the window answers.
-constexpr std::size_t readAsideFrom = 20000;
-
-} // namespace
-
 void SearchPane::searchCharacter()
 {
     const std::shared_ptr<Herd> herd = openHerd();
-    if (herd && !herd->path().isEmpty() && simpleSearch_.largestRead(herd->connection()) >= readAsideFrom
-        && simpleSearch_.readsAgain(herd->connection(), simpleRequest()))
+    if (herd && readsAside(*herd) && simpleSearch_.readsAgain(herd->connection(), simpleRequest()))
         return searchCharacterAside();
     searchHere();
 }
@@ -192,69 +182,11 @@ void SearchPane::searchHere()
     if (!filled) lstSearch->show();
 }
 
-void SearchPane::dropSearchAside()
-{
-    searchAside_.cancel();
-    searchAside_ = {};
-}
-
 void SearchPane::keepWholeHerd(Herd* herd) const
 {
     if (!herd || !simpleSearch_.holdsWholeHerd() || herd->byName().standsFor(herd->connection())) return;
     if (const std::optional<std::vector<qint64>> whole = simpleSearch_.wholeHerd(herd->connection(), false))
         herd->byName().keep(herd->connection(), *whole);
-}
-
-void SearchPane::searchCharacterAside()
-{
-    const std::shared_ptr<Herd> herd = openHerd();
-    if (!herd || herd->path().isEmpty()) return searchHere();
-    searchAside_.cancel();
-    const std::shared_ptr<db::Connection> connection = herd->sharedConnection();
-    const db::Connection::ChangeStamp readFrom = lists::SimpleSearch::stampOf(*connection);
-    setResultLine(searchingText);
-    listParts().model().setIds(connection, {});
-    lstSearch->show();
-    background::WaitWindow aside;
-    aside.shown = false;  // the empty list and its line are the waiting
-    using Read = std::optional<lists::SimpleSearch::AsideRead>;
-    searchAside_ = background::runInBackground<Read>(
-        this, background::OnFile{connection, programSettings::databaseKey(), false},
-        [request = simpleRequest()](db::Connection& own, const std::atomic<bool>&, const background::Report&) {
-            return lists::SimpleSearch::readAside(own, request);
-        },
-        aside,
-        [this, readFrom, weak = std::weak_ptr<db::Connection>(connection)](background::Outcome<Read> outcome) {
-            searchAside_ = {};
-            const std::shared_ptr<db::Connection> herdConnection = weak.lock();
-            // The recent list took the list's place meanwhile.
-            if (!herdConnection || chkRecent->isChecked()) return;
-            // Handed back while a save waits for this very read: the save
-            // comes after it, so the file is searched once the save is done.
-            if (herdConnection->writeWaiting()) return searchOnceWritten(weak);
-            if (outcome.failed())
-                (void)Error::writeErrorLog(QStringLiteral("SearchPane.searchCharacterAside"), outcome.failure());
-            Read* read = outcome.result();
-            // Not read at all (its connection did not open, the read failed): searched here.
-            if (!read || !*read) return searchHere();
-            std::optional<std::vector<qint64>> ids = simpleSearch_.adopt(std::move(**read), *herdConnection, readFrom);
-            // The file was written to meanwhile (a save, a write put off for
-            // the readers that lands as this read ends): read again aside, as
-            // long as the first read, never here.
-            if (!ids) return searchCharacterAside();
-            guarded::run("SearchPane.searchCharacterAside", [&] {
-                keepWholeHerd(openHerd().get());
-                showSimpleSearch(herdConnection, std::move(*ids));
-            });
-        });
-}
-
-void SearchPane::searchOnceWritten(const std::weak_ptr<db::Connection>& weak)
-{
-    const std::shared_ptr<db::Connection> connection = weak.lock();
-    if (!connection) return;
-    if (!connection->writeWaiting()) return searchCharacter();
-    QTimer::singleShot(20, this, [this, weak] { searchOnceWritten(weak); });
 }
 
 void SearchPane::txtFind_TextChange()
@@ -356,6 +288,8 @@ void SearchPane::ShowResultsCount()
 {
     // On a failure what was written stays.
     guarded::run("SearchPane.ShowResultsCount", [this] {
+        // The list read aside is not in yet: its count and sentence come with it.
+        if (searchAside_.isRunning() || filterAside_.isRunning()) return setResultLine(searchingText);
         const int rows = lstSearch->rowCount();
         const QString count = QString::number(rows);
         if (rows > 0) {
@@ -395,7 +329,7 @@ void SearchPane::ShowResultsCount()
     });
 }
 
-int SearchPane::checkSearchOption()
+int SearchPane::checkSearchOption() const
 {
     for (int index = 0; index < static_cast<int>(optContains.size()) && index < 3; ++index) {
         if (optContains[static_cast<size_t>(index)] && optContains[static_cast<size_t>(index)]->isChecked()) return index;
@@ -407,25 +341,8 @@ void SearchPane::refreshSearch()
 {
     dropSearchAside();
     guarded::run("SearchPane.refreshSearch", [this] {
-        lists::SearchRequest request;
-        request.searchField = cboSearch->currentText();
-        request.searchValue = cboBreed->currentText();
-        request.showTitlesFlag = showTitles;
-        request.searchField2 = cboSearch2->currentText();
-        request.searchValue2 = secondFilterValue(cboBreed2);
-        request.myStockOnly = optCStock->isChecked();
-        request.matchMode = checkSearchOption();
-        request.byDateAdded = sortByDateAdded;
-        lists::SearchPane pane;
-        pane.showPrefix = chkShowPrefix->isChecked();
-        pane.searchSQLWhere = &searchSQLWhere;
-        pane.showResultsCount = [this] { ShowResultsCount(); };
-        pane.simpleSearch = &simpleSearch_;
-        lists::SearchListModel& model = listParts().model();
-        // Without an open herd there is nothing to list.
-        const std::shared_ptr<Herd> herd = openHerd();
-        if (!herd) return model.clear();
-        lists::FillCavySearchNames(*herd, model, request, pane);
+        listParts();
+        fillForFilter(filterRequest(secondFilterValue(cboBreed2)));
     });
 }
 
