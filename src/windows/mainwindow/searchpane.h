@@ -110,7 +110,9 @@ public:
     void fillFromFilters(const QString& secondValue);
     void ShowResultsCount();
     int checkSearchOption();
-    // Lists the recently viewed animals, newest first (what the Recent box shows).
+    // Lists the recently viewed animals, newest first (what the Recent box
+    // shows). While a long write holds the file the list shows what it
+    // holds, and is read once that work has told its end.
     void loadRecentList();
 
     // ---- The list's animals ----
@@ -230,4 +232,7 @@ private:
     std::vector<qint64> spareIds_;
     // The read aside under way, dropped by any later search.
     background::Run<std::optional<lists::SimpleSearch::AsideRead>> searchAside_;
+    // The recent list waits for the work of the file to end before it is read.
+    bool recentReadDue_ = false;
+    void readRecentOnceTheFileIsFree();
 };
