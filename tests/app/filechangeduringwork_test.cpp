@@ -1,7 +1,8 @@
 // A change of the open file chosen while work of that file runs beside a
 // wait window the user can reach past (a split's count): the change is
 // refused with a reason, nothing of the file or its windows changes, and the
-// work goes on to its end and its closing message. The count's worker is
+// work goes on to its end and its closing message. An animal picked
+// meanwhile leaves the split's window open too. The count's worker is
 // held at its first step while the change is asked.
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -17,7 +18,11 @@
 #include "support/scriptedmessages.h"
 #include "support/waitfor.h"
 #include "windows/archive/openfilecloser.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/publicvar.h"
+#include "data/animals/animal.h"
 #include "windows/frmexport.h"
+#include "windows/mainwindow/searchpane.h"
 #include "windows/import/frmtablechoices.h"
 
 #include <QCloseEvent>
@@ -60,6 +65,8 @@ struct Road {
     const char* name;
     // Chosen while the count's worker is held.
     std::function<void(FileChangeDuringWork&)> choose;
+    // Refused with the reason; else it leaves the split alone untold.
+    bool refused = true;
 };
 
 void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
@@ -132,6 +139,16 @@ const std::vector<Road>& FileChangeDuringWork::roads()
              EXPECT_FALSE(static_cast<OpenFileCloser&>(*t.window).closeOpenFile())
                  << "told closed while the file is still open";
          }},
+        // Not a change of the file, but the same end for the split: the main
+        // window closes the other windows as an animal is picked.
+        {"AnAnimalPickedInTheSearchList",
+         [](FileChangeDuringWork& t) {
+             RecordList* list = t.window->searchPane().lstSearch;
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualRect(list->model()->index(0, 0)).center());
+             EXPECT_EQ(publicVar.A ? publicVar.A->name : QString(), QStringLiteral("Rex"));
+         },
+         false},
         {"TheWindowsClose",
          [](FileChangeDuringWork& t) {
              QCloseEvent fromTheDesktop;
@@ -148,6 +165,8 @@ TEST_P(FileChangeDuringWork, TheChangeIsRefusedAndTheSplitGoesOnToItsEndAndItsMe
     const QString target = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("herd2.qbx"));
     const QString rex = animal(QStringLiteral("Rex"));
     const QString rexy = animal(QStringLiteral("Rexy"), rex);
+    window->searchPane().searchCharacter();
+    ASSERT_TRUE(testwait::until([&] { return window->searchPane().lstSearch->rowCount() == 2; }, "the list"));
     window->SetCurrentAnimal(rexy);
     const std::shared_ptr<Herd> before = window->openHerd();
 
@@ -176,13 +195,15 @@ TEST_P(FileChangeDuringWork, TheChangeIsRefusedAndTheSplitGoesOnToItsEndAndItsMe
     EXPECT_TRUE(before->connection().isOpen());
     EXPECT_TRUE(exporter && exporter->isVisible()) << "the split's window went under its count";
     EXPECT_FALSE(window->isClosing());
-    EXPECT_EQ(messages.texts(), QStringList{busy});
+    const QStringList refusal = road.refused ? QStringList{busy} : QStringList{};
+    EXPECT_EQ(messages.texts(), refusal);
 
     held.letGo();
-    ASSERT_TRUE(testwait::until([&] { return messages.texts().size() == 3; }, "the split to end"))
+    const QStringList told =
+        refusal + QStringList{backup, QStringLiteral("Operation Completed\n") + QDir::toNativeSeparators(target)};
+    ASSERT_TRUE(testwait::until([&] { return messages.texts().size() == told.size(); }, "the split to end"))
         << messages.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(messages.texts(), (QStringList{busy, backup, QStringLiteral("Operation Completed\n") +
-                                                             QDir::toNativeSeparators(target)}));
+    EXPECT_EQ(messages.texts(), told);
     EXPECT_EQ(query(target, QStringLiteral("SELECT name FROM tree")), (Rows{{"Rexy"}}));
     EXPECT_EQ(query(herd, QStringLiteral("SELECT name FROM tree")), (Rows{{"Rex"}}));
     // Nothing was put off to change the file later.
