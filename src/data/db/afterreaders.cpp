@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -97,6 +98,8 @@ bool herdHoldsTheFile(Connection& herd)
 // way to a lock of the file wait again, first in line.
 void settle(Running running, background::Outcome<Landed> outcome)
 {
+    // Each write's own failure is among what it tells (writeOne): a failure
+    // of the run itself leaves unknown which landed, and is told.
     if (outcome.failed()) {
         if (const std::shared_ptr<Connection> herd = running.opening.get()) herd->sideWriteUntold();
         messages::msgBox(outcome.failure());
@@ -122,14 +125,44 @@ bool gaveWay(const Connection& connection)
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
+// One write on `connection`; an exception of its own is what it tells, and
+// the writes after it are made all the same (its transaction unwound).
+Told writeOne(const Write& write, Connection& connection)
+{
+    try {
+        return write(connection);
+    } catch (const std::exception& error) {
+        const QString what = QString::fromUtf8(error.what());
+        return [what] { messages::msgBox(what.isEmpty() ? QStringLiteral("The write failed.") : what); };
+    } catch (...) {
+        return [] { messages::msgBox(QStringLiteral("The write failed.")); };
+    }
+}
+
+// Whether the writes put off for `connection` may be made on it now: not
+// inside the wait of its own commit (they would run in a transaction whose
+// outcome is not in), nor while a long write of another connection holds
+// the file (they would be refused).
+bool mayWriteNow(const Connection& connection)
+{
+    return !connection.commitUnderWay() && !connection.writerElsewhere();
+}
+
 Landed writeAside(const Connection::File& file, const std::vector<Write>& due)
 {
     Landed landed;
     Connection own;
-    // Not opened: each write tells in its own words what it could not do.
-    if (own.open(file)) sqlite3_busy_timeout(own.handle(), sideBusyMs);
+    if (own.open(file)) {
+        sqlite3_busy_timeout(own.handle(), sideBusyMs);
+    } else if (gaveWay(own)) {
+        // The file was held as it opened: every write waits for the next try.
+        landed.gaveWayAt = 0;
+        return landed;
+    }
+    // Not opened otherwise: each write tells in its own words what it could
+    // not do.
     for (std::size_t at = 0; at < due.size(); ++at) {
-        Told told = due[at](own);
+        Told told = writeOne(due[at], own);
         // A write is one transaction: given way, it left nothing behind.
         if (own.isOpen() && gaveWay(own)) {
             landed.gaveWayAt = at;
@@ -207,15 +240,12 @@ void write(const std::shared_ptr<Connection>& connection, Write write)
     pollLater(0);
 }
 
-void writeHeld(const Connection& connection)
+bool writeHeld(const Connection& connection)
 {
     Writes& state = writes();
-    // Asked inside the wait of the connection's own commit (a list read as
-    // a timer fires): they cannot be made in a transaction whose outcome is
-    // not in, and wait for their turn after it.
-    if (connection.commitUnderWay()) {
+    if (!mayWriteNow(connection)) {
         pollLater();
-        return;
+        return false;
     }
     if (state.running && state.running->connection == &connection) {
         const background::Run<Landed> run = state.running->run;
@@ -227,21 +257,38 @@ void writeHeld(const Connection& connection)
             state.running.reset();
             settle(std::move(ended), std::move(*outcome));
         }
+        // What gave way waits again, and what holds the file may have begun
+        // inside that wait.
+        if (!mayWriteNow(connection)) {
+            pollLater();
+            return false;
+        }
     }
-    std::vector<std::pair<std::shared_ptr<Connection>, Write>> due;
+    std::vector<Held> due;
     for (auto at = state.held.begin(); at != state.held.end();) {
         if (at->connection != &connection) {
             ++at;
             continue;
         }
-        if (std::shared_ptr<Connection> open = at->opening.get()) due.emplace_back(std::move(open), std::move(at->write));
+        if (at->opening.get()) due.push_back(std::move(*at));
         at = state.held.erase(at);
     }
     // Made after the list is settled: a write may put off another.
-    for (auto& [open, write] : due) {
-        if (Told told = write(*open)) told();
+    for (auto at = due.begin(); at != due.end(); ++at) {
+        const std::shared_ptr<Connection> open = at->opening.get();
+        if (!open) continue;  // closed by an earlier write's wait: dropped with its opening
+        Told told = writeOne(at->write, *open);
+        // Given way to a lock of the file (its transaction left nothing):
+        // it and those after it wait again, first in line, untold.
+        if (open->isOpen() && gaveWay(*open)) {
+            state.held.insert(state.held.begin(), std::make_move_iterator(at), std::make_move_iterator(due.end()));
+            pollLater();
+            return false;
+        }
+        if (told) told();
     }
     pump();
+    return true;
 }
 
 } // namespace db::afterReaders

@@ -6,9 +6,13 @@
 // the window. While the program's own readers of the file are at work (the
 // reads beside an opening), and while a wait of the GUI thread is under way,
 // they are put off; then they are made in the order asked, one worker at a
-// time. A write put off for a connection that closed or opened again
-// meanwhile is dropped. What a write has to tell the user (its failure) is
-// told on the GUI thread once the worker is done. GUI thread.
+// time. A write put off is made or still waiting, never dropped while its
+// file stays open: one that gives way to a lock of the file waits again,
+// first in line, and while a long write of another connection holds the
+// file (Connection::writerElsewhere) they all wait for its end. Only a
+// write put off for a connection that closed or opened again meanwhile is
+// dropped. What a write has to tell the user (its failure) is told on the
+// GUI thread once the worker is done. GUI thread.
 
 #include <functional>
 #include <memory>
@@ -32,13 +36,15 @@ using Write = std::function<Told(Connection&)>;
 // does without a file.
 void write(const std::shared_ptr<Connection>& connection, Write write);
 
-// Every write put off for `connection` is in its file when this returns:
-// the worker's under way is waited for (inside the wait window past a
-// moment), those still put off are made now on `connection`, readers or
-// not. Before what must see them (the list read, emptied, cut as the file
-// closes). Inside the wait of `connection`'s own commit they stay put off,
-// to be made after it.
-void writeHeld(const Connection& connection);
+// Makes every write put off for `connection` before what must see them
+// (the list read, emptied, cut as the file closes): the worker's under way
+// is waited for (inside the wait window past a moment), those still put off
+// are made now on `connection`, readers or not. True when none is left
+// waiting. False when they stay put off, to be made after what holds the
+// file now, with nothing told: inside the wait of `connection`'s own commit,
+// while a long write of another connection holds the file (the caller then
+// reads nothing of it either), or when one gave way to a lock of the file.
+bool writeHeld(const Connection& connection);
 
 } // namespace afterReaders
 } // namespace db

@@ -7,6 +7,7 @@
 #include "data/db/rowrecord.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace recent {
@@ -84,23 +85,28 @@ void checkForRecentAndDelete(db::Connection& connection, const QString& id)
 
 bool ClearRecent(db::Connection& connection)
 {
-    db::afterReaders::writeHeld(connection);
     db::Connection* database = openDatabase(connection);
     if (!database) return true;  // nothing to clear: the pane still empties its list
+    // The views put off go too. While they cannot be made (a long write
+    // holds the file, the connection's commit is under way) the table
+    // cannot be emptied either: left as it is, the views still waiting.
+    if (!db::afterReaders::writeHeld(connection)) return false;
     return database->exec(QStringLiteral("DELETE FROM recent"));
 }
 
-std::vector<RecentAnimal> loadRecent(db::Connection& connection)
+std::optional<std::vector<RecentAnimal>> loadRecent(db::Connection& connection)
 {
-    // The list asked for holds every view, those put off among them.
-    db::afterReaders::writeHeld(connection);
+    // The list asked for holds every view, those put off among them. While
+    // a long write holds the file the herd's connection reads nothing: the
+    // views wait for its end, and so does the list.
+    if (!db::afterReaders::writeHeld(connection) && connection.writerElsewhere()) return std::nullopt;
     // One query instead of an existence look-up per row; rows of animals that
     // are gone fall out of the join and stay in the table.
     const auto rs = dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT recent.nameId AS nameId, tree.name AS name FROM recent "
                        "JOIN tree ON tree.id = recent.nameId ORDER BY recent.dateAdded DESC, recent.id DESC"));
     std::vector<RecentAnimal> rows;
-    if (!rs) return rows;
+    if (!rs) return rows;  // no database, or a failed read: an empty list
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         rows.push_back({dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true),
                         dataConnect::GetFieldString(rs.get(), QStringLiteral("name"))});
@@ -115,10 +121,10 @@ bool checkIdExists(db::Connection& connection, const QString& id)
 
 void limitRecent(db::Connection& connection)
 {
-    // The views put off are the file's too.
-    db::afterReaders::writeHeld(connection);
+    // The views put off are the file's too; while they cannot be made the
+    // table cannot be cut either, and stays as it is.
     db::Connection* database = openDatabase(connection);
-    if (!database) return;
+    if (!database || !db::afterReaders::writeHeld(connection)) return;
     db::Transaction transaction(*database);
     if (!transaction.isActive()) return;
     db::Statement count = database->prepare(QStringLiteral("SELECT COUNT(*) AS total FROM recent"));

@@ -174,6 +174,12 @@ void frmTree::closeEvent(QCloseEvent* event)
         guiWait::afterWaits(this, [this] { close(); });
         return;
     }
+    // Work of the open file under way (a split's count) would be ended
+    // untold: the close is refused, with the reason, and the work goes on.
+    if (!mayChangeOpenFileNow()) {
+        event->ignore();
+        return;
+    }
     // Typing the user has not saved goes only when the user lets it go, or
     // the program stays; then a transfer of the online archive ends first.
     if (!herdwindows::mayLetGoOfEveryTyping()) {

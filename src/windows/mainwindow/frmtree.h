@@ -505,7 +505,10 @@ private:
     [[nodiscard]] bool letGoOfOpenFile(std::vector<QPointer<QWidget>>* ending = nullptr);
     // Whether the open file may change now: not while the program closes
     // (logged), nor inside a wait of the GUI thread, whose waiting code
-    // still reads the herd (the user is told to try again).
+    // still reads the herd, nor while work of the open file runs beside a
+    // wait window the user can reach past (a split's count), which would end
+    // untold (the user is told to try again; the work goes on). A file
+    // handed over by a second launch waits for that work instead.
     [[nodiscard]] bool mayChangeOpenFileNow() const;
     // Inside a wait of the GUI thread: puts `road` off, whole, until the
     // wait has unwound, and says so; false (nothing put off) otherwise.

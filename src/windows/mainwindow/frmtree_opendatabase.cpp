@@ -39,6 +39,7 @@
 #include "data/db/user.h"
 #include "data/pictures/displaygraphics.h"
 #include "widgets/picturechooser.h"
+#include "widgets/runinbackground.h"
 #include "windows/settings/frmsettings.h"
 #include "widgets/backupdialogs.h"
 #include "windows/herdwindows/herdwindows.h"
@@ -607,9 +608,11 @@ bool frmTree::mayChangeOpenFileNow() const
                              QStringLiteral("The program is closing: the open file stays as it is."));
         return false;
     }
-    if (!guiWait::underWay()) return true;
-    // The waiting code below still reads the herd and its windows: the
-    // change is refused as a whole, not half made.
+    // The waiting code below still reads the herd and its windows; work of
+    // the open file (a split's count beside its wait window) is part of the
+    // file until it has told its end. The change is refused as a whole, not
+    // half made, and that work goes on.
+    if (!guiWait::underWay() && !background::fileWorkUnderWay()) return true;
     messages::msgBox(gl("The database is busy. Please try again once the work under way is done."));
     return false;
 }

@@ -8,6 +8,8 @@
 #include "data/db/guarded.h"
 #include "data/herd/herd.h"
 #include "widgets/publicvar.h"
+#include "widgets/runinbackground.h"
+#include "base/guiwait.h"
 #include "base/language.h"
 #include "data/search/searchlist.h"
 #include "data/animals/animal.h"
@@ -335,10 +337,17 @@ void SearchPane::loadRecentList()
         }
         lstSearch->hide();
         setResultLine(QStringLiteral("Searching ..."));
+        const std::shared_ptr<Herd> herd = openHerd();
+        const std::optional<std::vector<recent::RecentAnimal>> recentAnimals =
+            herd ? recent::loadRecent(herd->connection()) : std::vector<recent::RecentAnimal>();
+        if (!recentAnimals) {
+            // A long write holds the file: the rows shown stay, still searching.
+            lstSearch->show();
+            readRecentOnceTheFileIsFree();
+            return;
+        }
         lists::PooledRows rows;
-        const std::vector<recent::RecentAnimal> recentAnimals =
-            openHerd() ? recent::loadRecent(openHerd()->connection()) : std::vector<recent::RecentAnimal>();
-        for (const recent::RecentAnimal& animal : recentAnimals)
+        for (const recent::RecentAnimal& animal : *recentAnimals)
             rows.rows.push_back({rows.add(animal.id), rows.add(animal.name), {}, {}});
         searchlist::SearchListParts& parts = listParts();
         parts.looks().invalidate();
@@ -348,4 +357,18 @@ void SearchPane::loadRecentList()
     });
     // The list hidden while it filled shows again, whatever it came to hold.
     if (!filled) lstSearch->show();
+}
+
+void SearchPane::readRecentOnceTheFileIsFree()
+{
+    // A writer outside the file's work has no end to wait for here: the next
+    // refill reads the list.
+    if (recentReadDue_ || !background::fileWorkUnderWay()) return;
+    recentReadDue_ = true;
+    background::afterFileWork(this, [this] {
+        guiWait::afterWaits(this, [this] {
+            recentReadDue_ = false;
+            if (chkRecent->isChecked()) loadRecentList();
+        });
+    });
 }

@@ -122,7 +122,9 @@ public:
     // the file) the list's reads go to a worker; tests take a small herd
     // that way with 0.
     void setReadAsideFrom(std::size_t animals) { readAsideFrom_ = animals; }
-    // Lists the recently viewed animals, newest first (what the Recent box shows).
+    // Lists the recently viewed animals, newest first (what the Recent box
+    // shows). While a long write holds the file the list shows what it
+    // holds, and is read once that work has told its end.
     void loadRecentList();
 
     // ---- The list's animals ----
@@ -257,4 +259,7 @@ private:
     // Counts the fills asked for: a fill put off sees whether it is still the last.
     quint64 fillsAsked_ = 0;
     std::size_t readAsideFrom_ = 20000;
+    // The recent list waits for the work of the file to end before it is read.
+    bool recentReadDue_ = false;
+    void readRecentOnceTheFileIsFree();
 };

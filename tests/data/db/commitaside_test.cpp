@@ -165,7 +165,7 @@ TEST_F(CommitAsideTest, ATimerInsideAFailedCommitsWaitReadsTheStoredStateWritesN
     recent::AddRecentOnceRead(t.shared(), bella);
     QString readInside;
     std::optional<bool> writtenInside;
-    std::vector<recent::RecentAnimal> listedInside;
+    std::optional<std::vector<recent::RecentAnimal>> listedInside;
     saveWhile([&] {
         std::thread giveUp = giveUpOnceReaching();
         reaching = true;
@@ -180,7 +180,7 @@ TEST_F(CommitAsideTest, ATimerInsideAFailedCommitsWaitReadsTheStoredStateWritesN
     EXPECT_EQ(waitMessages.value(0), QStringLiteral("Writing to the database"));
     EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Error updating record - database is locked")});
     EXPECT_EQ(readInside, QString()) << "the read saw the save that was rolled back";
-    EXPECT_TRUE(listedInside.empty());
+    EXPECT_EQ(listedInside, std::make_optional(std::vector<recent::RecentAnimal>{})) << "the stored rows, read";
     ASSERT_TRUE(writtenInside.has_value());
     EXPECT_FALSE(*writtenInside) << "a write inside the wait was taken as done";
     // The views put off are stored after the wait.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST_F(RecentTest, ViewingAgainMovesAnAnimalToTheTop)
     recent::AddRecent(t.connection(), QStringLiteral("5"), kMorning.addSecs(10));
     EXPECT_EQ(items(rows()), items((QStringList{"7@2024-03-31 09:00:05", "5@2024-03-31 09:00:10"})));
 
-    const std::vector<recent::RecentAnimal> list = recent::loadRecent(t.connection());
+    const std::vector<recent::RecentAnimal> list = recent::loadRecent(t.connection()).value();
     EXPECT_EQ(items(ids(list)), items((QStringList{"5", "7"})));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].name, QStringLiteral("Dog's 5"));  // the stored name, unescaped
@@ -130,7 +131,7 @@ TEST_F(RecentTest, AnimalsThatAreGoneAreSkippedButKept)
     recent::AddRecent(t.connection(), QStringLiteral("7"), kMorning.addSecs(2));
     t.exec(QStringLiteral("DELETE FROM tree WHERE id = 9"));
 
-    EXPECT_EQ(items(ids(recent::loadRecent(t.connection()))), items((QStringList{"7", "5"})));
+    EXPECT_EQ(items(ids(recent::loadRecent(t.connection()).value())), items((QStringList{"7", "5"})));
     EXPECT_EQ(rows().size(), 3);
     EXPECT_TRUE(recent::checkIdExists(t.connection(), QStringLiteral("7")));
     EXPECT_FALSE(recent::checkIdExists(t.connection(), QStringLiteral("9")));
@@ -139,7 +140,7 @@ TEST_F(RecentTest, AnimalsThatAreGoneAreSkippedButKept)
 
 TEST_F(RecentTest, AnEmptyTableGivesAnEmptyList)
 {
-    EXPECT_TRUE(recent::loadRecent(t.connection()).empty());
+    EXPECT_EQ(recent::loadRecent(t.connection()), std::make_optional(std::vector<recent::RecentAnimal>{}));
 }
 
 TEST_F(RecentTest, ClearEmptiesTheTableWithoutAsking)
@@ -185,7 +186,7 @@ TEST(RecentWithoutDatabaseTest, EveryOperationGivesItsNeutralResult)
 {
     ScriptedMessages messages;
     db::Connection closed;
-    EXPECT_TRUE(recent::loadRecent(closed).empty());
+    EXPECT_EQ(recent::loadRecent(closed), std::make_optional(std::vector<recent::RecentAnimal>{}));
     EXPECT_TRUE(recent::ClearRecent(closed));
     EXPECT_FALSE(recent::checkIdExists(closed, QStringLiteral("5")));
     recent::limitRecent(closed);

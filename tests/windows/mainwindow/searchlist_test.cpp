@@ -24,6 +24,11 @@
 #include "widgets/textfit.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
+#include "support/waitfor.h"
+#include "support/workgate.h"
+#include "base/programsettings.h"
+#include "widgets/runinbackground.h"
 #include "support/statementlog.h"
 
 #include <QApplication>
@@ -832,6 +837,47 @@ TEST_F(RecentList, ClearButtonEmptiesTableListAndLine)
     window->searchPane().chkRecent->setChecked(true);
     EXPECT_EQ(window->searchPane().lstSearch->rowCount(), 0);
     EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+}
+
+// A long write holds the file (its wait window is modal; a timer reaches the
+// pane): the list read meanwhile keeps what it shows, the view put off
+// waits, and once the write has told its end both are in the list, untold.
+TEST_F(RecentList, ReadWhileALongWriteHoldsTheFileShowsWhatItHeldThenReadsEveryViewOnceTheWriteHasEnded)
+{
+    const QString abe = addNamed(QStringLiteral("Abe"));
+    const QString bess = addNamed(QStringLiteral("Bess"));
+    recent::AddRecent(herdConnection(), abe, QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    window->searchPane().chkRecent->setChecked(true);
+    ASSERT_EQ(window->searchPane().searchListIds(), QStringList{abe});
+
+    ScriptedProgress progress;
+    WorkGate gate;
+    background::WaitWindow wait;
+    wait.message = QStringLiteral("Writing");
+    (void)background::runInBackground<bool>(
+        window, background::OnFile{window->openHerd()->sharedConnection(), programSettings::databaseKey(), true},
+        [&gate](db::Connection& connection, const std::atomic<bool>& stop, const background::Report&) {
+            db::Transaction transaction(connection);
+            return connection.exec(QStringLiteral("UPDATE tree SET notes = 'aside'")) && gate.pass(stop)
+                   && transaction.commit();
+        },
+        wait, {});
+    ASSERT_TRUE(testwait::until([&] { return gate.reached.load(); }, "the long write to hold the file"));
+
+    recent::AddRecentOnceRead(window->openHerd()->sharedConnection(), bess,
+                              QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
+    window->searchPane().chkShowPrefix->toggle();  // the list is read again
+    EXPECT_EQ(window->searchPane().searchListIds(), QStringList{abe});
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("Searching ..."));
+    EXPECT_TRUE(window->searchPane().lstSearch->isVisible());
+
+    gate.open = true;
+    EXPECT_TRUE(testwait::until([&] { return window->searchPane().searchListIds() == QStringList{bess, abe}; },
+                                "the list to be read with the view put off"))
+        << window->searchPane().searchListIds().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+    EXPECT_EQ(recentTable(), (QStringList{abe, bess}));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(RecentList, ComesBackWhenTitlesOrPhotosChange)
