@@ -17,6 +17,8 @@
 #include "data/db/schema.h"
 #include "data/db/user.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -222,14 +224,21 @@ QModelIndexList SearchListModel::match(const QModelIndex& start, int role, const
     const std::shared_ptr<db::Connection> connection = connection_.lock();
     if (!connection || !connection->isOpen() || connection->writerElsewhere()) return {};
     // No index holds the titles: the look-up passes over every animal, so
-    // the rows from `start` on are asked first, a few pages of them.
+    // the rows from `start` on are asked first, a few pages of them and
+    // more while that stays short.
     if (showPrefix_ && hits == 1) {
         const int count = rowCount();
-        const int walked = std::min(count, pagesAskedFirst * pageRows);
-        for (int at = start.row(); at < start.row() + walked; ++at) {
-            if (at >= count && !(flags & Qt::MatchWrap)) break;
+        QElapsedTimer asking;
+        asking.start();
+        int walked = 0;
+        for (; walked < count; ++walked) {
+            const int at = start.row() + walked;
+            if (at >= count && !(flags & Qt::MatchWrap)) return {};
             const int row = at % count;
             if (shownName(row).startsWith(typed, Qt::CaseInsensitive)) return {index(row, 0)};
+            if ((walked + 1) % pageRows == 0 && walked + 1 >= pagesAskedFirst * pageRows
+                && asking.elapsed() >= askingOnMs)
+                break;
         }
         if (walked == count) return {};
     }

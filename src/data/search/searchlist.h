@@ -85,8 +85,11 @@ public:
     // Rows read from the database at a time: a screenful and more.
     static constexpr int pageRows = 128;
     // The pages type-ahead in a list of titles asks before it looks the
-    // letters up in the file.
+    // letters up in the file, and how long it goes on asking past them
+    // while no row matches: the look-up passes over every animal (seconds
+    // on a registry), and the first match mostly lies a few pages on.
     static constexpr int pagesAskedFirst = 8;
+    static constexpr int askingOnMs = 15;
 
     explicit SearchListModel(QObject* parent = nullptr);
 
