@@ -89,7 +89,7 @@ public:
     // while no row matches: the look-up passes over every animal (seconds
     // on a registry), and the first match mostly lies a few pages on.
     static constexpr int pagesAskedFirst = 8;
-    static constexpr int askingOnMs = 15;
+    static constexpr int askingOnMs = 60;
 
     explicit SearchListModel(QObject* parent = nullptr);
 
