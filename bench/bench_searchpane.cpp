@@ -11,6 +11,9 @@
 #include "data/db/recordset.h"
 #include "data/db/undodata.h"
 #include "data/herd/recent.h"
+#include "base/guiwait.h"
+#include "base/progress.h"
+#include "widgets/frmwait.h"
 #include "widgets/controls/recordlist.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"
@@ -319,10 +322,17 @@ void BM_FilterSearch(benchmark::State& state)
 BENCHMARK(BM_FilterSearch)->DenseRange(0, int(std::size(filterChoices)) - 1)->Unit(benchmark::kMillisecond);
 
 // A value list of the Filters page opened (arg 0 the breeds, 1 the colours):
-// its rows read from the file as it opens, on the GUI thread. The longest
-// gap from the press to the list shown and hidden again.
+// its rows read from the file as it opens. The longest gap from the press to
+// the list shown and hidden again.
 void BM_FilterValueList(benchmark::State& state)
 {
+    // The program's wait window, as at start: what the GUI thread waits for
+    // is waited for inside it.
+    frmWaitReporter::install();
+    const std::shared_ptr<void> uninstall(nullptr, [](void*) {
+        (void)progress::setReporter(nullptr);
+        (void)guiWait::setWaiter(nullptr);
+    });
     HerdWindow window;
     if (!window.isOpen()) {
         state.SkipWithError("the herd did not open");

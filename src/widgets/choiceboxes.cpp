@@ -65,14 +65,25 @@ const User& settingsOrDefaults(const Herd* herd)
 
 namespace {
 
+void addChoices(QComboBox* box, const std::vector<Choice>& choices)
+{
+    const KeptText kept(box);
+    box->clear();
+    for (const Choice& choice : choices) box->addItem(choice.text, choice.value);
+}
+
 void fillFromColumn(db::Connection& connection, const QString& table, const QString& column, QComboBox* box,
                     bool myStockOnly, const std::optional<Condition>& extraCondition)
 {
     if (!box) return;
-    const KeptText kept(box);
-    box->clear();
-    for (const Choice& choice : listChoices(connection, table, column, myStockOnly, extraCondition))
-        box->addItem(choice.text, choice.value);
+    addChoices(box, listChoices(connection, table, column, myStockOnly, extraCondition));
+}
+
+// The column of a value box's field; none for "Status" and a name that names no column.
+std::optional<QString> valueColumnFor(db::Connection& connection, const User* settings, const QString& fieldName)
+{
+    if (same(fieldName, language::gl(QStringLiteral("Status")))) return std::nullopt;
+    return settings ? fieldValueColumn(connection, *settings, fieldName) : fixedFieldValueColumn(fieldName);
 }
 
 } // namespace
@@ -220,10 +231,22 @@ void fillComboBreedList(db::Connection* connection, const User* settings, QCombo
     // A closed connection stands in while no file is open, so that the list comes out empty.
     db::Connection closed;
     db::Connection& source = connection ? *connection : closed;
-    const std::optional<QString> column = settings ? fieldValueColumn(source, *settings, fieldName)
-                                                   : fixedFieldValueColumn(fieldName);
+    const std::optional<QString> column = valueColumnFor(source, settings, fieldName);
     if (!column) return;
     fillFromColumn(source, records::tableName(records::Table::Animals), *column, box, myStockOnly, std::nullopt);
+}
+
+std::optional<QString> valueBoxColumn(const Herd* herd, const QString& fieldName)
+{
+    if (!herd) return std::nullopt;
+    return valueColumnFor(herd->connection(), &herd->user(), fieldName);
+}
+
+void fillComboBreedList(QComboBox* box, const std::vector<Choice>& choices)
+{
+    if (!box) return;
+    box->clear();
+    addChoices(box, choices);
 }
 
 void FillSearchTitles(const User* settings, QComboBox* cboBreed)

@@ -99,6 +99,15 @@ void fillComboBreedList(const Herd* herd, QComboBox* box, const QString& fieldNa
 // the fixed fields only).
 void fillComboBreedList(db::Connection* connection, const User* settings, QComboBox* box, const QString& fieldName,
                         bool myStockOnly, QComboBox* cboBreed);
+// The `tree` column (in the table records::Table::Animals) whose stored
+// values fillComboBreedList offers for the field: none for "Status", whose
+// rows are the status titles, for a name that names no column and while no
+// file is open. Reads the file's columns only.
+std::optional<QString> valueBoxColumn(const Herd* herd, const QString& fieldName);
+// Replaces the rows of a value box with the choices of its column read
+// already (aside, data/lists/choicesaside.h): the rows fillComboBreedList
+// gives for them.
+void fillComboBreedList(QComboBox* box, const std::vector<Choice>& choices);
 
 // Appends the status titles to the box (frmTree.cboBreed) after the rows it
 // has. Adds nothing while no settings record is loaded.

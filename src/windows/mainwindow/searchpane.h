@@ -207,6 +207,9 @@ private:
     void dropSearchAside();
     // Whether the lists of `herd` are read aside.
     bool readsAside(const Herd& herd) const;
+    // Refills a value box with the values of its field (of my stock only
+    // when asked), keeping the texts the value boxes show.
+    void refillValueList(ComboBox* box, const QString& field, bool myStockOnly);
     // Runs `fill` once no save on `weak` waits for this program's readers,
     // unless another fill was asked for meanwhile.
     void fillOnceWritten(const std::weak_ptr<db::Connection>& weak, std::function<void()> fill);

@@ -16,6 +16,7 @@
 #include "data/search/searchlist.h"
 #include "data/search/statuschoices.h"
 #include "data/animals/animal.h"
+#include "data/lists/choicesaside.h"
 #include "data/db/user.h"
 #include "widgets/textfit.h"
 
@@ -87,15 +88,6 @@ void refillFieldList(const Herd* herd, QComboBox* box)
     lists::FillMainSearch(herd ? &herd->user() : nullptr, box);
 }
 
-// Refills a value list for a field. The status rows always go to the first
-// value box, so that box keeps its text too.
-void refillValueList(const Herd* herd, QComboBox* box, const QString& field, bool myStockOnly, QComboBox* firstValue)
-{
-    const KeptChoice keptBox(box);
-    const KeptChoice keptFirst(firstValue);
-    lists::fillComboBreedList(herd, box, field, myStockOnly, firstValue);
-}
-
 // The value of the second condition: the typed text while the box has no rows
 // (or when the caller takes the text anyway), else the tag of the chosen row,
 // which for contacts is the contact's id. A text typed over the rows that
@@ -143,14 +135,35 @@ bool isAnyOf(const QString& value, std::initializer_list<QString> choices)
 
 } // namespace
 
+// --------------------------------------------------------------- value lists
+
+// The status rows always go to the first value box, so that box keeps its
+// text too. A large herd's stored values are read on a worker while the
+// window waits for them, answering and painting meanwhile.
+void SearchPane::refillValueList(ComboBox* box, const QString& field, bool myStockOnly)
+{
+    const std::shared_ptr<Herd> herd = openHerd();
+    std::optional<std::vector<lists::Choice>> read;
+    if (herd && readsAside(*herd)) {
+        if (const std::optional<QString> column = lists::valueBoxColumn(herd.get(), field))
+            read = lists::readChoicesAside(herd->connection(), records::tableName(records::Table::Animals), *column,
+                                           myStockOnly);
+    }
+    const KeptChoice keptBox(box);
+    const KeptChoice keptFirst(cboBreed);
+    // Not read aside (a small herd, the status titles, the read did not come): read here.
+    if (read) return lists::fillComboBreedList(box, *read);
+    lists::fillComboBreedList(herd.get(), box, field, myStockOnly, cboBreed);
+}
+
 // ---------------------------------------------------------------- field lists
 
 void SearchPane::fillSearchCombos()
 {
     refillFieldList(openHerd().get(), cboSearch);
     refillFieldList(openHerd().get(), cboSearch2);
-    refillValueList(openHerd().get(), cboBreed, cboSearch->currentText(), false, cboBreed);
-    refillValueList(openHerd().get(), cboBreed2, cboSearch2->currentText(), false, cboBreed);
+    refillValueList(cboBreed, cboSearch->currentText(), false);
+    refillValueList(cboBreed2, cboSearch2->currentText(), false);
 
     fmeSearch->move(1, fmeSearch->y());
     // The pane belongs to the database view: never painted over the open page.
@@ -173,8 +186,8 @@ void SearchPane::showSpeciesWord(const QString& previousWord)
         const QSignalBlocker quiet(value);
         if (!previousWord.isEmpty() && same(value->currentText(), previousChoice)) setComboText(value, myStock);
     }
-    refillValueList(openHerd().get(), cboBreed, cboSearch->currentText(), false, cboBreed);
-    refillValueList(openHerd().get(), cboBreed2, cboSearch2->currentText(), same(cboBreed->currentText(), myStock), cboBreed);
+    refillValueList(cboBreed, cboSearch->currentText(), false);
+    refillValueList(cboBreed2, cboSearch2->currentText(), same(cboBreed->currentText(), myStock));
 }
 
 void SearchPane::GetBreedChoices(ComboBox* field, ComboBox* value)
@@ -211,7 +224,7 @@ void SearchPane::cboSearch2_Change()
 
 bool SearchPane::cboBreed_MouseDown(int, int)
 {
-    refillValueList(openHerd().get(), cboBreed, cboSearch->currentText(), false, cboBreed);
+    refillValueList(cboBreed, cboSearch->currentText(), false);
     return false;
 }
 
@@ -225,7 +238,7 @@ bool SearchPane::cboBreed2_MouseDown(int, int)
         host_.showHelpTip(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
                           + gl("To filter by month or date select Contains and use the format yyyy-mm or yyyy-mm-dd"));
     }
-    refillValueList(openHerd().get(), cboBreed2, cboSearch2->currentText(), myStockOnly, cboBreed);
+    refillValueList(cboBreed2, cboSearch2->currentText(), myStockOnly);
     return false;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// A choice list of a large herd read on a worker's own connection to the
+// file while the GUI thread waits inside the wait window, which keeps the
+// window answering and painting: the same choices in the same order as
+// listChoices (data/lists/choicelists.h) reads on the herd's connection.
+
+#include "data/lists/choicelists.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace lists {
+
+// The distinct values of `column` of `table`, as listChoices gives them, read
+// aside from the file `connection` has open. Nothing when the read did not
+// come: the connection holds what other connections do not see (no file, an
+// open transaction), the worker's connection did not open, the read failed
+// (logged) or was stopped for the file being let go of. GUI thread.
+std::optional<std::vector<Choice>> readChoicesAside(const db::Connection& connection, const QString& table,
+                                                    const QString& column, bool myStockOnly);
+
+// For tests: runs on the worker before it opens its connection, so that a
+// test can hold the read there. Returns the one set before.
+using ChoicesAsidePause = std::function<void()>;
+ChoicesAsidePause setChoicesAsidePause(ChoicesAsidePause pause);
+
+} // namespace lists
