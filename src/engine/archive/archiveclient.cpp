@@ -619,6 +619,9 @@ public:
         if (renamed.ending != Outcome::Ending::Refused) return endedAt(renamed, Step::Named);
         const Outcome movedAside = rename(name, aside);
         if (!movedAside.ok) {
+            // A server that renames nothing refuses the move of a copy that
+            // is not there as well: then the first refusal says why.
+            if (movedAside.ending == Outcome::Ending::Refused && !nameStands(name)) return endedAt(renamed, Step::Named);
             // Its own reason: the earlier refusal was only of the name being held.
             if (movedAside.surelyUndone()) return endedAt(movedAside, Step::Aside);
             return putBack(endedText(movedAside, Step::Aside), part, name, aside, bytes);
@@ -687,6 +690,13 @@ private:
         found.part = listsFile(reply, part);
         found.nameBytes = listedBytes(reply, name);
         return found;
+    }
+
+    // False only when the listing came and lacks the name.
+    bool nameStands(const QString& name)
+    {
+        QByteArray reply;
+        return !readListing(account_, limits_, context_, folderAddress_, reply).ok || listsFile(reply, name);
     }
 
     // The part gone and a copy of its size under the name: the rename was

@@ -615,6 +615,41 @@ TEST_F(ArchiveClientTest, ARefusalInSeveralLinesIsToldFromItsFirstLineAtEverySte
     }
 }
 
+// A server that renames nothing (pure-ftpd -G) refuses the upload's own
+// rename, and then the move aside of a copy that is not there: where no copy
+// stands under the name, the first refusal is the reason, not the second.
+TEST_F(ArchiveClientTest, ARenameRefusedWhereNoCopyStandsIsToldAsTheUploadsOwnStep)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    write(local + QStringLiteral("/Herd.qbx"), filled(300000, 2));
+    const QString rest = QStringLiteral("; %1; %2").arg(QLatin1String(FtpServer::refusalSecondLine),
+                                                         QLatin1String(FtpServer::refusalLastLine));
+    // The changing commands: STOR part, RNFR part, RNTO name.
+    const struct {
+        const char* step;
+        int faultAt;
+    } cases[] = {{"RNFR of the upload", 2}, {"RNTO of the upload", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        server->stop();
+        server = std::make_unique<FtpServer>(root);
+        server->setRefusalsInLines(true);
+        server->setFaultAt(c.faultAt, FtpServer::Fault::Refuse);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        const archive::Outcome sent =
+            client().upload(local + QStringLiteral("/Herd.qbx"), folderAddress(QStringLiteral("A")), name);
+        ASSERT_FALSE(sent.ok);
+        EXPECT_EQ(sent.ending, archive::Outcome::Ending::Refused);
+        EXPECT_TRUE(sent.reason.startsWith(QStringLiteral("The server refused it while the upload was given its name: ")))
+            << sent.reason.toStdString();
+        EXPECT_TRUE(sent.reason.contains(QStringLiteral("550 Fault injected.") + rest)) << sent.reason.toStdString();
+        EXPECT_FALSE(sent.reason.contains(QStringLiteral("No such file"))) << sent.reason.toStdString();
+        EXPECT_TRUE(held(folder).isEmpty()) << held(folder).join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 // A server that takes the STOR and then says nothing, not even its first
 // reply, took none of the upload: the words say it fell silent, not that it
 // stopped taking the data after the empty file it made.
