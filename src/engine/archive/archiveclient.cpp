@@ -126,14 +126,26 @@ bool replyLine(const QByteArray& line, char mark)
            && line.at(3) == mark;
 }
 
+// "230 ...": the server took the login, and whatever came next was asked of it.
+bool loggedIn(const Exchange& exchange)
+{
+    return std::any_of(exchange.replies.cbegin(), exchange.replies.cend(),
+                       [](const QByteArray& line) { return replyLine(line, ' ') && line.startsWith("230"); });
+}
+
 // A reply to the last command that refused it counts whatever ended the
 // transfer next: a server that says why (a full disk) and then closes the
-// connection has refused the step, not lost it.
-Outcome::Ending endingOf(CURLcode code, bool refusedLast)
+// connection has refused the step, not lost it. A time limit reached before
+// the login was taken (no greeting, a password check that never ends) left
+// the server unasked.
+Outcome::Ending endingOf(CURLcode code, bool refusedLast, bool loggedIn)
 {
     switch (code) {
     case CURLE_ABORTED_BY_CALLBACK:
         return Outcome::Ending::Stopped;
+    case CURLE_OPERATION_TIMEDOUT:
+        if (!loggedIn) return Outcome::Ending::Unreached;
+        return refusedLast ? Outcome::Ending::Refused : Outcome::Ending::Lost;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_FAILED_INIT:
@@ -308,7 +320,7 @@ private:
             if (outcome.reason.endsWith(said.left(3))) outcome.reason += said.mid(3);
             else outcome.reason += QStringLiteral(" (") + said + QLatin1Char(')');
         }
-        outcome.ending = endingOf(code, !said.isEmpty());
+        outcome.ending = endingOf(code, !said.isEmpty(), loggedIn(exchange_));
         return outcome;
     }
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -674,6 +675,40 @@ TEST_F(ArchiveClientTest, AServerSilentAfterTheUploadsCommandIsToldSilentNotShor
     EXPECT_FALSE(sent.reason.contains(QStringLiteral("stopped taking"))) << sent.reason.toStdString();
     EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == good);
     EXPECT_EQ(held(folder), QStringList{name});
+}
+
+// A server that takes the connection and never greets (or a login that
+// never ends, as a slow password check on a busy pure-ftpd) was asked
+// nothing: the words say it could not be reached, not that it fell silent
+// over the upload.
+TEST_F(ArchiveClientTest, AServerSilentBeforeTheLoginEndsIsToldUnreached)
+{
+    QTcpServer mute; // listens, and accepts nothing: the system takes the connection
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(mute.serverPort());
+    write(local + QStringLiteral("/Herd.qbx"), filled(3000, 2));
+    limits.connectSeconds = 1;
+    const archive::Client silent({address, QLatin1String(FtpServer::user), QLatin1String(FtpServer::password), plain},
+                                 limits, stop, {});
+    const QString folder = archive::folderAddress(address, QStringLiteral("A"));
+    const struct {
+        const char* what;
+        std::function<archive::Outcome()> run;
+        QString says;
+    } cases[] = {
+        {"upload", [&] { return silent.upload(local + QStringLiteral("/Herd.qbx"), folder, QStringLiteral("x.qbx")); },
+         QStringLiteral("The server could not be reached while the upload was sent (")},
+        {"listing", [&] { return silent.list(folder).outcome; }, {}},
+        {"removal", [&] { return silent.remove(folder, QStringLiteral("x.qbx")); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const archive::Outcome outcome = c.run();
+        ASSERT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.ending, archive::Outcome::Ending::Unreached) << outcome.reason.toStdString();
+        EXPECT_TRUE(outcome.reason.startsWith(c.says)) << outcome.reason.toStdString();
+        EXPECT_FALSE(outcome.reason.contains(QStringLiteral("fell silent"))) << outcome.reason.toStdString();
+    }
 }
 
 // A name is one part of a path: one that reaches out of the folder, or is
