@@ -67,7 +67,11 @@ public:
     }
     // A write past the room above answered as pure-ftpd does, in three lines
     // ("451-Error during write to file", "451-Transfer aborted" and its
-    // timing in "451 ..."); set before start().
+    // timing in "451 ..."); set before start(). The reply waits until the
+    // client has sent all its data (the rest is dropped): one that closes the
+    // data connection at once resets it under a client still sending, which
+    // then never reads the reply, and whether it is still sending depends on
+    // the machine's speed.
     void setFullDiskInLines(bool inLines) { fullDiskInLines_ = inLines; }
     // Every refusal of a command that changes a file (STOR, RNFR, RNTO,
     // DELE: the server's own, its rules' and the injected fault's) given in
@@ -201,6 +205,10 @@ class Cramped:
         self.file.write(data[:left])
         if quiet:
             return len(data)
+        if fulldisklines:
+            # The rest read and dropped: the reply comes once the data has all come.
+            full[0] = True
+            return len(data)
         full[0] = True
         raise OSError(errno.ENOSPC, os.strerror(errno.ENOSPC))
     def __getattr__(self, name):
@@ -265,7 +273,7 @@ class RuledHandler(handler):
                 # Once the step that answers has unwound.
                 self.ioloop.call_later(0, self.close)
             return
-        if fulldisklines and resp.startswith("426 ") and full[0]:
+        if fulldisklines and resp[:4] in ("426 ", "226 ") and full[0]:
             full[0] = False
             resp = ("451-Error during write to file\r\n451-Transfer aborted\r\n"
                     "451 0.007 seconds (measured here), 213.92 Mbytes per second")

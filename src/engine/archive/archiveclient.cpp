@@ -126,14 +126,26 @@ bool replyLine(const QByteArray& line, char mark)
            && line.at(3) == mark;
 }
 
+// "230 ...": the server took the login, and whatever came next was asked of it.
+bool loggedIn(const Exchange& exchange)
+{
+    return std::any_of(exchange.replies.cbegin(), exchange.replies.cend(),
+                       [](const QByteArray& line) { return replyLine(line, ' ') && line.startsWith("230"); });
+}
+
 // A reply to the last command that refused it counts whatever ended the
 // transfer next: a server that says why (a full disk) and then closes the
-// connection has refused the step, not lost it.
-Outcome::Ending endingOf(CURLcode code, bool refusedLast)
+// connection has refused the step, not lost it. A time limit reached before
+// the login was taken (no greeting, a password check that never ends) left
+// the server unasked.
+Outcome::Ending endingOf(CURLcode code, bool refusedLast, bool loggedIn)
 {
     switch (code) {
     case CURLE_ABORTED_BY_CALLBACK:
         return Outcome::Ending::Stopped;
+    case CURLE_OPERATION_TIMEDOUT:
+        if (!loggedIn) return Outcome::Ending::Unreached;
+        return refusedLast ? Outcome::Ending::Refused : Outcome::Ending::Lost;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_FAILED_INIT:
@@ -308,7 +320,7 @@ private:
             if (outcome.reason.endsWith(said.left(3))) outcome.reason += said.mid(3);
             else outcome.reason += QStringLiteral(" (") + said + QLatin1Char(')');
         }
-        outcome.ending = endingOf(code, !said.isEmpty());
+        outcome.ending = endingOf(code, !said.isEmpty(), loggedIn(exchange_));
         return outcome;
     }
 
@@ -619,6 +631,9 @@ public:
         if (renamed.ending != Outcome::Ending::Refused) return endedAt(renamed, Step::Named);
         const Outcome movedAside = rename(name, aside);
         if (!movedAside.ok) {
+            // A server that renames nothing refuses the move of a copy that
+            // is not there as well: then the first refusal says why.
+            if (movedAside.ending == Outcome::Ending::Refused && !nameStands(name)) return endedAt(renamed, Step::Named);
             // Its own reason: the earlier refusal was only of the name being held.
             if (movedAside.surelyUndone()) return endedAt(movedAside, Step::Aside);
             return putBack(endedText(movedAside, Step::Aside), part, name, aside, bytes);
@@ -687,6 +702,13 @@ private:
         found.part = listsFile(reply, part);
         found.nameBytes = listedBytes(reply, name);
         return found;
+    }
+
+    // False only when the listing came and lacks the name.
+    bool nameStands(const QString& name)
+    {
+        QByteArray reply;
+        return !readListing(account_, limits_, context_, folderAddress_, reply).ok || listsFile(reply, name);
     }
 
     // The part gone and a copy of its size under the name: the rename was

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -615,6 +616,41 @@ TEST_F(ArchiveClientTest, ARefusalInSeveralLinesIsToldFromItsFirstLineAtEverySte
     }
 }
 
+// A server that renames nothing (pure-ftpd -G) refuses the upload's own
+// rename, and then the move aside of a copy that is not there: where no copy
+// stands under the name, the first refusal is the reason, not the second.
+TEST_F(ArchiveClientTest, ARenameRefusedWhereNoCopyStandsIsToldAsTheUploadsOwnStep)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString folder = root + QStringLiteral("/archive/A");
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    write(local + QStringLiteral("/Herd.qbx"), filled(300000, 2));
+    const QString rest = QStringLiteral("; %1; %2").arg(QLatin1String(FtpServer::refusalSecondLine),
+                                                         QLatin1String(FtpServer::refusalLastLine));
+    // The changing commands: STOR part, RNFR part, RNTO name.
+    const struct {
+        const char* step;
+        int faultAt;
+    } cases[] = {{"RNFR of the upload", 2}, {"RNTO of the upload", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        server->stop();
+        server = std::make_unique<FtpServer>(root);
+        server->setRefusalsInLines(true);
+        server->setFaultAt(c.faultAt, FtpServer::Fault::Refuse);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        const archive::Outcome sent =
+            client().upload(local + QStringLiteral("/Herd.qbx"), folderAddress(QStringLiteral("A")), name);
+        ASSERT_FALSE(sent.ok);
+        EXPECT_EQ(sent.ending, archive::Outcome::Ending::Refused);
+        EXPECT_TRUE(sent.reason.startsWith(QStringLiteral("The server refused it while the upload was given its name: ")))
+            << sent.reason.toStdString();
+        EXPECT_TRUE(sent.reason.contains(QStringLiteral("550 Fault injected.") + rest)) << sent.reason.toStdString();
+        EXPECT_FALSE(sent.reason.contains(QStringLiteral("No such file"))) << sent.reason.toStdString();
+        EXPECT_TRUE(held(folder).isEmpty()) << held(folder).join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 // A server that takes the STOR and then says nothing, not even its first
 // reply, took none of the upload: the words say it fell silent, not that it
 // stopped taking the data after the empty file it made.
@@ -639,6 +675,40 @@ TEST_F(ArchiveClientTest, AServerSilentAfterTheUploadsCommandIsToldSilentNotShor
     EXPECT_FALSE(sent.reason.contains(QStringLiteral("stopped taking"))) << sent.reason.toStdString();
     EXPECT_TRUE(read(folder + QLatin1Char('/') + name) == good);
     EXPECT_EQ(held(folder), QStringList{name});
+}
+
+// A server that takes the connection and never greets (or a login that
+// never ends, as a slow password check on a busy pure-ftpd) was asked
+// nothing: the words say it could not be reached, not that it fell silent
+// over the upload.
+TEST_F(ArchiveClientTest, AServerSilentBeforeTheLoginEndsIsToldUnreached)
+{
+    QTcpServer mute; // listens, and accepts nothing: the system takes the connection
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(mute.serverPort());
+    write(local + QStringLiteral("/Herd.qbx"), filled(3000, 2));
+    limits.connectSeconds = 1;
+    const archive::Client silent({address, QLatin1String(FtpServer::user), QLatin1String(FtpServer::password), plain},
+                                 limits, stop, {});
+    const QString folder = archive::folderAddress(address, QStringLiteral("A"));
+    const struct {
+        const char* what;
+        std::function<archive::Outcome()> run;
+        QString says;
+    } cases[] = {
+        {"upload", [&] { return silent.upload(local + QStringLiteral("/Herd.qbx"), folder, QStringLiteral("x.qbx")); },
+         QStringLiteral("The server could not be reached while the upload was sent (")},
+        {"listing", [&] { return silent.list(folder).outcome; }, {}},
+        {"removal", [&] { return silent.remove(folder, QStringLiteral("x.qbx")); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const archive::Outcome outcome = c.run();
+        ASSERT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.ending, archive::Outcome::Ending::Unreached) << outcome.reason.toStdString();
+        EXPECT_TRUE(outcome.reason.startsWith(c.says)) << outcome.reason.toStdString();
+        EXPECT_FALSE(outcome.reason.contains(QStringLiteral("fell silent"))) << outcome.reason.toStdString();
+    }
 }
 
 // A name is one part of a path: one that reaches out of the folder, or is
