@@ -88,7 +88,8 @@ private:
     void connectListEvents();
     void connectComboEvents();
     void rowClicked(RecordList* list, int row);
-    void lstForSale_DoubleClick();
+    // The row double-clicked: its sale record's id and its animal's.
+    void lstForSale_DoubleClick(const QString& soldId, const QString& animalId);
     void openSaleForAnimal(const QString& animalId);
     void addCreateGroupItem(QMenu* menu);
     void createGroupChosen(const QAction* action);

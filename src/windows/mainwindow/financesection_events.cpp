@@ -77,9 +77,14 @@ void FinanceSection::connectListEvents()
     }
     // The record bar opens a row with a sale record; this starts one, after
     // the bar has passed over the row (its Edit marks the next window as an
-    // edit, and this window adds).
-    connect(lstForSale, &RecordList::doubleClick, this, &FinanceSection::lstForSale_DoubleClick,
+    // edit, and this window adds). It goes by the row double-clicked: by the
+    // time it runs, the window the bar opened may have closed and cleared
+    // the row's ids.
+    connect(lstForSale, &RecordList::doubleClick, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this, soldId = currentSoldId, animalId = currentSoldNameId] { lstForSale_DoubleClick(soldId, animalId); },
             Qt::QueuedConnection);
+    });
 }
 
 void FinanceSection::connectComboEvents()
@@ -177,17 +182,17 @@ void FinanceSection::createGroupChosen(const QAction* action)
                            host_.openHerd() ? host_.openHerd()->user() : User(), host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
 }
 
-void FinanceSection::lstForSale_DoubleClick()
+void FinanceSection::lstForSale_DoubleClick(const QString& soldId, const QString& animalId)
 {
     // A row with a sale record opens through the record bar.
-    if (!currentSoldId.isEmpty() || currentSoldNameId.isEmpty()) return;
+    if (!soldId.isEmpty() || animalId.isEmpty()) return;
     const QString question = gl(QStringLiteral("No Sale or For Sale record has been created.")) + lineEnd
                              + gl(QStringLiteral("Do you want to create a record now and enter some details"))
                              + QLatin1Char('?');
     if (messages::askYesNo(question, QStringLiteral("Create Sales record?"), messages::Icon::Question)
         != messages::Answer::Yes)
         return;
-    openSaleForAnimal(currentSoldNameId);
+    openSaleForAnimal(animalId);
 }
 
 void FinanceSection::openSaleForAnimal(const QString& animalId)

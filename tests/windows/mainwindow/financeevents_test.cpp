@@ -175,6 +175,30 @@ TEST_F(FinanceEvents, DoubleClickingAnAnimalWithoutASaleRecordOffersToStartOne)
     discardingClose::close(sale);
 }
 
+// The list's own double-click runs after the record bar's has opened the
+// sale: it goes by the row double-clicked, whatever came between (the sale
+// window's close clears the row's ids), so a row with a sale record never
+// offers to start one.
+TEST_F(FinanceEvents, ARowWithASaleRecordNeverOffersToStartOneWhateverCameBeforeTheListsTurn)
+{
+    const QString bella = animal(QStringLiteral("Bella"), QStringLiteral("Oak"));
+    insert("UPDATE tree SET forSale = 'True', Sold = 'False' WHERE id = ?", {bella});
+    insert("INSERT INTO soldstock (nameId, DateSold) VALUES (?, ?)", {bella, daysAgo(3)});
+    showPage(ForSale);
+    finance().FillForSaleList(0);
+    RecordList* list = finance().lstForSale;
+    ASSERT_EQ(list->rowCount(), 1);
+    ScriptedMessages messages;
+    clickRow(list, 0, 2);
+    ASSERT_FALSE(finance().currentSoldId.isEmpty());
+    const QRect cell = list->visualRect(list->model()->index(0, 2));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    window->clearTabRowId(editwindows::TabList::ActiveSaleList);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.shown().empty());
+    if (QWidget* sale = window->recordWindows().find(QStringLiteral("frmAddSold"))) discardingClose::close(sale);
+}
+
 TEST_F(FinanceEvents, AChosenYearAndFiscalEndSurviveThePointerPassing)
 {
     showPage(Expenditure);
