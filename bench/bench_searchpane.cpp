@@ -196,19 +196,21 @@ BENCHMARK(BM_SearchListTypeAhead)->DenseRange(0, 2)->Unit(benchmark::kMillisecon
 // The look-up alone that type-ahead makes in the whole herd's list at each
 // letter (no row made current): the first row from the top whose shown name
 // starts with the word. Arg 0: "x"; 1: "C", "Ci", "Cin" in turn; 2: the same
-// with titles shown.
+// with titles shown; 3: "x" with titles, which starts no title; 4: "W", "We",
+// "Wes" with titles, whose first title lies a few hundred thousand rows
+// down a registry's list.
 void BM_SearchListTypeAheadLookup(benchmark::State& state)
 {
     HerdWindow window;
     if (!window.isOpen()) return state.SkipWithError("the herd did not open");
     SearchPane& pane = window->searchPane();
-    if (state.range(0) == 2) pane.chkShowPrefix->click();
+    if (state.range(0) >= 2) pane.chkShowPrefix->click();
     const auto listShown = [&pane] { return pane.lstSearch->rowCount() > 0; };
     if (!guigap::whileRunning([] {}, listShown, 60000).ended) return state.SkipWithError("the list stayed empty");
     QAbstractItemModel* model = pane.lstSearch->model();
-    const std::vector<QString> words = state.range(0) == 0
-                                           ? std::vector<QString>{QStringLiteral("x")}
-                                           : std::vector<QString>{QStringLiteral("C"), QStringLiteral("Ci"), QStringLiteral("Cin")};
+    std::vector<QString> words{QStringLiteral("C"), QStringLiteral("Ci"), QStringLiteral("Cin")};
+    if (state.range(0) == 0 || state.range(0) == 3) words = {QStringLiteral("x")};
+    if (state.range(0) == 4) words = {QStringLiteral("W"), QStringLiteral("We"), QStringLiteral("Wes")};
     std::size_t next = 0;
     int row = -1;
     for (auto _ : state) {
@@ -218,7 +220,7 @@ void BM_SearchListTypeAheadLookup(benchmark::State& state)
     }
     state.counters["row"] = double(row);
 }
-BENCHMARK(BM_SearchListTypeAheadLookup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchListTypeAheadLookup)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // ---- filters ----
 

@@ -298,6 +298,7 @@ FilterFill planFilterFill(const Herd& herd, const SearchRequest& request, bool b
     if (r.myStockOnly && selection.restrictionMayFollow) where.add(QLatin1String(myStockCondition));
 
     FilterFill fill = treeFill(where, fillSql(where.where(), r, byTitle));
+    fill.inTitleOrder = byTitle && !r.byDateAdded;
     if (where.where().isEmpty() && !r.byDateAdded)
         fill.wholeHerd = byTitle ? FilterFill::WholeHerd::ByTitle : FilterFill::WholeHerd::ByName;
     return headed(std::move(fill));

@@ -8,6 +8,7 @@
 #include "data/search/searchfields.h"
 #include "data/search/simplesearch.h"
 #include "data/search/statuschoices.h"
+#include "data/search/titleseek.h"
 #include "data/search/typeahead.h"
 #include "base/validate.h"
 #include "data/db/database.h"
@@ -138,22 +139,24 @@ void SearchListModel::setRows(const std::vector<SearchRow>& rows)
 void SearchListModel::setRows(PooledRows rows)
 {
     if (rows.rows.empty() && rowCount() == 0) return;
-    replace(std::move(rows), {}, false);
+    replace(std::move(rows), {}, false, Order::Other);
 }
 
-std::vector<qint64> SearchListModel::setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids)
+std::vector<qint64> SearchListModel::setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids,
+                                            Order order)
 {
     if (ids.empty() && rowCount() == 0) return ids;
     connection_ = connection;
-    return replace({}, std::move(ids), true);
+    return replace({}, std::move(ids), true, order);
 }
 
-std::vector<qint64> SearchListModel::replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds)
+std::vector<qint64> SearchListModel::replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds, Order order)
 {
     beginResetModel();
     rows_ = std::move(rows);
     std::swap(ids_, ids);
     holdsIds_ = holdsIds;
+    order_ = order;
     pages_.clear();
     endResetModel();
     return ids;
@@ -223,6 +226,9 @@ QModelIndexList SearchListModel::match(const QModelIndex& start, int role, const
     // Rows show blank while a long write holds the file, and none once it closed.
     const std::shared_ptr<db::Connection> connection = connection_.lock();
     if (!connection || !connection->isOpen() || connection->writerElsewhere()) return {};
+    if (showPrefix_ && hits == 1 && order_ == Order::ByTitle) {
+        if (std::optional<QModelIndexList> found = titleMatch(*connection, start, typed, flags)) return *found;
+    }
     // No index holds the titles: the look-up passes over every animal, so
     // the rows from `start` on are asked first, a few pages of them and
     // more while that stays short.
@@ -255,6 +261,18 @@ QModelIndexList SearchListModel::match(const QModelIndex& start, int role, const
         if (wanted.contains(ids_[std::size_t(row)])) rows << index(row, 0);
     }
     return rows;
+}
+
+std::optional<QModelIndexList> SearchListModel::titleMatch(db::Connection& connection, const QModelIndex& start,
+                                                           const QString& typed, Qt::MatchFlags flags) const
+{
+    TitleRowsOfIds rows(connection, ids_);
+    const TitleRowReader read = [&rows](int row) { return rows(row); };
+    std::optional<int> found = firstTitleRow(read, start.row(), rowCount(), typed);
+    if (found && *found < 0 && (flags & Qt::MatchWrap)) found = firstTitleRow(read, 0, start.row(), typed);
+    if (!found) return std::nullopt;
+    if (*found < 0) return QModelIndexList{};
+    return QModelIndexList{index(*found, 0)};
 }
 
 const PooledRows::Row& SearchListModel::rowAt(int row, const PooledRows** pool) const
@@ -338,7 +356,7 @@ void fillHere(const Herd& herd, SearchListModel& listBox, const FilterFill& fill
         if (!ids && fill.wholeHerd == FilterFill::WholeHerd::ByName)
             ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
         if (!ids) ids = readFilterIds(*connection, fill);
-        listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>());
+        listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>(), orderOf(fill));
     }
     if (pane.showResultsCount) pane.showResultsCount();
 }

@@ -116,10 +116,15 @@ public:
     // Replace all rows in one reset, so a view redraws once.
     void setRows(const std::vector<SearchRow>& rows);
     void setRows(PooledRows rows);
+    // How a fill of ids is sorted: as the database sorts titles (by the
+    // stored prefix, then name, ties by id), which type-ahead in a list of
+    // titles finds its rows by, or otherwise.
+    enum class Order { Other, ByTitle };
     // Replace all rows by the animals of these `tree` ids of `connection`, in
     // this order. Gives back the ids it held before, for a caller that
     // refills the list often to write the next ids into.
-    std::vector<qint64> setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids);
+    std::vector<qint64> setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids,
+                               Order order = Order::Other);
     // The pages read since the last fill, for tests and benchmarks.
     int pagesRead() const { return static_cast<int>(pages_.size()); }
 
@@ -138,12 +143,17 @@ private:
     const Page& pageOf(int row) const;
     const PooledRows::Row& rowAt(int row, const PooledRows** pool) const;
     // Gives back the ids held before.
-    std::vector<qint64> replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds);
+    std::vector<qint64> replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds, Order order);
+    // Type-ahead's row in a list of titles in their order; none when a row
+    // could not be read.
+    std::optional<QModelIndexList> titleMatch(db::Connection& connection, const QModelIndex& start, const QString& typed,
+                                              Qt::MatchFlags flags) const;
 
     PooledRows rows_;
     std::vector<qint64> ids_;
     std::weak_ptr<db::Connection> connection_;
     bool holdsIds_ = false;
+    Order order_ = Order::Other;
     mutable std::unordered_map<int, Page> pages_;
     mutable Page waiting_;  // the blank rows of a page while a long write runs
     int columns_ = 1;

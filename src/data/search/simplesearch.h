@@ -68,6 +68,9 @@ public:
     // Whether the last run answered from the results kept (narrowing one,
     // or taking one back) instead of querying the database.
     bool narrowed() const { return narrowed_; }
+    // Whether the last run's ids come in the order of titles: by prefix,
+    // then name, ties by id.
+    bool inTitleOrder() const { return request_.titles; }
     // The next run queries the database whatever it asks for.
     void forget();
     // Whether run() for `request` would query `connection` again (nothing

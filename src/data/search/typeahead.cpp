@@ -3,6 +3,7 @@
 #include "base/validate.h"
 #include "data/db/database.h"
 #include "data/db/schema.h"
+#include "data/search/storedstarts.h"
 
 #include <QChar>
 #include <QList>
@@ -29,63 +30,6 @@ bool holdsEscape(QStringView stored)
     return false;
 }
 
-// Past this many stored prefixes a further letter no longer narrows the
-// ranges of the index read: the letters after it are compared as shown.
-constexpr qsizetype maxPrefixes = 64;
-
-// The characters Qt takes for `c` when it compares case aside: those with
-// the same case folding, which keeps a character in its plane.
-std::vector<char32_t> caseVariants(char32_t c)
-{
-    const char32_t folded = QChar::toCaseFolded(c);
-    const char32_t first = c & ~char32_t(0xFFFF);
-    const char32_t last = std::min<char32_t>(first + 0xFFFF, QChar::LastValidCodePoint);
-    std::vector<char32_t> variants;
-    for (char32_t x = first; x <= last; ++x) {
-        if (!QChar::isSurrogate(x) && QChar::toCaseFolded(x) == folded) variants.push_back(x);
-    }
-    return variants;
-}
-
-// How a shown character can stand in the file: as itself, or escaped.
-QStringList storedForms(char32_t shown)
-{
-    const QString text = QString::fromUcs4(&shown, 1);
-    QStringList forms{text};
-    const QString stored = validate::rma(text);
-    if (stored != text) forms << stored;
-    return forms;
-}
-
-// The stored texts a name that shows `typed` at its start begins with, for
-// as many of its first characters as keep their number small.
-QStringList storedPrefixes(const QString& typed)
-{
-    QStringList prefixes{QString()};
-    for (const char32_t point : typed.toUcs4()) {
-        QStringList longer;
-        for (const char32_t variant : caseVariants(point)) {
-            for (const QString& form : storedForms(variant))
-                for (const QString& prefix : std::as_const(prefixes)) longer << prefix + form;
-        }
-        if (longer.size() > maxPrefixes && !prefixes.front().isEmpty()) break;
-        prefixes = std::move(longer);
-    }
-    return prefixes;
-}
-
-// The first text after every text that starts with `prefix`, in the
-// database's order of text (by code point); none for a prefix ending in the
-// last code point.
-std::optional<QString> pastPrefix(const QString& prefix)
-{
-    QList<uint> points = prefix.toUcs4();
-    uint& last = points.back();
-    if (last >= uint(QChar::LastValidCodePoint)) return std::nullopt;
-    last = last + 1 == 0xD800 ? 0xE000 : last + 1;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
-}
-
 // Names by the index by name, a range per stored prefix.
 std::optional<std::vector<qint64>> namesStarting(db::Connection& connection, const QString& typed)
 {
@@ -95,8 +39,8 @@ std::optional<std::vector<qint64>> namesStarting(db::Connection& connection, con
     db::Statement open = connection.prepare(select);
     if (!bounded.isValid() || !open.isValid()) return std::nullopt;
     std::vector<qint64> ids;
-    for (const QString& prefix : storedPrefixes(typed)) {
-        const std::optional<QString> past = pastPrefix(prefix);
+    for (const QString& prefix : storedStarts(typed)) {
+        const std::optional<QString> past = pastStart(prefix);
         db::Statement& statement = past ? bounded : open;
         statement.reset();
         if (!statement.bind(1, prefix) || (past && !statement.bind(2, *past))) return std::nullopt;

@@ -566,4 +566,34 @@ TEST_F(SearchReset, ChoosingTheFiltersPageResets)
     EXPECT_EQ(listed(), (Names{"Cole"}));
 }
 
+// A filter's list with titles comes in the order of titles: type-ahead finds
+// its row there by halving the list, and reads no page of names when no
+// title starts with the letter or the first one lies far down.
+TEST_F(FilterLists, TypeAheadInAFiltersListOfTitlesReadsNoPageOfNames)
+{
+    exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) "
+         "INSERT INTO tree (name, prefix, owner) SELECT printf('Herd %04d', i), 'Ostrevane', 'False' FROM n");
+    animal("Zed", {{"prefix", "Westwind"}, {"owner", "False"}});
+    window->searchPane().chkShowPrefix->setChecked(true);
+    choose(window->searchPane().cboSearch, "Status");
+    choose(window->searchPane().cboBreed, "Not My Stock");
+    RecordList* list = window->searchPane().lstSearch;
+    ASSERT_EQ(list->rowCount(), 2002);
+    list->selectionModel()->clearCurrentIndex();
+    // The rows on screen are read as the list shows.
+    (void)model->shownName(0);
+    QCoreApplication::processEvents();
+    const int pagesBefore = model->pagesRead();
+
+    QTest::keyClick(list, 'x');
+    EXPECT_FALSE(list->currentIndex().isValid());
+    EXPECT_EQ(model->pagesRead(), pagesBefore) << "the names of the list were read";
+
+    list->keyboardSearch(QString());
+    QTest::keyClick(list, 'w');
+    ASSERT_TRUE(list->currentIndex().isValid());
+    EXPECT_EQ(model->shownName(list->currentIndex().row()), "Westwind Zed");
+    EXPECT_LE(model->pagesRead(), pagesBefore + 1) << "the names of the list were read";
+}
+
 } // namespace

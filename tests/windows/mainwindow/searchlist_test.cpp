@@ -728,6 +728,9 @@ TEST_F(TypeAhead, LandsOnTheFirstRowShownStartingWithTheLettersTyped)
         {"Cinx", false, "Cinnabar", true},
         {"Cin", true, "Cinnabar"},
         {"cinq", true, "Ash"},
+        {"Cinq A", true, "Ash"},
+        {"x", true, nullptr, true},
+        {"Cinqx", true, "Ash", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
