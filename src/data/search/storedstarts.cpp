@@ -13,14 +13,6 @@ namespace lists {
 
 namespace {
 
-// Past this many stored starts a further letter no longer narrows the
-// ranges of the index read: the letters after it are compared as shown.
-constexpr qsizetype maxStarts = 64;
-
-} // namespace
-
-namespace {
-
 // The characters whose case folding is another character, by that
 // folding: the few hundred that letter case aside pairs with it. Made once,
 // from Qt's own tables.
@@ -65,7 +57,7 @@ QStringList storedForms(char32_t shown)
     return forms;
 }
 
-QStringList storedStarts(const QString& typed, bool* whole)
+QStringList storedStarts(const QString& typed, bool* whole, qsizetype most)
 {
     QStringList starts{QString()};
     bool all = true;
@@ -75,7 +67,7 @@ QStringList storedStarts(const QString& typed, bool* whole)
             for (const QString& form : storedForms(variant))
                 for (const QString& start : std::as_const(starts)) longer << start + form;
         }
-        if (longer.size() > maxStarts && !starts.front().isEmpty()) {
+        if (longer.size() > most && !starts.front().isEmpty()) {
             all = false;
             break;
         }

@@ -20,10 +20,11 @@ std::vector<char32_t> caseVariants(char32_t c);
 QStringList storedForms(char32_t shown);
 
 // The stored texts a text shown starting with `typed` (case aside) begins
-// with, for as many of its first characters as keep their number small;
+// with, for as many of its first characters as keep their number within
+// `most` (each ranges over an index read, or a stretch of a list held);
 // `whole` (if given) tells whether they hold every character of `typed`.
 // One empty text for an empty `typed`.
-QStringList storedStarts(const QString& typed, bool* whole = nullptr);
+QStringList storedStarts(const QString& typed, bool* whole = nullptr, qsizetype most = 64);
 
 // The first text after every text that starts with `start`, in the
 // database's order of text (by code point); none for a start ending in the

@@ -102,17 +102,21 @@ void addSpaceLed(Stretches& stretches)
     }
 }
 
+// Stored starts enough for ten letters: each stretch of them is reached in
+// one halving of the list, and the rows of a stretch are walked one by one.
+constexpr qsizetype seekStarts = 1024;
+
 // The stored texts that a part of a title can stand as when the title
 // goes on from it with `typed`: those beginning as `typed` begins, and
 // those ending where a space of `typed` stands (the title going on after
 // that space with the next part).
 void addTitleStarts(Stretches& stretches, const QString& typed)
 {
-    for (const QString& start : storedStarts(typed)) stretches.addStartingWith(start);
+    for (const QString& start : storedStarts(typed, nullptr, seekStarts)) stretches.addStartingWith(start);
     for (qsizetype space = typed.indexOf(QLatin1Char(' ')); space > 0;
          space = typed.indexOf(QLatin1Char(' '), space + 1)) {
         bool whole = false;
-        const QStringList starts = storedStarts(typed.left(space), &whole);
+        const QStringList starts = storedStarts(typed.left(space), &whole, seekStarts);
         for (const QString& start : starts) {
             if (whole)
                 stretches.addExactly(start);
@@ -168,12 +172,18 @@ bool before(const TitleRow& row, const Bound& bound)
 
 class TitleSeek {
 public:
-    TitleSeek(const TitleRowReader& read, const QString& typed) : read_(read), typed_(typed), blank_(ruleFor(QString()))
+    TitleSeek(const TitleRowReader& read, const QString& typed) : read_(read), typed_(typed)
     {
+        // A prefix that can begin the title, or a blank one, and under a
+        // blank prefix a name the same way: the title is then the name's,
+        // or, when the name is blank or begins with a space, what follows.
         addTitleStarts(prefixes_, typed);
         prefixes_.addExactly(QString());
         addSpaceLed(prefixes_);
         prefixes_.settle();
+        blank_.kind = Rule::Kind::Names;
+        blank_.names = prefixes_;
+        blank_.nullNames = true;
     }
 
     std::optional<int> firstIn(int from, int end)
@@ -239,17 +249,7 @@ private:
     Rule ruleFor(const QString& shown) const
     {
         Rule rule;
-        // Under a blank prefix the title is the name's, or, when the name is
-        // blank or begins with a space, what follows it.
-        if (shown.isEmpty()) {
-            rule.kind = Rule::Kind::Names;
-            addTitleStarts(rule.names, typed_);
-            rule.names.addExactly(QString());
-            addSpaceLed(rule.names);
-            rule.names.settle();
-            rule.nullNames = true;
-            return rule;
-        }
+        if (shown.isEmpty()) return blank_;
         if (shown.startsWith(typed_, Qt::CaseInsensitive)) {
             rule.kind = Rule::Kind::Every;
             return rule;
@@ -308,8 +308,8 @@ private:
 
     const TitleRowReader& read_;
     const QString typed_;
-    const Rule blank_;    // under a NULL prefix
     Stretches prefixes_;  // the stored prefixes, not NULL, whose rows may match
+    Rule blank_;          // under a blank prefix
     std::map<Bytes, Rule> rules_;
     std::unordered_map<int, TitleRow> rows_;
 };

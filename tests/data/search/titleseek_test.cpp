@@ -133,13 +133,20 @@ TEST_F(TitleSeekTest, ReadsAFewRowsOfALongListWhereverTheFirstMatchLies)
         "INSERT INTO tree (prefix, name) SELECT CASE WHEN i % 10 = 0 THEN 'Ashcombe' WHEN i % 10 = 1 THEN NULL "
         "ELSE 'Ostrevane' END, printf('Herd %04d', i) FROM n")));
     add({{"Westwind", "Cinder", QVariant()}, {QVariant(), "Xeno", QVariant()}, {"Yewtree", "Cinnabar", "Jr"}});
+    // Long names sharing their first letters: the typed ones beyond them
+    // still narrow the stretch.
+    ASSERT_TRUE(db_.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 499) "
+        "INSERT INTO tree (prefix, name) SELECT 'Westwind', printf('Cinnamon A%03d', i) FROM n")));
+    add({{"Westwind", "Cinnamon Swirl", QVariant()}});
     listInTitleOrder();
     struct Case {
         const char* typed;
         int from;
     };
     for (const Case& c : {Case{"x", 0}, Case{"W", 0}, Case{"Yewtree Cin", 0}, Case{"Ostrevane Herd 5999", 0},
-                          Case{"Ostrevane Herd 0002", 5000}, Case{"Ash", 3000}, Case{"q", 0}, Case{"Herd 5991", 10}}) {
+                          Case{"Ostrevane Herd 0002", 5000}, Case{"Ash", 3000}, Case{"q", 0}, Case{"Herd 5991", 10},
+                          Case{"westwind cinnamon swirl", 0}}) {
         SCOPED_TRACE(c.typed);
         const QString letters = QString::fromUtf8(c.typed);
         int reads = 0;
