@@ -161,17 +161,20 @@ BENCHMARK(BM_SearchSimpleWholeHerd)->Unit(benchmark::kMillisecond);
 // whose shown name starts with the word typed so far found, made current (the
 // animal's pages shown, as a click on it does) and the list repainted; each
 // word typed anew from no current row. Arg 0: "x", which starts no name; 1:
-// "Cin" letter by letter; 2: the same with titles shown.
+// "Cin" letter by letter; 2: the same with titles shown; 3: "Wes" with
+// titles, whose first title lies far down a studbook's list.
 void BM_SearchListTypeAhead(benchmark::State& state)
 {
     HerdWindow window;
     if (!window.isOpen()) return state.SkipWithError("the herd did not open");
     SearchPane& pane = window->searchPane();
-    if (state.range(0) == 2) pane.chkShowPrefix->click();
+    if (state.range(0) >= 2) pane.chkShowPrefix->click();
     const auto listShown = [&pane] { return pane.lstSearch->rowCount() > 0; };
     if (!guigap::whileRunning([] {}, listShown, 60000).ended) return state.SkipWithError("the list stayed empty");
     RecordList* list = pane.lstSearch;
-    const QString word = state.range(0) == 0 ? QStringLiteral("x") : QStringLiteral("Cin");
+    const QString word = state.range(0) == 0   ? QStringLiteral("x")
+                         : state.range(0) == 3 ? QStringLiteral("Wes")
+                                               : QStringLiteral("Cin");
     // The letters make one word however long each takes.
     const int interval = QApplication::keyboardInputInterval();
     QApplication::setKeyboardInputInterval(3600000);
@@ -191,7 +194,7 @@ void BM_SearchListTypeAhead(benchmark::State& state)
     QApplication::setKeyboardInputInterval(interval);
     state.counters["row"] = double(list->currentIndex().row());
 }
-BENCHMARK(BM_SearchListTypeAhead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchListTypeAhead)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The look-up alone that type-ahead makes in the whole herd's list at each
 // letter (no row made current): the first row from the top whose shown name
