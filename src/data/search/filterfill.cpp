@@ -298,7 +298,7 @@ FilterFill planFilterFill(const Herd& herd, const SearchRequest& request, bool b
     if (r.myStockOnly && selection.restrictionMayFollow) where.add(QLatin1String(myStockCondition));
 
     FilterFill fill = treeFill(where, fillSql(where.where(), r, byTitle));
-    fill.inTitleOrder = byTitle && !r.byDateAdded;
+    if (!r.byDateAdded) fill.order = byTitle ? ListOrder::ByTitle : ListOrder::ByName;
     if (where.where().isEmpty() && !r.byDateAdded)
         fill.wholeHerd = byTitle ? FilterFill::WholeHerd::ByTitle : FilterFill::WholeHerd::ByName;
     return headed(std::move(fill));
@@ -314,7 +314,9 @@ FilterFill planAgeFill(const Herd& herd, const SearchRequest& request, bool youn
     if (request.myStockOnly) where.add(QLatin1String(myStockCondition));
     // An empty date sorts before every date, but is no age.
     where.add(younger ? QStringLiteral("DOB > ?") : QStringLiteral("DOB <> '' AND DOB < ?"), {yearsAgo(1)});
-    return treeFill(where, treeIdsSql(where.where(), Order::ByName));
+    FilterFill fill = treeFill(where, treeIdsSql(where.where(), Order::ByName));
+    fill.order = ListOrder::ByName;
+    return fill;
 }
 
 FilterFill planPictureFill(bool myStockOnly)
@@ -325,6 +327,7 @@ FilterFill planPictureFill(bool myStockOnly)
         "SELECT tree.id FROM tree, pictures WHERE pictures.nameId = tree.id AND pictures.pic0 NOTNULL");
     if (myStockOnly) fill.sql += QStringLiteral(" AND ") + QLatin1String(myStockCondition);
     fill.sql += QStringLiteral(" ORDER BY tree.name, tree.id, pictures.id");
+    fill.order = ListOrder::ByName;
     fill.tables = QStringList{QStringLiteral("tree"), QStringLiteral("pictures")};
     return fill;
 }

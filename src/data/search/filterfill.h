@@ -9,7 +9,7 @@
 
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
-#include "data/search/searchlist.h"
+#include "data/search/listorder.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,20 +38,14 @@ struct FilterFill {
     // hold already in this order.
     enum class WholeHerd { No, ByName, ByTitle };
     WholeHerd wholeHerd = WholeHerd::No;
-    // The list's order is that of titles: by prefix, then name, ties by id.
-    bool inTitleOrder = false;
+    // The list's order, as type-ahead goes by it.
+    ListOrder order = ListOrder::Other;
     // The read: its first column is the animal's id, in the list's order.
     QString sql;
     QVariantList values;
     // The tables it reads, for its stamp.
     QStringList tables;
 };
-
-// The order a list filled by `fill` holds its rows in.
-inline SearchListModel::Order orderOf(const FilterFill& fill)
-{
-    return fill.inTitleOrder ? SearchListModel::Order::ByTitle : SearchListModel::Order::Other;
-}
 
 // The fill of the list for the filter; `byTitle`: the list shows titles
 // (prefix, name, suffix), and sorts by them where it sorts by name.

@@ -8,7 +8,7 @@
 #include "data/search/searchfields.h"
 #include "data/search/simplesearch.h"
 #include "data/search/statuschoices.h"
-#include "data/search/titleseek.h"
+#include "data/search/sortedseek.h"
 #include "data/search/typeahead.h"
 #include "base/validate.h"
 #include "data/db/database.h"
@@ -226,8 +226,8 @@ QModelIndexList SearchListModel::match(const QModelIndex& start, int role, const
     // Rows show blank while a long write holds the file, and none once it closed.
     const std::shared_ptr<db::Connection> connection = connection_.lock();
     if (!connection || !connection->isOpen() || connection->writerElsewhere()) return {};
-    if (showPrefix_ && hits == 1 && order_ == Order::ByTitle) {
-        if (std::optional<QModelIndexList> found = titleMatch(*connection, start, typed, flags)) return *found;
+    if (hits == 1 && order_ == (showPrefix_ ? Order::ByTitle : Order::ByName)) {
+        if (std::optional<QModelIndexList> found = sortedMatch(*connection, start, typed, flags)) return *found;
     }
     // No index holds the titles: the look-up passes over every animal, so
     // the rows from `start` on are asked first, a few pages of them and
@@ -263,13 +263,16 @@ QModelIndexList SearchListModel::match(const QModelIndex& start, int role, const
     return rows;
 }
 
-std::optional<QModelIndexList> SearchListModel::titleMatch(db::Connection& connection, const QModelIndex& start,
-                                                           const QString& typed, Qt::MatchFlags flags) const
+std::optional<QModelIndexList> SearchListModel::sortedMatch(db::Connection& connection, const QModelIndex& start,
+                                                            const QString& typed, Qt::MatchFlags flags) const
 {
-    TitleRowsOfIds rows(connection, ids_);
-    const TitleRowReader read = [&rows](int row) { return rows(row); };
-    std::optional<int> found = firstTitleRow(read, start.row(), rowCount(), typed);
-    if (found && *found < 0 && (flags & Qt::MatchWrap)) found = firstTitleRow(read, 0, start.row(), typed);
+    SortedRowsOfIds rows(connection, ids_, showPrefix_ ? SortedRowsOfIds::Shown::Titles : SortedRowsOfIds::Shown::Names);
+    const SortedRowReader read = [&rows](int row) { return rows(row); };
+    const auto first = [&](int from, int end) {
+        return showPrefix_ ? firstTitleRow(read, from, end, typed) : firstNameRow(read, from, end, typed);
+    };
+    std::optional<int> found = first(start.row(), rowCount());
+    if (found && *found < 0 && (flags & Qt::MatchWrap)) found = first(0, start.row());
     if (!found) return std::nullopt;
     if (*found < 0) return QModelIndexList{};
     return QModelIndexList{index(*found, 0)};
@@ -356,7 +359,7 @@ void fillHere(const Herd& herd, SearchListModel& listBox, const FilterFill& fill
         if (!ids && fill.wholeHerd == FilterFill::WholeHerd::ByName)
             ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
         if (!ids) ids = readFilterIds(*connection, fill);
-        listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>(), orderOf(fill));
+        listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>(), fill.order);
     }
     if (pane.showResultsCount) pane.showResultsCount();
 }
@@ -378,9 +381,10 @@ void fill12MonthSearchList(const Herd& herd, SearchListModel& listBox, const Sea
 void fillPictureSearchList(const std::shared_ptr<db::Connection>& connection, SearchListModel& listBox,
                            bool myStockOnly, const SearchPane& pane)
 {
+    const FilterFill fill = planPictureFill(myStockOnly);
     std::optional<std::vector<qint64>> ids;
-    if (connection) ids = readFilterIds(*connection, planPictureFill(myStockOnly));
-    listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>());
+    if (connection) ids = readFilterIds(*connection, fill);
+    listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>(), fill.order);
     if (pane.showResultsCount) pane.showResultsCount();
 }
 

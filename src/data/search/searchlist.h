@@ -7,6 +7,7 @@
 // names pass only when they name a real column of `tree`.
 
 #include "data/db/dataconnect.h"
+#include "data/search/listorder.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -116,10 +117,7 @@ public:
     // Replace all rows in one reset, so a view redraws once.
     void setRows(const std::vector<SearchRow>& rows);
     void setRows(PooledRows rows);
-    // How a fill of ids is sorted: as the database sorts titles (by the
-    // stored prefix, then name, ties by id), which type-ahead in a list of
-    // titles finds its rows by, or otherwise.
-    enum class Order { Other, ByTitle };
+    using Order = ListOrder;
     // Replace all rows by the animals of these `tree` ids of `connection`, in
     // this order. Gives back the ids it held before, for a caller that
     // refills the list often to write the next ids into.
@@ -144,10 +142,10 @@ private:
     const PooledRows::Row& rowAt(int row, const PooledRows** pool) const;
     // Gives back the ids held before.
     std::vector<qint64> replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds, Order order);
-    // Type-ahead's row in a list of titles in their order; none when a row
-    // could not be read.
-    std::optional<QModelIndexList> titleMatch(db::Connection& connection, const QModelIndex& start, const QString& typed,
-                                              Qt::MatchFlags flags) const;
+    // Type-ahead's row in a list in the order of what it shows; none when a
+    // row could not be read.
+    std::optional<QModelIndexList> sortedMatch(db::Connection& connection, const QModelIndex& start,
+                                               const QString& typed, Qt::MatchFlags flags) const;
 
     PooledRows rows_;
     std::vector<qint64> ids_;

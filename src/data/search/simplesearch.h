@@ -14,6 +14,7 @@
 
 #include "data/db/dataconnect.h"
 #include "data/db/database.h"
+#include "data/search/listorder.h"
 
 #include <QString>
 
@@ -68,9 +69,9 @@ public:
     // Whether the last run answered from the results kept (narrowing one,
     // or taking one back) instead of querying the database.
     bool narrowed() const { return narrowed_; }
-    // Whether the last run's ids come in the order of titles: by prefix,
-    // then name, ties by id.
-    bool inTitleOrder() const { return request_.titles; }
+    // The order of the last run's ids: of titles (by prefix, then name) or
+    // of names, ties by id.
+    ListOrder order() const { return request_.titles ? ListOrder::ByTitle : ListOrder::ByName; }
     // The next run queries the database whatever it asks for.
     void forget();
     // Whether run() for `request` would query `connection` again (nothing

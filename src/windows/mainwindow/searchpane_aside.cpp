@@ -153,7 +153,7 @@ void SearchPane::fillForFilterAside(const lists::SearchRequest& request)
     std::optional<std::vector<qint64>> held =
         fill.readsNothing ? std::optional(std::vector<qint64>()) : lists::heldWholeHerd(*herd, fill, &simpleSearch_);
     if (held) {
-        model->setIds(connection, std::move(*held), orderOf(fill));
+        model->setIds(connection, std::move(*held), fill.order);
         return ShowResultsCount();
     }
     const db::Connection::ChangeStamp readFrom = lists::stampOf(*connection, fill);
@@ -190,7 +190,7 @@ void SearchPane::fillForFilterAside(const lists::SearchRequest& request)
                 if (!shown) return;
                 if (fill.wholeHerd == lists::FilterFill::WholeHerd::ByName)
                     herdNow->byName().keep(*herdConnection, **read);
-                shown->setIds(herdConnection, std::move(**read), orderOf(fill));
+                shown->setIds(herdConnection, std::move(**read), fill.order);
                 ShowResultsCount();
             });
         });

@@ -145,9 +145,7 @@ void SearchPane::showSimpleSearch(const std::shared_ptr<db::Connection>& connect
     SearchListParts& parts = listParts();
     searchSQLWhere = simpleSearch_.condition();
     parts.model().setShowPrefix(chkShowPrefix->isChecked());
-    spareIds_ = parts.model().setIds(connection, std::move(ids),
-                                     simpleSearch_.inTitleOrder() ? lists::SearchListModel::Order::ByTitle
-                                                                  : lists::SearchListModel::Order::Other);
+    spareIds_ = parts.model().setIds(connection, std::move(ids), simpleSearch_.order());
     spareIds_.clear();
     lstSearch->show();
     ShowResultsCount();

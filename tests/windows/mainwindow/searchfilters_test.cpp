@@ -566,34 +566,44 @@ TEST_F(SearchReset, ChoosingTheFiltersPageResets)
     EXPECT_EQ(listed(), (Names{"Cole"}));
 }
 
-// A filter's list with titles comes in the order of titles: type-ahead finds
-// its row there by halving the list, and reads no page of names when no
-// title starts with the letter or the first one lies far down.
-TEST_F(FilterLists, TypeAheadInAFiltersListOfTitlesReadsNoPageOfNames)
+// A filter's list comes in the order of titles, or of names: type-ahead
+// finds its row there by halving the list, and reads no page of names when
+// no row starts with the letter or the first one lies far down.
+TEST_F(FilterLists, TypeAheadInAFiltersListReadsNoPageOfNames)
 {
     exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) "
          "INSERT INTO tree (name, prefix, owner) SELECT printf('Herd %04d', i), 'Ostrevane', 'False' FROM n");
     animal("Zed", {{"prefix", "Westwind"}, {"owner", "False"}});
-    window->searchPane().chkShowPrefix->setChecked(true);
-    choose(window->searchPane().cboSearch, "Status");
-    choose(window->searchPane().cboBreed, "Not My Stock");
     RecordList* list = window->searchPane().lstSearch;
-    ASSERT_EQ(list->rowCount(), 2002);
-    list->selectionModel()->clearCurrentIndex();
-    // The rows on screen are read as the list shows.
-    (void)model->shownName(0);
-    QCoreApplication::processEvents();
-    const int pagesBefore = model->pagesRead();
+    struct Case {
+        bool titles;
+        char lands;  // the letter typed after one that starts nothing
+        const char* shown;
+    };
+    for (const Case& c : {Case{true, 'w', "Westwind Zed"}, Case{false, 'z', "Zed"}}) {
+        SCOPED_TRACE(c.shown);
+        window->searchPane().chkShowPrefix->setChecked(c.titles);
+        choose(window->searchPane().cboSearch, "Status");
+        choose(window->searchPane().cboBreed, "Not My Stock");
+        ASSERT_EQ(list->rowCount(), 2002);
+        list->keyboardSearch(QString());
+        list->selectionModel()->clearCurrentIndex();
+        // The rows on screen are read as the list shows.
+        (void)model->shownName(0);
+        QCoreApplication::processEvents();
+        const int pagesBefore = model->pagesRead();
 
-    QTest::keyClick(list, 'x');
-    EXPECT_FALSE(list->currentIndex().isValid());
-    EXPECT_EQ(model->pagesRead(), pagesBefore) << "the names of the list were read";
+        QTest::keyClick(list, 'x');
+        EXPECT_FALSE(list->currentIndex().isValid());
+        EXPECT_EQ(model->pagesRead(), pagesBefore) << "the names of the list were read";
 
-    list->keyboardSearch(QString());
-    QTest::keyClick(list, 'w');
-    ASSERT_TRUE(list->currentIndex().isValid());
-    EXPECT_EQ(model->shownName(list->currentIndex().row()), "Westwind Zed");
-    EXPECT_LE(model->pagesRead(), pagesBefore + 1) << "the names of the list were read";
+        list->keyboardSearch(QString());
+        QTest::keyClick(list, c.lands);
+        ASSERT_TRUE(list->currentIndex().isValid());
+        EXPECT_EQ(list->currentIndex().row(), 2001);
+        EXPECT_EQ(model->shownName(list->currentIndex().row()), c.shown);
+        EXPECT_LE(model->pagesRead(), pagesBefore + 1) << "the names of the list were read";
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "data/search/titleseek.h"
+#include "data/search/sortedseek.h"
 
 #include "data/db/database.h"
 #include "data/search/storedstarts.h"
@@ -155,9 +155,12 @@ int compareStored(const std::optional<Bytes>& a, const std::optional<Bytes>& b)
     return *a < *b ? -1 : (*b < *a ? 1 : 0);
 }
 
-bool before(const TitleRow& row, const Bound& bound)
+// The order a list is sorted in.
+enum class Order { ByTitle, ByName };
+
+bool before(const SortedRow& row, const Bound& bound, Order order)
 {
-    const int prefix = compareStored(row.prefix, bound.prefix);
+    const int prefix = order == Order::ByTitle ? compareStored(row.prefix, bound.prefix) : 0;
     if (prefix != 0) return prefix < 0;
     switch (bound.name) {
     case Bound::Name::First:
@@ -170,10 +173,18 @@ bool before(const TitleRow& row, const Bound& bound)
     return compareStored(row.name, bound.text) < 0;
 }
 
-class TitleSeek {
+class SortedSeek {
 public:
-    TitleSeek(const TitleRowReader& read, const QString& typed) : read_(read), typed_(typed)
+    SortedSeek(const SortedRowReader& read, const QString& typed, Order order)
+        : read_(read), typed_(typed), order_(order)
     {
+        blank_.kind = Rule::Kind::Names;
+        if (order == Order::ByName) {
+            // A list of names is one blank prefix: the name shown as it is.
+            for (const QString& start : storedStarts(typed, nullptr, seekStarts)) blank_.names.addStartingWith(start);
+            blank_.names.settle();
+            return;
+        }
         // A prefix that can begin the title, or a blank one, and under a
         // blank prefix a name the same way: the title is then the name's,
         // or, when the name is blank or begins with a space, what follows.
@@ -181,7 +192,6 @@ public:
         prefixes_.addExactly(QString());
         addSpaceLed(prefixes_);
         prefixes_.settle();
-        blank_.kind = Rule::Kind::Names;
         blank_.names = prefixes_;
         blank_.nullNames = true;
     }
@@ -190,9 +200,9 @@ public:
     {
         int row = from;
         while (row < end) {
-            const TitleRow* read = rowAt(row);
+            const SortedRow* read = rowAt(row);
             if (!read) return std::nullopt;
-            if (read->title.startsWith(typed_, Qt::CaseInsensitive)) return row;
+            if (read->shown.startsWith(typed_, Qt::CaseInsensitive)) return row;
             const Next next = nextAfter(*read);
             if (next.kind == Next::Kind::NoMore) return -1;
             if (next.kind == Next::Kind::NextRow) {
@@ -212,11 +222,11 @@ private:
         Bound bound;
     };
 
-    const TitleRow* rowAt(int row)
+    const SortedRow* rowAt(int row)
     {
         auto kept = rows_.find(row);
         if (kept == rows_.end()) {
-            std::optional<TitleRow> read = read_(row);
+            std::optional<SortedRow> read = read_(row);
             if (!read) return nullptr;
             kept = rows_.emplace(row, std::move(*read)).first;
         }
@@ -228,9 +238,9 @@ private:
     {
         while (low < high) {
             const int middle = low + (high - low) / 2;
-            const TitleRow* read = rowAt(middle);
+            const SortedRow* read = rowAt(middle);
             if (!read) return std::nullopt;
-            if (before(*read, bound))
+            if (before(*read, bound, order_))
                 low = middle + 1;
             else
                 high = middle;
@@ -270,15 +280,15 @@ private:
         return rule;
     }
 
-    static Next pastPrefixOf(const TitleRow& read)
+    static Next pastPrefixOf(const SortedRow& read)
     {
         return {Next::Kind::Jump, Bound{read.prefix, Bound::Name::PastAll, {}}};
     }
 
-    Next nextAfter(const TitleRow& read)
+    Next nextAfter(const SortedRow& read)
     {
         const Rule* rule = &blank_;
-        if (read.prefix) {
+        if (order_ == Order::ByTitle && read.prefix) {
             if (!prefixes_.holds(*read.prefix)) {
                 const std::optional<Bytes> start = prefixes_.nextStart(*read.prefix);
                 if (!start) return {Next::Kind::NoMore, {}};
@@ -306,21 +316,28 @@ private:
         return {Next::Kind::Jump, Bound{read.prefix, Bound::Name::Text, *start}};
     }
 
-    const TitleRowReader& read_;
+    const SortedRowReader& read_;
     const QString typed_;
+    const Order order_;
     Stretches prefixes_;  // the stored prefixes, not NULL, whose rows may match
     Rule blank_;          // under a blank prefix
     std::map<Bytes, Rule> rules_;
-    std::unordered_map<int, TitleRow> rows_;
+    std::unordered_map<int, SortedRow> rows_;
 };
 
 } // namespace
 
-std::optional<int> firstTitleRow(const TitleRowReader& read, int from, int end, const QString& typed)
+std::optional<int> firstTitleRow(const SortedRowReader& read, int from, int end, const QString& typed)
 {
     // A title is trimmed: it never begins with a space.
     if (typed.isEmpty() || typed.front().isSpace() || from >= end) return -1;
-    return TitleSeek(read, typed).firstIn(from, end);
+    return SortedSeek(read, typed, Order::ByTitle).firstIn(from, end);
+}
+
+std::optional<int> firstNameRow(const SortedRowReader& read, int from, int end, const QString& typed)
+{
+    if (typed.isEmpty() || from >= end) return -1;
+    return SortedSeek(read, typed, Order::ByName).firstIn(from, end);
 }
 
 QString titleOfStored(const QString& prefix, const QString& name, const QString& suffix)
@@ -330,16 +347,17 @@ QString titleOfStored(const QString& prefix, const QString& name, const QString&
         .trimmed();
 }
 
-TitleRowsOfIds::TitleRowsOfIds(db::Connection& connection, const std::vector<qint64>& ids)
+SortedRowsOfIds::SortedRowsOfIds(db::Connection& connection, const std::vector<qint64>& ids, Shown shown)
     : statement_(std::make_unique<db::Statement>(
           connection.prepare(QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?")))),
-      ids_(ids)
+      ids_(ids),
+      shown_(shown)
 {
 }
 
-TitleRowsOfIds::~TitleRowsOfIds() = default;
+SortedRowsOfIds::~SortedRowsOfIds() = default;
 
-std::optional<TitleRow> TitleRowsOfIds::operator()(int row)
+std::optional<SortedRow> SortedRowsOfIds::operator()(int row)
 {
     if (row < 0 || std::size_t(row) >= ids_.size() || !statement_->isValid()) return std::nullopt;
     db::Statement& statement = *statement_;
@@ -349,7 +367,9 @@ std::optional<TitleRow> TitleRowsOfIds::operator()(int row)
     const auto stored = [&statement](int column) {
         return statement.isNull(column) ? std::nullopt : std::optional(statement.textInPlace(column));
     };
-    TitleRow read{stored(0), stored(1), titleOfStored(statement.text(0), statement.text(1), statement.text(2))};
+    SortedRow read{stored(0), stored(1),
+                   shown_ == Shown::Titles ? titleOfStored(statement.text(0), statement.text(1), statement.text(2))
+                                           : shownFromStored(statement.text(1))};
     // The bytes above are the statement's own until its next step.
     if (read.prefix) read.prefix->detach();
     if (read.name) read.name->detach();
