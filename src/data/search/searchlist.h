@@ -99,10 +99,11 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // The view's type-ahead asks for the rows whose shown name starts with
-    // the letters typed: for a fill of ids they are looked up in the file
-    // (data/search/typeahead.h) and found among the list's ids, in the
-    // list's order, instead of reading every row's name (for titles, a few
-    // pages from `start` are asked first).
+    // the letters typed: a fill of ids sorted as it shows (titles or names)
+    // is halved to them (data/search/sortedseek.h); in another order they
+    // are looked up in the file (data/search/typeahead.h) and found among
+    // the list's ids, in the list's order (for titles, a few pages from
+    // `start` are asked first). Either way not every row's name is read.
     QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
                           Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
