@@ -81,23 +81,10 @@ private:
     std::vector<Stretch> stretches_;
 };
 
-// The characters trimmed off a title's ends.
-const std::vector<char32_t>& spaces()
-{
-    static const std::vector<char32_t> all = [] {
-        std::vector<char32_t> found;
-        for (char32_t c = 1; c <= 0xFFFF; ++c) {
-            if (!QChar::isSurrogate(c) && QChar::isSpace(c)) found.push_back(c);
-        }
-        return found;
-    }();
-    return all;
-}
-
 // Every stored text beginning with a character trimmed off a title's ends.
 void addSpaceLed(Stretches& stretches)
 {
-    for (const char32_t c : spaces()) {
+    for (const char32_t c : trimmedSpaces()) {
         for (const QString& form : storedForms(c)) stretches.addStartingWith(form);
     }
 }
@@ -338,13 +325,6 @@ std::optional<int> firstNameRow(const SortedRowReader& read, int from, int end, 
 {
     if (typed.isEmpty() || from >= end) return -1;
     return SortedSeek(read, typed, Order::ByName).firstIn(from, end);
-}
-
-QString titleOfStored(const QString& prefix, const QString& name, const QString& suffix)
-{
-    return (shownFromStored(prefix) + QLatin1Char(' ') + shownFromStored(name) + QLatin1Char(' ')
-            + shownFromStored(suffix))
-        .trimmed();
 }
 
 SortedRowsOfIds::SortedRowsOfIds(db::Connection& connection, const std::vector<qint64>& ids, Shown shown)

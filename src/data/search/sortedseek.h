@@ -41,10 +41,6 @@ using SortedRowReader = std::function<std::optional<SortedRow>(int row)>;
 std::optional<int> firstTitleRow(const SortedRowReader& read, int from, int end, const QString& typed);
 std::optional<int> firstNameRow(const SortedRowReader& read, int from, int end, const QString& typed);
 
-// The title the list shows for stored parts: prefix, name and suffix with
-// their escapes restored, trimmed.
-QString titleOfStored(const QString& prefix, const QString& name, const QString& suffix);
-
 // The rows of a list of animals' ids, read one by one from `connection`
 // (which must outlive the reader), showing titles or names. A row whose
 // animal is gone reads none.

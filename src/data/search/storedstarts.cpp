@@ -48,6 +48,18 @@ std::vector<char32_t> caseVariants(char32_t c)
     return variants;
 }
 
+const std::vector<char32_t>& trimmedSpaces()
+{
+    static const std::vector<char32_t> all = [] {
+        std::vector<char32_t> found;
+        for (char32_t c = 1; c <= 0xFFFF; ++c) {
+            if (!QChar::isSurrogate(c) && QChar::isSpace(c)) found.push_back(c);
+        }
+        return found;
+    }();
+    return all;
+}
+
 QStringList storedForms(char32_t shown)
 {
     const QString text = QString::fromUcs4(&shown, 1);

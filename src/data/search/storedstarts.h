@@ -16,6 +16,9 @@ namespace lists {
 // the same case folding, which keeps a character in its plane.
 std::vector<char32_t> caseVariants(char32_t c);
 
+// The characters QString::trimmed() takes off a text's ends.
+const std::vector<char32_t>& trimmedSpaces();
+
 // How a shown character can stand in the file: as itself, or escaped.
 QStringList storedForms(char32_t shown);
 

@@ -54,14 +54,11 @@ std::optional<std::vector<qint64>> namesStarting(db::Connection& connection, con
     return ids;
 }
 
-// What QString::trimmed() takes off a title's ends.
+// What QString::trimmed() takes off a title's ends, as one text.
 QString spaces()
 {
-    QString all;
-    for (char16_t c = 1; c != 0; ++c) {
-        if (QChar::isSpace(c)) all += QChar(c);
-    }
-    return all;
+    const std::vector<char32_t>& all = trimmedSpaces();
+    return QString::fromUcs4(all.data(), qsizetype(all.size()));
 }
 
 // Titles: no index holds them in order, so every animal's is looked at, the
@@ -84,9 +81,7 @@ std::optional<std::vector<qint64>> titlesStarting(db::Connection& connection, co
     std::vector<qint64> ids;
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row) {
-        const QString title = (shownFromStored(statement.text(1)) + QLatin1Char(' ') + shownFromStored(statement.text(2))
-                               + QLatin1Char(' ') + shownFromStored(statement.text(3)))
-                                  .trimmed();
+        const QString title = titleOfStored(statement.text(1), statement.text(2), statement.text(3));
         if (title.startsWith(typed, Qt::CaseInsensitive)) ids.push_back(statement.integer(0));
     }
     if (step == db::Statement::Step::Error) return std::nullopt;
@@ -98,6 +93,13 @@ std::optional<std::vector<qint64>> titlesStarting(db::Connection& connection, co
 QString shownFromStored(const QString& stored)
 {
     return holdsEscape(stored) ? validate::rpa(stored, false) : stored;
+}
+
+QString titleOfStored(const QString& prefix, const QString& name, const QString& suffix)
+{
+    return (shownFromStored(prefix) + QLatin1Char(' ') + shownFromStored(name) + QLatin1Char(' ')
+            + shownFromStored(suffix))
+        .trimmed();
 }
 
 std::optional<std::vector<qint64>> animalsShownStartingWith(db::Connection& connection, const QString& typed,

@@ -20,6 +20,9 @@ namespace lists {
 
 // A stored text as the list shows it: the stored escapes restored.
 QString shownFromStored(const QString& stored);
+// The title the list shows for stored parts: prefix, name and suffix with
+// their escapes restored, trimmed.
+QString titleOfStored(const QString& prefix, const QString& name, const QString& suffix);
 
 // The ids of the animals of `connection` whose shown name (with `titles`,
 // the title: prefix, name and suffix, trimmed) starts with `typed`, case
