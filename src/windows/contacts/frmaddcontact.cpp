@@ -10,6 +10,7 @@
 #include "widgets/contactchooser.h"
 #include "widgets/windowplacement.h"
 #include "windows/contacts/frmcontacts.h"
+#include "windows/editwindows/newrecordwindow.h"
 #include "windows/editwindows/tablistowner.h"
 
 #include <QLineEdit>
@@ -115,23 +116,45 @@ void frmAddContact::startInFirstBox()
     first->setFocus(Qt::OtherFocusReason);
 }
 
-void frmAddContact::addFor(contactChooser* chooser, const QString& title, const QString& category)
+frmAddContact* frmAddContact::renewed(std::shared_ptr<Herd> herd)
 {
-    handBack_ = chooser;
-    forChooser_ = true;
-    cboCategory->setEditText(category);
-    adding(title);
+    return qobject_cast<frmAddContact*>(
+        editwindows::inPlaceOf(sharedIfOpen(), [&herd]() -> QWidget* { return shared(std::move(herd)); }));
 }
 
-void frmAddContact::addForContacts(int filterIndex)
+frmAddContact* frmAddContact::addFor(std::shared_ptr<Herd> herd, contactChooser* chooser, const QString& title,
+                                     const QString& category)
 {
-    handBack_ = nullptr;
-    forChooser_ = false;
-    retainCboIndex = filterIndex;
-    adding(QStringLiteral("Add New Contact"));
+    frmAddContact* window = renewed(std::move(herd));
+    if (!window) return nullptr;
+    window->handBack_ = chooser;
+    window->forChooser_ = true;
+    {
+        const ProgramWrite presetting(*window);
+        window->cboCategory->setEditText(category);
+    }
+    window->adding(title);
+    return window;
 }
 
-void frmAddContact::editContact(const QString& id, int filterIndex)
+frmAddContact* frmAddContact::addForContacts(std::shared_ptr<Herd> herd, int filterIndex)
+{
+    frmAddContact* window = renewed(std::move(herd));
+    if (!window) return nullptr;
+    window->retainCboIndex = filterIndex;
+    window->adding(QStringLiteral("Add New Contact"));
+    return window;
+}
+
+frmAddContact* frmAddContact::editContact(std::shared_ptr<Herd> herd, const QString& id, int filterIndex)
+{
+    if (frmAddContact* open = sharedIfOpen(); open && !open->mayTakeAnotherRecord()) return nullptr;
+    frmAddContact* window = shared(std::move(herd));
+    window->fillFromStored(id, filterIndex);
+    return window;
+}
+
+void frmAddContact::fillFromStored(const QString& id, int filterIndex)
 {
     handBack_ = nullptr;
     forChooser_ = false;

@@ -3,9 +3,9 @@
 // deletes the one the contacts window chose. An edit window's New button
 // opens it to add a contact for one of its contact choosers, which then
 // receives the new contact. One window serves the whole program: made on
-// first use, reused while open (a new request takes it over), released when
-// closed. The animal record window asks for it where no main window is open
-// too, so the window keeps its one instance itself.
+// first use, released when closed; an add makes it anew, an edit refills the
+// open one. The animal record window asks for it where no main window is
+// open too, so the window keeps its one instance itself.
 
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
@@ -32,19 +32,28 @@ public:
     static frmAddContact* shared(std::shared_ptr<Herd> herd);
     static frmAddContact* sharedIfOpen();
 
-    // Turns the window to adding a contact for `chooser`, with this title
-    // (shown as given) and category text, and shows it centred over the main
-    // window, not modal. The chooser becomes the one target of the new
-    // contact, replacing any an earlier opener named; one closed meanwhile
-    // receives nothing. The name typed before stays.
-    void addFor(contactChooser* chooser, const QString& title, const QString& category);
+    // Every add reaches a window made for the new contact, empty but for its
+    // opener's preset: an open one closes first (asking where it holds
+    // typing; its close step runs) and the new one takes its place. Null
+    // when the user keeps that typing: the open window stands as typed, and
+    // nothing else is done, so an opener with nothing left to do leaves the
+    // result unread.
+    //
+    // An edit window's New: a contact for `chooser`, with this title (shown
+    // as given) and category text, centred over the main window, not modal.
+    // The chooser is the one target of the new contact; one closed meanwhile
+    // receives nothing.
+    static frmAddContact* addFor(std::shared_ptr<Herd> herd, contactChooser* chooser, const QString& title,
+                                 const QString& category);
     // The contacts window's Add: no chooser receives the contact; `filterIndex`
     // goes back to the contacts window's filter when the window is closed
     // unsaved.
-    void addForContacts(int filterIndex);
+    static frmAddContact* addForContacts(std::shared_ptr<Herd> herd, int filterIndex);
     // The contacts window's Edit: the contact `id` in the editing look, its
-    // fields as stored (all empty for an id no contact has).
-    void editContact(const QString& id, int filterIndex);
+    // fields as stored (all empty for an id no contact has), in the open
+    // window once the question where it holds typing allows it. Null when
+    // the user keeps that typing: the window stands as typed.
+    static frmAddContact* editContact(std::shared_ptr<Herd> herd, const QString& id, int filterIndex);
 
     OSTREVANE_CONTACT_CONTROLS(OSTREVANE_DECLARE_CONTROL)
 
@@ -76,7 +85,11 @@ protected:
 
 private:
     explicit frmAddContact(std::shared_ptr<Herd> herd);
+    // The window made anew for a contact to add; null when the open one is
+    // kept for its typing.
+    static frmAddContact* renewed(std::shared_ptr<Herd> herd);
     void adding(const QString& title);
+    void fillFromStored(const QString& id, int filterIndex);
     // The cursor in the first box of the focus order still to be filled:
     // the category, or the name once the category is given.
     void startInFirstBox();

@@ -224,7 +224,8 @@ void frmContacts::lstContacts_DoubleClick()
 
 void frmContacts::EditContact()
 {
-    frmAddContact::shared(herd())->editContact(currentRowTag_, cboContactCategory->currentIndex());
+    // A contact window kept for its typing stands as typed.
+    frmAddContact::editContact(herd(), currentRowTag_, cboContactCategory->currentIndex());
 }
 
 void frmContacts::refillCategories()
@@ -259,7 +260,7 @@ void frmContacts::Toolbar11_Action(QAction* item)
     if (!item) return;
     const QString name = item->objectName();
     if (sameText(name, "btnAdd")) {
-        frmAddContact::shared(herd())->addForContacts(cboContactCategory->currentIndex());
+        frmAddContact::addForContacts(herd(), cboContactCategory->currentIndex());
     } else if (sameText(name, "btnImport")) {
         outputs.importContacts();
     } else if (sameText(name, "btnExport")) {

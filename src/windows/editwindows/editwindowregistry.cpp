@@ -1,6 +1,7 @@
 #include "windows/editwindows/editwindowregistry.h"
 
 #include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/newrecordwindow.h"
 #include "windows/editwindows/windowspec.h"
 #include "widgets/publicvar.h"
 
@@ -96,16 +97,7 @@ QWidget* EditWindowRegistry::reusedForAnotherRecord(const QString& name)
 QWidget* EditWindowRegistry::forNewRecord(const QString& name)
 {
     if (!closeOfAnotherOpening(name)) return nullptr;
-    QWidget* open = find(name);
-    if (!open) return createAdding(name);
-    // The close asks where the window holds typing; a No keeps it raised.
-    // Placed by its inner corner: a window not yet shown has no frame, and a
-    // frame corner taken for the inner one would lift it a title bar each time.
-    const QPoint stood = open->geometry().topLeft();
-    if (!open->close()) return nullptr;
-    QWidget* made = createAdding(name);
-    if (made) made->setGeometry(QRect(stood, made->size()));
-    return made;
+    return inPlaceOf(find(name), [this, &name] { return createAdding(name); });
 }
 
 EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)

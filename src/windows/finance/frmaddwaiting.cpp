@@ -163,7 +163,7 @@ bool frmAddWaiting::eventFilter(QObject* watched, QEvent* event)
 
 void frmAddWaiting::cmdAddContact_Action()
 {
-    frmAddContact::shared(herd())->addFor(picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
+    frmAddContact::addFor(herd(), picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
 }
 
 // ---- Checking and storing ----
@@ -271,8 +271,6 @@ void frmAddWaiting::showModel(const QString& modelId)
     const waitingList::ModelAnimal model =
         herd() ? waitingList::readModel(herd()->connection(), modelId) : waitingList::ModelAnimal{};
     const ProgramWrite writing(*this);
-    setMode(Mode::Add);
-    setRowId(QString());
     txtOffpringName->setText(model.titleName);
     picFather->setChosen(model.fatherName, model.father);
     picMother->setChosen(model.motherName, model.mother);

@@ -58,8 +58,8 @@ public:
     // Edit: the stored entry in the form, as the program's writes; a row
     // gone meanwhile shows as an empty one.
     void showForEdit(const std::optional<waitingList::StoredEntry>& stored);
-    // The search list's "Add To Waiting List": the window turned to adding
-    // an entry, its offspring name, parents and due date taken from the model
+    // The search list's "Add To Waiting List", in a window made for a new
+    // entry: its offspring name, parents and due date taken from the model
     // animal `modelId` (its title name, its father and mother, its birth date).
     void showModel(const QString& modelId);
 

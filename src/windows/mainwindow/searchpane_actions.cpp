@@ -81,12 +81,13 @@ void askForDatabase()
 
 // The topmost selected animal serves as the model of the offspring a buyer
 // waits for: its parents are the planned parents, its birth date the due date.
+// A new entry: whatever entry the open window showed, none of it is kept.
 void addToWaitingList(editwindows::EditWindowRegistry& windows, const RecordList& list)
 {
     const QStringList ids = selectedIds(list);
     if (ids.isEmpty()) return;
-    publicVar.editmode = false;
-    auto* window = qobject_cast<frmAddWaiting*>(windows.reusedForAnotherRecord(QLatin1String(frmAddWaiting::windowName)));
+    auto* window = qobject_cast<frmAddWaiting*>(windows.forNewRecord(QLatin1String(frmAddWaiting::windowName)));
+    // Kept for its typing: the window stands as typed.
     if (!window) return;
     mysystem::centreMe(window, false);
     window->showModel(ids.first());

@@ -33,13 +33,13 @@ void NewRecordButtons::cmdCreateMother_Action()
 // The titles are shown as they are; the category is the user's word.
 void NewRecordButtons::cmdAddBreeder_Action()
 {
-    frmAddContact::shared(window_.herd())->addFor(picBreeder, QStringLiteral("Add New Contact"),
+    frmAddContact::addFor(window_.herd(), picBreeder, QStringLiteral("Add New Contact"),
                                     language::gl(QStringLiteral("Breeder")));
 }
 
 void NewRecordButtons::cmdAddOwner_Action()
 {
-    frmAddContact::shared(window_.herd())->addFor(picOwner, QStringLiteral("Add New Owner"), language::gl(QStringLiteral("Owner")));
+    frmAddContact::addFor(window_.herd(), picOwner, QStringLiteral("Add New Owner"), language::gl(QStringLiteral("Owner")));
 }
 
 } // namespace records

@@ -80,5 +80,5 @@ void frmAddShow::deleteClicked()
 
 void frmAddShow::cmdAddJudge_Action()
 {
-    frmAddContact::shared(herd())->addFor(picJudge, QStringLiteral("Add New Judge"), QStringLiteral("Judge"));
+    frmAddContact::addFor(herd(), picJudge, QStringLiteral("Add New Judge"), QStringLiteral("Judge"));
 }

@@ -85,7 +85,7 @@ void frmAddPurchase::btnDatePicker_MouseUp()
 
 void frmAddPurchase::cmdAddContact_Action()
 {
-    frmAddContact::shared(herd())->addFor(picSeller, QStringLiteral("Add New Contact"), QString());
+    frmAddContact::addFor(herd(), picSeller, QStringLiteral("Add New Contact"), QString());
 }
 
 void frmAddPurchase::showForEdit(const std::optional<traderecords::Purchase>& stored)

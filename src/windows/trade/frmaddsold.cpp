@@ -148,7 +148,7 @@ void frmAddSold::txtOwing_TextChange()
 
 void frmAddSold::cmdAddContact_Action()
 {
-    frmAddContact::shared(herd())->addFor(picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
+    frmAddContact::addFor(herd(), picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
 }
 
 // ---- checking and storing ----

@@ -196,8 +196,8 @@ TEST_F(ContactWindow, TheCursorStartsInTheFirstBoxToFill)
         SCOPED_TRACE(c.name);
         frmAddContact* contact = nullptr;
         if (c.category) {
-            contact = frmAddContact::shared(window->openHerd());
-            contact->addFor(sale.chooser, QStringLiteral("Add New Contact"), QString::fromLatin1(c.category));
+            contact = frmAddContact::addFor(window->openHerd(), sale.chooser, QStringLiteral("Add New Contact"),
+                                            QString::fromLatin1(c.category));
         } else {
             contact = addFromContacts();
         }
@@ -261,8 +261,8 @@ TEST_F(ContactWindow, TheNewContactGoesOnlyToTheLastOpenersChooserByItsId)
     addContact({.name = "Ann"});
     Host record = host("frmAddRecord", "picBreeder");
     Host sale = host("frmAddSold", "picBuyer");
-    frmAddContact::shared(window->openHerd())->addFor(record.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Breeder"));
-    frmAddContact::shared(window->openHerd())->addFor(sale.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Buyer"));
+    frmAddContact::addFor(window->openHerd(), record.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Breeder"));
+    frmAddContact::addFor(window->openHerd(), sale.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Buyer"));
     frmAddContact* contact = frmAddContact::sharedIfOpen();
     ASSERT_NE(contact, nullptr);
     EXPECT_EQ(contact->cboCategory->currentText(), QStringLiteral("Buyer"));
@@ -278,7 +278,7 @@ TEST_F(ContactWindow, TheNewContactGoesOnlyToTheLastOpenersChooserByItsId)
     EXPECT_EQ(frmAddContact::sharedIfOpen(), nullptr);
 
     Host show = host("frmAddShow", "picJudge");
-    frmAddContact::shared(window->openHerd())->addFor(show.chooser, QStringLiteral("Add New Judge"), QStringLiteral("Judge"));
+    frmAddContact::addFor(window->openHerd(), show.chooser, QStringLiteral("Add New Judge"), QStringLiteral("Judge"));
     show.window.reset();
     contact = frmAddContact::sharedIfOpen();
     ASSERT_NE(contact, nullptr);

@@ -1,8 +1,8 @@
 // Every road that opens a record window for a new record, driven through the
 // real main window over a window that shows another stored record: the
 // record bar's Add on the sub-tabs whose window stays open between uses, the
-// For Sale list's "Create Sales record?" Yes, the calendar's Add menu and the
-// reminders' Add. Whatever the window showed, the road gives the window a
+// For Sale list's "Create Sales record?" Yes, the calendar's Add menu, the
+// reminders' Add and the search list's Add To Waiting List. Whatever the window showed, the road gives the window a
 // new record opened the same road over no window gives: empty but for its
 // preset. Typing asks first; No keeps window, typing and title, and its Save
 // still stores the edit; otherwise Save stores the new record only, the
@@ -15,10 +15,13 @@
 #include "support/recordcontrols.h"
 #include "support/scriptedmessages.h"
 #include "support/typedinput.h"
+#include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/frmcalendar.h"
+#include "windows/mainwindow/searchlistdelegate.h"
+#include "windows/mainwindow/searchlistmenu.h"
 #include "windows/reminders/frmaddreminder.h"
 #include "windows/reminders/frmreminders.h"
 
@@ -56,6 +59,7 @@ enum class Opener {
     ForSaleYes,    // the For Sale list's row of an animal without a sale, "Create Sales record?" Yes
     CalendarAdd,   // the calendar's Add menu, entry `key`
     RemindersAdd,  // the reminders window's Add
+    WaitingModel,  // the search list's Add To Waiting List on Rex, right-clicked
 };
 
 // What the window showed when the road was taken.
@@ -66,8 +70,9 @@ enum class Before {
 };
 
 // A box of a window: its table name, its index in a control set (-1 none),
-// what is typed into it ("#" pastes a line whole; "@" names the animal a
-// chooser takes, as its picker would give it: B Bella, D Daisy, R Rex).
+// what is typed into it ("#" pastes a line whole, or chooses a combo's entry;
+// "@" names the animal a chooser takes, as its picker would give it: B Bella,
+// D Daisy, R Rex; "$" gives a contact chooser Ruth, as its picker would).
 struct Box {
     const char* name;
     int index;
@@ -81,14 +86,27 @@ struct OpenerCase {
     const char* window;      // the registry's name
     TabList list;            // the list whose stored row fills the window first; None: the reminders list
     const char* table;       // where the stored row and the new one live
-    const char* storedRow;   // "?" Rex's id, "!" Daisy's
+    const char* storedRow;   // "?" Rex's id, "!" Daisy's, "~" Mary's, a contact's
     Box typed;               // the user's edit of the stored record
     const char* saveButton;
     std::vector<Box> fills;  // typed into the new window before its Save
     std::vector<Answer> saveAnswers;
     const char* newRow;      // the new row's columns, "?" its id
-    const char* expected;    // "|" between columns; B Bella's id
+    const char* expected;    // "|" between columns; B Bella's id, $ Ruth's
 };
+
+// Mary's entry, every box filled.
+constexpr const char* waitingRow =
+    "INSERT INTO waiting (contactId, appliedDate, agreedPrice, status, depositPaid, due, received, father, mother, "
+    "offSpringName, notes) VALUES (~, '2026-11-02', '120', 'Deposit paid', '20', '2027-01-10', '2027-03-01', ?, !, "
+    "'Pip', 'Wants a doe')";
+constexpr const char* waitingNewRow =
+    "SELECT contactId, agreedPrice, status, depositPaid, ifnull(received, ''), offSpringName FROM waiting WHERE id = ?";
+std::vector<Box> waitingFills()
+{
+    return {{"picBuyer", -1, "$"}, {"txtPrice", -1, "90"}, {"cboStatus", -1, "#Unpaid"}, {"picFather", -1, "@R"},
+            {"picMother", -1, "@D"}};
+}
 
 const OpenerCase openerCases[] = {
     {"RecordBarAddSold", Opener::RecordBarAdd, "Sold", "frmAddSold", TabList::Sold, "soldstock",
@@ -137,6 +155,10 @@ const OpenerCase openerCases[] = {
      {"txtReminder", -1, "Worm the herd"}, "cmdSave",
      {{"txtDate", -1, "#02/06/2024"}, {"txtReminder", -1, "Order hay"}}, {},
      "SELECT duedate, reminder FROM reminders WHERE id = ?", "2024-06-02|Order hay"},
+    {"RecordBarAddWaiting", Opener::RecordBarAdd, "Waiting", "frmAddWaiting", TabList::Waiting, "waiting", waitingRow,
+     {"txtNotes", -1, "Call first"}, "cmdSave", waitingFills(), {}, waitingNewRow, "$|90|Unpaid|0||"},
+    {"SearchListAddToWaitingList", Opener::WaitingModel, "", "frmAddWaiting", TabList::Waiting, "waiting", waitingRow,
+     {"txtNotes", -1, "Call first"}, "cmdSave", waitingFills(), {}, waitingNewRow, "$|90|Unpaid|0||Rex"},
     {"RemindersAdd", Opener::RemindersAdd, "", "frmAddReminder", TabList::None, "reminders",
      "INSERT INTO reminders (duedate, reminder, done) VALUES ('2024-03-05', 'Stored', 'n')",
      {"txtReminder", -1, "Worm the herd"}, "cmdSave",
@@ -196,6 +218,8 @@ protected:
         daisy_ = addAnimal(QStringLiteral("Daisy"), QStringLiteral("female"));
         rex_ = addAnimal(QStringLiteral("Rex"), QStringLiteral("male"));
         window->SetCurrentAnimal(bella_);
+        mary_ = addContact(QStringLiteral("Mary Jones"));
+        ruth_ = addContact(QStringLiteral("Ruth Wilson"));
     }
     void TearDown() override
     {
@@ -218,6 +242,11 @@ protected:
             {name, sex}));
         return QString::number(herdConnection().lastInsertId());
     }
+    QString addContact(const QString& name) const
+    {
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO contacts (name) VALUES (?)"), {name}));
+        return QString::number(herdConnection().lastInsertId());
+    }
     QString idOf(QChar animal) const
     {
         return animal == QLatin1Char('B') ? bella_ : animal == QLatin1Char('D') ? daisy_ : rex_;
@@ -232,7 +261,7 @@ protected:
     QString storeTheOtherRecord()
     {
         QString sql = QString::fromLatin1(road().storedRow);
-        sql.replace(QLatin1Char('?'), rex_).replace(QLatin1Char('!'), daisy_);
+        sql.replace(QLatin1Char('?'), rex_).replace(QLatin1Char('!'), daisy_).replace(QLatin1Char('~'), mary_);
         EXPECT_TRUE(herdConnection().exec(sql)) << herdConnection().lastError().toStdString();
         return QString::number(herdConnection().lastInsertId());
     }
@@ -263,6 +292,7 @@ protected:
         QStringList columns = QString::fromLatin1(road().expected).split(QLatin1Char('|'));
         for (QString& column : columns)
             if (column == QLatin1String("B")) column = bella_;
+            else if (column == QLatin1String("$")) column = ruth_;
         return columns.join(QLatin1Char('|'));
     }
 
@@ -285,6 +315,14 @@ protected:
             chooser->setChosen(nameOf(text.at(1)), idOf(text.at(1)));
             return;
         }
+        if (auto* person = qobject_cast<contactChooser*>(into); person && text == QLatin1String("$")) {
+            person->txtId->setText(ruth_);
+            return;
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(into); combo && text.startsWith(QLatin1Char('#'))) {
+            combo->setEditText(text.mid(1));
+            return;
+        }
         typedInput::type(into, text);
     }
 
@@ -298,6 +336,7 @@ protected:
         case TabList::Matings: return window->breedingSection().currentMatingId;
         case TabList::ForSale:
         case TabList::Sold: return window->financeSection().currentSoldId;
+        case TabList::Waiting: return window->financeSection().currentWaitId;
         default: break;
         }
         static QString none;
@@ -312,6 +351,7 @@ protected:
         case TabList::Matings: return "Mating";
         case TabList::ForSale: return "For Sale";
         case TabList::Sold: return "Sold";
+        case TabList::Waiting: return "Waiting";
         default: return "";
         }
     }
@@ -345,6 +385,7 @@ protected:
 
     void showStored(const QString& row)
     {
+        if (road().opener == Opener::WaitingModel) pickRexInTheSearchList();
         const TabList list = road().list;
         if (list == TabList::None) {
             frmReminders* reminders = remindersList();
@@ -397,7 +438,22 @@ protected:
             return;
         }
         case Opener::RemindersAdd: pressReminders("btnAdd"); return;
+        case Opener::WaitingModel:
+            pickRexInTheSearchList();
+            searchlistmenu::contextMenu(window, QStringLiteral("Add To Waiting List"));
+            return;
         }
+    }
+    // Rex alone in the search list, clicked once: the pick makes him the
+    // main window's animal, which closes the record windows (asking where
+    // they hold typing) before any road is taken.
+    void pickRexInTheSearchList()
+    {
+        RecordList* list = window->searchPane().lstSearch;
+        if (list->model()->rowCount() == 1 && list->selectedRows() == QList<int>{0}) return;
+        searchlist::SearchListParts::of(list).model().setRows(
+            std::vector<lists::SearchRow>{{rex_, QStringLiteral("Rex"), {}, {}}});
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     }
     // The questions the road asks before any of the window's own.
     QStringList roadsOwnQuestions() const
@@ -444,6 +500,8 @@ protected:
     QString bella_;
     QString daisy_;
     QString rex_;
+    QString mary_;
+    QString ruth_;
     QStringList newForm_;
     QString newTitle_;
     QStringList saveMessages_;

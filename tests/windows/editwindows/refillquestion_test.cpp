@@ -120,7 +120,7 @@ const RoadCase roadCases[] = {
              "Worm the herd", "Add New Reminder", false, true},
     RoadCase{"CreateSibling", Road::CreateSibling, "", TabList::None, "", "", "txtCage", -1, "12", "Add Record"},
     RoadCase{"SearchListAddToWaitingList", Road::WaitingModel, "Waiting", TabList::None, "frmAddWaiting", "",
-             "txtOffpringName", -1, "Spring pup", "Add Waiting Information"},
+             "txtOffpringName", -1, "Spring pup", "Add Waiting Information", false, true},
 };
 
 #undef OSTREVANE_LIST_ROADS

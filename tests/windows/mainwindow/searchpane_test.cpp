@@ -17,6 +17,7 @@
 #include "data/herd/recent.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "windows/mainwindow/searchlistdelegate.h"
+#include "windows/mainwindow/searchlistmenu.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "widgets/namechooser.h"
@@ -138,33 +139,7 @@ QList<int> selectedRows(frmTree* window)
     return window->searchPane().lstSearch->selectedRows();
 }
 
-// Opens the list's context menu with a right click and chooses the item of
-// this text (none: the menu is closed). Returns the texts the menu showed,
-// with "|" for a separator.
-QStringList contextMenu(frmTree* window, const QString& choice = QString())
-{
-    auto shown = std::make_shared<QStringList>();
-    QTimer::singleShot(0, window, [shown, choice] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        QAction* pick = nullptr;
-        for (QAction* action : menu->actions()) {
-            *shown << (action->isSeparator() ? QStringLiteral("|") : action->text());
-            if (!choice.isEmpty() && action->text() == choice) pick = action;
-        }
-        if (!pick) {
-            menu->close();
-            return;
-        }
-        menu->setActiveAction(pick);
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    QWidget* viewport = window->searchPane().lstSearch->viewport();
-    const QPoint at(10, 5);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QCoreApplication::sendEvent(viewport, &event);
-    return *shown;
-}
+using searchlistmenu::contextMenu;
 
 // A window of the program by its name, when it is open.
 QWidget* openWindow(const QString& name)

@@ -561,8 +561,8 @@ TEST_F(ToolbarCommands, NewAnsweredNoAtTheTypingQuestionLeavesNoFileBehind)
 {
     const QString herd = openDatabase();
     const QString cats = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Cats.qbx"));
-    frmAddContact* contact = frmAddContact::shared(window->openHerd());
-    contact->addForContacts(0);
+    frmAddContact* contact = frmAddContact::addForContacts(window->openHerd(), 0);
+    ASSERT_NE(contact, nullptr);
     QTest::keyClicks(contact->txtName, QStringLiteral("Ann"));
     QAction* newDatabase = window->menuBar()->findChild<QAction*>(QStringLiteral("mnuNew"));
     ASSERT_NE(newDatabase, nullptr);
