@@ -8,18 +8,14 @@
 // double-click on another contact over typing asks first too.
 #include "windows/contacts/contactsfixture.h"
 
-#include "support/casenames.h"
+#include "support/newrecordroads.h"
 #include "support/recordcontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "windows/editwindows/editwindowregistry.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTextEdit>
 
 #include <ostream>
 #include <tuple>
@@ -28,8 +24,10 @@ namespace {
 
 using messages::Answer;
 
-const QString discardQuestion =
-    QStringLiteral("The changes to this record have not been saved.\nDo you want to discard them?");
+using newRecordRoads::Before;
+using newRecordRoads::formOf;
+
+const QString discardQuestion = newRecordRoads::discardQuestion();
 
 enum class Opener {
     ContactsAdd,  // the contacts window's Add
@@ -56,43 +54,11 @@ const RoadCase roadCases[] = {
     {"AnimalOwnerNew", Opener::AnimalNew, "", "", "cmdAddOwner", "picOwner"},
 };
 
-enum class Before {
-    Untouched, // the stored contact as the program filled it
-    TypedNo,   // the stored contact typed into; the question answered No
-    TypedYes,  // the same, answered Yes
-};
-
-const char* beforeName(Before before)
-{
-    switch (before) {
-    case Before::Untouched: return "OverAnUntouchedContact";
-    case Before::TypedNo: return "OverTypingAnsweredNo";
-    case Before::TypedYes: return "OverTypingAnsweredYes";
-    }
-    return "";
-}
-
 using Param = std::tuple<RoadCase, Before>;
 
 void PrintTo(const RoadCase& road, std::ostream* out)
 {
     *out << road.name;
-}
-
-// What every box of the contact window shows, by name.
-QStringList formOf(const QWidget* window)
-{
-    QStringList form;
-    for (const QWidget* box : window->findChildren<QWidget*>()) {
-        const QString name = box->objectName() + QLatin1Char('=');
-        if (auto* line = qobject_cast<const QLineEdit*>(box)) form << name + line->text();
-        else if (auto* combo = qobject_cast<const QComboBox*>(box)) form << name + combo->currentText();
-        else if (auto* plain = qobject_cast<const QPlainTextEdit*>(box)) form << name + plain->toPlainText();
-        else if (auto* rich = qobject_cast<const QTextEdit*>(box)) form << name + rich->toPlainText();
-        else if (auto* button = qobject_cast<const QPushButton*>(box))
-            form << name + button->text() + (button->isVisibleTo(window) ? QString() : QStringLiteral(" (hidden)"));
-    }
-    return form;
 }
 
 class ContactRoadsFixture : public ContactsFixture {
@@ -143,17 +109,7 @@ protected:
         return frmAddContact::sharedIfOpen();
     }
 
-    QStringList contactRows() const
-    {
-        QStringList all;
-        db::Statement s = herdConnection().prepare(QStringLiteral("SELECT * FROM contacts ORDER BY id"));
-        while (s.step() == db::Statement::Step::Row) {
-            QStringList columns;
-            for (int column = 0; column < s.columnCount(); ++column) columns << s.text(column);
-            all << columns.join(QLatin1Char('|'));
-        }
-        return all;
-    }
+    QStringList contactRows() const { return newRecordRoads::storedRows(herdConnection(), QStringLiteral("contacts")); }
 
     QString ann_;
     QString cy_;
@@ -286,12 +242,11 @@ TEST_P(ContactRoads, GiveTheNewContactsEmptyWindowAskingFirstWhereTypingWouldGo)
 
 std::string paramName(const ::testing::TestParamInfo<Param>& info)
 {
-    return std::string(std::get<0>(info.param).name) + beforeName(std::get<1>(info.param));
+    return std::string(std::get<0>(info.param).name) + newRecordRoads::nameOf(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ContactRoads,
-                         ::testing::Combine(::testing::ValuesIn(roadCases),
-                                            ::testing::Values(Before::Untouched, Before::TypedNo, Before::TypedYes)),
+                         ::testing::Combine(::testing::ValuesIn(roadCases), newRecordRoads::everyBefore),
                          paramName);
 
 // A double-click on another contact puts that contact into the open window:

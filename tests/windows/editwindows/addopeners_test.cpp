@@ -12,6 +12,7 @@
 #include "base/workerthreads.h"
 #include "support/casenames.h"
 #include "support/locale_guard.h"
+#include "support/newrecordroads.h"
 #include "support/recordcontrols.h"
 #include "support/scriptedmessages.h"
 #include "support/typedinput.h"
@@ -51,8 +52,10 @@ using editwindows::Mode;
 using editwindows::TabList;
 using messages::Answer;
 
-const QString discardQuestion =
-    QStringLiteral("The changes to this record have not been saved.\nDo you want to discard them?");
+using newRecordRoads::Before;
+using newRecordRoads::formOf;
+
+const QString discardQuestion = newRecordRoads::discardQuestion();
 
 enum class Opener {
     RecordBarAdd,  // the record bar's Add on the sub-tab `key`
@@ -60,13 +63,6 @@ enum class Opener {
     CalendarAdd,   // the calendar's Add menu, entry `key`
     RemindersAdd,  // the reminders window's Add
     WaitingModel,  // the search list's Add To Waiting List on Rex, right-clicked
-};
-
-// What the window showed when the road was taken.
-enum class Before {
-    Untouched, // a stored record as the program filled it
-    TypedNo,   // a stored record the user edited; the question answered No
-    TypedYes,  // the same, answered Yes
 };
 
 // A box of a window: its table name, its index in a control set (-1 none),
@@ -155,6 +151,29 @@ const OpenerCase openerCases[] = {
      {"txtReminder", -1, "Worm the herd"}, "cmdSave",
      {{"txtDate", -1, "#02/06/2024"}, {"txtReminder", -1, "Order hay"}}, {},
      "SELECT duedate, reminder FROM reminders WHERE id = ?", "2024-06-02|Order hay"},
+    {"RecordBarAddJournal", Opener::RecordBarAdd, "Journal", "frmJournal", TabList::Journal, "journal",
+     "INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-03-05', '09:00', 'Stored')",
+     {"txtNote", -1, "Fed"}, "btnSave", {{"txtNote", -1, "Walked"}}, {Answer::No},
+     "SELECT nameId, note FROM journal WHERE id = ?", "B|Walked"},
+    {"RecordBarAddWeight", Opener::RecordBarAdd, "Weights", "frmAddWeight", TabList::Weights, "weights",
+     "INSERT INTO weights (nameId, weightDate, weight) VALUES (?, '2024-03-05', '12')", {"txtWeight", -1, "2"},
+     "btnSave", {{"txtWeight", -1, "5"}}, {Answer::No}, "SELECT nameId, weight FROM weights WHERE id = ?", "B|5"},
+    {"RecordBarAddTreatment", Opener::RecordBarAdd, "Treatments", "frmAddVaccination", TabList::Treatments,
+     "vaccinations", "INSERT INTO vaccinations (nameId, dueDate, vaccination, done) VALUES (?, '2024-03-05', 'Rabies', 'no')",
+     {"cboVaccination", -1, "Worming"}, "cmdSave",
+     {{"cboVaccination", -1, "Fleas"}, {"txtVacsDate", -1, "#02/06/2024"}}, {Answer::Yes, Answer::No},
+     "SELECT nameId, dueDate, vaccination FROM vaccinations WHERE id = ?", "B|2024-06-02|Fleas"},
+    {"RecordBarAddDiet", Opener::RecordBarAdd, "Diet", "frmAddDiet", TabList::Diet, "diet",
+     "INSERT INTO diet (nameId, day, time, feed) VALUES (?, '3', '08:30', 'Hay')", {"txtDiet", -1, "Oats"}, "cmdSave",
+     {{"txtDiet", -1, "Barley"}, {"cboDay", -1, "#Monday"}, {"cboHour", -1, "#07"}, {"cboMinutes", -1, "#30"}},
+     {Answer::Yes}, "SELECT nameId, feed, time FROM diet WHERE id = ?", "B|Barley|07:30"},
+    {"RecordBarAddExpenditure", Opener::RecordBarAdd, "Expenditure", "frmAddExpenditure", TabList::Expenditure,
+     "expenditure",
+     "INSERT INTO expenditure (nameId, expense_date, details, category, expense) "
+     "VALUES (?, '2024-03-05', 'Hay bales', 'Feed', '9.00')",
+     {"txtAmount", -1, "3"}, "cmdSave",
+     {{"txtAmount", -1, "7"}, {"cboCategory", -1, "#Vet"}, {"txtExpenditure", -1, "Check-up"}}, {Answer::No},
+     "SELECT nameId, category, details FROM expenditure WHERE id = ?", "B|Vet|Check-up"},
     {"RecordBarAddWaiting", Opener::RecordBarAdd, "Waiting", "frmAddWaiting", TabList::Waiting, "waiting", waitingRow,
      {"txtNotes", -1, "Call first"}, "cmdSave", waitingFills(), {}, waitingNewRow, "$|90|Unpaid|0||"},
     {"SearchListAddToWaitingList", Opener::WaitingModel, "", "frmAddWaiting", TabList::Waiting, "waiting", waitingRow,
@@ -166,38 +185,12 @@ const OpenerCase openerCases[] = {
      "SELECT duedate, reminder FROM reminders WHERE id = ?", "2024-06-02|Order hay"},
 };
 
-const char* beforeName(Before before)
-{
-    switch (before) {
-    case Before::Untouched: return "OverAnUntouchedRecord";
-    case Before::TypedNo: return "OverTypingAnsweredNo";
-    case Before::TypedYes: return "OverTypingAnsweredYes";
-    }
-    return "";
-}
-
 using Param = std::tuple<OpenerCase, Before>;
 
 // A failure names the road, not its bytes.
 void PrintTo(const OpenerCase& road, std::ostream* out)
 {
     *out << road.name;
-}
-
-// What every box of a window shows, by name, in creation order.
-QStringList formOf(const QWidget* window)
-{
-    QStringList form;
-    for (const QWidget* box : window->findChildren<QWidget*>()) {
-        const QString name = box->objectName() + QLatin1Char('=');
-        if (auto* line = qobject_cast<const QLineEdit*>(box)) form << name + line->text();
-        else if (auto* combo = qobject_cast<const QComboBox*>(box)) form << name + combo->currentText();
-        else if (auto* plain = qobject_cast<const QPlainTextEdit*>(box)) form << name + plain->toPlainText();
-        else if (auto* rich = qobject_cast<const QTextEdit*>(box)) form << name + rich->toPlainText();
-        else if (auto* tick = qobject_cast<const QAbstractButton*>(box); tick && tick->isCheckable())
-            form << name + (tick->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked"));
-    }
-    return form;
 }
 
 class AddOpeners : public MainWindowFixture, public ::testing::WithParamInterface<Param> {
@@ -267,18 +260,7 @@ protected:
     }
 
     // Every row of the road's table, as stored, in the order of their ids.
-    QStringList rows() const
-    {
-        QStringList all;
-        db::Statement s = herdConnection().prepare(
-            QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(QLatin1String(road().table)));
-        while (s.step() == db::Statement::Step::Row) {
-            QStringList columns;
-            for (int column = 0; column < s.columnCount(); ++column) columns << s.text(column);
-            all << columns.join(QLatin1Char('|'));
-        }
-        return all;
-    }
+    QStringList rows() const { return newRecordRoads::storedRows(herdConnection(), QLatin1String(road().table)); }
     QString newRow(const QString& id) const
     {
         db::Statement s = herdConnection().prepare(QString::fromLatin1(road().newRow));
@@ -320,7 +302,8 @@ protected:
             return;
         }
         if (auto* combo = qobject_cast<QComboBox*>(into); combo && text.startsWith(QLatin1Char('#'))) {
-            combo->setEditText(text.mid(1));
+            if (combo->isEditable()) combo->setEditText(text.mid(1));
+            else combo->setCurrentIndex(combo->findText(text.mid(1)));
             return;
         }
         typedInput::type(into, text);
@@ -337,6 +320,10 @@ protected:
         case TabList::ForSale:
         case TabList::Sold: return window->financeSection().currentSoldId;
         case TabList::Waiting: return window->financeSection().currentWaitId;
+        case TabList::Journal: return window->animalSection().currentJournalId;
+        case TabList::Weights: return window->healthSection().currentWeightId;
+        case TabList::Diet: return window->healthSection().currentDietId;
+        case TabList::Expenditure: return window->financeSection().currentExpenditureId;
         default: break;
         }
         static QString none;
@@ -352,6 +339,10 @@ protected:
         case TabList::ForSale: return "For Sale";
         case TabList::Sold: return "Sold";
         case TabList::Waiting: return "Waiting";
+        case TabList::Journal: return "Journal";
+        case TabList::Weights: return "Weights";
+        case TabList::Diet: return "Diet";
+        case TabList::Expenditure: return "Expenditure";
         default: return "";
         }
     }
@@ -573,12 +564,11 @@ TEST_P(AddOpeners, GiveTheNewRecordsEmptyWindowAskingFirstWhereTypingWouldGo)
 
 std::string paramName(const ::testing::TestParamInfo<Param>& info)
 {
-    return std::string(std::get<0>(info.param).name) + beforeName(std::get<1>(info.param));
+    return std::string(std::get<0>(info.param).name) + newRecordRoads::nameOf(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, AddOpeners,
-                         ::testing::Combine(::testing::ValuesIn(openerCases),
-                                            ::testing::Values(Before::Untouched, Before::TypedNo, Before::TypedYes)),
+                         ::testing::Combine(::testing::ValuesIn(openerCases), newRecordRoads::everyBefore),
                          paramName);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "financefixture.h"
 
 #include "base/mysystem_dates.h"
+#include "support/newrecordroads.h"
 #include "support/scriptedmessages.h"
 #include "widgets/contactchooser.h"
 #include "windows/contacts/frmcontacts.h"
@@ -23,24 +24,9 @@ namespace {
 
 using messages::Answer;
 
-const QString discardQuestion =
-    QStringLiteral("The changes to this record have not been saved.\nDo you want to discard them?");
+using newRecordRoads::Before;
 
-enum class Before {
-    Untouched, // the entry as the program filled it
-    TypedNo,   // the entry typed into; the question answered No
-    TypedYes,  // the same, answered Yes
-};
-
-std::string beforeName(const ::testing::TestParamInfo<Before>& info)
-{
-    switch (info.param) {
-    case Before::Untouched: return "OverAnUntouchedEntry";
-    case Before::TypedNo: return "OverTypingAnsweredNo";
-    case Before::TypedYes: return "OverTypingAnsweredYes";
-    }
-    return "";
-}
+const QString discardQuestion = newRecordRoads::discardQuestion();
 
 class AddToWaitingList : public FinanceSectionFixture, public ::testing::WithParamInterface<Before> {
 protected:
@@ -126,19 +112,7 @@ protected:
         entry->cboStatus->setCurrentIndex(0);
     }
 
-    // Every row of the table as stored, in the order of their ids.
-    QStringList rows(const char* table) const
-    {
-        QStringList all;
-        db::Statement s =
-            herdConnection().prepare(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(QLatin1String(table)));
-        while (s.step() == db::Statement::Step::Row) {
-            QStringList columns;
-            for (int column = 0; column < s.columnCount(); ++column) columns << s.text(column);
-            all << columns.join(QLatin1Char('|'));
-        }
-        return all;
-    }
+    QStringList rows(const char* table) const { return newRecordRoads::storedRows(herdConnection(), QLatin1String(table)); }
     QString column(const QString& sql, const QVariantList& values) const
     {
         db::Statement s = herdConnection().prepare(sql);
@@ -229,7 +203,7 @@ TEST_P(AddToWaitingList, GivesANewEntryWithNothingOfTheOtherBuyersAndSavesOnlyIt
                     .contains(QStringLiteral("waiting to purchase Max")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, AddToWaitingList,
-                         ::testing::Values(Before::Untouched, Before::TypedNo, Before::TypedYes), beforeName);
+INSTANTIATE_TEST_SUITE_P(Entries, AddToWaitingList, newRecordRoads::everyBefore,
+                         [](const ::testing::TestParamInfo<Before>& info) { return newRecordRoads::nameOf(info.param); });
 
 } // namespace

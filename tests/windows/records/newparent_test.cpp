@@ -347,8 +347,9 @@ TEST_F(NewParentTest, ANewContactIsStoredAndComesBackToItsChooserByItsOwnId)
     }
 }
 
-// A refused contact stays in the open window; a second request takes the
-// window over, keeping the typed name.
+// A refused contact stays in the open window, as typed; a second request
+// over it asks first, and on Yes a window made for that request takes its
+// place, nothing of the typing kept.
 TEST_F(NewParentTest, ARefusedContactKeepsTheWindowOpenAndTheChooserAsItWas)
 {
     db.exec(QStringLiteral("INSERT INTO contacts (name) VALUES ('Ann')"));
@@ -366,11 +367,14 @@ TEST_F(NewParentTest, ARefusedContactKeepsTheWindowOpenAndTheChooserAsItWas)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM contacts")), QStringLiteral("1"));
     EXPECT_EQ(window->control<contactChooser>(QStringLiteral("picBreeder"))->txtId->text(), QString());
 
+    msgs.answer(messages::Answer::Yes);
     press(window, "cmdAddOwner");
-    EXPECT_EQ(frmAddContact::sharedIfOpen(), contact);
+    EXPECT_EQ(msgs.texts().last(), discardingClose::question());
+    contact = frmAddContact::sharedIfOpen();
+    ASSERT_NE(contact, nullptr);
     EXPECT_EQ(contact->windowTitle(), QStringLiteral("Add New Owner"));
     EXPECT_EQ(contact->cboCategory->currentText(), QStringLiteral("Owner"));
-    EXPECT_EQ(contact->txtName->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(contact->txtName->text(), QString());
     contact->txtName->setText(QStringLiteral("Bob"));
     press(contact, "cmdSave");
     settle();
