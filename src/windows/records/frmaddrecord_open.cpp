@@ -143,15 +143,16 @@ void frmAddRecord::keepTyping()
     inputLetGo_ = false;
 }
 
-// An edit window turned to adding would keep the animal's fields and save
-// a copy of her: a fresh, empty window takes its place.
+// An open window turned to adding would keep what it shows (a stored
+// animal, a sibling made from one, a new animal typed in) and save it as the
+// new one: a fresh, empty window takes its place, after the question where
+// the open one holds typing.
 frmAddRecord* frmAddRecord::openForNewAnimal(std::shared_ptr<Herd> herd)
 {
-    if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ == records::RecordMode::Edit) {
+    if (frmAddRecord* open = sharedIfOpen()) {
         if (!open->mayDropInput() || !closeShared()) return nullptr;
     }
     publicVar.editmode = false;
-    if (!closeSharedIfBusyElsewhere()) return nullptr;
     frmAddRecord* window = shared(std::move(herd));
     if (!window) return nullptr;
     window->standInForCurrentAnimal();
