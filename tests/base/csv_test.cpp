@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/encodedtext.h"
 #include "support/casenames.h"
 
 #include <gtest/gtest.h>
@@ -303,20 +304,6 @@ struct EncodingCase {
     qint64 strayBytes;
 };
 
-// The same text in UTF-16 with its mark, as spreadsheets save "Unicode text".
-QByteArray utf16(const QString& text, bool little)
-{
-    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xFF);
-        bytes.append(little ? low : high);
-        bytes.append(little ? high : low);
-    }
-    return bytes;
-}
-
 class ReaderEncodings : public ::testing::TestWithParam<EncodingCase> {};
 
 // Every letter kept: the encoding a mark names, else UTF-8 with only the
@@ -363,8 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EncodingCase{"utf8", "M\xC3\xBCller,\xE2\x82\xAC\r\n", {{"M\u00FCller", "\u20AC"}}, textEncoding::Encoding::Utf8, 0},
         EncodingCase{"utf8 with its mark", "\xEF\xBB\xBF" + accented.toUtf8(), {accentedRow}, textEncoding::Encoding::Utf8, 0},
-        EncodingCase{"utf16 le with its mark", utf16(accented, true), {accentedRow}, textEncoding::Encoding::Utf16LittleEndian, 0},
-        EncodingCase{"utf16 be with its mark", utf16(accented, false), {accentedRow}, textEncoding::Encoding::Utf16BigEndian, 0},
+        EncodingCase{"utf16 le with its mark", encodedText::utf16(accented, true), {accentedRow}, textEncoding::Encoding::Utf16LittleEndian, 0},
+        EncodingCase{"utf16 be with its mark", encodedText::utf16(accented, false), {accentedRow}, textEncoding::Encoding::Utf16BigEndian, 0},
         EncodingCase{"latin1", "M\xFCller K\xE4tzchen,female,Gr\xFCn\r\n", {{"M\u00FCller K\u00E4tzchen", "female", "Gr\u00FCn"}},
                      textEncoding::Encoding::Utf8, 3},
         EncodingCase{"windows1252", "\x80 5,\x93Rex\x94,C\x9Cur\n", {{"\u20AC 5", "\u201CRex\u201D", "C\u0153ur"}},

@@ -6,6 +6,7 @@
 #include "data/db/errorlog.h"
 #include "data/db/user.h"
 #include "engine/exchange/csvheadings.h"
+#include "support/encodedtext.h"
 #include "support/answersthroughmessages.h"
 #include "support/namesakecases.h"
 #include "support/parentloopcases.h"
@@ -134,18 +135,6 @@ struct EncodedFileCase {
     const char* box;   // the closing box; empty: none
 };
 
-QByteArray utf16(const QString& text, bool little)
-{
-    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (const QChar c : text) {
-        const char high = static_cast<char>(c.unicode() >> 8);
-        const char low = static_cast<char>(c.unicode() & 0xFF);
-        bytes.append(little ? low : high);
-        bytes.append(little ? high : low);
-    }
-    return bytes;
-}
-
 const QString accentedFile = QStringLiteral("name,sex,breed\r\n\u00C9mile Br\u00FBl\u00E9,female,C\u0153ur \u20AC \U0001F415\r\n");
 constexpr const char* codePageBox =
     "Operation completed: 1 added, 0 left out, read as Windows-1252 (Western European)\n\n"
@@ -182,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "C\u0153ur \u20AC Na\u00EFve", "\u201CGold\u201D \u2013 \u0160ar", codePageBox},
         EncodedFileCase{"utf8 with its mark", "\xEF\xBB\xBF" + accentedFile.toUtf8(), "\u00C9mile Br\u00FBl\u00E9",
                         "C\u0153ur \u20AC \U0001F415", ""},
-        EncodedFileCase{"utf16 le with its mark", utf16(accentedFile, true), "\u00C9mile Br\u00FBl\u00E9",
+        EncodedFileCase{"utf16 le with its mark", encodedText::utf16(accentedFile, true), "\u00C9mile Br\u00FBl\u00E9",
                         "C\u0153ur \u20AC \U0001F415",
                         "Operation completed: 1 added, 0 left out, read as UTF-16 LE\n\n"
                         "The file is not UTF-8 text: it was read as UTF-16 LE, the encoding its byte order mark names."},
-        EncodedFileCase{"utf16 be with its mark", utf16(accentedFile, false), "\u00C9mile Br\u00FBl\u00E9",
+        EncodedFileCase{"utf16 be with its mark", encodedText::utf16(accentedFile, false), "\u00C9mile Br\u00FBl\u00E9",
                         "C\u0153ur \u20AC \U0001F415",
                         "Operation completed: 1 added, 0 left out, read as UTF-16 BE\n\n"
                         "The file is not UTF-8 text: it was read as UTF-16 BE, the encoding its byte order mark names."},

@@ -3,6 +3,7 @@
 #include "base/basevar.h"
 #include "data/db/errorlog.h"
 #include "data/db/user.h"
+#include "support/encodedtext.h"
 #include "support/basevarguard.h"
 #include "engine/exchange/csvgrid.h"
 #include "support/answersthroughmessages.h"
@@ -63,18 +64,6 @@ TEST_F(ShowImport, AddsARowForTheCurrentAnimal)
     EXPECT_EQ(messages.shown()[1].text, QStringLiteral("1 show records added, 0 lines left out"));
 }
 
-QByteArray utf16(const QString& text, bool little)
-{
-    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (const QChar c : text) {
-        const char high = static_cast<char>(c.unicode() >> 8);
-        const char low = static_cast<char>(c.unicode() & 0xFF);
-        bytes.append(little ? low : high);
-        bytes.append(little ? high : low);
-    }
-    return bytes;
-}
-
 const QString showFile = QStringLiteral("show,judge\r\nGr\u00FCne Wiese \u20AC,M\u00FCller \u0160ka \u0153\r\n");
 const QString showRead = QStringLiteral("Gr\u00FCne Wiese \u20AC|M\u00FCller \u0160ka \u0153");
 
@@ -109,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "The file is not UTF-8 text: it was read as Windows-1252 (Western European). If the file was "
                      "saved in another encoding, check the imported texts."},
         ShowFileCase{"utf8 with its mark", "\xEF\xBB\xBF" + showFile.toUtf8(), showRead, ""},
-        ShowFileCase{"utf16 le with its mark", utf16(showFile, true), showRead,
+        ShowFileCase{"utf16 le with its mark", encodedText::utf16(showFile, true), showRead,
                      "The file is not UTF-8 text: it was read as UTF-16 LE, the encoding its byte order mark names."},
-        ShowFileCase{"utf16 be with its mark", utf16(showFile, false), showRead,
+        ShowFileCase{"utf16 be with its mark", encodedText::utf16(showFile, false), showRead,
                      "The file is not UTF-8 text: it was read as UTF-16 BE, the encoding its byte order mark names."},
         ShowFileCase{"utf8 with a stray byte", QStringLiteral("show,judge\r\nGr\u00FCne Wiese \u20AC,M\u00FCller ").toUtf8()
                                                    + "\xFF" + QStringLiteral(" \u0153\r\n").toUtf8(),

@@ -4,6 +4,7 @@
 #include "base/validate.h"
 #include "data/db/errorlog.h"
 #include "data/db/user.h"
+#include "support/encodedtext.h"
 #include "support/answersthroughmessages.h"
 #include "support/basevarguard.h"
 #include "support/parentloopcases.h"
@@ -115,18 +116,6 @@ TEST_F(WebImport, ABlockOfCodePageBytesKeepsEveryLetterAndTheBoxSaysSo)
                                             + textEncoding::readAsNote(outcome.reading)});
 }
 
-QByteArray utf16(const QString& text, bool little)
-{
-    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (const QChar c : text) {
-        const char high = static_cast<char>(c.unicode() >> 8);
-        const char low = static_cast<char>(c.unicode() & 0xFF);
-        bytes.append(little ? low : high);
-        bytes.append(little ? high : low);
-    }
-    return bytes;
-}
-
 // The packed bytes of a record, the group of the last byte first.
 QString packedBytes(const QByteArray& record)
 {
@@ -173,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, WebEncodings,
     ::testing::Values(
         PageCase{"utf8 with its mark", "\xEF\xBB\xBF" + webPage.toUtf8(), QStringLiteral("C\u0153ur \u20AC"), ""},
-        PageCase{"utf16 le with its mark", utf16(webPage, true), QStringLiteral("C\u0153ur \u20AC"),
+        PageCase{"utf16 le with its mark", encodedText::utf16(webPage, true), QStringLiteral("C\u0153ur \u20AC"),
                  "The file is not UTF-8 text: it was read as UTF-16 LE, the encoding its byte order mark names."},
-        PageCase{"utf16 be with its mark", utf16(webPage, false), QStringLiteral("C\u0153ur \u20AC"),
+        PageCase{"utf16 be with its mark", encodedText::utf16(webPage, false), QStringLiteral("C\u0153ur \u20AC"),
                  "The file is not UTF-8 text: it was read as UTF-16 BE, the encoding its byte order mark names."},
         PageCase{"a stray byte in a run of utf8",
                  ("<html><!--t:::" + packedBytes(QStringLiteral("\u00C9mile Br\u00FBl\u00E9,,female,,C\u0153ur ").toUtf8()
