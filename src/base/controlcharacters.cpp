@@ -1,5 +1,7 @@
 #include "base/controlcharacters.h"
 
+#include <array>
+
 namespace controlCharacters {
 namespace {
 
@@ -50,14 +52,17 @@ QString removed(const QString& text, Lines lines)
 
 QString shown(const QString& text)
 {
+    static constexpr std::array<const char*, 32> names{
+        "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "TAB", "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
+        "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (code < 0x20) result += QChar(static_cast<char16_t>(0x2400 + code));
-        else if (code == 0x7F) result += QChar(0x2421);
-        else if (isControl(c)) result += QChar(0xFFFD);
-        else result += c;
+        if (!isControl(c)) result += c;
+        else if (code < 0x20) result += QLatin1Char('<') + QLatin1String(names[code]) + QLatin1Char('>');
+        else if (code == 0x7F) result += QStringLiteral("<DEL>");
+        else result += QStringLiteral("<U+%1>").arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
     return result;
 }

@@ -18,9 +18,9 @@ bool isControl(QChar c);
 bool holdsAny(const QString& text, Lines lines = Lines::One);
 // The text as it may be stored.
 QString removed(const QString& text, Lines lines = Lines::One);
-// The text with each control character shown as the symbol that stands for
-// it ("␀" for a NUL, "␉" for a tab; "␡" for DEL, "�" for the others), for a
-// message naming a value as the file held it.
+// The text with each control character shown by its name in angle brackets
+// ("<NUL>", "<TAB>", "<LF>"; "<U+0085>" for those of no short name), which
+// every font shows, for a message naming a value as the file held it.
 QString shown(const QString& text);
 
 } // namespace controlCharacters

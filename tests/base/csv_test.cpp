@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/furthestread.h"
 #include "support/encodedtext.h"
 #include "support/casenames.h"
 
@@ -391,21 +392,6 @@ TEST(CsvTest, ReaderKeepsEveryLetterOfADeviceThatCannotSeek)
     EXPECT_EQ(row, QStringList({QStringLiteral("caf\u00E9"), "x"}));
     EXPECT_TRUE(reader.reading().windows1252());
 }
-
-// A buffer that remembers how far it was read.
-class FurthestRead : public QBuffer {
-public:
-    using QBuffer::QBuffer;
-    qint64 furthest = 0;
-
-protected:
-    qint64 readData(char* data, qint64 size) override
-    {
-        const qint64 got = QBuffer::readData(data, size);
-        furthest = std::max(furthest, pos() + std::max<qint64>(got, 0));
-        return got;
-    }
-};
 
 // A row is read from the bytes it needs: the reader never goes through the
 // file ahead of its rows (to learn its encoding or otherwise).

@@ -1,5 +1,6 @@
 #include "engine/exchange/csvgrid.h"
 
+#include "base/allocator.h"
 #include "base/atomicfile.h"
 #include "base/backgroundrun.h"
 #include "base/controlcharacters.h"
@@ -57,7 +58,9 @@ void CsvGrid::set(int row, int column, const QString& text)
 
 void CsvGrid::clear()
 {
+    if (rows_.empty()) return;
     std::vector<std::vector<QString>>().swap(rows_);
+    allocator::giveBackFreed();
 }
 
 namespace exchange {
@@ -176,7 +179,10 @@ CsvGridRead readFileIntoGrid(const QString& path, QChar delimiter, CsvGrid& grid
     }
     GridAside* aside = taken->evenIfStopped();
     if (aside->read.end == CsvGridRead::End::Read) std::swap(grid, aside->grid);
-    return std::move(aside->read);
+    read = std::move(aside->read);
+    // The rows of a refused file were let go of on the worker.
+    if (read.end != CsvGridRead::End::Read) allocator::giveBackFreed();
+    return read;
 }
 
 std::vector<CsvCleanedCell> removeControlCharacters(CsvGrid& grid, int fromRow, int toRow,

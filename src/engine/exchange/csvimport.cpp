@@ -209,7 +209,10 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
 
     show(view, gl(QLatin1String(readingStep)));
     const CsvGridRead read = readFileIntoGrid(request.path, request.delimiter, grid);
-    if (read.end != CsvGridRead::End::Read) return refused(refusalText(read));
+    if (read.end != CsvGridRead::End::Read) {
+        show(view, QString());
+        return refused(refusalText(read));
+    }
     const int badLines = static_cast<int>(read.errorLines.size());
 
     // The questions, every one before the first write.

@@ -1,5 +1,7 @@
 #include "engine/exchange/csvgrid.h"
 
+#include "support/furthestread.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,23 +55,7 @@ TEST(CsvGridTest, IsEmptyUntilWrittenAndAllocatedOnUse)
     EXPECT_TRUE(grid.at(2, 3).isEmpty());
 }
 
-
 namespace {
-
-// A buffer that remembers how far it was read.
-class FurthestRead : public QBuffer {
-public:
-    using QBuffer::QBuffer;
-    qint64 furthest = 0;
-
-protected:
-    qint64 readData(char* data, qint64 size) override
-    {
-        const qint64 got = QBuffer::readData(data, size);
-        furthest = std::max(furthest, pos() + std::max<qint64>(got, 0));
-        return got;
-    }
-};
 
 QByteArray lines(int count)
 {

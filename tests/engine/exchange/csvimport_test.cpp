@@ -254,9 +254,9 @@ TEST_F(CsvAnimalImport, ControlCharactersNeverReachAStoredValue)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE instr(name || breed || notes, char(0)) > 0 "
                                    "OR instr(name || breed || notes, char(9)) > 0 OR instr(name || breed, char(10)) > 0")),
               QStringLiteral("0"));
-    const QStringList lines{QStringLiteral("Line 2, column \"name\": \"Bad\u2400Name\" stored as \"BadName\""),
-                            QStringLiteral("Line 2, column \"breed\": \"Lab\u2409Wire\" stored as \"Lab Wire\""),
-                            QStringLiteral("Line 2, column \"notes\": \"first\u240Asecond\u2407\" stored as \"first\nsecond\"")};
+    const QStringList lines{QStringLiteral("Line 2, column \"name\": \"Bad<NUL>Name\" stored as \"BadName\""),
+                            QStringLiteral("Line 2, column \"breed\": \"Lab<TAB>Wire\" stored as \"Lab Wire\""),
+                            QStringLiteral("Line 2, column \"notes\": \"first<LF>second<BEL>\" stored as \"first\nsecond\"")};
     EXPECT_EQ(outcome.cleaned, lines);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text,

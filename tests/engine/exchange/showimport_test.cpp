@@ -134,7 +134,7 @@ TEST_F(ShowImport, LinesOfNothingAreLeftOutAndControlCharactersTakenOut)
     EXPECT_EQ(messages.shown()[1].text,
               QStringLiteral("2 show records added, 2 lines left out (2 holding nothing to import)\n\n"
                              "Control characters were taken out of these values (a tab or a line break became a blank):\n"
-                             "Line 5, column \"show\": \"Aut\u2400umn\" stored as \"Autumn\""));
+                             "Line 5, column \"show\": \"Aut<NUL>umn\" stored as \"Autumn\""));
     QFile log(Error::logFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Show import: Line 5, column \"show\"")));

@@ -189,8 +189,8 @@ TEST_F(WebImport, ControlCharactersNeverReachAStoredName)
     EXPECT_EQ(outcome.added, 1);
     EXPECT_EQ(value(QStringLiteral("SELECT name || '|' || breed || '|' || length(name) FROM tree")),
               QStringLiteral("Badname|Lab Wire|7"));
-    const QStringList lines{QStringLiteral("Line 1, column \"name\": \"bad\u2401name\" stored as \"badname\""),
-                            QStringLiteral("Line 1, column \"breed\": \"Lab\u2409Wire\" stored as \"Lab Wire\"")};
+    const QStringList lines{QStringLiteral("Line 1, column \"name\": \"bad<SOH>name\" stored as \"badname\""),
+                            QStringLiteral("Line 1, column \"breed\": \"Lab<TAB>Wire\" stored as \"Lab Wire\"")};
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("Operation completed\n1 records added, 0 lines left out\n"
                                          "0 pictures added, 0 files skipped\n\n"
