@@ -11,7 +11,6 @@
 #include "data/repair/namerelink.h"
 #include "data/db/user.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -310,9 +309,10 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     show(view, completedText(outcome));
     bar(view, 1, 1);
     if (QString summary = closingSummary(outcome); !summary.isEmpty()) {
-        const bool logged = (unread.isEmpty() || Error::writeErrorLogLines(QLatin1String(unreadLogSource), unread))
-                            && (cleaned.isEmpty() || Error::writeErrorLogLines(QLatin1String(unreadLogSource), cleaned));
-        if (!logged) summary += QStringLiteral("\n(The error log could not be written.)");
+        // Each list is logged, also when the other could not be.
+        const bool unreadLogged = unread.isEmpty() || Error::writeErrorLogLines(QLatin1String(unreadLogSource), unread);
+        const bool cleanedLogged = cleaned.isEmpty() || Error::writeErrorLogLines(QLatin1String(unreadLogSource), cleaned);
+        if (!unreadLogged || !cleanedLogged) summary += QStringLiteral("\n(The error log could not be written.)");
         const bool warn = !unread.isEmpty() || !cleaned.isEmpty();
         messages::msgBox(summary, QStringLiteral("CSV import"), warn ? messages::Icon::Warning : messages::Icon::Information);
     }
