@@ -16,4 +16,12 @@ void keepLargeBlocksApart()
 #endif
 }
 
+void giveBackFreed()
+{
+#ifdef __GLIBC__
+    // Whether any page went back tells nothing the caller acts on.
+    (void)malloc_trim(0);
+#endif
+}
+
 } // namespace allocator

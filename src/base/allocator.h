@@ -10,4 +10,10 @@ namespace allocator {
 // doubles the memory a session holds. Call once, first thing in main().
 void keepLargeBlocksApart();
 
+// Memory freed in many small blocks (the rows of a file read into a grid)
+// stays with the process, in the C library's heaps, until it is asked to
+// hand their free pages back to the system: call after letting go of such
+// a store.
+void giveBackFreed();
+
 } // namespace allocator

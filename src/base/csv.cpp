@@ -192,46 +192,12 @@ Reader::Reader(QIODevice& device, QChar delimiter) : device_(device), scanner_(d
 
 bool Reader::next(QStringList& row)
 {
-    if (!encodingChosen_ && !chooseEncoding()) return false;
     while (ready_.empty()) {
         if (finished_ || !readMore()) return false;
     }
     row = std::move(ready_.front());
     ready_.pop_front();
     return true;
-}
-
-// Reads the device through once to learn whether it is UTF-8, then goes back
-// to where it stood; false when reading failed.
-bool Reader::chooseEncoding()
-{
-    encodingChosen_ = true;
-    if (device_.isSequential()) return true;
-    const qint64 start = device_.pos();
-    textEncoding::Utf8Check check;
-    buffer_.resize(readChunk);
-    qint64 got = 0;
-    while (!check.broken() && (got = device_.read(buffer_.data(), readChunk)) > 0)
-        check.feed(QByteArrayView(buffer_.constData(), got));
-    if (got < 0 || !device_.seek(start)) {
-        failed_ = true;
-        finished_ = true;
-        error_ = device_.errorString();
-        return false;
-    }
-    if (!check.valid()) encoding_ = textEncoding::Encoding::Windows1252;
-    return true;
-}
-
-// The text of the next bytes of the device, in the chosen encoding.
-QString Reader::decoded(QByteArrayView bytes)
-{
-    if (encoding_ == textEncoding::Encoding::Utf8) return decoder_.decode(bytes);
-    // A byte order mark in front of text that is not UTF-8 all through.
-    static constexpr QByteArrayView utf8Mark("\xEF\xBB\xBF");
-    if (atStart_ && bytes.startsWith(utf8Mark)) bytes = bytes.sliced(utf8Mark.size());
-    atStart_ = false;
-    return textEncoding::fromWindows1252(bytes);
 }
 
 // Reads one chunk into the scanner; false when reading failed.
@@ -246,13 +212,12 @@ bool Reader::readMore()
         return false;
     }
     if (got == 0) {
+        scanner_.feed(decoder_.finish(), ready_);
         scanner_.finish(ready_);
         finished_ = true;
         return true;
     }
-    buffer_.truncate(got);
-    const QString text = decoded(buffer_);
-    scanner_.feed(text, ready_);
+    scanner_.feed(decoder_.decode(QByteArrayView(buffer_.constData(), got)), ready_);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include "base/textencoding.h"
@@ -92,12 +91,12 @@ private:
 };
 
 // Reads rows from a device one at a time, holding only a chunk of the file in
-// memory, for files of any size. A leading byte order mark is skipped. The
-// device is read until it gives no more bytes, so it suits files and buffers
-// rather than sockets. The text is UTF-8 when every byte of it reads as
-// UTF-8, else Windows-1252 (see textencoding.h): a device that can seek is
-// read through once before the first row to tell which. Bytes of a device
-// that cannot seek are read as UTF-8.
+// memory, for files of any size: the device is read only as far as the rows
+// asked for need. The bytes are decoded as textencoding.h says (the encoding
+// a byte order mark names; else UTF-8, with any byte of no UTF-8 character
+// read as Windows-1252); the mark is not part of the first field. The device
+// is read until it gives no more bytes, so it suits files and buffers rather
+// than sockets.
 class Reader {
 public:
     explicit Reader(QIODevice& device, QChar delimiter = QLatin1Char(','));
@@ -108,22 +107,14 @@ public:
 
     bool failed() const { return failed_; }
     QString errorString() const { return error_; }
-    // How the bytes are read; known once the first row has been asked for.
-    textEncoding::Encoding encoding() const { return encoding_; }
-    // Bytes of a device that cannot seek that were not UTF-8 have been read
-    // as U+FFFD.
-    bool hadInvalidText() const { return decoder_.hasError(); }
+    // How the bytes read so far were decoded.
+    const textEncoding::Reading& reading() const { return decoder_.reading(); }
 
 private:
-    bool chooseEncoding();
     bool readMore();
-    QString decoded(QByteArrayView bytes);
 
     QIODevice& device_;
-    QStringDecoder decoder_{QStringDecoder::Utf8};
-    textEncoding::Encoding encoding_ = textEncoding::Encoding::Utf8;
-    bool encodingChosen_ = false;
-    bool atStart_ = true;
+    textEncoding::Decoder decoder_;
     RowScanner scanner_;
     std::deque<QStringList> ready_;
     QByteArray buffer_;

@@ -1,42 +1,80 @@
 #pragma once
-// How the program reads a text file it did not write: as UTF-8 when every
-// byte reads as UTF-8, else as Windows-1252, the 8-bit code page Western
-// spreadsheets and older programs save in. Windows-1252 holds every printable
-// letter of Latin-1 and gives the bytes 0x80 to 0x9F their letters ("€",
-// curly quotes, "œ"), so a file of either is read with every letter kept and
-// no byte is ever replaced. A desktop's locale is UTF-8 and names no 8-bit
-// encoding to fall back on, hence this one.
+// How the program reads a text file it did not write. A byte order mark
+// names the encoding: UTF-8, UTF-16 little-endian or big-endian (the
+// "Unicode text" spreadsheets save). Without one the text is UTF-8, and
+// every byte that is not part of a UTF-8 character is read as Windows-1252,
+// the 8-bit code page Western spreadsheets and older programs save in: so a
+// UTF-8 file with a stray byte keeps all its other letters, and a file of
+// Latin-1 or Windows-1252 (none of whose letters reads as UTF-8) keeps every
+// letter too. Windows-1252 holds every printable letter of Latin-1 and gives
+// the bytes 0x80 to 0x9F their letters ("€", curly quotes, "œ"). Every
+// import reads its text through the one decoder here.
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 namespace textEncoding {
 
-enum class Encoding { Utf8, Windows1252 };
+enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
 
-// The encoding's name as messages give it.
-QString name(Encoding encoding);
+// How a text's bytes were read.
+struct Reading {
+    Encoding encoding = Encoding::Utf8;
+    bool byteOrderMark = false;
+    qint64 utf8Characters = 0; // characters of two bytes or more read as UTF-8
+    qint64 strayBytes = 0;     // bytes of no UTF-8 character, read as Windows-1252
+    qint64 firstStrayLine = 0; // the line (from 1) of the first of them; 0: none
+    qint64 unpaired = 0;       // UTF-16 units of no character (a half of a pair alone, an odd last byte)
 
-// The words an import adds to its closing message for a file that was not
-// UTF-8; empty for UTF-8.
-QString readAsNote(Encoding encoding);
+    // A text without a mark whose only bytes above ASCII are stray ones: a
+    // file of an 8-bit code page, read as Windows-1252 all through.
+    bool windows1252() const { return encoding == Encoding::Utf8 && strayBytes > 0 && utf8Characters == 0; }
+    // Nothing to tell: UTF-8 all through, with or without its mark.
+    bool plainUtf8() const { return encoding == Encoding::Utf8 && strayBytes == 0; }
+    // Another piece of the same text (a run of bytes of a page's data block).
+    void add(const Reading& piece);
+};
 
-// Whether bytes handed over piece by piece, in any splits, are UTF-8: no
-// byte that starts no character, no overlong form, no surrogate, nothing
-// above U+10FFFF, and no character cut off at the end.
-class Utf8Check {
+// How the reading is named after an import's counts ("read as ..."); empty
+// for plain UTF-8.
+QString readAsWords(const Reading& reading);
+// The words an import adds to its closing message, saying how the file was
+// read; empty for plain UTF-8.
+QString readAsNote(const Reading& reading);
+
+// Decodes bytes handed over piece by piece, in any splits (a mark, a UTF-8
+// character or a UTF-16 pair may straddle two pieces).
+class Decoder {
 public:
-    void feed(QByteArrayView bytes);
-    // True while everything fed so far reads as UTF-8 and ends a character.
-    bool valid() const { return !broken_ && pending_ == 0; }
-    // True once a byte broke the rules; more bytes never mend it.
-    bool broken() const { return broken_; }
+    // The text of the bytes so far that make whole characters.
+    QString decode(QByteArrayView bytes);
+    // The end of the bytes: what is left of a cut character.
+    QString finish();
+    const Reading& reading() const { return reading_; }
 
 private:
-    bool broken_ = false;
-    int pending_ = 0;       // continuation bytes still to come
-    char16_t lowest_ = 0x80; // the lowest second byte the lead allows
-    char16_t highest_ = 0xBF;
+    enum class Start { Unknown, Known };
+    void decodeUtf8(QByteArrayView bytes, QString& text);
+    void decodeUtf16(QByteArrayView bytes, QString& text);
+    void putUtf16Unit(char16_t unit, QString& text);
+    void putStray(unsigned char byte, QString& text);
+    void flushPendingAsStray(QString& text);
+    void countLineEnd(char16_t unit);
+
+    Reading reading_;
+    Start start_ = Start::Unknown;
+    QByteArray held_;     // bytes of a cut mark, UTF-8 character or UTF-16 unit
+    int needed_ = 0;      // UTF-8: continuation bytes still to come
+    char32_t code_ = 0;   // UTF-8: the character so far
+    unsigned char lowest_ = 0x80; // UTF-8: the range of the next continuation byte
+    unsigned char highest_ = 0xBF;
+    char16_t highHalf_ = 0; // UTF-16: a first half waiting for its second
+    qint64 line_ = 1;
+    bool atTextStart_ = true; // no character read yet: a UTF-8 mark may come
 };
+
+// The whole of `bytes` decoded; `reading`, if given, tells how.
+QString decode(QByteArrayView bytes, Reading* reading = nullptr);
 
 // The bytes read as Windows-1252. The five bytes the code page leaves
 // unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their own codes, as web

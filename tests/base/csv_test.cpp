@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/furthestread.h"
+#include "support/encodedtext.h"
 #include "support/casenames.h"
 
 #include <gtest/gtest.h>
@@ -300,12 +302,13 @@ struct EncodingCase {
     QByteArray bytes;
     Rows rows;
     textEncoding::Encoding encoding;
+    qint64 strayBytes;
 };
 
 class ReaderEncodings : public ::testing::TestWithParam<EncodingCase> {};
 
-// A file that is not UTF-8 all through is read as Windows-1252 from its
-// first byte, with no letter replaced.
+// Every letter kept: the encoding a mark names, else UTF-8 with only the
+// bytes of no UTF-8 character read as Windows-1252.
 TEST_P(ReaderEncodings, KeepEveryLetter)
 {
     const EncodingCase& c = GetParam();
@@ -318,8 +321,8 @@ TEST_P(ReaderEncodings, KeepEveryLetter)
     while (reader.next(row)) rows.push_back(row);
     EXPECT_FALSE(reader.failed());
     EXPECT_EQ(rows, c.rows);
-    EXPECT_EQ(reader.encoding(), c.encoding);
-    EXPECT_FALSE(reader.hadInvalidText());
+    EXPECT_EQ(reader.reading().encoding, c.encoding);
+    EXPECT_EQ(reader.reading().strayBytes, c.strayBytes);
 }
 
 QByteArray asciiLines(int count)
@@ -334,20 +337,41 @@ Rows asciiRows(int count)
     return Rows(static_cast<size_t>(count), QStringList{"padding line", "x"});
 }
 
+Rows withRow(Rows rows, const QStringList& row)
+{
+    rows.push_back(row);
+    return rows;
+}
+
+const QString accented = QStringLiteral("\u00C9mile Br\u00FBl\u00E9,\u20AC 5 \U0001F415\r\n");
+const QStringList accentedRow{QStringLiteral("\u00C9mile Br\u00FBl\u00E9"), QStringLiteral("\u20AC 5 \U0001F415")};
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ReaderEncodings,
     ::testing::Values(
-        EncodingCase{"utf8", "M\xC3\xBCller,\xE2\x82\xAC\r\n", {{"M\u00FCller", "\u20AC"}}, textEncoding::Encoding::Utf8},
+        EncodingCase{"utf8", "M\xC3\xBCller,\xE2\x82\xAC\r\n", {{"M\u00FCller", "\u20AC"}}, textEncoding::Encoding::Utf8, 0},
+        EncodingCase{"utf8 with its mark", "\xEF\xBB\xBF" + accented.toUtf8(), {accentedRow}, textEncoding::Encoding::Utf8, 0},
+        EncodingCase{"utf16 le with its mark", encodedText::utf16(accented, true), {accentedRow}, textEncoding::Encoding::Utf16LittleEndian, 0},
+        EncodingCase{"utf16 be with its mark", encodedText::utf16(accented, false), {accentedRow}, textEncoding::Encoding::Utf16BigEndian, 0},
         EncodingCase{"latin1", "M\xFCller K\xE4tzchen,female,Gr\xFCn\r\n", {{"M\u00FCller K\u00E4tzchen", "female", "Gr\u00FCn"}},
-                     textEncoding::Encoding::Windows1252},
+                     textEncoding::Encoding::Utf8, 3},
         EncodingCase{"windows1252", "\x80 5,\x93Rex\x94,C\x9Cur\n", {{"\u20AC 5", "\u201CRex\u201D", "C\u0153ur"}},
-                     textEncoding::Encoding::Windows1252},
+                     textEncoding::Encoding::Utf8, 4},
         EncodingCase{"byte order mark before latin1", "\xEF\xBB\xBF" "caf\xE9,x\n", {{"caf\u00E9", "x"}},
-                     textEncoding::Encoding::Windows1252},
+                     textEncoding::Encoding::Utf8, 1},
         // The byte that is not UTF-8 lies past the first chunk read.
         EncodingCase{"latin1 after a long start", asciiLines(5000) + "caf\xE9,x\n",
-                     [] { Rows rows = asciiRows(5000); rows.push_back({"caf\u00E9", "x"}); return rows; }(),
-                     textEncoding::Encoding::Windows1252}),
+                     withRow(asciiRows(5000), {"caf\u00E9", "x"}), textEncoding::Encoding::Utf8, 1},
+        // One stray byte far in leaves every UTF-8 letter before and after it whole.
+        EncodingCase{"utf8 with a stray byte far in", accented.toUtf8() + asciiLines(9000) + "a\xFF,x\n" + accented.toUtf8(),
+                     [] {
+                         Rows rows{accentedRow};
+                         for (const QStringList& padding : asciiRows(9000)) rows.push_back(padding);
+                         rows.push_back({"a\u00FF", "x"});
+                         rows.push_back(accentedRow);
+                         return rows;
+                     }(),
+                     textEncoding::Encoding::Utf8, 1}),
     caseNames::ByField<&EncodingCase::what>{});
 
 // A device that cannot go back to its start.
@@ -357,7 +381,7 @@ public:
     bool isSequential() const override { return true; }
 };
 
-TEST(CsvTest, ReaderNotesBytesThatAreNotUtf8OnADeviceThatCannotSeek)
+TEST(CsvTest, ReaderKeepsEveryLetterOfADeviceThatCannotSeek)
 {
     QByteArray bytes("caf\xE9,x\r\n");
     SequentialBuffer buffer(&bytes);
@@ -365,8 +389,23 @@ TEST(CsvTest, ReaderNotesBytesThatAreNotUtf8OnADeviceThatCannotSeek)
     csv::Reader reader(buffer);
     QStringList row;
     ASSERT_TRUE(reader.next(row));
-    EXPECT_EQ(row, QStringList({QStringLiteral("caf\uFFFD"), "x"}));
-    EXPECT_TRUE(reader.hadInvalidText());
+    EXPECT_EQ(row, QStringList({QStringLiteral("caf\u00E9"), "x"}));
+    EXPECT_TRUE(reader.reading().windows1252());
+}
+
+// A row is read from the bytes it needs: the reader never goes through the
+// file ahead of its rows (to learn its encoding or otherwise).
+TEST(CsvTest, ReaderReadsOnlyAsFarAsItsRows)
+{
+    QByteArray bytes = "name,sex\n" + asciiLines(200000) + "caf\xE9,x\n";
+    FurthestRead buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    csv::Reader reader(buffer);
+    QStringList row;
+    ASSERT_TRUE(reader.next(row));
+    EXPECT_EQ(row, QStringList({"name", "sex"}));
+    EXPECT_LE(buffer.furthest, 1 << 16);
+    EXPECT_LT(buffer.furthest, bytes.size() / 10);
 }
 
 } // namespace

@@ -33,6 +33,12 @@ public:
     void clear();
     // Rows holding at least one written cell are below this index.
     int usedRows() const { return static_cast<int>(rows_.size()); }
+    // The columns of a row that hold cells: those up to its last written one.
+    int width(int row) const;
+    // The cells the grid holds in memory: a row holds those up to its last
+    // written column, not the grid's 71, so a file of a few columns at the
+    // line limit costs what its cells cost.
+    qsizetype heldCells() const;
 
 private:
     static void check(int row, int column);
@@ -53,6 +59,7 @@ struct CsvGridRead {
         TooWide,       // a line of more than 70 fields
         TooLong,       // more than 250,000 data lines
         Unreadable,    // the device failed
+        NotOpened,     // the file would not open
     };
     End end = End::Read;
     QString error;          // the device's words when Unreadable
@@ -60,18 +67,49 @@ struct CsvGridRead {
     int headingDelimiters = 0;
     QStringList errorLines; // one per line of the wrong shape, in file order
     std::vector<bool> stored; // per line: in the grid
-    textEncoding::Encoding encoding = textEncoding::Encoding::Utf8; // how the bytes were read
+    textEncoding::Reading reading; // how the bytes were read
 };
 
 // The message for a file the read refused; empty for Read.
 QString refusalText(const CsvGridRead& read);
 
-// Reads the device (UTF-8, or Windows-1252 when not UTF-8 all through; byte order mark dropped, CRLF or LF, quoted fields
-// as spreadsheets write them, a text cell marked literal by a leading
-// apostrophe without it: csv::withoutLiteralMark) into the emptied grid. `onLine` hears each line
-// read with the running count of lines of the wrong shape.
+// Reads the device into the emptied grid: decoded as textencoding.h says,
+// CRLF or LF, quoted fields as spreadsheets write them, a text cell marked
+// literal by a leading apostrophe without it (csv::withoutLiteralMark). A
+// line past the limits refuses the file as soon as it is read, the rest of
+// the device unread, and a refused file leaves the grid empty. `onLine`
+// hears each line read with the running count of lines of the wrong shape.
 CsvGridRead readIntoGrid(QIODevice& device, QChar delimiter, CsvGrid& grid,
                          const std::function<void(int line, int errors)>& onLine = {});
+
+// The file at `path` read so, on a worker while the GUI thread waits inside
+// the wait window, its event loop turning (in place where no wait window is
+// installed): a file at the line limit takes seconds. The rows are read into
+// a grid aside that becomes `grid` only when the whole file was read; a
+// refused file leaves `grid` empty and the memory of its rows given back.
+CsvGridRead readFileIntoGrid(const QString& path, QChar delimiter, CsvGrid& grid);
+// The step the worker reports as it begins to read.
+inline constexpr const char* readingStep = "Extracting Fields";
+
+// A cell that held control characters, as the file held it.
+struct CsvCleanedCell {
+    int line = 0;    // in the file, the heading row being line 1
+    QString heading; // the column's heading
+    QString before;  // as read
+    QString after;   // as stored
+};
+// Takes the control characters out of the cells of rows `fromRow` to
+// `toRow` - 1 (controlCharacters::removed; line feeds stay in the
+// `severalLines` columns) and names the cells changed, in file order.
+std::vector<CsvCleanedCell> removeControlCharacters(CsvGrid& grid, int fromRow, int toRow,
+                                                    const std::vector<int>& severalLines = {});
+// One line naming the cell: line, column, the value as read and as stored.
+QString cleanedCellText(const CsvCleanedCell& cell);
+// The part of an import's closing message that names the values whose
+// control characters were taken out (the first `cleanedShown` of them; the
+// error log has all).
+QString cleanedValuesText(const QStringList& lines);
+inline constexpr int cleanedShown = 20;
 
 // The error line for a line of `delimiters` delimiters at `row` (counted from
 // 1, the heading row 1) under a heading row of `headingDelimiters`.

@@ -11,7 +11,6 @@
 #include "data/repair/namerelink.h"
 #include "data/db/user.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -176,26 +175,27 @@ QString completedText(const CsvImportOutcome& outcome)
                    + QStringLiteral(": %1 added, %2 left out").arg(outcome.added).arg(outcome.leftOut);
     const auto unread = outcome.unread.size();
     if (unread > 0) text += unread == 1 ? QStringLiteral(", 1 value not read") : QStringLiteral(", %1 values not read").arg(unread);
-    if (outcome.encoding != textEncoding::Encoding::Utf8)
-        text += QStringLiteral(", read as ") + textEncoding::name(outcome.encoding);
+    const auto cleaned = outcome.cleaned.size();
+    if (cleaned > 0) text += cleaned == 1 ? QStringLiteral(", 1 value cleaned") : QStringLiteral(", %1 values cleaned").arg(cleaned);
+    if (const QString readAs = textEncoding::readAsWords(outcome.reading); !readAs.isEmpty())
+        text += QStringLiteral(", read as ") + readAs;
     return text;
 }
 
-QString encodingSummary(const CsvImportOutcome& outcome)
+QString closingSummary(const CsvImportOutcome& outcome)
 {
-    return completedText(outcome) + QStringLiteral("\n\n") + textEncoding::readAsNote(outcome.encoding);
-}
-
-QString unreadSummary(const CsvImportOutcome& outcome)
-{
-    QString text = completedText(outcome) + QStringLiteral("\n\n")
-                   + QStringLiteral("The animals were added without the values the import could not read:");
-    for (const QString& line : outcome.unread.mid(0, unreadShown)) text += QLatin1Char('\n') + line;
-    if (outcome.unread.size() > unreadShown)
-        text += QStringLiteral("\n... and %1 more: see the error log.").arg(outcome.unread.size() - unreadShown);
-    if (outcome.encoding != textEncoding::Encoding::Utf8)
-        text += QStringLiteral("\n\n") + textEncoding::readAsNote(outcome.encoding);
-    return text;
+    QStringList parts;
+    if (!outcome.unread.isEmpty()) {
+        QString unread = QStringLiteral("The animals were added without the values the import could not read:");
+        for (const QString& line : outcome.unread.mid(0, unreadShown)) unread += QLatin1Char('\n') + line;
+        if (outcome.unread.size() > unreadShown)
+            unread += QStringLiteral("\n... and %1 more: see the error log.").arg(outcome.unread.size() - unreadShown);
+        parts << unread;
+    }
+    if (!outcome.cleaned.isEmpty()) parts << cleanedValuesText(outcome.cleaned);
+    if (const QString note = textEncoding::readAsNote(outcome.reading); !note.isEmpty()) parts << note;
+    if (parts.isEmpty()) return {};
+    return completedText(outcome) + QStringLiteral("\n\n") + parts.join(QStringLiteral("\n\n"));
 }
 
 CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, CsvGrid& grid,
@@ -206,15 +206,12 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     const QString noDelimiter = gl(QStringLiteral("The specified delimiter was not found between field names."));
     if (request.delimiter.isNull()) return refused(noDelimiter);
 
-    QFile file(request.path);
-    if (!file.open(QIODevice::ReadOnly)) return refused(gl(QStringLiteral("Could not read from the source file")));
-    const CsvGridRead read = readIntoGrid(file, request.delimiter, grid, [&view](int line, int errors) {
-        if (line % rowsPerReport != 0) return;
-        show(view, errors == 0 ? gl(QStringLiteral("Extracting Fields"))
-                               : QStringLiteral("Found %1 errors.").arg(errors));
-    });
-    file.close();
-    if (read.end != CsvGridRead::End::Read) return refused(refusalText(read));
+    show(view, gl(QLatin1String(readingStep)));
+    const CsvGridRead read = readFileIntoGrid(request.path, request.delimiter, grid);
+    if (read.end != CsvGridRead::End::Read) {
+        show(view, QString());
+        return refused(refusalText(read));
+    }
     const int badLines = static_cast<int>(read.errorLines.size());
 
     // The questions, every one before the first write.
@@ -227,7 +224,11 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
             return declined(read.lineCount);
     }
     show(view, gl(QStringLiteral("Processing")) + QStringLiteral("..."));
+    std::vector<CsvCleanedCell> cleanedCells = removeControlCharacters(grid, 0, 1);
     const CsvColumnMap map = scanHeadings(grid, request.customNames);
+    // Notes keep their lines; every other value is one line.
+    for (CsvCleanedCell& cell : removeControlCharacters(grid, 1, read.lineCount, {map.column(CsvTarget::Notes)}))
+        cleanedCells.push_back(std::move(cell));
     if (!map.has(CsvTarget::Name)) return refused(missingNameText());
     if (!map.unassigned.isEmpty() && !yes(request, unassignedQuestion(map.unassigned), QStringLiteral("Before you begin!")))
         return declined(read.lineCount);
@@ -269,9 +270,14 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     TreeInserts inserts(connection);
     int added = 0;
     QStringList unread;
+    QStringList cleaned;
+    auto cleanedCell = cleanedCells.cbegin();
     for (const int row : rows) {
         if (!inserts.insert(rowValues(grid, row, map, contactId))) return failed(connection.lastError());
         for (const CsvUnreadCell& cell : unreadCells(grid, row, map)) unread << unreadCellText(cell);
+        // The cells told are those of the headings and of the animals added.
+        for (; cleanedCell != cleanedCells.cend() && cleanedCell->line <= row + 1; ++cleanedCell)
+            if (cleanedCell->line == 1 || cleanedCell->line == row + 1) cleaned << cleanedCellText(*cleanedCell);
         ++added;
         if (added % rowsPerReport == 0 || added == static_cast<int>(rows.size())) {
             show(view, QStringLiteral("Found  - ") + grid.at(row, map.column(CsvTarget::Name)) + QLatin1Char('\n')
@@ -297,17 +303,18 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     outcome.added = added;
     outcome.leftOut = dataLines - added;
     outcome.unread = unread;
+    outcome.cleaned = cleaned;
     outcome.refusedParents = refused;
-    outcome.encoding = read.encoding;
+    outcome.reading = read.reading;
     show(view, completedText(outcome));
     bar(view, 1, 1);
-    if (!unread.isEmpty()) {
-        const bool logged = Error::writeErrorLogLines(QLatin1String(unreadLogSource), unread);
-        QString summary = unreadSummary(outcome);
-        if (!logged) summary += QStringLiteral("\n(The error log could not be written.)");
-        messages::msgBox(summary, QStringLiteral("CSV import"), messages::Icon::Warning);
-    } else if (outcome.encoding != textEncoding::Encoding::Utf8) {
-        messages::msgBox(encodingSummary(outcome), QStringLiteral("CSV import"), messages::Icon::Information);
+    if (QString summary = closingSummary(outcome); !summary.isEmpty()) {
+        // Each list is logged, also when the other could not be.
+        const bool unreadLogged = unread.isEmpty() || Error::writeErrorLogLines(QLatin1String(unreadLogSource), unread);
+        const bool cleanedLogged = cleaned.isEmpty() || Error::writeErrorLogLines(QLatin1String(unreadLogSource), cleaned);
+        if (!unreadLogged || !cleanedLogged) summary += QStringLiteral("\n(The error log could not be written.)");
+        const bool warn = !unread.isEmpty() || !cleaned.isEmpty();
+        messages::msgBox(summary, QStringLiteral("CSV import"), warn ? messages::Icon::Warning : messages::Icon::Information);
     }
     if (!refused.empty()) {
         QString summary = convert::refusedParentsSummary(refused);

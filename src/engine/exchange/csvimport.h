@@ -52,26 +52,26 @@ struct CsvImportOutcome {
     // Parent names left unlinked: no namesake of the parent's sex born before
     // the child. Told in a message of their own and in the error log.
     std::vector<convert::RefusedParent> refusedParents;
-    // How the file's bytes were read: a file that is not UTF-8 is read as
-    // Windows-1252, and the run's closing words say so.
-    textEncoding::Encoding encoding = textEncoding::Encoding::Utf8;
+    // Values of the added animals whose control characters were taken out,
+    // one line each naming line, column and value; also in the error log.
+    QStringList cleaned;
+    // How the file's bytes were read; the run's closing words say so unless
+    // it was UTF-8 all through.
+    textEncoding::Reading reading;
 };
 
 // "Operation completed" with the counts of rows added, lines left out and
-// values not read, and the encoding of a file that was not UTF-8, as the
+// values not read, and how a file that was not plain UTF-8 was read, as the
 // window's label ends a run.
 QString completedText(const CsvImportOutcome& outcome);
-// The message that ends a run with values not read: the counts, then the
-// values named (the first `unreadShown` of them; the error log has all),
-// and the encoding of a file that was not UTF-8.
-QString unreadSummary(const CsvImportOutcome& outcome);
+// The message that ends a run with something to tell beyond the counts: the
+// values not read (the first `unreadShown` of them; the error log has all),
+// the values whose control characters were taken out, and how a file that
+// was not plain UTF-8 was read. Empty when there is nothing more to tell.
+QString closingSummary(const CsvImportOutcome& outcome);
 inline constexpr int unreadShown = 20;
-// The error log's source for the values not read.
+// The error log's source for the values not read and those cleaned.
 inline constexpr const char* unreadLogSource = "CSV import";
-
-// The message that ends a run of a file that was not UTF-8 (where no values
-// went unread, whose message says it too).
-QString encodingSummary(const CsvImportOutcome& outcome);
 
 // The whole run after the file has been chosen; its questions go to
 // `request.confirm`, its messages through messages; reads into `grid`. `user`

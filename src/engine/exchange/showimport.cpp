@@ -5,12 +5,12 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/db/database.h"
+#include "data/db/errorlog.h"
 #include "data/db/undodata.h"
 #include "data/db/user.h"
 #include "engine/exchange/csvgrid.h"
 #include "engine/exchange/csvheadings.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -83,13 +83,7 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, const User& user, C
     const QString path = request.chooseFile ? request.chooseFile() : QString();
     if (path.isEmpty()) return {};
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        messages::msgBox(gl(QStringLiteral("Could not read from the source file")));
-        return {};
-    }
-    const CsvGridRead read = readIntoGrid(file, QLatin1Char(','), grid);
-    file.close();
+    const CsvGridRead read = readFileIntoGrid(path, QLatin1Char(','), grid);
     // An empty file has no heading row to refuse: it imports nothing.
     if (read.end != CsvGridRead::End::Read) {
         messages::msgBox(refusalText(read));
@@ -105,6 +99,7 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, const User& user, C
         if (!request.confirm({errorReportQuestion(QLatin1Char(',')), QStringLiteral("Error Report")})) return {};
     }
 
+    const std::vector<CsvCleanedCell> cleanedCells = removeControlCharacters(grid, 0, read.lineCount);
     const auto columns = scanShowHeadings(grid, read.headingDelimiters + 1);
     const auto cell = [&](int row, ShowColumn kind) { return grid.at(row, columns[static_cast<size_t>(kind)]); };
     QStringList names{QStringLiteral("nameId"), QStringLiteral("name")};
@@ -118,13 +113,25 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, const User& user, C
             .arg(names.join(QLatin1Char(',')), QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))));
     if (!insert.isValid()) return failed(connection.lastError());
     int added = 0;
+    int empty = 0;
+    QStringList cleaned;
+    auto changed = cleanedCells.cbegin();
     for (int row = 1; row < read.lineCount; ++row) {
         if (!read.stored[static_cast<size_t>(row)]) continue; // a bad line
         QVariantList values{request.animalId, request.titleName};
+        bool holdsAny = false;
         for (const ShowHeading& kind : showHeadings()) {
             const QString text = cell(row, kind.kind);
+            holdsAny = holdsAny || !text.isEmpty();
             values << (kind.kind == ShowColumn::Date ? mysystem::convDisplayDateToSql(text) : storedCell(text));
         }
+        // A line with nothing under any show heading is no show record.
+        if (!holdsAny) {
+            ++empty;
+            continue;
+        }
+        for (; changed != cleanedCells.cend() && changed->line <= row + 1; ++changed)
+            if (changed->line == row + 1) cleaned << cleanedCellText(*changed);
         for (QVariant& value : values)
             if (value.toString().isNull()) value = QLatin1String("");
         insert.reset();
@@ -136,7 +143,13 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, const User& user, C
     undoData::written(connection, user);
     const int leftOut = std::max(read.lineCount - 1, 0) - added;
     QString closing = QStringLiteral("%1 show records added, %2 lines left out").arg(added).arg(leftOut);
-    if (read.encoding != textEncoding::Encoding::Utf8) closing += QStringLiteral("\n\n") + textEncoding::readAsNote(read.encoding);
+    if (empty > 0) closing += QStringLiteral(" (%1 holding nothing to import)").arg(empty);
+    if (!cleaned.isEmpty()) {
+        closing += QStringLiteral("\n\n") + cleanedValuesText(cleaned);
+        if (!Error::writeErrorLogLines(QLatin1String(showImportLogSource), cleaned))
+            closing += QStringLiteral("\n(The error log could not be written.)");
+    }
+    if (const QString note = textEncoding::readAsNote(read.reading); !note.isEmpty()) closing += QStringLiteral("\n\n") + note;
     messages::msgBox(closing);
     return {ShowImportOutcome::End::Imported, QString(), added, leftOut};
 }

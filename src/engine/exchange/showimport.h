@@ -32,6 +32,9 @@ struct ShowImportOutcome {
     int leftOut = 0; // data lines not imported
 };
 
+// Where the error log names the values whose control characters were taken out.
+inline constexpr const char* showImportLogSource = "Show import";
+
 // Asks (through `request.confirm`), has the file chosen, reads it into `grid`
 // and adds the rows; the caller reloads the Shows list when the outcome is
 // Imported. `user` is the herd's settings record (its auto-save choice).

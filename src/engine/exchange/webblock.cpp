@@ -26,15 +26,16 @@ bool isSurrogate(int code)
     return code >= 0xD800 && code <= 0xDFFF;
 }
 
-// A run of byte codes (128 to 255) as the UTF-8 text they spell, or, when
-// they spell none, as Windows-1252, which keeps every byte a letter.
-QString decodedBytes(const QByteArray& bytes, bool& windows1252)
+// A run of byte codes (128 to 255) as the UTF-8 text they spell, a byte of
+// no UTF-8 character read as Windows-1252, as the whole program reads text.
+QString decodedBytes(const QByteArray& bytes, textEncoding::Reading& reading)
 {
-    textEncoding::Utf8Check check;
-    check.feed(bytes);
-    if (check.valid()) return QString::fromUtf8(bytes);
-    windows1252 = true;
-    return textEncoding::fromWindows1252(bytes);
+    textEncoding::Reading run;
+    QString text = textEncoding::decode(bytes, &run);
+    // A page's lines are not the block's.
+    run.firstStrayLine = 0;
+    reading.add(run);
+    return text;
 }
 
 } // namespace
@@ -76,7 +77,7 @@ std::optional<Block> unscrambleBlock(QStringView page)
     QByteArray bytes;
     const auto flushBytes = [&] {
         if (bytes.isEmpty()) return;
-        text += decodedBytes(bytes, read.windows1252);
+        text += decodedBytes(bytes, read.reading);
         bytes.clear();
     };
     // The first group holds the last character.

@@ -5,6 +5,8 @@
 // stand as one group per UTF-8 byte. The print designer can pack it (its own
 // page carries none, nor does any other page this program writes); the
 // web-page import and the designer's page import read it here.
+#include "base/textencoding.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -21,14 +23,15 @@ QString scramble(QStringView text);
 // first "-->" after it, or to the end of the page when the comment is never
 // closed; nothing when the page holds no marker. Groups that are not digits
 // add nothing; a short last group of digits still counts. Codes 0 and
-// surrogate halves are dropped; a run of bytes that is not UTF-8 is read as
-// Windows-1252 (textencoding.h), as an older writer's code page packed it.
+// surrogate halves are dropped; a run of bytes is read as UTF-8, a byte of
+// no UTF-8 character as Windows-1252 (textencoding.h), as an older writer's
+// code page packed it.
 std::optional<QString> unscramble(QStringView page);
 
 struct Block {
     QString text;
-    // Some bytes were not UTF-8 and were read as Windows-1252.
-    bool windows1252 = false;
+    // How its runs of bytes were read.
+    textEncoding::Reading reading;
 };
 // The same, telling how the bytes were read.
 std::optional<Block> unscrambleBlock(QStringView page);

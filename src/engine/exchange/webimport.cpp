@@ -2,6 +2,7 @@
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
+#include "base/controlcharacters.h"
 #include "base/csv.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -11,11 +12,13 @@
 #include "base/validate.h"
 #include "data/herd/conversions.h"
 #include "data/db/database.h"
+#include "data/db/errorlog.h"
 #include "data/pictures/displaygraphics.h"
 #include "data/pictures/picturefiles.h"
 #include "data/pictures/storedphotos.h"
 #include "data/db/undodata.h"
 #include "data/db/user.h"
+#include "engine/exchange/csvgrid.h"
 #include "engine/exchange/csvheadings.h"
 #include "engine/exchange/nameclashes.h"
 #include "engine/exchange/webblock.h"
@@ -24,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <array>
 
 namespace exchange {
 namespace {
@@ -46,6 +51,24 @@ QString webValue(const QString& field, bool titled)
 QString orEmpty(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The page's fields, as the table of its lines names them.
+constexpr std::array<const char*, webColumns> webFieldNames{
+    "name", "call name", "sex", "date of birth", "breed", "sire", "dam", "colour", "tag", "prefix", "suffix", "not used"};
+
+// Takes the control characters out of a line's fields; the lines naming
+// those changed.
+QStringList removeControlCharacters(QStringList& fields, int line)
+{
+    QStringList changed;
+    for (qsizetype column = 0; column < fields.size(); ++column) {
+        if (!controlCharacters::holdsAny(fields[column])) continue;
+        const QString stored = controlCharacters::removed(fields[column]).trimmed();
+        changed << cleanedCellText({line, QLatin1String(webFieldNames[static_cast<size_t>(column)]), fields[column], stored});
+        fields[column] = stored;
+    }
+    return changed;
 }
 
 WebImportOutcome failed(const QString& error)
@@ -186,13 +209,15 @@ QString importedPictureName(const QString& fileName)
 
 QString webCompletedText(const WebImportOutcome& outcome)
 {
-    return gl(QStringLiteral("Operation completed")) + QLatin1Char('\n')
-           + QStringLiteral("%1 records added, %2 lines left out").arg(outcome.added).arg(outcome.leftOut)
-           + QLatin1Char('\n')
-           + QStringLiteral("%1 pictures added, %2 files skipped").arg(outcome.pictures).arg(outcome.skippedFiles)
-           + (outcome.encoding == textEncoding::Encoding::Utf8
-                  ? QString()
-                  : QStringLiteral("\n\n") + textEncoding::readAsNote(outcome.encoding));
+    QString text = gl(QStringLiteral("Operation completed")) + QLatin1Char('\n')
+                   + QStringLiteral("%1 records added, %2 lines left out").arg(outcome.added).arg(outcome.leftOut)
+                   + QLatin1Char('\n')
+                   + QStringLiteral("%1 pictures added, %2 files skipped").arg(outcome.pictures).arg(outcome.skippedFiles);
+    if (!outcome.cleaned.isEmpty()) text += QStringLiteral("\n\n") + cleanedValuesText(outcome.cleaned);
+    if (!outcome.cleanedLogged) text += QStringLiteral("\n(The error log could not be written.)");
+    if (const QString note = textEncoding::readAsNote(outcome.reading); !note.isEmpty())
+        text += QStringLiteral("\n\n") + note;
+    return text;
 }
 
 WebImportOutcome importWebPage(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& pictures,
@@ -203,7 +228,8 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
         messages::msgBox(gl(QStringLiteral("Could not read from the source file")));
         return {};
     }
-    const QString pageText = QString::fromUtf8(page.readAll());
+    textEncoding::Reading reading;
+    const QString pageText = textEncoding::decode(page.readAll(), &reading);
     page.close();
     const std::optional<webblock::Block> block = webblock::unscrambleBlock(pageText);
     if (!block) {
@@ -213,10 +239,14 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
     }
     std::vector<QStringList> lines = csv::parse(block->text, QLatin1Char(','));
     if (lines.size() > static_cast<size_t>(webRows)) lines.resize(webRows);
-    for (QStringList& fields : lines) {
+    std::vector<QStringList> cleanedByLine(lines.size());
+    for (size_t line = 0; line < lines.size(); ++line) {
+        QStringList& fields = lines[line];
         if (fields.size() > webColumns) fields.resize(webColumns);
         while (fields.size() < webColumns) fields << QString();
+        cleanedByLine[line] = removeControlCharacters(fields, static_cast<int>(line) + 1);
     }
+    QStringList cleaned; // of the lines that become animals
 
     NameClashes clashes(request.confirm);
     QString error;
@@ -235,6 +265,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
         clashes.add(name, (validate::rpa(prefix) + QLatin1Char(' ') + shown).trimmed());
         progress::showProgressMessage(QStringLiteral("Importing HTML record # %1").arg(r) + QLatin1Char('\n') + shown,
                                       static_cast<int>(lines.size()), static_cast<int>(r) + 1, {});
+        cleaned << cleanedByLine[r];
         rows.push_back({name, orEmpty(webValue(f[1], true)), orEmpty(webValue(f[2], false)),
                         orEmpty(mysystem::convDisplayDateToSql(f[3].trimmed())), orEmpty(webValue(f[4], false)),
                         orEmpty(webValue(f[5], true)), orEmpty(webValue(f[6], true)), orEmpty(webValue(f[7], false)),
@@ -282,7 +313,10 @@ WebImportOutcome importWebPage(db::Connection& connection, const User& user, dis
     outcome.added = static_cast<int>(rows.size());
     outcome.leftOut = named - outcome.added;
     outcome.refusedParents = refused;
-    if (block->windows1252) outcome.encoding = textEncoding::Encoding::Windows1252;
+    reading.add(block->reading);
+    outcome.reading = reading;
+    outcome.cleaned = cleaned;
+    outcome.cleanedLogged = cleaned.isEmpty() || Error::writeErrorLogLines(QLatin1String(webImportLogSource), cleaned);
     if (!unlinked.isEmpty()) messages::msgBox(unlinked.join(QLatin1Char('\n')));
     if (!refused.empty()) {
         QString summary = convert::refusedParentsSummary(refused);

@@ -10,6 +10,7 @@
 #include "base/textencoding.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -41,15 +42,19 @@ struct WebImportOutcome {
     int pictures = 0;
     int skippedFiles = 0; // items of the folder that are no picture or found no animal
     std::vector<convert::RefusedParent> refusedParents; // sires first, then dams
-    // How the block's bytes were read: those that are not UTF-8 as Windows-1252.
-    textEncoding::Encoding encoding = textEncoding::Encoding::Utf8;
+    // Values whose control characters were taken out, one line each; also
+    // in the error log.
+    QStringList cleaned;
+    bool cleanedLogged = true;
+    // How the page's bytes and its block's were read.
+    textEncoding::Reading reading;
 };
 
 // Where the error log lists the parents the import did not link.
 inline constexpr const char* webImportLogSource = "Web page import";
 
-// The closing text with the counts, and the encoding of a block that was
-// not UTF-8.
+// The closing text with the counts, the values cleaned, and how a page or
+// block that was not plain UTF-8 was read.
 QString webCompletedText(const WebImportOutcome& outcome);
 
 // The page's block as new animals, then its pictures; asks through

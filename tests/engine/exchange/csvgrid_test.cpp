@@ -1,5 +1,11 @@
 #include "engine/exchange/csvgrid.h"
 
+#include "support/furthestread.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -49,3 +55,70 @@ TEST(CsvGridTest, IsEmptyUntilWrittenAndAllocatedOnUse)
     EXPECT_TRUE(grid.at(2, 3).isEmpty());
 }
 
+namespace {
+
+QByteArray lines(int count)
+{
+    QByteArray text;
+    text.reserve(count * 9);
+    for (int i = 0; i < count; ++i) text += "Rex,male\n";
+    return text;
+}
+
+} // namespace
+
+// The line past the limit refuses the file as it is read: the rest of the
+// file is never read, and nothing of what was read stays held.
+TEST(CsvGridTest, AFileOverTheLineLimitIsRefusedAtTheLineThatPassesIt)
+{
+    const QByteArray limit = "name,sex\n" + lines(exchange::csvMaxDataLines + 1);
+    QByteArray bytes = limit + lines(exchange::csvMaxDataLines);
+    FurthestRead device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    CsvGrid grid;
+    const exchange::CsvGridRead read = exchange::readIntoGrid(device, QLatin1Char(','), grid);
+    EXPECT_EQ(read.end, exchange::CsvGridRead::End::TooLong);
+    EXPECT_LE(device.furthest, limit.size() + (1 << 16));
+    EXPECT_EQ(grid.usedRows(), 0);
+    EXPECT_EQ(grid.heldCells(), 0);
+    EXPECT_TRUE(read.stored.empty());
+}
+
+// A row holds the cells of its own fields, not the grid's 71: a file of two
+// columns at the line limit costs what its cells cost.
+TEST(CsvGridTest, ARowHoldsOnlyTheCellsOfItsFields)
+{
+    QByteArray bytes = "name,sex\n" + lines(1000);
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    CsvGrid grid;
+    ASSERT_EQ(exchange::readIntoGrid(device, QLatin1Char(','), grid).end, exchange::CsvGridRead::End::Read);
+    EXPECT_EQ(grid.usedRows(), 1001);
+    EXPECT_EQ(grid.heldCells(), 2 * 1001);
+    EXPECT_EQ(grid.at(1000, 1), QStringLiteral("male"));
+    EXPECT_TRUE(grid.at(1000, 70).isEmpty());
+}
+
+// The file is read aside and becomes the grid only when read whole.
+TEST(CsvGridTest, AFileReadAsideBecomesTheGridOnlyWhenReadWhole)
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return file.fileName();
+    };
+    CsvGrid grid;
+    const exchange::CsvGridRead read = exchange::readFileIntoGrid(write(QStringLiteral("a.csv"), "name,sex\nRex,male\n"),
+                                                                  QLatin1Char(','), grid);
+    ASSERT_EQ(read.end, exchange::CsvGridRead::End::Read);
+    EXPECT_EQ(read.lineCount, 2);
+    EXPECT_EQ(grid.at(1, 0), QStringLiteral("Rex"));
+    const exchange::CsvGridRead refused =
+        exchange::readFileIntoGrid(write(QStringLiteral("b.csv"), "name\nRex\n"), QLatin1Char(','), grid);
+    EXPECT_EQ(refused.end, exchange::CsvGridRead::End::NoDelimiter);
+    EXPECT_EQ(grid.usedRows(), 0);
+    EXPECT_EQ(exchange::readFileIntoGrid(folder.filePath(QStringLiteral("none.csv")), QLatin1Char(','), grid).end,
+              exchange::CsvGridRead::End::NotOpened);
+}

@@ -6,6 +6,7 @@
 #include "data/db/errorlog.h"
 #include "data/db/user.h"
 #include "engine/exchange/csvheadings.h"
+#include "support/encodedtext.h"
 #include "support/answersthroughmessages.h"
 #include "support/namesakecases.h"
 #include "support/parentloopcases.h"
@@ -124,14 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"no line end at the end", "name,sex,breed\nRex,male,Lab", ',', "Rex", "Lab"}),
                          caseNames::ByField<&FileCase::what>{});
 
-// Files saved in a Western code page rather than UTF-8: read as
-// Windows-1252, every letter kept, and the closing box says so.
+// Files as spreadsheets and older programs save them: every letter kept,
+// and the closing box says how a file that is not plain UTF-8 was read.
 struct EncodedFileCase {
     const char* what;
     QByteArray bytes;
     const char* name;  // as the user reads it
     const char* breed; // as the user reads it
+    const char* box;   // the closing box; empty: none
 };
+
+const QString accentedFile = QStringLiteral("name,sex,breed\r\n\u00C9mile Br\u00FBl\u00E9,female,C\u0153ur \u20AC \U0001F415\r\n");
+constexpr const char* codePageBox =
+    "Operation completed: 1 added, 0 left out, read as Windows-1252 (Western European)\n\n"
+    "The file is not UTF-8 text: it was read as Windows-1252 (Western European). If the file was saved in another "
+    "encoding, check the imported texts.";
 
 class CsvEncodings : public CsvAnimalImport, public ::testing::WithParamInterface<EncodedFileCase> {};
 
@@ -139,27 +147,76 @@ TEST_P(CsvEncodings, KeepEveryLetterAndSaySo)
 {
     const EncodedFileCase& c = GetParam();
     const auto outcome = run(c.bytes);
-    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported) << messages.texts().join('|').toStdString();
     EXPECT_EQ(outcome.added, 1);
-    EXPECT_EQ(outcome.encoding, textEncoding::Encoding::Windows1252);
     const QString stored = validate::rma(QString::fromUtf8(c.name));
     EXPECT_EQ(column(stored, QStringLiteral("name")), stored);
+    EXPECT_EQ(column(stored, QStringLiteral("sex")), QStringLiteral("female"));
     EXPECT_EQ(validate::rpa(column(stored, QStringLiteral("breed"))), QString::fromUtf8(c.breed));
+    if (QString::fromUtf8(c.box).isEmpty()) {
+        EXPECT_TRUE(messages.shown().empty());
+        return;
+    }
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("CSV import"));
-    EXPECT_EQ(messages.shown()[0].text,
-              QStringLiteral("Operation completed: 1 added, 0 left out, read as Windows-1252 (Western European)\n\n"
-                             "The file is not UTF-8 text: it was read as Windows-1252 (Western European). If the "
-                             "file was saved in another encoding, check the imported texts."));
+    EXPECT_EQ(messages.shown()[0].text, QString::fromUtf8(c.box));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CsvEncodings,
-    ::testing::Values(EncodedFileCase{"latin1", "name,sex,breed\r\nM\xFCller K\xE4tzchen,female,Gr\xFCn\r\n",
-                                      "M\u00FCller K\u00E4tzchen", "Gr\u00FCn"},
-                      EncodedFileCase{"windows1252", "name,sex,breed\nC\x9Cur \x80 Na\xEFve,female,\x93Gold\x94 \x96 \x8A" "ar\n",
-                                      "C\u0153ur \u20AC Na\u00EFve", "\u201CGold\u201D \u2013 \u0160ar"}),
+    ::testing::Values(
+        EncodedFileCase{"latin1", "name,sex,breed\r\nM\xFCller K\xE4tzchen,female,Gr\xFCn\r\n", "M\u00FCller K\u00E4tzchen",
+                        "Gr\u00FCn", codePageBox},
+        EncodedFileCase{"windows1252", "name,sex,breed\nC\x9Cur \x80 Na\xEFve,female,\x93Gold\x94 \x96 \x8A" "ar\n",
+                        "C\u0153ur \u20AC Na\u00EFve", "\u201CGold\u201D \u2013 \u0160ar", codePageBox},
+        EncodedFileCase{"utf8 with its mark", "\xEF\xBB\xBF" + accentedFile.toUtf8(), "\u00C9mile Br\u00FBl\u00E9",
+                        "C\u0153ur \u20AC \U0001F415", ""},
+        EncodedFileCase{"utf16 le with its mark", encodedText::utf16(accentedFile, true), "\u00C9mile Br\u00FBl\u00E9",
+                        "C\u0153ur \u20AC \U0001F415",
+                        "Operation completed: 1 added, 0 left out, read as UTF-16 LE\n\n"
+                        "The file is not UTF-8 text: it was read as UTF-16 LE, the encoding its byte order mark names."},
+        EncodedFileCase{"utf16 be with its mark", encodedText::utf16(accentedFile, false), "\u00C9mile Br\u00FBl\u00E9",
+                        "C\u0153ur \u20AC \U0001F415",
+                        "Operation completed: 1 added, 0 left out, read as UTF-16 BE\n\n"
+                        "The file is not UTF-8 text: it was read as UTF-16 BE, the encoding its byte order mark names."},
+        EncodedFileCase{"utf8 with a stray byte", "name,sex,breed\n\xC3\x89mile Br\xC3\xBBl\xC3\xA9,female,Gr\xFF\xC3\xBCn\n",
+                        "\u00C9mile Br\u00FBl\u00E9", "Gr\u00FF\u00FCn",
+                        "Operation completed: 1 added, 0 left out, read as UTF-8, 1 byte as Windows-1252 (Western "
+                        "European)\n\nThe file is UTF-8 text but for 1 byte that is not UTF-8, on line 2: that byte was "
+                        "read as Windows-1252 (Western European), every other letter as UTF-8. If the file was saved "
+                        "in another encoding, check the imported texts."}),
     caseNames::ByField<&EncodedFileCase::what>{});
+
+// A stray byte far into a large UTF-8 file, past every chunk read before it:
+// every accented letter of every row stays one letter.
+TEST_F(CsvAnimalImport, AStrayByteFarInKeepsEveryOtherLetterOfTheFile)
+{
+    QByteArray file = "name,sex,breed\n";
+    int strayLine = 0;
+    for (int row = 1; row <= 3018; ++row) {
+        file += QStringLiteral("\u00C9mile Br\u00FBl\u00E9 %1,female,Gr\u00FCn Ch\u00E2teau de la F\u00EAte").arg(row).toUtf8();
+        if (strayLine == 0 && file.size() > 120 * 1024) {
+            file += '\xFF';
+            strayLine = row + 1;
+        }
+        file += '\n';
+    }
+    const auto outcome = run(file);
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(outcome.added, 3018) << outcome.reading.strayBytes << " " << outcome.leftOut;
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE name LIKE ? AND breed LIKE ?"),
+                    {QStringLiteral("\u00C9mile Br\u00FBl\u00E9 %"), QStringLiteral("Gr\u00FCn Ch\u00E2teau de la F\u00EAte%")}),
+              QStringLiteral("3018"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE name LIKE '%\u00C3%'")), QStringLiteral("0"));
+    EXPECT_EQ(column(QStringLiteral("\u00C9mile Br\u00FBl\u00E9 %1").arg(strayLine - 1), QStringLiteral("breed")),
+              QStringLiteral("Gr\u00FCn Ch\u00E2teau de la F\u00EAte\u00FF"));
+    ASSERT_GT(strayLine, 0);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(
+        QStringLiteral("Operation completed: 3018 added, 0 left out, read as UTF-8, 1 byte as Windows-1252")));
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("on line %1:").arg(strayLine)))
+        << messages.shown()[0].text.toStdString();
+}
 
 TEST_F(CsvAnimalImport, UnreadValuesOfAFileNotUtf8SayTheEncodingInTheirOneBox)
 {
@@ -167,8 +224,48 @@ TEST_F(CsvAnimalImport, UnreadValuesOfAFileNotUtf8SayTheEncodingInTheirOneBox)
     ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("1 value not read, read as Windows-1252")));
-    EXPECT_TRUE(messages.shown()[0].text.contains(textEncoding::readAsNote(textEncoding::Encoding::Windows1252)))
+    EXPECT_TRUE(messages.shown()[0].text.contains(textEncoding::readAsNote(outcome.reading)))
         << messages.shown()[0].text.toStdString();
+    EXPECT_TRUE(outcome.reading.windows1252());
+}
+
+// A control character in a cell never reaches the stored value: a NUL is
+// taken out, a tab or line break in a one-line value becomes a blank, a
+// note keeps its lines; the box and the error log name each value changed.
+TEST_F(CsvAnimalImport, ControlCharactersNeverReachAStoredValue)
+{
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder = files.path();
+    Error::clearLog();
+    const QByteArray file("name,sex,breed,notes\n"
+                          "Bad\0Name,female,\"Lab\tWire\",\"first\nsecond\x07\"\n"
+                          "\0\x01,male,Lab,\n"
+                          "Clean,male,Lab,\n",
+                          93);
+    const auto outcome = run(file);
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_EQ(outcome.leftOut, 1); // the name of nothing but control characters
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE length(name) = length(CAST(name AS BLOB)) "
+                                   "AND name = 'BadName'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("BadName"), QStringLiteral("breed")), QStringLiteral("Lab Wire"));
+    EXPECT_EQ(column(QStringLiteral("BadName"), QStringLiteral("notes")), QStringLiteral("first\nsecond"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE instr(name || breed || notes, char(0)) > 0 "
+                                   "OR instr(name || breed || notes, char(9)) > 0 OR instr(name || breed, char(10)) > 0")),
+              QStringLiteral("0"));
+    const QStringList lines{QStringLiteral("Line 2, column \"name\": \"Bad<NUL>Name\" stored as \"BadName\""),
+                            QStringLiteral("Line 2, column \"breed\": \"Lab<TAB>Wire\" stored as \"Lab Wire\""),
+                            QStringLiteral("Line 2, column \"notes\": \"first<LF>second<BEL>\" stored as \"first\nsecond\"")};
+    EXPECT_EQ(outcome.cleaned, lines);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Operation completed: 2 added, 1 left out, 3 values cleaned\n\n"
+                             "Control characters were taken out of these values (a tab or a line break became a blank):\n")
+                  + lines.join(QLatin1Char('\n')));
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("CSV import: ") + lines[0]));
 }
 
 TEST_F(CsvAnimalImport, WrapsALongNoteAtSeventy)
@@ -383,6 +480,9 @@ TEST_F(CsvAnimalImport, AFileLongerThanTheGridIsRefusedWhole)
     EXPECT_EQ(outcome.end, exchange::CsvImportOutcome::End::Refused);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("This file has more than 250000 lines and cannot be imported.")});
     EXPECT_EQ(animals(), 0);
+    // Nothing of the refused file is held.
+    EXPECT_EQ(grid.usedRows(), 0);
+    EXPECT_EQ(grid.heldCells(), 0);
 }
 
 } // namespace

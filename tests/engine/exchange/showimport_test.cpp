@@ -1,10 +1,15 @@
 #include "engine/exchange/showimport.h"
 
+#include "base/basevar.h"
+#include "data/db/errorlog.h"
 #include "data/db/user.h"
+#include "support/encodedtext.h"
+#include "support/basevarguard.h"
 #include "engine/exchange/csvgrid.h"
 #include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
+#include "support/casenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,16 +64,91 @@ TEST_F(ShowImport, AddsARowForTheCurrentAnimal)
     EXPECT_EQ(messages.shown()[1].text, QStringLiteral("1 show records added, 0 lines left out"));
 }
 
-TEST_F(ShowImport, AFileNotUtf8KeepsEveryLetterAndTheBoxSaysSo)
+const QString showFile = QStringLiteral("show,judge\r\nGr\u00FCne Wiese \u20AC,M\u00FCller \u0160ka \u0153\r\n");
+const QString showRead = QStringLiteral("Gr\u00FCne Wiese \u20AC|M\u00FCller \u0160ka \u0153");
+
+// Files as spreadsheets and older programs save them: every letter kept,
+// and the closing box says how a file that is not plain UTF-8 was read.
+struct ShowFileCase {
+    const char* what;
+    QByteArray bytes;
+    QString read; // show and judge as the user reads them
+    const char* note; // the closing box's words after the counts; empty: none
+};
+
+class ShowEncodings : public ShowImport, public ::testing::WithParamInterface<ShowFileCase> {};
+
+TEST_P(ShowEncodings, KeepEveryLetterAndSaySo)
+{
+    const ShowFileCase& c = GetParam();
+    messages.answer(Answer::Yes);
+    ASSERT_EQ(run(c.bytes).end, exchange::ShowImportOutcome::End::Imported);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM shows")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT show || '|' || judge FROM shows")), c.read);
+    ASSERT_EQ(messages.shown().size(), 2u) << messages.texts().join('|').toStdString();
+    const QString note = QString::fromUtf8(c.note);
+    EXPECT_EQ(messages.shown()[1].text,
+              QStringLiteral("1 show records added, 0 lines left out") + (note.isEmpty() ? QString() : "\n\n" + note));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ShowEncodings,
+    ::testing::Values(
+        ShowFileCase{"latin1 and windows1252", "show,judge\r\nGr\xFCne Wiese \x80,M\xFCller \x8A" "ka \x9C\r\n", showRead,
+                     "The file is not UTF-8 text: it was read as Windows-1252 (Western European). If the file was "
+                     "saved in another encoding, check the imported texts."},
+        ShowFileCase{"utf8 with its mark", "\xEF\xBB\xBF" + showFile.toUtf8(), showRead, ""},
+        ShowFileCase{"utf16 le with its mark", encodedText::utf16(showFile, true), showRead,
+                     "The file is not UTF-8 text: it was read as UTF-16 LE, the encoding its byte order mark names."},
+        ShowFileCase{"utf16 be with its mark", encodedText::utf16(showFile, false), showRead,
+                     "The file is not UTF-8 text: it was read as UTF-16 BE, the encoding its byte order mark names."},
+        ShowFileCase{"utf8 with a stray byte", QStringLiteral("show,judge\r\nGr\u00FCne Wiese \u20AC,M\u00FCller ").toUtf8()
+                                                   + "\xFF" + QStringLiteral(" \u0153\r\n").toUtf8(),
+                     QStringLiteral("Gr\u00FCne Wiese \u20AC|M\u00FCller \u00FF \u0153"),
+                     "The file is UTF-8 text but for 1 byte that is not UTF-8, on line 2: that byte was read as "
+                     "Windows-1252 (Western European), every other letter as UTF-8. If the file was saved in another "
+                     "encoding, check the imported texts."}),
+    caseNames::ByField<&ShowFileCase::what>{});
+
+// A line with nothing under any show heading is no show record; a control
+// character never reaches a stored value, and the box names what became of it.
+TEST_F(ShowImport, LinesOfNothingAreLeftOutAndControlCharactersTakenOut)
+{
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder = files.path();
+    Error::clearLog();
+    messages.answer(Answer::Yes);
+    const QByteArray file("show,judge,points\n"
+                          "Spring,Ann,3\n"
+                          ",,\n"
+                          "\"\t\",\0,\n"
+                          "Aut\0umn,Bob,\n",
+                          54);
+    const auto outcome = run(file);
+    ASSERT_EQ(outcome.end, exchange::ShowImportOutcome::End::Imported);
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_EQ(outcome.leftOut, 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(show || '|' || judge, ';') FROM shows")),
+              QStringLiteral("Spring|Ann;Autumn|Bob"));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].text,
+              QStringLiteral("2 show records added, 2 lines left out (2 holding nothing to import)\n\n"
+                             "Control characters were taken out of these values (a tab or a line break became a blank):\n"
+                             "Line 5, column \"show\": \"Aut<NUL>umn\" stored as \"Autumn\""));
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Show import: Line 5, column \"show\"")));
+}
+
+TEST_F(ShowImport, AHeadingRowOfNoShowHeadingStoresNoEmptyRecord)
 {
     messages.answer(Answer::Yes);
-    ASSERT_EQ(run("show,judge\r\nGr\xFCne Wiese \x80,M\xFCller \x8A" "ka \x9C\r\n").end,
-              exchange::ShowImportOutcome::End::Imported);
-    EXPECT_EQ(value(QStringLiteral("SELECT show || '|' || judge FROM shows")),
-              QStringLiteral("Gr\u00FCne Wiese \u20AC|M\u00FCller \u0160ka \u0153"));
+    const auto outcome = run("primaryId,name\n7,Rex\n8,Bella\n");
+    ASSERT_EQ(outcome.end, exchange::ShowImportOutcome::End::Imported);
+    EXPECT_EQ(outcome.added, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM shows")), QStringLiteral("0"));
     ASSERT_EQ(messages.shown().size(), 2u);
-    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("1 show records added, 0 lines left out\n\n")
-                                            + textEncoding::readAsNote(textEncoding::Encoding::Windows1252));
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("0 show records added, 2 lines left out (2 holding nothing to import)"));
 }
 
 TEST_F(ShowImport, QuotedCommasAndStoredFormInEveryColumn)

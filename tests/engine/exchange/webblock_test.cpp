@@ -70,11 +70,21 @@ TEST(UnscrambleText, BytesOfACodePageAreReadAsWindows1252AndSaidSo)
     const std::optional<webblock::Block> block = webblock::unscrambleBlock(QStringLiteral("t:::0107011101470128"));
     ASSERT_TRUE(block.has_value());
     EXPECT_EQ(block->text, QStringLiteral("\u20AC\u201Cok"));
-    EXPECT_TRUE(block->windows1252);
+    EXPECT_TRUE(block->reading.windows1252());
     const std::optional<webblock::Block> utf8 = webblock::unscrambleBlock(QStringLiteral("<!--t:::") + packed(QStringLiteral("\u20AC")) + QStringLiteral("-->"));
     ASSERT_TRUE(utf8.has_value());
     EXPECT_EQ(utf8->text, QStringLiteral("\u20AC"));
-    EXPECT_FALSE(utf8->windows1252);
+    EXPECT_TRUE(utf8->reading.plainUtf8());
+}
+
+TEST(UnscrambleText, AStrayByteInARunOfUtf8LeavesItsLettersWhole)
+{
+    // "\xC3\xA9\xFF" in one run: "é" then a byte of no UTF-8 character.
+    const std::optional<webblock::Block> block = webblock::unscrambleBlock(QStringLiteral("t:::025501690195"));
+    ASSERT_TRUE(block.has_value());
+    EXPECT_EQ(block->text, QStringLiteral("\u00E9\u00FF"));
+    EXPECT_EQ(block->reading.strayBytes, 1);
+    EXPECT_EQ(block->reading.utf8Characters, 1);
 }
 
 TEST(UnscrambleText, ALongBlockIsReadWhole)

@@ -4,6 +4,7 @@
 #include "base/validate.h"
 #include "data/db/errorlog.h"
 #include "data/db/user.h"
+#include "support/encodedtext.h"
 #include "support/answersthroughmessages.h"
 #include "support/basevarguard.h"
 #include "support/parentloopcases.h"
@@ -107,12 +108,98 @@ TEST_F(WebImport, ABlockOfCodePageBytesKeepsEveryLetterAndTheBoxSaysSo)
         digits.prepend(QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 4, 10, QLatin1Char('0')));
     const auto outcome = run(pageWith(QStringLiteral("<html><!--t:::") + digits + QStringLiteral("--></html>")));
     ASSERT_EQ(outcome.end, exchange::WebImportOutcome::End::Imported);
-    EXPECT_EQ(outcome.encoding, textEncoding::Encoding::Windows1252);
+    EXPECT_TRUE(outcome.reading.windows1252());
     EXPECT_EQ(validate::rpa(value(QStringLiteral("SELECT breed FROM tree"))),
               QStringLiteral("Gr\u00FCn \u201CGold\u201D \u20AC"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Operation completed\n1 records added, 0 lines left out\n"
                                                            "0 pictures added, 0 files skipped\n\n")
-                                            + textEncoding::readAsNote(textEncoding::Encoding::Windows1252)});
+                                            + textEncoding::readAsNote(outcome.reading)});
+}
+
+// The packed bytes of a record, the group of the last byte first.
+QString packedBytes(const QByteArray& record)
+{
+    QString digits;
+    for (const char byte : record)
+        digits.prepend(QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 4, 10, QLatin1Char('0')));
+    return digits;
+}
+
+const QString webRecord = QStringLiteral("\u00C9mile Br\u00FBl\u00E9,,female,,C\u0153ur \u20AC,,,,,,");
+const QString webPage = QStringLiteral("<html><!--t:::") + packedBytes(webRecord.toUtf8()) + QStringLiteral("--></html>");
+
+// Pages saved in another encoding, and blocks of bytes of more than one:
+// every letter kept, and the closing box says how.
+struct PageCase {
+    const char* what;
+    QByteArray page;
+    QString breed;   // as the user reads it
+    const char* note; // after the counts; empty: none
+};
+
+class WebEncodings : public WebImport, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(WebEncodings, KeepEveryLetterAndSaySo)
+{
+    const PageCase& c = GetParam();
+    const QString path = files.filePath(QStringLiteral("pages/ped.html"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.page), c.page.size());
+    }
+    const auto outcome = run(path);
+    ASSERT_EQ(outcome.end, exchange::WebImportOutcome::End::Imported) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(validate::rpa(value(QStringLiteral("SELECT name || '|' || breed FROM tree"))),
+              QStringLiteral("\u00C9mile Br\u00FBl\u00E9|") + c.breed);
+    const QString note = QString::fromUtf8(c.note);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Operation completed\n1 records added, 0 lines left out\n"
+                                                           "0 pictures added, 0 files skipped")
+                                            + (note.isEmpty() ? QString() : "\n\n" + note)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, WebEncodings,
+    ::testing::Values(
+        PageCase{"utf8 with its mark", "\xEF\xBB\xBF" + webPage.toUtf8(), QStringLiteral("C\u0153ur \u20AC"), ""},
+        PageCase{"utf16 le with its mark", encodedText::utf16(webPage, true), QStringLiteral("C\u0153ur \u20AC"),
+                 "The file is not UTF-8 text: it was read as UTF-16 LE, the encoding its byte order mark names."},
+        PageCase{"utf16 be with its mark", encodedText::utf16(webPage, false), QStringLiteral("C\u0153ur \u20AC"),
+                 "The file is not UTF-8 text: it was read as UTF-16 BE, the encoding its byte order mark names."},
+        PageCase{"a stray byte in a run of utf8",
+                 ("<html><!--t:::" + packedBytes(QStringLiteral("\u00C9mile Br\u00FBl\u00E9,,female,,C\u0153ur ").toUtf8()
+                                                 + "\xFF" + QStringLiteral("\u20AC,,,,,,").toUtf8())
+                  + "--></html>")
+                     .toUtf8(),
+                 QStringLiteral("C\u0153ur \u00FF\u20AC"),
+                 "The file is UTF-8 text but for 1 byte that is not UTF-8: that byte was read as Windows-1252 (Western "
+                 "European), every other letter as UTF-8. If the file was saved in another encoding, check the "
+                 "imported texts."}),
+    caseNames::ByField<&PageCase::what>{});
+
+// A control character never reaches a stored name; the box and the log name it.
+TEST_F(WebImport, ControlCharactersNeverReachAStoredName)
+{
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder = files.path();
+    Error::clearLog();
+    const auto outcome = run(pageWith(QStringLiteral("<html><!--t:::") + packedBytes(QByteArray("bad\x01name,,male,,Lab\tWire,,,,,,\n\0\x01,,male,,,,,,,,", 47))
+                                      + QStringLiteral("--></html>")));
+    ASSERT_EQ(outcome.end, exchange::WebImportOutcome::End::Imported);
+    EXPECT_EQ(outcome.added, 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT name || '|' || breed || '|' || length(name) FROM tree")),
+              QStringLiteral("Badname|Lab Wire|7"));
+    const QStringList lines{QStringLiteral("Line 1, column \"name\": \"bad<SOH>name\" stored as \"badname\""),
+                            QStringLiteral("Line 1, column \"breed\": \"Lab<TAB>Wire\" stored as \"Lab Wire\"")};
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Operation completed\n1 records added, 0 lines left out\n"
+                                         "0 pictures added, 0 files skipped\n\n"
+                                         "Control characters were taken out of these values (a tab or a line break "
+                                         "became a blank):\n")
+                          + lines.join(QLatin1Char('\n'))});
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Web page import: ") + lines[0]));
 }
 
 TEST_F(WebImport, StoresTheFlagsAsTheRecordWindowDoesUnticked)

@@ -3,6 +3,7 @@
 #include "base/validate.h"
 #include "data/db/errorlog.h"
 #include "windows/import/frmimport.h"
+#include "support/encodedtext.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
@@ -10,11 +11,13 @@
 #include "support/testdatabase.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "support/casenames.h"
+#include "support/heldstep.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,102 @@ TEST_F(CsvThroughWindow, AnImpossibleDateIsNamedInTheSummaryAndTheLogAndItsAnima
     QFile log(Error::logFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("CSV import: ") + line + QLatin1Char('\n')));
+}
+
+const QString accentedCsv = QStringLiteral("name,sex,breed\r\n\u00C9mile Br\u00FBl\u00E9,female,C\u0153ur \u20AC\r\n");
+
+struct EncodedWindowCase {
+    const char* what;
+    QByteArray bytes;
+    const char* breed;     // as the user reads it
+    const char* labelEnd;  // how the label ends
+};
+
+class CsvEncodingsThroughWindow : public CsvThroughWindow, public ::testing::WithParamInterface<EncodedWindowCase> {};
+
+// "Unicode text" as a spreadsheet saves it, and UTF-8 with a stray byte,
+// through the window's own CSV button: every letter stored, and the label
+// and the closing box say how the file was read.
+TEST_P(CsvEncodingsThroughWindow, KeepEveryLetter)
+{
+    const EncodedWindowCase& c = GetParam();
+    frmImport* w = importThroughWindow(c.bytes);
+    EXPECT_EQ(value(QStringLiteral("SELECT breed || '|' || sex FROM tree WHERE name = ?"),
+                    {QStringLiteral("\u00C9mile Br\u00FBl\u00E9")}),
+              QString::fromUtf8(c.breed) + QStringLiteral("|female"));
+    EXPECT_EQ(w->lblMessage->text(), QStringLiteral("Operation completed: 1 added, 0 left out, read as ") + QString::fromUtf8(c.labelEnd));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("CSV import"));
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(w->lblMessage->text() + QStringLiteral("\n\n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvEncodingsThroughWindow,
+    ::testing::Values(EncodedWindowCase{"utf16 le", encodedText::utf16(accentedCsv, true), "C\u0153ur \u20AC", "UTF-16 LE"},
+                      EncodedWindowCase{"utf16 be", encodedText::utf16(accentedCsv, false), "C\u0153ur \u20AC", "UTF-16 BE"},
+                      EncodedWindowCase{"utf8 with a stray byte",
+                                        QStringLiteral("name,sex,breed\r\n\u00C9mile Br\u00FBl\u00E9,female,C\u0153ur ").toUtf8()
+                                            + "\xFF" + QStringLiteral("\u20AC\r\n").toUtf8(),
+                                        "C\u0153ur \u00FF\u20AC", "UTF-8, 1 byte as Windows-1252 (Western European)"}),
+    caseNames::ByField<&EncodedWindowCase::what>{});
+
+// The file is read on a worker while the wait window shows: the window's
+// event loop turns while the read is held, and the grid holds nothing of
+// the file meanwhile. A file over the line limit is refused at the line
+// that passes it, and nothing of it stays held afterwards.
+TEST_F(CsvThroughWindow, AFileOverTheLineLimitIsRefusedWhileTheWindowTurns)
+{
+    QByteArray bytes = "name,sex\n";
+    bytes.reserve(250002 * 10);
+    for (int i = 0; i <= 250000; ++i) bytes += "a" + QByteArray::number(i) + ",m\n";
+    HeldAtStep held(QStringLiteral("Extracting Fields"));
+    bool turnedWhileHeld = false;
+    bool gridEmptyWhileHeld = false;
+    QString shownWhileHeld;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!held.reached()) return;
+        poll.stop();
+        turnedWhileHeld = true;
+        gridEmptyWhileHeld = publicVar.CSVb.usedRows() == 0;
+        shownWhileHeld = progress.window().shown ? progress.window().message : QString();
+        held.letGo();
+    });
+    poll.start(1);
+    importThroughWindow(bytes);
+    poll.stop();
+    held.letGo();
+    EXPECT_TRUE(turnedWhileHeld);
+    EXPECT_TRUE(gridEmptyWhileHeld);
+    EXPECT_EQ(shownWhileHeld, QStringLiteral("Extracting Fields"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("This file has more than 250000 lines and cannot be imported.")});
+    EXPECT_EQ(animals(), 0);
+    EXPECT_EQ(publicVar.CSVb.usedRows(), 0);
+    EXPECT_EQ(publicVar.CSVb.heldCells(), 0);
+}
+
+// The web-page import reads a page saved as "Unicode text" too.
+TEST_F(CsvThroughWindow, AWebPageInUtf16KeepsEveryLetter)
+{
+    const QString record = QStringLiteral("\u00C9mile Br\u00FBl\u00E9,,female,,C\u0153ur \u20AC,,,,,,");
+    QString digits;
+    for (const char byte : record.toUtf8())
+        digits.prepend(QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 4, 10, QLatin1Char('0')));
+    const QString path = folder.filePath(QStringLiteral("ped.html"));
+    {
+        QFile page(path);
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        const QByteArray bytes = encodedText::utf16(QStringLiteral("<html><!--t:::") + digits + QStringLiteral("--></html>"), true);
+        ASSERT_EQ(page.write(bytes), bytes.size());
+    }
+    ScriptedChooser chooser([path](const QString&, const QString&, const QString&) { return path; });
+    window->menuBar()->findChild<QAction*>(QStringLiteral("mnuImportHTML"))->trigger();
+    EXPECT_EQ(value(QStringLiteral("SELECT name || '|' || breed FROM tree")),
+              QStringLiteral("\u00C9mile Br\u00FBl\u00E9|C\u0153ur \u20AC"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Operation completed\n1 records added, 0 lines left out\n"
+                                                           "0 pictures added, 0 files skipped\n\nThe file is not UTF-8 "
+                                                           "text: it was read as UTF-16 LE, the encoding its byte order "
+                                                           "mark names.")});
 }
 
 TEST_F(CsvThroughWindow, Screenshot)

@@ -1,5 +1,6 @@
 // The record bar's Import button on the Shows tab runs the show results
 // import for the current animal and reloads the Shows list.
+#include "support/encodedtext.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
 #include "windows/mainwindow/mainwindowfixture.h"
@@ -64,6 +65,41 @@ TEST_F(ShowImportFromBar, ThreeBadRowsGiveOneCount)
     db::Statement count = herdConnection().prepare(QStringLiteral("SELECT count(*) FROM shows"));
     ASSERT_EQ(count.step(), db::Statement::Step::Row);
     EXPECT_EQ(count.integer(0), 0);
+}
+
+// "Unicode text" as a spreadsheet saves it, and UTF-8 with a stray byte:
+// every letter stored, and the closing box says how the file was read.
+TEST_F(ShowImportFromBar, FilesInOtherEncodingsKeepEveryLetter)
+{
+    const QString file = QStringLiteral("show,judge\r\nGr\u00FCne Wiese \u20AC,M\u00FCller \u0153\r\n");
+    const struct {
+        QByteArray bytes;
+        QString read;
+        QString note;
+    } cases[] = {
+        {encodedText::utf16(file, true), QStringLiteral("Gr\u00FCne Wiese \u20AC|M\u00FCller \u0153"),
+         QStringLiteral("The file is not UTF-8 text: it was read as UTF-16 LE, the encoding its byte order mark names.")},
+        {encodedText::utf16(file, false), QStringLiteral("Gr\u00FCne Wiese \u20AC|M\u00FCller \u0153"),
+         QStringLiteral("The file is not UTF-8 text: it was read as UTF-16 BE, the encoding its byte order mark names.")},
+        {QStringLiteral("show,judge\r\nGr\u00FCne Wiese \u20AC,M\u00FCller ").toUtf8() + "\xFF" + QStringLiteral(" \u0153\r\n").toUtf8(),
+         QStringLiteral("Gr\u00FCne Wiese \u20AC|M\u00FCller \u00FF \u0153"),
+         QStringLiteral("The file is UTF-8 text but for 1 byte that is not UTF-8, on line 2: that byte was read as "
+                        "Windows-1252 (Western European), every other letter as UTF-8. If the file was saved in another "
+                        "encoding, check the imported texts.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note.toStdString());
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM shows")));
+        messages.answer(Answer::Yes);
+        const int before = static_cast<int>(messages.shown().size());
+        press(c.bytes);
+        db::Statement row = herdConnection().prepare(QStringLiteral("SELECT group_concat(show || '|' || judge, ';') FROM shows"));
+        ASSERT_EQ(row.step(), db::Statement::Step::Row);
+        EXPECT_EQ(row.text(0), c.read);
+        ASSERT_EQ(static_cast<int>(messages.shown().size()), before + 2);
+        EXPECT_EQ(messages.texts().last(), QStringLiteral("1 show records added, 0 lines left out\n\n") + c.note);
+        EXPECT_EQ(listed(), 1);
+    }
 }
 
 } // namespace
