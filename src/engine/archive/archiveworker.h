@@ -18,6 +18,12 @@
 
 namespace archive {
 
+// For tests: runs on the worker after each progress text that went on its
+// way to the window, so that a test can hold a transfer at a step it waits
+// for. Returns the one set before.
+using ReportPause = std::function<void(const QString& text)>;
+ReportPause setReportPause(ReportPause pause);
+
 // What a job's work gets: its Stop token and where its progress goes.
 class JobContext {
 public:
@@ -43,8 +49,10 @@ public:
     explicit Worker(QObject* parent = nullptr);
     ~Worker() override;
 
-    // Queues a job; it starts when those before it have ended.
-    void start(Work work, Done done);
+    // Queues a job; it starts when those before it have ended. `hold` is
+    // kept from now until the job's work has ended (or the job was dropped),
+    // then let go of on the GUI thread before `done` runs.
+    void start(Work work, Done done, std::shared_ptr<void> hold = {});
     bool busy() const { return running_ || !waiting_.empty(); }
     // Raises the running job's token and drops the waiting jobs.
     void stopAll();
@@ -60,6 +68,7 @@ private:
     struct Job {
         Work work;
         Done done;
+        std::shared_ptr<void> hold;
     };
     void startNext();
 

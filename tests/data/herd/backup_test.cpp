@@ -268,6 +268,36 @@ TEST_F(BackupTest, FailedCopiesAreNamedInTheMessageOrTheLog)
     }
 }
 
+// Another connection half-way through a write that outgrew its cache has
+// put some of its pages into the file itself (the old ones kept in its
+// journal): the file's bytes are then no state of the database at all.
+TEST_F(BackupTest, ADatabaseHalfWayThroughAnotherConnectionsWriteIsNamedAsNotBackedUpNeverCopiedTorn)
+{
+    const QString other = QDir(data).filePath(QStringLiteral("Other.QBX"));
+    db::Connection writer;
+    ASSERT_TRUE(writer.open(other, key));
+    ASSERT_TRUE(writer.exec(QStringLiteral("PRAGMA cache_size = 8")));
+    ASSERT_TRUE(writer.begin());
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(writer.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QString(500, QLatin1Char('w'))}));
+    ASSERT_GT(QFileInfo(other + QStringLiteral("-journal")).size(), 0);
+    const QString chosen = dir.filePath(QStringLiteral("Chosen"));
+    QDir().mkpath(chosen);
+
+    const BackupResult result = backup(chosen);
+    writer.rollback();
+
+    EXPECT_FALSE(QFileInfo::exists(QDir(result.datedFolder).filePath(QStringLiteral("Other.QBX"))));
+    ASSERT_EQ(result.failures.size(), 1) << result.failures.join('\n').toStdString();
+    EXPECT_TRUE(result.failures.first().startsWith(QDir::toNativeSeparators(other) + QStringLiteral(" - ")))
+        << result.failures.first().toStdString();
+    EXPECT_TRUE(result.failures.first().contains(QStringLiteral("locked"))) << result.failures.first().toStdString();
+    // The others are backed up as ever.
+    EXPECT_EQ(rowCount(QDir(result.datedFolder).filePath(QStringLiteral("Herd.qbx")), key), 5);
+    EXPECT_EQ(testfiles::readFile(QDir(result.datedFolder).filePath(QStringLiteral("Old.wbv"))), "older edition");
+    EXPECT_EQ(rowCount(other, key), 1);
+}
+
 TEST_F(BackupTest, ALoudBackupOffersAutomaticBackupUntilTheRootIsTheSetting)
 {
     const QString chosen = dir.filePath(QStringLiteral("Chosen"));

@@ -720,6 +720,51 @@ TEST_F(DatabaseCommands, SaveAsCopiesUnderATypedNameThatIsFree)
     }
 }
 
+// Another connection half-way through a write that outgrew its cache has put
+// some of its pages into the file itself: no copy of its bytes is made then,
+// and the user is told why; once it has ended the copy is the database whole.
+TEST_F(DatabaseCommands, DuplicateAndSaveAsCopyADatabaseWholeOrNotAtAll)
+{
+    const struct {
+        const char* command;
+        const char* copy;
+    } cases[] = {{"Duplicate", "Herd(1).qbx"}, {"Save As", "Copy.qbx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const QString herd = makeDatabase(QStringLiteral("Herd.qbx"));
+        refresh();
+        const QString copy = dataFile(QString::fromUtf8(c.copy));
+        for (const bool writing : {true, false}) {
+            SCOPED_TRACE(writing ? "while another connection writes" : "once it has ended");
+            db::Connection writer;
+            ASSERT_TRUE(writer.open(herd, programSettings::databaseKey()));
+            ASSERT_TRUE(writer.exec(QStringLiteral("PRAGMA cache_size = 8")));
+            ASSERT_TRUE(writer.begin());
+            for (int i = 0; i < 2000; ++i)
+                ASSERT_TRUE(writer.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QString(500, QLatin1Char('w'))}));
+            ASSERT_GT(QFileInfo(herd + QStringLiteral("-journal")).size(), 0);
+            if (!writing) writer.rollback();
+            ScriptedInput input(std::deque<QString>{QStringLiteral("Copy")});
+            ScriptedMessages msgs;
+            chooseFromName(rowOf(QStringLiteral("Herd.qbx")), QString::fromUtf8(c.command));
+            if (writing) writer.rollback();
+            EXPECT_EQ(msgs.texts(), writing ? QStringList{herd + QStringLiteral(": The database file is busy")} : QStringList());
+            EXPECT_EQ(QFileInfo::exists(copy), !writing);
+        }
+        db::Connection read;
+        ASSERT_TRUE(read.openReadOnly(copy, programSettings::databaseKey()));
+        db::Statement check = read.prepare(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_EQ(check.step(), db::Statement::Step::Row);
+        EXPECT_EQ(check.text(0), QStringLiteral("ok"));
+        db::Statement count = read.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+        ASSERT_EQ(count.step(), db::Statement::Step::Row);
+        EXPECT_EQ(count.text(0), QStringLiteral("0"));
+        read.close();
+        ASSERT_TRUE(QFile::remove(copy));
+        ASSERT_TRUE(QFile::remove(herd));
+    }
+}
+
 TEST_F(DatabaseCommands, UploadAllWalksRowsOneToThirtyAndRebuildsOnlyWhenItGotThere)
 {
     struct Case {
