@@ -7,7 +7,7 @@
 #include "app/singleinstance.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
-#include "engine/archive/archiveworker.h"
+#include "base/backgroundrun.h"
 #include "support/scriptedmessages.h"
 #include "support/secondlaunch.h"
 
@@ -31,9 +31,9 @@ class HeldTransfer {
 public:
     explicit HeldTransfer(const QString& verb) : state_(std::make_shared<State>())
     {
-        previous_ = archive::setReportPause([state = state_, verb](const QString& text) {
+        previous_ = background::setReportPause([state = state_, verb](const background::Progress& progress) {
             static const QRegularExpression partWay(QStringLiteral("^(\\w+) (\\d+)%"));
-            const QRegularExpressionMatch match = partWay.match(text);
+            const QRegularExpressionMatch match = partWay.match(progress.message);
             if (!match.hasMatch() || match.captured(1) != verb) return;
             const int percent = match.captured(2).toInt();
             if (percent < 1 || percent > 90 || state->reached.exchange(true)) return;
@@ -43,7 +43,7 @@ public:
     ~HeldTransfer()
     {
         letGo();
-        archive::setReportPause(std::move(previous_));
+        background::setReportPause(std::move(previous_));
     }
     bool reached() const { return state_->reached.load(); }
     void letGo() { state_->open.store(true); }
@@ -54,7 +54,7 @@ private:
         std::atomic<bool> open{false};
     };
     std::shared_ptr<State> state_;
-    archive::ReportPause previous_;
+    background::ReportPause previous_;
 };
 
 // A second launch handing `file` over; received() once this program has read it.

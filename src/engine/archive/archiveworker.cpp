@@ -6,39 +6,7 @@
 
 #include <QMetaObject>
 
-#include <mutex>
-#include <utility>
-
 namespace archive {
-
-namespace {
-
-struct Pause {
-    std::mutex mutex;
-    ReportPause pause;
-};
-
-Pause& pauseHolder()
-{
-    static Pause holder;
-    return holder;
-}
-
-ReportPause reportPause()
-{
-    Pause& holder = pauseHolder();
-    const std::lock_guard<std::mutex> lock(holder.mutex);
-    return holder.pause;
-}
-
-} // namespace
-
-ReportPause setReportPause(ReportPause pause)
-{
-    Pause& holder = pauseHolder();
-    const std::lock_guard<std::mutex> lock(holder.mutex);
-    return std::exchange(holder.pause, std::move(pause));
-}
 
 JobContext::JobContext(const std::atomic<bool>& stop, std::function<void(const QString&)> post)
     : stop_(stop), post_(std::move(post))
@@ -51,7 +19,7 @@ void JobContext::report(const QString& text, bool last)
     posted_ = true;
     sincePost_.start();
     post_(text);
-    if (const ReportPause pause = reportPause()) pause(text);
+    background::pauseAfterReport({text});
 }
 
 Worker::Worker(QObject* parent) : QObject(parent) {}

@@ -18,19 +18,14 @@
 
 namespace archive {
 
-// For tests: runs on the worker after each progress text that went on its
-// way to the window, so that a test can hold a transfer at a step it waits
-// for. Returns the one set before.
-using ReportPause = std::function<void(const QString& text)>;
-ReportPause setReportPause(ReportPause pause);
-
 // What a job's work gets: its Stop token and where its progress goes.
 class JobContext {
 public:
     JobContext(const std::atomic<bool>& stop, std::function<void(const QString&)> post);
     const std::atomic<bool>& stop() const { return stop_; }
     // Passes the text on unless one went less than 100 ms ago; `last`
-    // always passes (and one held back before it is dropped).
+    // always passes (and one held back before it is dropped). A text passed
+    // on goes to the runner's test pause too (background::setReportPause).
     void report(const QString& text, bool last = false);
 
 private:
