@@ -7,6 +7,7 @@
 
 #include "support/basevarguard.h"
 #include "support/testfiles.h"
+#include "support/writerhalfway.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,24 +82,16 @@ TEST_F(WholeCopyTest, AFileThatIsNoDatabaseIsCopiedAsItsBytesStand)
     EXPECT_EQ(testfiles::readFile(copy.path()), testfiles::readFile(other));
 }
 
-// Another connection half-way through a write that outgrew its cache has put
-// some of its pages into the file: its bytes are no state of the database.
 TEST_F(WholeCopyTest, ADatabaseHalfWayThroughAnotherConnectionsWriteIsNotCopied)
 {
-    db::Connection writer;
-    ASSERT_TRUE(writer.open(herd, programSettings::databaseKey()));
-    ASSERT_TRUE(writer.exec(QStringLiteral("PRAGMA cache_size = 8")));
-    ASSERT_TRUE(writer.begin());
-    for (int i = 0; i < 2000; ++i)
-        ASSERT_TRUE(writer.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QString(500, QLatin1Char('w'))}));
-    ASSERT_GT(QFileInfo(herd + QStringLiteral("-journal")).size(), 0);
+    WriterHalfWay writer(herd, programSettings::databaseKey());
     {
         const db::WholeCopy copy(herd, programSettings::databaseKey(), waitText, Error::logTarget());
         EXPECT_FALSE(copy.isValid());
         EXPECT_EQ(copy.error(), herd + QStringLiteral(": The database file is busy"));
         EXPECT_TRUE(copy.path().isEmpty());
     }
-    writer.rollback();
+    writer.end();
     EXPECT_EQ(workFiles(), QStringList());
     EXPECT_EQ(animals(herd), 3);
 }

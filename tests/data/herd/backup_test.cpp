@@ -10,6 +10,7 @@
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
+#include "support/writerhalfway.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -268,24 +269,15 @@ TEST_F(BackupTest, FailedCopiesAreNamedInTheMessageOrTheLog)
     }
 }
 
-// Another connection half-way through a write that outgrew its cache has
-// put some of its pages into the file itself (the old ones kept in its
-// journal): the file's bytes are then no state of the database at all.
 TEST_F(BackupTest, ADatabaseHalfWayThroughAnotherConnectionsWriteIsNamedAsNotBackedUpNeverCopiedTorn)
 {
     const QString other = QDir(data).filePath(QStringLiteral("Other.QBX"));
-    db::Connection writer;
-    ASSERT_TRUE(writer.open(other, key));
-    ASSERT_TRUE(writer.exec(QStringLiteral("PRAGMA cache_size = 8")));
-    ASSERT_TRUE(writer.begin());
-    for (int i = 0; i < 2000; ++i)
-        ASSERT_TRUE(writer.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QString(500, QLatin1Char('w'))}));
-    ASSERT_GT(QFileInfo(other + QStringLiteral("-journal")).size(), 0);
+    WriterHalfWay writer(other, key);
     const QString chosen = dir.filePath(QStringLiteral("Chosen"));
     QDir().mkpath(chosen);
 
     const BackupResult result = backup(chosen);
-    writer.rollback();
+    writer.end();
 
     EXPECT_FALSE(QFileInfo::exists(QDir(result.datedFolder).filePath(QStringLiteral("Other.QBX"))));
     ASSERT_EQ(result.failures.size(), 1) << result.failures.join('\n').toStdString();

@@ -24,6 +24,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/waitfor.h"
+#include "support/writerhalfway.h"
 #include "windows/startvalues.h"
 
 #include <QAction>
@@ -720,9 +721,8 @@ TEST_F(DatabaseCommands, SaveAsCopiesUnderATypedNameThatIsFree)
     }
 }
 
-// Another connection half-way through a write that outgrew its cache has put
-// some of its pages into the file itself: no copy of its bytes is made then,
-// and the user is told why; once it has ended the copy is the database whole.
+// A database another connection is half-way through writing is not copied,
+// and the user is told why; once that write has ended the copy is whole.
 TEST_F(DatabaseCommands, DuplicateAndSaveAsCopyADatabaseWholeOrNotAtAll)
 {
     const struct {
@@ -736,18 +736,12 @@ TEST_F(DatabaseCommands, DuplicateAndSaveAsCopyADatabaseWholeOrNotAtAll)
         const QString copy = dataFile(QString::fromUtf8(c.copy));
         for (const bool writing : {true, false}) {
             SCOPED_TRACE(writing ? "while another connection writes" : "once it has ended");
-            db::Connection writer;
-            ASSERT_TRUE(writer.open(herd, programSettings::databaseKey()));
-            ASSERT_TRUE(writer.exec(QStringLiteral("PRAGMA cache_size = 8")));
-            ASSERT_TRUE(writer.begin());
-            for (int i = 0; i < 2000; ++i)
-                ASSERT_TRUE(writer.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QString(500, QLatin1Char('w'))}));
-            ASSERT_GT(QFileInfo(herd + QStringLiteral("-journal")).size(), 0);
-            if (!writing) writer.rollback();
+            WriterHalfWay writer(herd, programSettings::databaseKey());
+            if (!writing) writer.end();
             ScriptedInput input(std::deque<QString>{QStringLiteral("Copy")});
             ScriptedMessages msgs;
             chooseFromName(rowOf(QStringLiteral("Herd.qbx")), QString::fromUtf8(c.command));
-            if (writing) writer.rollback();
+            writer.end();
             EXPECT_EQ(msgs.texts(), writing ? QStringList{herd + QStringLiteral(": The database file is busy")} : QStringList());
             EXPECT_EQ(QFileInfo::exists(copy), !writing);
         }
