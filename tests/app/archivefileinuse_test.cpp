@@ -3,8 +3,6 @@
 // restore keeps the file it replaces from being opened until it is in place.
 #include "windows/archive/archivewindowfixture.h"
 
-#include "app/application.h"
-#include "app/singleinstance.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "base/backgroundrun.h"
@@ -15,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QThread>
-#include <QUuid>
 
 #include <atomic>
 
@@ -55,29 +52,6 @@ private:
     };
     std::shared_ptr<State> state_;
     background::ReportPause previous_;
-};
-
-// A second launch handing `file` over; received() once this program has read it.
-class HandOver {
-public:
-    explicit HandOver(const QString& file)
-    {
-        const QString name = QStringLiteral("ostrevane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        running_ = std::make_unique<SingleInstance>(name);
-        EXPECT_TRUE(running_->listen());
-        QObject::connect(running_.get(), &SingleInstance::fileReceived, running_.get(), [this](const QString& handed) {
-            received_ = true;
-            application::takeOverLaunch(handed);
-        });
-        second_ = std::make_unique<SingleInstance>(name);
-        EXPECT_TRUE(second_->sendToRunning(file));
-    }
-    bool received() const { return received_; }
-
-private:
-    std::unique_ptr<SingleInstance> running_;
-    std::unique_ptr<SingleInstance> second_;
-    bool received_ = false;
 };
 
 const QString bigNote(700 * 1024, QLatin1Char('n'));
@@ -257,10 +231,10 @@ TEST_F(ArchiveFileInUse, ARestoreKeepsTheFileItReplacesFromBeingOpenedUntilItIsI
         click(ftp->cmdRestore);
         ASSERT_TRUE(testwait::until([&] { return held.reached(); }, "the download part-way"));
 
-        std::unique_ptr<HandOver> handOver;
+        std::unique_ptr<SecondLaunch> handOver;
         const QString busy = QStringLiteral("The database is busy. Please try again once the work under way is done.");
         if (by == OpenedBy::SecondLaunch) {
-            handOver = std::make_unique<HandOver>(path);
+            handOver = std::make_unique<SecondLaunch>(path);
             ASSERT_TRUE(testwait::until([&] { return handOver->received(); }, "the hand-over"));
             // It waits for the restore.
             EXPECT_TRUE(openFilePath().isEmpty());
