@@ -261,6 +261,11 @@ ReportPause setReportPause(ReportPause pause)
     return std::exchange(holder.pause, std::move(pause));
 }
 
+void pauseAfterReport(const Progress& progress)
+{
+    if (const ReportPause pause = detail::reportPause()) pause(progress);
+}
+
 EndPause setEndPause(EndPause pause)
 {
     detail::Pause& holder = detail::pauseHolder();

@@ -73,6 +73,9 @@ using Report = std::function<void(const Progress& progress)>;
 // (and press Stop there). Returns the one set before.
 using ReportPause = std::function<void(const Progress& progress)>;
 ReportPause setReportPause(ReportPause pause);
+// The same pause for work that tells its progress its own way (the online
+// archive's transfers): called on the worker after such a report went on.
+void pauseAfterReport(const Progress& progress);
 // For tests: runs on the worker once the work has returned, before its end
 // is told and its outcome handed back, with the line of the work's last
 // report (empty: none), so that a test can press Stop as the result of the

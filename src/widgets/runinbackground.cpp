@@ -60,6 +60,8 @@ void afterFileWork(QObject* context, std::function<void()> road)
     fileWork().waiting.push_back({context, context != nullptr, std::move(road)});
 }
 
+std::shared_ptr<void> holdFileWork() { return detail::markFileWork(); }
+
 } // namespace background
 
 namespace background::detail {

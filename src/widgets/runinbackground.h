@@ -74,6 +74,10 @@ bool fileWorkUnderWay();
 // asked, and not at all when `context`, if one is given, is gone by then;
 // now when none is under way. GUI thread.
 void afterFileWork(QObject* context, std::function<void()> road);
+// Counts work that runs on a worker of its own (the online archive's
+// restore, which replaces a file of the data folder) as work of the open
+// file for as long as the returned hold lives; let go of on the GUI thread.
+std::shared_ptr<void> holdFileWork();
 
 namespace detail {
 

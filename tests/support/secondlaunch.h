@@ -25,14 +25,20 @@ public:
         const QString name = QStringLiteral("ostrevane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         running_ = std::make_unique<SingleInstance>(name);
         EXPECT_TRUE(running_->listen());
-        QObject::connect(running_.get(), &SingleInstance::fileReceived, running_.get(), &application::takeOverLaunch);
+        QObject::connect(running_.get(), &SingleInstance::fileReceived, running_.get(), [this](const QString& handed) {
+            received_ = true;
+            application::takeOverLaunch(handed);
+        });
         second_ = std::make_unique<SingleInstance>(name);
         EXPECT_TRUE(second_->sendToRunning(file));
     }
+    // This program has read the file handed over (and waits, or opens it).
+    bool received() const { return received_; }
 
 private:
     std::unique_ptr<SingleInstance> running_;
     std::unique_ptr<SingleInstance> second_;
+    bool received_ = false;
 };
 
 inline void launchAgainWith(const QString& file)

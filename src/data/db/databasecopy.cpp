@@ -138,6 +138,23 @@ OpenedFile::~OpenedFile()
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
+bool fillFromOpenedFile(const OpenedFile& from, const QString& path, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error) *error = message;
+        return false;
+    };
+    if (!from.isOpen()) return fail(QStringLiteral("The database file is not open"));
+    QFile into(path);
+    if (!into.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return fail(into.errorString());
+    // From its start: the descriptor may have been read before.
+    if (::lseek(from.descriptor(), 0, SEEK_SET) != 0) return fail(QStringLiteral("Cannot read the database file"));
+    const bool copied = copyContent(from.descriptor(), into.handle());
+    into.close();
+    if (!copied) return fail(QStringLiteral("Cannot write ") + path);
+    return true;
+}
+
 bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* error)
 {
     const auto fail = [error](const QString& message) {
@@ -149,13 +166,7 @@ bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* erro
     // Noted and held while it fills: see backupTo.
     workRecord::WorkFile temporary(targetInfo.absoluteFilePath(), workRecord::Kind::File);
     if (!temporary.isValid()) return fail(temporary.error());
-    QFile into(temporary.path());
-    if (!into.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(into.errorString());
-    // From its start: the descriptor may have been read before.
-    if (::lseek(from.descriptor(), 0, SEEK_SET) != 0) return fail(QStringLiteral("Cannot read the database file"));
-    const bool copied = copyContent(from.descriptor(), into.handle());
-    into.close();
-    if (!copied) return fail(QStringLiteral("Cannot write ") + temporary.path());
+    if (!fillFromOpenedFile(from, temporary.path(), error)) return false;
     // Not synced to disk: the copies this serves are replaced after every
     // action, and one the system lost half-way fails to open (it is then
     // refused) while the database itself stays as it was.

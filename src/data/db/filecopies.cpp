@@ -23,6 +23,7 @@ QString fileKey(const QString& path)
 struct Copy {
     QString file;
     std::thread::id copier;
+    QString waitText;
 };
 
 struct Registry {
@@ -50,11 +51,11 @@ bool copiedElsewhere(const Registry& r, const QString& file)
 
 }  // namespace
 
-CopyUnderWay::CopyUnderWay(const QString& path) : file_(fileKey(path))
+CopyUnderWay::CopyUnderWay(const QString& path, const QString& waitText) : file_(fileKey(path))
 {
     Registry& r = registry();
     const std::lock_guard lock(r.mutex);
-    r.copies.push_back({file_, std::this_thread::get_id()});
+    r.copies.push_back({file_, std::this_thread::get_id(), waitText});
     r.count.store(static_cast<int>(r.copies.size()));
 }
 
@@ -91,6 +92,18 @@ bool waitUntilCopied(const QString& path, int milliseconds)
         ended = r.ended.wait_for(lock, std::chrono::milliseconds(milliseconds), copied);
     --r.waiting;
     return ended;
+}
+
+QString waitText(const QString& path)
+{
+    if (!anyUnderWay() || path.isEmpty()) return {};
+    const QString file = fileKey(path);
+    Registry& r = registry();
+    const std::lock_guard lock(r.mutex);
+    const std::thread::id self = std::this_thread::get_id();
+    for (const Copy& copy : r.copies)
+        if (copy.file == file && copy.copier != self) return copy.waitText;
+    return {};
 }
 
 bool anyUnderWay() { return registry().count.load() > 0; }

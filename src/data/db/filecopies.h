@@ -11,10 +11,12 @@
 namespace fileCopies {
 
 // Marks the file as being copied by the calling thread, from construction to
-// destruction; that thread's own statements never wait for it.
+// destruction; that thread's own statements never wait for it. A write that
+// waits for it says `waitText` (untranslated) meanwhile.
 class [[nodiscard]] CopyUnderWay {
 public:
-    explicit CopyUnderWay(const QString& path);
+    explicit CopyUnderWay(const QString& path,
+                          const QString& waitText = QStringLiteral("Saving the copy of the database for Undo"));
     ~CopyUnderWay();
     CopyUnderWay(const CopyUnderWay&) = delete;
     CopyUnderWay& operator=(const CopyUnderWay&) = delete;
@@ -27,6 +29,10 @@ private:
 // under way (at once when none is), or once `milliseconds` have passed
 // (-1: no limit); true when none is under way.
 bool waitUntilCopied(const QString& path, int milliseconds = -1);
+
+// What a write waiting for a copy of the file at `path` says: the text of
+// the copy begun first on another thread; empty when none is under way.
+QString waitText(const QString& path);
 
 // Whether any copy is under way: a look without a lock, for the statements'
 // quick path.
@@ -59,5 +65,8 @@ private:
 // before, into `target` the same way; the caller keeps the file from being
 // written meanwhile (a read snapshot, and a CopyUnderWay).
 [[nodiscard]] bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* error = nullptr);
+// The bytes of `from` written over the file at `path` (made or emptied
+// first), for a copy that stays under a work file's name.
+[[nodiscard]] bool fillFromOpenedFile(const OpenedFile& from, const QString& path, QString* error = nullptr);
 
 }  // namespace db

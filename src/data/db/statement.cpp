@@ -130,8 +130,9 @@ Statement::Step Statement::step()
     // way; on the GUI thread inside the wait window, its events turning.
     if (startsWrite && fileCopies::anyUnderWay()) {
         const QString path = connection_->path();
-        guiWait::wait(language::gl(QStringLiteral("Saving the copy of the database for Undo")),
-                      [path](int milliseconds) { return fileCopies::waitUntilCopied(path, milliseconds); });
+        if (const QString text = fileCopies::waitText(path); !text.isEmpty())
+            guiWait::wait(language::gl(text),
+                          [path](int milliseconds) { return fileCopies::waitUntilCopied(path, milliseconds); });
     }
     // The write's commit waits until the program's own readers of the file
     // (a list filled aside, the reads beside an opening) have let go of it:

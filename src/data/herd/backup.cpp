@@ -12,6 +12,8 @@
 #include "data/db/errorlog.h"
 #include "data/db/user.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +194,15 @@ bool copyDatabaseFile(const QString& source, const QString& target, db::Connecti
     if (!copied) {
         for (const QByteArray& tried : {key, QByteArray()}) {
             db::Connection own;
-            if (!own.open(source, tried)) continue;
+            if (!own.open(source, tried)) {
+                // Only a file that is no database under either key is copied
+                // as its bytes stand; one another program holds (its write
+                // half in the file) is a failure, never a torn copy.
+                if (own.lastErrorCode() == SQLITE_NOTADB) continue;
+                isDatabase = true;
+                failure = own.lastError();
+                break;
+            }
             isDatabase = true;
             copied = db::backupTo(own, target, tried, &failure);
             break;

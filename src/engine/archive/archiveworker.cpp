@@ -19,6 +19,7 @@ void JobContext::report(const QString& text, bool last)
     posted_ = true;
     sincePost_.start();
     post_(text);
+    background::pauseAfterReport({text});
 }
 
 Worker::Worker(QObject* parent) : QObject(parent) {}
@@ -31,10 +32,10 @@ Worker::~Worker()
     run_.waitForWork();
 }
 
-void Worker::start(Work work, Done done)
+void Worker::start(Work work, Done done, std::shared_ptr<void> hold)
 {
     const bool wasBusy = busy();
-    waiting_.push_back({std::move(work), std::move(done)});
+    waiting_.push_back({std::move(work), std::move(done), std::move(hold)});
     if (!running_) startNext();
     if (!wasBusy) Q_EMIT busyChanged(true);
 }
@@ -45,6 +46,8 @@ void Worker::startNext()
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
     running_ = true;
+    background::Options options;
+    options.hold = std::move(job.hold);
     // The texts go to this worker, which outlives the work (its destructor
     // waits for it); the ending is dropped with the worker when it is gone.
     run_ = background::run<bool>(
@@ -60,7 +63,8 @@ void Worker::startNext()
             // A job tells its own failures through its ending; one that threw is logged.
             if (outcome.failed()) (void)Error::writeErrorLog(QStringLiteral("archive.Worker"), outcome.failure());
             ended(done);
-        });
+        },
+        std::move(options));
 }
 
 // One job's end: the next one starts.

@@ -24,7 +24,8 @@ public:
     JobContext(const std::atomic<bool>& stop, std::function<void(const QString&)> post);
     const std::atomic<bool>& stop() const { return stop_; }
     // Passes the text on unless one went less than 100 ms ago; `last`
-    // always passes (and one held back before it is dropped).
+    // always passes (and one held back before it is dropped). A text passed
+    // on goes to the runner's test pause too (background::setReportPause).
     void report(const QString& text, bool last = false);
 
 private:
@@ -43,8 +44,10 @@ public:
     explicit Worker(QObject* parent = nullptr);
     ~Worker() override;
 
-    // Queues a job; it starts when those before it have ended.
-    void start(Work work, Done done);
+    // Queues a job; it starts when those before it have ended. `hold` is
+    // kept from now until the job's work has ended (or the job was dropped),
+    // then let go of on the GUI thread before `done` runs.
+    void start(Work work, Done done, std::shared_ptr<void> hold = {});
     bool busy() const { return running_ || !waiting_.empty(); }
     // Raises the running job's token and drops the waiting jobs.
     void stopAll();
@@ -60,6 +63,7 @@ private:
     struct Job {
         Work work;
         Done done;
+        std::shared_ptr<void> hold;
     };
     void startNext();
 

@@ -11,6 +11,8 @@
 #include "engine/archive/serverapproval.h"
 #include "data/herd/connectdata.h"
 #include "data/db/databaseevents.h"
+#include "data/db/wholecopy.h"
+#include "widgets/runinbackground.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/archiveaccountdialog.h"
@@ -380,9 +382,9 @@ void frmFtp::whenSettled(std::function<void()> step)
     else waitingForSettle_.push_back(std::move(step));
 }
 
-void frmFtp::run(archive::Worker::Work work, archive::Worker::Done done)
+void frmFtp::run(archive::Worker::Work work, archive::Worker::Done done, std::shared_ptr<void> hold)
 {
-    worker_->start(std::move(work), std::move(done));
+    worker_->start(std::move(work), std::move(done), std::move(hold));
     updateButtons();
 }
 
@@ -390,7 +392,9 @@ frmFtp::Connection frmFtp::connection() const
 {
     return {{server_, ftpUserName, ftpPassword, archive::acceptedProtection(server_)},
             limits(),
-            gl("Do not close the program until finished")};
+            gl("Do not close the program until finished"),
+            programSettings::databaseKey(),
+            Error::logTarget()};
 }
 
 // Made on the worker from what the GUI thread settled when the job was queued.
@@ -493,7 +497,7 @@ void frmFtp::UploadFile(const QStringList& files)
                 for (const QString& file : files) {
                     if (context.stop().load()) break;
                     const QString name = archive::archivedName(QFileInfo(file).fileName(), today);
-                    const archive::Outcome sent = client(link, context, Report::Upload).upload(file, address, name);
+                    const archive::Outcome sent = uploadOne(link, context, file, address, name);
                     if (!sent.ok) failures->append(QFileInfo(file).fileName() + QStringLiteral(": ") + sent.reason);
                 }
                 *listing = listArchive(link, context, address);
@@ -507,6 +511,23 @@ void frmFtp::UploadFile(const QStringList& files)
                 txtMessage->setPlainText(text);
             });
     });
+}
+
+// What is sent is one whole state of the file, copied as the file's upload
+// begins: the user may open the file again and write to it meanwhile, and
+// the copy stays as it was taken.
+archive::Outcome frmFtp::uploadOne(const Connection& connection, archive::JobContext& context, const QString& file,
+                                   const QString& address, const QString& name)
+{
+    const db::WholeCopy copy(file, connection.databaseKey,
+                             QStringLiteral("Copying the database for the online archive"), connection.log);
+    if (!copy.isValid()) {
+        archive::Outcome failed;
+        failed.reason = copy.error();
+        failed.ending = archive::Outcome::Ending::Unreached;
+        return failed;
+    }
+    return client(connection, context, Report::Upload).upload(copy.path(), address, name);
 }
 
 // ---- Row commands ----
@@ -587,6 +608,9 @@ void frmFtp::cmdRestore_Action()
     auto results = std::make_shared<QStringList>();
     const QString address = ftpHostname;
     const QString folder = publicVar.VelmoranFolder;
+    // The files it replaces are held as work of the open file until the
+    // downloads have ended: no opening, hand-over or close of the program
+    // reaches a file while it is being replaced.
     run(
         [link = connection(), plans, address, folder, results](archive::JobContext& context) {
             for (const RestorePlan& plan : plans) {
@@ -601,7 +625,8 @@ void frmFtp::cmdRestore_Action()
             if (!results->isEmpty()) txtMessage->setPlainText(results->join(QLatin1Char('\n')));
             Q_EMIT DatabaseEvents::instance().removeDatabaseList();
             Q_EMIT DatabaseEvents::instance().listDatabases();
-        });
+        },
+        background::holdFileWork());
 }
 
 // The download goes into a file of its own beside the target and replaces

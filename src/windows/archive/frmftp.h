@@ -8,6 +8,7 @@
 #include "engine/archive/archiveclient.h"
 #include "engine/archive/archiveworker.h"
 #include "engine/archive/secretstore.h"
+#include "data/db/errorlog.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
@@ -84,18 +85,22 @@ private:
     void finishSettling();
     bool askAccount(bool refused);
     void whenSettled(std::function<void()> step);
-    void run(archive::Worker::Work work, archive::Worker::Done done);
+    void run(archive::Worker::Work work, archive::Worker::Done done, std::shared_ptr<void> hold = {});
     // What a job's transfers need, taken on the GUI thread as it is queued.
     struct Connection {
         archive::Account account;
         archive::Limits limits;
         QString notice; // the translated request not to close the program
+        QByteArray databaseKey; // what a file to upload is opened under for its copy
+        Error::LogTarget log;   // where the removal of that copy is written
     };
     Connection connection() const;
     // What a transfer's progress shows in the message area.
     enum class Report { Upload, Download, Quiet };
     static archive::Client client(const Connection& connection, archive::JobContext& context, Report report);
-    // Runs on the worker.
+    // Run on the worker.
+    static archive::Outcome uploadOne(const Connection& connection, archive::JobContext& context, const QString& file,
+                                      const QString& address, const QString& name);
     static archive::Client::Listing listArchive(const Connection& connection, archive::JobContext& context,
                                                 const QString& address);
     static QString cannotConnectText(const QString& reason);

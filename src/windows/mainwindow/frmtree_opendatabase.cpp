@@ -36,6 +36,7 @@
 #include "data/animals/salepurchase.h"
 #include "data/animals/settingslookups.h"
 #include "data/db/undodata.h"
+#include "data/db/wholecopy.h"
 #include "data/db/user.h"
 #include "data/pictures/displaygraphics.h"
 #include "widgets/picturechooser.h"
@@ -202,8 +203,11 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
     }
 
     const QString target = QDir::toNativeSeparators(freeCopyName(path, publicVar.VelmoranFolder));
+    // One whole state of it: another program writing it is kept out meanwhile.
+    const db::HeldState held(path, programSettings::databaseKey(), QStringLiteral("Copying the database"));
     const atomicFile::WriteResult written =
-        atomicFile::copyFile(path, target, true, true, atomicFile::Access::OwnerOnly);
+        held.error().isEmpty() ? atomicFile::copyFile(path, target, true, true, atomicFile::Access::OwnerOnly)
+                               : atomicFile::WriteResult::failure(held.error());
     const QString error = written.error;
     const bool copied = written && QFileInfo(target).isFile();
     frmWait::closeIfOpen();

@@ -4,6 +4,7 @@
 #include "base/childpath.h"
 #include "base/atomicfile.h"
 #include "data/db/guarded.h"
+#include "data/db/wholecopy.h"
 
 #include "base/pictures.h"
 #include "base/programsettings.h"
@@ -93,6 +94,19 @@ void refuseTakenName()
     messages::msgBox(gl("This file already exists. Please choose another name"));
 }
 
+// A database file is copied as one whole state of it: its bytes while a read
+// snapshot keeps every writer out. Held by another program past the wait,
+// it is not copied, and the user is told why.
+void copyWholeDatabase(const QString& file, const QString& target)
+{
+    const db::HeldState held(file, programSettings::databaseKey(), QStringLiteral("Copying the database"));
+    if (!held.error().isEmpty()) {
+        messages::msgBox(held.error());
+        return;
+    }
+    mysystem::FileCopy(file, target, false);
+}
+
 void saveDatabaseAs(const QString& file)
 {
     const QString answer = Inputbox::getInputbox(gl("Please give your new database a name"), QString());
@@ -106,7 +120,7 @@ void saveDatabaseAs(const QString& file)
         refuseTakenName();
         return;
     }
-    mysystem::FileCopy(file, target, false);
+    copyWholeDatabase(file, target);
 }
 
 // The files go to the online archive in one job of its window.
@@ -366,7 +380,7 @@ void OpenPage::duplicateDatabase(const QString& file)
         candidate = dataFolderChild(displayName + QStringLiteral("(%1).qbx").arg(n));
         if (!entryExists(candidate)) break;
     }
-    mysystem::FileCopy(file, candidate, false);
+    copyWholeDatabase(file, candidate);
 }
 
 void OpenPage::DeleteDatabase(const QString& file)
@@ -449,7 +463,7 @@ void OpenPage::fmeLinks_DropObject(const QStringList& paths)
                 && !closeOpenDatabase(host_))
                 return;
             // The same file spelt another way still counts as the same.
-            mysystem::FileCopy(fromDataFolder ? target : path, target, false);
+            copyWholeDatabase(fromDataFolder ? target : path, target);
             Companions companions(dropped.absolutePath());
             companions.installLanguageFile();
             if (const QString from = companions.stage(); !from.isEmpty()) host_.bringDatabaseFolders(from);

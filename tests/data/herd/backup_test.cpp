@@ -10,6 +10,7 @@
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
+#include "support/writerhalfway.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -266,6 +267,27 @@ TEST_F(BackupTest, FailedCopiesAreNamedInTheMessageOrTheLog)
             EXPECT_TRUE(text.contains(QStringLiteral("a.jpg")));
         }
     }
+}
+
+TEST_F(BackupTest, ADatabaseHalfWayThroughAnotherConnectionsWriteIsNamedAsNotBackedUpNeverCopiedTorn)
+{
+    const QString other = QDir(data).filePath(QStringLiteral("Other.QBX"));
+    WriterHalfWay writer(other, key);
+    const QString chosen = dir.filePath(QStringLiteral("Chosen"));
+    QDir().mkpath(chosen);
+
+    const BackupResult result = backup(chosen);
+    writer.end();
+
+    EXPECT_FALSE(QFileInfo::exists(QDir(result.datedFolder).filePath(QStringLiteral("Other.QBX"))));
+    ASSERT_EQ(result.failures.size(), 1) << result.failures.join('\n').toStdString();
+    EXPECT_TRUE(result.failures.first().startsWith(QDir::toNativeSeparators(other) + QStringLiteral(" - ")))
+        << result.failures.first().toStdString();
+    EXPECT_TRUE(result.failures.first().contains(QStringLiteral("locked"))) << result.failures.first().toStdString();
+    // The others are backed up as ever.
+    EXPECT_EQ(rowCount(QDir(result.datedFolder).filePath(QStringLiteral("Herd.qbx")), key), 5);
+    EXPECT_EQ(testfiles::readFile(QDir(result.datedFolder).filePath(QStringLiteral("Old.wbv"))), "older edition");
+    EXPECT_EQ(rowCount(other, key), 1);
 }
 
 TEST_F(BackupTest, ALoudBackupOffersAutomaticBackupUntilTheRootIsTheSetting)

@@ -24,6 +24,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/waitfor.h"
+#include "support/writerhalfway.h"
 #include "windows/startvalues.h"
 
 #include <QAction>
@@ -717,6 +718,44 @@ TEST_F(DatabaseCommands, SaveAsCopiesUnderATypedNameThatIsFree)
         }
         EXPECT_EQ(readFile(dataFile(QStringLiteral("Flock.qbx"))), QByteArray("flock"));
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Copy.qbx"))));
+    }
+}
+
+// A database another connection is half-way through writing is not copied,
+// and the user is told why; once that write has ended the copy is whole.
+TEST_F(DatabaseCommands, DuplicateAndSaveAsCopyADatabaseWholeOrNotAtAll)
+{
+    const struct {
+        const char* command;
+        const char* copy;
+    } cases[] = {{"Duplicate", "Herd(1).qbx"}, {"Save As", "Copy.qbx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const QString herd = makeDatabase(QStringLiteral("Herd.qbx"));
+        refresh();
+        const QString copy = dataFile(QString::fromUtf8(c.copy));
+        for (const bool writing : {true, false}) {
+            SCOPED_TRACE(writing ? "while another connection writes" : "once it has ended");
+            WriterHalfWay writer(herd, programSettings::databaseKey());
+            if (!writing) writer.end();
+            ScriptedInput input(std::deque<QString>{QStringLiteral("Copy")});
+            ScriptedMessages msgs;
+            chooseFromName(rowOf(QStringLiteral("Herd.qbx")), QString::fromUtf8(c.command));
+            writer.end();
+            EXPECT_EQ(msgs.texts(), writing ? QStringList{herd + QStringLiteral(": The database file is busy")} : QStringList());
+            EXPECT_EQ(QFileInfo::exists(copy), !writing);
+        }
+        db::Connection read;
+        ASSERT_TRUE(read.openReadOnly(copy, programSettings::databaseKey()));
+        db::Statement check = read.prepare(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_EQ(check.step(), db::Statement::Step::Row);
+        EXPECT_EQ(check.text(0), QStringLiteral("ok"));
+        db::Statement count = read.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+        ASSERT_EQ(count.step(), db::Statement::Step::Row);
+        EXPECT_EQ(count.text(0), QStringLiteral("0"));
+        read.close();
+        ASSERT_TRUE(QFile::remove(copy));
+        ASSERT_TRUE(QFile::remove(herd));
     }
 }
 

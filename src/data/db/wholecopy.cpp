@@ -1,0 +1,103 @@
+#include "data/db/wholecopy.h"
+
+#include "data/db/database.h"
+#include "data/db/filecopies.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+
+#include <optional>
+
+namespace db {
+
+struct HeldState::Snapshot {
+    Connection connection;
+    Statement pin; // a read left stepped: it holds the file's shared lock until it goes
+};
+
+namespace {
+
+enum class Opened { Database, NoDatabase, Failed };
+
+// Under the key first, then plain; only a file that is no database under
+// either counts as none: a file another program holds is a failure, never
+// bytes to copy as they stand.
+Opened openSnapshot(Connection& connection, Statement& pin, const QString& path, const QByteArray& key, QString& why)
+{
+    for (const QByteArray& tried : {key, QByteArray()}) {
+        if (connection.open(path, tried)) {
+            pin = connection.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            if (pin.isValid() && pin.step() == Statement::Step::Row) return Opened::Database;
+            why = connection.lastError();
+            return Opened::Failed;
+        }
+        const int code = connection.lastErrorCode();
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            why = QStringLiteral("The database file is busy");
+            return Opened::Failed;
+        }
+        if (code != SQLITE_NOTADB) {
+            why = connection.lastError();
+            return Opened::Failed;
+        }
+        if (tried.isEmpty()) break;
+    }
+    return Opened::NoDatabase;
+}
+
+} // namespace
+
+HeldState::HeldState(const QString& path, const QByteArray& key, const QString& waitText)
+    : copying_(std::make_unique<fileCopies::CopyUnderWay>(path, waitText)), snapshot_(std::make_unique<Snapshot>())
+{
+    QString why;
+    const Opened opened = openSnapshot(snapshot_->connection, snapshot_->pin, path, key, why);
+    if (opened == Opened::Failed) error_ = path + QStringLiteral(": ") + why;
+    if (opened != Opened::Database) {
+        snapshot_.reset();
+        copying_.reset();
+    }
+}
+
+HeldState::~HeldState() = default;
+
+WholeCopy::WholeCopy(const QString& path, const QByteArray& key, const QString& waitText, Error::LogTarget log)
+    : log_(std::move(log))
+{
+    error_ = take(path, key, waitText);
+}
+
+QString WholeCopy::take(const QString& path, const QByteArray& key, const QString& waitText)
+{
+    const HeldState held(path, key, waitText);
+    if (!held.error().isEmpty()) return held.error();
+    const OpenedFile from(path);
+    if (!from.isOpen()) return QStringLiteral("Cannot read ") + path;
+    auto copy = std::make_unique<workRecord::WorkFile>(path, workRecord::Kind::File);
+    if (!copy->isValid()) return copy->error();
+    // Kept from here, also half-filled: it goes, logged, with the object.
+    copy_ = std::move(copy);
+    QString error;
+    if (!fillFromOpenedFile(from, copy_->path(), &error)) return error;
+    return {};
+}
+
+QString WholeCopy::path() const
+{
+    return copy_ ? copy_->path() : QString();
+}
+
+WholeCopy::~WholeCopy()
+{
+    if (!copy_) return;
+    const QString shown = QDir::toNativeSeparators(copy_->path());
+    const QString reason = copy_->discard();
+    // A copy that stays is noted: the next start removes it and logs that.
+    (void)Error::writeErrorLog(log_, QStringLiteral("WholeCopy"),
+                               reason.isEmpty() ? QStringLiteral("Removed the copy made for sending: ") + shown
+                                                : QStringLiteral("The copy made for sending could not be removed: ")
+                                                      + shown + QStringLiteral(" (") + reason + QLatin1Char(')'));
+}
+
+} // namespace db

@@ -1,0 +1,39 @@
+#pragma once
+// Another connection half-way through a write that outgrew its cache: it
+// has put some of its pages into the file itself (the old ones kept in its
+// journal), so the file's bytes are no state of the database, and it holds
+// the file's write lock until it goes, rolling its write back.
+
+#include "data/db/database.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+class WriterHalfWay {
+public:
+    // `path` holds a table `tree` with a text column `name`.
+    WriterHalfWay(const QString& path, const QByteArray& key)
+    {
+        EXPECT_TRUE(writer_.open(path, key));
+        EXPECT_TRUE(writer_.exec(QStringLiteral("PRAGMA cache_size = 8")));
+        EXPECT_TRUE(writer_.begin());
+        for (int i = 0; i < 2000; ++i)
+            EXPECT_TRUE(writer_.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QString(500, QLatin1Char('w'))}));
+        EXPECT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0) << "the write stayed in the cache";
+    }
+    ~WriterHalfWay() { end(); }
+    WriterHalfWay(const WriterHalfWay&) = delete;
+    WriterHalfWay& operator=(const WriterHalfWay&) = delete;
+
+    // The write is rolled back and the file let go of.
+    void end()
+    {
+        if (writer_.inTransaction()) writer_.rollback();
+        writer_.close();
+    }
+
+private:
+    db::Connection writer_;
+};
