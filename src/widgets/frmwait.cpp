@@ -401,7 +401,7 @@ private:
 // is made modal as before (Stop is hidden for the wait: nothing there takes
 // a click meanwhile either).
 //
-// Nothing in the wait can be clicked (it offers no Stop), so what the user
+// A plain wait offers nothing to click (no Stop), so what the user
 // types or clicks meanwhile is kept queued by the event loop and delivered
 // once the wait is over, through the desktop's own input path (shortcuts and
 // menu keys included), as a busy program takes typing late rather than never.
@@ -411,7 +411,21 @@ private:
 // one, instead of the wait window that is gone by the time they come.
 class WaitWindowWaiter final : public guiWait::Waiter {
 public:
-    void wait(const QString& message, const guiWait::Until& until) override
+    void wait(const QString& message, const guiWait::Until& until) override { (void)waitInWindow(message, until, {}); }
+
+    // A wait the user may give up (another program holding the file): Stop
+    // stands and takes its click, so the wait window is modal and the other
+    // windows take no input meanwhile; the work is looked at in slices, so
+    // that the worker sees the Stop soon.
+    bool waitOrStop(const QString& message, const guiWait::Until& until) override
+    {
+        return waitInWindow(message, until, newStopToken());
+    }
+
+private:
+    static constexpr int stopSliceMs = 50;
+
+    static bool waitInWindow(const QString& message, const guiWait::Until& until, const StopToken& stop)
     {
         const bool shownBefore = frmWait::isOpen() && frmWait::instance()->isVisible();
         frmWait* window = frmWait::instance();
@@ -419,19 +433,33 @@ public:
         const bool stopBefore = window->btnStop->isVisible();
         // A run's window turns modal for the wait; one of an outer wait stays as it shows.
         const bool runsWindow = shownBefore && !window->testAttribute(Qt::WA_ShowWithoutActivating);
-        if (!shownBefore) window->showWithoutFocus();
+        if (!shownBefore && !stop) window->showWithoutFocus();
         const DesktopRequestsPutOff putOff(window);
         QEventLoop loop;
+        bool ended = false;
         background::Options own;
         own.handBackInWait = true;  // it ends this wait
         background::run<bool>(
-            &loop, [until](const std::atomic<bool>&, const background::Report&) { return until(-1); }, {},
-            [&loop](background::Outcome<bool>) { loop.quit(); }, std::move(own));
-        if (runsWindow) progress::setModal(true);
+            &loop,
+            [until, stop](const std::atomic<bool>&, const background::Report&) {
+                if (!stop) return until(-1);
+                while (!stop->load()) {
+                    if (until(stopSliceMs)) return true;
+                }
+                return false;
+            },
+            {},
+            [&loop, &ended](background::Outcome<bool> outcome) {
+                ended = outcome.result() && *outcome.result();
+                loop.quit();
+            },
+            std::move(own));
+        if (runsWindow || stop) progress::setModal(true);
         else if (!shownBefore) progress::setModal(false);
         progress::showMessage(message);
-        progress::offerNoStop();
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (stop) progress::attachStop(stop);
+        else progress::offerNoStop();
+        loop.exec(stop ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         if (shownBefore && frmWait::isOpen()) {
             progress::showMessage(textBefore);
             frmWait::instance()->btnStop->setVisible(stopBefore);
@@ -441,6 +469,7 @@ public:
         // The input kept meanwhile may wait in the desktop's queue with
         // nothing else to wake the event loop for it.
         if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+        return ended;
     }
 };
 
