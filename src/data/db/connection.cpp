@@ -176,7 +176,7 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     // commit) may hold the file for a moment: wait for it rather than fail
     // the statement, from the first read on; on the GUI thread inside the
     // wait window (data/db/lockwait.h).
-    sqlite3_busy_handler(handle, &lockWait::busyHandler, nullptr);
+    lockWait::setBusyTimeout(handle);
     // The file is readable under this key only when its schema can be read.
     while ((rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK
            && lockWait::waitedOut(rc, path, lockWait::Need::Read)) {

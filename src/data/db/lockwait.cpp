@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace db::lockWait {
@@ -61,11 +62,11 @@ private:
     sqlite3* handle_ = nullptr;
 };
 
-} // namespace
-
-int busyHandler(void*, int tries)
+// SQLite's busy handler, its timeout carried as its data.
+int busyHandler(void* timeout, int tries)
 {
     if (waitsHere()) return 0;
+    const int busyTimeoutMs = int(reinterpret_cast<std::intptr_t>(timeout));
     // SQLite's own steps for its busy timeout.
     static constexpr std::array<int, 12> delays{1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     const int index = std::min<int>(tries, int(delays.size()) - 1);
@@ -75,6 +76,13 @@ int busyHandler(void*, int tries)
     if (waited >= busyTimeoutMs) return 0;
     sqlite3_sleep(std::min(delays[size_t(index)], busyTimeoutMs - waited));
     return 1;
+}
+
+} // namespace
+
+void setBusyTimeout(sqlite3* handle, int milliseconds)
+{
+    sqlite3_busy_handler(handle, &busyHandler, reinterpret_cast<void*>(std::intptr_t(milliseconds)));
 }
 
 bool waitsHere() { return guiWait::waitsInWindow(); }

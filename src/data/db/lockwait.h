@@ -8,17 +8,19 @@
 
 #include <QString>
 
+struct sqlite3;
+
 namespace db::lockWait {
 
 // What the statement needs of the file: a reader is kept out only by a
 // writer about to write (or writing), a writer by any other writer.
 enum class Need { Read, Write };
 
-// The busy handler of every connection (sqlite3_busy_handler): on the GUI
-// thread inside the wait window it gives up at once, for the wait below;
-// elsewhere it waits as SQLite's busy timeout of `busyTimeoutMs` does.
+// The busy wait of every connection, in place of SQLite's busy timeout: on
+// the GUI thread inside the wait window it gives up at once, for the wait
+// below; elsewhere it waits as SQLite's busy timeout of `milliseconds` does.
 constexpr int busyTimeoutMs = 5000;
-int busyHandler(void* unused, int tries);
+void setBusyTimeout(sqlite3* handle, int milliseconds = busyTimeoutMs);
 
 // Whether a statement that met a lock waits here for it: on the GUI thread
 // with the wait window installed.

@@ -76,10 +76,11 @@ TEST_P(WritesInsideAWaitTest, ATimersWriteInsideTheSavesWaitIsRefusedAndTheSaveI
     QString timerError;
     int depthInside = -1;
     waiter->atFirstTurn = [&] {
+        // The reader may end now: the save's wait lasts until its turns see that.
+        gate.open = true;
         timerWrote = GetParam().write(t.connection(), bella);
         timerError = t.connection().lastError();
         depthInside = t.connection().transactionDepth();
-        gate.open = true;
     };
 
     waiter->plainWaits.clear();

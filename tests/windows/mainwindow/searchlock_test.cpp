@@ -136,3 +136,31 @@ TEST_F(SearchUnderLock, StopGivesUpTheReadWithWordsThatSayWhyAndTheNextPickReads
 }
 
 } // namespace
+
+namespace {
+
+// What the user types while the wait stands is neither handled inside it
+// nor lost: it reaches the box once the wait is over, and the list answers
+// the whole text.
+TEST_F(SearchUnderLock, KeysTypedWhileTheWaitStandsReachTheBoxOnceItIsOver)
+{
+    showPage(0);
+    holdFile();
+    ASSERT_FALSE(HasFatalFailure());
+    QString textInside;
+    atWait = [this, &textInside] {
+        QTest::keyClick(window->windowHandle(), 'a');
+        QTest::keyClick(window->windowHandle(), 'l');
+        textInside = window->searchPane().txtFind->text();
+        letGo();
+    };
+    window->activateWindow();
+    window->searchPane().txtFind->setFocus();
+    QTest::keyClicks(window->searchPane().txtFind, QStringLiteral("G"));
+    EXPECT_EQ(textInside, QStringLiteral("G")) << "typed into the box inside the wait";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("Gal"));
+    EXPECT_EQ(listed(), (Names{"Gale"}));
+}
+
+} // namespace
