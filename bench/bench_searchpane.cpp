@@ -420,18 +420,18 @@ BENCHMARK(BM_FilterSearchAfterSave)->ArgName("my_stock")->DenseRange(0, 1)->Unit
 
 // ---- another program holding the file ----
 
-// Another program holding the herd's file for `holdMs`: its own connection
+// Another program holding the file at `path` for `holdMs`: its own connection
 // takes the file (BEGIN EXCLUSIVE), writes a row and keeps its transaction
 // open, then commits, on a thread of its own. Constructed once the hold
 // stands; the destructor waits for the commit.
 class OtherProgramHolds {
 public:
-    explicit OtherProgramHolds(int holdMs)
+    OtherProgramHolds(const QString& path, int holdMs)
     {
         std::atomic<bool> holding{false};
-        thread_ = std::thread([this, holdMs, &holding] {
+        thread_ = std::thread([this, path, holdMs, &holding] {
             db::Connection other;
-            took_ = other.open(benchherd::herdFile(), programSettings::databaseKey())
+            took_ = other.open(path, programSettings::databaseKey())
                     && other.exec(QStringLiteral("BEGIN EXCLUSIVE"))
                     && other.exec(QStringLiteral("UPDATE tree SET notes = notes WHERE id = 1"));
             holding = true;
@@ -501,7 +501,7 @@ void BM_WindowGapWhileAnotherProgramHoldsTheFile(benchmark::State& state)
         }
         if (road == 1) pane.txtFind->setText(QString());
         QCoreApplication::processEvents();
-        OtherProgramHolds holds(holdMs);
+        OtherProgramHolds holds(window.herd()->path(), holdMs);
         if (!holds.took()) return state.SkipWithError("the other program did not take the file");
         state.ResumeTiming();
         ListShown shown(pane);

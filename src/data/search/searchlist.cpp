@@ -360,7 +360,8 @@ void fillHere(const Herd& herd, SearchListModel& listBox, const FilterFill& fill
             ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
         if (!ids) ids = readFilterIds(*connection, fill);
         listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>(), fill.order);
-        if (!ids && pane.showReadFailed) return pane.showReadFailed(connection->lastError());
+        // A closed file has nothing to list; an open one that failed says why.
+        if (!ids && connection->isOpen() && pane.showReadFailed) return pane.showReadFailed(connection->lastError());
     }
     if (pane.showResultsCount) pane.showResultsCount();
 }

@@ -175,7 +175,9 @@ void SearchPane::searchHere()
         const lists::SimpleSearchRequest request = simpleRequest();
         if (request.myStockOnly || !request.group.isEmpty() || request.titles) keepWholeHerd(herd.get());
         std::vector<qint64> ids = std::exchange(spareIds_, {});
-        if (!simpleSearch_.run(*connection, request, ids)) {
+        const bool read = simpleSearch_.run(*connection, request, ids);
+        // A closed file has nothing to list; an open one that failed says why.
+        if (!read && connection->isOpen()) {
             listParts().model().setIds(connection, {});
             lstSearch->show();
             return showReadFailed(connection->lastError());
