@@ -330,18 +330,23 @@ void BM_FilterSearch(benchmark::State& state)
 }
 BENCHMARK(BM_FilterSearch)->DenseRange(0, int(std::size(filterChoices)) - 1)->Unit(benchmark::kMillisecond);
 
+// The program's wait window, as at start, while the result lives: what the
+// GUI thread waits for is waited for inside it.
+std::shared_ptr<void> waitWindowInstalled()
+{
+    frmWaitReporter::install();
+    return std::shared_ptr<void>(nullptr, [](void*) {
+        (void)progress::setReporter(nullptr);
+        (void)guiWait::setWaiter(nullptr);
+    });
+}
+
 // A value list of the Filters page opened (arg 0 the breeds, 1 the colours):
 // its rows read from the file as it opens. The longest gap from the press to
 // the list shown and hidden again.
 void BM_FilterValueList(benchmark::State& state)
 {
-    // The program's wait window, as at start: what the GUI thread waits for
-    // is waited for inside it.
-    frmWaitReporter::install();
-    const std::shared_ptr<void> uninstall(nullptr, [](void*) {
-        (void)progress::setReporter(nullptr);
-        (void)guiWait::setWaiter(nullptr);
-    });
+    const std::shared_ptr<void> waits = waitWindowInstalled();
     HerdWindow window;
     if (!window.isOpen()) {
         state.SkipWithError("the herd did not open");
@@ -469,11 +474,7 @@ qint64 rowsOfKeptCondition(const Herd& herd, const SearchPane& pane)
 // once it is let go of ("rows_in_file"; the breeds' list: none).
 void BM_WindowGapWhileAnotherProgramHoldsTheFile(benchmark::State& state)
 {
-    frmWaitReporter::install();
-    const std::shared_ptr<void> uninstall(nullptr, [](void*) {
-        (void)progress::setReporter(nullptr);
-        (void)guiWait::setWaiter(nullptr);
-    });
+    const std::shared_ptr<void> waits = waitWindowInstalled();
     HerdWindow window;
     if (!window.isOpen()) {
         state.SkipWithError("the herd did not open");

@@ -45,6 +45,14 @@ QString countOf(db::Connection& connection, const QString& sql)
     return read.text(0);
 }
 
+// A row written; the names in the file after it.
+QString writeDogwood(TestDatabase& t)
+{
+    if (!t.connection().exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Dogwood')")))
+        return QStringLiteral("failed: ") + t.connection().lastError();
+    return countOf(t.connection(), QStringLiteral("SELECT group_concat(name, ' ') FROM tree"));
+}
+
 class LockWaitTest : public ::testing::TestWithParam<LockCase> {
 protected:
     void SetUp() override
@@ -111,18 +119,10 @@ const LockCase lockCases[] = {
      },
      QStringLiteral("3")},
     {"a row written while another program writes", Hold::Writing,
-     [](TestDatabase& t) {
-         if (!t.connection().exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Dogwood')")))
-             return QStringLiteral("failed: ") + t.connection().lastError();
-         return countOf(t.connection(), QStringLiteral("SELECT group_concat(name, ' ') FROM tree"));
-     },
+     writeDogwood,
      QStringLiteral("Ash Birch Cedar Dogwood")},
     {"a row written while another program holds the write lock", Hold::WriteLocked,
-     [](TestDatabase& t) {
-         if (!t.connection().exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Dogwood')")))
-             return QStringLiteral("failed: ") + t.connection().lastError();
-         return countOf(t.connection(), QStringLiteral("SELECT group_concat(name, ' ') FROM tree"));
-     },
+     writeDogwood,
      QStringLiteral("Ash Birch Cedar Dogwood")},
 };
 
