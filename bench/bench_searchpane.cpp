@@ -12,6 +12,7 @@
 #include "data/db/undodata.h"
 #include "data/herd/recent.h"
 #include "base/guiwait.h"
+#include "base/programsettings.h"
 #include "base/progress.h"
 #include "widgets/frmwait.h"
 #include "widgets/controls/recordlist.h"
@@ -26,11 +27,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <functional>
 #include <iterator>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -326,18 +330,23 @@ void BM_FilterSearch(benchmark::State& state)
 }
 BENCHMARK(BM_FilterSearch)->DenseRange(0, int(std::size(filterChoices)) - 1)->Unit(benchmark::kMillisecond);
 
+// The program's wait window, as at start, while the result lives: what the
+// GUI thread waits for is waited for inside it.
+std::shared_ptr<void> waitWindowInstalled()
+{
+    frmWaitReporter::install();
+    return std::shared_ptr<void>(nullptr, [](void*) {
+        (void)progress::setReporter(nullptr);
+        (void)guiWait::setWaiter(nullptr);
+    });
+}
+
 // A value list of the Filters page opened (arg 0 the breeds, 1 the colours):
 // its rows read from the file as it opens. The longest gap from the press to
 // the list shown and hidden again.
 void BM_FilterValueList(benchmark::State& state)
 {
-    // The program's wait window, as at start: what the GUI thread waits for
-    // is waited for inside it.
-    frmWaitReporter::install();
-    const std::shared_ptr<void> uninstall(nullptr, [](void*) {
-        (void)progress::setReporter(nullptr);
-        (void)guiWait::setWaiter(nullptr);
-    });
+    const std::shared_ptr<void> waits = waitWindowInstalled();
     HerdWindow window;
     if (!window.isOpen()) {
         state.SkipWithError("the herd did not open");
@@ -413,5 +422,113 @@ void BM_FilterSearchAfterSave(benchmark::State& state)
     state.counters["rows"] = double(pane.lstSearch->model()->rowCount());
 }
 BENCHMARK(BM_FilterSearchAfterSave)->ArgName("my_stock")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// ---- another program holding the file ----
+
+// Another program holding the file at `path` for `holdMs`: its own connection
+// takes the file (BEGIN EXCLUSIVE), writes a row and keeps its transaction
+// open, then commits, on a thread of its own. Constructed once the hold
+// stands; the destructor waits for the commit.
+class OtherProgramHolds {
+public:
+    OtherProgramHolds(const QString& path, int holdMs)
+    {
+        std::atomic<bool> holding{false};
+        thread_ = std::thread([this, path, holdMs, &holding] {
+            db::Connection other;
+            took_ = other.open(path, programSettings::databaseKey())
+                    && other.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+                    && other.exec(QStringLiteral("UPDATE tree SET notes = notes WHERE id = 1"));
+            holding = true;
+            if (!took_) return;
+            QThread::msleep(static_cast<unsigned long>(holdMs));
+            (void)other.exec(QStringLiteral("COMMIT"));
+        });
+        while (!holding.load()) QThread::msleep(1);
+    }
+    ~OtherProgramHolds() { thread_.join(); }
+    OtherProgramHolds(const OtherProgramHolds&) = delete;
+    OtherProgramHolds& operator=(const OtherProgramHolds&) = delete;
+
+    bool took() const { return took_; }
+
+private:
+    std::thread thread_;
+    bool took_ = false;
+};
+
+// The rows the kept condition of the pane selects, counted in the file.
+qint64 rowsOfKeptCondition(const Herd& herd, const SearchPane& pane)
+{
+    db::Statement count = herd.connection().prepare(QStringLiteral("SELECT count(*) FROM tree ")
+                                                    + pane.searchSQLWhere.text);
+    if (!count.bindAll(pane.searchSQLWhere.values) || count.step() != db::Statement::Step::Row) return -1;
+    return count.integer(0);
+}
+
+// What the user asks while another program holds the file (road 0: "Retired"
+// picked on the Filters page, 1: a letter typed on the Simple page, 2: the
+// breeds' value list opened), for 3 s or 8 s (hold_ms): the longest time the
+// window stood still from the asking to the list shown ("longest_gap_ms"),
+// the rows shown ("rows") and those the pane's condition selects in the file
+// once it is let go of ("rows_in_file"; the breeds' list: none).
+void BM_WindowGapWhileAnotherProgramHoldsTheFile(benchmark::State& state)
+{
+    const std::shared_ptr<void> waits = waitWindowInstalled();
+    HerdWindow window;
+    if (!window.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    static const char* const roads[] = {"Retired picked", "a letter typed", "the breeds' list opened"};
+    const int road = int(state.range(0));
+    const int holdMs = int(state.range(1));
+    state.SetLabel(roads[road]);
+    SearchPane& pane = window->searchPane();
+    int row = -1;
+    if (road == 0 && (row = prepareChoice(pane, {"Status", "Retired"})) < 0) return state.SkipWithError("not offered");
+    if (road == 1) pane.tabSearch->setValue(0);
+    if (road == 2) {
+        pane.tabSearch->setValue(1);
+        pane.cboSearch->setCurrentIndex(pane.cboSearch->findText(QStringLiteral("Breed")));
+    }
+    guigap::Measured longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (road == 0) {
+            const bool blocked = pane.cboBreed->blockSignals(true);
+            pane.cboBreed->setCurrentIndex(-1);
+            pane.cboBreed->blockSignals(blocked);
+        }
+        if (road == 1) pane.txtFind->setText(QString());
+        QCoreApplication::processEvents();
+        OtherProgramHolds holds(window.herd()->path(), holdMs);
+        if (!holds.took()) return state.SkipWithError("the other program did not take the file");
+        state.ResumeTiming();
+        ListShown shown(pane);
+        bool opened = false;
+        const guigap::Measured run = guigap::whileRunning(
+            [&] {
+                if (road == 0) pane.cboBreed->setCurrentIndex(row);
+                if (road == 1) pane.txtFind->setText(QStringLiteral("d"));
+                if (road == 2) {
+                    pane.cboBreed->showPopup();
+                    pane.cboBreed->hidePopup();
+                    opened = true;
+                }
+            },
+            [&] { return road == 2 ? opened : shown(); }, holdMs + 60000);
+        if (!run.ended) return state.SkipWithError("the list did not come");
+        if (run.longestGapMs > longest.longestGapMs) longest = run;
+    }
+    guigap::report(state, longest);
+    state.counters["rows"] = double(road == 2 ? pane.cboBreed->count() : pane.lstSearch->model()->rowCount());
+    if (road != 2) state.counters["rows_in_file"] = double(rowsOfKeptCondition(*window.herd(), pane));
+}
+BENCHMARK(BM_WindowGapWhileAnotherProgramHoldsTheFile)
+    ->ArgNames({"road", "hold_ms"})
+    ->ArgsProduct({{0, 1, 2}, {3000, 8000}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -85,7 +85,9 @@ public:
 
 } // namespace
 
-bool underWay() { return onGuiThread() && waits().depth > 0; }
+bool underWay() { return depth() > 0; }
+
+int depth() { return onGuiThread() ? waits().depth : 0; }
 
 void afterWaits(QObject* context, std::function<void()> work)
 {
@@ -110,6 +112,14 @@ void wait(const QString& message, const Until& until)
     if (until(inWindow ? momentMs : -1) || !inWindow) return;
     const Depth onStack;
     installed()->wait(message, until);
+}
+
+bool waitOrStop(const QString& message, const Until& until)
+{
+    const bool inWindow = waitsInWindow();
+    if (until(inWindow ? momentMs : -1) || !inWindow) return true;
+    const Depth onStack;
+    return installed()->waitOrStop(message, until);
 }
 
 std::unique_ptr<Waiter> setWaiter(std::unique_ptr<Waiter> waiter) { return std::exchange(installed(), std::move(waiter)); }

@@ -32,6 +32,13 @@ public:
     virtual ~Waiter() = default;
     // Returns once `until(-1)` has returned, `message` shown meanwhile.
     virtual void wait(const QString& message, const Until& until) = 0;
+    // The same with a Stop the user can press: false when it was pressed
+    // before the awaited work ended. A waiter that offers no Stop waits.
+    virtual bool waitOrStop(const QString& message, const Until& until)
+    {
+        wait(message, until);
+        return true;
+    }
 };
 
 // How long the GUI thread waits in place before the wait window shows.
@@ -39,6 +46,9 @@ constexpr int momentMs = 40;
 
 // Returns once the work `until` waits for has ended.
 void wait(const QString& message, const Until& until);
+// The same for work the user may give up waiting for (another program's hold
+// of the file): false when the user stopped the wait before the work ended.
+bool waitOrStop(const QString& message, const Until& until);
 
 // Replaces the waiter; returns the previous one (null: waits in place).
 std::unique_ptr<Waiter> setWaiter(std::unique_ptr<Waiter> waiter);
@@ -51,6 +61,9 @@ bool waitsInWindow();
 
 // Whether a wait inside the wait window is on the GUI thread's stack.
 bool underWay();
+// How many such waits are on the GUI thread's stack (0 on any other thread):
+// what runs at a deeper count runs inside a wait of code further out.
+int depth();
 // Runs `work` now when no wait is under way; otherwise on the GUI thread's
 // event loop once the outermost wait has unwound (back in the event loop it
 // was asked from, or one further out), in the order asked, and not at all

@@ -19,8 +19,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -394,6 +396,53 @@ private:
     const QWidget* wait_;
 };
 
+// What the user types into the other windows while a wait that offers Stop
+// stands: that wait takes the user's input (for its Stop), so the keys
+// meant for the other windows are kept here and handed to those windows, in
+// the order typed, once the wait is over; a click or a turn of the wheel
+// there is refused meanwhile, as a modal window refuses it.
+class KeysKeptForAfter final : public QObject {
+public:
+    explicit KeysKeptForAfter(const QWidget* wait) : wait_(wait) { qApp->installEventFilter(this); }
+    ~KeysKeptForAfter() override
+    {
+        qApp->removeEventFilter(this);
+        for (Kept& key : kept_) {
+            if (key.window) QCoreApplication::postEvent(key.window, key.event.release());
+        }
+    }
+    KeysKeptForAfter(const KeysKeptForAfter&) = delete;
+    KeysKeptForAfter& operator=(const KeysKeptForAfter&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !event->spontaneous() || (wait_ && window == wait_->windowHandle())) return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            kept_.push_back({window, std::unique_ptr<QEvent>(event->clone())});
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct Kept {
+        QPointer<QWindow> window;
+        std::unique_ptr<QEvent> event;
+    };
+    QPointer<const QWidget> wait_;
+    std::vector<Kept> kept_;
+};
+
 // A wait of the GUI thread for another thread's work: the waiting goes on
 // on a worker while the wait window shows the message and the event loop
 // turns inside it until the worker hands back. A wait window already on
@@ -401,7 +450,7 @@ private:
 // is made modal as before (Stop is hidden for the wait: nothing there takes
 // a click meanwhile either).
 //
-// Nothing in the wait can be clicked (it offers no Stop), so what the user
+// A plain wait offers nothing to click (no Stop), so what the user
 // types or clicks meanwhile is kept queued by the event loop and delivered
 // once the wait is over, through the desktop's own input path (shortcuts and
 // menu keys included), as a busy program takes typing late rather than never.
@@ -411,7 +460,22 @@ private:
 // one, instead of the wait window that is gone by the time they come.
 class WaitWindowWaiter final : public guiWait::Waiter {
 public:
-    void wait(const QString& message, const guiWait::Until& until) override
+    void wait(const QString& message, const guiWait::Until& until) override { (void)waitInWindow(message, until, {}); }
+
+    // A wait the user may give up (another program holding the file): Stop
+    // stands and takes its click, so the event loop takes the user's input,
+    // and what is typed into the other windows is kept for after the wait
+    // (KeysKeptForAfter); the work is looked at in slices, so that the worker
+    // sees the Stop soon.
+    bool waitOrStop(const QString& message, const guiWait::Until& until) override
+    {
+        return waitInWindow(message, until, newStopToken());
+    }
+
+private:
+    static constexpr int stopSliceMs = 50;
+
+    static bool waitInWindow(const QString& message, const guiWait::Until& until, const StopToken& stop)
     {
         const bool shownBefore = frmWait::isOpen() && frmWait::instance()->isVisible();
         frmWait* window = frmWait::instance();
@@ -421,26 +485,44 @@ public:
         const bool runsWindow = shownBefore && !window->testAttribute(Qt::WA_ShowWithoutActivating);
         if (!shownBefore) window->showWithoutFocus();
         const DesktopRequestsPutOff putOff(window);
+        std::optional<KeysKeptForAfter> keysKept;
+        if (stop) keysKept.emplace(window);
         QEventLoop loop;
+        bool ended = false;
         background::Options own;
         own.handBackInWait = true;  // it ends this wait
         background::run<bool>(
-            &loop, [until](const std::atomic<bool>&, const background::Report&) { return until(-1); }, {},
-            [&loop](background::Outcome<bool>) { loop.quit(); }, std::move(own));
+            &loop,
+            [until, stop](const std::atomic<bool>&, const background::Report&) {
+                if (!stop) return until(-1);
+                while (!stop->load()) {
+                    if (until(stopSliceMs)) return true;
+                }
+                return false;
+            },
+            {},
+            [&loop, &ended](background::Outcome<bool> outcome) {
+                ended = outcome.result() && *outcome.result();
+                loop.quit();
+            },
+            std::move(own));
         if (runsWindow) progress::setModal(true);
         else if (!shownBefore) progress::setModal(false);
         progress::showMessage(message);
-        progress::offerNoStop();
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (stop) progress::attachStop(stop);
+        else progress::offerNoStop();
+        loop.exec(stop ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         if (shownBefore && frmWait::isOpen()) {
             progress::showMessage(textBefore);
             frmWait::instance()->btnStop->setVisible(stopBefore);
         } else {
             progress::close();
         }
+        keysKept.reset();
         // The input kept meanwhile may wait in the desktop's queue with
         // nothing else to wake the event loop for it.
         if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+        return ended;
     }
 };
 

@@ -14,17 +14,21 @@
 #include <QString>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 class HeldForReading {
 public:
     HeldForReading(const QString& path, const QByteArray& key)
     {
+        // Another program's connections, stepped as it steps them: neither
+        // waits for the file nor keeps to the program's rules of waits.
         EXPECT_TRUE(reader_.open(path, key)) << reader_.lastError().toStdString();
-        EXPECT_TRUE(reader_.begin());
-        EXPECT_TRUE(reader_.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")));
+        EXPECT_TRUE(run(reader_, "BEGIN"));
+        EXPECT_TRUE(run(reader_, "SELECT count(*) FROM sqlite_master"));
         EXPECT_TRUE(probe_.open(path, key)) << probe_.lastError().toStdString();
-        EXPECT_TRUE(probe_.exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+        EXPECT_TRUE(run(probe_, "PRAGMA busy_timeout = 0"));
         QObject::connect(&beat_, &QTimer::timeout, [this] { look(); });
         beat_.start(1);
     }
@@ -36,19 +40,25 @@ public:
     bool aWaitingCommitWasLetGo() const { return letGoToACommit_; }
 
 private:
+    static bool run(db::Connection& connection, const char* sql)
+    {
+        return sqlite3_exec(connection.handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    bool reading() const { return reader_.isOpen() && !sqlite3_get_autocommit(reader_.handle()); }
+
     void look()
     {
-        if (!reader_.inTransaction()) return;
+        if (!reading()) return;
         // A writer waiting to commit holds the lock that keeps new readers out.
-        if (probe_.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) return;
+        if (run(probe_, "SELECT count(*) FROM sqlite_master")) return;
         letGoToACommit_ = true;
         letGo();
     }
     void letGo()
     {
         beat_.stop();
-        if (reader_.inTransaction()) {
-            EXPECT_TRUE(reader_.commit());
+        if (reading()) {
+            EXPECT_TRUE(run(reader_, "COMMIT"));
         }
     }
 

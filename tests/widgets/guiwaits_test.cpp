@@ -39,6 +39,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -91,6 +92,7 @@ public:
     void TearDown() override
     {
         gate.open = true;
+        if (otherProgram.joinable()) otherProgram.join();
         undoData::waitForFinished();
         (void)undoData::setOpeningCopyPause({});
         (void)PedigreeService::setReadPause({});
@@ -150,6 +152,8 @@ public:
     int readAsideBefore = PedigreeService::setReadAsideFrom(100000);
     std::unique_ptr<QListWidget> rows;
     std::vector<int> rowsEntered;
+    // Another program holding the file, on a thread of its own.
+    std::thread otherProgram;
     QPoint cursorBefore = QCursor::pos();
 };
 
@@ -336,6 +340,39 @@ const Disturbance disturbances[] = {
 
 INSTANTIATE_TEST_SUITE_P(Waits, GuiWaitTest, ::testing::Combine(::testing::ValuesIn(heldWaits),
                                                                 ::testing::ValuesIn(disturbances)),
+                         caseNames::Printed{});
+
+// Another program holds the file (a write of its own under way) until the
+// gate opens: a read of the herd's connection waits it out. That wait offers
+// Stop, so it is modal: the other windows take no input meanwhile, and only
+// the disturbances that are not the user's own input apply.
+const HeldWait lockWaits[] = {
+    {"a read while another program writes the file",
+     QStringLiteral("The database is in use by another program. Waiting until it lets go of the file ..."),
+     [](GuiWaitTest& t) {
+         std::atomic<bool> holding{false};
+         t.otherProgram = std::thread([&t, &holding] {
+             db::Connection other;
+             const bool took = other.open(t.path, programSettings::databaseKey())
+                               && other.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+                               && other.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (5, 'Elsewhere')"));
+             holding = true;
+             if (!took) return;
+             t.heldAtGate()();
+             (void)other.exec(QStringLiteral("COMMIT"));
+         });
+         while (!holding.load()) QThread::msleep(1);
+     },
+     [](GuiWaitTest& t) {
+         db::Statement read = t.herd->prepare(QStringLiteral("SELECT name FROM tree WHERE id = 5"));
+         return read.step() == db::Statement::Step::Row && read.text(0) == QStringLiteral("Elsewhere")
+                && t.gate.open.load();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(LockWaits, GuiWaitTest,
+                         ::testing::Combine(::testing::ValuesIn(lockWaits),
+                                            ::testing::ValuesIn(disturbances, disturbances + 5)),
                          caseNames::Printed{});
 
 int cacheUsed(const db::Connection& connection)

@@ -1,6 +1,7 @@
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/filecopies.h"
+#include "data/db/lockwait.h"
 
 #include "base/backgroundrun.h"
 #include "base/guiwait.h"
@@ -77,9 +78,16 @@ qint64 Connection::rawDataVersion() const
     if (!handle()) return -1;
     qint64 version = -1;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle_, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
-        version = sqlite3_column_int64(statement, 0);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_prepare_v2(handle_, "PRAGMA data_version", -1, &statement, nullptr)) != SQLITE_OK
+           && lockWait::waitedOut(rc, path_, lockWait::Need::Read))
+        sqlite3_finalize(std::exchange(statement, nullptr));
+    if (rc == SQLITE_OK) {
+        // It reads the file's header: another program's hold is waited out here too.
+        while ((rc = sqlite3_step(statement)) != SQLITE_ROW && lockWait::waitedOut(rc, path_, lockWait::Need::Read))
+            sqlite3_reset(statement);
+    }
+    if (rc == SQLITE_ROW) version = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
     return version;
 }
@@ -166,10 +174,13 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     }
     // Another connection of ours (a worker's copy or read, the program's own
     // commit) may hold the file for a moment: wait for it rather than fail
-    // the statement, from the first read on.
-    sqlite3_busy_timeout(handle, 5000);
+    // the statement, from the first read on; on the GUI thread inside the
+    // wait window (data/db/lockwait.h).
+    lockWait::setBusyTimeout(handle);
     // The file is readable under this key only when its schema can be read.
-    rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    while ((rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK
+           && lockWait::waitedOut(rc, path, lockWait::Need::Read)) {
+    }
     if (rc != SQLITE_OK) {
         errorCode_ = rc;
         errorMessage_ = QString::fromUtf8(sqlite3_errmsg(handle));
@@ -281,6 +292,14 @@ void Connection::refuseWhileCommitting()
     errorMessage_ = QStringLiteral("The last change is still being written to the file.");
 }
 
+void Connection::refuseInsideWait()
+{
+    errorCode_ = SQLITE_BUSY;
+    errorMessage_ = QStringLiteral("Another change to the file is under way. Please try again once it is done.");
+}
+
+bool Connection::transactionBelowWait() const { return depth_ > 0 && guiWait::depth() > transactionWaits_; }
+
 void Connection::noteWrittenElsewhere(const QString& table) { ++tableWrites_[table.toLower().toUtf8()]; }
 
 bool Connection::exec(const QString& sql, const QVariantList& values)
@@ -303,8 +322,13 @@ Statement Connection::prepare(const QString& sql)
     }
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(handle_, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
-    noteResult(rc);
+    int rc = SQLITE_OK;
+    // Preparing reads the schema when it is not known yet or has changed.
+    while ((rc = sqlite3_prepare_v2(handle_, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr))
+               != SQLITE_OK
+           && lockWait::waitedOut(rc, path_, lockWait::Need::Read) && handle_)
+        sqlite3_finalize(std::exchange(stmt, nullptr));
+    noteResult(rc, rc == SQLITE_BUSY && lockWait::waitsHere() ? lockWait::stoppedWords() : QString());
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         return {};
@@ -321,6 +345,12 @@ bool Connection::begin()
         refuseWhileCommitting();
         return false;
     }
+    if (transactionBelowWait()) {
+        // Asked by what runs inside a wait of the code whose transaction is
+        // open: it would join that transaction unsaid, and end with it.
+        refuseInsideWait();
+        return false;
+    }
     if (depth_ == 0 && writerElsewhere()) {
         // The worker's write would keep this one waiting on the file's lock.
         refuseWhileWriterElsewhere();
@@ -330,6 +360,7 @@ bool Connection::begin()
         if (!exec(QStringLiteral("BEGIN"))) return false;
         rollbackOnly_ = false;
         wroteInTransaction_ = false;
+        transactionWaits_ = guiWait::depth();
     }
     ++depth_;
     return true;
@@ -342,6 +373,12 @@ bool Connection::commit()
         // Asked inside the wait of the outermost commit, by code whose begin
         // was refused: it has no transaction of its own to end.
         refuseWhileCommitting();
+        return false;
+    }
+    if (transactionBelowWait()) {
+        // Inside a wait of the code whose transaction is open: the caller's
+        // begin was refused, nothing of its own is open.
+        refuseInsideWait();
         return false;
     }
     if (depth_ > 1) {
@@ -379,7 +416,9 @@ bool Connection::commit()
 
 void Connection::rollback()
 {
-    if (depth_ == 0 || committing_) return;  // inside a commit's wait nothing of the caller's is open
+    // Inside a commit's wait, or any wait of the code whose transaction is
+    // open, nothing of the caller's is open.
+    if (depth_ == 0 || committing_ || transactionBelowWait()) return;
     if (--depth_ > 0) {
         rollbackOnly_ = true;
         return;
@@ -397,7 +436,7 @@ void Connection::rollback()
 
 void Connection::runAfterCommit(std::function<void()> action)
 {
-    if (depth_ > 0 && !committing_) afterCommit_ = std::move(action);
+    if (depth_ > 0 && !committing_ && !transactionBelowWait()) afterCommit_ = std::move(action);
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection), active_(connection.begin()) {}

@@ -82,7 +82,11 @@ public:
     // The outermost transaction lasts until its COMMIT's outcome is in (and a
     // failed one is rolled back): while that COMMIT steps, here or aside
     // (commitUnderWay), the connection is still in it, and begin() and every
-    // write asked meanwhile (inside the wait) are refused.
+    // write asked meanwhile (inside the wait) are refused. So are they inside
+    // any wait of the GUI thread (base/guiwait.h) that the code holding the
+    // transaction open is waiting in (a write waiting for the program's
+    // readers, a copy under way): what a timer or a hand-back writes there
+    // would join a transaction that is not its own, and fall with it unsaid.
     int transactionDepth() const { return depth_; }
     bool inTransaction() const { return depth_ > 0; }
     bool commitUnderWay() const { return committing_; }
@@ -190,6 +194,10 @@ private:
     // and while its own commit is under way.
     void refuseWhileWriterElsewhere();
     void refuseWhileCommitting();
+    void refuseInsideWait();
+    // Whether the open transaction was begun further out than a wait of the
+    // GUI thread the caller runs inside.
+    bool transactionBelowWait() const;
     // Whether the open transaction has written (and so holds the file's
     // write lock until it ends); told by each write's step.
     bool transactionWrote() const;
@@ -222,6 +230,7 @@ private:
     QByteArray key_;  // what the file was opened under, for connections beside it
     int depth_ = 0;
     int writersElsewhere_ = 0;
+    int transactionWaits_ = 0;  // the GUI thread's waits under way as the outermost begin came
     bool rollbackOnly_ = false;
     bool wroteInTransaction_ = false;
     bool writeWaiting_ = false;

@@ -1,5 +1,6 @@
 #include "data/db/database.h"
 #include "data/db/filecopies.h"
+#include "data/db/lockwait.h"
 
 #include "base/backgroundrun.h"
 #include "base/guiwait.h"
@@ -112,11 +113,18 @@ Statement::Step Statement::step()
 {
     if (!stmt_) return Step::Error;
     // Its own flags only: the statement is not the one stepping aside.
-    const bool startsWrite = !sqlite3_stmt_busy(stmt_) && !sqlite3_stmt_readonly(stmt_);
+    const bool firstStep = !sqlite3_stmt_busy(stmt_);
+    const bool startsWrite = firstStep && !sqlite3_stmt_readonly(stmt_);
     if (startsWrite && connection_->commitUnderWay()) {
         // Asked inside the wait of the connection's commit: it would run in
         // that transaction, or after its failure in none.
         connection_->refuseWhileCommitting();
+        return Step::Error;
+    }
+    if (startsWrite && connection_->transactionBelowWait()) {
+        // Asked inside a wait of the code whose transaction is open: it
+        // would run in that transaction, and fall with it unsaid.
+        connection_->refuseInsideWait();
         return Step::Error;
     }
     waitForCommitAside();
@@ -147,7 +155,24 @@ Statement::Step Statement::step()
                           [path](int milliseconds) { return background::waitForReadersOf(path, milliseconds); });
         }
     }
-    const CommitAside::Outcome outcome = connection_->stepMaybeAside(stmt_);
+    CommitAside::Outcome outcome = connection_->stepMaybeAside(stmt_);
+    // Another program's hold of the file met by the statement's first step
+    // on the GUI thread is waited out inside the wait window, and the step
+    // made again; not by a COMMIT (rolled back as it failed) nor by a write
+    // of a transaction that has written already (part of it may be in).
+    if (outcome.code == SQLITE_BUSY && firstStep && !connection_->commitUnderWay() && !connection_->transactionWrote()
+        && lockWait::waitsHere()) {
+        const QString path = connection_->path();
+        const lockWait::Need need = startsWrite ? lockWait::Need::Write : lockWait::Need::Read;
+        while (outcome.code == SQLITE_BUSY && connection_->isOpen()) {
+            if (!lockWait::waitedOut(outcome.code, path, need)) {
+                outcome.message = lockWait::stoppedWords();
+                break;
+            }
+            sqlite3_reset(stmt_);
+            outcome = connection_->stepMaybeAside(stmt_);
+        }
+    }
     const int rc = outcome.code;
     connection_->noteResult(rc, outcome.message);
     if (startsWrite) connection_->noteWriteStep();

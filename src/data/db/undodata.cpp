@@ -10,6 +10,7 @@
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/filecopies.h"
+#include "data/db/lockwait.h"
 #include "data/db/fileremoval.h"
 #include "data/db/user.h"
 
@@ -433,7 +434,7 @@ void written(db::Connection& connection, const User& user)
     const QString appDataFolder = baseVar().appDataFolder;
     if (databasePath.isEmpty() || appDataFolder.isEmpty() || !connection.isOpen()) return;
     // The program's connection waits for the copy's read lock rather than fail a write.
-    sqlite3_busy_timeout(connection.handle(), writerBusyTimeoutMs);
+    db::lockWait::setBusyTimeout(connection.handle(), writerBusyTimeoutMs);
     const QByteArray key = programSettings::databaseKey();
     if (connection.inTransaction()) {
         connection.runAfterCommit([=] { beginPreparing(databasePath, appDataFolder, key); });

@@ -344,8 +344,8 @@ QString containsPattern(const QString& storedText)
 namespace {
 
 // The fill made here and now on the herd's connection: the list emptied
-// under the fill's heading, the condition kept, the ids read (a failed read
-// leaves the list empty) and the result line written.
+// under the fill's heading, the condition kept, the ids read and the result
+// line written; a failed read leaves the list empty and says why instead.
 void fillHere(const Herd& herd, SearchListModel& listBox, const FilterFill& fill, const SearchPane& pane)
 {
     listBox.clear();
@@ -360,6 +360,8 @@ void fillHere(const Herd& herd, SearchListModel& listBox, const FilterFill& fill
             ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
         if (!ids) ids = readFilterIds(*connection, fill);
         listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>(), fill.order);
+        // A closed file has nothing to list; an open one that failed says why.
+        if (!ids && connection->isOpen() && pane.showReadFailed) return pane.showReadFailed(connection->lastError());
     }
     if (pane.showResultsCount) pane.showResultsCount();
 }

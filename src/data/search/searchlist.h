@@ -177,6 +177,9 @@ struct SearchPane {
     bool showPrefix = false;                           // frmTree.chkShowPrefix is ticked
     dataConnect::Condition* searchSQLWhere = nullptr;  // receives the condition of the fill
     std::function<void()> showResultsCount;            // frmTree.ShowResultsCount
+    // Instead of the result line, for a read that failed (another program
+    // holding the file, a Stop): says why, never "No result found.".
+    std::function<void(const QString& why)> showReadFailed;
     // The pane's simple search: the whole herd it holds in memory serves a
     // fill with no condition instead of a pass over the index by name.
     const SimpleSearch* simpleSearch = nullptr;

@@ -239,11 +239,11 @@ std::optional<std::vector<qint64>> SimpleSearch::wholeHerd(db::Connection& conne
 std::vector<qint64> SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request)
 {
     std::vector<qint64> ids;
-    run(connection, request, ids);
+    (void)run(connection, request, ids);  // a failed read gives no rows, as documented
     return ids;
 }
 
-void SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request, std::vector<qint64>& ids)
+bool SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request, std::vector<qint64>& ids)
 {
     const QString text = storedSearchText(request.typed);
     const bool folded = !isAscii(text);
@@ -268,7 +268,7 @@ void SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& re
         std::optional<Result> read = query(connection, request);
         if (!read) {
             ids.clear();
-            return;
+            return false;
         }
         kept_.push_back({text, folded, std::move(*read)});
     } else if (kept_.back().storedText != text) {
@@ -277,6 +277,7 @@ void SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& re
         kept_.push_back({text, folded, std::move(narrower)});
     }
     kept_.back().result.ids.copyTo(ids);
+    return true;
 }
 
 std::optional<SimpleSearch::AsideRead> SimpleSearch::readAside(db::Connection& connection,

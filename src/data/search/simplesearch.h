@@ -60,8 +60,9 @@ public:
     // closed one gives no rows).
     std::vector<qint64> run(db::Connection& connection, const SimpleSearchRequest& request);
     // The same, written into `ids` in place: a list refilled at each
-    // keystroke keeps the room it had.
-    void run(db::Connection& connection, const SimpleSearchRequest& request, std::vector<qint64>& ids);
+    // keystroke keeps the room it had. False when the read failed (the
+    // connection says why): no rows, and none kept.
+    [[nodiscard]] bool run(db::Connection& connection, const SimpleSearchRequest& request, std::vector<qint64>& ids);
 
     // The condition of the last run on `tree` with its values, as the
     // program keeps it for the web pages and the list's export.

@@ -226,6 +226,8 @@ private:
     void setWindowTop(QWidget* control, int top);
     // The result line says `text`, whole at the text size its box allows.
     void setResultLine(const QString& text);
+    // The result line of a list whose read failed: why, in the words given.
+    void showReadFailed(const QString& why);
     void placeAnimalTabsBesidePane();
     // The list filled again as it was filled: the recent list while Recent
     // is ticked, the simple search otherwise.

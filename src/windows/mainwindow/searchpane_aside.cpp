@@ -112,6 +112,7 @@ lists::SearchPane SearchPane::fillerPane()
     pane.showPrefix = chkShowPrefix->isChecked();
     pane.searchSQLWhere = &searchSQLWhere;
     pane.showResultsCount = [this] { ShowResultsCount(); };
+    pane.showReadFailed = [this](const QString& why) { showReadFailed(why); };
     pane.simpleSearch = &simpleSearch_;
     return pane;
 }

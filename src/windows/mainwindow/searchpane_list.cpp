@@ -175,7 +175,13 @@ void SearchPane::searchHere()
         const lists::SimpleSearchRequest request = simpleRequest();
         if (request.myStockOnly || !request.group.isEmpty() || request.titles) keepWholeHerd(herd.get());
         std::vector<qint64> ids = std::exchange(spareIds_, {});
-        simpleSearch_.run(*connection, request, ids);
+        const bool read = simpleSearch_.run(*connection, request, ids);
+        // A closed file has nothing to list; an open one that failed says why.
+        if (!read && connection->isOpen()) {
+            listParts().model().setIds(connection, {});
+            lstSearch->show();
+            return showReadFailed(connection->lastError());
+        }
         if (!simpleSearch_.narrowed()) keepWholeHerd(herd.get());
         showSimpleSearch(connection, std::move(ids));
     });
@@ -283,6 +289,12 @@ void SearchPane::btnClearRecent_Action()
 }
 
 // ------------------------------------------------------------- result line
+
+void SearchPane::showReadFailed(const QString& why)
+{
+    setResultLine(why);
+    lblSubjectAnimal->clear();
+}
 
 void SearchPane::ShowResultsCount()
 {

@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -243,8 +245,10 @@ TEST_F(AfterReadersTest, ACommitFromTheGuiThreadIsWaitedForInsideTheWaitWindowAn
 
     QString readDuringTheWait;
     auto owned = std::make_unique<NotingWaiter>([&] {
+        // The other program lets go of the file (its transaction is not the
+        // herd connection's to end inside the wait).
         holding = db::Statement();
-        other.rollback();
+        (void)sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         // Reaches the herd's connection while the commit is made aside: it
         // waits for the commit and reads what it wrote.
         db::Statement read = t.connection().prepare(QStringLiteral("SELECT name FROM tree WHERE id = ?"));

@@ -1,0 +1,45 @@
+#pragma once
+// Another program's hold of a file, met on the GUI thread: a statement there
+// does not sleep in SQLite's busy wait (a window that neither paints nor
+// answers for up to five seconds, then a read that failed and looks like an
+// empty one) but waits inside the wait window, its event loop turning and
+// Stop offered, until the file can be taken, and is then stepped again.
+// Every other thread keeps SQLite's busy wait of five seconds.
+
+#include <QString>
+
+struct sqlite3;
+
+namespace db::lockWait {
+
+// What the statement needs of the file: a reader is kept out only by a
+// writer about to write (or writing), a writer by any other writer.
+enum class Need { Read, Write };
+
+// The busy wait of every connection, in place of SQLite's busy timeout: on
+// the GUI thread inside the wait window it gives up at once, for the wait
+// below; elsewhere it waits as SQLite's busy timeout of `milliseconds` does.
+constexpr int busyTimeoutMs = 5000;
+void setBusyTimeout(sqlite3* handle, int milliseconds = busyTimeoutMs);
+
+// Whether a statement that met a lock waits here for it: on the GUI thread
+// with the wait window installed.
+bool waitsHere();
+
+// Whether another connection's lock of the file at `path` keeps a statement
+// that needs `need` out right now.
+bool heldAgainst(const QString& path, Need need);
+
+// After a statement (its first step) or a preparing that gave `code`: true
+// when that was another connection's lock met here and the file can be
+// taken now (the statement is to be stepped again), after a wait inside the
+// wait window where the lock stood past a moment; false on any other code,
+// and when the user stopped the wait.
+bool waitedOut(int code, const QString& path, Need need);
+
+// The words of the wait, and the error of a statement whose wait the user
+// stopped.
+QString waitingWords();
+QString stoppedWords();
+
+} // namespace db::lockWait

@@ -1,0 +1,166 @@
+// A filter picked or a name typed while another program holds the file: the
+// wait window says the file is in use by another program while the window
+// keeps turning, and once the file is let go of, the list is the file's;
+// Stop gives up the read with words that say why, never "No result found.",
+// and the next pick reads the file again.
+#include "windows/mainwindow/filterpanefixture.h"
+
+#include "data/db/lockwait.h"
+#include "widgets/frmwait.h"
+
+#include "base/programsettings.h"
+#include "support/casenames.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+using namespace filterpane;
+
+class SearchUnderLock : public FilterPane {
+public:
+    using FilterPane::choose;
+    using FilterPane::showPage;
+    using FilterPane::window;
+
+protected:
+    void SetUp() override
+    {
+        FilterPane::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(other.open(herdConnection().path(), programSettings::databaseKey()));
+        // Each turn of the event loop looks whether the wait stands; the
+        // timer fires only while the event loop turns.
+        QObject::connect(&look, &QTimer::timeout, [this] {
+            if (!frmWait::isOpen() || !frmWait::instance()->isVisible()) return;
+            linesShown << frmWait::instance()->lblMessage->text();
+            if (stopEveryWait) return QTest::mouseClick(frmWait::instance()->btnStop, Qt::LeftButton);
+            if (std::function<void()> step = std::exchange(atWait, nullptr)) step();
+        });
+        look.start(1);
+    }
+    void TearDown() override
+    {
+        look.stop();
+        letGo();
+        other.close();
+        FilterPane::TearDown();
+    }
+
+    // Another program takes the file and retires Gale, not committed yet.
+    void holdFile()
+    {
+        ASSERT_EQ(sqlite3_exec(other.handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other.handle(), "UPDATE tree SET retired = 'True' WHERE name = 'Gale'", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        held = true;
+    }
+    void letGo()
+    {
+        if (!std::exchange(held, false)) return;
+        EXPECT_EQ(sqlite3_exec(other.handle(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    QString resultLine() const { return window->searchPane().lblResultsFound->text(); }
+
+    db::Connection other;
+    bool held = false;
+    QTimer look;
+    QStringList linesShown;
+    std::function<void()> atWait;
+    bool stopEveryWait = false;
+};
+
+struct Road {
+    const char* name;
+    std::function<void(SearchUnderLock& test)> ask;
+    Names expected;  // once the file is let go of
+};
+
+void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
+
+class SearchLockRoads : public SearchUnderLock, public ::testing::WithParamInterface<Road> {};
+
+TEST_P(SearchLockRoads, TheWaitSaysTheFileIsInUseAndTheListIsTheFilesOnceItIsLetGo)
+{
+    holdFile();
+    ASSERT_FALSE(HasFatalFailure());
+    bool heldAtWait = false;
+    atWait = [this, &heldAtWait] {
+        heldAtWait = held;
+        letGo();
+    };
+    GetParam().ask(*this);
+
+    EXPECT_TRUE(heldAtWait) << "no wait stood while the file was held";
+    EXPECT_TRUE(linesShown.contains(db::lockWait::waitingWords())) << linesShown.join('|').toStdString();
+    EXPECT_EQ(listed(), GetParam().expected);
+    EXPECT_FALSE(resultLine().startsWith(QStringLiteral("No result found"))) << resultLine().toStdString();
+    EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible()) << "the wait window stayed";
+}
+
+const Road roads[] = {
+    {"a status picked", [](SearchUnderLock& t) { t.choose(t.window->searchPane().cboBreed, "Retired"); }, {"Bree", "Gale"}},
+    {"a name typed on the Simple page",
+     [](SearchUnderLock& t) {
+         t.showPage(0);
+         t.window->searchPane().txtFind->setFocus();
+         QTest::keyClicks(t.window->searchPane().txtFind, QStringLiteral("G"));
+     },
+     {"Gale"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, SearchLockRoads, ::testing::ValuesIn(roads), caseNames::Printed{});
+
+TEST_F(SearchUnderLock, StopGivesUpTheReadWithWordsThatSayWhyAndTheNextPickReadsTheFile)
+{
+    holdFile();
+    ASSERT_FALSE(HasFatalFailure());
+    stopEveryWait = true;
+    choose(window->searchPane().cboBreed, "Retired");
+    stopEveryWait = false;
+
+    EXPECT_EQ(resultLine(), db::lockWait::stoppedWords());
+    EXPECT_TRUE(listed().isEmpty());
+
+    letGo();
+    choose(window->searchPane().cboBreed, "Retired");
+    EXPECT_EQ(listed(), (Names{"Bree", "Gale"}));
+    EXPECT_FALSE(resultLine().startsWith(QStringLiteral("No result found"))) << resultLine().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// What the user types while the wait stands is neither handled inside it
+// nor lost: it reaches the box once the wait is over, and the list answers
+// the whole text.
+TEST_F(SearchUnderLock, KeysTypedWhileTheWaitStandsReachTheBoxOnceItIsOver)
+{
+    showPage(0);
+    holdFile();
+    ASSERT_FALSE(HasFatalFailure());
+    QString textInside;
+    atWait = [this, &textInside] {
+        QTest::keyClick(window->windowHandle(), 'a');
+        QTest::keyClick(window->windowHandle(), 'l');
+        textInside = window->searchPane().txtFind->text();
+        letGo();
+    };
+    window->activateWindow();
+    window->searchPane().txtFind->setFocus();
+    QTest::keyClicks(window->searchPane().txtFind, QStringLiteral("G"));
+    EXPECT_EQ(textInside, QStringLiteral("G")) << "typed into the box inside the wait";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("Gal"));
+    EXPECT_EQ(listed(), (Names{"Gale"}));
+}
+
+} // namespace
