@@ -2,6 +2,7 @@
 
 #include "widgets/longtextfill.h"
 
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -15,6 +16,7 @@ void setText(QTextEdit& area, const QString& text)
     const Slice first = cutter.next(sliceLength);
     area.setPlainText(first.text);
     markContinued(area.document()->begin(), first.continuedBlocks);
+    area.document()->setModified(false);
     // Owned by the box, it ends with it.
     if (!cutter.atEnd()) new Fill(area, std::move(cutter), text);
 }
@@ -39,6 +41,49 @@ QString text(const QTextEdit& area)
 bool isFilling(const QTextEdit& area)
 {
     return fillOf(area) != nullptr;
+}
+
+class Awaited {
+public:
+    explicit Awaited(Fill& fill) : fill_(&fill) {}
+    QPointer<Fill> fill_;
+};
+
+std::shared_ptr<Awaited> awaitText(QTextEdit& area)
+{
+    if (Fill* previous = fillOf(area)) previous->stop();
+    area.clear();
+    area.document()->setModified(false);
+    // Owned by the box, it ends with it.
+    return std::make_shared<Awaited>(*new Fill(area));
+}
+
+bool giveText(const std::shared_ptr<Awaited>& awaited, const QString& text)
+{
+    if (!awaited || !awaited->fill_ || !awaited->fill_->awaitsText()) return false;
+    awaited->fill_->takeText(text);
+    return true;
+}
+
+bool lacksTyping(const QTextEdit& area)
+{
+    const Fill* fill = fillOf(area);
+    return fill && (fill->awaitsText() || fill->holdsTyping());
+}
+
+bool typedInto(const QTextEdit& area)
+{
+    const Fill* fill = fillOf(area);
+    if (fill) return fill->holdsTyping();
+    return area.document()->isModified();
+}
+
+bool onFillChange(const QTextEdit& area, QObject* context, std::function<void()> changed)
+{
+    Fill* fill = fillOf(area);
+    if (!fill) return false;
+    QObject::connect(fill, &Fill::changed, context, std::move(changed));
+    return true;
 }
 
 } // namespace longText
