@@ -70,8 +70,6 @@ void Fill::begin()
     area.setReadOnly(true);
     area.viewport()->setCursor(Qt::BusyCursor);
     if (!wasReadOnly_) {
-        // An editable box looks read-only meanwhile: the page's colour.
-        area.viewport()->setBackgroundRole(QPalette::Window);
         typing_ = new HeldTyping(area);
         connect(typing_, &HeldTyping::began, this, [this] {
             showProgress();
@@ -86,7 +84,8 @@ void Fill::begin()
     sign->setForegroundRole(QPalette::ToolTipText);
     sign->setMargin(3);
     sign_ = sign;
-    area.installEventFilter(this);
+    // The viewport takes its place once the box is laid out and shown.
+    area.viewport()->installEventFilter(this);
     showProgress();
     sign->show();
     // Whatever else writes into the box (a clear, another text) takes over.
@@ -146,9 +145,8 @@ void Fill::end(bool whole)
     }
     if (sign_) delete sign_.data();
     if (area_) {
-        area_->removeEventFilter(this);
+        area_->viewport()->removeEventFilter(this);
         area_->setReadOnly(wasReadOnly_);
-        if (!wasReadOnly_) area_->viewport()->setBackgroundRole(QPalette::Base);
         area_->viewport()->unsetCursor();
     }
     if (typing_) {
@@ -193,7 +191,9 @@ void Fill::fillSlice()
 
 bool Fill::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == area_ && event->type() == QEvent::Resize && sign_) placeSign(*area_, *sign_);
+    const auto type = event->type();
+    if (!area_ || watched != area_->viewport()) return false;
+    if ((type == QEvent::Resize || type == QEvent::Move) && sign_) placeSign(*area_, *sign_);
     return false;
 }
 

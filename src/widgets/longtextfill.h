@@ -3,9 +3,10 @@
 // loop, after the box got the first slice (longtext.h): filling a box with
 // millions of letters at once held the window for most of a second. A box
 // may also wait for its text while it is read elsewhere. Until the text is
-// whole the box is read-only, looks it, and says how far the text got; the
-// box's text is the whole text, and what the user types into an editable
-// box meanwhile is kept and goes in once the text is whole (heldtyping.h).
+// whole the box is read-only, shows the busy pointer and says in its
+// corner how far the text got; the box's text is the whole text, and what
+// the user types into an editable box meanwhile is kept and goes in once
+// the text is whole (heldtyping.h).
 // Anything else changing what the box holds ends the fill and drops what
 // was kept, and so does a new text; the fill is a child of the box, so it
 // ends with the box.
