@@ -2,7 +2,6 @@
 
 #include "widgets/longtextfill.h"
 
-#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -43,26 +42,13 @@ bool isFilling(const QTextEdit& area)
     return fillOf(area) != nullptr;
 }
 
-class Awaited {
-public:
-    explicit Awaited(Fill& fill) : fill_(&fill) {}
-    QPointer<Fill> fill_;
-};
-
-std::shared_ptr<Awaited> awaitText(QTextEdit& area)
+void awaitText(QTextEdit& area)
 {
     if (Fill* previous = fillOf(area)) previous->stop();
     area.clear();
     area.document()->setModified(false);
     // Owned by the box, it ends with it.
-    return std::make_shared<Awaited>(*new Fill(area));
-}
-
-bool giveText(const std::shared_ptr<Awaited>& awaited, const QString& text)
-{
-    if (!awaited || !awaited->fill_ || !awaited->fill_->awaitsText()) return false;
-    awaited->fill_->takeText(text);
-    return true;
+    new Fill(area);
 }
 
 bool lacksTyping(const QTextEdit& area)

@@ -14,13 +14,12 @@
 // slice per turn of the event loop (longtextfill.h): meanwhile the box is
 // read-only, says how far the text got, and text() gives the whole text;
 // what the user types into an editable box meanwhile goes in once the text
-// is whole. A box can also wait for a text read elsewhere (awaitText).
+// is whole. A box can also stand waiting for a text read elsewhere.
 #include "widgets/longtextpieces.h"
 
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QObject;
 class QTextDocument;
@@ -40,17 +39,12 @@ QString text(const QTextDocument& document);
 // Whether the rest of a text is still going into `area`, or it is awaited.
 bool isFilling(const QTextEdit& area);
 
-// The box empty and read-only, saying that its text is on its way; what the
-// user types meanwhile is kept for it. Anything else written into the box
-// first (setText, a clear) ends the wait.
-class Awaited;
-std::shared_ptr<Awaited> awaitText(QTextEdit& area);
-// The text awaited: it goes in as setText's does. False, and nothing done,
-// when the box no longer waits for it.
-bool giveText(const std::shared_ptr<Awaited>& awaited, const QString& text);
+// The box empty and read-only, saying that its text is on its way, until
+// the text is set into it (setText) or the box is written to otherwise.
+void awaitText(QTextEdit& area);
 
-// Whether text() would leave something out: the text is still awaited, or
-// the user typed while it went in (that goes in once it is whole).
+// Whether text() would leave something out: the text is awaited, or the
+// user typed while it went in (that goes in once it is whole).
 bool lacksTyping(const QTextEdit& area);
 // Whether the user changed the text since the box was given it (typing
 // undone again is no change); the whole text is never compared.

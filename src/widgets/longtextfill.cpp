@@ -47,14 +47,14 @@ Fill::SliceGate Fill::setSliceGate(SliceGate gate)
 
 Fill::Fill(QTextEdit& area) : QObject(&area), area_(&area), document_(area.document()), wasReadOnly_(area.isReadOnly())
 {
-    begin();
+    begin(false);
 }
 
 Fill::Fill(QTextEdit& area, PieceCutter cutter, QString text)
     : QObject(&area), area_(&area), document_(area.document()), cutter_(std::move(cutter)), source_(std::move(text)),
       wasReadOnly_(area.isReadOnly())
 {
-    begin();
+    begin(true);
     slices_.start(0);
 }
 
@@ -64,12 +64,12 @@ Fill::~Fill()
     if (sign_) delete sign_.data();
 }
 
-void Fill::begin()
+void Fill::begin(bool keepTyping)
 {
     QTextEdit& area = *area_;
     area.setReadOnly(true);
     area.viewport()->setCursor(Qt::BusyCursor);
-    if (!wasReadOnly_) {
+    if (keepTyping && !wasReadOnly_) {
         typing_ = new HeldTyping(area);
         connect(typing_, &HeldTyping::began, this, [this] {
             showProgress();
@@ -105,25 +105,6 @@ const QString& Fill::text() const
 {
     if (!text_) text_ = withLineFeeds(source_);
     return *text_;
-}
-
-void Fill::takeText(const QString& text)
-{
-    if (!awaitsText() || !area_ || !document_) return;
-    PieceCutter cutter(text);
-    const Slice first = cutter.next(sliceLength);
-    inSlice_ = true;
-    if (typing_) typing_->ignoreMoves(true);
-    area_->setPlainText(first.text);
-    if (typing_) typing_->ignoreMoves(false);
-    inSlice_ = false;
-    markContinued(document_->begin(), first.continuedBlocks);
-    source_ = text;
-    text_.reset();
-    cutter_ = std::move(cutter);
-    if (cutter_->atEnd()) return end(true);
-    showProgress();
-    slices_.start(0);
 }
 
 void Fill::stop()

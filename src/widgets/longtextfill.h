@@ -2,7 +2,7 @@
 // The rest of a long text going into its box a slice per turn of the event
 // loop, after the box got the first slice (longtext.h): filling a box with
 // millions of letters at once held the window for most of a second. A box
-// may also wait for its text while it is read elsewhere. Until the text is
+// may also stand waiting for a text read elsewhere. Until the text is
 // whole the box is read-only, shows the busy pointer and says in its
 // corner how far the text got; the box's text is the whole text, and what
 // the user types into an editable box meanwhile is kept and goes in once
@@ -35,7 +35,8 @@ inline constexpr int continuesParagraph = 0x4C54; // "LT"
 class Fill final : public QObject {
     Q_OBJECT
 public:
-    // Waits for its text (takeText).
+    // Waits for a text (read-only, keeping no typing) until another fill or
+    // a write into the box ends it.
     explicit Fill(QTextEdit& area);
     // Goes on with `cutter` where it stopped; `text` is the whole text.
     Fill(QTextEdit& area, PieceCutter cutter, QString text);
@@ -47,8 +48,6 @@ public:
     bool holdsTyping() const;
     // The whole text, with "\n" line ends; empty while it is awaited.
     const QString& text() const;
-    // The text awaited: it goes in as setText's (longtext.h) does.
-    void takeText(const QString& text);
     // The box as it was before the fill (typing allowed again), what was
     // typed meanwhile dropped; what was put in stays.
     void stop();
@@ -66,7 +65,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void begin();
+    void begin(bool keepTyping);
     void fillSlice();
     void end(bool whole);
     void showProgress();

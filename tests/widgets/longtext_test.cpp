@@ -273,51 +273,35 @@ TEST(LongTextFill, KeysThatAreNoTypingAndReadOnlyBoxesKeepNothing)
     }
 }
 
-// A box can wait for a text read elsewhere: it says so, keeps the typing,
-// and takes the text once it comes; a box given something else meanwhile
-// takes it no more.
-TEST(LongTextFill, ABoxAwaitingItsTextTakesItAndTheTypingOnce)
+// A box can stand waiting for a text read elsewhere: read-only, saying so,
+// until the text is set into it or the box is written to otherwise.
+TEST(LongTextFill, ABoxWaitingForItsTextSaysSoUntilItIsGivenOne)
 {
     const QString note = words(3 * longText::sliceLength);
-    {
+    const std::pair<const char*, std::function<void(QTextEdit&)>> ends[] = {
+        {"its long text", [&](QTextEdit& area) { longText::setText(area, note); }},
+        {"a short text", [](QTextEdit& area) { longText::setText(area, QStringLiteral("Quiet")); }},
+        {"the box cleared", [](QTextEdit& area) { area.clear(); }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
         QTextEdit area;
-        const std::shared_ptr<longText::Awaited> awaited = longText::awaitText(area);
+        longText::setText(area, QStringLiteral("shown before"));
+        longText::awaitText(area);
+        EXPECT_EQ(longText::text(area), QString());
         EXPECT_TRUE(longText::isFilling(area));
         EXPECT_TRUE(longText::lacksTyping(area));
         EXPECT_TRUE(area.isReadOnly());
-        ASSERT_NE(area.findChild<QLabel*>(QStringLiteral("longTextProgress")), nullptr);
-        QTest::keyClicks(&area, QStringLiteral("Top "));
-        EXPECT_TRUE(longText::giveText(awaited, note));
-        EXPECT_FALSE(longText::giveText(awaited, note)) << "once";
+        const QLabel* sign = area.findChild<QLabel*>(QStringLiteral("longTextProgress"));
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->text(), QStringLiteral("Loading ..."));
+        end(area);
+        EXPECT_FALSE(longText::lacksTyping(area));
         ASSERT_TRUE(filled(area));
-        EXPECT_EQ(longText::text(area), QStringLiteral("Top ") + note);
-        EXPECT_FALSE(area.isReadOnly());
-    }
-    {
-        SCOPED_TRACE("a short text awaited");
-        QTextEdit area;
-        const std::shared_ptr<longText::Awaited> awaited = longText::awaitText(area);
-        EXPECT_TRUE(longText::giveText(awaited, QStringLiteral("Quiet")));
-        EXPECT_FALSE(longText::isFilling(area));
-        EXPECT_EQ(longText::text(area), QStringLiteral("Quiet"));
-        EXPECT_FALSE(area.isReadOnly());
-        EXPECT_FALSE(longText::typedInto(area));
-    }
-    const std::pair<const char*, std::function<void(QTextEdit&)>> others[] = {
-        {"another text", [](QTextEdit& area) { longText::setText(area, QStringLiteral("other")); }},
-        {"the box cleared", [](QTextEdit& area) { area.clear(); }},
-    };
-    for (const auto& [what, replace] : others) {
-        SCOPED_TRACE(what);
-        QTextEdit area;
-        const std::shared_ptr<longText::Awaited> awaited = longText::awaitText(area);
-        QTest::keyClicks(&area, QStringLiteral("lost"));
-        replace(area);
-        EXPECT_FALSE(longText::isFilling(area));
-        EXPECT_FALSE(longText::giveText(awaited, note));
         ASSERT_TRUE(testwait::turns(3));
         EXPECT_FALSE(area.isReadOnly());
         EXPECT_EQ(area.findChild<QLabel*>(QStringLiteral("longTextProgress")), nullptr);
+        EXPECT_FALSE(longText::typedInto(area));
     }
 }
 
