@@ -66,6 +66,16 @@ protected:
         return QString::number(db.connection().lastInsertId());
     }
 
+    // The shown edit window of a new animal "Bella" (call name "Bee")
+    // holding `note`; her id goes to `id`.
+    frmAddRecord* editWithNote(const QString& note, QString& id)
+    {
+        id = addAnimal(QStringLiteral("Bella"));
+        db.exec(QStringLiteral("UPDATE tree SET notes = ?, callname = 'Bee' WHERE id = ?"), {note, id});
+        frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
+        if (window) window->show();
+        return window;
+    }
     static void type(frmAddRecord* window, const QString& name, const QString& text)
     {
         if (auto* field = window->control<QLineEdit>(name)) {
@@ -274,11 +284,9 @@ TEST_F(RecordSaveTest, TypingIntoANoteStillGoingInReachesTheNote)
         SCOPED_TRACE(saved ? "saved" : "closed");
         ScriptedMessages local;
         HeldFills held;
-        const QString id = addAnimal(QStringLiteral("Bella"));
-        db.exec(QStringLiteral("UPDATE tree SET notes = ? WHERE id = ?"), {note, id});
-        frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
+        QString id;
+        frmAddRecord* window = editWithNote(note, id);
         ASSERT_NE(window, nullptr);
-        window->show();
         window->control<TabPanel>(QStringLiteral("TabAddRecord"))->setValue(recordNotesPage);
         auto* notes = window->control<QTextEdit>(QStringLiteral("txtAwards"));
         ASSERT_TRUE(testwait::turns(3));
@@ -330,11 +338,9 @@ TEST_F(RecordSaveTest, AnAnimalWithANoteTooLongToReadAtOnceIsReadAside)
         SCOPED_TRACE(typing ? "typed into" : "untouched");
         ScriptedMessages local;
         HeldFills held;
-        const QString id = addAnimal(QStringLiteral("Bella"));
-        db.exec(QStringLiteral("UPDATE tree SET notes = ?, callname = 'Bee' WHERE id = ?"), {note, id});
-        frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
+        QString id;
+        frmAddRecord* window = editWithNote(note, id);
         ASSERT_NE(window, nullptr);
-        window->show();
         auto* notes = window->control<QTextEdit>(QStringLiteral("txtAwards"));
         auto* tabs = window->control<TabPanel>(QStringLiteral("TabAddRecord"));
         auto* save = window->control<QPushButton>(QStringLiteral("cmdSave"));
