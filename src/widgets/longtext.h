@@ -12,11 +12,16 @@
 // typed; deleting across a mark joins the pieces.
 // A text longer than `sliceLength` shows its start at once and the rest a
 // slice per turn of the event loop (longtextfill.h): meanwhile the box is
-// read-only and text() gives the whole text.
+// read-only, says how far the text got, and text() gives the whole text;
+// what the user types into an editable box meanwhile goes in once the text
+// is whole. A box can also stand waiting for a text read elsewhere.
 #include "widgets/longtextpieces.h"
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QTextDocument;
 class QTextEdit;
 
@@ -31,7 +36,21 @@ void setText(QTextEdit& area, const QString& text);
 QString text(const QTextEdit& area);
 // What `document` holds, its pieces joined.
 QString text(const QTextDocument& document);
-// Whether the rest of a text is still going into `area`.
+// Whether the rest of a text is still going into `area`, or it is awaited.
 bool isFilling(const QTextEdit& area);
+
+// The box empty and read-only, saying that its text is on its way, until
+// the text is set into it (setText) or the box is written to otherwise.
+void awaitText(QTextEdit& area);
+
+// Whether text() would leave something out: the text is awaited, or the
+// user typed while it went in (that goes in once it is whole).
+bool lacksTyping(const QTextEdit& area);
+// Whether the user changed the text since the box was given it (typing
+// undone again is no change); the whole text is never compared.
+bool typedInto(const QTextEdit& area);
+// Runs `changed` in `context` when lacksTyping() or isFilling() may have
+// changed; false when no text goes into the box now.
+bool onFillChange(const QTextEdit& area, QObject* context, std::function<void()> changed);
 
 } // namespace longText

@@ -1,5 +1,10 @@
 #include "widgets/longtextfill.h"
 
+#include "base/language.h"
+#include "widgets/heldtyping.h"
+
+#include <QEvent>
+#include <QLabel>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -7,18 +12,93 @@
 
 namespace longText {
 
-Fill::Fill(QTextEdit& area, PieceCutter cutter, QString text)
-    : QObject(&area), area_(&area), document_(area.document()), cutter_(std::move(cutter)),
-      source_(std::move(text)), wasReadOnly_(area.isReadOnly())
+namespace {
+
+Fill::SliceGate& sliceGate()
 {
+    static Fill::SliceGate gate;
+    return gate;
+}
+
+// The words in the box's corner while its text goes in.
+QString progressWords(std::optional<int> percent, bool typingHeld)
+{
+    QString words = language::gl(QStringLiteral("Loading"));
+    words += percent ? QStringLiteral(" %1%").arg(*percent) : QStringLiteral(" ...");
+    if (typingHeld) words += QStringLiteral(" - ") + language::gl(QStringLiteral("what you type follows"));
+    return words;
+}
+
+// The sign in the box's lower right corner, over its text.
+void placeSign(const QTextEdit& area, QLabel& sign)
+{
+    sign.adjustSize();
+    const QRect inside = area.viewport()->geometry();
+    sign.move(inside.right() - sign.width() - 2, inside.bottom() - sign.height() - 2);
+    sign.raise();
+}
+
+} // namespace
+
+Fill::SliceGate Fill::setSliceGate(SliceGate gate)
+{
+    return std::exchange(sliceGate(), std::move(gate));
+}
+
+Fill::Fill(QTextEdit& area) : QObject(&area), area_(&area), document_(area.document()), wasReadOnly_(area.isReadOnly())
+{
+    begin(false);
+}
+
+Fill::Fill(QTextEdit& area, PieceCutter cutter, QString text)
+    : QObject(&area), area_(&area), document_(area.document()), cutter_(std::move(cutter)), source_(std::move(text)),
+      wasReadOnly_(area.isReadOnly())
+{
+    begin(true);
+    slices_.start(0);
+}
+
+Fill::~Fill()
+{
+    // The box goes first: its children with it.
+    if (sign_) delete sign_.data();
+}
+
+void Fill::begin(bool keepTyping)
+{
+    QTextEdit& area = *area_;
     area.setReadOnly(true);
+    area.viewport()->setCursor(Qt::BusyCursor);
+    if (keepTyping && !wasReadOnly_) {
+        typing_ = new HeldTyping(area);
+        connect(typing_, &HeldTyping::began, this, [this] {
+            showProgress();
+            Q_EMIT changed();
+        });
+    }
+    auto* sign = new QLabel(&area);
+    sign->setTextFormat(Qt::PlainText);
+    sign->setObjectName(QStringLiteral("longTextProgress"));
+    sign->setAutoFillBackground(true);
+    sign->setBackgroundRole(QPalette::ToolTipBase);
+    sign->setForegroundRole(QPalette::ToolTipText);
+    sign->setMargin(3);
+    sign_ = sign;
+    // The viewport takes its place once the box is laid out and shown.
+    area.viewport()->installEventFilter(this);
+    showProgress();
+    sign->show();
     // Whatever else writes into the box (a clear, another text) takes over.
     connect(document_, &QTextDocument::contentsChange, this, [this] {
         if (!inSlice_) stop();
     });
     connect(document_, &QObject::destroyed, this, [this] { filling_ = false; });
     connect(&slices_, &QTimer::timeout, this, &Fill::fillSlice);
-    slices_.start(0);
+}
+
+bool Fill::holdsTyping() const
+{
+    return typing_ && typing_->holdsAny();
 }
 
 const QString& Fill::text() const
@@ -29,16 +109,43 @@ const QString& Fill::text() const
 
 void Fill::stop()
 {
+    end(false);
+}
+
+void Fill::end(bool whole)
+{
     if (!filling_) return;
     filling_ = false;
     slices_.stop();
     if (document_) {
         document_->disconnect(this);
-        // The slices are no step the user could undo.
+        // The slices are no step the user could undo, nor a change of the
+        // text the box was given.
         document_->clearUndoRedoStacks();
+        document_->setModified(false);
     }
-    if (area_) area_->setReadOnly(wasReadOnly_);
+    if (sign_) delete sign_.data();
+    if (area_) {
+        area_->viewport()->removeEventFilter(this);
+        area_->setReadOnly(wasReadOnly_);
+        area_->viewport()->unsetCursor();
+    }
+    if (typing_) {
+        if (whole && area_) typing_->release();
+        delete typing_.data();
+    }
+    Q_EMIT changed();
     deleteLater();
+}
+
+void Fill::showProgress()
+{
+    if (!sign_ || !area_) return;
+    std::optional<int> percent;
+    if (cutter_ && cutter_->size() > 0)
+        percent = static_cast<int>(100 * static_cast<double>(cutter_->position()) / static_cast<double>(cutter_->size()));
+    sign_->setText(progressWords(percent, holdsTyping()));
+    placeSign(*area_, *sign_);
 }
 
 void Fill::fillSlice()
@@ -48,15 +155,27 @@ void Fill::fillSlice()
         stop();
         return;
     }
-    const Slice slice = cutter_.next(sliceLength);
-    QTextCursor end(document_);
-    end.movePosition(QTextCursor::End);
-    const QTextBlock last = end.block();
+    if (!cutter_ || (sliceGate() && !sliceGate()())) return;
+    const Slice slice = cutter_->next(sliceLength);
+    QTextCursor atEnd(document_);
+    atEnd.movePosition(QTextCursor::End);
+    const QTextBlock last = atEnd.block();
     inSlice_ = true;
-    end.insertText(slice.text);
+    if (typing_) typing_->ignoreMoves(true);
+    atEnd.insertText(slice.text);
+    if (typing_) typing_->ignoreMoves(false);
     inSlice_ = false;
     markContinued(last.next(), slice.continuedBlocks);
-    if (cutter_.atEnd()) stop();
+    if (cutter_->atEnd()) return end(true);
+    showProgress();
+}
+
+bool Fill::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (!area_ || watched != area_->viewport()) return false;
+    if ((type == QEvent::Resize || type == QEvent::Move) && sign_) placeSign(*area_, *sign_);
+    return false;
 }
 
 Fill* fillOf(const QTextEdit& area)

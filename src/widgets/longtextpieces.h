@@ -29,6 +29,9 @@ public:
     explicit PieceCutter(QString text) : text_(std::move(text)) {}
 
     bool atEnd() const { return atEnd_; }
+    // How far the slices got, of the text's length.
+    qsizetype position() const { return atEnd_ ? text_.size() : at_; }
+    qsizetype size() const { return text_.size(); }
     // The next blocks, about `length` characters of the text at least (the
     // rest, when less is left).
     Slice next(qsizetype length);

@@ -1,8 +1,12 @@
 #include "widgets/longtext.h"
 #include "support/casenames.h"
 #include "support/eventturns.h"
+#include "support/heldfills.h"
+#include "support/typedletters.h"
 #include "support/waitfor.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -152,7 +156,7 @@ bool filled(const QTextEdit& area)
 
 // The start shows at once and the rest follows from the event loop: a box
 // filled with ten million letters at once held the window for most of a
-// second. Meanwhile the box takes no typing and gives the whole text.
+// second. Meanwhile the box is read-only, says so, and gives the whole text.
 TEST(LongTextFill, ALongTextShowsItsStartAtOnceAndTheRestFromTheEventLoop)
 {
     const QString note = words(10 * longText::sliceLength);
@@ -163,14 +167,141 @@ TEST(LongTextFill, ALongTextShowsItsStartAtOnceAndTheRestFromTheEventLoop)
         longText::setText(area, note);
         EXPECT_LE(area.document()->characterCount(), longText::sliceLength + longText::longParagraph);
         EXPECT_TRUE(area.isReadOnly());
-        QTest::keyClicks(&area, QStringLiteral("typed"));
-        QTest::keyClick(&area, Qt::Key_Delete);
+        const QLabel* sign = area.findChild<QLabel*>(QStringLiteral("longTextProgress"));
+        ASSERT_NE(sign, nullptr) << "the box says that its text is still going in";
+        EXPECT_TRUE(sign->text().startsWith(QStringLiteral("Loading"))) << sign->text().toStdString();
         EXPECT_EQ(longText::text(area), note);
 
         ASSERT_TRUE(filled(area));
         EXPECT_EQ(longText::text(*area.document()), note);
         EXPECT_EQ(area.isReadOnly(), readOnly);
+        EXPECT_EQ(area.findChild<QLabel*>(QStringLiteral("longTextProgress")), nullptr);
         EXPECT_EQ(area.textCursor().position(), 0) << "the box still shows the start";
+        EXPECT_FALSE(longText::typedInto(area));
+    }
+}
+
+// What the user types into an editable box while its text goes in is lost
+// nowhere: it goes in where it was typed once the text is whole, as the
+// same keys would then.
+TEST(LongTextFill, TypingWhileTheTextGoesInGoesInOnceItIsWhole)
+{
+    // Letters of two halves and of two bytes, also where slices end.
+    const QString note = QStringLiteral("\u00E9t\u00E9 \U0001F415 ").repeated(3 * longText::sliceLength / 7);
+    struct Typing {
+        const char* what;
+        std::function<void(QTextEdit&)> type;
+        QString expected;
+    };
+    const Typing cases[] = {
+        {"letters at the start", [](QTextEdit& area) { typedLetters::type(&area, QStringLiteral("Best \u00E9\U0001F415")); },
+         QStringLiteral("Best \u00E9\U0001F415") + note},
+        {"a new line and a letter taken back",
+         [](QTextEdit& area) {
+             QTest::keyClicks(&area, QStringLiteral("ab"));
+             QTest::keyClick(&area, Qt::Key_Backspace);
+             QTest::keyClick(&area, Qt::Key_Return);
+         },
+         QStringLiteral("a\n") + note},
+        {"a letter of two halves deleted where the cursor was placed",
+         [](QTextEdit& area) {
+             QTextCursor cursor(area.document());
+             cursor.setPosition(4); // before the dog
+             area.setTextCursor(cursor);
+             QTest::keyClick(&area, Qt::Key_Delete);
+             QTest::keyClicks(&area, QStringLiteral("cat"));
+         },
+         note.left(4) + QStringLiteral("cat") + note.mid(6)},
+        {"the end of the text, which is not yet in",
+         [](QTextEdit& area) {
+             QTest::keyClick(&area, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClicks(&area, QStringLiteral("!"));
+         },
+         note + QStringLiteral("!")},
+        {"everything chosen and typed over",
+         [](QTextEdit& area) {
+             QTest::keyClick(&area, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(&area, QStringLiteral("new"));
+         },
+         QStringLiteral("new")},
+    };
+    for (const Typing& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldFills held;
+        QTextEdit area;
+        longText::setText(area, note);
+        ASSERT_TRUE(testwait::turns(3));
+        ASSERT_TRUE(longText::isFilling(area));
+        c.type(area);
+        EXPECT_TRUE(longText::isFilling(area)) << "the typing went in before the text";
+        EXPECT_TRUE(longText::lacksTyping(area));
+        EXPECT_TRUE(longText::typedInto(area));
+        const QLabel* sign = area.findChild<QLabel*>(QStringLiteral("longTextProgress"));
+        ASSERT_NE(sign, nullptr);
+        EXPECT_TRUE(sign->text().endsWith(QStringLiteral("what you type follows"))) << sign->text().toStdString();
+        EXPECT_EQ(longText::text(area), note) << "the text given, without the typing kept";
+
+        held.release();
+        ASSERT_TRUE(filled(area));
+        EXPECT_EQ(longText::text(area), c.expected);
+        EXPECT_FALSE(longText::lacksTyping(area));
+        EXPECT_TRUE(longText::typedInto(area));
+    }
+}
+
+// Keys that are no typing reach the window while the text goes in; a box
+// that takes no typing keeps none.
+TEST(LongTextFill, KeysThatAreNoTypingAndReadOnlyBoxesKeepNothing)
+{
+    const QString note = words(4 * longText::sliceLength);
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "a read-only box" : "an editable box");
+        HeldFills held;
+        QTextEdit area;
+        area.setReadOnly(readOnly);
+        longText::setText(area, note);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&area, &escape);
+        EXPECT_FALSE(escape.isAccepted()) << "Escape goes on to the window";
+        QTest::keyClick(&area, Qt::Key_S, Qt::AltModifier);
+        if (readOnly) QTest::keyClicks(&area, QStringLiteral("typed"));
+        EXPECT_FALSE(longText::lacksTyping(area));
+        held.release();
+        ASSERT_TRUE(filled(area));
+        EXPECT_EQ(longText::text(area), note);
+        EXPECT_FALSE(longText::typedInto(area));
+    }
+}
+
+// A box can stand waiting for a text read elsewhere: read-only, saying so,
+// until the text is set into it or the box is written to otherwise.
+TEST(LongTextFill, ABoxWaitingForItsTextSaysSoUntilItIsGivenOne)
+{
+    const QString note = words(3 * longText::sliceLength);
+    const std::pair<const char*, std::function<void(QTextEdit&)>> ends[] = {
+        {"its long text", [&](QTextEdit& area) { longText::setText(area, note); }},
+        {"a short text", [](QTextEdit& area) { longText::setText(area, QStringLiteral("Quiet")); }},
+        {"the box cleared", [](QTextEdit& area) { area.clear(); }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        QTextEdit area;
+        longText::setText(area, QStringLiteral("shown before"));
+        longText::awaitText(area);
+        EXPECT_EQ(longText::text(area), QString());
+        EXPECT_TRUE(longText::isFilling(area));
+        EXPECT_TRUE(longText::lacksTyping(area));
+        EXPECT_TRUE(area.isReadOnly());
+        const QLabel* sign = area.findChild<QLabel*>(QStringLiteral("longTextProgress"));
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->text(), QStringLiteral("Loading ..."));
+        end(area);
+        EXPECT_FALSE(longText::lacksTyping(area));
+        ASSERT_TRUE(filled(area));
+        ASSERT_TRUE(testwait::turns(3));
+        EXPECT_FALSE(area.isReadOnly());
+        EXPECT_EQ(area.findChild<QLabel*>(QStringLiteral("longTextProgress")), nullptr);
+        EXPECT_FALSE(longText::typedInto(area));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "data/animals/animalrow.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
+#include "data/db/storedsize.h"
 #include "data/db/user.h"
 #include "data/settings/words.h"
 
@@ -132,6 +133,14 @@ QString dateAddedText(const QString& id, const QString& sqlDate)
 }
 
 } // namespace
+
+bool holdsLongNote(db::Connection& connection, const QString& id)
+{
+    db::Statement rowid = connection.prepare(QStringLiteral("SELECT rowid FROM tree WHERE id = ?"));
+    if (!rowid.isValid() || !rowid.bindAll({id}) || rowid.step() != db::Statement::Step::Row) return false;
+    const std::optional<qint64> bytes = db::storedBytes(connection, "tree", "notes", rowid.text(0).toLongLong());
+    return bytes && *bytes > longNoteBytes;
+}
 
 LoadedAnimal loadAnimalForm(db::Connection& connection, const User& settings, const QString& id)
 {

@@ -42,6 +42,13 @@ struct LoadedAnimal {
     QString oldSuffix;
 };
 
+// A note stored in more bytes than this is long: reading its row (also the
+// columns stored after it, which lie beyond it in the file) takes a tenth
+// of a second at ten million letters, so a window reads such a row aside.
+inline constexpr qint64 longNoteBytes = 1 << 20;
+// Whether the animal's stored note is long, told without reading it.
+bool holdsLongNote(db::Connection& connection, const QString& id);
+
 // Reads the animal of the tree row with this id from `connection`, its sex in
 // the words of `settings`. A sold animal is shown neither as owned nor for
 // sale (as ticking Sold leaves the boxes). An id without a row, or a closed

@@ -37,7 +37,7 @@ void setComboText(QComboBox* combo, const QString& text)
     combo->setCurrentIndex(row);
 }
 
-AnimalForm readForm(const recordwindow::Controls& controls, const QStringList& groups)
+AnimalForm readForm(const recordwindow::Controls& controls, const QStringList& groups, FormNote note)
 {
     AnimalForm form;
     form.prefix = controls.cboPrefix->currentText();
@@ -79,7 +79,7 @@ AnimalForm readForm(const recordwindow::Controls& controls, const QStringList& g
     form.groups = groups;
     for (std::size_t slot = 0; slot < form.customFields.size(); ++slot)
         form.customFields[slot] = customFieldBox(controls, slot)->currentText();
-    form.notes = longText::text(*controls.txtAwards);
+    if (note == FormNote::Taken) form.notes = longText::text(*controls.txtAwards);
     const std::array<TextField*, 4> cycle = cycleBoxes(controls);
     for (std::size_t stage = 0; stage < form.cycle.size(); ++stage) form.cycle[stage] = cycle.at(stage)->text();
     return form;

@@ -12,8 +12,13 @@ struct Controls;
 
 namespace records {
 
-// The record as the controls hold it; `groups` are the window's own.
-AnimalForm readForm(const recordwindow::Controls& controls, const QStringList& groups);
+// Whether the form read takes the note: a note of millions of letters is
+// taken back whole only where it is saved.
+enum class FormNote { Taken, LeftOut };
+// The record as the controls hold it; `groups` are the window's own. A
+// note left out stays empty.
+AnimalForm readForm(const recordwindow::Controls& controls, const QStringList& groups,
+                    FormNote note = FormNote::Taken);
 
 // Fills every control of the record, in an order that lets the status
 // boxes' own rules run as they would for the user: names first, then the

@@ -8,6 +8,7 @@
 // fixed when it is opened or filled: Save decides by them alone, never by
 // the program-wide edit flag, which another window may change meanwhile.
 
+#include "base/backgroundrun.h"
 #include "windows/layout/layoutbuilder.h"
 #include "windows/records/layout/recordcontrols.h"
 #include "data/records/animalform.h"
@@ -117,7 +118,11 @@ public:
     // Loads the animal of `id` (empty: the current animal) into the window
     // and switches it to edit mode; centres and shows the window. In
     // multi-edit mode it loads no animal and prepares the multi-edit face.
-    void fillfrmAdd(const QString& id = QString());
+    // `read` Aside: an animal whose note is millions of letters long is read
+    // on a worker while the window answers (its pages greyed meanwhile), for
+    // an opener that does nothing more with the form.
+    enum class FormRead { Here, AsideWhenLong };
+    void fillfrmAdd(const QString& id = QString(), FormRead read = FormRead::Here);
     // Lists the groups (sorted in place) in `list`, each name once.
     void fillGroupsList(QStringList& names, RecordList* list);
     // Validates and saves as the window's mode says; `silent` skips the
@@ -221,6 +226,16 @@ private:
     void cmdAddSimilar_Action();
 
     AnimalForm currentForm() const;
+    // ---- an animal with a long note (frmaddrecord_note.cpp) ----
+    void showLoaded(const animalRecord::LoadedAnimal& loaded);
+    void readFormAside(const QString& id);
+    void dropFormRead();
+    // Save waits while the form is read aside, the note is not whole in its
+    // box, or typing in it is kept for when it is.
+    void followNoteFill();
+    void showReadState();
+    background::Run<std::optional<animalRecord::LoadedAnimal>> formRead_;
+    bool readingForm_ = false;
     // The stored animal the window shows, as validation and update compare it.
     animalRecord::ValidationContext loadedAnimal() const;
     bool validateForm() const;
@@ -249,7 +264,8 @@ private:
     QString oldRecordName_;
     bool holdEditMode_ = false;
     bool saved_ = false;
-    // The form as the program last filled or prepared it.
+    // The form as the program last filled or prepared it, but for its note:
+    // the Notes box itself says whether it was typed into.
     AnimalForm shownInput_;
     // The user let the input shown go (or it was stored): the close asks no more.
     bool inputLetGo_ = false;

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-void frmAddRecord::fillfrmAdd(const QString& id)
+void frmAddRecord::fillfrmAdd(const QString& id, FormRead read)
 {
     if (!workingCopy_) mysystem::centreMe(this, false);
     if (mode_ == records::RecordMode::MultiEdit) {
@@ -24,7 +24,16 @@ void frmAddRecord::fillfrmAdd(const QString& id)
         return;
     }
     const QString wanted = id.isEmpty() && publicVar.A ? publicVar.A->id : id;
-    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(herd_->connection(), settings(), wanted);
+    dropFormRead();
+    if (read == FormRead::AsideWhenLong && !workingCopy_ && animalRecord::holdsLongNote(herd_->connection(), wanted)) {
+        readFormAside(wanted);
+        return;
+    }
+    showLoaded(animalRecord::loadAnimalForm(herd_->connection(), settings(), wanted));
+}
+
+void frmAddRecord::showLoaded(const animalRecord::LoadedAnimal& loaded)
+{
 
     mode_ = records::RecordMode::Edit;
     id_ = loaded.id;
@@ -47,6 +56,7 @@ void frmAddRecord::fillfrmAdd(const QString& id)
     promptSaleDelete = false;
     promptPurchaseDelete = false;
     rememberShownInput();
+    followNoteFill();
 }
 
 void frmAddRecord::fillGroupsList(QStringList& names, RecordList* list)

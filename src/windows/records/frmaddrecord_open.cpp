@@ -5,6 +5,7 @@
 #include "windows/editwindows/unsavedinput.h"
 #include "windows/records/choicecombos.h"
 #include "windows/records/customfields.h"
+#include "windows/records/formbinding.h"
 #include "windows/records/recordevents.h"
 #include "base/builtinpictures.h"
 #include "base/language.h"
@@ -14,6 +15,7 @@
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/controls/picturebutton.h"
+#include "widgets/longtext.h"
 #include "widgets/namechooser.h"
 #include "widgets/windowplacement.h"
 
@@ -23,6 +25,8 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 
 void frmAddRecord::Event_Open()
 {
@@ -111,13 +115,16 @@ bool frmAddRecord::closeSharedIfBusyElsewhere()
 
 void frmAddRecord::rememberShownInput()
 {
-    shownInput_ = currentForm();
+    shownInput_ = records::readForm(*this, localGroupList, records::FormNote::LeftOut);
+    txtAwards->document()->setModified(false);
     inputLetGo_ = false;
 }
 
 bool frmAddRecord::hasUnsavedInput() const
 {
-    return !inputLetGo_ && currentForm() != shownInput_;
+    // A note of millions of letters is never taken back whole to be compared.
+    return !inputLetGo_ && (longText::typedInto(*txtAwards)
+                            || records::readForm(*this, localGroupList, records::FormNote::LeftOut) != shownInput_);
 }
 
 bool frmAddRecord::mayDropInput()
@@ -204,6 +211,6 @@ frmAddRecord* frmAddRecord::openForEdit(std::shared_ptr<Herd> herd, const QStrin
     publicVar.editmode = true;
     frmAddRecord* window = closeSharedIfBusyElsewhere() ? shared(std::move(herd)) : nullptr;
     if (!window) return nullptr;
-    window->fillfrmAdd(id);
+    window->fillfrmAdd(id, FormRead::AsideWhenLong);
     return window;
 }

@@ -14,6 +14,7 @@
 #include "data/db/undodata.h"
 #include "data/db/user.h"
 #include "widgets/controls/tabpanel.h"
+#include "widgets/longtext.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
 #include "widgets/picturequestions.h"
@@ -68,6 +69,11 @@ std::optional<QString> frmAddRecord::insertNewAnimal()
 bool frmAddRecord::promptSave(bool silent)
 {
     if (mode_ == records::RecordMode::MultiEdit) return saveMultiEdit();
+    // Save is greyed meanwhile (showReadState): no part of a form is saved.
+    if (readingForm_ || longText::lacksTyping(*txtAwards)) {
+        messages::msgBox(language::gl(QStringLiteral("The note is still loading.")));
+        return false;
+    }
     // While a long write holds the file the Save is refused before anything
     // is asked: a question answered first would only lead to the refusal.
     if (herd_->connection().writerElsewhere()) {

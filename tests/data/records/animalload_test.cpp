@@ -143,3 +143,41 @@ TEST_F(AnimalLoadTest, AnIdWithoutARowGivesAnEmptyAnimal)
 }
 
 } // namespace
+
+namespace {
+
+// Whether a row's note is long is told from the row alone; such a row read
+// on a worker's own connection beside the file comes back as read here, its
+// note whole and exact (escaped letters and letters of several bytes too).
+TEST_F(AnimalLoadTest, ALongNoteIsToldWithoutReadingItAndReadsWholeBeside)
+{
+    // Three bytes a letter and a letter of four, and an escaped "&".
+    const QString longNote = QStringLiteral("\u2603 -chr38- \U0001F415 ").repeated(animalRecord::longNoteBytes / 14);
+    struct Case {
+        const char* what;
+        QString stored;
+        bool isLong;
+    };
+    const Case cases[] = {
+        {"a note of more than a megabyte", longNote, true},
+        {"a note of just a megabyte", QString(animalRecord::longNoteBytes, QLatin1Char('x')), false},
+        {"a short note", QStringLiteral("Best -chr38- bravest"), false},
+        {"no note", QString(), false},
+    };
+    db::Connection beside;
+    ASSERT_TRUE(beside.openReadOnlyBeside(db.connection()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString id = c.stored.isNull() ? insertRow({{"name", "O`Hara"}})
+                                             : insertRow({{"name", "O`Hara"}, {"CustomField15", "last"}, {"notes", c.stored}});
+        EXPECT_EQ(animalRecord::holdsLongNote(db.connection(), id), c.isLong);
+        const animalRecord::LoadedAnimal here = animalRecord::loadAnimalForm(db.connection(), settings, id);
+        const animalRecord::LoadedAnimal aside = animalRecord::loadAnimalForm(beside, settings, id);
+        EXPECT_EQ(here.form.notes, QString(c.stored).replace(QStringLiteral("-chr38-"), QStringLiteral("&")));
+        EXPECT_TRUE(aside.form == here.form);
+        EXPECT_EQ(aside.titleName, here.titleName);
+    }
+    EXPECT_FALSE(animalRecord::holdsLongNote(db.connection(), QStringLiteral("999999")));
+}
+
+} // namespace

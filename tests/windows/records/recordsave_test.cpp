@@ -13,8 +13,12 @@
 #include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
 #include "widgets/longtext.h"
+#include "widgets/controls/tabpanel.h"
+#include "data/records/animalsave.h"
 #include "support/discardingclose.h"
 #include "support/eventturns.h"
+#include "support/heldfills.h"
+#include "support/typedletters.h"
 #include "support/locale_guard.h"
 #include "support/undocopies.h"
 
@@ -62,6 +66,16 @@ protected:
         return QString::number(db.connection().lastInsertId());
     }
 
+    // The shown edit window of a new animal "Bella" (call name "Bee")
+    // holding `note`; her id goes to `id`.
+    frmAddRecord* editWithNote(const QString& note, QString& id)
+    {
+        id = addAnimal(QStringLiteral("Bella"));
+        db.exec(QStringLiteral("UPDATE tree SET notes = ?, callname = 'Bee' WHERE id = ?"), {note, id});
+        frmAddRecord* window = frmAddRecord::openForEdit(herd(), id);
+        if (window) window->show();
+        return window;
+    }
     static void type(frmAddRecord* window, const QString& name, const QString& text)
     {
         if (auto* field = window->control<QLineEdit>(name)) {
@@ -91,6 +105,8 @@ protected:
     }
     QStringList shownTexts() const { return msgs.texts(); }
 };
+
+constexpr int recordNotesPage = 4;
 
 const QString similarQuestion = QStringLiteral("Add another record with similar details?");
 
@@ -253,6 +269,108 @@ TEST_F(RecordSaveTest, ANoteStillGoingInIsSavedWholeAndClosingMeanwhileAsksNothi
         if (!saved) {
             EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr);
         }
+    }
+}
+
+// What the user types into the Notes box while a long note goes in reaches
+// the note: it goes in where it was typed once the note is whole, the box
+// saying meanwhile that it is still loading and Save waiting for it; a close
+// meanwhile asks about it. Letters of several bytes and of two halves lie
+// where slices end.
+TEST_F(RecordSaveTest, TypingIntoANoteStillGoingInReachesTheNote)
+{
+    const QString note = QStringLiteral("\u00E9t\u00E9 \U0001F415 ").repeated(8 * longText::sliceLength / 7);
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "closed");
+        ScriptedMessages local;
+        HeldFills held;
+        QString id;
+        frmAddRecord* window = editWithNote(note, id);
+        ASSERT_NE(window, nullptr);
+        window->control<TabPanel>(QStringLiteral("TabAddRecord"))->setValue(recordNotesPage);
+        auto* notes = window->control<QTextEdit>(QStringLiteral("txtAwards"));
+        ASSERT_TRUE(testwait::turns(3));
+        ASSERT_TRUE(longText::isFilling(*notes)) << "the test types while the note goes in";
+        QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        typedLetters::type(notes, QStringLiteral("Best \u00E9 "));
+        QTest::keyClick(notes, Qt::Key_Return);
+        const QString typed = QStringLiteral("Best \u00E9 \n");
+
+        EXPECT_TRUE(longText::isFilling(*notes));
+        const auto* sign = notes->findChild<QLabel*>(QStringLiteral("longTextProgress"));
+        ASSERT_NE(sign, nullptr) << "the box says that it is still loading";
+        EXPECT_TRUE(sign->isVisibleTo(notes));
+        EXPECT_FALSE(window->control<QPushButton>(QStringLiteral("cmdSave"))->isEnabled()) << "Save waits for the note";
+        if (!saved) {
+            local.answer(messages::Answer::No);
+            ASSERT_FALSE(window->close()) << "the typing kept for the note is unsaved input";
+            EXPECT_EQ(local.texts().size(), 1);
+        }
+
+        held.release();
+        ASSERT_TRUE(testwait::until([notes] { return !longText::isFilling(*notes); }, "the whole note"));
+        EXPECT_EQ(longText::text(*notes), typed + note);
+        if (saved) {
+            ASSERT_TRUE(window->control<QPushButton>(QStringLiteral("cmdSave"))->isEnabled());
+            press(window, QStringLiteral("cmdSave"));
+            EXPECT_EQ(local.texts(), QStringList{});
+            EXPECT_EQ(column(id, QStringLiteral("notes")), typed + note);
+        } else {
+            local.answer(messages::Answer::Yes);
+            EXPECT_TRUE(window->close());
+            EXPECT_EQ(local.texts().size(), 2) << "asked again, as the typing is in the note now";
+            EXPECT_EQ(column(id, QStringLiteral("notes")), note);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// An animal whose note is too long to read while the window opens is read
+// aside: the window opens at once, empty and greyed, the Notes box saying
+// that it is loading, and Save waits; then the animal shows, and its note
+// goes into the box while the user types into it. What was typed is saved
+// with the note whole and exact; untouched, the window closes unasked.
+TEST_F(RecordSaveTest, AnAnimalWithANoteTooLongToReadAtOnceIsReadAside)
+{
+    const QString note = QStringLiteral("\u2603 -chr38- \U0001F415\n").repeated(animalRecord::longNoteBytes / 14);
+    const QString shown = QString(note).replace(QStringLiteral("-chr38-"), QStringLiteral("&"));
+    for (const bool typing : {true, false}) {
+        SCOPED_TRACE(typing ? "typed into" : "untouched");
+        ScriptedMessages local;
+        HeldFills held;
+        QString id;
+        frmAddRecord* window = editWithNote(note, id);
+        ASSERT_NE(window, nullptr);
+        auto* notes = window->control<QTextEdit>(QStringLiteral("txtAwards"));
+        auto* tabs = window->control<TabPanel>(QStringLiteral("TabAddRecord"));
+        auto* save = window->control<QPushButton>(QStringLiteral("cmdSave"));
+        // No turn of the event loop yet: the read aside cannot have come back.
+        EXPECT_FALSE(tabs->isEnabled());
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtName"))->text(), QString());
+        EXPECT_TRUE(longText::isFilling(*notes));
+        EXPECT_NE(notes->findChild<QLabel*>(QStringLiteral("longTextProgress")), nullptr);
+
+        ASSERT_TRUE(testwait::until([tabs] { return tabs->isEnabled(); }, "the animal read aside"));
+        EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Bella"));
+        EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtCallName"))->text(), QStringLiteral("Bee"));
+        ASSERT_TRUE(longText::isFilling(*notes));
+        tabs->setValue(recordNotesPage);
+        if (typing) QTest::keyClicks(notes, QStringLiteral("Top "));
+        EXPECT_EQ(save->isEnabled(), !typing);
+        held.release();
+        ASSERT_TRUE(testwait::until([notes] { return !longText::isFilling(*notes); }, "the whole note"));
+        EXPECT_EQ(longText::text(*notes), (typing ? QStringLiteral("Top ") : QString()) + shown);
+        EXPECT_TRUE(save->isEnabled());
+        if (typing) {
+            press(window, QStringLiteral("cmdSave"));
+            EXPECT_EQ(column(id, QStringLiteral("notes")), QStringLiteral("Top ") + note);
+        } else {
+            EXPECT_TRUE(window->close());
+            EXPECT_EQ(column(id, QStringLiteral("notes")), note);
+        }
+        EXPECT_EQ(local.texts(), QStringList{});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
