@@ -7,7 +7,9 @@
 #include "base/messages.h"
 #include "widgets/messageboxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTest>
@@ -36,7 +38,11 @@ public:
     RealMessageBoxes(const RealMessageBoxes&) = delete;
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
 
-    void answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    void answer(QMessageBox::StandardButton button) { answers_.push_back({button, 0}); }
+    // The next box is answered from the keyboard, Alt and `key`, as the
+    // button's mark offers; a key that reaches no button of the box fails
+    // the test and closes the box.
+    void answerWithKey(QMessageBox::StandardButton button, int key) { answers_.push_back({button, key}); }
     // The texts of the boxes shown, in order.
     const QStringList& texts() const { return texts_; }
     // The object name of the window each box stood on: its parent's, else
@@ -56,14 +62,21 @@ private:
             box->reject();
             return;
         }
-        QAbstractButton* button = box->button(answers_.front());
+        const Answer answer = answers_.front();
         answers_.pop_front();
+        QAbstractButton* button = box->button(answer.button);
         if (!button) {
             ADD_FAILURE() << "the box offers no such button: " << box->text().toStdString();
             box->reject();
             return;
         }
-        QTest::mouseClick(button, Qt::LeftButton);
+        if (!answer.key) return QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(box, answer.key, Qt::AltModifier);
+        // A mark presses its button at once and clicks it a moment later.
+        if (button->isDown()) return;
+        ADD_FAILURE() << "Alt+" << QKeySequence(answer.key).toString().toStdString() << " answers no "
+                      << button->text().toStdString() << " in: " << box->text().toStdString();
+        box->reject();
     }
 
     static QString ownerOf(const QWidget& box)
@@ -79,7 +92,11 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     messages::TextAsker previousAsker_;
     QTimer watch_;
-    std::deque<QMessageBox::StandardButton> answers_;
+    struct Answer {
+        QMessageBox::StandardButton button;
+        int key; // 0: a click
+    };
+    std::deque<Answer> answers_;
     QStringList texts_;
     QStringList owners_;
     QMessageBox* answered_ = nullptr;
