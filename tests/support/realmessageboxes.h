@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -39,9 +40,8 @@ public:
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
 
     void answer(QMessageBox::StandardButton button) { answers_.push_back({button, 0}); }
-    // The next box is answered from the keyboard, Alt and `key`, as the
-    // button's mark offers; a key that reaches no button of the box fails
-    // the test and closes the box.
+    // The next box is answered with the button whose keyboard mark is Alt
+    // and `key`; a button without that mark fails the test and closes the box.
     void answerWithKey(QMessageBox::StandardButton button, int key) { answers_.push_back({button, key}); }
     // The texts of the boxes shown, in order.
     const QStringList& texts() const { return texts_; }
@@ -70,13 +70,16 @@ private:
             box->reject();
             return;
         }
-        if (!answer.key) return QTest::mouseClick(button, Qt::LeftButton);
-        QTest::keyClick(box, answer.key, Qt::AltModifier);
-        // A mark presses its button at once and clicks it a moment later.
-        if (button->isDown()) return;
-        ADD_FAILURE() << "Alt+" << QKeySequence(answer.key).toString().toStdString() << " answers no "
-                      << button->text().toStdString() << " in: " << box->text().toStdString();
-        box->reject();
+        // The key the button's mark gives it, as the desktop's keys reach it
+        // (the offscreen platform delivers no mnemonic, so it is clicked then).
+        const QKeySequence mark(QKeyCombination(Qt::AltModifier, Qt::Key(answer.key)));
+        if (answer.key && static_cast<QPushButton*>(button)->shortcut() != mark) {
+            ADD_FAILURE() << mark.toString().toStdString() << " answers no " << button->text().toStdString()
+                          << " in: " << box->text().toStdString();
+            box->reject();
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     static QString ownerOf(const QWidget& box)

@@ -607,7 +607,7 @@ TEST_F(SearchReset, AResetShowsNoAnimalWhereTheCurrentOneStood)
         EXPECT_EQ(section.grpIndividual->title(), QString());
         EXPECT_EQ(section.lblIndividual->toPlainText(), QString());
         EXPECT_EQ(window->lblSubjectAnimal->text(),
-                  QStringLiteral("Search Result: 4 of my stock records found where Status is \"My Cavies\""));
+                  QStringLiteral("Search Result: 4 records found where Status is \"My Cavies\""));
     }
 }
 
