@@ -110,6 +110,21 @@ protected:
         QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
     }
 
+    // What a split during a change of file asks, answered, and its count
+    // held at its first step. Were the change to go on, it would open the
+    // other herd.
+    struct Scripts {
+        explicit Scripts(const QString& other)
+            : files([other](const QString&, const QString&, const QString&) { return other; })
+        {
+            messages.answer(::messages::Answer::No);  // no backup
+        }
+        ScriptedMessages messages;
+        ScriptedChooser files;
+        ScriptedInput name{QStringLiteral("herd2")};
+        HeldAtStep held{QStringLiteral("Counting the records of the animals to move")};
+    };
+
     // Starts the split, and chooses the road once its count is held.
     void chooseDuringTheCount(const Road& road, HeldAtStep& held)
     {
@@ -188,12 +203,9 @@ TEST_P(FileChangeDuringWork, TheChangeIsRefusedAndTheSplitGoesOnToItsEndAndItsMe
     window->SetCurrentAnimal(rexy);
     const std::shared_ptr<Herd> before = window->openHerd();
 
-    ScriptedMessages messages;
-    messages.answer(messages::Answer::No);  // no backup
-    // Were the change to go on, it would open the other herd.
-    ScriptedChooser files([this](const QString&, const QString&, const QString&) { return flock; });
-    ScriptedInput name(QStringLiteral("herd2"));
-    HeldAtStep held(QStringLiteral("Counting the records of the animals to move"));
+    Scripts scripts(flock);
+    ScriptedMessages& messages = scripts.messages;
+    HeldAtStep& held = scripts.held;
     chooseDuringTheCount(road, held);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(window->openHerd() == before) << "the file changed under the running count";
@@ -229,11 +241,9 @@ TEST_P(FileChangeDuringWork, TheSplitsNextQuestionWaitsForTheRefusalToBeAnswered
     window->SetCurrentAnimal(animal(QStringLiteral("Rexy"), rex));
     const std::shared_ptr<Herd> before = window->openHerd();
 
-    ScriptedMessages messages;
-    messages.answer(messages::Answer::No);  // no backup
-    ScriptedChooser files([this](const QString&, const QString&, const QString&) { return flock; });
-    ScriptedInput name(QStringLiteral("herd2"));
-    HeldAtStep held(QStringLiteral("Counting the records of the animals to move"));
+    Scripts scripts(flock);
+    ScriptedMessages& messages = scripts.messages;
+    HeldAtStep& held = scripts.held;
     // While the refusal is read, the count ends and hands its outcome back.
     bool reading = false;
     QStringList askedWhileReading;
