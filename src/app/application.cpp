@@ -48,7 +48,7 @@ void onceTheFileIsFree(std::function<void()> road)
             road();
             return;
         }
-        background::afterFileWork(nullptr, [road = std::move(road)]() mutable { onceTheFileIsFree(std::move(road)); });
+        background::changeFileAfterWork([road = std::move(road)]() mutable { onceTheFileIsFree(std::move(road)); });
     });
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QObject;
+
 #include <functional>
 #include <memory>
 
@@ -48,6 +50,16 @@ QString askText(const QString& prompt, const QString& defaultText);
 using TextAsker = std::function<QString(const QString& prompt, const QString& defaultText)>;
 // Replaces the asker; returns the previous one.
 TextAsker setTextAsker(TextAsker asker);
+
+// Whether a message, question or text box is open, its answer not yet in.
+bool boxOpen();
+// Runs `road` now when no box is open; otherwise on the event loop once the
+// outermost box has been answered, in the order asked, and not at all when
+// `context`, if one is given, is gone by then. Work that would ask something
+// new while the user reads a box (a run's hand-back) waits so for the box.
+void afterBoxes(QObject* context, std::function<void()> road);
+// How many roads wait for the open boxes.
+int roadsAfterBoxes();
 
 // The last text shown or asked, for tests and for the log.
 QString lastMessage();

@@ -38,7 +38,32 @@ bool readsAtLeast(const QString& typed, double least, bool orEqual)
     return orEqual ? *value >= least : *value > least;
 }
 
+// The text without the zeros before its first digit that carry nothing:
+// "07" is "7", "00.5" is "0.5"; a lone "0" and "0.5" stay.
+QString withoutLeadingZeros(const QString& text)
+{
+    qsizetype zeros = 0;
+    while (zeros + 1 < text.size() && text.at(zeros) == QLatin1Char('0') && text.at(zeros + 1).isDigit()) ++zeros;
+    return text.mid(zeros);
+}
+
 } // namespace
+
+bool belowLeast(Kind kind, const QString& typed)
+{
+    QString text = typed.trimmed();
+    if (text.isEmpty() || holds(kind, text)) return false;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative) text.remove(0, 1);
+    switch (kind) {
+    case Kind::Count: return negative && isCount(text);
+    case Kind::Weight: return readsAtLeast(text, 0, true);
+    case Kind::Quantity: return negative && readsAtLeast(text, 0, true);
+    case Kind::Money: return negative && holds(Kind::Money, text);
+    case Kind::Place: return false;
+    }
+    return false;
+}
 
 bool holds(Kind kind, const QString& typed)
 {
@@ -63,7 +88,13 @@ QString storedForm(Kind kind, const QString& typed)
 {
     if (!holds(kind, typed)) return typed;
     const QString text = typed.trimmed();
-    if (kind == Kind::Count) return QString::number(text.toLongLong());
+    switch (kind) {
+    case Kind::Count: return QString::number(text.toLongLong());
+    case Kind::Weight:
+    case Kind::Quantity:
+    case Kind::Money: return withoutLeadingZeros(text);
+    case Kind::Place: break;
+    }
     return text;
 }
 

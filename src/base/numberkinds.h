@@ -24,9 +24,17 @@ enum class Kind {
 // before it asks.
 bool holds(Kind kind, const QString& typed);
 
+// Whether `typed` is a number written as the kind writes its numbers, a
+// sign allowed, that lies below what the kind holds: "0" or "-2" for a
+// weight, "-1" for a count. Its message can name what the box must hold,
+// where a text that holds no number at all is told just that.
+bool belowLeast(Kind kind, const QString& typed);
+
 // The text a box of that kind stores: what the check read, so every later
-// reader reads the same number ("7" for a typed " 07 ", "2.5" for " 2.5 ").
-// A text the kind does not hold (an empty box, say) comes back unchanged.
+// reader reads the same number ("7" for a typed " 07 " in every kind,
+// "2.5" for " 2.5 "); a weight, a quantity and money keep their notation
+// and the places they were typed to. A text the kind does not hold (an
+// empty box, say) comes back unchanged.
 QString storedForm(Kind kind, const QString& typed);
 
 } // namespace numberKinds

@@ -1,10 +1,12 @@
 #include "widgets/messageboxes.h"
 
+#include "base/language.h"
 #include "base/messages.h"
 #include "widgets/formhelpers.h"
 #include "widgets/inputbox.h"
 #include "widgets/windowplacement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -58,6 +60,8 @@ public:
                         owner);
         box.setTextFormat(Qt::PlainText);
         box.setEscapeButton(QMessageBox::Cancel);
+        // Yes and No come with their keyboard marks; Cancel gets one too.
+        box.button(QMessageBox::Cancel)->setText(QLatin1Char('&') + language::gl(QStringLiteral("Cancel")));
         switch (ranOver(box, owner)) {
         case QMessageBox::Yes: return messages::Answer::Yes;
         case QMessageBox::No: return messages::Answer::No;

@@ -2,6 +2,7 @@
 
 #include "data/db/databaseevents.h"
 #include "data/db/sameopening.h"
+#include "base/laterroads.h"
 #include "base/language.h"
 
 #include <QAbstractItemView>
@@ -10,7 +11,6 @@
 #include <QWidget>
 
 #include <utility>
-#include <vector>
 
 namespace background {
 namespace {
@@ -18,12 +18,8 @@ namespace {
 // The work of the open file under way, and the roads that wait for its end.
 struct FileWork {
     int underWay = 0;
-    struct Waiting {
-        QPointer<QObject> context;
-        bool hadContext = false;
-        std::function<void()> road;
-    };
-    std::vector<Waiting> waiting;
+    LaterRoads waiting;
+    int fileChanges = 0; // of the roads waiting, those that change the open file
 };
 
 FileWork& fileWork()
@@ -39,11 +35,8 @@ void runWaitingRoads()
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         FileWork& work = fileWork();
         if (work.underWay > 0) return;  // more work began meanwhile: its end runs them
-        std::vector<FileWork::Waiting> due = std::exchange(work.waiting, {});
-        for (FileWork::Waiting& waiting : due) {
-            if (waiting.hadContext && !waiting.context) continue;
-            waiting.road();
-        }
+        work.fileChanges = 0;
+        work.waiting.runAll();
     });
 }
 
@@ -53,14 +46,18 @@ bool fileWorkUnderWay() { return fileWork().underWay > 0; }
 
 void afterFileWork(QObject* context, std::function<void()> road)
 {
-    if (!fileWorkUnderWay()) {
-        road();
-        return;
-    }
-    fileWork().waiting.push_back({context, context != nullptr, std::move(road)});
+    fileWork().waiting.runOrAdd(fileWorkUnderWay(), context, std::move(road));
 }
 
 std::shared_ptr<void> holdFileWork() { return detail::markFileWork(); }
+
+void changeFileAfterWork(std::function<void()> road)
+{
+    if (fileWorkUnderWay()) ++fileWork().fileChanges;
+    afterFileWork(nullptr, std::move(road));
+}
+
+bool fileChangeWaiting() { return fileWork().fileChanges > 0; }
 
 } // namespace background
 

@@ -23,9 +23,12 @@
 //   file (a split, a compaction, an import): it lasts until its outcome has
 //   been told, that is until `done` has returned (a next step started from
 //   there is work of the file by then), or the run was dropped. A file
-//   handed over meanwhile waits for it (afterFileWork).
+//   handed over meanwhile waits for it (afterFileWork). Its outcome, ready
+//   while the user reads a message box, is handed back once that is
+//   answered (messages::afterBoxes).
 
 #include "base/backgroundrun.h"
+#include "base/messages.h"
 #include "data/db/database.h"
 
 #include <QByteArray>
@@ -78,6 +81,12 @@ void afterFileWork(QObject* context, std::function<void()> road);
 // restore, which replaces a file of the data folder) as work of the open
 // file for as long as the returned hold lives; let go of on the GUI thread.
 std::shared_ptr<void> holdFileWork();
+// The same for a road that changes the open file (a file handed over).
+void changeFileAfterWork(std::function<void()> road);
+// Whether a change of the open file waits for the work under way: work that
+// tells its outcome in a window of the file (the calculator's Update All)
+// tells it in a message then, which the user answers before the file goes.
+bool fileChangeWaiting();
 
 namespace detail {
 
@@ -125,7 +134,8 @@ Run<Result> start(QObject* owner, Work<Result> work, WaitWindow window, const st
     const QPointer<WaitRun> waitRef(wait);
     // Let go of with the hand-back, once `done` has returned, or as the run
     // is dropped.
-    const std::shared_ptr<void> fileWork = herd && window.shown ? markFileWork() : nullptr;
+    const bool ofTheFile = herd && window.shown;
+    const std::shared_ptr<void> fileWork = ofTheFile ? markFileWork() : nullptr;
     Options options;
     options.hold = std::move(hold);
     // Work on the herd's file ends before the file is let go of.
@@ -138,10 +148,21 @@ Run<Result> start(QObject* owner, Work<Result> work, WaitWindow window, const st
         [waitRef](const Progress& progress) {
             if (waitRef) waitRef->show(progress);
         },
-        [waitRef, fileWork, done = std::move(done)](Outcome<Result> outcome) {
+        [waitRef, fileWork, ofTheFile, done = std::move(done)](Outcome<Result> outcome) {
             if (!waitRef) return;
+            const QPointer<QObject> context = waitRef->parent();
             const bool herdOpen = waitRef->finish();
-            if (herdOpen && done) done(std::move(outcome));
+            if (!herdOpen || !done) return;
+            // Work of the open file that ends while the user reads a box (a
+            // refusal to close the file, say) tells its outcome once that is
+            // answered: its next question never comes over the box. Until
+            // then it is still work of the file, which stays open.
+            if (ofTheFile && messages::boxOpen()) {
+                auto kept = std::make_shared<Outcome<Result>>(std::move(outcome));
+                messages::afterBoxes(context, [fileWork, done, kept] { done(std::move(*kept)); });
+                return;
+            }
+            done(std::move(outcome));
         },
         std::move(options));
     wait->begin(started.stopToken(), [started] { started.cancel(); }, quiet);

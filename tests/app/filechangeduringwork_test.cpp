@@ -110,6 +110,39 @@ protected:
         QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
     }
 
+    // What a split during a change of file asks, answered, and its count
+    // held at its first step. Were the change to go on, it would open the
+    // other herd.
+    struct Scripts {
+        explicit Scripts(const QString& other)
+            : files([other](const QString&, const QString&, const QString&) { return other; })
+        {
+            messages.answer(::messages::Answer::No);  // no backup
+        }
+        ScriptedMessages messages;
+        ScriptedChooser files;
+        ScriptedInput name{QStringLiteral("herd2")};
+        HeldAtStep held{QStringLiteral("Counting the records of the animals to move")};
+    };
+
+    // Starts the split, and chooses the road once its count is held.
+    void chooseDuringTheCount(const Road& road, HeldAtStep& held)
+    {
+        startSplit();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(testwait::until([&] { return held.reached(); }, "the count to reach its step"));
+        ASSERT_FALSE(guiWait::underWay());
+        // A change that closed the file at once would wait inside the wait
+        // window for the held worker: let go then, so the test fails instead
+        // of hanging.
+        QTimer unstuck;
+        QObject::connect(&unstuck, &QTimer::timeout, [&] {
+            if (guiWait::underWay()) held.letGo();
+        });
+        unstuck.start(1);
+        road.choose(*this);
+    }
+
 public:
     static const std::vector<Road>& roads();
 
@@ -170,27 +203,11 @@ TEST_P(FileChangeDuringWork, TheChangeIsRefusedAndTheSplitGoesOnToItsEndAndItsMe
     window->SetCurrentAnimal(rexy);
     const std::shared_ptr<Herd> before = window->openHerd();
 
-    ScriptedMessages messages;
-    messages.answer(messages::Answer::No);  // no backup
-    // Were the change to go on, it would open the other herd.
-    ScriptedChooser files([this](const QString&, const QString&, const QString&) { return flock; });
-    ScriptedInput name(QStringLiteral("herd2"));
-    HeldAtStep held(QStringLiteral("Counting the records of the animals to move"));
-    startSplit();
+    Scripts scripts(flock);
+    ScriptedMessages& messages = scripts.messages;
+    HeldAtStep& held = scripts.held;
+    chooseDuringTheCount(road, held);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(testwait::until([&] { return held.reached(); }, "the count to reach its step"));
-    ASSERT_FALSE(guiWait::underWay());
-
-    // A change that closed the file at once would wait inside the wait
-    // window for the held worker: let go then, so the test fails instead of
-    // hanging.
-    QTimer unstuck;
-    QObject::connect(&unstuck, &QTimer::timeout, [&] {
-        if (guiWait::underWay()) held.letGo();
-    });
-    unstuck.start(1);
-    road.choose(*this);
-    unstuck.stop();
     EXPECT_TRUE(window->openHerd() == before) << "the file changed under the running count";
     EXPECT_TRUE(before->connection().isOpen());
     EXPECT_TRUE(exporter && exporter->isVisible()) << "the split's window went under its count";
@@ -210,6 +227,48 @@ TEST_P(FileChangeDuringWork, TheChangeIsRefusedAndTheSplitGoesOnToItsEndAndItsMe
     QTest::qWait(100);
     EXPECT_TRUE(window->openHerd() == before);
     EXPECT_EQ(query(flock, QStringLiteral("SELECT name FROM tree")), (Rows{{"Dolly"}}));
+}
+
+// The refusal is a box the user reads while the count may end: the split's
+// next question waits until it is answered, never coming over it, and then
+// the split goes on to its end.
+TEST_P(FileChangeDuringWork, TheSplitsNextQuestionWaitsForTheRefusalToBeAnswered)
+{
+    const Road& road = GetParam();
+    if (!road.refused) return;
+    const QString target = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("herd2.qbx"));
+    const QString rex = animal(QStringLiteral("Rex"));
+    window->SetCurrentAnimal(animal(QStringLiteral("Rexy"), rex));
+    const std::shared_ptr<Herd> before = window->openHerd();
+
+    Scripts scripts(flock);
+    ScriptedMessages& messages = scripts.messages;
+    HeldAtStep& held = scripts.held;
+    // While the refusal is read, the count ends and hands its outcome back.
+    bool reading = false;
+    QStringList askedWhileReading;
+    messages.onShown = [&](const ScriptedMessages::Shown& shown) {
+        if (reading) {
+            askedWhileReading << shown.text;
+            return;
+        }
+        if (shown.text != busy) return;
+        reading = true;
+        held.letGo();
+        EXPECT_TRUE(testwait::until(
+            [&] { return !askedWhileReading.isEmpty() || messages::roadsAfterBoxes() > 0; },
+            "the count's outcome"));
+        reading = false;
+    };
+    chooseDuringTheCount(road, held);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(askedWhileReading, QStringList{}) << "asked over the refusal";
+    const QStringList told{busy, backup, QStringLiteral("Operation Completed\n") + QDir::toNativeSeparators(target)};
+    ASSERT_TRUE(testwait::until([&] { return messages.texts().size() == told.size(); }, "the split to end"))
+        << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messages.texts(), told);
+    EXPECT_TRUE(window->openHerd() == before);
+    EXPECT_EQ(query(target, QStringLiteral("SELECT name FROM tree")), (Rows{{"Rexy"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoad, FileChangeDuringWork, ::testing::ValuesIn(FileChangeDuringWork::roads()),

@@ -17,11 +17,14 @@
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/waitfor.h"
+#include "windows/calculator/frmcalculator.h"
 #include "windows/frmexport.h"
 #include "windows/import/frmtablechoices.h"
 
 #include <QDir>
+#include <QAction>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +187,42 @@ TEST_F(HandOverDuringWork, ACompactionEndsAndTellsItsOutcomeThenTheHandedOverFil
     EXPECT_EQ(query(herd, QStringLiteral("PRAGMA integrity_check")), (Rows{{"ok"}}));
     EXPECT_EQ(query(herd, QStringLiteral("SELECT name FROM tree")), (Rows{{"Rex"}}));
     EXPECT_EQ(query(flock, QStringLiteral("SELECT name FROM tree")), (Rows{{"Dolly"}}));
+}
+
+// Update All runs in the calculator, which shows its outcome in its own
+// window; the handed-over file closes that window. The outcome is said in a
+// message while the herd still stands, and once it is answered the
+// handed-over file opens.
+TEST_F(HandOverDuringWork, UpdateAllTellsItsOutcomeBeforeTheHandedOverFileOpens)
+{
+    const QString founder = animal(QStringLiteral("Founder"));
+    const QString sire = animal(QStringLiteral("Sire"), founder);
+    const QString dam = insertRow(herdConnection(), QStringLiteral("tree"),
+                                  std::vector<std::pair<const char*, QString>>{{"name", QStringLiteral("Dam")},
+                                                                                {"fatherId", founder}});
+    (void)insertRow(herdConnection(), QStringLiteral("tree"),
+                    std::vector<std::pair<const char*, QString>>{
+                        {"name", QStringLiteral("Kit")}, {"fatherId", sire}, {"motherId", dam}});
+    // The run tells its count every fifth animal.
+    for (const char* name : {"Ash", "Birch"}) (void)animal(QLatin1String(name));
+    QStringList openWhenShown;
+    messages.onShown = [&](const ScriptedMessages::Shown&) { openWhenShown << openFilePath(); };
+    handOverAt(QStringLiteral("Calculated COI for"), [&] {
+        window->menuBar()->findChild<QAction*>(QStringLiteral("mnuToolsInbreedingCalculator"))->trigger();
+        frmCalculator* calculator = frmCalculator::existing();
+        ASSERT_NE(calculator, nullptr);
+        QAction* updateAll = nullptr;
+        for (QAction* action : calculator->Toolbar11->actions())
+            if (action->objectName() == QLatin1String("Update All")) updateAll = action;
+        ASSERT_NE(updateAll, nullptr);
+        QTest::mouseClick(calculator->Toolbar11->widgetForAction(updateAll), Qt::LeftButton);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Found inbreeding in 1 records\nAverage inbreeding coefficient: 02.083%")});
+    EXPECT_EQ(openWhenShown, QStringList{herd}) << "told while the herd stood, before the other file opened";
+    EXPECT_EQ(frmCalculator::existing(), nullptr) << "the calculator went with its herd";
+    EXPECT_EQ(query(herd, QStringLiteral("SELECT name FROM tree WHERE CAST(coi AS REAL) > 0")), (Rows{{"Kit"}}));
 }
 
 } // namespace

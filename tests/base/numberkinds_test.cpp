@@ -40,8 +40,32 @@ TEST(NumberKindsInACommaLocale, AWeightTakesTheLocaleDecimalComma)
     const LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_TRUE(numberKinds::holds(Kind::Weight, QStringLiteral("2,5")));
     EXPECT_EQ(numberKinds::storedForm(Kind::Weight, QStringLiteral(" 2,5 ")), QStringLiteral("2,5"));
+    EXPECT_EQ(numberKinds::storedForm(Kind::Weight, QStringLiteral("02,5")), QStringLiteral("2,5"));
+    EXPECT_TRUE(numberKinds::belowLeast(Kind::Weight, QStringLiteral("0,0")));
     EXPECT_FALSE(numberKinds::holds(Kind::Weight, QStringLiteral("-2,5")));
     EXPECT_FALSE(numberKinds::holds(Kind::Count, QStringLiteral("2,5")));
+}
+
+// A number under what the kind holds is told apart from a text that holds
+// no number, so that its message can name what the box must hold.
+TEST(NumberKindsBelowLeast, ANumberUnderTheKindsLeastIsToldApartFromNoNumber)
+{
+    const LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const struct {
+        Kind kind;
+        const char* typed;
+        bool below;
+    } cases[] = {
+        {Kind::Weight, "0", true},      {Kind::Weight, " 0.00 ", true}, {Kind::Weight, "-2.5", true},
+        {Kind::Weight, "-0", true},     {Kind::Weight, "2.5", false},  {Kind::Weight, "heavy", false},
+        {Kind::Weight, "1e2", false},   {Kind::Weight, "+3", false},   {Kind::Weight, "", false},
+        {Kind::Count, "-1", true},      {Kind::Count, "0", false},     {Kind::Count, "2.5", false},
+        {Kind::Quantity, "-1", true},   {Kind::Quantity, "0", false},  {Kind::Money, "-3.00", true},
+        {Kind::Money, "0", false},      {Kind::Place, "-3", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberKinds::belowLeast(c.kind, QString::fromLatin1(c.typed)), c.below)
+            << int(c.kind) << " '" << c.typed << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,6 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"WeightBlanks", Kind::Weight, " 2.50 ", "2.50"},
                       KindCase{"WeightPointFirst", Kind::Weight, ".5", ".5"},
                       KindCase{"WeightWhole", Kind::Weight, "310", "310"},
+                      KindCase{"WeightBlanksAndLeadingZero", Kind::Weight, " 07 ", "7"},
+                      KindCase{"WeightLeadingZeros", Kind::Weight, "007.50", "7.50"},
+                      KindCase{"WeightZerosBeforeThePoint", Kind::Weight, "00.5", "0.5"},
+                      KindCase{"WeightUnderOne", Kind::Weight, "0.5", "0.5"},
                       KindCase{"WeightZero", Kind::Weight, "0", nullptr},
                       KindCase{"WeightNegative", Kind::Weight, "-3", nullptr},
                       KindCase{"WeightExponent", Kind::Weight, "1e2", nullptr},
@@ -71,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"WeightLetters", Kind::Weight, "4x", nullptr},
                       KindCase{"QuantityZero", Kind::Quantity, "0", "0"},
                       KindCase{"QuantityFraction", Kind::Quantity, " 3.5", "3.5"},
+                      KindCase{"QuantityLeadingZero", Kind::Quantity, "03", "3"},
+                      KindCase{"QuantityZeros", Kind::Quantity, "00", "0"},
                       KindCase{"QuantityNegative", Kind::Quantity, "-1", nullptr},
                       KindCase{"QuantityExponent", Kind::Quantity, "1e1", nullptr},
                       KindCase{"QuantityPlusSign", Kind::Quantity, "+1", nullptr},
@@ -78,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"MoneyZero", Kind::Money, "0", "0"},
                       KindCase{"MoneyBlanks", Kind::Money, " 12.5 ", "12.5"},
                       KindCase{"MoneyPointFirst", Kind::Money, ".50", ".50"},
+                      KindCase{"MoneyLeadingZero", Kind::Money, "012.50", "12.50"},
                       KindCase{"MoneyNegative", Kind::Money, "-3", nullptr},
                       KindCase{"MoneyNegativeCents", Kind::Money, "-3.00", nullptr},
                       KindCase{"MoneyNegativePointFirst", Kind::Money, "-.50", nullptr},

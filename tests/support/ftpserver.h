@@ -83,6 +83,9 @@ public:
     // The account may read and list but not store, rename or delete (550
     // "Not enough privileges."); set before start().
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // The password answered with this reply instead of the login ("553
+    // Account suspended."; empty: logins as usual); set before start().
+    void setLoginRefusal(const QString& reply) { loginRefusal_ = reply; }
     // Explicit TLS (AUTH TLS) with this certificate and key (PEM files); set
     // before start(). Without, the server refuses AUTH. No send cap with TLS.
     void setCertificate(const QString& certificateFile, const QString& keyFile)
@@ -110,7 +113,7 @@ public:
                         certificate_, key_, QString::number(refuseDotNames_ ? 1 : 0),
                         QString::number(refuseRenameOver_ ? 1 : 0), QString::number(faultAt_), faultName(fault_),
                         QString::number(fullDiskInLines_ ? 1 : 0), QString::number(readOnly_ ? 1 : 0),
-                        QString::number(refusalsInLines_ ? 1 : 0)});
+                        QString::number(refusalsInLines_ ? 1 : 0), loginRefusal_});
         if (!process_.waitForStarted(10000)) return false;
         for (int attempt = 0; attempt < 200; ++attempt) {
             if (port_ == 0) port_ = listeningPort();
@@ -155,7 +158,7 @@ private:
     // by ","), certificate and key files (empty: no TLS), dot names refused,
     // renames onto existing names refused, the faulty command's count and its
     // fault, the full disk's reply in lines, the account read-only, refusals
-    // in lines. Logs
+    // in lines, the reply that refuses the login (empty: none). Logs
     // the port it listens on, then each command and reply.
     static constexpr const char* serverScript = R"py(import errno, logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -165,6 +168,7 @@ from pyftpdlib.servers import FTPServer
 port, user, password, root, cap, drop, room, quiet, unknown, certificate, key = sys.argv[1:12]
 nodots, norenameover, faultat, fault = sys.argv[12] == "1", sys.argv[13] == "1", int(sys.argv[14]), sys.argv[15]
 fulldisklines, readonly, refusallines = sys.argv[16] == "1", sys.argv[17] == "1", sys.argv[18] == "1"
+loginrefusal = sys.argv[19]
 drop, room, quiet = int(drop), int(room), quiet == "1"
 config_logging(level=logging.DEBUG)
 authorizer = DummyAuthorizer()
@@ -285,6 +289,8 @@ class RuledHandler(handler):
     answeringChange = False # the command now answered changes a file
     def pre_process_command(self, line, cmd, arg):
         self.answeringChange = cmd in changing
+        if loginrefusal and cmd == "PASS":
+            return self.refuse("PASS ******", loginrefusal)
         if self.authenticated and cmd in changing:
             seen[0] += 1
             if seen[0] == faultat:
@@ -360,5 +366,6 @@ server.serve_forever()
     bool fullDiskInLines_ = false;
     bool refusalsInLines_ = false;
     bool readOnly_ = false;
+    QString loginRefusal_;
     QProcess process_;
 };

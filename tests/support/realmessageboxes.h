@@ -7,8 +7,11 @@
 #include "base/messages.h"
 #include "widgets/messageboxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -36,7 +39,10 @@ public:
     RealMessageBoxes(const RealMessageBoxes&) = delete;
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
 
-    void answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    void answer(QMessageBox::StandardButton button) { answers_.push_back({button, 0}); }
+    // The next box is answered with the button whose keyboard mark is Alt
+    // and `key`; a button without that mark fails the test and closes the box.
+    void answerWithKey(QMessageBox::StandardButton button, int key) { answers_.push_back({button, key}); }
     // The texts of the boxes shown, in order.
     const QStringList& texts() const { return texts_; }
     // The object name of the window each box stood on: its parent's, else
@@ -56,10 +62,20 @@ private:
             box->reject();
             return;
         }
-        QAbstractButton* button = box->button(answers_.front());
+        const Answer answer = answers_.front();
         answers_.pop_front();
+        QAbstractButton* button = box->button(answer.button);
         if (!button) {
             ADD_FAILURE() << "the box offers no such button: " << box->text().toStdString();
+            box->reject();
+            return;
+        }
+        // The key the button's mark gives it, as the desktop's keys reach it
+        // (the offscreen platform delivers no mnemonic, so it is clicked then).
+        const QKeySequence mark(QKeyCombination(Qt::AltModifier, Qt::Key(answer.key)));
+        if (answer.key && static_cast<QPushButton*>(button)->shortcut() != mark) {
+            ADD_FAILURE() << mark.toString().toStdString() << " answers no " << button->text().toStdString()
+                          << " in: " << box->text().toStdString();
             box->reject();
             return;
         }
@@ -79,7 +95,11 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     messages::TextAsker previousAsker_;
     QTimer watch_;
-    std::deque<QMessageBox::StandardButton> answers_;
+    struct Answer {
+        QMessageBox::StandardButton button;
+        int key; // 0: a click
+    };
+    std::deque<Answer> answers_;
     QStringList texts_;
     QStringList owners_;
     QMessageBox* answered_ = nullptr;

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class ScriptedMessages {
 public:
@@ -28,6 +30,9 @@ public:
     ScriptedMessages& operator=(const ScriptedMessages&) = delete;
 
     void answer(messages::Answer a) { answers_.push_back(a); }
+    // Called as each message or question is shown, before it is answered:
+    // what the program shows behind it can be read then.
+    std::function<void(const Shown&)> onShown;
     const std::vector<Shown>& shown() const { return shown_; }
     QStringList texts() const
     {
@@ -42,11 +47,11 @@ private:
         explicit Handler(ScriptedMessages& owner) : owner_(owner) {}
         void show(const QString& text, const QString& title, messages::Icon icon) override
         {
-            owner_.shown_.push_back({text, title, icon, false});
+            record({text, title, icon, false});
         }
         messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override
         {
-            owner_.shown_.push_back({text, title, icon, true});
+            record({text, title, icon, true});
             if (owner_.answers_.empty()) return messages::Answer::No;
             const messages::Answer a = owner_.answers_.front();
             owner_.answers_.pop_front();
@@ -54,6 +59,13 @@ private:
         }
 
     private:
+        void record(const Shown& shown)
+        {
+            owner_.shown_.push_back(shown);
+            // A copy: what the hook does may show more and move the list.
+            if (owner_.onShown) owner_.onShown(shown);
+        }
+
         ScriptedMessages& owner_;
     };
 

@@ -69,7 +69,9 @@ protected:
     ccPedigreeSeven chart;
 };
 
-TEST_F(SixGenerationChartWidget, OpensAtTheProgramsTextSizeWithTheFifthGenerationAPointSmaller)
+// The two deepest columns have rows of the same height: the sixth
+// generation's names take the fifth's type, never a larger one.
+TEST_F(SixGenerationChartWidget, OpensAtTheProgramsTextSizeWithTheTwoDeepestGenerationsAPointSmaller)
 {
     publicVar.gIntFontSize = 11;
     ccPedigreeSeven opened;
@@ -79,7 +81,7 @@ TEST_F(SixGenerationChartWidget, OpensAtTheProgramsTextSizeWithTheFifthGeneratio
         int index;
         int size;
     } cases[] = {{Family::Box, 1, 11},  {Family::Box, 30, 11}, {Family::Box, 31, 10}, {Family::Box, 62, 10},
-                 {Family::Box, 63, 11}, {Family::Box, 126, 11}, {Family::Heading, 5, 11}, {Family::BoldTitle, -1, 18}};
+                 {Family::Box, 63, 10}, {Family::Box, 126, 10}, {Family::Heading, 5, 11}, {Family::BoldTitle, -1, 18}};
     for (const auto& c : cases)
         EXPECT_EQ(model.item(c.family, c.index)->fontSize, c.size) << charts::familyName(c.family) << c.index;
     const QFont title = charts::itemFont(*model.item(Family::BoldTitle), QApplication::font());

@@ -13,6 +13,7 @@
 #include "data/db/database.h"
 #include "support/heldfile.h"
 #include "support/heldstep.h"
+#include "support/realmessageboxes.h"
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedinput.h"
@@ -750,6 +751,49 @@ TEST_F(ExportDatabase, ASplitTellsWhatItWouldLeaveBehindTiedToNoAnimalAndDoesAsA
             break;
         }
         }
+        if (frmExport* exporter = window->findChild<frmExport*>()) exporter->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The question on the rows a split would leave tied to no animal is
+// answered from the keyboard as well as with the mouse: each of its three
+// buttons has its own mark, Cancel's as Yes's and No's.
+TEST_F(ExportDatabase, EachAnswerToTheLeftBehindQuestionHasItsKeyboardMark)
+{
+    const struct {
+        const char* answer;
+        QMessageBox::StandardButton button;
+        int key;
+        bool splits; // else the split stops, nothing written
+    } cases[] = {
+        {"Alt+Y takes them along", QMessageBox::Yes, Qt::Key_Y, true},
+        {"Alt+N leaves them behind", QMessageBox::No, Qt::Key_N, true},
+        {"Alt+C stops the split", QMessageBox::Cancel, Qt::Key_C, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(herdConnection().exec(QStringLiteral("DELETE FROM weights")));
+        QFile::remove(target());
+        const QString rex = animal(QStringLiteral("Rex"));
+        row("weights", {{"nameId", rex}, {"name", QStringLiteral("Rex")}, {"weight", QStringLiteral("4")}});
+        RealMessageBoxes boxes;
+        ScriptedInput name(QStringLiteral("herd2"));
+        ScriptedProgress progress;
+        boxes.answerWithKey(c.button, c.key);
+        if (c.splits) {
+            boxes.answer(QMessageBox::No); // no backup
+            boxes.answer(QMessageBox::Ok); // "Operation Completed"
+        }
+        run(true, frmExport::AllRecords, {}, {}, {rex});
+        if (HasFatalFailure()) return;
+        ASSERT_FALSE(boxes.texts().isEmpty());
+        EXPECT_EQ(boxes.texts().front(), leftBehindQuestion("    1 weighing"));
+        EXPECT_EQ(boxes.texts().size(), c.splits ? 3 : 1);
+        EXPECT_EQ(QFileInfo::exists(target()), c.splits);
+        EXPECT_EQ(inHerd("SELECT count(*) FROM tree"), (Rows{{c.splits ? "0" : "1"}}));
+        if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
         if (frmExport* exporter = window->findChild<frmExport*>()) exporter->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

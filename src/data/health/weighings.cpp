@@ -77,10 +77,12 @@ Outcome asOneAction(db::Connection& connection, const User& user, const std::fun
 
 using language::gl;
 
-// The weight as one box holds it: typed, and a weight (a number above 0).
+// The weight as one box holds it: typed, and a weight (a number above 0);
+// a 0 or a negative number is told what it must be.
 QStringList weightProblems(const QString& weight)
 {
     if (weight.isEmpty()) return {gl("Please enter a weight")};
+    if (numberKinds::belowLeast(numberKinds::Kind::Weight, weight)) return {gl("Weight must be a number above 0")};
     if (!numberKinds::holds(numberKinds::Kind::Weight, weight)) return {gl("Weight must be a number")};
     return {};
 }

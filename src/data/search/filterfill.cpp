@@ -233,7 +233,9 @@ Selection treeSelection(const Herd& herd, std::optional<StatusFilter> filter, co
                                 {yearsAgo(herd.user().lifeYears)});
         break;
     case StatusFilter::OrphanRecord:
-        selection.condition.add(QStringLiteral("fatherId = '' AND motherId = ''"));
+        // A NULL parent id is no parent, as an empty one is.
+        selection.condition.add(
+            QStringLiteral("(fatherId = '' OR fatherId IS NULL) AND (motherId = '' OR motherId IS NULL)"));
         break;
     default:  // the age, photo and table filters have their own plans
         break;

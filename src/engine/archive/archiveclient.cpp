@@ -316,7 +316,10 @@ private:
         // where its reply to the last command never came (a refusal before,
         // of AUTH say, is no part of it), or Stop ended it.
         const QString said = code == CURLE_ABORTED_BY_CALLBACK ? QString() : refusal();
-        if (!said.isEmpty()) {
+        if (outcome.loginRefused) {
+            // What was refused is the login, whatever the code of the reply.
+            outcome.reason = QStringLiteral("The server refuses the login: ") + (said.isEmpty() ? outcome.reason : said);
+        } else if (!said.isEmpty()) {
             if (outcome.reason.endsWith(said.left(3))) outcome.reason += said.mid(3);
             else outcome.reason += QStringLiteral(" (") + said + QLatin1Char(')');
         }
@@ -369,7 +372,8 @@ Sent store(const Account& account, const Limits& limits, ProgressContext& contex
     Sent sent{transfer.perform(), false, {}};
     curl_off_t went = 0;
     if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &went) == CURLE_OK) sent.outcome.bytes = static_cast<qint64>(went);
-    sent.nameRefused = !sent.outcome.ok && transfer.nameRefused();
+    // A login refused with the same codes ("553 Account suspended") refused no name.
+    sent.nameRefused = !sent.outcome.ok && !sent.outcome.loginRefused && transfer.nameRefused();
     sent.said = transfer.refusal();
     return sent;
 }
@@ -579,6 +583,8 @@ QString stepText(Step step)
 // the Stop or the lost connection, at that step.
 QString endedText(const Outcome& outcome, Step step)
 {
+    // The login comes before every step: the server was reached and said no.
+    if (outcome.loginRefused) return outcome.reason;
     switch (outcome.ending) {
     case Outcome::Ending::Stopped: return QStringLiteral("Stopped ") + stepText(step);
     case Outcome::Ending::Lost:
@@ -836,7 +842,8 @@ Outcome Client::upload(const QString& localPath, const QString& folderAddress, c
     }
     if (outcome.ok) outcome = placing.place(part, name, uploadAsideName(name, tag, visibility), file.size());
     if (!outcome.ok) {
-        placing.removePart(part);
+        // A refused login stored nothing, and another login would be refused too.
+        if (!outcome.loginRefused) placing.removePart(part);
         return outcome;
     }
     placing.tidy(name);

@@ -69,6 +69,9 @@ struct ItemFont {
     // size; otherwise a family of its own that keeps its design size.
     const char* family = nullptr;
     int size = 8; // points; 0: the toolkit's default size
+    // The standard font's points under the user's text size: the narrow rows
+    // of the deepest columns.
+    int smallerBy = 0;
     bool bold = false;
     bool italic = false;
     TextAlign align = TextAlign::Left;

@@ -13,11 +13,6 @@ quint64 key(Family family, int index)
 }
 
 // Boxes of the sixth column (31 to 62) are drawn a point smaller.
-bool isSmallBox(const ChartItem& item)
-{
-    return item.family == Family::Box && item.index > 30 && item.index < 63;
-}
-
 const QString& emptyText()
 {
     static const QString empty;
@@ -129,7 +124,7 @@ void ChartModel::hidedetails()
 void ChartModel::setFontSize(int size)
 {
     for (ChartItem& item : items_)
-        if (item.usesStandardFont()) item.fontSize = std::max(1, isSmallBox(item) ? size - 1 : size);
+        if (item.usesStandardFont()) item.fontSize = std::max(1, size - item.design->font.smallerBy);
 }
 
 QColor ChartModel::colourFor(const ChartItem& item, const QColor& fixed) const

@@ -36,6 +36,7 @@ struct BoxColumn {
     int width;
     int height;
     int fontSize;
+    int smallerBy = 0; // points under the user's text size (ItemFont)
 };
 
 // What the brackets share that join the parents of one generation's boxes.
@@ -51,7 +52,7 @@ constexpr ItemSpec columnBox(int box, const BoxColumn& column, int top)
             .index = box,
             .kind = ItemKind::Label,
             .rect = {column.left, top, column.width, column.height},
-            .font = {.size = column.fontSize}};
+            .font = {.size = column.fontSize, .smallerBy = column.smallerBy}};
 }
 
 constexpr ItemSpec columnBracket(int bracket, const BracketColumn& column, int top)

@@ -35,9 +35,10 @@ constexpr OrderSpan controlOrder[] = {
     {Family::Line, singleIndex, singleIndex},
 };
 
-// Box columns, one per generation: every box of a column shares these.
+// Box columns, one per generation: every box of a column shares these. The
+// deepest column's rows, 15 high, take a point under the user's text size.
 constexpr BoxColumn boxColumns[] = {
-    {20, 187, 15, 8}, {32, 170, 47, 10}, {234, 170, 45, 8}, {423, 170, 35, 8}, {607, 170, 23, 8}, {793, 170, 15, 8},
+    {20, 187, 15, 8}, {32, 170, 47, 10}, {234, 170, 45, 8}, {423, 170, 35, 8}, {607, 170, 23, 8}, {793, 170, 15, 8, 1},
 };
 // The tops follow no formula: each is the design's own.
 constexpr int boxTops[boxCount] = {

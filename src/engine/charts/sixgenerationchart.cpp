@@ -56,10 +56,11 @@ constexpr OrderSpan controlOrder[] = {
 };
 
 // Box columns, one per generation: every box of a column shares these but
-// for the column's quirks below.
+// for the column's quirks below. The rows of the two deepest columns are 15
+// high: both take the same type, a point under the user's text size.
 constexpr BoxColumn boxColumns[generations + 1] = {
-    {20, 228, 111, 8}, {30, 170, 81, 10}, {234, 170, 0, 8}, {425, 170, 55, 8},
-    {610, 163, 35, 8}, {792, 190, 15, 8}, {1002, 215, 15, 8},
+    {20, 228, 111, 8}, {30, 170, 81, 10}, {234, 170, 0, 8},       {425, 170, 55, 8},
+    {610, 163, 35, 8}, {792, 190, 15, 8, 1}, {1002, 215, 15, 8, 1},
 };
 // The dam's box stands a little right of the sire's.
 constexpr int damBox = 2;

@@ -99,12 +99,8 @@ CoiResults describeResults(std::vector<ResultItem> items, qint64 found, double s
     for (const ResultItem& item : items) order.push_back(item.id);
     std::vector<ResultItem>().swap(items);
     CoiResults results;
-    const double average = total >= 1 ? sum / double(total) : 0.0;
-    results.description = language::gl(QStringLiteral("Found inbreeding in ")) + QString::number(found)
-                          + QLatin1Char(' ') + language::gl(QStringLiteral("records")) + QLatin1Char('\n')
-                          + language::gl(QStringLiteral("Average inbreeding coefficient")) + QStringLiteral(": ")
-                          + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n')
-                          + QStringLiteral("Select a row to view individual calculation");
+    results.description =
+        foundText(found, sum, total) + QLatin1Char('\n') + QStringLiteral("Select a row to view individual calculation");
     results.ids.reserve(qsizetype(order.size()));
     for (const qint64 id : order) results.ids.append(QString::number(id));
     return results;
@@ -302,6 +298,15 @@ qint64 keepCommitted(Records& records, const Computation& computation, std::span
 }
 
 // ---- results ----
+
+QString foundText(qint64 found, double sum, qint64 total)
+{
+    const double average = total >= 1 ? sum / double(total) : 0.0;
+    return language::gl(QStringLiteral("Found inbreeding in ")) + QString::number(found) + QLatin1Char(' ')
+           + language::gl(QStringLiteral("records")) + QLatin1Char('\n')
+           + language::gl(QStringLiteral("Average inbreeding coefficient")) + QStringLiteral(": ")
+           + mysystem::formatCoiAsPercentage(average, QString());
+}
 
 QString stoppedText(qint64 stored, qint64 total)
 {

@@ -173,6 +173,10 @@ qint64 keepCommitted(Records& records, const Computation& computation, std::span
 // again to finish."
 QString stoppedText(qint64 stored, qint64 total);
 
+// What a run found: "Found inbreeding in 3 records" and the average over
+// `total` records on the next line.
+QString foundText(qint64 found, double sum, qint64 total);
+
 // The list of stored coefficients read from the connection: highest first,
 // then by name.
 CoiResults storedResults(db::Connection& connection, qint64 found, double sum, qint64 total);

@@ -122,6 +122,7 @@ private:
     void updateAll(bool onlyNew);
     // The run's hand-back on the GUI thread.
     void runEnded(CoiRunResult run);
+    void tellOutcomeBeforeTheFileGoes(const CoiRunResult& run) const;
     void showRunResults(CoiResults results);
     void compare();
     void pdfCommand();

@@ -4,6 +4,7 @@
 #include "windows/calculator/frmcalculator.h"
 
 #include "base/language.h"
+#include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "base/pictures.h"
@@ -11,11 +12,13 @@
 #include "data/animals/lookups.h"
 #include "data/herd/herd.h"
 #include "data/lists/storedcoefficients.h"
+#include "engine/pedigree/inbreedingrun.h"
 #include "base/programsettings.h"
 #include "widgets/publicvar.h"
 #include "data/animals/animal.h"
 #include "engine/reports/listpdf.h"
 #include "widgets/recordlistsource.h"
+#include "widgets/runinbackground.h"
 #include "widgets/toolitems.h"
 #include "widgets/windowplacement.h"
 #include "windows/exportlist.h"
@@ -173,6 +176,19 @@ void frmCalculator::runEnded(CoiRunResult run)
     if (run.end != CoiRunResult::End::NotStarted) setDescription(run.description);
     if (run.end == CoiRunResult::End::Completed) showRunResults(std::move(run.results));
     resetButtons();
+    tellOutcomeBeforeTheFileGoes(run);
+}
+
+// A file handed over meanwhile closes this window as soon as the run has
+// told its outcome: the description would go with it unseen, so the outcome
+// is said in a message the user answers first. (A failure has said itself.)
+void frmCalculator::tellOutcomeBeforeTheFileGoes(const CoiRunResult& run) const
+{
+    if (!background::fileChangeWaiting()) return;
+    if (run.end == CoiRunResult::End::Completed)
+        messages::msgBox(coirun::foundText(run.found, run.sum, run.total));
+    else if (run.end == CoiRunResult::End::Interrupted)
+        messages::msgBox(run.description);
 }
 
 void frmCalculator::showRunResults(CoiResults results)

@@ -20,12 +20,12 @@ const char* const chooseAnimalHint =
     "Choose a name from the SEARCH list to display information in the tabs. Click in the SEARCH box to display all "
     "animals or use the SEARCH Filters tab to refine your results.";
 
-QString currentAnimalId()
+} // namespace
+
+QString AnimalSection::currentAnimalId()
 {
     return publicVar.A ? publicVar.A->id : QString();
 }
-
-} // namespace
 
 AnimalSection::AnimalSection(const AnimalSectionLinks& links, const layout::ControlRegistry& controls,
                              QObject* parent)

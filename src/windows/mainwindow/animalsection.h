@@ -189,6 +189,8 @@ private:
     void connectJournalHandlers();
     void connectHandlers();
     QString getCallname() const;
+    // The current animal's id; empty while none is current.
+    static QString currentAnimalId();
 
     AnimalSectionLinks links_;
     QButtonGroup* optTreeGenGroup_;

@@ -35,6 +35,9 @@ void AnimalSection::prepareIndividualTab()
 
 void AnimalSection::loadIndividual()
 {
+    // Without a current animal the tab shows nothing of one (no heading,
+    // no empty coefficient line), only how to choose one.
+    if (currentAnimalId().isEmpty()) return showNoAnimal();
     // The tab keeps what it showed.
     guarded::run("AnimalSection.loadIndividual", [this] {
         pictureChooser1->showAnimal(publicVar.A);

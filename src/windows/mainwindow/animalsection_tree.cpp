@@ -27,11 +27,6 @@ namespace {
 constexpr QSize chartSize(1221, 1116);
 constexpr int fiveGenerations = 5;
 
-QString currentAnimalId()
-{
-    return publicVar.A ? publicVar.A->id : QString();
-}
-
 // A bar that moves `contentLength` pixels of chart through `viewLength` pixels
 // of background: its largest value shows the chart's far edge.
 void fitBar(QScrollBar* bar, int contentLength, int viewLength)

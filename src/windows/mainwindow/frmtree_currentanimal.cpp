@@ -22,6 +22,8 @@ void frmTree::SetCurrentAnimal(const QString& id)
         auto animal = std::make_shared<Animal>();
         publicVar.A = animal;
         if (herd_) animal->setAnimal(herd_->connection(), herd_->user(), chosen, true, herd_->pictures().get());
+        // No animal has no subject line: no dash, no record number.
+        if (animal->id.isEmpty()) return lblSubjectAnimal->clear();
         lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
     });
 }

@@ -348,8 +348,10 @@ void SearchPane::ClearSearch()
 void SearchPane::resetSearch()
 {
     ClearSearch();
-    fillFromFilters(QString());
+    // The animal goes first: the fill's summary of the filters takes the
+    // line under the sections, whether the list is read here or aside.
     currentAnimal_.SetCurrentAnimal(QString());
+    fillFromFilters(QString());
     host_.reloadIndividualPage();
 }
 

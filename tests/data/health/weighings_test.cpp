@@ -208,6 +208,7 @@ TEST(WeighingProblems, EachFaultIsOneLineInTheWindowsOrder)
     const QString noAnimal = QStringLiteral("Please select a name to add this weight to");
     const QString noWeight = QStringLiteral("Please enter a weight");
     const QString noNumber = QStringLiteral("Weight must be a number");
+    const QString aboveNothing = QStringLiteral("Weight must be a number above 0");
     const QString noDate = QStringLiteral("Please enter the weight date in a date format");
     const QString hours = QStringLiteral("Weight time hours must be 0 to 23");
     const QString shortTime = QStringLiteral("Please enter time in valid time format eg 1:23pm, 13:23, 13.23");
@@ -223,6 +224,8 @@ TEST(WeighingProblems, EachFaultIsOneLineInTheWindowsOrder)
         {"no animal", with([](auto& w) { w.animalId.clear(); }), std::nullopt, {noAnimal}},
         {"no weight", with([](auto& w) { w.weight.clear(); }), std::nullopt, {noWeight}},
         {"no number", with([](auto& w) { w.weight = "heavy"; }), std::nullopt, {noNumber}},
+        {"nothing to weigh", with([](auto& w) { w.weight = "0"; }), std::nullopt, {aboveNothing}},
+        {"less than nothing", with([](auto& w) { w.weight = "-0.5"; }), std::nullopt, {aboveNothing}},
         {"a comma where the desktop has a point", with([](auto& w) { w.weight = "950,5"; }), std::nullopt, {noNumber}},
         {"no date", with([](auto& w) { w.date.clear(); }), std::nullopt, {noDate}},
         {"no such day", with([](auto& w) { w.date = "2024-02-30"; }), std::nullopt, {noDate}},

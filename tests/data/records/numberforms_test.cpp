@@ -106,9 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
     Writers, NumberForms,
     ::testing::Values(FormCase{"WeightWithBlanks", Writer::Weighing, " 2.5 ", "2.5"},
                       FormCase{"WeightPlain", Writer::Weighing, "310", "310"},
+                      FormCase{"WeightWithALeadingZero", Writer::Weighing, " 07 ", "7"},
                       FormCase{"MoneyWithBlanks", Writer::Finance, " 12.50 ", "12.50"},
+                      FormCase{"MoneyWithALeadingZero", Writer::Finance, "012.50", "12.50"},
                       FormCase{"ProduceWithBlanks", Writer::Produce, " 3.5 ", "3.5"},
-                      FormCase{"CountAndPointsWithBlanks", Writer::Show, " 07 ", "7|07"}),
+                      FormCase{"CountAndPointsWithBlanks", Writer::Show, " 07 ", "7|7"}),
     [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 // What a later reader would read another way is refused with the box's own

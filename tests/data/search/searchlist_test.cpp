@@ -132,7 +132,7 @@ TEST_F(SearchList, EveryStatusFilter)
         {"Purchased Stock", false, {"1", "3"}},
         {"Has a photo (stored)", false, {"2", "6"}},
         {"Has a photo (stored)", true, {"2", "6"}},
-        {"Orphan Record", false, {"3", "4"}},
+        {"Orphan Record", false, {"3", "4", "5"}},  // a NULL mother is none
         {"Orphan Record", true, {}},
     };
     for (const Case& c : cases) {
@@ -140,6 +140,23 @@ TEST_F(SearchList, EveryStatusFilter)
         EXPECT_EQ(fillStatus(c.title, c.myStockOnly), c.ids);
         EXPECT_EQ(fillStatus(c.title.toLower(), c.myStockOnly), c.ids);
     }
+}
+
+// An animal without parents is one whose parent ids are empty or NULL,
+// either way round; one parent recorded is a parent.
+TEST_F(SearchList, AnOrphanHasNoParentIdEmptyOrNull)
+{
+    const struct {
+        int id;
+        QVariant father;
+        QVariant mother;
+    } animals[] = {
+        {12, QVariant(), QVariant()}, {13, QVariant(), ""}, {14, "", QVariant()},
+        {15, "1", QVariant()},        {16, QVariant(), "2"}, {17, "1", "2"},
+    };
+    for (const auto& a : animals)
+        addAnimal(a.id, QStringLiteral("Zed %1").arg(a.id), {{"fatherId", a.father}, {"motherId", a.mother}});
+    EXPECT_EQ(fillStatus(QStringLiteral("Orphan Record")), (Ids{"3", "4", "5", "12", "13", "14"}));
 }
 
 TEST_F(SearchList, SecondCondition)

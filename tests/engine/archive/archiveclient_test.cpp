@@ -820,6 +820,46 @@ TEST_F(ArchiveClientTest, ARefusedLoginSaysSoWithoutThePassword)
     EXPECT_FALSE(server->log().contains(wrong));
 }
 
+// A login the server refuses is told as the login refused, with the
+// server's words, whatever code it answers with: a 553 at the login is no
+// refusal to store the upload, and no second name is tried.
+TEST_F(ArchiveClientTest, ALoginRefusedWithAnyCodeIsToldAsTheLoginRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    write(local + QStringLiteral("/Herd.qbx"), filled(1000));
+    const struct {
+        const char* refusal;
+        QString serverReply; // empty: the server's own answer to a wrong password
+        QString password;
+        QString says;
+    } cases[] = {
+        {"an account suspended", QStringLiteral("553 Account suspended."), QLatin1String(FtpServer::password),
+         QStringLiteral("The server refuses the login: 553 Account suspended.")},
+        {"a wrong password", {}, QStringLiteral("not-the-Pw-9271"),
+         QStringLiteral("The server refuses the login: 530 Authentication failed.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        server->stop();
+        server = std::make_unique<FtpServer>(root);
+        server->setLoginRefusal(c.serverReply);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        const archive::Outcome sent = client(c.password).upload(local + QStringLiteral("/Herd.qbx"),
+                                                                folderAddress(QStringLiteral("A")),
+                                                                QStringLiteral("2024-03-15_Herd.qbx"));
+        const archive::Client::Listing listing = client(c.password).list(folderAddress(QStringLiteral("A")));
+        for (const archive::Outcome& outcome : {sent, listing.outcome}) {
+            EXPECT_FALSE(outcome.ok);
+            EXPECT_TRUE(outcome.loginRefused);
+            EXPECT_EQ(outcome.reason, c.says);
+            EXPECT_TRUE(outcome.surelyUndone());
+        }
+        EXPECT_EQ(server->logLines(QStringLiteral("<- PASS")).size(), 2) << "one login for each, never tried again";
+        EXPECT_TRUE(server->logLines(QStringLiteral("STOR")).isEmpty());
+        EXPECT_TRUE(held(root + QStringLiteral("/archive/A")).isEmpty());
+    }
+}
+
 TEST_F(ArchiveClientTest, ARaisedStopTokenEndsTheTransfer)
 {
     write(local + QStringLiteral("/big.qbx"), filled(4 * 1024 * 1024));

@@ -306,6 +306,9 @@ struct NumberBox {
     const char* message; // the box's own refusal; "%male%" and "%female%" the settings' words
     const char* table;
     bool inPounds = false; // the settings weigh in pounds and ounces
+    // The refusal of a number under what the box holds (0 or -3 for a
+    // weight), where it names what the box must hold; none: `message`.
+    const char* belowLeast = nullptr;
 };
 
 const std::vector<Typed> weightFills{{"picName", "@Bella"}, {"txtWeightDate", "01/05/2024"}, {"txtWeightTime", "10:00"}};
@@ -319,7 +322,8 @@ const std::vector<Typed> expenseFills{
     {"picName", "@Bella"}, {"txtExpenditure", "Hay"}, {"cboCategory", "Feed"}, {"txtExpendDate", "01/05/2024"}};
 
 const NumberBox numberBoxes[] = {
-    {"Weight", "frmAddWeight", weightFills, "txtWeight", Holds::Weight, "Weight must be a number", "weights"},
+    {"Weight", "frmAddWeight", weightFills, "txtWeight", Holds::Weight, "Weight must be a number", "weights", false,
+     "Weight must be a number above 0"},
     {"Pounds", "frmAddWeight", weightFills, "txtPounds", Holds::Quantity, "Pounds must be a number", "weights", true},
     {"Ounces", "frmAddWeight", with(weightFills, {{"txtPounds", "2"}}), "txtOunces", Holds::Quantity,
      "Ounces must be a number", "weights", true},
@@ -374,6 +378,9 @@ struct NumberCase {
     NumberBox box;
     const char* text;
     const char* textName;
+    bool belowLeast = false; // a number under what the box holds
+
+    const char* message() const { return belowLeast && box.belowLeast ? box.belowLeast : box.message; }
 };
 
 // "-3" in every box; a fraction and an exponent where a whole number belongs,
@@ -383,7 +390,7 @@ std::vector<NumberCase> everyNumberBoxWithWhatItCannotHold()
 {
     std::vector<NumberCase> cases;
     for (const NumberBox& box : numberBoxes) {
-        cases.push_back({box, "-3", "Negative"});
+        cases.push_back({box, "-3", "Negative", true});
         switch (box.holds) {
         case Holds::Count:
         case Holds::Place:
@@ -391,7 +398,7 @@ std::vector<NumberCase> everyNumberBoxWithWhatItCannotHold()
             cases.push_back({box, "1e2", "Exponent"});
             break;
         case Holds::Weight:
-            cases.push_back({box, "0", "Zero"});
+            cases.push_back({box, "0", "Zero", true});
             [[fallthrough]];
         case Holds::Quantity: // 2 lb 0 oz is a weight, 5.5 points a score
             // Stored as typed, it would read another number to some readers
@@ -443,7 +450,7 @@ TEST_P(NumberBoxes, WhatTheBoxCannotHoldIsRefusedNamingItAndNothingIsStored)
     ASSERT_EQ(shown.texts().size(), 1u) << shown.texts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(shown.shown().front().question);
     const QStringList lines = shown.texts().front().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    EXPECT_EQ(lines, QStringList{expected(c.box.message)}) << "one line, naming the box";
+    EXPECT_EQ(lines, QStringList{expected(c.message())}) << "one line, naming the box";
     EXPECT_EQ(rows(c.box.table), before);
     EXPECT_EQ(rows("expenditure"), financeBefore) << "no finance row either";
     EXPECT_TRUE(opened->isVisible()) << "the window stays with what was typed";
@@ -470,7 +477,7 @@ TEST_F(SaveChecks, EditingAStoredWeightToANegativeOneKeepsTheStoredWeight)
     for (const Typed& fill : weightFills) type(opened, fill);
     type(opened, {"txtWeight", "-5"});
     save(opened);
-    EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Weight must be a number\n")});
+    EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Weight must be a number above 0\n")});
     db::Statement stored = herdConnection().prepare(QStringLiteral("SELECT weight FROM weights WHERE id = ?"));
     ASSERT_TRUE(stored.bind(1, id));
     ASSERT_EQ(stored.step(), db::Statement::Step::Row);

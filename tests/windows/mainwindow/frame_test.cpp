@@ -136,9 +136,10 @@ TEST_F(FrameTest, SetCurrentAnimalWritesTheSubjectLineAndReplacesTheRecord)
     window->SetCurrentAnimal(QString::number(undated));
     EXPECT_EQ(window->lblSubjectAnimal->text(), QStringLiteral("Bo - Record #%1").arg(undated));
 
+    // No animal, no subject line: no dash and no bare record number.
     for (const QString& none : {QString(), QStringLiteral("99999")}) {
         window->SetCurrentAnimal(none);
-        EXPECT_EQ(window->lblSubjectAnimal->text(), QStringLiteral(" - Record #"));
+        EXPECT_EQ(window->lblSubjectAnimal->text(), QString());
         EXPECT_TRUE(publicVar.A->id.isEmpty());
         EXPECT_EQ(window->setTitle(QStringLiteral("Pedigree")), QStringLiteral("Pedigree"));
     }

@@ -405,7 +405,8 @@ TEST_P(PedigreeChart, TheTextSizeSliderSizesTheChartAndNeverTranslatesNames)
     std::vector<Case> cases{{Family::Box, 0, 12},  {Family::Box, 1, 12},     {Family::Box, 30, 12},
                             {Family::Box, 31, 11}, {Family::Box, 62, 11},    {Family::Heading, 2, 12},
                             {Family::BoldTitle, -1, 18}};
-    if (GetParam() == 6) cases.insert(cases.end(), {{Family::Box, 63, 12}, {Family::Box, 126, 12}, {Family::Heading, 5, 12}});
+    // The sixth generation takes the fifth's type, never a larger one.
+    if (GetParam() == 6) cases.insert(cases.end(), {{Family::Box, 63, 11}, {Family::Box, 126, 11}, {Family::Heading, 5, 12}});
     for (const auto& c : cases)
         EXPECT_EQ(model.item(c.family, c.index)->fontSize, c.size) << charts::familyName(c.family) << c.index;
     EXPECT_EQ(model.item(Family::Box, 0)->text, QStringLiteral("Sub"));

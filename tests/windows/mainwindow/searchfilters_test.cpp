@@ -2,6 +2,12 @@
 // query behind every choice, and the reset. Driven through the real window.
 #include "windows/mainwindow/filterpanefixture.h"
 
+#include "windows/mainwindow/animalsection.h"
+
+#include <QTabBar>
+
+#include <functional>
+
 namespace {
 
 using namespace filterpane;
@@ -564,6 +570,45 @@ TEST_F(SearchReset, ChoosingTheFiltersPageResets)
     choose(window->searchPane().cboSearch, "Status");
     choose(window->searchPane().cboBreed, "Not My Stock");
     EXPECT_EQ(listed(), (Names{"Cole"}));
+}
+
+// Both roads of the reset (its button, a return to the Filters page) leave
+// no animal current, and the window shows none: the Individual page holds
+// no heading and no line of an animal (no empty coefficient, "COI:  (-1
+// generations)"), and the line under the sections the filters' summary, not
+// an empty animal's record number (" - Record #").
+TEST_F(SearchReset, AResetShowsNoAnimalWhereTheCurrentOneStood)
+{
+    const struct {
+        const char* road;
+        std::function<void()> reset;
+    } roads[] = {
+        {"the reset button", [this] { QTest::mouseClick(window->searchPane().btnReset, Qt::LeftButton); }},
+        {"the Filters page chosen again",
+         [this] {
+             QTabBar* tabs = window->searchPane().tabSearch->tabBar();
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+         }},
+    };
+    AnimalSection& section = window->animalSection();
+    RecordList* list = window->searchPane().lstSearch;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        ASSERT_EQ(listed(), myStock);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(model->index(0, 0)).center());
+        ASSERT_EQ(publicVar.A->id, ash);
+        ASSERT_TRUE(section.lblIndividual->toPlainText().contains(QStringLiteral("COI: ")));
+        ASSERT_TRUE(window->lblSubjectAnimal->text().startsWith(QStringLiteral("Ash - Record #")));
+
+        road.reset();
+
+        EXPECT_TRUE(publicVar.A->id.isEmpty());
+        EXPECT_EQ(section.grpIndividual->title(), QString());
+        EXPECT_EQ(section.lblIndividual->toPlainText(), QString());
+        EXPECT_EQ(window->lblSubjectAnimal->text(),
+                  QStringLiteral("Search Result: 4 records found where Status is \"My Cavies\""));
+    }
 }
 
 // A filter's list comes in the order of titles, or of names: type-ahead

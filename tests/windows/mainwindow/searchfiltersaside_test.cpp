@@ -125,7 +125,8 @@ TEST_F(FilterReadAside, EveryFilterReadAsideListsWhatTheFillHereLists)
         {"photos", {.value = "Has a photo (stored)"},
          "SELECT tree.id AS id FROM tree, pictures WHERE pictures.nameId = tree.id AND pictures.pic0 NOTNULL "
          "ORDER BY tree.name, tree.id, pictures.id"},
-        {"orphans", {.value = "Orphan Record"}, "SELECT id FROM tree WHERE fatherId = '' AND motherId = ''" + byName},
+        {"orphans", {.value = "Orphan Record"},
+         "SELECT id FROM tree WHERE (fatherId = '' OR fatherId IS NULL) AND (motherId = '' OR motherId IS NULL)" + byName},
         {"a breed", {.field = "Breed", .value = "Rex"}, "SELECT id FROM tree WHERE breed = 'Rex'" + byName},
         {"a breed of my stock", {.field = "Breed", .value = "Rex", .tick = true},
          "SELECT id FROM tree WHERE breed = 'Rex' AND " + ownStock + byName},
@@ -183,7 +184,9 @@ TEST_F(FilterReadAside, AReadRefusedForAWriteMeanwhileIsReadAgainOnAWorker)
          "ORDER BY tree.name, tree.id, pictures.id",
          "INSERT INTO pictures (nameId, pic0) VALUES (?1, x'ff')"},
         {"orphans, colour contains", {.value = "Orphan Record", .field2 = "Colour", .option = 1, .value2 = "gr"},
-         "SELECT id FROM tree WHERE fatherId = '' AND motherId = '' AND lower(colour) LIKE '%gr%'" + byName, {}},
+         "SELECT id FROM tree WHERE (fatherId = '' OR fatherId IS NULL) AND (motherId = '' OR motherId IS NULL) "
+         "AND lower(colour) LIKE '%gr%'" + byName,
+         {}},
     };
     readAside(true);
     int added = 0;

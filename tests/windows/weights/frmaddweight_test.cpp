@@ -383,8 +383,8 @@ TEST_F(WeightWindow, InOneBoxAnEmptyWeightIsRefusedAtEverySave)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM weights")), QStringLiteral("0"));
 }
 
-// A weight is a number in the desktop's notation or with a point. One box
-// keeps the text as typed; in pounds and ounces the pounds and the ounces are
+// A weight is a number in the desktop's notation or with a point, above 0.
+// One box keeps the text as typed but for blanks and leading zeros; in pounds and ounces the pounds and the ounces are
 // read in either notation (a pounds text the check lets pass is never cut at
 // its comma), and the sum is stored as decimal pounds with a point.
 TEST_F(WeightWindow, TheWeightIsANumberInTheDesktopsNotationOrWithAPoint)
@@ -405,6 +405,11 @@ TEST_F(WeightWindow, TheWeightIsANumberInTheDesktopsNotationOrWithAPoint)
         {british, "kilograms", "", "", "950,5", "Weight must be a number\n", {}, {}},
         {british, "kilograms", "", "", "1e2", "Weight must be a number\n", {}, {}},
         {british, "kilograms", "", "", "+3", "Weight must be a number\n", {}, {}},
+        {british, "kilograms", "", "", "0", "Weight must be a number above 0\n", {}, {}},
+        {british, "kilograms", "", "", "-2.5", "Weight must be a number above 0\n", {}, {}},
+        {british, "kilograms", "", "", " 07 ", {}, "7", "7 kilograms ( 05/03/2024 )"},
+        {british, "kilograms", "", "", "007.50", {}, "7.50", "7.50 kilograms ( 05/03/2024 )"},
+        {british, "kilograms", "", "", "00.5", {}, "0.5", "0.5 kilograms ( 05/03/2024 )"},
         {british, "kilograms", "", "", " 2.5 ", {}, "2.5", "2.5 kilograms ( 05/03/2024 )"},
         {british, "kilograms", "", "", "950.5", {}, "950.5", "950.5 kilograms ( 05/03/2024 )"},
         {british, "kilograms", "", "", "12.50", {}, "12.50", "12.50 kilograms ( 05/03/2024 )"},
@@ -414,6 +419,7 @@ TEST_F(WeightWindow, TheWeightIsANumberInTheDesktopsNotationOrWithAPoint)
         {british, "pounds and ounces", "2.5", "1.5", "", {}, "2.59375", "2 lb 9 oz ( 05/03/2024 )"},
         {german, "kilograms", "", "", "2,4", {}, "2,4", "2,4 kilograms ( 05/03/2024 )"},
         {german, "kilograms", "", "", "2.4", {}, "2.4", "2.4 kilograms ( 05/03/2024 )"},
+        {german, "kilograms", "", "", "02,4", {}, "2,4", "2,4 kilograms ( 05/03/2024 )"},
         {german, "pounds and ounces", "2,5", "", "", {}, "2.5", "2 lb 8 oz ( 05/03/2024 )"},
         {german, "pounds and ounces", "2.5", "1,5", "", {}, "2.59375", "2 lb 9 oz ( 05/03/2024 )"},
         {german, "pounds and ounces", "2", "1.5", "", {}, "2.09375", "2 lb 1 oz ( 05/03/2024 )"},
