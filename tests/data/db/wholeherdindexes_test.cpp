@@ -257,6 +257,8 @@ TEST(WholeHerdIndexes, ListsGiveTheSameRowsWhateverIndexesTheFileHolds)
     database.exec("DROP INDEX tree_name");
     database.exec("DROP INDEX tree_stock_name");
     database.exec("DROP INDEX IF EXISTS tree_coi");
+    database.exec("DROP INDEX IF EXISTS tree_breed");
+    database.exec("DROP INDEX IF EXISTS tree_colour");
     const QStringList none = everyList(database.connection());
     EXPECT_EQ(now, earlier);
     EXPECT_EQ(now, none);
@@ -323,6 +325,37 @@ TEST(WholeHerdIndexes, TheNumberChecksOfASaveSearchAnIndex)
         const QString plan = planOf(database.connection(), c.sql);
         EXPECT_TRUE(plan.contains(QLatin1String(c.index))) << plan.toStdString();
         EXPECT_FALSE(plan.contains(QLatin1String("SCAN TABLE"))) << plan.toStdString();
+    }
+}
+
+// A filter of one breed or colour lists its animals by name from the index
+// of the column alone, and the value lists of those columns seek each value
+// in it: none reads the table of every animal.
+TEST(WholeHerdIndexes, TheFiltersAndValueListsOfABreedOrColourReadTheirIndex)
+{
+    TestDatabase database;
+    struct Case {
+        const char* title;
+        QString sql;
+        const char* reads;
+    };
+    const std::vector<Case> cases{
+        {"the animals of a breed by name", "SELECT id FROM tree WHERE breed = ? ORDER BY name, id",
+         "SEARCH TABLE tree USING COVERING INDEX tree_breed (breed=?)"},
+        {"the animals of a colour by name", "SELECT id FROM tree WHERE colour = ? ORDER BY name, id",
+         "SEARCH TABLE tree USING COVERING INDEX tree_colour (colour=?)"},
+        {"the first breed", "SELECT breed FROM tree WHERE breed >= '' ORDER BY breed LIMIT 1",
+         "SEARCH TABLE tree USING COVERING INDEX tree_breed (breed>?)"},
+        {"the breed after a text", "SELECT breed FROM tree WHERE breed > CAST(? AS TEXT) ORDER BY breed LIMIT 1",
+         "SEARCH TABLE tree USING COVERING INDEX tree_breed (breed>?)"},
+        {"the colour after a blob", "SELECT colour FROM tree WHERE colour > ? ORDER BY colour LIMIT 1",
+         "SEARCH TABLE tree USING COVERING INDEX tree_colour (colour>?)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString plan = planOf(database.connection(), c.sql);
+        EXPECT_TRUE(plan.contains(QLatin1String(c.reads))) << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
     }
 }
 
