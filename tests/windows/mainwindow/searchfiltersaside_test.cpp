@@ -336,12 +336,12 @@ TEST_F(FilterReadAside, AFillAfterTheFileIsHandedOverReadsTheFileOpenNow)
     };
     const struct {
         const char* title;
-        std::function<void()> handOver;
+        std::function<void()> letGo;
+        std::function<void()> openAfter;
     } cases[] = {
-        {"another file opened", [&] { window->OpenFile(other, true); }},
-        {"the same name made anew",
+        {"another file opened", [&] { window->OpenFile(other, true); }, [] {}},
+        {"the same name made anew", [this] { closeFile(); },
          [&] {
-             closeFile();
              ASSERT_TRUE(QFile::remove(herdFile));
              ASSERT_TRUE(QFile::copy(other, herdFile));
              window->OpenFile(herdFile, true);
@@ -356,10 +356,12 @@ TEST_F(FilterReadAside, AFillAfterTheFileIsHandedOverReadsTheFileOpenNow)
         struct stat before {};
         ASSERT_EQ(::stat(QFile::encodeName(herdFile).constData(), &before), 0);
 
-        c.handOver();
-        ASSERT_TRUE(fileOpen());
+        c.letGo();
         waitForEveryRead();
+        // Looked at before a file is made anew, which may take the inode.
         EXPECT_EQ(descriptorsOf(before), 0) << "a reader of the file before is left";
+        c.openAfter();
+        ASSERT_TRUE(fileOpen());
         pickRex();
         EXPECT_EQ(listed(), Names{"Zed"});
     }
