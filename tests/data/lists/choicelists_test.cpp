@@ -4,16 +4,15 @@
 #include "data/lists/choicelistsfixture.h"
 #include "data/db/user.h"
 
+#include "support/statementlog.h"
 #include "support/testfiles.h"
 
 #include <QFile>
 #include <QStandardItemModel>
 
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -48,32 +47,6 @@ TEST_F(ChoiceListsTest, ListChoicesAreTheDistinctStoredValues)
     EXPECT_EQ(textsOf(choices), (QStringList{QStringLiteral("Black"), QStringLiteral("black"), QStringLiteral("Fawn's / Red")}));
     EXPECT_EQ(valuesOf(choices), textsOf(choices));
 }
-
-// The steps SQLite takes for the statements a connection runs while it
-// lives, those reading the schema (PRAGMA) left out.
-class SqliteSteps {
-public:
-    explicit SqliteSteps(db::Connection& connection) : handle_(connection.handle())
-    {
-        sqlite3_trace_v2(handle_, SQLITE_TRACE_PROFILE, &SqliteSteps::note, this);
-    }
-    ~SqliteSteps() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
-    SqliteSteps(const SqliteSteps&) = delete;
-    SqliteSteps& operator=(const SqliteSteps&) = delete;
-
-    int taken = 0;
-
-private:
-    static int note(unsigned, void* self, void* context, void*)
-    {
-        auto* statement = static_cast<sqlite3_stmt*>(context);
-        const int steps = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
-        if (std::strncmp(sqlite3_sql(statement), "PRAGMA", 6) != 0) static_cast<SqliteSteps*>(self)->taken += steps;
-        return 0;
-    }
-
-    sqlite3* handle_;
-};
 
 // A value list of a large herd: the breeds and colours, indexed, are found
 // one seek each, a few steps for a whole herd; any other column, or the own
@@ -110,9 +83,9 @@ TEST_F(ChoiceListsTest, ValueListsOfIndexedColumnsSeekEachValueAndOfferWhatAPass
         std::vector<lists::Choice> choices;
         int steps = 0;
         {
-            const SqliteSteps counted(db.connection());
+            const StatementLog log(db.connection());
             choices = lists::listChoices(db.connection(), QStringLiteral("tree"), column, c.myStockOnly);
-            steps = counted.taken;
+            steps = log.steps;
         }
         if (c.seeks)
             EXPECT_LT(steps, 400) << "a few steps per value, not a pass over 2,001 animals";

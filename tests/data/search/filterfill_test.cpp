@@ -5,21 +5,12 @@
 #include "data/herd/herd.h"
 #include "data/search/searchlist.h"
 #include "support/basevarguard.h"
+#include "support/queryplan.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The plan SQLite chooses for a statement, its lines joined.
-QString planOf(db::Connection& connection, const QString& sql)
-{
-    QStringList lines;
-    db::Statement plan = connection.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
-    EXPECT_TRUE(plan.isValid()) << connection.lastError().toStdString();
-    while (plan.step() == db::Statement::Step::Row) lines << plan.text(plan.columnCount() - 1);
-    return lines.join(QLatin1Char('\n'));
-}
 
 // The status filters, and a filter of one breed, read their animals in order
 // from an index that holds every column they read: no pass over the table,
