@@ -28,7 +28,7 @@ namespace {
 
 // Raised whenever the generator writes different data, so that an older
 // cached file is not taken for the current one.
-constexpr int herdFormat = 7;
+constexpr int herdFormat = 8;
 
 QString generateHerd()
 {

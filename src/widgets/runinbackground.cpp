@@ -1,6 +1,8 @@
 #include "widgets/runinbackground.h"
 
 #include "data/db/databaseevents.h"
+#include "data/db/sidereaders.h"
+#include "data/lineage/herdcaches.h"
 #include "data/db/sameopening.h"
 #include "base/laterroads.h"
 #include "base/language.h"
@@ -151,6 +153,26 @@ std::unique_ptr<db::Connection> openOnWorker(const QString& path, const QByteArr
     // A safeguard only: a reading run writes nothing either way.
     if (!writing) (void)connection->exec(QStringLiteral("PRAGMA query_only = 1"));
     return connection;
+}
+
+std::shared_ptr<db::SideReaders> readersFor(const OnFile& file)
+{
+    if (file.writing || !file.herd || !file.herd->isOpen()) return nullptr;
+    // A plain file opens without a key whatever key is given, as above.
+    const QByteArray herdKey = file.herd->file().key;
+    if (!herdKey.isEmpty() && herdKey != file.key) return nullptr;
+    return HerdCaches::of(*file.herd).sideReaders();
+}
+
+void readOnReader(db::SideReaders& readers, const std::function<void(db::Connection&)>& read)
+{
+    QString why;
+    const db::SideReaders::Lease reader = readers.take(&why);
+    if (!reader)
+        throw std::runtime_error(
+            (QStringLiteral("The database could not be opened") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why))
+                .toStdString());
+    read(*reader);
 }
 
 std::shared_ptr<db::WriterHold> holdWriter(const std::shared_ptr<db::Connection>& herd, QString& why)

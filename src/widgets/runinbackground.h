@@ -4,9 +4,10 @@
 // wait window, its progress and Stop, and ends it when the window or the
 // file closes.
 //
-// - The work gets a connection of its own to the open herd's file, opened
-//   on the worker under the same key: read-only, or writing for a long
-//   write. It never gets the herd's own connection.
+// - The work gets a connection of its own to the open herd's file under the
+//   same key: read-only, one of those the herd keeps between reads
+//   (data/db/sidereaders.h), or opened on the worker for a long write. It
+//   never gets the herd's own connection.
 // - A writing run holds the herd's writer state (db::WriterHold) from its
 //   start until its work has ended, so one writer runs at a time: the herd's
 //   connection holds no transaction and reads nothing meanwhile (the lazily
@@ -40,8 +41,13 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+
+namespace db {
+class SideReaders;
+}
 
 namespace background {
 
@@ -122,6 +128,12 @@ private:
 // The worker's own connection to `path`, read-only unless `writing`;
 // throws when the file does not open.
 std::unique_ptr<db::Connection> openOnWorker(const QString& path, const QByteArray& key, bool writing);
+// The herd's readers kept between reads, for a reading run under the key
+// the herd's file was opened with; none for any other run. GUI thread.
+std::shared_ptr<db::SideReaders> readersFor(const OnFile& file);
+// Runs `read` on a connection taken from `readers`, given back after it;
+// throws when none can be had.
+void readOnReader(db::SideReaders& readers, const std::function<void(db::Connection&)>& read);
 // The herd's writer state for a writing run, or none (with `why`).
 std::shared_ptr<db::WriterHold> holdWriter(const std::shared_ptr<db::Connection>& herd, QString& why);
 QString pathOf(const std::shared_ptr<db::Connection>& herd);
@@ -201,9 +213,17 @@ Run<Result> runInBackground(QObject* owner, const OnFile& file, FileWork<Result>
     }
     const QString path = detail::pathOf(file.herd);
     if (path.isEmpty()) refused = QStringLiteral("No database is open.");
-    Work<Result> onFile = [refused, path, key = file.key, writing = file.writing,
+    // A read takes a connection the herd keeps between reads: no key
+    // derivation, no empty page cache.
+    std::shared_ptr<db::SideReaders> readers = refused.isEmpty() ? detail::readersFor(file) : nullptr;
+    Work<Result> onFile = [refused, path, key = file.key, writing = file.writing, readers = std::move(readers),
                            work = std::move(work)](const std::atomic<bool>& stop, const Report& report) -> Result {
         if (!refused.isEmpty()) throw std::runtime_error(refused.toStdString());
+        if (readers) {
+            std::optional<Result> result;
+            detail::readOnReader(*readers, [&](db::Connection& reader) { result.emplace(work(reader, stop, report)); });
+            return std::move(*result);
+        }
         const std::unique_ptr<db::Connection> connection = detail::openOnWorker(path, key, writing);
         return work(*connection, stop, report);
     };

@@ -4,6 +4,7 @@
 #include "data/search/searchlist.h"
 #include "widgets/frmwait.h"
 
+#include "support/filedescriptors.h"
 #include "support/statementlog.h"
 #include "support/testdatabase.h"
 #include "support/workgate.h"
@@ -105,6 +106,48 @@ TEST_F(RunInBackground, AReadingRunGetsAReadOnlyConnectionOfItsOwnAndHandsBackOn
     EXPECT_FALSE(got->result()->wrote) << "the reading connection writes nothing";
     EXPECT_EQ(got->result()->animals, 2);
     EXPECT_EQ(nameOf(1), QStringLiteral("Oak"));
+}
+
+// Reading runs one after another read on the one connection the herd keeps
+// for them, which sees each write made between them and holds the file only
+// while the herd's file stays open: once it is let go of, no descriptor of
+// the file is left, and the next opening's runs read through a connection
+// of their own.
+TEST_F(RunInBackground, ReadingRunsShareAKeptConnectionThatSeesEveryWriteAndGoesWithTheFile)
+{
+    struct Seen {
+        quint64 opening = 0;
+        qint64 animals = -1;
+    };
+    const auto readOnce = [this] {
+        std::optional<Outcome<Seen>> got;
+        background::runInBackground<Seen>(
+            &owner, reading(),
+            [](db::Connection& connection, const std::atomic<bool>&, const Report&) {
+                Seen seen;
+                seen.opening = connection.opening();
+                db::Statement count = connection.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+                if (count.step() == db::Statement::Step::Row) seen.animals = count.integer(0);
+                return seen;
+            },
+            {QStringLiteral("Reading the herd")}, [&got](Outcome<Seen> outcome) { got = std::move(outcome); });
+        EXPECT_TRUE(QTest::qWaitFor([&got] { return got.has_value(); }, waitMs));
+        return got && got->result() ? *got->result() : Seen{};
+    };
+    const Seen first = readOnce();
+    EXPECT_EQ(first.animals, 2);
+    herd.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (3, 'Elm')"));
+    const Seen second = readOnce();
+    EXPECT_EQ(second.opening, first.opening) << "the connection of the first read is kept for the next";
+    EXPECT_EQ(second.animals, 3);
+    EXPECT_EQ(descriptorsOf(herd.path()), 2) << "the herd's own and the one kept";
+
+    dataConnect::CloseData(&herd.connection());
+    EXPECT_EQ(descriptorsOf(herd.path()), 0);
+    ASSERT_TRUE(herd.connection().open(herd.path(), TestDatabase::key));
+    const Seen reopened = readOnce();
+    EXPECT_NE(reopened.opening, first.opening);
+    EXPECT_EQ(reopened.animals, 3);
 }
 
 TEST_F(RunInBackground, AWritingRunIsModalAndHoldsTheOnlyWriterUntilItsWorkHasEnded)

@@ -700,6 +700,16 @@ constexpr const char* kName[] = {"name"};
 constexpr const char* kTag[] = {"tag"};
 constexpr const char* kMicrochip[] = {"microchip"};
 constexpr const char* kForSale[] = {"forSale"};
+// The value lists of the Filters page find each breed or colour with one
+// seek here, and a filter of one of them lists its animals by name from
+// the index alone (the id follows the name in every entry).
+constexpr const char* kBreedByName[] = {"breed", "name"};
+constexpr const char* kColourByName[] = {"colour", "name"};
+// The herd by name with every column the status filters read (the own
+// stock's flags, leased, retired, the date of birth): such a filter lists
+// its animals in order from the index alone, a tenth of the table's pages,
+// with nothing to sort. The orphans are found through the parents' indexes.
+constexpr const char* kFiltersByName[] = {"name", "id", "deceased", "sold", "owner", "leased", "retired", "dob"};
 // The stored coefficients with what their readers ask beside them: the
 // calculator's averages by year (date of birth, parents) and the run over
 // all records (id order, date of birth) read this instead of the table.
@@ -728,6 +738,9 @@ constexpr Index kIndexes[] = {
     // web site of them) are a few of the herd: found here, not by a pass
     // over every animal.
     Index{"tree_forSale", "tree", kForSale},
+    Index{"tree_breed", "tree", kBreedByName},
+    Index{"tree_colour", "tree", kColourByName},
+    Index{"tree_filters", "tree", kFiltersByName},
     Index{"waiting_contactId", "waiting", kContactId},
     // The address book in name order at each keystroke of its search, and a
     // new contact's name checked against the others.

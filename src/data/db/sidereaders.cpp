@@ -1,38 +1,159 @@
 #include "data/db/sidereaders.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <QFile>
+
+#include <array>
 #include <utility>
 
 namespace db {
+namespace {
 
-SideReaders::Lease::Lease(std::shared_ptr<SideReaders> readers, std::unique_ptr<Connection> connection, quint64 opening)
-    : readers_(std::move(readers)), connection_(std::move(connection)), opening_(opening)
+constexpr int saltBytes = 16;
+constexpr int keyBytes = 32;
+
+// Whether the connection is between reads: no statement stepping, no
+// transaction open, so that it holds no lock of the file.
+bool betweenReads(const Connection& connection)
+{
+    if (!connection.isOpen() || connection.inTransaction()) return false;
+    sqlite3* handle = connection.handle();
+    if (sqlite3_get_autocommit(handle) == 0) return false;
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(handle, nullptr); statement;
+         statement = sqlite3_next_stmt(handle, statement)) {
+        if (sqlite3_stmt_busy(statement)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray derivedFileKey(const QString& path, const QByteArray& passphrase, int rounds)
+{
+    if (passphrase.isEmpty() || rounds <= 0) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray salt = file.read(saltBytes);
+    if (salt.size() != saltBytes) return {};
+    std::array<unsigned char, keyBytes> key{};
+    const int derived = PKCS5_PBKDF2_HMAC_SHA1(passphrase.constData(), static_cast<int>(passphrase.size()),
+                                               reinterpret_cast<const unsigned char*>(salt.constData()), saltBytes,
+                                               rounds, keyBytes, key.data());
+    QByteArray raw;
+    if (derived == 1) {
+        const QByteArray keyBytesRead(reinterpret_cast<const char*>(key.data()), keyBytes);
+        raw = "x'" + keyBytesRead.toHex() + salt.toHex() + "'";
+    }
+    OPENSSL_cleanse(key.data(), key.size());
+    return raw;
+}
+
+SideReaders::Lease::Lease(std::shared_ptr<SideReaders> readers, std::unique_ptr<Connection> connection)
+    : readers_(std::move(readers)), connection_(std::move(connection))
 {
 }
 
 SideReaders::Lease::~Lease()
 {
-    if (readers_ && connection_) readers_->giveBack(std::move(connection_), opening_);
+    if (readers_ && connection_) readers_->giveBack(std::move(connection_));
 }
 
-SideReaders::Lease SideReaders::take(const Connection& herd)
+SideReaders::SideReaders(Setup setup) : setup_(std::move(setup)) {}
+
+SideReaders::~SideReaders() { end(); }
+
+SideReaders::Lease SideReaders::take(QString* why)
 {
-    const quint64 opening = herd.opening();
-    if (opening == 0) return {};
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        // Those of an earlier opening read another file, or under another key.
-        std::erase_if(kept_, [opening](const Kept& kept) { return kept.opening != opening; });
+        if (ended_) {
+            if (why) *why = QStringLiteral("The database is closed.");
+            return {};
+        }
+        ++taken_;
         if (!kept_.empty()) {
-            Kept taken = std::move(kept_.back());
+            std::unique_ptr<Connection> connection = std::move(kept_.back());
             kept_.pop_back();
-            return Lease(shared_from_this(), std::move(taken.connection), opening);
+            return Lease(shared_from_this(), std::move(connection));
         }
     }
+    QString failure;
+    std::unique_ptr<Connection> connection = openOne(failure);
+    if (!connection) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        --taken_;
+        if (why) *why = failure;
+        return {};
+    }
+    return Lease(shared_from_this(), std::move(connection));
+}
+
+std::unique_ptr<Connection> SideReaders::openOne(QString& why)
+{
     auto connection = std::make_unique<Connection>();
-    if (!connection->openReadOnlyBeside(herd)) return {};
-    return Lease(shared_from_this(), std::move(connection), opening);
+    const QByteArray key = nextKey();
+    bool opened = connection->openReadOnly(setup_.file.path, key);
+    if (!opened && key != setup_.file.key && connection->lastErrorCode() == SQLITE_NOTADB) {
+        // The file's cipher settings are not those the derivation took: the
+        // key as it is from now on.
+        keyRefused();
+        opened = connection->openReadOnly(setup_.file.path, setup_.file.key);
+    }
+    if (!opened) {
+        why = connection->lastError();
+        return nullptr;
+    }
+    if (setup_.cacheSize != 0)
+        (void)connection->exec(QStringLiteral("PRAGMA cache_size = %1").arg(setup_.cacheSize));
+    // A safeguard only: the connection is opened for reading.
+    (void)connection->exec(QStringLiteral("PRAGMA query_only = 1"));
+    return connection;
+}
+
+QByteArray SideReaders::nextKey()
+{
+    if (setup_.file.key.isEmpty() || setup_.keyRounds <= 0) return setup_.file.key;
+    const std::lock_guard<std::mutex> lock(keyMutex_);
+    if (derivedKeyRefused_) {
+        // SQLCipher derives it again for this connection.
+        ++derivations_;
+        return setup_.file.key;
+    }
+    if (derivedKey_.isEmpty()) {
+        ++derivations_;
+        derivedKey_ = derivedFileKey(setup_.file.path, setup_.file.key, setup_.keyRounds);
+        if (derivedKey_.isEmpty()) {
+            derivedKeyRefused_ = true;
+            return setup_.file.key;
+        }
+    }
+    return derivedKey_;
+}
+
+void SideReaders::keyRefused()
+{
+    const std::lock_guard<std::mutex> lock(keyMutex_);
+    derivedKeyRefused_ = true;
+    derivedKey_.fill('\0');
+    derivedKey_.clear();
+    ++derivations_;
+}
+
+void SideReaders::end()
+{
+    std::vector<std::unique_ptr<Connection>> closing;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ended_ = true;
+        closing = std::move(kept_);
+        kept_.clear();
+    }
+    const std::lock_guard<std::mutex> lock(keyMutex_);
+    derivedKey_.fill('\0');
+    derivedKey_.clear();
 }
 
 std::size_t SideReaders::kept() const
@@ -41,14 +162,32 @@ std::size_t SideReaders::kept() const
     return kept_.size();
 }
 
-void SideReaders::giveBack(std::unique_ptr<Connection> connection, quint64 opening)
+std::size_t SideReaders::open() const
 {
-    // What it read is of no more use: a later read reads other pages, or
-    // the same after a write.
-    if (connection->isOpen()) sqlite3_db_release_memory(connection->handle());
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (!connection->isOpen() || kept_.size() >= mostKept) return;
-    kept_.push_back({std::move(connection), opening});
+    return kept_.size() + taken_;
+}
+
+int SideReaders::keyDerivations() const
+{
+    const std::lock_guard<std::mutex> lock(keyMutex_);
+    return derivations_;
+}
+
+void SideReaders::giveBack(std::unique_ptr<Connection> connection)
+{
+    if (betweenReads(*connection)) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!ended_ && kept_.size() < mostKept) {
+            --taken_;
+            kept_.push_back(std::move(connection));
+            return;
+        }
+    }
+    // Closed before it stops counting as open.
+    connection.reset();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    --taken_;
 }
 
 } // namespace db

@@ -1,13 +1,25 @@
 #pragma once
-// Read-only connections beside a herd's own, kept open between reads: a read
-// shared out over connections side by side (the whole herd by name) then
-// pays each connection's key derivation once per opening of the file, not
-// once per read. A connection is used by one thread at a time: taken, read
-// through, given back. Owned by the open herd; closed with the last of it.
+// Read-only connections to a herd's file beside its own connection, kept
+// open between reads for as long as that opening of the file lasts: a read
+// aside (a filter's fill, a value list, the whole herd by name shared out
+// over several connections) then costs what the read costs. The file's key
+// is derived once (64,000 rounds, tens of milliseconds) and every connection
+// after is keyed with the derived key itself; a kept connection keeps its
+// page cache from one read to the next while nothing is written (SQLite
+// drops it at the next read when the file changed, so a read sees every
+// commit before it).
+//
+// A connection is used by one thread at a time: taken, read through, given
+// back. One given back inside a read (a statement stepping, a transaction
+// open) is closed, never kept: between reads no kept connection holds a
+// lock of the file. Owned by the herd's connection (Connection::sideReaders)
+// and ended as it closes: every kept connection closes then, and one still
+// taken closes as it is given back. The derived key is never logged.
 
 #include "data/db/database.h"
 
-#include <QtGlobal>
+#include <QByteArray>
+#include <QString>
 
 #include <memory>
 #include <mutex>
@@ -33,33 +45,67 @@ public:
 
     private:
         friend class SideReaders;
-        Lease(std::shared_ptr<SideReaders> readers, std::unique_ptr<Connection> connection, quint64 opening);
+        Lease(std::shared_ptr<SideReaders> readers, std::unique_ptr<Connection> connection);
 
         std::shared_ptr<SideReaders> readers_;
         std::unique_ptr<Connection> connection_;
-        quint64 opening_ = 0;  // of the herd's connection it was opened beside
+    };
+
+    // What the readers of one opening open.
+    struct Setup {
+        Connection::File file;  // the path and the key the herd's connection opened it under
+        int keyRounds = 0;      // of the file's key derivation; 0: the key is used as it is
+        qint64 cacheSize = 0;   // each reader's PRAGMA cache_size; 0: SQLite's own
     };
 
     // How many are kept open between reads at most.
     static constexpr std::size_t mostKept = 8;
 
-    // A read-only connection to the file `herd` has open, under its key: one
-    // kept from an earlier read of the same opening, or opened now. Empty
-    // when it cannot be opened. Safe to call from any thread while `herd`
-    // stays open and unchanged.
-    Lease take(const Connection& herd);
-    // How many connections are kept open now, for tests.
+    explicit SideReaders(Setup setup);
+    ~SideReaders();
+    SideReaders(const SideReaders&) = delete;
+    SideReaders& operator=(const SideReaders&) = delete;
+
+    // A read-only connection to the file: the one given back last, or one
+    // opened now. Empty once ended, or when it cannot be opened (`why`, if
+    // given, then says why). Any thread.
+    Lease take(QString* why = nullptr);
+    // Closes the kept connections; those taken close as they come back, and
+    // nothing is opened any more. The owner's thread.
+    void end();
+
+    // For tests: the connections kept between reads, those open in all
+    // (kept or taken), and how often the file's key was derived.
     std::size_t kept() const;
+    std::size_t open() const;
+    int keyDerivations() const;
 
 private:
-    struct Kept {
-        std::unique_ptr<Connection> connection;
-        quint64 opening = 0;
-    };
-    void giveBack(std::unique_ptr<Connection> connection, quint64 opening);
+    std::unique_ptr<Connection> openOne(QString& why);
+    // The key the next connection opens the file under: the derived one,
+    // derived on the first call; the key as it is where that opens nothing.
+    QByteArray nextKey();
+    void keyRefused();
+    void giveBack(std::unique_ptr<Connection> connection);
 
+    const Setup setup_;
     mutable std::mutex mutex_;
-    std::vector<Kept> kept_;
+    std::vector<std::unique_ptr<Connection>> kept_;
+    std::size_t taken_ = 0;
+    bool ended_ = false;
+
+    // Held while the key is derived, so that readers opened side by side
+    // wait for the one derivation.
+    mutable std::mutex keyMutex_;
+    QByteArray derivedKey_;
+    bool derivedKeyRefused_ = false;
+    int derivations_ = 0;
 };
+
+// The raw key SQLCipher takes for the file at `path` under `passphrase`,
+// derived as it derives its page key (PBKDF2-HMAC-SHA1 over the file's salt,
+// its first 16 bytes, `rounds` times), with that salt: "x'<key><salt>'" in
+// hexadecimal. Empty when the file holds no salt or the derivation fails.
+QByteArray derivedFileKey(const QString& path, const QByteArray& passphrase, int rounds);
 
 } // namespace db

@@ -6,7 +6,6 @@
 // as an argument; nothing there reads the open herd from a global.
 
 #include "data/db/database.h"
-#include "data/db/sidereaders.h"
 #include "data/herd/herdbyname.h"
 #include "data/pictures/displaygraphics.h"
 
@@ -72,9 +71,6 @@ public:
     // when the herd is closed, in a transaction or held already.
     std::shared_ptr<db::WriterHold> holdWriter() const { return db::WriterHold::take(connection_); }
     bool writerRunning() const { return connection_->writerElsewhere(); }
-    // Read-only connections beside the herd's own, kept open between reads
-    // shared out over several of them.
-    db::SideReaders& sideReaders() const { return *sideReaders_; }
     // The whole herd by name, kept current across the connection's own writes.
     HerdByName& byName() const { return *byName_; }
 
@@ -82,6 +78,5 @@ private:
     std::shared_ptr<db::Connection> connection_;
     std::shared_ptr<User> user_;
     HerdFolders folders_;
-    std::shared_ptr<db::SideReaders> sideReaders_ = std::make_shared<db::SideReaders>();
     std::shared_ptr<HerdByName> byName_ = std::make_shared<HerdByName>();
 };

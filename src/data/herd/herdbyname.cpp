@@ -5,6 +5,7 @@
 #include "data/db/database.h"
 #include "data/db/schema.h"
 #include "data/db/sidereaders.h"
+#include "data/lineage/herdcaches.h"
 
 #include <QDeadlineTimer>
 #include <QStringList>
@@ -214,16 +215,15 @@ void HerdByName::keep(db::Connection& connection, const std::vector<qint64>& ids
     hold(connection, ids, *now);
 }
 
-std::optional<std::vector<qint64>> HerdByName::current(db::Connection& connection, db::SideReaders& beside,
-                                                       std::optional<int> stretches)
+std::optional<std::vector<qint64>> HerdByName::current(db::Connection& connection, std::optional<int> stretches)
 {
     if (!connection.isOpen()) return std::nullopt;
     source_ = Source::Read;
     if (connection.inTransaction() || sqlite3_get_autocommit(connection.handle()) == 0)
-        return read(connection, beside, stretches);
+        return read(connection, stretches);
     if (std::optional<std::vector<qint64>> kept = held(connection)) return kept;
     const std::optional<Mark> now = markOf(connection);
-    std::optional<std::vector<qint64>> ids = read(connection, beside, stretches);
+    std::optional<std::vector<qint64>> ids = read(connection, stretches);
     if (!ids) return std::nullopt;
     if (now && markOf(connection) == now) hold(connection, *ids, *now);
     return ids;
@@ -331,14 +331,15 @@ bool HerdByName::update(db::Connection& connection, const Mark& now)
     return true;
 }
 
-std::optional<std::vector<qint64>> HerdByName::read(db::Connection& connection, db::SideReaders& beside,
-                                                    std::optional<int> stretchesAsked)
+std::optional<std::vector<qint64>> HerdByName::read(db::Connection& connection, std::optional<int> stretchesAsked)
 {
     if (!connection.isOpen()) return std::nullopt;
     std::vector<qint64> ids;
     // Other connections see neither what an open transaction wrote nor a
     // file without a path.
-    const bool othersSeeAll = !connection.inTransaction() && !connection.path().isEmpty();
+    const std::shared_ptr<db::SideReaders> beside =
+        connection.inTransaction() ? nullptr : HerdCaches::of(connection).sideReaders();
+    const bool othersSeeAll = beside != nullptr;
     // Taken before the stretches' ends are picked: an end's row removed after
     // the pick would leave rows in no stretch.
     const db::Connection::ChangeStamp before = connection.changeStamp();
@@ -353,10 +354,14 @@ std::optional<std::vector<qint64>> HerdByName::read(db::Connection& connection, 
 
     std::vector<std::future<Aside>> aside;
     for (std::size_t part = 1; part < stretches.size(); ++part) {
-        aside.push_back(std::async(std::launch::async, [&connection, &beside, stretch = stretches[part]] {
+        aside.push_back(std::async(std::launch::async, [beside, stretch = stretches[part]] {
             Aside result;
-            if (const db::SideReaders::Lease own = beside.take(connection))
+            if (const db::SideReaders::Lease own = beside->take()) {
                 result.read = appendStretch(*own, stretch, result.ids);
+                // The next read of this reader reads other pages (a fill,
+                // another stretch): the herd's own cache keeps the index.
+                sqlite3_db_release_memory(own->handle());
+            }
             return result;
         }));
     }

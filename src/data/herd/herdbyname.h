@@ -20,10 +20,6 @@
 #include <optional>
 #include <vector>
 
-namespace db {
-class SideReaders;
-}
-
 class HerdByName {
 public:
     // How the last list came.
@@ -31,8 +27,7 @@ public:
 
     // The whole herd of `connection`, read from it or brought up to date;
     // none when it is closed or a read fails.
-    std::optional<std::vector<qint64>> current(db::Connection& connection, db::SideReaders& beside,
-                                               std::optional<int> stretches = std::nullopt);
+    std::optional<std::vector<qint64>> current(db::Connection& connection, std::optional<int> stretches = std::nullopt);
     // The same where it costs no pass over the file: the list kept, brought
     // up to date from the connection's own writes; none where only reading
     // the whole herd again would give it.
@@ -50,7 +45,7 @@ public:
     // decrypting the index's pages, which connections side by side share
     // out: the names are cut into stretches at names of animals picked
     // across the ids, the first stretch read on the herd's connection and
-    // each other on one of the herd's side readers, and the stretches joined
+    // each other on one of the connection's side readers, and the stretches joined
     // in order. As many stretches as asked for, else as many as the cores
     // allow from 1,000,000 animals up (below that the herd's own page cache
     // holds the index and one pass is quicker); one pass when the connection
@@ -58,7 +53,7 @@ public:
     // fails or another connection wrote to the file meanwhile, so the rows
     // are those of one moment. None when the connection is closed or a read
     // fails.
-    static std::optional<std::vector<qint64>> read(db::Connection& connection, db::SideReaders& beside,
+    static std::optional<std::vector<qint64>> read(db::Connection& connection,
                                                    std::optional<int> stretches = std::nullopt);
     // Rows written since the list was read beyond which it is read again.
     static constexpr std::size_t mostWritten = 500;

@@ -1,7 +1,8 @@
 #pragma once
 // What an open herd keeps of its file between questions: its pedigree graph
 // (with the watch on the connection and the preload), its animals dictionary,
-// the dictionary of its picture folder and a slot for the COI engine, which the engine layer fills. They belong to
+// the dictionary of its picture folder, its readers beside the connection
+// and a slot for the COI engine, which the engine layer fills. They belong to
 // the opening of the herd's connection, the state every copy of the herd
 // shares: made on the first use, ended when the connection closes, so that
 // nothing of a closed herd can be reached and a herd opened again at the
@@ -21,6 +22,7 @@
 
 namespace db {
 class Connection;
+class SideReaders;
 }
 
 // The animals dictionary of one herd and its loader: a load replaces it whole
@@ -65,6 +67,11 @@ public:
     // The picture files of the herd's picture folder: built by the opening,
     // kept up by the picture writes; absent until built.
     displayGraphics::DictionaryHolder& pictures() { return pictures_; }
+    // Read-only connections to the herd's file kept between reads aside
+    // (data/db/sidereaders.h), under the key derived once: made on the first
+    // call, ended with the herd, their connections closed with it. None for
+    // a connection without a file.
+    std::shared_ptr<db::SideReaders> sideReaders();
 
     // The cache a layer above keeps for this herd (the COI engine), of that
     // layer's own type: made on its first use, ended with the herd.
@@ -82,6 +89,7 @@ private:
     std::unique_ptr<HerdAnimals> animals_;
     displayGraphics::DictionaryHolder pictures_;
     std::any engineSlot_;
+    std::shared_ptr<db::SideReaders> sideReaders_;
 };
 
 // The current pedigree of the herd of `connection`; the empty graph without

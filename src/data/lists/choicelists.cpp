@@ -8,6 +8,7 @@
 #include "data/animals/animalnames.h"
 #include "data/db/database.h"
 #include "data/db/identifiers.h"
+#include "data/db/indexedvalues.h"
 #include "data/db/schema.h"
 #include "data/animals/stockindex.h"
 #include "data/db/user.h"
@@ -89,17 +90,30 @@ std::vector<Choice> listChoices(db::Connection& connection, const QString& table
     if (!quotedTable || !realColumn) return {};
     const QString quotedColumn = identifiers::quote(*realColumn);
 
-    const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2%3 ORDER BY %1")
-                            .arg(quotedColumn, *quotedTable,
-                                 whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(),
-                                             extraCondition));
-    const auto rs = dataConnect::GetRecordset(connection, sql, extraCondition ? extraCondition->values() : QVariantList());
-    if (!rs) return {};
+    // Without a condition an index that leads with the column finds each
+    // value with one seek; else every row is read.
+    std::optional<std::vector<QVariant>> stored;
+    if (!myStockOnly && !extraCondition) {
+        if (const std::optional<QString> realTable = identifiers::realTable(connection, table))
+            stored = db::distinctByIndex(connection, *realTable, *realColumn);
+    }
+    if (!stored) {
+        const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2%3 ORDER BY %1")
+                                .arg(quotedColumn, *quotedTable,
+                                     whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(),
+                                                 extraCondition));
+        const auto rs =
+            dataConnect::GetRecordset(connection, sql, extraCondition ? extraCondition->values() : QVariantList());
+        if (!rs) return {};
+        stored.emplace();
+        for (; !rs->eof(); rs->moveNext()) stored->push_back(rs->value(*realColumn).value_or(QVariant()));
+    }
 
     std::vector<Choice> choices;
     const bool contacts = isContactColumn(*realColumn);
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString value = dataConnect::GetFieldString(rs.get(), *realColumn);
+    for (const QVariant& storedValue : *stored) {
+        // As GetFieldString reads it.
+        const QString value = storedValue.isNull() ? QString() : validate::rpa(storedValue.toString(), false);
         if (isPlaceholderValue(value)) continue;
         QString text = contacts ? getContactName(connection, value) : value;
         if (!text.isEmpty()) choices.push_back({std::move(text), value});

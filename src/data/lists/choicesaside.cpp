@@ -5,6 +5,8 @@
 #include "base/language.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
+#include "data/db/sidereaders.h"
+#include "data/lineage/herdcaches.h"
 
 #include <utility>
 
@@ -23,23 +25,24 @@ using Read = std::optional<std::vector<Choice>>;
 
 ChoicesAsidePause setChoicesAsidePause(ChoicesAsidePause pause) { return std::exchange(pauseSet(), std::move(pause)); }
 
-std::optional<std::vector<Choice>> readChoicesAside(const db::Connection& connection, const QString& table,
+std::optional<std::vector<Choice>> readChoicesAside(db::Connection& connection, const QString& table,
                                                     const QString& column, bool myStockOnly)
 {
-    if (!connection.isOpen() || connection.path().isEmpty() || connection.inTransaction()) return std::nullopt;
-    const db::Connection::File file = connection.file();
+    if (!connection.isOpen() || connection.inTransaction()) return std::nullopt;
+    const std::shared_ptr<db::SideReaders> readers = HerdCaches::of(connection).sideReaders();
+    if (!readers) return std::nullopt;
     background::Options options;
-    options.reads = file.path;
+    options.reads = connection.path();
     const background::Run<Read> run = background::run<Read>(
         nullptr,
-        [file, table, column, myStockOnly, pause = pauseSet()](const std::atomic<bool>& stop,
-                                                                const background::Report&) -> Read {
+        [readers, table, column, myStockOnly, pause = pauseSet()](const std::atomic<bool>& stop,
+                                                                   const background::Report&) -> Read {
             if (pause) pause();
             // Stopped: the file is being let go of.
             if (stop.load()) return std::nullopt;
-            db::Connection reader;
-            if (!reader.openReadOnly(file.path, file.key) || stop.load()) return std::nullopt;
-            std::vector<Choice> choices = listChoices(reader, table, column, myStockOnly);
+            const db::SideReaders::Lease reader = readers->take();
+            if (!reader || stop.load()) return std::nullopt;
+            std::vector<Choice> choices = listChoices(*reader, table, column, myStockOnly);
             // A stop may have cut the read short.
             if (stop.load()) return std::nullopt;
             return choices;

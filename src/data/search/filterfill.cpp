@@ -14,6 +14,8 @@
 #include "data/search/simplesearch.h"
 #include "data/search/statuschoices.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace lists {
@@ -47,11 +49,19 @@ private:
     QVariantList values_;
 };
 
-// The quoted column of `tree` behind a field name; nothing when it names none.
-std::optional<QString> treeColumn(db::Connection& connection, const User& user, const QString& field)
+// The column of `tree` behind a field name, as the file spells it; nothing
+// when it names none.
+std::optional<QString> realTreeColumn(db::Connection& connection, const User& user, const QString& field)
 {
     if (!connection.isOpen()) return std::nullopt;
-    return identifiers::quotedColumn(connection, QStringLiteral("tree"), GetSearchName(user, field));
+    return identifiers::realColumn(connection, QStringLiteral("tree"), GetSearchName(user, field));
+}
+
+// The same quoted.
+std::optional<QString> treeColumn(db::Connection& connection, const User& user, const QString& field)
+{
+    const std::optional<QString> column = realTreeColumn(connection, user, field);
+    return column ? std::optional(identifiers::quote(*column)) : std::nullopt;
 }
 
 QString sqlDate(const mysystem::Date& date) { return date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
@@ -120,15 +130,34 @@ QString orderClause(Order order, bool fromIndex)
     return {};
 }
 
+// How a fill by name reads its rows: from the table in one pass, sorted
+// after; or in the order of an index that holds every column its condition
+// reads (the status filters' index, or that of the one breed or colour
+// chosen), so that nothing is sorted and the table is read only where an
+// index lists the rows without their other columns.
+enum class Reads { Table, IndexInOrder };
+
 // The animals of `tree` that the condition selects, in the order asked for.
 // With no condition the whole herd comes from the index by name, which the
 // whole-herd condition (always true) lets the database use; any other condition reads
-// the table, in one pass whatever the order.
-QString treeIdsSql(const QString& where, Order order)
+// the table, in one pass whatever the order, unless an index serves it in order.
+QString treeIdsSql(const QString& where, Order order, Reads reads = Reads::Table)
 {
     const bool wholeHerdByName = where.isEmpty() && order == Order::ByName;
     return QStringLiteral("SELECT id FROM tree") + (wholeHerdByName ? QStringLiteral(" WHERE ") + QLatin1String(schema::wholeHerd) : where)
-           + orderClause(order, wholeHerdByName);
+           + orderClause(order, wholeHerdByName || (order == Order::ByName && reads == Reads::IndexInOrder));
+}
+
+// Whether an index lists the animals of each value of `column` by name
+// (the value, then the name; the id follows in every entry).
+bool indexListsByNameWithin(const QString& column)
+{
+    const std::span<const schema::Index> indexes = schema::indexes();
+    return std::any_of(indexes.begin(), indexes.end(), [&column](const schema::Index& index) {
+        return qstrcmp(index.table, "tree") == 0 && !index.condition && index.columns.size() >= 2
+               && column.compare(QLatin1String(index.columns[0]), Qt::CaseInsensitive) == 0
+               && qstrcmp(index.columns[1], "name") == 0;
+    });
 }
 
 // A fill that selects nothing: a field that names no column.
@@ -198,6 +227,9 @@ struct Selection {
     bool valid = true;
     Conditions condition;
     bool restrictionMayFollow = true;
+    // An index lists what it selects by name, with the my-stock
+    // restriction's columns too.
+    Reads reads = Reads::Table;
 };
 
 Selection treeSelection(const Herd& herd, std::optional<StatusFilter> filter, const SearchRequest& request)
@@ -205,11 +237,15 @@ Selection treeSelection(const Herd& herd, std::optional<StatusFilter> filter, co
     Selection selection;
     if (!filter) {
         if (request.searchValue.isEmpty()) return selection;
-        const std::optional<QString> column = treeColumn(herd.connection(), herd.user(), request.searchField);
+        const std::optional<QString> column = realTreeColumn(herd.connection(), herd.user(), request.searchField);
         if (!column) return {false, {}, false};
-        selection.condition.add(*column + QStringLiteral(" = ?"), {validate::rma(request.searchValue)});
+        selection.condition.add(identifiers::quote(*column) + QStringLiteral(" = ?"),
+                                {validate::rma(request.searchValue)});
+        if (indexListsByNameWithin(*column)) selection.reads = Reads::IndexInOrder;
         return selection;
     }
+    // Each status below reads only columns of the status filters' index.
+    selection.reads = Reads::IndexInOrder;
     switch (*filter) {
     case StatusFilter::AllRecords:
         selection.restrictionMayFollow = false;
@@ -233,11 +269,14 @@ Selection treeSelection(const Herd& herd, std::optional<StatusFilter> filter, co
                                 {yearsAgo(herd.user().lifeYears)});
         break;
     case StatusFilter::OrphanRecord:
-        // A NULL parent id is no parent, as an empty one is.
+        // A NULL parent id is no parent, as an empty one is; found through
+        // the parents' indexes, then sorted.
         selection.condition.add(
             QStringLiteral("(fatherId = '' OR fatherId IS NULL) AND (motherId = '' OR motherId IS NULL)"));
+        selection.reads = Reads::Table;
         break;
     default:  // the age, photo and table filters have their own plans
+        selection.reads = Reads::Table;
         break;
     }
     return selection;
@@ -245,10 +284,10 @@ Selection treeSelection(const Herd& herd, std::optional<StatusFilter> filter, co
 
 // The statement of a fill on `tree`: by date added, else by prefix and name
 // or by name.
-QString fillSql(const QString& where, const SearchRequest& request, bool byTitle)
+QString fillSql(const QString& where, const SearchRequest& request, bool byTitle, Reads reads)
 {
     if (request.byDateAdded) return QStringLiteral("SELECT id FROM tree") + where + QStringLiteral(" ORDER BY dateAdded");
-    return treeIdsSql(where, byTitle ? Order::ByPrefixThenName : Order::ByName);
+    return treeIdsSql(where, byTitle ? Order::ByPrefixThenName : Order::ByName, reads);
 }
 
 // A settings sex word as the stored sex; other texts unchanged.
@@ -299,7 +338,9 @@ FilterFill planFilterFill(const Herd& herd, const SearchRequest& request, bool b
     if (second.condition) where.add(*second.condition);
     if (r.myStockOnly && selection.restrictionMayFollow) where.add(QLatin1String(myStockCondition));
 
-    FilterFill fill = treeFill(where, fillSql(where.where(), r, byTitle));
+    // A second condition may read any column.
+    const Reads reads = second.condition ? Reads::Table : selection.reads;
+    FilterFill fill = treeFill(where, fillSql(where.where(), r, byTitle, reads));
     if (!r.byDateAdded) fill.order = byTitle ? ListOrder::ByTitle : ListOrder::ByName;
     if (where.where().isEmpty() && !r.byDateAdded)
         fill.wholeHerd = byTitle ? FilterFill::WholeHerd::ByTitle : FilterFill::WholeHerd::ByName;
@@ -316,7 +357,10 @@ FilterFill planAgeFill(const Herd& herd, const SearchRequest& request, bool youn
     if (request.myStockOnly) where.add(QLatin1String(myStockCondition));
     // An empty date sorts before every date, but is no age.
     where.add(younger ? QStringLiteral("DOB > ?") : QStringLiteral("DOB <> '' AND DOB < ?"), {yearsAgo(1)});
-    FilterFill fill = treeFill(where, treeIdsSql(where.where(), Order::ByName));
+    // The date of birth and the restriction's columns are in the status
+    // filters' index; a second condition may read any column.
+    const Reads reads = second.condition ? Reads::Table : Reads::IndexInOrder;
+    FilterFill fill = treeFill(where, treeIdsSql(where.where(), Order::ByName, reads));
     fill.order = ListOrder::ByName;
     return fill;
 }

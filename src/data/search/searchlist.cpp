@@ -357,7 +357,7 @@ void fillHere(const Herd& herd, SearchListModel& listBox, const FilterFill& fill
         // By name the herd reads the whole herd itself, in stretches beside
         // its connection, and keeps it.
         if (!ids && fill.wholeHerd == FilterFill::WholeHerd::ByName)
-            ids = herd.byName().current(*connection, herd.sideReaders(), pane.wholeHerdStretches);
+            ids = herd.byName().current(*connection, pane.wholeHerdStretches);
         if (!ids) ids = readFilterIds(*connection, fill);
         listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>(), fill.order);
         // A closed file has nothing to list; an open one that failed says why.

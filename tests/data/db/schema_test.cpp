@@ -116,7 +116,8 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
     // No view or trigger; the only indexes are those that find an animal's own
     // rows, the lists' by name, those of the number checks and those of the
     // contact ids still named, of the address book by name, of the animals
-    // marked for sale and of the stored coefficients.
+    // marked for sale, of the breeds and colours and of the stored
+    // coefficients.
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
@@ -125,8 +126,9 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
                                 "index heat_nameId heat", "index journal_nameId journal",
                                 "index pictures_nameId pictures", "index produce_chart produce",
                                 "index purchases_nameId purchases", "index shows_nameId shows",
-                                "index soldstock_nameId soldstock", "index tree_breederId tree",
-                                "index tree_coi tree", "index tree_fatherId tree", "index tree_forSale tree",
+                                "index soldstock_nameId soldstock", "index tree_breed tree",
+                                "index tree_breederId tree", "index tree_coi tree", "index tree_colour tree", "index tree_fatherId tree",
+                                "index tree_filters tree", "index tree_forSale tree",
                                 "index tree_microchip tree", "index tree_motherId tree",
                                 "index tree_name tree", "index tree_ownerId tree", "index tree_stock_name tree",
                                 "index tree_tag tree", "index vaccinations_nameId vaccinations",

@@ -13,6 +13,7 @@
 #include "data/animals/stockindex.h"
 #include "data/db/sqlcondition.h"
 #include "support/basevarguard.h"
+#include "support/queryplan.h"
 #include "support/testdatabase.h"
 
 #include <QProcess>
@@ -21,20 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace {
-
-// The plan SQLite chooses for a statement, its lines joined.
-QString planOf(db::Connection& connection, const QString& sql)
-{
-    QStringList lines;
-    db::Statement plan = connection.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
-    EXPECT_TRUE(plan.isValid()) << connection.lastError().toStdString();
-    while (plan.step() == db::Statement::Step::Row) lines << plan.text(plan.columnCount() - 1);
-    return lines.join(QLatin1Char('\n'));
-}
-
-} // namespace
 
 TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
 {
@@ -257,6 +244,8 @@ TEST(WholeHerdIndexes, ListsGiveTheSameRowsWhateverIndexesTheFileHolds)
     database.exec("DROP INDEX tree_name");
     database.exec("DROP INDEX tree_stock_name");
     database.exec("DROP INDEX IF EXISTS tree_coi");
+    database.exec("DROP INDEX IF EXISTS tree_breed");
+    database.exec("DROP INDEX IF EXISTS tree_colour");
     const QStringList none = everyList(database.connection());
     EXPECT_EQ(now, earlier);
     EXPECT_EQ(now, none);
@@ -330,6 +319,7 @@ TEST(WholeHerdIndexes, TheNumberChecksOfASaveSearchAnIndex)
 // index of their flag; the cages window's views read every column they show
 // from the stock index and put the rows in order themselves: neither reads
 // the table of every animal.
+// A breed or colour is found through its own index, by name within it.
 TEST(WholeHerdIndexes, TheSaleListsAndTheCageViewsReadAnIndexNotTheTable)
 {
     TestDatabase database;
@@ -354,6 +344,18 @@ TEST(WholeHerdIndexes, TheSaleListsAndTheCageViewsReadAnIndexNotTheTable)
          "SCAN TABLE tree USING COVERING INDEX tree_stock_name"},
         {"the cages of my stock", "SELECT id, cage, name, tag FROM tree WHERE cage <> ? AND " + stock,
          "SCAN TABLE tree USING COVERING INDEX tree_stock_name"},
+        // A filter of one breed or colour by name, and the seeks of their
+        // value lists.
+        {"the animals of a breed by name", "SELECT id FROM tree WHERE breed = ? ORDER BY name, id",
+         "SEARCH TABLE tree USING COVERING INDEX tree_breed (breed=?)"},
+        {"the animals of a colour by name", "SELECT id FROM tree WHERE colour = ? ORDER BY name, id",
+         "SEARCH TABLE tree USING COVERING INDEX tree_colour (colour=?)"},
+        {"the first breed", "SELECT breed FROM tree WHERE breed >= '' ORDER BY breed LIMIT 1",
+         "SEARCH TABLE tree USING COVERING INDEX tree_breed (breed>?)"},
+        {"the breed after a text", "SELECT breed FROM tree WHERE breed > CAST(? AS TEXT) ORDER BY breed LIMIT 1",
+         "SEARCH TABLE tree USING COVERING INDEX tree_breed (breed>?)"},
+        {"the colour after a blob", "SELECT colour FROM tree WHERE colour > ? ORDER BY colour LIMIT 1",
+         "SEARCH TABLE tree USING COVERING INDEX tree_colour (colour>?)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -14,6 +14,7 @@
 #include "data/search/pickersearch.h"
 #include "data/db/schema.h"
 #include "data/db/user.h"
+#include "support/filedescriptors.h"
 #include "support/oldschema.h"
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
@@ -871,20 +872,6 @@ TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
     EXPECT_EQ(openPath_, path);
 }
 
-// How many descriptors of this process refer to the file of `file` (its
-// device and inode: also once its name is gone).
-int descriptorsOf(const struct stat& file)
-{
-    int count = 0;
-    const QDir descriptors(QStringLiteral("/proc/self/fd"));
-    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        struct stat info {};
-        if (::stat(QFile::encodeName(descriptors.filePath(name)).constData(), &info) == 0
-            && info.st_dev == file.st_dev && info.st_ino == file.st_ino)
-            ++count;
-    }
-    return count;
-}
 
 // Work that holds its own connection to `path` open until its token is
 // raised, as a long read does; gives whether it saw the token.

@@ -2,6 +2,7 @@
 
 #include "data/db/dataconnect.h"
 #include "data/db/sidereaders.h"
+#include "data/lineage/herdcaches.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,6 @@ protected:
     void SetUp() override { addTrickyNames(db_); }
 
     TestDatabase db_;
-    std::shared_ptr<db::SideReaders> readers_ = std::make_shared<db::SideReaders>();
 };
 
 // After each kind of write the list is the table's, brought up to date where
@@ -124,13 +124,13 @@ TEST_F(HerdByNameTest, AfterAWriteListsWhatTheTableHolds)
         TestDatabase db;
         addTrickyNames(db);
         HerdByName list;
-        ASSERT_EQ(list.current(db.connection(), *readers_), plainQuery(db));
+        ASSERT_EQ(list.current(db.connection()), plainQuery(db));
         EXPECT_EQ(list.lastSource(), Source::Read);
         c.write(db);
-        EXPECT_EQ(list.current(db.connection(), *readers_), plainQuery(db));
+        EXPECT_EQ(list.current(db.connection()), plainQuery(db));
         EXPECT_EQ(list.lastSource(), c.source);
         // Nothing written since: the list as it stands.
-        EXPECT_EQ(list.current(db.connection(), *readers_), plainQuery(db));
+        EXPECT_EQ(list.current(db.connection()), plainQuery(db));
         EXPECT_EQ(list.lastSource(), Source::Kept);
     }
 }
@@ -142,11 +142,11 @@ TEST_F(HerdByNameTest, WithinATransactionIsReadAndNotKept)
     HerdByName list;
     ASSERT_TRUE(db_.connection().begin());
     db_.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Aaa')"));
-    EXPECT_EQ(list.current(db_.connection(), *readers_), plainQuery(db_));
+    EXPECT_EQ(list.current(db_.connection()), plainQuery(db_));
     EXPECT_EQ(list.lastSource(), HerdByName::Source::Read);
     db_.connection().rollback();
     EXPECT_FALSE(list.standsFor(db_.connection()));
-    EXPECT_EQ(list.current(db_.connection(), *readers_), plainQuery(db_));
+    EXPECT_EQ(list.current(db_.connection()), plainQuery(db_));
     EXPECT_EQ(list.lastSource(), HerdByName::Source::Read);
 }
 
@@ -159,11 +159,11 @@ TEST_F(HerdByNameTest, ReadInStretchesListsWhatOnePassLists)
     const std::vector<qint64> expected = plainQuery(db_);
     for (const int stretches : {1, 2, 3, 8, 40}) {
         SCOPED_TRACE(stretches);
-        EXPECT_EQ(HerdByName::read(db_.connection(), *readers_, stretches), expected);
+        EXPECT_EQ(HerdByName::read(db_.connection(), stretches), expected);
     }
     // The side readers stay open for the next read, no more than are kept.
-    EXPECT_GT(readers_->kept(), 0u);
-    EXPECT_LE(readers_->kept(), db::SideReaders::mostKept);
+    EXPECT_GT(HerdCaches::of(db_.connection()).sideReaders()->kept(), 0u);
+    EXPECT_LE(HerdCaches::of(db_.connection()).sideReaders()->kept(), db::SideReaders::mostKept);
 }
 
 } // namespace

@@ -4,13 +4,16 @@
 #include "data/lists/choicelistsfixture.h"
 #include "data/db/user.h"
 
+#include "support/statementlog.h"
 #include "support/testfiles.h"
 
 #include <QFile>
 #include <QStandardItemModel>
 
+
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -43,6 +46,65 @@ TEST_F(ChoiceListsTest, ListChoicesAreTheDistinctStoredValues)
     // Sorted with letter case ignored; values that differ only in case keep the database's order.
     EXPECT_EQ(textsOf(choices), (QStringList{QStringLiteral("Black"), QStringLiteral("black"), QStringLiteral("Fawn's / Red")}));
     EXPECT_EQ(valuesOf(choices), textsOf(choices));
+}
+
+// A value list of a large herd: the breeds and colours, indexed, are found
+// one seek each, a few steps for a whole herd; any other column, or the own
+// stock's values, by a pass over the animals. Either way the values are
+// those of one pass over the table, whatever they hold (letter case, blanks,
+// NULL, a blob, bytes that are no UTF-8).
+TEST_F(ChoiceListsTest, ValueListsOfIndexedColumnsSeekEachValueAndOfferWhatAPassOffers)
+{
+    {
+        db::Transaction together(db.connection());
+        const QVariant stored[] = {"Rex", "rex", "Abyssinian", "", " ", "unknown", QVariant(), "Zo\u00eb",
+                                   QByteArray("\x01raw", 4), "Fawn`s -chr47- Red"};
+        for (int animal = 0; animal < 2000; ++animal) {
+            const QVariant& value = stored[animal % std::size(stored)];
+            db.exec(QStringLiteral("INSERT INTO tree (name, breed, colour, cage, owner) VALUES (?, ?, ?, ?, ?)"),
+                    {QStringLiteral("Cavy %1").arg(animal), value, value, value, animal % 3 ? "True" : "False"});
+        }
+        db.exec(QStringLiteral("INSERT INTO tree (name, breed, colour, cage) VALUES ('odd', CAST(? AS TEXT), "
+                               "CAST(? AS TEXT), CAST(? AS TEXT))"),
+                {QByteArray("Te\xff"), QByteArray("Te\xff"), QByteArray("Te\xff")});
+        ASSERT_TRUE(together.commit());
+    }
+    const struct {
+        const char* column;
+        bool myStockOnly;
+        bool seeks;
+    } cases[] = {
+        {"breed", false, true},  {"colour", false, true}, {"Breed", false, true},
+        {"cage", false, false},  {"breed", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + (c.myStockOnly ? " of my stock" : ""));
+        const QString column = QString::fromLatin1(c.column);
+        std::vector<lists::Choice> choices;
+        int steps = 0;
+        {
+            const StatementLog log(db.connection());
+            choices = lists::listChoices(db.connection(), QStringLiteral("tree"), column, c.myStockOnly);
+            steps = log.steps;
+        }
+        if (c.seeks)
+            EXPECT_LT(steps, 400) << "a few steps per value, not a pass over 2,001 animals";
+        else
+            EXPECT_GT(steps, 2000);
+
+        // What one pass over the table offers, without the indexes.
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS tree_breed"));
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS tree_colour"));
+        const std::vector<lists::Choice> passed =
+            lists::listChoices(db.connection(), QStringLiteral("tree"), column, c.myStockOnly);
+        QString error;
+        ASSERT_TRUE(dataConnect::makeFields(db.connection(), &error)) << error.toStdString();
+        EXPECT_EQ(textsOf(choices), textsOf(passed));
+        EXPECT_EQ(valuesOf(choices), valuesOf(passed));
+        EXPECT_TRUE(textsOf(choices).contains(QStringLiteral("Zo\u00eb")));
+        // The own stock lacks the odd one out.
+        EXPECT_EQ(textsOf(choices).contains(QStringLiteral("Te\ufffd")), !c.myStockOnly);
+    }
 }
 
 TEST_F(ChoiceListsTest, ListChoicesOfContactColumnsAreContactNamesWithTheirIds)

@@ -2,6 +2,7 @@
 // the file has closed, and the lists and workers that read beside it.
 
 #include "mainwindowfixture.h"
+#include "support/filedescriptors.h"
 #include "support/openfile.h"
 #include "data/lineage/herdcaches.h"
 
@@ -134,20 +135,6 @@ TEST_F(OpenHerdTest, TheReadersAsideStartOnceTheSearchListIsFilled)
     EXPECT_EQ(list->rowCount(), 3000);
 }
 
-// How many descriptors of this process refer to the file of `file` (its
-// device and inode: also once its name is gone).
-int descriptorsOf(const struct stat& file)
-{
-    int count = 0;
-    const QDir descriptors(QStringLiteral("/proc/self/fd"));
-    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        struct stat info {};
-        if (::stat(QFile::encodeName(descriptors.filePath(name)).constData(), &info) == 0
-            && info.st_dev == file.st_dev && info.st_ino == file.st_ino)
-            ++count;
-    }
-    return count;
-}
 
 // The workers the opening starts on the herd's file (the pedigree and the
 // animals read aside) have closed it once the window has let go of it: the

@@ -5,6 +5,7 @@
 // meanwhile refuses the read; the last fill asked for wins.
 #include "windows/mainwindow/filterpanefixture.h"
 
+#include "support/filedescriptors.h"
 #include "support/heldstep.h"
 #include "support/statementlog.h"
 
@@ -311,6 +312,61 @@ TEST_F(FilterReadAside, ACloseOrAnotherFileMidReadShowsNothingOfTheFileLeft)
             EXPECT_EQ(names, QStringList{"Zed"});
             closeFile();
         }
+    }
+}
+
+// A fill after the file was handed over, to another file or to a file made
+// anew under the same name, reads the file open now: nothing the readers
+// kept for the file before is left on it, nor used for the next.
+TEST_F(FilterReadAside, AFillAfterTheFileIsHandedOverReadsTheFileOpenNow)
+{
+    const QString other = makeDatabase(QStringLiteral("Other.qbx"));
+    {
+        db::Connection connection;
+        ASSERT_TRUE(connection.open(other, programSettings::databaseKey()));
+        ASSERT_TRUE(connection.exec(QStringLiteral("INSERT INTO tree (name, breed, owner, deceased, sold) "
+                                                   "VALUES ('Zed', 'Rex', 'True', 'False', 'False')")));
+    }
+    const QString herdFile = herdConnection().path();
+    const QStringList rexOfTheHerd = idsOf(QStringLiteral("SELECT id FROM tree WHERE breed = 'Rex' ORDER BY name, id"));
+    readAside(true);
+    const auto pickRex = [this] {
+        showPage(1);
+        choose(pane().cboSearch, QStringLiteral("Breed"));
+        waitForTheList();
+        choose(pane().cboBreed, QStringLiteral("Rex"));
+        waitForTheList();
+    };
+    const struct {
+        const char* title;
+        std::function<void()> letGo;
+        std::function<void()> openAfter;
+    } cases[] = {
+        {"another file opened", [&] { window->OpenFile(other, true); }, [] {}},
+        {"the same name made anew", [this] { closeFile(); },
+         [&] {
+             ASSERT_TRUE(QFile::remove(herdFile));
+             ASSERT_TRUE(QFile::copy(other, herdFile));
+             window->OpenFile(herdFile, true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        if (herdConnection().path() != herdFile) window->OpenFile(herdFile, true);
+        ASSERT_TRUE(fileOpen());
+        pickRex();
+        EXPECT_EQ(model->ids(), rexOfTheHerd);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(herdFile).constData(), &before), 0);
+
+        c.letGo();
+        waitForEveryRead();
+        // Looked at before a file is made anew, which may take the inode.
+        EXPECT_EQ(descriptorsOf(before), 0) << "a reader of the file before is left";
+        c.openAfter();
+        ASSERT_TRUE(fileOpen());
+        pickRex();
+        EXPECT_EQ(listed(), Names{"Zed"});
     }
 }
 
