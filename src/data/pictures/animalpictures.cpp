@@ -25,7 +25,7 @@ std::optional<QString> fileBaseOf(const QString& fileName)
     static const QRegularExpression pattern(QStringLiteral(R"(^(.*)\([0-8]\)(?:\[[^\]]*\])?\.[^.]*$)"));
     const QRegularExpressionMatch match = pattern.match(fileName);
     if (!match.hasMatch()) return std::nullopt;
-    return mysystem::formatFileName(match.captured(1));
+    return displayGraphics::fileBaseKey(match.captured(1));
 }
 
 // Lower case on both sides, as the database's lower() compares, so that the

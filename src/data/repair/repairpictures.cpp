@@ -165,7 +165,7 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
             if (picture.isNull()) continue;  // what is no picture stays stored
             const QString fileName = displayGraphics::storedPictureFileName(
                 prefix, name, slot, displayCaption(rows.text(column + 1)));
-            const std::optional<QString> target = childPath(imageFolder, fileName);
+            const std::optional<QString> target = displayGraphics::pictureFilePath(imageFolder, fileName);
             if (!target) {
                 refuse(read, nameId, animal, slot, QStringLiteral("its name makes no file name in the Pictures folder"));
                 continue;
