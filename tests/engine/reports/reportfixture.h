@@ -86,7 +86,7 @@ protected:
     // way when `replaceAnswer` says so, and each question is noted.
     pdfs::DocumentTarget target()
     {
-        return {animal.get(), documentFolder, [this](const QString& existing, const QString& instead) {
+        return {animal, documentFolder, [this](const QString& existing, const QString& instead) {
                     replaceAsked.emplace_back(QFileInfo(existing).fileName(), QFileInfo(instead).fileName());
                     return replaceAnswer;
                 }};
