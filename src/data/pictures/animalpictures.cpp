@@ -91,7 +91,7 @@ void Animal::refreshPictures(const displayGraphics::PictureDictionary* dictionar
         if (!path.isEmpty() && !QFileInfo::exists(path)) path.clear();
         picturePath(slot) = path;
         // The caption is part of the file's name, never of its folder.
-        pictureLabel(slot) = path.isEmpty() ? QString() : mysystem::getBracketContents(QFileInfo(path).fileName());
+        pictureLabel(slot) = path.isEmpty() ? QString() : displayGraphics::pictureCaption(QFileInfo(path).fileName());
     }
 }
 

@@ -66,11 +66,18 @@ std::optional<PictureFileParts> pictureFileParts(const QString& fileName)
     // The longest base that leaves a slot text, an optional caption (the
     // certificate's picture puts a blank before it) and the extension: a name
     // may hold "(1)" or "[1]" itself, a caption anything.
-    static const QRegularExpression pattern(QStringLiteral(R"(^(.*)(\([0-8]\))(?: ?\[.*\])?\.jpg$)"),
+    static const QRegularExpression pattern(QStringLiteral(R"(^(.*)(\([0-8]\))( ?\[(.*)\])?(\.jpg)$)"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(fileName);
     if (!match.hasMatch()) return std::nullopt;
-    return PictureFileParts{match.captured(1), match.captured(2)};
+    return PictureFileParts{match.captured(1), match.captured(2), match.captured(3), match.captured(4), match.captured(5)};
+}
+
+QString pictureCaption(const QString& fileName)
+{
+    if (const std::optional<PictureFileParts> parts = pictureFileParts(fileName))
+        return validate::rpa(parts->caption, false);
+    return mysystem::getBracketContents(fileName);
 }
 
 QString fileBaseKey(const QString& base)

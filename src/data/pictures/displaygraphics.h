@@ -48,6 +48,9 @@ QString imageFolder(const QString& dataFolder);
 struct PictureFileParts {
     QString base;
     QString slot;
+    QString captionPart;  // " [caption]", "[caption]" or empty
+    QString caption;      // the text in the brackets, as it stands in the name
+    QString extension;    // ".jpg" as the name writes it
 };
 std::optional<PictureFileParts> pictureFileParts(const QString& fileName);
 // A file base as the dictionary compares it: in the stored-text form,
@@ -57,6 +60,10 @@ QString fileBaseKey(const QString& base);
 // A picture file name the program made, cleaned as its base is: written
 // under this name, the file is found again by the same key.
 QString cleanedPictureFileName(const QString& fileName);
+
+// The caption of a picture file as the user reads it: the text of its
+// caption part; for a name of another form the first "[...]".
+QString pictureCaption(const QString& fileName);
 
 // The dictionary key of a picture file: its file base (fileBaseKey) and slot
 // text. A name of another form keeps the older key: without a leading "_",

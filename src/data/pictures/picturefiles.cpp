@@ -157,6 +157,10 @@ namespace {
 QString withCaption(const QString& fileName, const QString& caption)
 {
     const QString captionPart = mysystem::formatFileName(QLatin1Char('[') + caption + QLatin1Char(']'));
+    // A name may hold brackets of its own: the caption part is the one after the slot.
+    if (const std::optional<PictureFileParts> parts = pictureFileParts(fileName))
+        return parts->base + parts->slot + (parts->captionPart.startsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString())
+               + captionPart + parts->extension;
     const qsizetype open = fileName.indexOf(QLatin1Char('['));
     const qsizetype close = open < 0 ? -1 : fileName.indexOf(QLatin1Char(']'), open);
     if (close >= 0) return fileName.left(open) + captionPart + fileName.mid(close + 1);

@@ -315,7 +315,7 @@ ImportRead readPictureFiles(const QString& databasePath, const QByteArray& key,
                 ++read.unreadable;
                 continue;
             }
-            read.pictures.push_back({id, slot, jpeg, mysystem::getBracketContents(QFileInfo(path).fileName())});
+            read.pictures.push_back({id, slot, jpeg, displayGraphics::pictureCaption(QFileInfo(path).fileName())});
         }
     });
     read.stopped = walk == Walk::Stopped;

@@ -107,6 +107,19 @@ TEST(PictureScaling, LongestSideAtMostTheLimitNeverEnlarged)
     }
 }
 
+TEST(PictureSearchNames, TheCaptionIsThePartAfterTheSlot)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"Oak_Star [1](1).jpg", ""},          {"Oak_Star [1](1)[at home].jpg", "at home"},
+        {"Bella(2)[a [b] c].jpg", "a [b] c"}, {"Bella(0) [Best].jpg", "Best"},
+        {"Bella(3)[O`Hara].jpg", "O'Hara"},   {"notes [x].txt", "x"},
+    };
+    for (const auto& [fileName, caption] : cases) {
+        SCOPED_TRACE(fileName.toStdString());
+        EXPECT_EQ(displayGraphics::pictureCaption(fileName), caption);
+    }
+}
+
 TEST(PictureSearchNames, FileNamesGiveTheirSlotKey)
 {
     const std::vector<std::pair<QString, QString>> cases{
@@ -200,7 +213,8 @@ TEST_F(PictureFilesTest, SingleEntryChangesGiveTheDictionaryOfARebuild)
 
 TEST_F(PictureFilesTest, ACaptionChangeRenamesTheFileButNeverOverAnother)
 {
-    addFiles({"Oakfield_Bella(3)[Summer show].jpg", "Oakfield_Bella(3)[Winter].jpg", "Bella(4).jpg"});
+    addFiles({"Oakfield_Bella(3)[Summer show].jpg", "Oakfield_Bella(3)[Winter].jpg", "Bella(4).jpg", "Oak_Star [1](1).jpg",
+              "Oak_Star [1](0) [Best].jpg"});
     struct Case {
         QString file, caption;
         std::optional<QString> renamed;
@@ -210,6 +224,9 @@ TEST_F(PictureFilesTest, ACaptionChangeRenamesTheFileButNeverOverAnother)
         {"Oakfield_Bella(3)[1-chr47-2 year].jpg", "Winter", std::nullopt},
         {"Oakfield_Bella(3)[1-chr47-2 year].jpg", "", QString("Oakfield_Bella(3)[].jpg")},
         {"Bella(4).jpg", "At home", QString("Bella(4)[At home].jpg")},
+        // The name's own brackets stay; the caption goes after the slot.
+        {"Oak_Star [1](1).jpg", "Rosette", QString("Oak_Star [1](1)[Rosette].jpg")},
+        {"Oak_Star [1](0) [Best].jpg", "Second", QString("Oak_Star [1](0) [Second].jpg")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -220,7 +237,8 @@ TEST_F(PictureFilesTest, ACaptionChangeRenamesTheFileButNeverOverAnother)
         }
     }
     EXPECT_EQ(msgs.texts(), QStringList({"Another picture file already has this caption."}));
-    EXPECT_EQ(files(), QStringList({"Bella(4)[At home].jpg", "Oakfield_Bella(3)[Winter].jpg", "Oakfield_Bella(3)[].jpg"}));
+    EXPECT_EQ(files(), QStringList({"Bella(4)[At home].jpg", "Oak_Star [1](0) [Second].jpg", "Oak_Star [1](1)[Rosette].jpg",
+                                    "Oakfield_Bella(3)[Winter].jpg", "Oakfield_Bella(3)[].jpg"}));
     EXPECT_EQ(testfiles::readFile(path("Oakfield_Bella(3)[Winter].jpg")), QByteArray("Oakfield_Bella(3)[Winter].jpg"));
 }
 
