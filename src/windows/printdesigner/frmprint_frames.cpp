@@ -27,6 +27,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -117,13 +118,26 @@ void watchEmptyBoxes(frmPrint& d)
 {
     auto* filter = new EmptyBoxDefaults(d);
     const std::vector<ComboBox*> boxes = defaultingBoxes(d);
+    // One word for a burst of refused keys.
+    auto wordPending = std::make_shared<bool>(false);
     for (ComboBox* box : sizeBoxes(d)) {
         if (!box || !box->lineEdit()) continue;
         auto* validator = new FontSizeValidator(box);
         box->lineEdit()->setValidator(validator);
-        // A key that would make a size above the range is refused, and said why.
-        QObject::connect(box->lineEdit(), &QLineEdit::inputRejected, &d, [validator] {
-            if (validator->refusedTooLarge()) sayFontSizeRange();
+        // A key that would make a size above the range is refused, and said
+        // why once the key is done with: while it is refused the box holds
+        // the refused text, and the word's window taking the focus would
+        // have the box left with it.
+        QObject::connect(box->lineEdit(), &QLineEdit::inputRejected, &d, [&d, validator, wordPending] {
+            if (!validator->refusedTooLarge() || *wordPending) return;
+            *wordPending = true;
+            QMetaObject::invokeMethod(
+                &d,
+                [wordPending] {
+                    *wordPending = false;
+                    sayFontSizeRange();
+                },
+                Qt::QueuedConnection);
         });
     }
     for (ComboBox* box : boxes)

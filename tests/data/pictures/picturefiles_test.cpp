@@ -107,30 +107,32 @@ TEST(PictureScaling, LongestSideAtMostTheLimitNeverEnlarged)
     }
 }
 
-TEST(PictureSearchNames, TheCaptionIsThePartAfterTheSlot)
+// A file's key is its base and slot; its caption is the part after the slot.
+TEST(PictureSearchNames, FileNamesGiveTheirSlotKeyAndCaption)
 {
-    const std::vector<std::pair<QString, QString>> cases{
-        {"Oak_Star [1](1).jpg", ""},          {"Oak_Star [1](1)[at home].jpg", "at home"},
-        {"Bella(2)[a [b] c].jpg", "a [b] c"}, {"Bella(0) [Best].jpg", "Best"},
-        {"Bella(3)[O`Hara].jpg", "O'Hara"},   {"notes [x].txt", "x"},
+    const struct {
+        const char* fileName;
+        const char* key;
+        const char* caption;
+    } cases[] = {
+        {"Oak_Bella(2)[at six weeks].jpg", "Oak_Bella(2)", "at six weeks"},
+        {"_Bella(0)[].jpg", "_Bella(0)", ""},
+        {"Bella(3)[x].JPG", "Bella(3)", "x"},
+        {"Bella(1)[a.jpg b].jpg", "Bella(1)", "a.jpg b"},
+        {"Bella(0) [at home].jpg", "Bella(0)", "at home"},
+        {"Oakfield_Bella(3).jpg", "Oakfield_Bella(3)", ""},
+        {"Oak_Star [1](1).jpg", "Oak_Star [1](1)", ""},
+        {"Oak_Star [1](1)[at home].jpg", "Oak_Star [1](1)", "at home"},
+        {"Bella(2)[a [b] c].jpg", "Bella(2)", "a [b] c"},
+        {"Bella(3)[O`Hara].jpg", "Bella(3)", "O'Hara"},
     };
-    for (const auto& [fileName, caption] : cases) {
-        SCOPED_TRACE(fileName.toStdString());
-        EXPECT_EQ(displayGraphics::pictureCaption(fileName), caption);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const QString fileName = QString::fromUtf8(c.fileName);
+        EXPECT_EQ(displayGraphics::getDictionarySearchName(QStringLiteral("/some/folder/") + fileName), QString::fromUtf8(c.key));
+        EXPECT_EQ(displayGraphics::pictureCaption(fileName), QString::fromUtf8(c.caption));
     }
-}
-
-TEST(PictureSearchNames, FileNamesGiveTheirSlotKey)
-{
-    const std::vector<std::pair<QString, QString>> cases{
-        {"Oak_Bella(2)[at six weeks].jpg", "Oak_Bella(2)"}, {"_Bella(0)[].jpg", "_Bella(0)"},
-        {"Bella(3)[x].JPG", "Bella(3)"},                     {"Bella(1)[a.jpg b].jpg", "Bella(1)"},
-        {"Bella(0) [at home].jpg", "Bella(0)"},              {"Oakfield_Bella(3).jpg", "Oakfield_Bella(3)"},
-    };
-    for (const auto& [fileName, key] : cases) {
-        SCOPED_TRACE(fileName.toStdString());
-        EXPECT_EQ(displayGraphics::getDictionarySearchName(QStringLiteral("/some/folder/") + fileName), key);
-    }
+    EXPECT_EQ(displayGraphics::pictureCaption(QStringLiteral("notes [x].txt")), QStringLiteral("x")) << "another name: its first brackets";
 }
 
 TEST(PictureFileNames, ClickAndDropCleanCaptionsTheirOwnWay)

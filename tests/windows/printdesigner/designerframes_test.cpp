@@ -6,6 +6,7 @@
 #include "data/pictures/displaygraphics.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/charts/positionlist.h"
+#include "support/eventturns.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedcolour.h"
 #include "support/scriptedinput.h"
@@ -203,7 +204,7 @@ TEST_F(DesignerFrames, ASizeBoxRefusesKeysThatMakeNoSizeAndIsLeftHoldingASize)
     } cases[] = {
         {"abc", "14", false, "14", 0},    {"1e9", "19", false, "19", 0},   {"-3", "3", false, nullptr, 0},
         {"0", "0", false, nullptr, 0},    {"12.5", "12.5", false, "12.5", 0}, {"1.2.3", "1.23", false, nullptr, 0},
-        {"200", "20", false, "20", 1},    {"999", "99", false, "99", 1},   {"1500", "15", false, "15", 2},
+        {"200", "20", false, "20", 1},    {"999", "99", false, "99", 1},   {"1500", "15", false, "15", 1},
         {"128.5", "128.", false, "128.", 1}, {" 9", "9", false, "9", 0},  {"128", "128", false, "128", 0},
         {"6", "6", false, "6", 0},        {"3", "6", true, "6", 1},        {"0.5", "6", true, "6", 1},
         {"20", "20", true, "20", 0},
@@ -221,6 +222,7 @@ TEST_F(DesignerFrames, ASizeBoxRefusesKeysThatMakeNoSizeAndIsLeftHoldingASize)
             if (qstrcmp(c.keys, "abc") != 0) QTest::keyClick(field, Qt::Key_Backspace);
             QTest::keyClicks(field, QString::fromLatin1(c.keys));
             if (c.enter) QTest::keyClick(b.box, Qt::Key_Return);
+            ASSERT_TRUE(testwait::turns(1));  // the word comes once the keys are done with
             EXPECT_EQ(b.box->currentText(), QString::fromLatin1(c.shown));
             designer->lstPresets->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(b.box->currentText(), QString::fromLatin1(c.left ? c.left : b.fallback));

@@ -5,6 +5,7 @@
 #include "base/validate.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/certificate/storedtemplates.h"
+#include "support/eventturns.h"
 #include "support/realinputbox.h"
 #include "support/scriptedinput.h"
 
@@ -274,6 +275,7 @@ TEST_F(DesignerTemplates, ATooLargeSizeIsRefusedAndSaveAsAfterItStoresWhatTheBox
     ScriptedMessages messages;
     QTest::keyClicks(size, QStringLiteral("999"));
     QTest::keyClick(size, Qt::Key_Return);
+    ASSERT_TRUE(testwait::turns(1));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("A font size runs from 6 to 128 points.")});
     EXPECT_EQ(size->currentText(), QStringLiteral("99"));
     RealInputbox box;
