@@ -7,6 +7,9 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <memory>
 
 class ScriptedMessages {
@@ -28,6 +31,9 @@ public:
     ScriptedMessages& operator=(const ScriptedMessages&) = delete;
 
     void answer(messages::Answer a) { answers_.push_back(a); }
+    // Runs `act` inside the next question, before it is answered: what events
+    // do while a question is open.
+    void whileNextAsked(std::function<void()> act) { whileAsked_ = std::move(act); }
     const std::vector<Shown>& shown() const { return shown_; }
     QStringList texts() const
     {
@@ -47,6 +53,7 @@ private:
         messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override
         {
             owner_.shown_.push_back({text, title, icon, true});
+            if (owner_.whileAsked_) std::exchange(owner_.whileAsked_, {})();
             if (owner_.answers_.empty()) return messages::Answer::No;
             const messages::Answer a = owner_.answers_.front();
             owner_.answers_.pop_front();
@@ -60,4 +67,5 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     std::deque<messages::Answer> answers_;
     std::vector<Shown> shown_;
+    std::function<void()> whileAsked_;
 };
