@@ -112,7 +112,7 @@ void BM_PdfListOf5000Rows(benchmark::State& state)
         state.SkipWithError("no documents folder");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(Print::printPdfList({animal.get(), documents, {}}, list, QStringLiteral("Weights")));
+    for (auto _ : state) benchmark::DoNotOptimize(Print::printPdfList({animal, documents, {}}, list, QStringLiteral("Weights")));
 }
 BENCHMARK(BM_PdfListOf5000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
 

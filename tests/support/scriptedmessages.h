@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class ScriptedMessages {
 public:
@@ -33,6 +34,9 @@ public:
     // Called as each message or question is shown, before it is answered:
     // what the program shows behind it can be read then.
     std::function<void(const Shown&)> onShown;
+    // Runs `act` inside the next question, before it is answered: what events
+    // do while a question is open.
+    void whileNextAsked(std::function<void()> act) { whileAsked_ = std::move(act); }
     const std::vector<Shown>& shown() const { return shown_; }
     QStringList texts() const
     {
@@ -52,6 +56,7 @@ private:
         messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override
         {
             record({text, title, icon, true});
+            if (owner_.whileAsked_) std::exchange(owner_.whileAsked_, {})();
             if (owner_.answers_.empty()) return messages::Answer::No;
             const messages::Answer a = owner_.answers_.front();
             owner_.answers_.pop_front();
@@ -72,4 +77,5 @@ private:
     std::unique_ptr<messages::Handler> previous_;
     std::deque<messages::Answer> answers_;
     std::vector<Shown> shown_;
+    std::function<void()> whileAsked_;
 };

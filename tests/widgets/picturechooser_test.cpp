@@ -157,7 +157,9 @@ protected:
 TEST_F(PicturePanelTest, FileModeShowsTheFilesAndPlaceholdersAndSlotZeroInTheMainPicture)
 {
     const QString pedigree = pictureFile(QStringLiteral("Oakfield_Bella(0)[Summer show].jpg"));
-    pictureFile(QStringLiteral("_Oakfield_Bella(3).jpg"));
+    pictureFile(QStringLiteral("Oakfield_Bella(3).jpg"));
+    // The base of an animal named "_Oakfield_Bella", not Bella's.
+    pictureFile(QStringLiteral("_Oakfield_Bella(4).jpg"));
     pictureFile(QStringLiteral("Oakfield_Daisy(5).jpg"));
     pictureChooser panel(heldHerd(herd));
     panel.showAnimal(load(bella));

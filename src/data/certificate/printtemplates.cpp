@@ -148,7 +148,7 @@ std::optional<int> renameTemplates(db::Connection& connection, const User& user,
     return count;
 }
 
-SaveOutcome saveAs(db::Connection& connection, const User& user, const PrintSettings& settings, const QString& name,
+SaveOutcome saveAs(db::Connection& connection, const User& user, const PrintSettings settings, const QString& name,
                    const SaveAnswers& answers)
 {
     SaveOutcome outcome;
@@ -180,7 +180,7 @@ SaveOutcome saveAs(db::Connection& connection, const User& user, const PrintSett
     return outcome;
 }
 
-SaveOutcome Save(db::Connection& connection, const User& user, const PrintSettings& settings, bool ask, const QString& name,
+SaveOutcome Save(db::Connection& connection, const User& user, const PrintSettings settings, bool ask, const QString& name,
                  const SaveAnswers& answers)
 {
     if (blank(name)) return saveAs(connection, user, settings, QString(), answers);

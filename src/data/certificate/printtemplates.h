@@ -83,6 +83,9 @@ struct SaveAnswers {
     userAnswers::Confirm saveChanges;
 };
 
+// Save and saveAs take the settings as a value: they ask questions, and while
+// one is open an event (a preview refresh) may replace the caller's object.
+
 // Stores the settings under `name`:
 // - an empty name, or a name no row bears: asks for a name as saveAs does;
 // - with `ask`: "Do you want to save changes to <name>?" (title "Save"); any
@@ -90,7 +93,7 @@ struct SaveAnswers {
 // - a row of that name: rewritten in place (updateTemplate); on success
 //   printSaved is set and changedTemplate cleared, on failure "Error saving
 //   record - " and the reason is shown.
-SaveOutcome Save(db::Connection& connection, const User& user, const PrintSettings& settings, bool ask, const QString& name,
+SaveOutcome Save(db::Connection& connection, const User& user, PrintSettings settings, bool ask, const QString& name,
                  const SaveAnswers& answers);
 
 // Stores the settings as a new row under `name`, asking for a name ("Please
@@ -100,7 +103,7 @@ SaveOutcome Save(db::Connection& connection, const User& user, const PrintSettin
 // cleared. Stored: the list is refilled, printSaved set, changedTemplate
 // cleared. A failed insert shows "Error saving record - " and the reason and
 // changes no flag.
-SaveOutcome saveAs(db::Connection& connection, const User& user, const PrintSettings& settings, const QString& name,
+SaveOutcome saveAs(db::Connection& connection, const User& user, PrintSettings settings, const QString& name,
                    const SaveAnswers& answers);
 
 } // namespace printTemplates

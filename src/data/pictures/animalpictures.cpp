@@ -25,7 +25,7 @@ std::optional<QString> fileBaseOf(const QString& fileName)
     static const QRegularExpression pattern(QStringLiteral(R"(^(.*)\([0-8]\)(?:\[[^\]]*\])?\.[^.]*$)"));
     const QRegularExpressionMatch match = pattern.match(fileName);
     if (!match.hasMatch()) return std::nullopt;
-    return mysystem::formatFileName(match.captured(1));
+    return displayGraphics::fileBaseKey(match.captured(1));
 }
 
 // Lower case on both sides, as the database's lower() compares, so that the
@@ -91,7 +91,7 @@ void Animal::refreshPictures(const displayGraphics::PictureDictionary* dictionar
         if (!path.isEmpty() && !QFileInfo::exists(path)) path.clear();
         picturePath(slot) = path;
         // The caption is part of the file's name, never of its folder.
-        pictureLabel(slot) = path.isEmpty() ? QString() : mysystem::getBracketContents(QFileInfo(path).fileName());
+        pictureLabel(slot) = path.isEmpty() ? QString() : displayGraphics::pictureCaption(QFileInfo(path).fileName());
     }
 }
 

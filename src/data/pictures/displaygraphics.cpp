@@ -2,6 +2,7 @@
 
 #include "base/childpath.h"
 #include "base/mysystem_files.h"
+#include "base/mysystem_text.h"
 #include "base/validate.h"
 #include "data/animals/documentfolders.h"
 #include "data/db/dataconnect.h"
@@ -9,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <climits>
 
@@ -45,7 +47,12 @@ void PictureDictionary::remove(const QString& filePath)
 QString PictureDictionary::find(const QString& key) const
 {
     const auto entry = paths_.constFind(key.toLower());
-    return entry == paths_.constEnd() ? QString() : entry->rbegin()->second;
+    if (entry == paths_.constEnd()) return {};
+    // Keys compare without letter case, but "Rex" and "rex" are two animals
+    // whose files both stand here: the file of the exact key comes first.
+    for (auto candidate = entry->rbegin(); candidate != entry->rend(); ++candidate)
+        if (pictureKey(candidate->first) == key) return candidate->second;
+    return entry->rbegin()->second;
 }
 
 QString imageFolder(const QString& dataFolder)
@@ -54,8 +61,44 @@ QString imageFolder(const QString& dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("Pictures"));
 }
 
+std::optional<PictureFileParts> pictureFileParts(const QString& fileName)
+{
+    // The longest base that leaves a slot text, an optional caption (the
+    // certificate's picture puts a blank before it) and the extension: a name
+    // may hold "(1)" or "[1]" itself, a caption anything.
+    static const QRegularExpression pattern(QStringLiteral(R"(^(.*)(\([0-8]\))( ?\[(.*)\])?(\.jpg)$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch()) return std::nullopt;
+    return PictureFileParts{match.captured(1), match.captured(2), match.captured(3), match.captured(4), match.captured(5)};
+}
+
+QString pictureCaption(const QString& fileName)
+{
+    if (const std::optional<PictureFileParts> parts = pictureFileParts(fileName))
+        return validate::rpa(parts->caption, false);
+    return mysystem::getBracketContents(fileName);
+}
+
+QString fileBaseKey(const QString& base)
+{
+    QString key = validate::rma(withoutControlCharacters(base).trimmed());
+    key.remove(QChar(0));
+    return key.isEmpty() ? QStringLiteral("_") : key;
+}
+
+QString cleanedPictureFileName(const QString& fileName)
+{
+    QString name = validate::rma(withoutControlCharacters(fileName).trimmed());
+    name.remove(QChar(0));
+    return name;
+}
+
 QString pictureKey(const QString& fileName)
 {
+    if (const std::optional<PictureFileParts> parts = pictureFileParts(fileName))
+        return fileBaseKey(parts->base) + parts->slot;
+    // A name of another form keeps the key it always had.
     QString key = fileName;
     if (key.startsWith(QLatin1Char('_'))) key.remove(0, 1);
     const qsizetype extension = key.indexOf(QLatin1String(".jpg"), 0, Qt::CaseInsensitive);
@@ -65,9 +108,25 @@ QString pictureKey(const QString& fileName)
     return mysystem::formatFileName(key);
 }
 
+namespace {
+
+// "." and "..": the text cleaned up to the point where formatFileName
+// gives such names the "_" of an empty one; nothing for any other text.
+std::optional<QString> dotsOnlyName(const QString& text)
+{
+    const QString cleaned = mysystem::trimUnderslashFromBeginning(validate::rma(withoutControlCharacters(text).trimmed()));
+    if (cleaned == QLatin1String(".") || cleaned == QLatin1String("..")) return cleaned;
+    return std::nullopt;
+}
+
+} // namespace
+
 QString pictureFileBaseOf(const QString& text)
 {
     QString base = mysystem::formatFileName(text);
+    // Dots alone would share "_" with an animal of that name, and with each
+    // other: coded as leading dots are, each keeps a base of its own.
+    if (const std::optional<QString> dots = dotsOnlyName(text)) base = *dots;
     if (base.startsWith(QLatin1Char('.'))) base = documentFolders::visibleName(base);
     // The shortest picture file name of the base: its slot text and ".jpg".
     if (fitsAsName(base + QStringLiteral("(0).jpg"))) return base;
@@ -138,9 +197,11 @@ QString pictureFileName(const PictureDictionary* dictionary, const QString& stor
     const QString text = validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName;
     const QString base = pictureFileBaseOf(text);
     const QString found = dictionary->find(base + slot);
-    // A base made a file name of finds a file of the former form too.
+    // A base made a file name of finds a file of the former form too; dots
+    // alone had the "_" of the animal named so, whose files those are.
     const QString former = mysystem::formatFileName(text);
-    return found.isEmpty() && former != base ? dictionary->find(former + slot) : found;
+    if (!found.isEmpty() || former == base || dotsOnlyName(text)) return found;
+    return dictionary->find(former + slot);
 }
 
 QString getPictureFileName(db::Connection& connection, const PictureDictionary* dictionary, const QString& id,

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -41,8 +42,32 @@ private:
 // while no data folder is set (`dataFolder` empty).
 QString imageFolder(const QString& dataFolder);
 
-// The dictionary key of a picture file: its name without a leading "_", cut
-// before ".jpg" and before a "[" caption, as a file base.
+// A picture file's name as the program makes it: the file base, the slot
+// text "(0)" to "(8)", an optional caption in "[...]" (a blank may stand
+// before it) and ".jpg" (any letter case); nothing for a name of another form.
+struct PictureFileParts {
+    QString base;
+    QString slot;
+    QString captionPart;  // " [caption]", "[caption]" or empty
+    QString caption;      // the text in the brackets, as it stands in the name
+    QString extension;    // ".jpg" as the name writes it
+};
+std::optional<PictureFileParts> pictureFileParts(const QString& fileName);
+// A file base as the dictionary compares it: in the stored-text form,
+// control characters left out, trimmed; a leading "_" stays, as it is part
+// of the base ("_Rex" is another animal than "Rex").
+QString fileBaseKey(const QString& base);
+// A picture file name the program made, cleaned as its base is: written
+// under this name, the file is found again by the same key.
+QString cleanedPictureFileName(const QString& fileName);
+
+// The caption of a picture file as the user reads it: the text of its
+// caption part; for a name of another form the first "[...]".
+QString pictureCaption(const QString& fileName);
+
+// The dictionary key of a picture file: its file base (fileBaseKey) and slot
+// text. A name of another form keeps the older key: without a leading "_",
+// cut before ".jpg" and before a "[", as a file base.
 QString pictureKey(const QString& fileName);
 
 // The file base of an animal's pictures from its prefix and name, both in

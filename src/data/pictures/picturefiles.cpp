@@ -70,7 +70,7 @@ QByteArray jpegBytes(const QImage& picture, int quality)
 
 QString clickFileName(const QString& prefix, const QString& name, int slot, const QString& caption)
 {
-    const QString stem = mysystem::formatFileName(prefix + QLatin1Char('_') + name + animalPictures::slotText(slot));
+    const QString stem = pictureFileBase(prefix, name) + animalPictures::slotText(slot);
     const QString captionPart = caption.isEmpty() ? QStringLiteral("[]")
                                                   : mysystem::formatFileName(QLatin1Char('[') + caption + QLatin1Char(']'));
     return stem + captionPart + QStringLiteral(".jpg");
@@ -88,7 +88,7 @@ QString dashedCaptionPart(const QString& caption)
 
 QString dropFileName(const QString& prefix, const QString& name, int slot, const QString& caption)
 {
-    const QString stem = mysystem::trimUnderslashFromBeginning(prefix + QLatin1Char('_') + name);
+    const QString stem = pictureFileBase(prefix, name);
     return stem + animalPictures::slotText(slot) + dashedCaptionPart(caption) + QStringLiteral(".jpg");
 }
 
@@ -104,6 +104,11 @@ QString storedPictureFileName(const QString& prefix, const QString& name, int sl
     const qsizetype used = QFile::encodeName(stem + extension).size();
     const QString cut = fittedName(dashedCaptionPart(captionText).chopped(1), QStringLiteral("]"), used);
     return stem + (cut.size() > 2 ? cut : QString()) + extension;
+}
+
+std::optional<QString> pictureFilePath(const QString& folder, const QString& fileName)
+{
+    return childPath(folder, cleanedPictureFileName(fileName), ChildName::AsItStands);
 }
 
 QString whyNoPictureFile(const QString& fileName)
@@ -132,7 +137,7 @@ bool sameFile(const QString& a, const QString& b)
 PictureWrite writePictureFile(const QString& pictureFolder, DictionaryHolder& dictionary, const QImage& picture,
                               const QString& fileName, const QString& formerPath)
 {
-    const std::optional<QString> target = childPath(pictureFolder, fileName);
+    const std::optional<QString> target = pictureFilePath(pictureFolder, fileName);
     if (!target) return {false, {}, cannotWrite(fileName) + QLatin1Char('\n') + whyNoPictureFile(fileName)};
     const QByteArray bytes = jpegBytes(picture, filePictureQuality);
     if (bytes.isEmpty()) return {false, {}, cannotWrite(fileName)};
@@ -152,6 +157,10 @@ namespace {
 QString withCaption(const QString& fileName, const QString& caption)
 {
     const QString captionPart = mysystem::formatFileName(QLatin1Char('[') + caption + QLatin1Char(']'));
+    // A name may hold brackets of its own: the caption part is the one after the slot.
+    if (const std::optional<PictureFileParts> parts = pictureFileParts(fileName))
+        return parts->base + parts->slot + (parts->captionPart.startsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString())
+               + captionPart + parts->extension;
     const qsizetype open = fileName.indexOf(QLatin1Char('['));
     const qsizetype close = open < 0 ? -1 : fileName.indexOf(QLatin1Char(']'), open);
     if (close >= 0) return fileName.left(open) + captionPart + fileName.mid(close + 1);
@@ -167,7 +176,7 @@ std::optional<QString> renameCaption(DictionaryHolder& dictionary, const QString
     const QFileInfo file(path);
     const QString newName = withCaption(file.fileName(), caption);
     if (newName == file.fileName()) return path;
-    const std::optional<QString> target = childPath(file.absolutePath(), newName);
+    const std::optional<QString> target = pictureFilePath(file.absolutePath(), newName);
     if (!target) {
         messages::msgBox(cannotWrite(newName));
         return std::nullopt;
@@ -244,7 +253,7 @@ bool renamePictures(DictionaryHolder& dictionary, const QString& storedPrefix, c
         const QString newName = QString(file.fileName()).replace(at, oldBase.size(), newBase);
         // A change of letter case alone renames the file too.
         if (newName == file.fileName()) continue;
-        const std::optional<QString> target = childPath(file.absolutePath(), newName);
+        const std::optional<QString> target = pictureFilePath(file.absolutePath(), newName);
         if (!target || !overwriteAllowed(current, *target, overwrite)) continue;
         const bool replaces = QFileInfo::exists(*target) && !sameEntry(current, *target);
         const auto undone = [&dictionary, current, target = *target, replaces] {

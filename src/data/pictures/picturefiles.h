@@ -45,6 +45,11 @@ QString dropFileName(const QString& prefix, const QString& name, int slot, const
 // the slot and the caption as a drop writes it, control characters and line
 // breaks left out of each (mysystem::formatFileName's rule).
 QString storedPictureFileName(const QString& prefix, const QString& name, int slot, const QString& caption);
+// The path of the picture file of this name (one the naming above made) in
+// the folder, or nothing where childPath refuses it. Cleaned as the name's
+// file base is (cleanedPictureFileName): a leading "_" stays, so that the
+// file is found again for the animal whose name made it.
+std::optional<QString> pictureFilePath(const QString& folder, const QString& fileName);
 // Why childPath gives no picture file of this name, fit to show: a name too
 // long for a file name, or one that makes no file name.
 QString whyNoPictureFile(const QString& fileName);

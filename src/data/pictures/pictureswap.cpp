@@ -232,7 +232,7 @@ Outcome exchangeFileAndStored(const Store& store, Animal& animal, int fileSlot, 
     if (hasStored) {
         const QString fileName =
             displayGraphics::storedPictureFileName(animal.prefix, animal.name, fileSlot, stored.caption);
-        target = childPath(folder, fileName);
+        target = displayGraphics::pictureFilePath(folder, fileName);
         const QImage picture = QImage::fromData(stored.picture);
         fileBytes = displayGraphics::jpegBytes(picture, displayGraphics::filePictureQuality);
         if (!target)

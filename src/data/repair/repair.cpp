@@ -341,12 +341,14 @@ bool MoveBlobPicToFile(const pictureSwap::Store& store, std::shared_ptr<Animal> 
     if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal) return false;
     if (swap) return exchange(store, *animal, fileSlot, storedSlot, true, mayOverwrite);
     animal->refreshdbPictures(store.connection);
-    const Animal::Picture& stored = animal->storedPicture(storedSlot);
+    // A copy: the overwrite question lets events run, and one may reload the
+    // animal's stored pictures.
+    const Animal::Picture stored = animal->storedPicture(storedSlot);
     if (!stored) return false;
     const QString fileName =
         displayGraphics::storedPictureFileName(animal->prefix, animal->name, fileSlot, animal->storedCaption(storedSlot));
-    // The file asked about is the one written: both come from childPath.
-    const std::optional<QString> target = childPath(store.pictureFolder, fileName);
+    // The file asked about is the one written: both come from pictureFilePath.
+    const std::optional<QString> target = displayGraphics::pictureFilePath(store.pictureFolder, fileName);
     if (target && QFileInfo::exists(*target) && !(mayOverwrite && mayOverwrite(*animal))) return false;
     const displayGraphics::PictureWrite written =
         displayGraphics::writePictureFile(store.pictureFolder, store.dictionary, *stored, fileName, animal->picturePath(fileSlot));

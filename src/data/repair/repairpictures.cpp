@@ -165,7 +165,7 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
             if (picture.isNull()) continue;  // what is no picture stays stored
             const QString fileName = displayGraphics::storedPictureFileName(
                 prefix, name, slot, displayCaption(rows.text(column + 1)));
-            const std::optional<QString> target = childPath(imageFolder, fileName);
+            const std::optional<QString> target = displayGraphics::pictureFilePath(imageFolder, fileName);
             if (!target) {
                 refuse(read, nameId, animal, slot, QStringLiteral("its name makes no file name in the Pictures folder"));
                 continue;
@@ -315,7 +315,7 @@ ImportRead readPictureFiles(const QString& databasePath, const QByteArray& key,
                 ++read.unreadable;
                 continue;
             }
-            read.pictures.push_back({id, slot, jpeg, mysystem::getBracketContents(QFileInfo(path).fileName())});
+            read.pictures.push_back({id, slot, jpeg, displayGraphics::pictureCaption(QFileInfo(path).fileName())});
         }
     });
     read.stopped = walk == Walk::Stopped;

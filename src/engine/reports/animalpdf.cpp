@@ -131,7 +131,7 @@ void reportFailure(const QString& source, const QString& reason)
 
 QString documentFile(const DocumentTarget& target, const QString& title, const QString& fallback, QString& error)
 {
-    const Animal* animal = target.animal;
+    const Animal* animal = target.animal.get();
     if (!animal || animal->name.isEmpty()) {
         error = gl("Please choose a name from the Search list first");
         return {};

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 #include <QString>
 
 class Animal;
@@ -25,9 +26,10 @@ using ReplaceQuestion = std::function<bool(const QString& existing, const QStrin
 // Where a PDF file of an animal goes: the animal's folder under the herd's
 // documents folder `documentFolder` (no animal, or one without a name:
 // "Please choose a name from the Search list first"), with the answer to whether an older file of the same name gives
-// way (without a question it is kept).
+// way (without a question it is kept). The animal is held: while the
+// question is open an event may make another animal the current one.
 struct DocumentTarget {
-    const Animal* animal = nullptr;
+    std::shared_ptr<const Animal> animal;
     QString documentFolder;
     ReplaceQuestion replace;
 };

@@ -258,7 +258,7 @@ frmCalculator::Outputs frmCalculator::programOutputs()
     };
     outputs.pdfList = [this](RecordList* list, const QString& title, const QString& fileTitle) {
         const RecordListSource source(*list);
-        return Print::printPdfList(pdfFiles::askingTarget(herd().get(), publicVar.A.get()), source, title, fileTitle);
+        return Print::printPdfList(pdfFiles::askingTarget(herd().get(), publicVar.A), source, title, fileTitle);
     };
     outputs.showPdf = [](const QString& path) { pdfFiles::showWritten(path); };
     outputs.printList = [](lpListboxPrinter& printer, RecordList* list, const QString& title) {

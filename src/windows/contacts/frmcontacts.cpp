@@ -272,7 +272,7 @@ void frmContacts::Toolbar11_Action(QAction* item)
         }
         const RecordListSource source(*lstContacts);
         pdfFiles::showWritten(
-            Print::printPdfList(pdfFiles::askingTarget(herd().get(), publicVar.A.get()), source, gl("Contacts")));
+            Print::printPdfList(pdfFiles::askingTarget(herd().get(), publicVar.A), source, gl("Contacts")));
     } else if (sameText(name, "btnPrint")) {
         const QString title = gl("Contacts") + QStringLiteral(" - ") + mysystem::cShortDate(QDateTime::currentDateTime());
         lpListboxPrinter1->Print(*lstContacts, title, true, false);

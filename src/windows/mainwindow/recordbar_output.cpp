@@ -373,7 +373,7 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
             return;
         }
         pdfFiles::showWritten(
-            Print::printPdfList(pdfFiles::askingTarget(host.openHerd().get(), publicVar.A.get()), *source, title));
+            Print::printPdfList(pdfFiles::askingTarget(host.openHerd().get(), publicVar.A), *source, title));
     };
     outputs.htmlList = [](QWidget* list, const QString& title) {
         const std::unique_ptr<RecordListSource> source = RecordListSource::of(list);
@@ -386,7 +386,7 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
         if (!outcome.written.isEmpty()) frmHTMLviewer::launch(QUrl::fromLocalFile(outcome.written).toString());
     };
     outputs.pdfChart = [&host](weightChart* chart, const QString& title) {
-        pdfFiles::showWritten(Print::printPdfChart(pdfFiles::askingTarget(host.openHerd().get(), publicVar.A.get()),
+        pdfFiles::showWritten(Print::printPdfChart(pdfFiles::askingTarget(host.openHerd().get(), publicVar.A),
                                                    {chart->chartState(), QSizeF(chart->width(), chart->height()),
                                                     host.openHerd() ? host.openHerd()->sharedConnection() : nullptr},
                                                    title));

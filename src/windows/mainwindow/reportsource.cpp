@@ -70,7 +70,7 @@ void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, b
     const std::shared_ptr<Herd> held = host.openHerd();
     if (!held) return;
     MainWindowReportSource source(host);
-    const QString written = pdfs::createPdf(pdfFiles::askingTarget(held.get(), publicVar.A.get()), *held,
+    const QString written = pdfs::createPdf(pdfFiles::askingTarget(held.get(), publicVar.A), *held,
                                             publicVar.frmPrintIsOpen, sections, fromTab, title, source,
                                             [pictures = held->pictures()](
                                                 pdf::Document& document, const Herd& herd, bool designerOpen,

@@ -3,6 +3,7 @@
 #include "windows/printdesigner/frmprint_frames.h"
 
 #include "base/language.h"
+#include "base/messages.h"
 #include "data/animals/animal.h"
 #include "data/certificate/certificatefields.h"
 #include "data/certificate/certificatepictures.h"
@@ -16,13 +17,17 @@
 #include "widgets/picturedisplay.h"
 #include "windows/printdesigner/frmprint.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,7 +37,8 @@ namespace {
 using language::gl;
 
 // Puts the default back into an emptied box when the focus leaves it (not
-// when its own list opens).
+// when its own list opens); Enter in a size box first brings a size below
+// the range up to the smallest, with a word.
 class EmptyBoxDefaults final : public QObject {
 public:
     explicit EmptyBoxDefaults(frmPrint& designer) : QObject(&designer), designer_(designer) {}
@@ -42,6 +48,10 @@ public:
         if (event->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             comboLostFocus(designer_, static_cast<QComboBox*>(watched));
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) settleSizeBox(designer_, static_cast<QComboBox*>(watched));
+        }
         return false;
     }
 
@@ -50,8 +60,9 @@ private:
 };
 
 // Keys that cannot lead to a font size are refused: a size box holds digits
-// with at most one decimal point. What is on the way to a size ("", "1" of
-// "14", "200") is let through, and set right when the box is left.
+// with at most one decimal point, and no number above the largest size (a
+// larger one runs off the page). What is on the way to a size ("", "1" of
+// "14") is let through, and set right when the box is left.
 class FontSizeValidator final : public QValidator {
 public:
     using QValidator::QValidator;
@@ -59,9 +70,20 @@ public:
     State validate(QString& input, int&) const override
     {
         static const QRegularExpression partial(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
+        tooLarge_ = false;
         if (!partial.match(input).hasMatch()) return Invalid;
-        return printSettings::fontSize(input) ? Acceptable : Intermediate;
+        if (printSettings::fontSize(input)) return Acceptable;
+        bool number = false;
+        const double size = input.toDouble(&number);
+        tooLarge_ = number && size > printSettings::largestFontSize;
+        return tooLarge_ ? Invalid : Intermediate;
     }
+
+    // The last text refused was a number above the range.
+    bool refusedTooLarge() const { return tooLarge_; }
+
+private:
+    mutable bool tooLarge_ = false;
 };
 
 // The size a size box falls back to; none for a font box.
@@ -82,14 +104,41 @@ std::vector<ComboBox*> sizeBoxes(const frmPrint& d)
     return boxes;
 }
 
+// The boxes that get their defaults back when left: font and size boxes.
+std::vector<ComboBox*> defaultingBoxes(const frmPrint& d)
+{
+    std::vector<ComboBox*> boxes{d.cboTitleFont, d.cboSubjectFont, d.cboFont};
+    boxes.insert(boxes.end(), d.cboCustomFont.begin(), d.cboCustomFont.end());
+    const std::vector<ComboBox*> sizes = sizeBoxes(d);
+    boxes.insert(boxes.end(), sizes.begin(), sizes.end());
+    return boxes;
+}
+
 void watchEmptyBoxes(frmPrint& d)
 {
     auto* filter = new EmptyBoxDefaults(d);
-    std::vector<ComboBox*> boxes{d.cboTitleFont, d.cboSubjectFont, d.cboFont};
-    boxes.insert(boxes.end(), d.cboCustomFont.begin(), d.cboCustomFont.end());
+    const std::vector<ComboBox*> boxes = defaultingBoxes(d);
+    // One word for a burst of refused keys.
+    auto wordPending = std::make_shared<bool>(false);
     for (ComboBox* box : sizeBoxes(d)) {
-        boxes.push_back(box);
-        if (box && box->lineEdit()) box->lineEdit()->setValidator(new FontSizeValidator(box));
+        if (!box || !box->lineEdit()) continue;
+        auto* validator = new FontSizeValidator(box);
+        box->lineEdit()->setValidator(validator);
+        // A key that would make a size above the range is refused, and said
+        // why once the key is done with: while it is refused the box holds
+        // the refused text, and the word's window taking the focus would
+        // have the box left with it.
+        QObject::connect(box->lineEdit(), &QLineEdit::inputRejected, &d, [&d, validator, wordPending] {
+            if (!validator->refusedTooLarge() || *wordPending) return;
+            *wordPending = true;
+            QMetaObject::invokeMethod(
+                &d,
+                [wordPending] {
+                    *wordPending = false;
+                    sayFontSizeRange();
+                },
+                Qt::QueuedConnection);
+        });
     }
     for (ComboBox* box : boxes)
         if (box) box->installEventFilter(filter);
@@ -190,6 +239,35 @@ void comboLostFocus(frmPrint& designer, QComboBox* box)
     }
     // A size box is left holding a size: anything else becomes its default.
     if (!printSettings::fontSize(box->currentText())) box->setCurrentText(QString::number(*size));
+}
+
+void leaveFocusedBox(frmPrint& designer)
+{
+    const std::vector<ComboBox*> boxes = defaultingBoxes(designer);
+    const auto focused = std::find(boxes.begin(), boxes.end(), QApplication::focusWidget());
+    if (focused == boxes.end() || !*focused) return;
+    settleSizeBox(designer, *focused);
+    comboLostFocus(designer, *focused);
+}
+
+void sayFontSizeRange()
+{
+    messages::msgBox(gl("A font size runs from %1 to %2 points.")
+                         .arg(printSettings::smallestFontSize)
+                         .arg(printSettings::largestFontSize));
+}
+
+void settleSizeBox(frmPrint& designer, QComboBox* box)
+{
+    if (!box || !sizeDefault(designer, box)) return;
+    const QString text = box->currentText().trimmed();
+    bool number = false;
+    const double size = text.toDouble(&number);
+    if (!number || printSettings::fontSize(text)) return;
+    const double nearest = size < printSettings::smallestFontSize ? printSettings::smallestFontSize
+                                                                  : printSettings::largestFontSize;
+    box->setCurrentText(QString::number(nearest));
+    sayFontSizeRange();
 }
 
 void chkHighlight_Action(frmPrint& designer, QCheckBox* box)

@@ -1,8 +1,9 @@
 #pragma once
 // What the designer's option frames do beyond redrawing the preview on every
 // change (which the designer's refresh rule does): size boxes take only keys
-// that can make a font size, empty font boxes and size boxes that hold no
-// size get their defaults back when left, the two whole-name highlights exclude
+// that can make a font size (a number above the sizes is refused, and the
+// range said), empty font boxes and size boxes that hold no size get their
+// defaults back when left, the two whole-name highlights exclude
 // each other, the overlay box shows its choices, the background list is
 // rebuilt as it opens, the main picture and a custom background are put in
 // place, the field list opens beside the frame and its lines are dragged into
@@ -25,6 +26,14 @@ void connectHandlers(frmPrint& designer);
 // The default an emptied font box, or a size box holding no font size
 // (printSettings::fontSize), gets when it is left.
 void comboLostFocus(frmPrint& designer, QComboBox* box);
+// A size box holding a number outside the font sizes gets the nearest size,
+// and the user is told the range; any other box or text stays.
+void settleSizeBox(frmPrint& designer, QComboBox* box);
+// The font or size box that holds the focus is set right as leaving it
+// would: a toolbar item runs with the settings the boxes show.
+void leaveFocusedBox(frmPrint& designer);
+// Tells the user the range of the font sizes.
+void sayFontSizeRange();
 // A whole-name highlight ticked unticks the other; also while a template is
 // put in, and without a redraw of its own.
 void chkHighlight_Action(frmPrint& designer, QCheckBox* box);

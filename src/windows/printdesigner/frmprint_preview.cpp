@@ -213,11 +213,14 @@ void frmPrint::printDocument()
 void frmPrint::printPdfGraphic()
 {
     guarded("printPdfGraphic", [this] {
-        if (!publicVar.A || !herd()) return;
+        // Held: the replace question lets events run, and one may make
+        // another animal the current one.
+        const std::shared_ptr<const Animal> subject = publicVar.A;
+        if (!subject || !herd()) return;
         certificate::OutputFlags flags = outputFlags(*this);
         const certificate::OutputResult written = certificate::printPdfGraphic(
-            currentCertificate(), herd()->folders().documents, publicVar.A->prefix, validate::rma(publicVar.A->name),
-            publicVar.A->id, flags, &pdfFiles::replaceAsked);
+            currentCertificate(), herd()->folders().documents, subject->prefix, validate::rma(subject->name),
+            subject->id, flags, &pdfFiles::replaceAsked);
         takeFlags(*this, flags);
         if (written && !pdfFiles::showWritten(written.path))
             Error::writeErrorLog(QStringLiteral("Certificate PDF"),

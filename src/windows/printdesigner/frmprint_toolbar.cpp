@@ -13,6 +13,7 @@
 #include "widgets/toolitems.h"
 #include "windows/import/importdata.h"
 #include "windows/printdesigner/flagscope.h"
+#include "windows/printdesigner/frmprint_frames.h"
 #include "windows/printdesigner/layout/tables.h"
 #include "windows/webpedigree/frmwebpedigree.h"
 #include "widgets/userquestions.h"
@@ -124,6 +125,9 @@ void frmPrint::ToolbarPreview_Action(QAction* item)
 void frmPrint::runToolbarItem(const QString& name)
 {
     guarded("ToolbarPreview_Action", [this, &name] {
+        // A size box the item leaves in focus is set right now, before any
+        // question of the item takes the focus.
+        printFrames::leaveFocusedBox(*this);
         HideFrames();
         lstFieldChoices->hide();
         changedTemplate = true;

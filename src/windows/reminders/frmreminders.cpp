@@ -286,7 +286,7 @@ void frmReminders::Toolbar11_Action(QAction* item)
             return;
         }
         const RecordListSource source(*lstReminders);
-        pdfFiles::showWritten(Print::printPdfList(pdfFiles::askingTarget(herd().get(), publicVar.A.get()), source, gl("Reminders")));
+        pdfFiles::showWritten(Print::printPdfList(pdfFiles::askingTarget(herd().get(), publicVar.A), source, gl("Reminders")));
     } else if (is("btnPrint")) {
         const QString title = gl("Reminders") + QStringLiteral(" - ") + mysystem::cShortDate(QDateTime::currentDateTime());
         lpListboxPrinter1->Print(*lstReminders, title, true, false);

@@ -20,9 +20,9 @@ bool replaceAsked(const QString& existing, const QString& instead)
     return messages::askYesNo(text, gl("Replace file?")) == messages::Answer::Yes;
 }
 
-pdfs::DocumentTarget askingTarget(const Herd* herd, const Animal* animal)
+pdfs::DocumentTarget askingTarget(const Herd* herd, std::shared_ptr<const Animal> animal)
 {
-    return {animal, herd ? herd->folders().documents : QString(), &replaceAsked};
+    return {std::move(animal), herd ? herd->folders().documents : QString(), &replaceAsked};
 }
 
 bool showWritten(const QString& path)

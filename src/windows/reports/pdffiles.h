@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class Animal;
 class Herd;
 
@@ -18,7 +20,7 @@ bool replaceAsked(const QString& existing, const QString& instead);
 
 // The animal's folder in the documents folder of `herd` (none without a
 // herd), asking before an older file is replaced.
-pdfs::DocumentTarget askingTarget(const Herd* herd, const Animal* animal);
+pdfs::DocumentTarget askingTarget(const Herd* herd, std::shared_ptr<const Animal> animal);
 
 // Opens a written file in the desktop's viewer (or says where it was saved
 // when nothing opens it); nothing for an empty path, whose failure was told.

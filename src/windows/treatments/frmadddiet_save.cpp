@@ -55,7 +55,8 @@ void frmAddDiet::saveRecord()
     QStringList animals;
     for (const AnimalSelectionList::Chosen& animal : SearchList->chosen()) animals << animal.id;
     if (animals.isEmpty()) {
-        const Animal* current = publicVar.A.get();
+        // Held: while the question is open another animal may become the current one.
+        const std::shared_ptr<const Animal> current = publicVar.A;
         if (!current || current->id.isEmpty()) return say("Please select a name to add a diet");
         if (!confirmed(gl("You haven't selected a name. Do you want to add this diet to ") + current->name
                        + QLatin1Char('?'))) {

@@ -116,15 +116,17 @@ void frmAddVaccination::saveRecord()
 
     std::vector<AnimalSelectionList::Chosen> animals = SearchList->chosen();
     if (animals.empty() && !dates.empty()) {
-        // Asked once for the whole series.
-        if (!publicVar.A || publicVar.A->id.isEmpty()) return say("Please select a name to add a treatment");
-        if (!confirmed(gl("You haven't selected a name. Do you want to add this treatment to ") + publicVar.A->name
+        // Asked once for the whole series, about the animal held: while the
+        // question is open another may become the current one.
+        const std::shared_ptr<const Animal> current = publicVar.A;
+        if (!current || current->id.isEmpty()) return say("Please select a name to add a treatment");
+        if (!confirmed(gl("You haven't selected a name. Do you want to add this treatment to ") + current->name
                        + QLatin1Char('?'))) {
             // A single date closes all the same; a series stays to be changed.
             if (!interval) close();
             return;
         }
-        animals.push_back({publicVar.A->id, publicVar.A->name});
+        animals.push_back({current->id, current->name});
     }
 
     QStringList ids;

@@ -98,7 +98,7 @@ TEST(PictureNames, FileBaseOfAPictureFile)
         {"Bella(3)[At the show].jpg", QString("Bella")},
         {"Bella (2)(0).jpg", QString("Bella (2)")},
         {"Bella(3)[cap (1)].jpg", QString("Bella")},
-        {"_Bella(1).jpg", QString("Bella")},
+        {"_Bella(1).jpg", QString("_Bella")},
         {"Ch_O`Hara(8).JPG", QString("Ch_O`Hara")},
         {"(0).jpg", QString("_")},
         {"Bella(9).jpg", std::nullopt},
@@ -116,7 +116,10 @@ TEST(PictureNames, DictionaryKeyOfAPictureFile)
 {
     const std::vector<std::pair<QString, QString>> cases{
         {"Bella(0).jpg", "Bella(0)"},
-        {"_Bella(0).jpg", "Bella(0)"},
+        {"_Bella(0).jpg", "_Bella(0)"},
+        {"Oak_Star [1](1).jpg", "Oak_Star [1](1)"},
+        {"Oak_Star [1](1)[at home].jpg", "Oak_Star [1](1)"},
+        {"Rex(1)(2)[].jpg", "Rex(1)(2)"},
         {"Bella(3)[At the show].jpg", "Bella(3)"},
         {"Bella(0).JPG", "Bella(0)"},
         {" Bella(0) .jpg", "Bella(0)"},

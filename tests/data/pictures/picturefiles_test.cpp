@@ -2,6 +2,9 @@
 
 #include "base/basevar.h"
 #include "data/animals/animal.h"
+#include "data/certificate/certificatepictures.h"
+#include "data/pictures/animalpictures.h"
+#include "base/validate.h"
 #include "data/db/database.h"
 #include "data/pictures/displaygraphics.h"
 #include "data/db/user.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <vector>
 
 namespace {
@@ -103,17 +107,32 @@ TEST(PictureScaling, LongestSideAtMostTheLimitNeverEnlarged)
     }
 }
 
-TEST(PictureSearchNames, FileNamesGiveTheirSlotKey)
+// A file's key is its base and slot; its caption is the part after the slot.
+TEST(PictureSearchNames, FileNamesGiveTheirSlotKeyAndCaption)
 {
-    const std::vector<std::pair<QString, QString>> cases{
-        {"Oak_Bella(2)[at six weeks].jpg", "Oak_Bella(2)"}, {"_Bella(0)[].jpg", "Bella(0)"},
-        {"Bella(3)[x].JPG", "Bella(3)"},                     {"Bella(1)[a.jpg b].jpg", "Bella(1)"},
-        {"Bella(0) [at home].jpg", "Bella(0)"},              {"Oakfield_Bella(3).jpg", "Oakfield_Bella(3)"},
+    const struct {
+        const char* fileName;
+        const char* key;
+        const char* caption;
+    } cases[] = {
+        {"Oak_Bella(2)[at six weeks].jpg", "Oak_Bella(2)", "at six weeks"},
+        {"_Bella(0)[].jpg", "_Bella(0)", ""},
+        {"Bella(3)[x].JPG", "Bella(3)", "x"},
+        {"Bella(1)[a.jpg b].jpg", "Bella(1)", "a.jpg b"},
+        {"Bella(0) [at home].jpg", "Bella(0)", "at home"},
+        {"Oakfield_Bella(3).jpg", "Oakfield_Bella(3)", ""},
+        {"Oak_Star [1](1).jpg", "Oak_Star [1](1)", ""},
+        {"Oak_Star [1](1)[at home].jpg", "Oak_Star [1](1)", "at home"},
+        {"Bella(2)[a [b] c].jpg", "Bella(2)", "a [b] c"},
+        {"Bella(3)[O`Hara].jpg", "Bella(3)", "O'Hara"},
     };
-    for (const auto& [fileName, key] : cases) {
-        SCOPED_TRACE(fileName.toStdString());
-        EXPECT_EQ(displayGraphics::getDictionarySearchName(QStringLiteral("/some/folder/") + fileName), key);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const QString fileName = QString::fromUtf8(c.fileName);
+        EXPECT_EQ(displayGraphics::getDictionarySearchName(QStringLiteral("/some/folder/") + fileName), QString::fromUtf8(c.key));
+        EXPECT_EQ(displayGraphics::pictureCaption(fileName), QString::fromUtf8(c.caption));
     }
+    EXPECT_EQ(displayGraphics::pictureCaption(QStringLiteral("notes [x].txt")), QStringLiteral("x")) << "another name: its first brackets";
 }
 
 TEST(PictureFileNames, ClickAndDropCleanCaptionsTheirOwnWay)
@@ -196,7 +215,8 @@ TEST_F(PictureFilesTest, SingleEntryChangesGiveTheDictionaryOfARebuild)
 
 TEST_F(PictureFilesTest, ACaptionChangeRenamesTheFileButNeverOverAnother)
 {
-    addFiles({"Oakfield_Bella(3)[Summer show].jpg", "Oakfield_Bella(3)[Winter].jpg", "Bella(4).jpg"});
+    addFiles({"Oakfield_Bella(3)[Summer show].jpg", "Oakfield_Bella(3)[Winter].jpg", "Bella(4).jpg", "Oak_Star [1](1).jpg",
+              "Oak_Star [1](0) [Best].jpg"});
     struct Case {
         QString file, caption;
         std::optional<QString> renamed;
@@ -206,6 +226,9 @@ TEST_F(PictureFilesTest, ACaptionChangeRenamesTheFileButNeverOverAnother)
         {"Oakfield_Bella(3)[1-chr47-2 year].jpg", "Winter", std::nullopt},
         {"Oakfield_Bella(3)[1-chr47-2 year].jpg", "", QString("Oakfield_Bella(3)[].jpg")},
         {"Bella(4).jpg", "At home", QString("Bella(4)[At home].jpg")},
+        // The name's own brackets stay; the caption goes after the slot.
+        {"Oak_Star [1](1).jpg", "Rosette", QString("Oak_Star [1](1)[Rosette].jpg")},
+        {"Oak_Star [1](0) [Best].jpg", "Second", QString("Oak_Star [1](0) [Second].jpg")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -216,7 +239,8 @@ TEST_F(PictureFilesTest, ACaptionChangeRenamesTheFileButNeverOverAnother)
         }
     }
     EXPECT_EQ(msgs.texts(), QStringList({"Another picture file already has this caption."}));
-    EXPECT_EQ(files(), QStringList({"Bella(4)[At home].jpg", "Oakfield_Bella(3)[Winter].jpg", "Oakfield_Bella(3)[].jpg"}));
+    EXPECT_EQ(files(), QStringList({"Bella(4)[At home].jpg", "Oak_Star [1](0) [Second].jpg", "Oak_Star [1](1)[Rosette].jpg",
+                                    "Oakfield_Bella(3)[Winter].jpg", "Oakfield_Bella(3)[].jpg"}));
     EXPECT_EQ(testfiles::readFile(path("Oakfield_Bella(3)[Winter].jpg")), QByteArray("Oakfield_Bella(3)[Winter].jpg"));
 }
 
@@ -297,3 +321,76 @@ TEST_F(PictureFilesTest, RemovingPrefixesKeepsEveryAnimalsFiles)
 }
 
 } // namespace
+
+namespace {
+
+// Animals whose names are near one another, or make an odd file name: each
+// of them must find its own photo and no other's.
+struct NamedAnimal {
+    const char* prefix;
+    const char* name;
+};
+constexpr NamedAnimal nearNames[] = {
+    {"", "Rex"},          {"", "_Rex"},          {"", "__Rex"},        {"", "rex"},
+    {"", "Oak_Star [1]"}, {"", "Oak_Star"},      {"", "Oak_Star [2]"}, {"", ".."},
+    {"", "."},            {"", "_"},             {"Oak", "Rex"},       {"Oak", "Rex [2]"},
+    {"", "Rex(1)"},       {"", "A(1)[x]"},       {"", "A"},            {"", "Two  Blanks"},
+    {"", "Two Blanks"},   {"Ch", "O'Hara & Co"}, {"", "Zoë Ünïcode"},  {"Für", "Émile"},
+    {"", "Bella (2)"},    {"", "Bella"},
+};
+
+// The roads that make an animal's photo a file: a click in the picture
+// panel, a drop, a stored photo made a file (the repair and the swap) and
+// the certificate's main picture.
+struct NamingRoad {
+    const char* road;
+    QString (*fileName)(const QString& prefix, const QString& name, int slot);
+};
+const NamingRoad namingRoads[] = {
+    {"click", [](const QString& p, const QString& n, int slot) { return displayGraphics::clickFileName(p, n, slot, QStringLiteral("at home")); }},
+    {"click without caption", [](const QString& p, const QString& n, int slot) { return displayGraphics::clickFileName(p, n, slot, QString()); }},
+    {"drop", [](const QString& p, const QString& n, int slot) { return displayGraphics::dropFileName(p, n, slot, QStringLiteral("1/2 [year]")); }},
+    {"stored", [](const QString& p, const QString& n, int slot) { return displayGraphics::storedPictureFileName(p, n, slot, QString()); }},
+    {"stored with caption", [](const QString& p, const QString& n, int slot) { return displayGraphics::storedPictureFileName(p, n, slot, QStringLiteral("(2)x")); }},
+    {"certificate", [](const QString& p, const QString& n, int slot) {
+         return slot == 0 ? certificatePictures::mainPictureFileName(p, n, QStringLiteral("Best")) : displayGraphics::clickFileName(p, n, slot, QString());
+     }},
+};
+
+} // namespace
+
+TEST(PictureFileNamesFoundAgain, EveryAnimalFindsItsOwnPhotoAndNoOther)
+{
+    for (const NamingRoad& road : namingRoads) {
+        SCOPED_TRACE(road.road);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        // Slot 0 and 1 of each animal: the dictionary of the folder, as the
+        // next opening builds it, and the one kept up write by write.
+        std::map<std::pair<size_t, int>, QString> written;
+        displayGraphics::DictionaryHolder kept = displayGraphics::buildPictureDictionary(folder.path());
+        for (size_t animal = 0; animal < std::size(nearNames); ++animal) {
+            for (const int slot : {0, 1}) {
+                const QString fileName = road.fileName(QString::fromUtf8(nearNames[animal].prefix),
+                                                       QString::fromUtf8(nearNames[animal].name), slot);
+                const std::optional<QString> target = displayGraphics::pictureFilePath(folder.path(), fileName);
+                ASSERT_TRUE(target.has_value()) << nearNames[animal].name << ": " << fileName.toStdString();
+                ASSERT_FALSE(QFileInfo::exists(*target)) << nearNames[animal].name << " takes another's file " << target->toStdString();
+                ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(*target, "JPEG"));
+                displayGraphics::dictionaryAdd(kept, *target);
+                written[{animal, slot}] = *target;
+            }
+        }
+        const displayGraphics::PictureDictionary rebuilt = displayGraphics::PictureDictionary::fromFolder(folder.path());
+        for (const auto& [key, path] : written) {
+            const NamedAnimal& animal = nearNames[key.first];
+            SCOPED_TRACE(std::string(animal.prefix) + "|" + animal.name + " slot " + std::to_string(key.second));
+            // Looked up as the animal's row stores its prefix and name.
+            const QString storedPrefix = validate::rma(QString::fromUtf8(animal.prefix));
+            const QString storedName = validate::rma(QString::fromUtf8(animal.name));
+            const QString slot = animalPictures::slotText(key.second);
+            EXPECT_EQ(displayGraphics::pictureFileName(&rebuilt, storedPrefix, storedName, slot), path);
+            EXPECT_EQ(displayGraphics::pictureFileName(kept.get(), storedPrefix, storedName, slot), path);
+        }
+    }
+}

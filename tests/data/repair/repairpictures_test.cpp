@@ -9,7 +9,10 @@
 #include "support/testfiles.h"
 #include "support/casenames.h"
 
+#include <QColor>
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -120,6 +123,54 @@ TEST_F(RepairPicturesTest, StoredPicturesBecomeFilesNamedByPrefixNameSlotAndCapt
     EXPECT_EQ(compactions, 1);
     EXPECT_EQ(copies, 1);
     EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+// Stored photos of animals whose names lie close, or make odd file names,
+// made files: each animal's record then shows its own photo, by the
+// dictionary kept up by the copy and by the one the next opening builds.
+TEST_F(RepairPicturesTest, StoredPhotosMadeFilesAreEachFoundForTheirOwnAnimal)
+{
+    const struct {
+        const char* prefix;
+        const char* name;
+        Qt::GlobalColor colour;
+    } animals[] = {
+        {"", "Rex", Qt::red},          {"", "_Rex", Qt::green},      {"", "Oak_Star [1]", Qt::blue},
+        {"", "Oak_Star", Qt::yellow},  {"", "..", Qt::magenta},      {"", "_", Qt::cyan},
+        {"Oak", "Rex", Qt::darkRed},   {"", "Zoë Brûlé", Qt::darkGreen},
+    };
+    std::vector<QString> ids;
+    for (const auto& a : animals) {
+        ids.push_back(addAnimal(QString::fromUtf8(a.prefix), QString::fromUtf8(a.name)));
+        store(ids.back(), 1, QString(), picture(40, 30, a.colour));
+    }
+    rp::ExportRead read = readStored();
+    ASSERT_FALSE(read.readFailed);
+    const rp::ExportDone done = rp::finishExport(db.connection(), User(), pictures, read, {}, counting());
+    ASSERT_FALSE(done.outcome.failed()) << done.outcome.error.toStdString();
+    EXPECT_EQ(done.written, int(std::size(animals))) << rp::refusedLogLines(read.refused).join('\n').toStdString();
+    const displayGraphics::DictionaryHolder reopened = displayGraphics::buildPictureDictionary(folder);
+    QStringList found;
+    for (size_t k = 0; k < std::size(animals); ++k) {
+        SCOPED_TRACE(animals[k].name);
+        for (const auto& dictionary : {pictures, reopened}) {
+            Animal animal;
+            animal.id = ids[k];
+            animal.refreshPictures(db.connection(), dictionary.get());
+            const QString shown = animal.picturePath(1);
+            ASSERT_FALSE(shown.isEmpty());
+            const QImage image(shown);
+            ASSERT_FALSE(image.isNull()) << shown.toStdString();
+            const QColor colour = image.pixelColor(20, 15);
+            const QColor own(animals[k].colour);
+            EXPECT_LT(std::abs(colour.red() - own.red()) + std::abs(colour.green() - own.green()) +
+                          std::abs(colour.blue() - own.blue()),
+                      60)
+                << QFileInfo(shown).fileName().toStdString();
+            found << shown;
+        }
+    }
+    EXPECT_EQ(QSet<QString>(found.begin(), found.end()).size(), int(std::size(animals))) << found.join('\n').toStdString();
 }
 
 TEST_F(RepairPicturesTest, AFileInTheWayIsReplacedOnlyOnYesAndTheStoredPictureStaysEitherWay)

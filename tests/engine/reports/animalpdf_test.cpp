@@ -287,6 +287,25 @@ TEST_F(AnimalPdf, FilesAreWrittenForTheAnimalGivenAndOpenNothing)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// While "Replace file?" is open another animal may become the current one:
+// the report goes on for the animal it was asked for.
+TEST_F(AnimalPdf, AnotherAnimalChosenWhileTheReplaceQuestionIsOpenLeavesTheReportToItsOwn)
+{
+    const QString rosebud = addAnimal(QStringLiteral("Ch"), QStringLiteral("Rosebud"), QStringLiteral("female"));
+    addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("Sound"));
+    const QString first = report({0, 8});
+    ASSERT_EQ(first, docfiles(QStringLiteral("Oak_Bella/Oak Bella - report.pdf")));
+    replaceAnswer = true;
+    whileAsked = [this, rosebud] { choose(rosebud); };
+    const QString path = report({0, 8});
+    ASSERT_EQ(replaceAsked.size(), 1u);
+    EXPECT_EQ(path, first);
+    EXPECT_TRUE(pdfTools::sound(path));
+    EXPECT_EQ(pdfTools::info(path, QStringLiteral("Title")), QStringLiteral("Oak Bella"));
+    EXPECT_EQ(animal->name, QStringLiteral("Rosebud")) << "the other animal is the current one now";
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 TEST_F(AnimalPdf, WithoutAnAnimalNoFileIsWrittenAndTheUserIsToldToChooseOne)
 {
     const QString told = QStringLiteral("Error creating PDF: Please choose a name from the Search list first");

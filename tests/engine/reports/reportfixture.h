@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -86,8 +87,9 @@ protected:
     // way when `replaceAnswer` says so, and each question is noted.
     pdfs::DocumentTarget target()
     {
-        return {animal.get(), documentFolder, [this](const QString& existing, const QString& instead) {
+        return {animal, documentFolder, [this](const QString& existing, const QString& instead) {
                     replaceAsked.emplace_back(QFileInfo(existing).fileName(), QFileInfo(instead).fileName());
+                    if (whileAsked) whileAsked();
                     return replaceAnswer;
                 }};
     }
@@ -103,6 +105,8 @@ protected:
     std::shared_ptr<Animal> animal;
     bool replaceAnswer = false;
     std::vector<std::pair<QString, QString>> replaceAsked;  // (existing, instead) file names
+    // Runs while the question is open, as the events of its wait would.
+    std::function<void()> whileAsked;
     TestDatabase database;
     QTemporaryDir folder;
     QString documentFolder;  // Docfiles in `folder`, made before each test

@@ -6,6 +6,7 @@
 #include "data/pictures/displaygraphics.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/charts/positionlist.h"
+#include "support/eventturns.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedcolour.h"
 #include "support/scriptedinput.h"
@@ -180,9 +181,12 @@ TEST_F(DesignerFrames, AnEmptiedBoxGetsItsDefaultWhenLeft)
 }
 
 // Keys typed into a size box: those that cannot make a size are refused
-// (the text stays as it was), and a box left without a size gets its default.
+// (the text stays as it was; a number above the range is refused with the
+// range said), Enter brings a number below the range up to the smallest size
+// with the same word, and a box left without a size gets its default.
 TEST_F(DesignerFrames, ASizeBoxRefusesKeysThatMakeNoSizeAndIsLeftHoldingASize)
 {
+    const QString range = QStringLiteral("A font size runs from 6 to 128 points.");
     const struct {
         QComboBox* box;
         const char* fallback;
@@ -194,11 +198,16 @@ TEST_F(DesignerFrames, ASizeBoxRefusesKeysThatMakeNoSizeAndIsLeftHoldingASize)
     const struct {
         const char* keys;
         const char* shown;  // after the keys, "14" standing before them
+        bool enter;         // Enter pressed after the keys
         const char* left;   // null: the box's default
+        int words;          // how often the range is said
     } cases[] = {
-        {"abc", "14", "14"},  {"1e9", "19", "19"},   {"-3", "3", nullptr},  {"0", "0", nullptr},
-        {"12.5", "12.5", "12.5"}, {"1.2.3", "1.23", nullptr}, {"200", "200", nullptr}, {" 9", "9", "9"},
-        {"128", "128", "128"}, {"6", "6", "6"},
+        {"abc", "14", false, "14", 0},    {"1e9", "19", false, "19", 0},   {"-3", "3", false, nullptr, 0},
+        {"0", "0", false, nullptr, 0},    {"12.5", "12.5", false, "12.5", 0}, {"1.2.3", "1.23", false, nullptr, 0},
+        {"200", "20", false, "20", 1},    {"999", "99", false, "99", 1},   {"1500", "15", false, "15", 1},
+        {"128.5", "128.", false, "128.", 1}, {" 9", "9", false, "9", 0},  {"128", "128", false, "128", 0},
+        {"6", "6", false, "6", 0},        {"3", "6", true, "6", 1},        {"0.5", "6", true, "6", 1},
+        {"20", "20", true, "20", 0},
     };
     for (const auto& b : boxes) {
         for (const auto& c : cases) {
@@ -209,11 +218,15 @@ TEST_F(DesignerFrames, ASizeBoxRefusesKeysThatMakeNoSizeAndIsLeftHoldingASize)
             leave(b.box);
             b.box->setFocus(Qt::OtherFocusReason);
             field->selectAll();
+            ScriptedMessages messages;
             if (qstrcmp(c.keys, "abc") != 0) QTest::keyClick(field, Qt::Key_Backspace);
             QTest::keyClicks(field, QString::fromLatin1(c.keys));
+            if (c.enter) QTest::keyClick(b.box, Qt::Key_Return);
+            ASSERT_TRUE(testwait::turns(1));  // the word comes once the keys are done with
             EXPECT_EQ(b.box->currentText(), QString::fromLatin1(c.shown));
             designer->lstPresets->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(b.box->currentText(), QString::fromLatin1(c.left ? c.left : b.fallback));
+            EXPECT_EQ(messages.texts(), QStringList(c.words, range));
         }
         // Emptied with the keys: its default, as before.
         b.box->setFocus(Qt::OtherFocusReason);

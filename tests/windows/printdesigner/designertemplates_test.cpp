@@ -5,8 +5,12 @@
 #include "base/validate.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/certificate/storedtemplates.h"
+#include "support/eventturns.h"
+#include "support/realinputbox.h"
 #include "support/scriptedinput.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -206,6 +210,88 @@ TEST_F(DesignerTemplates, SaveAsChoosesTheNewLastRowAndKeepsTheControls)
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->settings.logoSize, QStringLiteral("222"));
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// While the name of a new template is asked, events go on: the size box's
+// repair as the question takes the focus, a redraw asked meanwhile. Each
+// gives the designer fresh settings; the template stores those of the press.
+TEST_F(DesignerTemplates, SaveAsStoresTheSettingsOfItsPressWhateverIsRedrawnWhileTheNameIsAsked)
+{
+    const struct {
+        const char* item;
+        const char* whileAsked;
+    } cases[] = {
+        {"btnSaveAs", "a size box set"}, {"btnSaveAs", "a redraw"},
+        {"btnSave", "a size box set"},   {"btnSave", "a redraw"},  // Save on the master page is Save As
+    };
+    frmPrint* designer = open();
+    int stored = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " / " + c.whileAsked);
+        designer->tabTemplates->setValue(0);
+        designer->cboSubjectFontSize->setCurrentText(QStringLiteral("24"));
+        designer->flushPreview();
+        const QString name = QStringLiteral("Layout %1").arg(++stored);
+        QStringList prompts;
+        const messages::TextAsker before = messages::setTextAsker([&](const QString& prompt, const QString&) {
+            prompts << prompt;
+            if (qstrcmp(c.whileAsked, "a redraw") == 0) {
+                designer->sldLogoSize->setValue(designer->sldLogoSize->value() + 7);
+                designer->RefreshPreview();
+            } else {
+                designer->cboSubjectFontSize->setCurrentText(QStringLiteral("10"));
+            }
+            designer->flushPreview();
+            return name;
+        });
+        ScriptedMessages messages;
+        QTest::mouseClick(designer->ToolbarPreview->widgetForAction(toolItem(designer, c.item)), Qt::LeftButton);
+        messages::setTextAsker(before);
+        EXPECT_EQ(prompts, QStringList{QStringLiteral("Please enter a name for your print settings")});
+        const auto saved = printTemplates::readTemplate(database.connection(), name);
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(saved->settings.subjectfontSize, QStringLiteral("24"));
+        EXPECT_EQ(saved->settings.TitleFontName, designer->cboTitleFont->currentText());
+        EXPECT_TRUE(messages.shown().empty());
+    }
+    EXPECT_EQ(rows(designer->lstCustom).size(), stored);
+}
+
+// As the user does it: "Main Animal Name" 999 typed, Enter, Save As, the
+// name typed into the real input box. The size the designer cannot lay out
+// is refused with the range said, and the program goes on to store the
+// template with the size the box shows.
+TEST_F(DesignerTemplates, ATooLargeSizeIsRefusedAndSaveAsAfterItStoresWhatTheBoxShows)
+{
+    frmPrint* designer = open();
+    designer->activateWindow();
+    QApplication::setActiveWindow(designer);
+    QTest::mouseClick(designer->ToolbarPreview->widgetForAction(toolItem(designer, "btnFont")), Qt::LeftButton);
+    ComboBox* size = designer->cboSubjectFontSize;
+    ASSERT_TRUE(size->isVisible());
+    QTest::mouseClick(size->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(size->hasFocus());
+    size->lineEdit()->selectAll();
+    ScriptedMessages messages;
+    QTest::keyClicks(size, QStringLiteral("999"));
+    QTest::keyClick(size, Qt::Key_Return);
+    ASSERT_TRUE(testwait::turns(1));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("A font size runs from 6 to 128 points.")});
+    EXPECT_EQ(size->currentText(), QStringLiteral("99"));
+    RealInputbox box;
+    bool asked = false;
+    box.whenShown([&](Inputbox* shown) {
+        asked = true;
+        QTest::keyClicks(shown->txtInput, QStringLiteral("Big name"));
+        QTest::mouseClick(shown->btnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(designer->ToolbarPreview->widgetForAction(toolItem(designer, "btnSaveAs")), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(rows(designer->lstCustom), QStringList{QStringLiteral("Big name")});
+    const auto saved = printTemplates::readTemplate(database.connection(), QStringLiteral("Big name"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->settings.subjectfontSize, QStringLiteral("99"));
+    EXPECT_EQ(messages.texts().size(), 1);
 }
 
 TEST_F(DesignerTemplates, SaveOnMyTemplatesWithNoneCurrentAsksForAName)

@@ -178,6 +178,19 @@ TEST_F(DietSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOrTheSaveIsRefused)
     }
 }
 
+// While the question is open another animal may become the current one: a
+// Yes adds the diet to the animal the question named.
+TEST_F(DietSave, AnotherAnimalMadeCurrentWhileAskedLeavesTheDietToTheOneNamed)
+{
+    window->SetCurrentAnimal(QStringLiteral("4"));
+    messages.whileNextAsked([this] { window->SetCurrentAnimal(QStringLiteral("5")); });
+    messages.answer(messages::Answer::Yes);
+    save(fill({}, {}));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("You haven't selected a name. Do you want to add this diet to Dog 04?")});
+    EXPECT_EQ(feedings(), QStringList{QStringLiteral("4|2|07:30|Hay")});
+    EXPECT_FALSE(dietOpen());
+}
+
 // A click in the main Diet list or another window's close changes the
 // program's edit flag: the window saves as its own mode says.
 TEST_F(DietSave, TheWindowSavesByItsOwnModeWhateverTheProgramsFlagSays)

@@ -194,6 +194,20 @@ TEST_F(TreatmentSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOnceForTheWhole
     }
 }
 
+// While the question is open another animal may become the current one: a
+// Yes adds the treatment to the animal the question named.
+TEST_F(TreatmentSave, AnotherAnimalMadeCurrentWhileAskedLeavesTheTreatmentToTheOneNamed)
+{
+    window->SetCurrentAnimal(QStringLiteral("4"));
+    messages.whileNextAsked([this] { window->SetCurrentAnimal(QStringLiteral("5")); });
+    messages.answer(messages::Answer::Yes);
+    save(fill({}, {}));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("You haven't selected a name. Do you want to add this treatment to Dog 04?")});
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("4|2024-03-01")});
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(TreatmentSave, WithNoAnimalPickedAndNoneCurrentNothingIsStoredAndTheWindowStays)
 {
     window->SetCurrentAnimal(QString());
