@@ -266,10 +266,13 @@ void BM_SimpleSearchNarrowing(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         search.forget();
-        search.run(herd->connection(), {QString(), false, false, QString()}, ids);
+        if (!search.run(herd->connection(), {QString(), false, false, QString()}, ids)) {
+            state.SkipWithError("the search did not read");
+            return;
+        }
         state.ResumeTiming();
         for (qsizetype i = 1; i < typed.size(); ++i)
-            search.run(herd->connection(), {typed[i], false, false, QString()}, ids);
+            benchmark::DoNotOptimize(search.run(herd->connection(), {typed[i], false, false, QString()}, ids));
     }
 }
 BENCHMARK(BM_SimpleSearchNarrowing)->Unit(benchmark::kMillisecond);

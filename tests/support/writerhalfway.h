@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 class WriterHalfWay {
@@ -17,10 +19,11 @@ public:
     WriterHalfWay(const QString& path, const QByteArray& key)
     {
         EXPECT_TRUE(writer_.open(path, key));
-        EXPECT_TRUE(writer_.exec(QStringLiteral("PRAGMA cache_size = 8")));
-        EXPECT_TRUE(writer_.begin());
-        for (int i = 0; i < 2000; ++i)
-            EXPECT_TRUE(writer_.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QString(500, QLatin1Char('w'))}));
+        // Stepped as another program steps it: it keeps none of the
+        // program's rules of waits, and may end inside one.
+        EXPECT_TRUE(run("PRAGMA cache_size = 8"));
+        EXPECT_TRUE(run("BEGIN"));
+        for (int i = 0; i < 2000; ++i) EXPECT_TRUE(run("INSERT INTO tree (name) VALUES (hex(zeroblob(250)))"));
         EXPECT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0) << "the write stayed in the cache";
     }
     ~WriterHalfWay() { end(); }
@@ -30,10 +33,12 @@ public:
     // The write is rolled back and the file let go of.
     void end()
     {
-        if (writer_.inTransaction()) writer_.rollback();
+        if (writer_.isOpen() && !sqlite3_get_autocommit(writer_.handle())) EXPECT_TRUE(run("ROLLBACK"));
         writer_.close();
     }
 
 private:
+    bool run(const char* sql) { return sqlite3_exec(writer_.handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
     db::Connection writer_;
 };

@@ -143,8 +143,9 @@ TEST_F(SideReadersTest, NothingOfTheReadersOutlivesTheirOpening)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!herd.connection().isOpen() || herd.connection().path() != herd.path())
+        if (!herd.connection().isOpen() || herd.connection().path() != herd.path()) {
             ASSERT_TRUE(herd.connection().open(herd.path(), TestDatabase::key));
+        }
         const std::shared_ptr<db::SideReaders> opening = readers();
         std::optional<db::SideReaders::Lease> stillTaken(opening->take());
         ASSERT_TRUE(*stillTaken);

@@ -129,7 +129,7 @@ protected:
                 SCOPED_TRACE(request.typed.toStdString());
                 const QStringList expected = plainQuery(request);
                 EXPECT_EQ(texts(search.run(db_.connection(), request)), expected);
-                inPlace.run(db_.connection(), request, written);
+                EXPECT_TRUE(inPlace.run(db_.connection(), request, written));
                 EXPECT_EQ(texts(written), expected);
             }
             EXPECT_TRUE(search.narrowed());

@@ -208,7 +208,9 @@ TEST_P(ContactRoads, GiveTheNewContactsEmptyWindowAskingFirstWhereTypingWouldGo)
         EXPECT_EQ(formOf(shownAnn), formBefore) << "with what was typed";
         EXPECT_EQ(shownAnn->windowTitle(), QStringLiteral("Edit Contact Information"));
         EXPECT_EQ(contactRows(), rowsBefore);
-        if (contactChooser* chooser = receiver()) EXPECT_TRUE(chooser->txtId->text().isEmpty());
+        if (contactChooser* chooser = receiver()) {
+            EXPECT_TRUE(chooser->txtId->text().isEmpty());
+        }
         return;
     }
 
@@ -237,7 +239,9 @@ TEST_P(ContactRoads, GiveTheNewContactsEmptyWindowAskingFirstWhereTypingWouldGo)
                                     "ifnull(organisation, '') || '|' || ifnull(country, '') FROM contacts WHERE id = ?"),
                      {added}),
               QStringLiteral("Bea Corrected||||Ireland"));
-    if (contactChooser* chooser = receiver()) EXPECT_EQ(chooser->txtId->text(), added);
+    if (contactChooser* chooser = receiver()) {
+        EXPECT_EQ(chooser->txtId->text(), added);
+    }
 }
 
 std::string paramName(const ::testing::TestParamInfo<Param>& info)

@@ -24,6 +24,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/waitfor.h"
+#include "support/scriptedwaiter.h"
 #include "support/writerhalfway.h"
 #include "windows/startvalues.h"
 
@@ -729,32 +730,45 @@ TEST_F(DatabaseCommands, DuplicateAndSaveAsCopyADatabaseWholeOrNotAtAll)
         const char* command;
         const char* copy;
     } cases[] = {{"Duplicate", "Herd(1).qbx"}, {"Save As", "Copy.qbx"}};
+    // Another connection half-way through a write: the copy waits in the
+    // wait window; Stop there makes no copy, and the write let go of inside
+    // the wait gives a whole one. Then with the write ended first.
+    enum class Writer { Stopped, EndsInsideTheWait, EndedBefore };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         const QString herd = makeDatabase(QStringLiteral("Herd.qbx"));
         refresh();
         const QString copy = dataFile(QString::fromUtf8(c.copy));
-        for (const bool writing : {true, false}) {
-            SCOPED_TRACE(writing ? "while another connection writes" : "once it has ended");
+        for (const Writer writing : {Writer::Stopped, Writer::EndsInsideTheWait, Writer::EndedBefore}) {
+            SCOPED_TRACE(int(writing));
             WriterHalfWay writer(herd, programSettings::databaseKey());
-            if (!writing) writer.end();
+            if (writing == Writer::EndedBefore) writer.end();
+            ScriptedWaiterInstalled waiter;
+            waiter->pressStop = writing == Writer::Stopped;
+            if (writing == Writer::EndsInsideTheWait) waiter->atFirstTurn = [&writer] { writer.end(); };
             ScriptedInput input(std::deque<QString>{QStringLiteral("Copy")});
             ScriptedMessages msgs;
             chooseFromName(rowOf(QStringLiteral("Herd.qbx")), QString::fromUtf8(c.command));
             writer.end();
-            EXPECT_EQ(msgs.texts(), writing ? QStringList{herd + QStringLiteral(": The database file is busy")} : QStringList());
-            EXPECT_EQ(QFileInfo::exists(copy), !writing);
+            const bool stopped = writing == Writer::Stopped;
+            EXPECT_EQ(waiter->stoppableWaits.size(), writing == Writer::EndedBefore ? 0 : 1);
+            EXPECT_EQ(msgs.texts(), stopped ? QStringList{herd + QStringLiteral(": The database file is busy")} : QStringList());
+            ASSERT_EQ(QFileInfo::exists(copy), !stopped);
+            if (stopped) continue;
+            db::Connection read;
+            ASSERT_TRUE(read.openReadOnly(copy, programSettings::databaseKey()));
+            db::Statement check = read.prepare(QStringLiteral("PRAGMA integrity_check"));
+            ASSERT_EQ(check.step(), db::Statement::Step::Row);
+            EXPECT_EQ(check.text(0), QStringLiteral("ok"));
+            db::Statement count = read.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+            ASSERT_EQ(count.step(), db::Statement::Step::Row);
+            EXPECT_EQ(count.text(0), QStringLiteral("0"));
+            check = {};
+            count = {};
+            read.close();
+            ASSERT_TRUE(QFile::remove(copy));
+            refresh();
         }
-        db::Connection read;
-        ASSERT_TRUE(read.openReadOnly(copy, programSettings::databaseKey()));
-        db::Statement check = read.prepare(QStringLiteral("PRAGMA integrity_check"));
-        ASSERT_EQ(check.step(), db::Statement::Step::Row);
-        EXPECT_EQ(check.text(0), QStringLiteral("ok"));
-        db::Statement count = read.prepare(QStringLiteral("SELECT count(*) FROM tree"));
-        ASSERT_EQ(count.step(), db::Statement::Step::Row);
-        EXPECT_EQ(count.text(0), QStringLiteral("0"));
-        read.close();
-        ASSERT_TRUE(QFile::remove(copy));
         ASSERT_TRUE(QFile::remove(herd));
     }
 }
