@@ -33,7 +33,9 @@ public:
     // The write is rolled back and the file let go of.
     void end()
     {
-        if (writer_.isOpen() && !sqlite3_get_autocommit(writer_.handle())) EXPECT_TRUE(run("ROLLBACK"));
+        if (writer_.isOpen() && !sqlite3_get_autocommit(writer_.handle())) {
+            EXPECT_TRUE(run("ROLLBACK"));
+        }
         writer_.close();
     }
 
