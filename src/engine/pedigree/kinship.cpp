@@ -37,17 +37,18 @@ constexpr std::size_t siresPerTake = 16;
 // sires' ancestors and those of their mates on small local indices, found
 // through an open hash table that stays in the cache however large the
 // pedigree. Its size follows the ancestors met, so a thread's scratch is
-// small and every core may take part on a large studbook.
+// small and every core may take part on a large studbook. The walk is most
+// of the run, so its arrays are written by index from counts kept in hand.
 class SirePass {
 public:
-    SirePass(const PedigreeGraph& graph, const std::vector<std::array<int, 2>>& parents,
-             std::vector<double>& coefficient)
-        : graph_(graph), parents_(parents), coefficient_(coefficient)
+    using Animal = ExactInbreeding::Animal;
+    SirePass(const PedigreeGraph& graph, std::vector<Animal>& animals)
+        : graph_(graph), animals_(animals)
     {
         resizeTable(minimumBits);
         // The digits of the sort into index order: as few passes as the
         // indices need, of at most 11 bits each.
-        const unsigned bits = std::max(1u, unsigned(std::bit_width(parents.size())));
+        const unsigned bits = std::max(1u, unsigned(std::bit_width(animals.size())));
         const unsigned passes = (bits + 10) / 11;
         digitBits_ = (bits + passes - 1) / passes;
         digitPasses_ = passes;
@@ -78,65 +79,126 @@ public:
 
     void run(std::span<const Part> parts)
     {
-        clear();
-        for (const Part& part : parts) meet(part.sire, true);
-        gather(true);
-        const std::size_t sireSide = node_.size();
+        // The stretches of a sire who goes alone follow each other: his side
+        // of the walk, spread back once, serves them all.
+        const bool alone = parts.size() == 1 && parts.front().alone;
+        if (alone && keptSire_ == parts.front().sire) {
+            dropMates();
+        } else {
+            clear();
+            for (const Part& part : parts) meetFirst(part.sire);
+            gather<true>();
+            sireSide_ = locals_;
+            tableMoved_ = false;
+            keptSire_ = alone ? parts.front().sire : -1;
+            withWidth(parts.size(), [&]<std::size_t width>() { spreadBack<width>(parts); });
+        }
         for (std::size_t s = 0; s < parts.size(); ++s) {
             const int father = parts[s].sire;
             for (const int child : graph_.children(father).subspan(parts[s].first, parts[s].end - parts[s].first)) {
-                const auto [sire, dam] = parents_[std::size_t(child)];
-                if (sire != father || dam < 0 || !std::isnan(coefficient_[std::size_t(child)])) continue;
+                const Animal& animal = animals_[std::size_t(child)];
+                const auto [sire, dam] = animal.parents;
+                if (sire != father || dam < 0 || !std::isnan(animal.coefficient)) continue;
                 matings_.push_back({child, dam, s});
-                meet(dam, false);
+                meetFirst(dam);
             }
         }
-        gather(false);
-        const std::size_t all = node_.size();
-        const std::size_t width = parts.size();
-        const auto lane = [width](std::size_t k) { return k * width; };
-
-        // The share of each sire's genes that comes from each of the
-        // ancestors, weighted by the ancestor's Mendelian sampling variance.
-        share_.assign(lane(sireSide), 0.0);
-        for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(localOf(parts[s].sire))) + s] = 1.0;
-        for (std::size_t k = sireSide; k-- > 0;) {
-            for (const int parent : parent_[k]) {
-                if (parent < 0) continue;
-                for (std::size_t s = 0; s < width; ++s) share_[lane(std::size_t(parent)) + s] += 0.5 * share_[lane(k) + s];
-            }
-        }
-        for (std::size_t k = 0; k < sireSide; ++k) {
-            for (std::size_t s = 0; s < width; ++s) share_[lane(k) + s] *= variance_[k];
-        }
-        // Carried forward: an animal gets its own weight and half of each
-        // parent's; each stands after its parents in the local order.
-        forward_.resize(lane(all));
-        for (std::size_t k = 0; k < all; ++k) {
-            for (std::size_t s = 0; s < width; ++s) forward_[lane(k) + s] = k < sireSide ? share_[lane(k) + s] : 0.0;
-            for (const int parent : parent_[k]) {
-                if (parent < 0) continue;
-                for (std::size_t s = 0; s < width; ++s)
-                    forward_[lane(k) + s] += 0.5 * forward_[lane(std::size_t(parent)) + s];
-            }
-        }
-        for (const Mating& mating : matings_)
-            coefficient_[std::size_t(mating.child)] = 0.5 * forward_[lane(std::size_t(localOf(mating.dam))) + mating.lane];
+        gather<false>();
+        withWidth(parts.size(), [&]<std::size_t width>() { carryForward<width>(); });
     }
 
 private:
+    // The lanes' loops with their count known to the compiler.
+    template <typename Body>
+    static void withWidth(std::size_t width, Body&& body)
+    {
+        switch (width) {
+        case 1: body.template operator()<1>(); break;
+        case 2: body.template operator()<2>(); break;
+        case 3: body.template operator()<3>(); break;
+        case 4: body.template operator()<4>(); break;
+        case 5: body.template operator()<5>(); break;
+        case 6: body.template operator()<6>(); break;
+        case 7: body.template operator()<7>(); break;
+        default: body.template operator()<8>(); break;
+        }
+    }
+    static_assert(siresTogether == 8);
+
+    // The share of each sire's genes that comes from each of the ancestors,
+    // weighted by the ancestor's Mendelian sampling variance, then carried
+    // forward over the sire's side in the same place: an animal gets its
+    // own weight and half of each parent's, whose values stand before it.
+    template <std::size_t width>
+    void spreadBack(std::span<const Part> parts)
+    {
+        reserveValues(width * sireSide_);
+        double* const value = values_.data();
+        const std::array<int, 2>* const parent = parent_.data();
+        std::fill(value, value + width * sireSide_, 0.0);
+        for (std::size_t s = 0; s < width; ++s) value[width * std::size_t(localOf(parts[s].sire)) + s] = 1.0;
+        for (std::size_t k = sireSide_; k-- > 0;) {
+            std::array<double, width> half;
+            for (std::size_t s = 0; s < width; ++s) half[s] = 0.5 * value[width * k + s];
+            for (const int p : parent[k]) {
+                if (p < 0) continue;
+                for (std::size_t s = 0; s < width; ++s) value[width * std::size_t(p) + s] += half[s];
+            }
+        }
+        for (std::size_t k = 0; k < sireSide_; ++k) {
+            std::array<double, width> sum;
+            for (std::size_t s = 0; s < width; ++s) sum[s] = value[width * k + s] * variance_[k];
+            addParents<width>(value, parent[k], k, sum);
+        }
+    }
+    // On over the mates' side, which has no weight of its own.
+    template <std::size_t width>
+    void carryForward()
+    {
+        reserveValues(width * locals_);
+        double* const value = values_.data();
+        const std::array<int, 2>* const parent = parent_.data();
+        for (std::size_t k = sireSide_; k < locals_; ++k) {
+            std::array<double, width> sum;
+            sum.fill(0.0);
+            addParents<width>(value, parent[k], k, sum);
+        }
+        for (const Mating& mating : matings_)
+            animals_[std::size_t(mating.child)].coefficient =
+                0.5 * value[width * std::size_t(localOf(mating.dam)) + mating.lane];
+    }
+    // The lanes are summed in hand, then stored: apart from the other
+    // nodes' values, so that the lanes go through side by side.
+    template <std::size_t width>
+    static void addParents(double* value, std::array<int, 2> parents, std::size_t k, std::array<double, width>& sum)
+    {
+        for (const int p : parents) {
+            if (p < 0) continue;
+            for (std::size_t s = 0; s < width; ++s) sum[s] += 0.5 * value[width * std::size_t(p) + s];
+        }
+        for (std::size_t s = 0; s < width; ++s) value[width * k + s] = sum[s];
+    }
+    void reserveValues(std::size_t size)
+    {
+        if (values_.size() < size) values_.resize(std::max(size, 2 * values_.size()));
+    }
+
     static constexpr unsigned minimumBits = 10;
     struct Slot {
         int node = -1;   // -1: free
         int local = -1;  // -1 until the node has its local index
     };
+    // The table has one slot more, past the end, which no node takes: an
+    // unknown parent's, whose local index stays -1.
     void resizeTable(unsigned bits)
     {
-        table_.assign(std::size_t(1) << bits, Slot{});
+        table_.assign((std::size_t(1) << bits) + 1, Slot{});
+        table_.back().node = -2;
         mask_ = (std::size_t(1) << bits) - 1;
         shift_ = 32 - bits;
-        used_.clear();
+        tableMoved_ = true;
     }
+    quint32 noSlot() const { return quint32(mask_ + 1); }
     std::size_t home(int node) const { return std::size_t((quint32(node) * 0x9E3779B1u) >> shift_); }
     // The slot of the node, or the free slot where it would go.
     std::size_t slotOf(int node) const
@@ -146,143 +208,215 @@ private:
         return i;
     }
     int localOf(int node) const { return node < 0 ? -1 : table_[slotOf(node)].local; }
-    // The node's slot; a new one when the node was not met before in this
-    // pass (`isNew`).
-    quint32 insert(int node, bool& isNew)
+    // Room for `more` nodes in the table (kept at most half full) and in
+    // the list of those found.
+    void makeRoom(std::size_t more, std::size_t walked = 0)
     {
-        if (2 * (used_.size() + 1) > table_.size()) grow();
-        const std::size_t i = slotOf(node);
-        isNew = table_[i].node != node;
-        if (isNew) {
-            table_[i].node = node;
-            used_.push_back(i);
-        }
-        return quint32(i);
+        if (2 * (locals_ + found_ + more) > mask_ + 1) grow(walked);
+        if (found_ + more > foundList_.size()) foundList_.resize(2 * (found_ + more));
     }
-    // Doubles the table; the slots noted for the nodes found move with it.
-    void grow()
+    // Doubles the table; the slots noted for the nodes found (and for the
+    // parents of the first `walked`) move with it.
+    void grow(std::size_t walked)
     {
+        const quint32 oldNone = noSlot();
         std::vector<Slot> old;
         old.swap(table_);
-        resizeTable(33 - shift_);
-        for (const Slot& slot : old) {
-            if (slot.node < 0) continue;
-            const std::size_t i = slotOf(slot.node);
-            table_[i] = slot;
-            used_.push_back(i);
+        resizeTable(34 - shift_);
+        for (std::size_t i = 0; i + 1 < old.size(); ++i) {
+            if (old[i].node < 0) continue;
+            const std::size_t at = slotOf(old[i].node);
+            table_[at] = old[i];
+            if (old[i].local >= 0) slot_[std::size_t(old[i].local)] = quint32(at);
         }
-        for (Found& found : found_) {
+        for (std::size_t f = 0; f < found_; ++f) {
+            Found& found = foundList_[f];
             found.slot = quint32(slotOf(found.node));
-            const std::array<int, 2> parents = parents_[std::size_t(found.node)];
-            for (std::size_t j = 0; j < 2; ++j) {
-                if (found.parentSlot[j] != noSlot) found.parentSlot[j] = quint32(slotOf(parents[j]));
-            }
+            if (f >= walked) continue;
+            const std::array<int, 2> parents = animals_[std::size_t(found.node)].parents;
+            for (std::size_t j = 0; j < 2; ++j)
+                found.parentSlot[j] = found.parentSlot[j] == oldNone ? noSlot() : quint32(slotOf(parents[j]));
         }
     }
     // A table grown for a sire of many mates is shrunk again for the next,
     // so that it stays in the cache.
     void clear()
     {
-        if (table_.size() > (std::size_t(1) << minimumBits) && 16 * used_.size() < table_.size()) {
+        if (mask_ + 1 > (std::size_t(1) << minimumBits) && 16 * locals_ < mask_ + 1) {
             unsigned bits = minimumBits;
-            while ((std::size_t(1) << bits) < 4 * used_.size()) ++bits;
+            while ((std::size_t(1) << bits) < 4 * locals_) ++bits;
             resizeTable(bits);
         } else {
-            for (const std::size_t i : used_) table_[i] = Slot{};
-            used_.clear();
+            for (std::size_t k = 0; k < locals_; ++k) table_[slot_[k]] = Slot{};
         }
-        node_.clear();
-        parent_.clear();
-        variance_.clear();
+        keptSire_ = -1;
+        locals_ = 0;
+        matings_.clear();
+    }
+    // Back to the sire's side alone, for his next stretch of offspring: the
+    // mates' nodes leave the table, and if it grew on the way, the sire's
+    // side goes in again.
+    void dropMates()
+    {
+        if (tableMoved_) {
+            std::fill(table_.begin(), table_.end() - 1, Slot{});
+            for (std::size_t k = 0; k < sireSide_; ++k) {
+                const std::size_t i = slotOf(node_[k]);
+                table_[i] = {node_[k], int(k)};
+                slot_[k] = quint32(i);
+            }
+            tableMoved_ = false;
+        } else {
+            for (std::size_t k = sireSide_; k < locals_; ++k) table_[slot_[k]] = Slot{};
+        }
+        locals_ = sireSide_;
         matings_.clear();
     }
 
-    // The slot of a node of the walk. One not met before in this pass is
-    // found, and the memory is asked for its parent links (and, on the
-    // sire's side, its coefficient) while the walk goes on with others: in a
-    // large pedigree these reads, scattered over the whole herd, are most of
-    // a pass.
-    quint32 meet(int node, bool sireSide)
+    // A node the walk starts from (a sire or a mate), unless met before.
+    void meetFirst(int node)
     {
-        bool isNew = false;
-        const quint32 slot = insert(node, isNew);
-        if (isNew) {
-            found_.push_back({node, slot, {noSlot, noSlot}});
-            __builtin_prefetch(&parents_[std::size_t(node)]);
-            if (sireSide) __builtin_prefetch(&coefficient_[std::size_t(node)]);
-        }
-        return slot;
+        makeRoom(1);
+        const std::size_t i = slotOf(node);
+        if (table_[i].node == node) return;
+        table_[i].node = node;
+        foundList_[found_].node = node;
+        foundList_[found_++].slot = quint32(i);
+        __builtin_prefetch(&animals_[std::size_t(node)]);
     }
 
     // Breadth first over the parent links from the nodes met, which gives
-    // the memory many reads to answer at once, then on in index order for
-    // the local indices: a parent has a smaller index than its offspring,
-    // so every animal comes after its ancestors. The sire's side keeps each
-    // ancestor's Mendelian sampling variance, from its parents'
+    // the memory many reads to answer at once: each node's record is asked
+    // for when the node is found, and read when the walk comes to it. Then
+    // on in index order for the local indices: a parent has a smaller index
+    // than its offspring, so every animal comes after its ancestors. The
+    // sire's side keeps each ancestor's coefficient, read with its parent
+    // links, and its Mendelian sampling variance, from its parents'
     // coefficients (the sires' own are not read: they may be being written).
-    void gather(bool sireSide)
+    template <bool sireSide>
+    void gather()
     {
-        for (std::size_t i = 0; i < found_.size(); ++i) {
-            const std::array<int, 2> parents = parents_[std::size_t(found_[i].node)];
-            for (std::size_t j = 0; j < 2; ++j) {
-                if (parents[j] < 0) continue;
-                const quint32 slot = meet(parents[j], sireSide);  // may move found_
-                found_[i].parentSlot[j] = slot;
+        const std::size_t firsts = found_;
+        for (std::size_t f = 0; f < found_; ++f) {
+            makeRoom(2, f);
+            Slot* const table = table_.data();
+            const std::size_t mask = mask_;
+            const unsigned shift = shift_;
+            Found* const list = foundList_.data();
+            std::size_t count = found_;
+            // Up to the next time the room may run short.
+            const std::size_t until = std::min(count, f + std::min(foundList_.size() - count, ((mask + 1) / 2 - locals_ - count)) / 2);
+            for (; f < until; ++f) {
+                const Animal& animal = animals_[std::size_t(list[f].node)];
+                const std::array<int, 2> parents = animal.parents;
+                if (sireSide) list[f].coefficient = f >= firsts ? animal.coefficient : 0.0;
+                for (std::size_t j = 0; j < 2; ++j) {
+                    const int node = parents[j];
+                    list[f].parentSlot[j] = quint32(mask + 1);
+                    if (node < 0) continue;
+                    std::size_t i = std::size_t((quint32(node) * 0x9E3779B1u) >> shift);
+                    while (table[i].node != node && table[i].node >= 0) i = (i + 1) & mask;
+                    if (table[i].node != node) {
+                        table[i].node = node;
+                        list[count].node = node;
+                        list[count++].slot = quint32(i);
+                        __builtin_prefetch(&animals_[std::size_t(node)]);
+                    }
+                    list[f].parentSlot[j] = quint32(i);
+                }
             }
+            found_ = count;
+            --f;  // the outer loop steps on
         }
+        number<sireSide>();
+    }
+    template <bool sireSide>
+    void number()
+    {
         sortFound();
-        for (const quint64 key : order_) {
-            const Found& found = found_[std::size_t(key & 0xFFFFFFFFu)];
-            const int node = found.node;
-            const std::array<int, 2> parents = parents_[std::size_t(node)];
-            table_[found.slot].local = int(node_.size());
-            node_.push_back(node);
+        const std::size_t all = locals_ + found_;
+        if (node_.size() < all) {
+            const std::size_t size = 2 * all;
+            node_.resize(size);
+            slot_.resize(size);
+            parent_.resize(size);
+            coefficient_.resize(size);
+            variance_.resize(size);
+        }
+        Slot* const table = table_.data();
+        const Found* const list = foundList_.data();
+        for (std::size_t r = 0; r < found_; ++r) {
+            const Found& found = list[order_[r] & 0xFFFFFFFFu];
+            const std::size_t local = locals_ + r;
+            table[found.slot].local = int(local);
+            slot_[local] = found.slot;
+            node_[local] = found.node;
             // A parent has a smaller index, or stands on the sire's side:
             // its local index is set.
-            const auto local = [&](std::size_t j) {
-                return found.parentSlot[j] == noSlot ? -1 : table_[found.parentSlot[j]].local;
-            };
-            parent_.push_back({local(0), local(1)});
-            if (sireSide) {
+            const std::array<int, 2> parents{table[found.parentSlot[0]].local, table[found.parentSlot[1]].local};
+            parent_[local] = parents;
+            if constexpr (sireSide) {
+                coefficient_[local] = found.coefficient;
                 double variance = 1.0;
                 for (const int parent : parents) {
                     if (parent >= 0) variance -= 0.25 * (1.0 + coefficient_[std::size_t(parent)]);
                 }
-                variance_.push_back(variance);
+                variance_[local] = variance;
             }
         }
-        found_.clear();
+        locals_ = all;
+        found_ = 0;
     }
 
     // The nodes found into index order (`order_`: each node's index above
-    // its place in `found_`). A comparison sort of the thousands of a large
+    // its place in the list). A comparison sort of the thousands of a large
     // pedigree's pass cost as much as the walk; the digits of the indices
     // sort them in a few passes.
     void sortFound()
     {
-        order_.resize(found_.size());
-        for (std::size_t i = 0; i < found_.size(); ++i) order_[i] = (quint64(quint32(found_[i].node)) << 32) | i;
-        if (found_.size() < 256) {
-            std::sort(order_.begin(), order_.end());
+        if (order_.size() < found_) {
+            order_.resize(2 * found_);
+            sorted_.resize(2 * found_);
+        }
+        quint64* order = order_.data();
+        for (std::size_t i = 0; i < found_; ++i) order[i] = (quint64(quint32(foundList_[i].node)) << 32) | i;
+        if (found_ < 256) {
+            std::sort(order, order + found_);
             return;
         }
-        const std::size_t buckets = std::size_t(1) << digitBits_;
-        count_.resize(buckets);
-        sorted_.resize(order_.size());
-        for (unsigned pass = 0, shift = 32; pass < digitPasses_; ++pass, shift += digitBits_) {
-            const auto digit = [&](quint64 key) { return std::size_t(key >> shift) & (buckets - 1); };
-            std::fill(count_.begin(), count_.end(), 0);
-            for (const quint64 key : order_) ++count_[digit(key)];
-            std::size_t start = 0;
-            for (std::size_t& bucket : count_) start += std::exchange(bucket, start);
-            for (const quint64 key : order_) sorted_[count_[digit(key)]++] = key;
-            order_.swap(sorted_);
+        switch (digitPasses_) {
+        case 1: sortByDigits<1>(); break;
+        case 2: sortByDigits<2>(); break;
+        default: sortByDigits<3>(); break;
         }
+    }
+    template <unsigned passes>
+    void sortByDigits()
+    {
+        // The counts of every digit in one read of the keys.
+        const std::size_t buckets = std::size_t(1) << digitBits_;
+        const unsigned bits = digitBits_;
+        count_.assign(buckets * passes, 0);
+        std::uint32_t* const count = count_.data();
+        quint64* order = order_.data();
+        for (std::size_t i = 0; i < found_; ++i) {
+            const auto node = quint32(order[i] >> 32);
+            for (unsigned pass = 0; pass < passes; ++pass) ++count[pass * buckets + ((node >> (pass * bits)) & (buckets - 1))];
+        }
+        quint64* sorted = sorted_.data();
+        for (unsigned pass = 0; pass < passes; ++pass) {
+            std::uint32_t* const start = count + pass * buckets;
+            std::uint32_t next = 0;
+            for (std::size_t b = 0; b < buckets; ++b) next += std::exchange(start[b], next);
+            const unsigned shift = 32 + pass * bits;
+            for (std::size_t i = 0; i < found_; ++i) sorted[start[std::size_t(order[i] >> shift) & (buckets - 1)]++] = order[i];
+            std::swap(order, sorted);
+        }
+        if (order != order_.data()) std::copy(order, order + found_, order_.data());
     }
 
     const PedigreeGraph& graph_;
-    const std::vector<std::array<int, 2>>& parents_;
-    std::vector<double>& coefficient_;
+    std::vector<Animal>& animals_;
     struct Mating {
         int child;
         int dam;
@@ -290,29 +424,38 @@ private:
     };
     std::vector<Mating> matings_;
     unsigned digitBits_ = 0;
-    unsigned digitPasses_ = 0;
-    std::vector<std::size_t> count_;
+    unsigned digitPasses_ = 0;  // at most 3: indices have 31 bits
+    std::vector<std::uint32_t> count_;
     std::vector<quint64> order_;
     std::vector<quint64> sorted_;
     std::vector<Slot> table_;
     std::size_t mask_ = 0;
     unsigned shift_ = 0;
-    std::vector<std::size_t> used_;
+    bool tableMoved_ = false;  // since the sire's side was gathered
     // The nodes found in this walk, with their slots and their parents'
     // (noted so that the numbering looks nothing up again).
-    static constexpr quint32 noSlot = 0xFFFFFFFFu;
+    // The parents' slots and the coefficient are set when the walk comes
+    // to the node.
     struct Found {
         int node;
         quint32 slot;
         std::array<quint32, 2> parentSlot;
+        double coefficient;  // the sire's side
     };
-    std::vector<Found> found_;
-    // By local index:
+    std::vector<Found> foundList_;
+    std::size_t found_ = 0;
+    // The sire who went alone in the last pass, whose side is kept (-1:
+    // none), and the count of its nodes.
+    int keptSire_ = -1;
+    std::size_t sireSide_ = 0;
+    // By local index, `locals_` of them:
+    std::size_t locals_ = 0;
     std::vector<int> node_;
+    std::vector<quint32> slot_;
     std::vector<std::array<int, 2>> parent_;
-    std::vector<double> variance_;  // the sire's side
-    std::vector<double> share_;
-    std::vector<double> forward_;
+    std::vector<double> coefficient_;  // the sire's side
+    std::vector<double> variance_;     // the sire's side
+    std::vector<double> values_;       // the lanes side by side
 };
 
 } // namespace
@@ -329,14 +472,14 @@ struct ExactInbreeding::Workspace {
     // Gathers the nodes and their ancestors from the pedigree's `links`,
     // breadth first, each node's links asked of the memory as it is met, so
     // that the reads scattered over a large pedigree overlap.
-    void gather(std::initializer_list<int> asked, const std::vector<std::array<int, 2>>& links)
+    void gather(std::initializer_list<int> asked, const std::vector<ExactInbreeding::Animal>& links)
     {
         clear();
         for (const int first : asked) {
             if (first >= 0 && localOf(first) < 0) add(first, links);
         }
         for (std::size_t local = 0; local < node.size(); ++local) {
-            const std::array<int, 2> of = links[std::size_t(node[local])];
+            const std::array<int, 2> of = links[std::size_t(node[local])].parents;
             for (std::size_t edge = 0; edge < 2; ++edge) {
                 if (of[edge] < 0) continue;
                 const int known = localOf(of[edge]);
@@ -417,7 +560,7 @@ private:
         return i;
     }
     // A node met for the first time: its local index.
-    int add(int added, const std::vector<std::array<int, 2>>& links)
+    int add(int added, const std::vector<ExactInbreeding::Animal>& links)
     {
         if (2 * (node.size() + 1) > table.size()) grow();
         const int local = int(node.size());
@@ -449,9 +592,9 @@ ExactInbreeding::ExactInbreeding(std::shared_ptr<const PedigreeGraph> graph)
     : graph_(graph ? std::move(graph) : std::make_shared<const PedigreeGraph>())
 {
     const auto n = static_cast<std::size_t>(graph_->size());
-    parents_.resize(n);
-    for (std::size_t node = 0; node < n; ++node) parents_[node] = {graph_->sire(int(node)), graph_->dam(int(node))};
-    coefficient_.assign(n, notComputed);
+    animals_.resize(n);
+    for (std::size_t node = 0; node < n; ++node)
+        animals_[node] = {{graph_->sire(int(node)), graph_->dam(int(node))}, notComputed};
 }
 
 ExactInbreeding::~ExactInbreeding() = default;
@@ -469,7 +612,7 @@ double ExactInbreeding::mendelianVariance(int node) const
 {
     double variance = 1.0;
     for (const int parent : parents(node)) {
-        if (parent >= 0) variance -= 0.25 * (1.0 + coefficient_[static_cast<std::size_t>(parent)]);
+        if (parent >= 0) variance -= 0.25 * (1.0 + coefficient(parent));
     }
     return variance;
 }
@@ -508,7 +651,7 @@ void ExactInbreeding::ancestors(Workspace& work, int local, std::vector<int>& ou
 void ExactInbreeding::ensureCoefficients(Workspace& work, const std::vector<int>& ordered)
 {
     for (const int local : ordered) {
-        double& value = coefficient_[static_cast<std::size_t>(work.node[std::size_t(local)])];
+        double& value = coefficient(work.node[std::size_t(local)]);
         if (!std::isnan(value)) continue;
         const auto [sire, dam] = work.parents[std::size_t(local)];
         // The parents' ancestors stand before the node in the list: known by now.
@@ -583,7 +726,7 @@ double ExactInbreeding::offspringCoefficient(int a, int b) const
     for (const int child : graph_->children(fewer)) {
         const auto [sire, dam] = parents(child);
         if ((sire == fewer && dam == other) || (sire == other && dam == fewer))
-            return coefficient_[static_cast<std::size_t>(child)];
+            return coefficient(child);
     }
     return notComputed;
 }
@@ -591,15 +734,14 @@ double ExactInbreeding::offspringCoefficient(int a, int b) const
 double ExactInbreeding::inbreeding(int node)
 {
     if (node < 0 || node >= graph_->size()) return 0.0;
-    const auto i = static_cast<std::size_t>(node);
-    if (std::isnan(coefficient_[i])) {
+    if (std::isnan(coefficient(node))) {
         Workspace& work = workspace();
-        work.gather({node}, parents_);
+        work.gather({node}, animals_);
         std::vector<int> above;
         ancestors(work, work.localOf(node), above);
         ensureCoefficients(work, above);
     }
-    return coefficient_[i];
+    return coefficient(node);
 }
 
 double ExactInbreeding::kinship(int a, int b)
@@ -610,7 +752,7 @@ double ExactInbreeding::kinship(int a, int b)
     const double ofOffspring = offspringCoefficient(a, b);
     if (!std::isnan(ofOffspring)) return ofOffspring;
     Workspace& work = workspace();
-    work.gather({a, b}, parents_);
+    work.gather({a, b}, animals_);
     std::vector<int> above;
     ancestors(work, work.localOf(a), above);
     ensureCoefficients(work, above);
@@ -659,7 +801,7 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
     for (int node = 0; node < n; ++node) {
         const auto [sire, dam] = parents(node);
         if (newDepths) depth_[at(node)] = 1 + std::max(sire < 0 ? -1 : depth_[at(sire)], dam < 0 ? -1 : depth_[at(dam)]);
-        double& value = coefficient_[at(node)];
+        double& value = coefficient(node);
         if (!std::isnan(value)) continue;
         if (sire < 0 || dam < 0) {
             value = 0.0;
@@ -725,7 +867,7 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
 
     if (threads <= 0)
         threads = int(std::min(std::size_t(std::max(1, QThread::idealThreadCount())), 1 + count / matingsPerThread));
-    std::vector<SirePass> passes(at(threads), SirePass(*graph_, parents_, coefficient_));
+    std::vector<SirePass> passes(at(threads), SirePass(*graph_, animals_));
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
 
     std::atomic<std::size_t> nextTake{0};

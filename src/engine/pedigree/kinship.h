@@ -58,6 +58,13 @@ public:
     // the machine runs at once); the values do not depend on how many.
     bool computeAll(const std::atomic<bool>* stop = nullptr, int threads = 0);
 
+    // A node's parents and its coefficient side by side: a walk over a
+    // large pedigree reads both of an ancestor in one cache line.
+    struct alignas(16) Animal {
+        std::array<int, 2> parents;
+        double coefficient;  // NaN until computed
+    };
+
 private:
     // The pedigree of one question, on local indices, with the scratch of
     // its passes: as large as the ancestors met; made on the first question
@@ -65,8 +72,9 @@ private:
     struct Workspace;
     Workspace& workspace();
 
-    // The sire and dam of every node side by side: a walk reads both at once.
-    std::array<int, 2> parents(int node) const { return parents_[static_cast<std::size_t>(node)]; }
+    std::array<int, 2> parents(int node) const { return animals_[static_cast<std::size_t>(node)].parents; }
+    double& coefficient(int node) { return animals_[static_cast<std::size_t>(node)].coefficient; }
+    double coefficient(int node) const { return animals_[static_cast<std::size_t>(node)].coefficient; }
     double mendelianVariance(int node) const;
     // From here on nodes are the local indices of the question's pedigree.
     // The node and all its ancestors, in pedigree order: each after its
@@ -92,8 +100,7 @@ private:
     double offspringCoefficient(int a, int b) const;
 
     std::shared_ptr<const PedigreeGraph> graph_;
-    std::vector<std::array<int, 2>> parents_;
-    std::vector<double> coefficient_;  // NaN until computed
+    std::vector<Animal> animals_;
     std::vector<int> depth_;           // empty until first asked
     std::unordered_map<quint64, double> kinships_;
     std::unique_ptr<Workspace> work_;  // for the calls of one thread
