@@ -56,10 +56,13 @@ public:
 
     // The most sires whose passes go through one walk together, and the
     // offspring above which a sire goes alone (his mates' ancestors would
-    // make the walk of the others long), in walks of as many offspring each
-    // (one long walk would keep the next generations waiting).
+    // make the walk of the others long), in walks of at most `stretch`
+    // offspring each (one long walk would keep the next generations
+    // waiting; his side of the walk serves them all, and mates of one sire
+    // share many ancestors).
     static constexpr std::size_t siresTogether = 8;
     static constexpr std::size_t offspringAlone = 64;
+    static constexpr std::size_t stretch = 256;
 
     // The coefficient of each offspring of the sires still to compute (of a
     // known dam), from one spread of each sire's genes back to his ancestors
@@ -856,8 +859,8 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
                 parts.push_back({*sire, 0, children, false});
                 continue;
             }
-            for (std::size_t from = 0; from < children; from += SirePass::offspringAlone)
-                parts.push_back({*sire, from, std::min(children, from + SirePass::offspringAlone), true});
+            for (std::size_t from = 0; from < children; from += SirePass::stretch)
+                parts.push_back({*sire, from, std::min(children, from + SirePass::stretch), true});
         }
         const std::size_t before = takes.size();
         for (std::size_t take = partsBefore; take < parts.size(); take += siresPerTake)
