@@ -96,6 +96,11 @@ public:
             keptSire_ = alone ? parts.front().sire : -1;
             withWidth(parts.size(), [&]<std::size_t width>() { spreadBack<width>(parts); });
         }
+        // The offspring's records are asked for all at once.
+        for (const Part& part : parts) {
+            for (const int child : graph_.children(part.sire).subspan(part.first, part.end - part.first))
+                __builtin_prefetch(&animals_[std::size_t(child)]);
+        }
         for (std::size_t s = 0; s < parts.size(); ++s) {
             const int father = parts[s].sire;
             for (const int child : graph_.children(father).subspan(parts[s].first, parts[s].end - parts[s].first)) {
@@ -852,6 +857,9 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
         const auto end = sires.begin() + std::ptrdiff_t(generationStart[g + 1]);
         const auto small = std::stable_partition(first, end, alone);
         std::stable_sort(first, small, [&](int a, int b) { return offspringOf(a) > offspringOf(b); });
+        // Half brothers side by side: the sires of one walk share their
+        // side of it.
+        std::stable_sort(small, end, [&](int a, int b) { return parents(a) < parents(b); });
         const std::size_t partsBefore = parts.size();
         for (auto sire = first; sire != end; ++sire) {
             const std::size_t children = offspringOf(*sire);

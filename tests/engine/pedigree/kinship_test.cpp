@@ -401,6 +401,59 @@ TEST(Kinship, EveryCoefficientOfALargeStudbookIsTheOneAskedAlone)
     EXPECT_GT(closelyBred, 100);
 }
 
+// A sire of very many offspring goes through several walks, his side of the
+// pedigree kept from one to the next while his mates' come and go; here he
+// is of an early generation and his mates of each walk bring many more
+// ancestors than his own, so the scratch grows on the way. Every offspring still gets the value asked alone, whichever
+// thread count shares the run out.
+TEST(Kinship, TheOffspringOfASireOfHundredsOfMatesAreTheOnesAskedAlone)
+{
+    QRandomGenerator random(4711);
+    std::vector<PedigreeGraph::Row> rows;
+    const auto id = [](int index) { return QStringLiteral("p%1").arg(index); };
+    constexpr int founders = 60;
+    constexpr int perGeneration = 80;
+    constexpr int generations = 25;
+    for (int i = 0; i < founders; ++i) rows.push_back({id(i), QString(), QString()});
+    int previous = 0;
+    for (int generation = 0; generation < generations; ++generation) {
+        const int from = int(rows.size());
+        const int span = from - previous;
+        for (int i = 0; i < perGeneration; ++i) {
+            const int sire = previous + int(random.bounded(span));
+            const int dam = previous + int(random.bounded(span));
+            rows.push_back({id(int(rows.size())), id(sire), id(dam == sire ? (sire == previous ? sire + 1 : sire - 1) : dam)});
+        }
+        previous = from;
+    }
+    const QString sire = QStringLiteral("sire");
+    rows.push_back({sire, id(founders + 8 * perGeneration + 1), id(founders + 9 * perGeneration + 2)});
+    const int firstMate = founders + 10 * perGeneration;
+    const int mates = founders + generations * perGeneration - firstMate;
+    for (int i = 0; i < 2 * mates; ++i) {
+        const int dam = firstMate + int(random.bounded(mates));
+        rows.push_back({QStringLiteral("o%1").arg(i), sire, id(dam)});
+    }
+    const auto graph = PedigreeGraph::fromRows(rows);
+    ASSERT_GT(graph->children(graph->indexOf(sire)).size(), 2000u);
+
+    pedigree::ExactInbreeding asked(graph);
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        pedigree::ExactInbreeding all(graph);
+        ASSERT_TRUE(all.computeAll(nullptr, threads));
+        int differing = 0;
+        int inbred = 0;
+        for (const int child : graph->children(graph->indexOf(sire))) {
+            const double expected = asked.inbreeding(child);
+            if (std::abs(all.inbreeding(child) - expected) > 1e-12) ++differing;
+            inbred += expected > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inbred, 2000);
+    }
+}
+
 // Each question gathers the pedigree it needs, as large as the ancestors it
 // meets: on one engine, questions of thousands of ancestors and of a handful
 // in turn (an animal with itself, with its own sire, with a founder, with no
