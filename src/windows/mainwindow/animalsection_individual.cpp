@@ -80,15 +80,19 @@ void AnimalSection::showSummary(QString summary)
 {
     // Composing the summary of an animal read aside and setting its start
     // take tens of milliseconds each at millions of letters: it goes into
-    // the box that awaits it at the next turn, unless something else was
-    // shown there meanwhile.
+    // the box that awaits it at the next turn (a timer's, so that the loop
+    // turns in between), unless something else was shown there meanwhile.
     if (!longText::lacksTyping(*lblIndividual) || summary.size() <= longText::sliceLength)
         return longText::setText(*lblIndividual, summary);
-    QTimer::singleShot(0, lblIndividual,
-                       [this, shown = std::weak_ptr<Animal>(publicVar.A), summary = std::move(summary)] {
-                           if (shown.lock() != publicVar.A || !longText::lacksTyping(*lblIndividual)) return;
-                           longText::setText(*lblIndividual, summary);
-                       });
+    auto* nextTurn = new QTimer(lblIndividual);  // owned by the box, it goes with it
+    nextTurn->setSingleShot(true);
+    connect(nextTurn, &QTimer::timeout, this,
+            [this, nextTurn, shown = std::weak_ptr<Animal>(publicVar.A), summary = std::move(summary)] {
+                nextTurn->deleteLater();
+                if (shown.lock() != publicVar.A || !longText::lacksTyping(*lblIndividual)) return;
+                longText::setText(*lblIndividual, summary);
+            });
+    nextTurn->start(0);
 }
 
 void AnimalSection::imSplitIndividual_Open()
