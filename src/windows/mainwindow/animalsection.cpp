@@ -9,6 +9,7 @@
 #include "data/db/user.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
+#include "widgets/longtext.h"
 #include "widgets/picturechooser.h"
 
 #include <QButtonGroup>
@@ -73,7 +74,9 @@ void AnimalSection::LoadAnimal()
         case 0:
             publicVar.activeTab = links_.host.openHerd() ? links_.host.openHerd()->user().animalType : QString();
             links_.host.showAnimalRecordButtons(AnimalRecordButtons::Individual);
-            if (currentAnimalId().isEmpty())
+            if (links_.currentAnimal.currentAnimalArriving())
+                showAnimalArriving();
+            else if (currentAnimalId().isEmpty())
                 lblHelp->setText(QString::fromLatin1(chooseAnimalHint));
             else
                 loadIndividual();
@@ -120,6 +123,14 @@ void AnimalSection::showNoAnimal()
     lblIndividual->clear();
     pictureChooser1->showAnimal(nullptr);
     lblHelp->setText(QString::fromLatin1(chooseAnimalHint));
+}
+
+void AnimalSection::showAnimalArriving()
+{
+    grpIndividual->setTitle(QString());
+    pictureChooser1->showAnimal(nullptr);
+    lblHelp->clear();
+    longText::awaitText(*lblIndividual);
 }
 
 void AnimalSection::tabstripIndividual_Change()

@@ -87,6 +87,11 @@ public:
     void LoadAnimal();
     // The Individual page as it is before any animal is chosen.
     void showNoAnimal();
+    // The animal made current is still being read: the tab shows nothing of
+    // another one, and its summary box says that it is loading.
+    void showAnimalArriving();
+    // The summary in the Individual tab's box.
+    void showSummary(QString summary);
     void loadIndividual();
     void loadNotes();
     // The animal's name over its details shows whole across its box: from

@@ -11,6 +11,8 @@
 #include "widgets/longtext.h"
 #include "widgets/textfit.h"
 
+#include <QTimer>
+
 namespace {
 
 // "#Show #Breeding" for the stored groups "Show,Breeding", after an empty line;
@@ -37,6 +39,7 @@ void AnimalSection::loadIndividual()
 {
     // Without a current animal the tab shows nothing of one (no heading,
     // no empty coefficient line), only how to choose one.
+    if (links_.currentAnimal.currentAnimalArriving()) return showAnimalArriving();
     if (currentAnimalId().isEmpty()) return showNoAnimal();
     // The tab keeps what it showed.
     guarded::run("AnimalSection.loadIndividual", [this] {
@@ -69,8 +72,27 @@ void AnimalSection::loadNotes()
         // as a note can be millions of letters.
         QString summary = animalText::getNotes(*herd, publicVar.frmPrintIsOpen, animal, true);
         summary += tagLine(animal.grouped);
-        longText::setText(*lblIndividual, summary);
+        showSummary(std::move(summary));
     });
+}
+
+void AnimalSection::showSummary(QString summary)
+{
+    // Composing the summary of an animal read aside and setting its start
+    // take tens of milliseconds each at millions of letters: it goes into
+    // the box that awaits it at the next turn (a timer's, so that the loop
+    // turns in between), unless something else was shown there meanwhile.
+    if (!longText::lacksTyping(*lblIndividual) || summary.size() <= longText::sliceLength)
+        return longText::setText(*lblIndividual, summary);
+    auto* nextTurn = new QTimer(lblIndividual);  // owned by the box, it goes with it
+    nextTurn->setSingleShot(true);
+    connect(nextTurn, &QTimer::timeout, this,
+            [this, nextTurn, shown = std::weak_ptr<Animal>(publicVar.A), summary = std::move(summary)] {
+                nextTurn->deleteLater();
+                if (shown.lock() != publicVar.A || !longText::lacksTyping(*lblIndividual)) return;
+                longText::setText(*lblIndividual, summary);
+            });
+    nextTurn->start(0);
 }
 
 void AnimalSection::imSplitIndividual_Open()

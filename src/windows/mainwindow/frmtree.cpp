@@ -6,6 +6,7 @@
 #include "windows/herdwindows/herdwindows.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/currentanimalread.h"
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/maintoolbar.h"
@@ -65,6 +66,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmTree"));
     setAttribute(Qt::WA_DeleteOnClose);
+    currentAnimalRead_ = new mainwindow::CurrentAnimalRead(this);
     _Layout();
     CreateControls();
     DatabaseEvents& events = DatabaseEvents::instance();

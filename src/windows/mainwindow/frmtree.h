@@ -41,6 +41,7 @@
 class QAction;
 class QComboBox;
 
+class Animal;
 class AnimalSection;
 class BreedingSection;
 class FinanceSection;
@@ -51,6 +52,9 @@ class RecordBar;
 class SearchPane;
 namespace editwindows {
 class EditWindowRegistry;
+}
+namespace mainwindow {
+class CurrentAnimalRead;
 }
 
 namespace layout { class Builder; }
@@ -155,6 +159,7 @@ public:
     void SetCurrentAnimal(const QString& id) override;
     // The closed file's animal leaves the subject line and the Animal section.
     void forgetCurrentAnimal() override;
+    bool currentAnimalArriving() const override;
     // Animals that left the file (for another one) go from the window as
     // deleted ones do: a current one among them is none, nothing goes on
     // showing it or saves onto it. True when the current animal went.
@@ -521,6 +526,9 @@ private:
     // The held herd shown in the database view, its list and readers started.
     void showHeldHerd();
     QString YyesNno(const QString& answer) const;
+    // The animal read aside has come: the window shows it.
+    void showArrivedAnimal(const std::shared_ptr<Animal>& animal);
+    void showSubjectLine(const Animal& animal);
 
     QWidget* content_ = nullptr;
     SearchPane* searchPane_ = nullptr;
@@ -532,6 +540,7 @@ private:
     BreedingSection* breedingSection_ = nullptr;
     FinanceSection* financeSection_ = nullptr;
     std::shared_ptr<Herd> herd_;
+    mainwindow::CurrentAnimalRead* currentAnimalRead_ = nullptr;
     // The settings record of the herd held last. It outlives a close: the
     // backups at the program's close and the support request follow it, also
     // once that file closed.

@@ -2,6 +2,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "data/db/guarded.h"
 #include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/currentanimalread.h"
 #include "data/db/errorlog.h"
 
 #include "data/animals/animaldates.h"
@@ -21,17 +22,47 @@ void frmTree::SetCurrentAnimal(const QString& id)
         // Always a new record: code holding the previous one keeps its values.
         auto animal = std::make_shared<Animal>();
         publicVar.A = animal;
+        currentAnimalRead_->drop();
+        if (herd_ && mainwindow::CurrentAnimalRead::readsAside(*herd_, chosen)) {
+            // Until it comes, no animal is current and the Individual tab says it is loading.
+            lblSubjectAnimal->clear();
+            animalSection().showAnimalArriving();
+            currentAnimalRead_->read(herd_, chosen, animal,
+                                     [this](const std::shared_ptr<Animal>& arrived) { showArrivedAnimal(arrived); });
+            return;
+        }
         if (herd_) animal->setAnimal(herd_->connection(), herd_->user(), chosen, true, herd_->pictures().get());
-        // No animal has no subject line: no dash, no record number.
-        if (animal->id.isEmpty()) return lblSubjectAnimal->clear();
-        lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
+        showSubjectLine(*animal);
     });
+}
+
+bool frmTree::currentAnimalArriving() const
+{
+    return currentAnimalRead_->awaits(publicVar.A);
+}
+
+void frmTree::showArrivedAnimal(const std::shared_ptr<Animal>& animal)
+{
+    guarded::run("frmTree.showArrivedAnimal", [&] {
+        if (publicVar.A != animal) return;
+        showSubjectLine(*animal);
+        // The click's own showing, now with the animal whole.
+        refreshTab();
+    });
+}
+
+void frmTree::showSubjectLine(const Animal& animal)
+{
+    // No animal has no subject line: no dash, no record number.
+    if (animal.id.isEmpty()) return lblSubjectAnimal->clear();
+    lblSubjectAnimal->setText(animal.titleName + QStringLiteral(" - ") + mysystem::getDateAdded(&animal));
 }
 
 void frmTree::forgetCurrentAnimal()
 {
     // Kept, the animal would be looked up (and recorded as viewed) in
     // whatever file is open next, or in none.
+    currentAnimalRead_->drop();
     publicVar.A = std::make_shared<Animal>();
     lblSubjectAnimal->clear();
     animalSection().showNoAnimal();

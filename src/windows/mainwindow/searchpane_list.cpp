@@ -123,6 +123,14 @@ void SearchPane::lstSearch_Change()
 void SearchPane::lstSearch_DoubleClick()
 {
     guarded::run("SearchPane.lstSearch_DoubleClick", [this] {
+        // An animal still being read aside (a note of millions of letters)
+        // opens by its row: the record window reads it itself.
+        if (currentAnimal_.currentAnimalArriving()) {
+            const int row = lstSearch->listIndex();
+            const QString id = row < 0 ? QString() : lstSearch->rowTag(row).toString();
+            if (!id.isEmpty()) frmAddRecord::openForEdit(openHerd(), id);
+            return;
+        }
         if (!publicVar.A || publicVar.A->name.isEmpty()) return;
         frmAddRecord::openForEdit(openHerd());
     }, guarded::Report::LogAndShow);

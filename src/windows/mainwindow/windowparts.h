@@ -48,6 +48,9 @@ public:
     virtual void SetCurrentAnimal(const QString& id) = 0;
     // The current animal leaves the subject line and the Animal section.
     virtual void forgetCurrentAnimal() = 0;
+    // Whether the animal made current last is still being read (a note of
+    // millions of letters): meanwhile there is no current animal.
+    virtual bool currentAnimalArriving() const = 0;
 
 protected:
     ~CurrentAnimal() = default;

@@ -79,6 +79,7 @@ public:
         publicVar.A->id = id;
     }
     void forgetCurrentAnimal() override { calls << QStringLiteral("forgetCurrentAnimal"); }
+    bool currentAnimalArriving() const override { return false; }
 
     void refreshTab() override { calls << QStringLiteral("refreshTab"); }
     void RunTabProcess(const QString& caption) override { calls << QStringLiteral("RunTabProcess ") + caption; }

@@ -89,6 +89,7 @@ public:
     }
     void SetCurrentAnimal(const QString& id) override { calls << QStringLiteral("SetCurrentAnimal ") + id; }
     void forgetCurrentAnimal() override { calls << QStringLiteral("forgetCurrentAnimal"); }
+    bool currentAnimalArriving() const override { return false; }
     void refreshTab() override { calls << QStringLiteral("refreshTab"); }
     void RunTabProcess(const QString& caption) override { calls << QStringLiteral("RunTabProcess ") + caption; }
 
