@@ -81,6 +81,10 @@ inline constexpr const char* wholeHerd = "typeof(id) = 'integer'";
 // row in the table, several times slower than reading the table in one pass
 // and sorting what it keeps. The order is the same.
 inline constexpr const char* nameFromTable = "+name";
+// The animals' ids as an index holds them all (with the coefficients and
+// parents): an animal found by id there reads one of its compact pages, not
+// a page of the table's whole rows, which a studbook's page cache cannot hold.
+inline constexpr const char* treeByIdIndex = "tree_coi";
 QString indexStatement(const Index& index);
 
 } // namespace schema

@@ -91,6 +91,15 @@ SideReaders::Lease SideReaders::take(QString* why)
     return Lease(shared_from_this(), std::move(connection));
 }
 
+void SideReaders::deriveKey()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (ended_) return;
+    }
+    (void)nextKey();
+}
+
 std::unique_ptr<Connection> SideReaders::openOne(QString& why)
 {
     auto connection = std::make_unique<Connection>();

@@ -70,6 +70,10 @@ public:
     // opened now. Empty once ended, or when it cannot be opened (`why`, if
     // given, then says why). Any thread.
     Lease take(QString* why = nullptr);
+    // Derives the file's key now, so that the first reader opens as quickly
+    // as the next (the derivation is tens of milliseconds). Nothing once
+    // ended or where the key is used as it is. Any thread.
+    void deriveKey();
     // Closes the kept connections; those taken close as they come back, and
     // nothing is opened any more. The owner's thread.
     void end();

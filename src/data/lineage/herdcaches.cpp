@@ -2,6 +2,7 @@
 
 #include "data/db/database.h"
 #include "data/db/sidereaders.h"
+#include "base/backgroundrun.h"
 #include "base/programsettings.h"
 
 #include <sqlite3.h>
@@ -56,6 +57,22 @@ std::shared_ptr<db::SideReaders> HerdCaches::sideReaders()
     setup.cacheSize = pragmaNumber(connection_.handle(), "PRAGMA cache_size");
     sideReaders_ = std::make_shared<db::SideReaders>(std::move(setup));
     return sideReaders_;
+}
+
+void HerdCaches::deriveReadersKeyAside()
+{
+    const std::shared_ptr<db::SideReaders> readers = sideReaders();
+    if (!readers) return;
+    background::Options options;
+    // It reads the file's salt: a close waits for it.
+    options.reads = connection_.path();
+    (void)background::run<bool>(
+        nullptr,
+        [readers](const std::atomic<bool>& stop, const background::Report&) {
+            if (!stop.load()) readers->deriveKey();
+            return true;
+        },
+        {}, {}, std::move(options));
 }
 
 HerdAnimals& HerdCaches::animals()

@@ -72,6 +72,10 @@ public:
     // call, ended with the herd, their connections closed with it. None for
     // a connection without a file.
     std::shared_ptr<db::SideReaders> sideReaders();
+    // Derives the readers' key on a worker, so that the first read aside
+    // after the opening (a value list the window waits for) does not pay
+    // for it. GUI thread.
+    void deriveReadersKeyAside();
 
     // The cache a layer above keeps for this herd (the COI engine), of that
     // layer's own type: made on its first use, ended with the herd.

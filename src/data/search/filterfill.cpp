@@ -216,7 +216,13 @@ FilterFill planTableFill(const Herd& herd, const TableFilter& filter, const Sear
                   .arg(QLatin1String(filter.table),
                        ownCondition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ownCondition));
     if (second.condition) where.add(*second.condition);
-    return treeFill(where, treeIdsSql(where.where(), Order::AsSelected),
+    // Each animal of the table's rows is sought by id, in id order. Alone,
+    // that is one seek in the index of every id; a second condition reads
+    // the animal's row in any case.
+    const QString from = second.condition
+                             ? QStringLiteral("tree")
+                             : QStringLiteral("tree INDEXED BY ") + QLatin1String(schema::treeByIdIndex);
+    return treeFill(where, QStringLiteral("SELECT id FROM ") + from + where.where(),
                     {QStringLiteral("tree"), QLatin1String(filter.table)});
 }
 

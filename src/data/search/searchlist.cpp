@@ -77,6 +77,13 @@ int SearchListModel::rowCount(const QModelIndex& parent) const
     return static_cast<int>(holdsIds_ ? ids_.size() : rows_.rows.size());
 }
 
+QModelIndex SearchListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const std::size_t rows = holdsIds_ ? ids_.size() : rows_.rows.size();
+    if (parent.isValid() || row < 0 || column < 0 || std::size_t(row) >= rows || column >= columns_) return {};
+    return createIndex(row, column);
+}
+
 int SearchListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant SearchListModel::data(const QModelIndex& index, int role) const

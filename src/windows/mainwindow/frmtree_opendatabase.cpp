@@ -585,6 +585,7 @@ void frmTree::showHeldHerd()
     // the list's own read, they would slow it down on a large file (each
     // decrypts every page it reads).
     herd_->animals().load();
+    herd_->caches().deriveReadersKeyAside();
     // Read while the user looks at the window; the first pedigree
     // question takes it then.
     herd_->pedigree().preload();

@@ -17,8 +17,9 @@ namespace {
 // nothing sorted, on a studbook a tenth of the pages a pass reads. With a
 // second condition, which may read any column, or in another order, a fill
 // reads the table in one pass (or seeks an indexed value), never a whole
-// index with a look-up of every row.
-TEST(FilterFill, FiltersByNameReadAnIndexThatHoldsWhatTheyRead)
+// index with a look-up of every row. The filters of the sale and purchase
+// tables seek each animal in the index of every id, not in the table.
+TEST(FilterFill, FiltersReadAnIndexThatHoldsWhatTheyRead)
 {
     const BaseVarGuard guard;
     baseVar().dictLanguage.reset();
@@ -52,6 +53,10 @@ TEST(FilterFill, FiltersByNameReadAnIndexThatHoldsWhatTheyRead)
         {"a cage", {"Cage", "4", false, "", "", false, 0, false}, false, ""},
         {"leased by title", status("Leased"), true, ""},
         {"leased by date added", {"Status", "Leased", false, "", "", false, 0, true}, false, ""},
+        {"sold", status("Sold Stock"), false, "SEARCH TABLE tree USING COVERING INDEX tree_coi (id=?)"},
+        {"for sale", status("For Sale"), false, "SEARCH TABLE tree USING COVERING INDEX tree_coi (id=?)"},
+        {"purchased", status("Purchased Stock", true), false, "SEARCH TABLE tree USING COVERING INDEX tree_coi (id=?)"},
+        {"sold, breed is", {"Status", "Sold Stock", false, "Breed", "Rex", false, 0, false}, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

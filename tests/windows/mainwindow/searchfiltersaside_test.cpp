@@ -117,6 +117,7 @@ TEST_F(FilterReadAside, EveryFilterReadAsideListsWhatTheFillHereLists)
         {"retired of my stock", {.value = "Retired", .tick = true},
          "SELECT id FROM tree WHERE retired = 'True' AND " + ownStock + byName},
         {"for sale", {.value = "For Sale"}, "SELECT id FROM tree WHERE id IN (SELECT nameId FROM soldStock WHERE SoldTo = '')"},
+        {"sold", {.value = "Sold Stock"}, "SELECT id FROM tree WHERE id IN (SELECT nameId FROM soldStock)"},
         {"sold, breed is", {.value = "Sold Stock", .field2 = "Breed", .value2 = "Rex"},
          "SELECT id FROM tree WHERE id IN (SELECT nameId FROM soldStock) AND breed = 'Rex'"},
         {"not my stock", {.value = "Not My Stock"}, "SELECT id FROM tree WHERE owner IS NOT 'True'" + byName},

@@ -4,6 +4,8 @@
 // steps none of the list's queries, and every opening reads the file anew.
 #include "windows/mainwindow/filterpanefixture.h"
 
+#include "data/db/sidereaders.h"
+#include "data/lineage/herdcaches.h"
 #include "data/lists/choicesaside.h"
 #include "support/statementlog.h"
 
@@ -87,6 +89,31 @@ TEST_F(ValueListsAside, EveryValueListReadAsideOffersWhatTheReadHereOffers)
         const Offered aside = openedFor(c.second, c.field, c.status);
         EXPECT_EQ(aside, here);
         EXPECT_TRUE(valueReads(log).empty()) << log.statements.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The readers' key is derived beside the opening of the file, so the first
+// value list read aside waits for no derivation: by the time the opening's
+// work is done it has been derived once, and the lists derive it no more.
+// Each opening of a file derives it anew.
+TEST_F(ValueListsAside, TheFirstListAfterAnOpeningFindsTheKeyDerived)
+{
+    const QString herdFile = herdConnection().path();
+    readAside(true);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "opened again");
+        if (opening == 1) {
+            closeFile();
+            window->OpenFile(herdFile, true);
+            ASSERT_TRUE(fileOpen());
+            showPage(1);
+        }
+        ASSERT_TRUE(workerThreads::waitForDone(60000));
+        const std::shared_ptr<db::SideReaders> readers = HerdCaches::of(herdConnection()).sideReaders();
+        ASSERT_NE(readers, nullptr);
+        EXPECT_EQ(readers->keyDerivations(), 1) << "derived by the opening";
+        EXPECT_EQ(openedFor(false, QStringLiteral("Breed"), QString()).rows, (Names{"abyssinian", "Rex", "Satin"}));
+        EXPECT_EQ(readers->keyDerivations(), 1);
     }
 }
 
