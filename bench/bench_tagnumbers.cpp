@@ -32,6 +32,9 @@ public:
     }
     ~TagHerd()
     {
+        // The window's typing goes with it: its question answered No would
+        // keep the window, and the next run's new window would not open.
+        (void)messages::setHandler(std::make_unique<benchherd::YesMessages>());
         if (frmAddRecord* window = frmAddRecord::sharedIfOpen()) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         messages::setHandler(std::move(previous_));
@@ -42,10 +45,12 @@ public:
     bool isOpen() const { return open_; }
     const std::shared_ptr<Herd>& herd() const { return herd_; }
 
-    // A new animal's window with a name, prefix and suffix typed.
+    // A new animal's window with a name, prefix and suffix typed; null when
+    // it did not open.
     frmAddRecord* typedWindow() const
     {
         frmAddRecord* window = frmAddRecord::openForNewAnimal(herd_);
+        if (!window) return nullptr;
         window->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Bella"));
         window->control<QComboBox>(QStringLiteral("cboPrefix"))->setEditText(QStringLiteral("Oak"));
         window->control<QComboBox>(QStringLiteral("cboSuffix"))->setEditText(QStringLiteral("Jr"));
@@ -68,6 +73,10 @@ void pressRepeatedly(benchmark::State& state, const char* button)
         return;
     }
     frmAddRecord* window = herd.typedWindow();
+    if (!window) {
+        state.SkipWithError("the record window did not open");
+        return;
+    }
     auto* pressed = window->control<QPushButton>(QString::fromLatin1(button));
     auto* tag = window->control<QLineEdit>(QStringLiteral("txtTag"));
     for (auto _ : state) {

@@ -61,15 +61,7 @@
 
 namespace {
 
-// Questions answered Yes, messages printed: the runs go to their end.
-class YesMessages final : public messages::Handler {
-public:
-    void show(const QString& text, const QString&, messages::Icon) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text.left(200)));
-    }
-    messages::Answer askYesNo(const QString&, const QString&, messages::Icon) override { return messages::Answer::Yes; }
-};
+using benchherd::YesMessages;
 
 // Every file chooser answers with one file.
 class OneFile final : public choosers::Chooser {

@@ -95,6 +95,13 @@ messages::Answer PrintedMessages::askYesNo(const QString& text, const QString&, 
     return messages::Answer::No;
 }
 
+void YesMessages::show(const QString& text, const QString&, messages::Icon)
+{
+    std::fprintf(stderr, "message: %s\n", qPrintable(text.left(200)));
+}
+
+messages::Answer YesMessages::askYesNo(const QString&, const QString&, messages::Icon) { return messages::Answer::Yes; }
+
 ProgramFolders::ProgramFolders()
 {
     publicVar.appDataFolder = folders_.filePath(QStringLiteral("appdata"));

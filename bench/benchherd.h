@@ -42,6 +42,14 @@ public:
     messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override;
 };
 
+// Messages go to stderr and questions are answered Yes: the runs go to their
+// end, and a window a benchmark typed into closes without keeping it.
+class YesMessages final : public messages::Handler {
+public:
+    void show(const QString& text, const QString& title, messages::Icon icon) override;
+    messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override;
+};
+
 // The program's own folder and a data folder in a temporary folder, for the
 // benchmarks that run the main window; update checks off.
 class ProgramFolders {
