@@ -443,6 +443,21 @@ void written(db::Connection& connection, const User& user)
     beginPreparing(databasePath, appDataFolder, key);
 }
 
+QByteArray fileStamp(const QString& path)
+{
+    const std::optional<Stamp> stamp = stampOf(path);
+    if (!stamp) return {};
+    return QByteArray::number(quint64(stamp->device)) + ':' + QByteArray::number(quint64(stamp->inode)) + ':'
+           + QByteArray::number(qint64(stamp->size)) + ':' + QByteArray::number(stamp->seconds) + '.'
+           + QByteArray::number(stamp->nanoseconds);
+}
+
+void openingWritten(db::Connection& connection, const User& user, const QByteArray& before)
+{
+    if (before.isEmpty() || fileStamp(connection.path()) == before) return;
+    written(connection, user);
+}
+
 void waitForFinished()
 {
     QFuture<void> future;

@@ -82,6 +82,17 @@ userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason);
 // Nothing happens with the settings' autoSave off.
 void written(db::Connection& connection, const User& user);
 
+// Call once an opening's own writes are done (its upgrade of the file, its
+// fixes), with `before` the file's stamp taken before the opening
+// (fileStamp): when they changed the file, the copy for the first action is
+// prepared in the background as after any write, so that action does not
+// copy the whole file while the window waits. The opening's own undo copy,
+// of the file as it was, stays until then.
+void openingWritten(db::Connection& connection, const User& user, const QByteArray& before);
+// What tells whether the file at `path` was written since (device, inode,
+// size and modification time); empty for no file.
+QByteArray fileStamp(const QString& path);
+
 // Waits for the copy under way, if any: before reading the copy, at the end
 // of the program and in tests. On the GUI thread a wait of more than a
 // moment happens inside the wait window (base/guiwait.h).

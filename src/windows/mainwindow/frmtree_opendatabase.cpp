@@ -518,6 +518,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // A copy that fails is only logged: the file's own undo setting
         // is read once it is connected, and the actions that ask before they
         // go on without undo do so when their own copy fails.
+        const QByteArray asItWas = undoData::fileStamp(opened);
         (void)undoData::startAtOpening(opened);
 
         dataConnect::ConnectFailure failure = dataConnect::ConnectFailure::None;
@@ -552,6 +553,9 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // A file last written by a newer program only takes this version.
         const bool upgraded = dataConnect::getStoredVersion(connection) > programVersionNumber() || applyFixes(*herd);
         if (upgraded) dataConnect::storeVersion(connection, herd->user(), versionText());
+        // Whatever the opening wrote (new indexes, the fixes) is not the first
+        // action's to copy while the window waits.
+        undoData::openingWritten(connection, herd->user(), asItWas);
 
         // The pictures of this file's own folder.
         herd->buildPictures();

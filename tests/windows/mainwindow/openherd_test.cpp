@@ -5,6 +5,7 @@
 #include "support/filedescriptors.h"
 #include "support/openfile.h"
 #include "data/lineage/herdcaches.h"
+#include "data/db/undodata.h"
 
 #include "data/lineage/animalsdictionary.h"
 #include "data/herd/connectdata.h"
@@ -18,6 +19,7 @@
 #include "support/waitfor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -270,3 +272,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LazyList>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// An opening that writes to the file (here: an index the file lacks) leaves
+// the copy of the file as it now stands prepared beside, as any write does,
+// so the first action takes it and copies nothing while the window waits;
+// an opening that writes nothing prepares no copy.
+class OpeningWrites : public MainWindowFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OpeningWrites, PrepareTheFirstActionsUndoCopyBeside)
+{
+    const bool lacksAnIndex = GetParam();
+    const QString path = makeDatabase();
+    {
+        db::Connection file;
+        ASSERT_TRUE(file.open(path, programSettings::databaseKey()));
+        ASSERT_TRUE(file.exec(QStringLiteral("UPDATE settings SET autoSave = 'True' WHERE id = 1")));
+    }
+    // Opened once before, so the opening has nothing of its own left to store.
+    window->OpenFile(path, true);
+    ASSERT_EQ(openFilePath(), path);
+    closeFile();
+    if (lacksAnIndex) {
+        db::Connection file;
+        ASSERT_TRUE(file.open(path, programSettings::databaseKey()));
+        ASSERT_TRUE(file.exec(QStringLiteral("DROP INDEX tree_breed")));
+    }
+    undoData::waitForFinished();
+    const QString prepared = undoData::preparedPathFor(path, publicVar.appDataFolder);
+    QFile::remove(prepared);
+
+    window->OpenFile(path, true);
+    ASSERT_EQ(openFilePath(), path);
+    undoData::waitForFinished();
+    EXPECT_EQ(QFileInfo::exists(prepared), lacksAnIndex);
+    if (!lacksAnIndex) return;
+    const undoData::StartResult first = undoData::start(path, true);
+    EXPECT_EQ(first.state, undoData::Started::Copied) << first.reason.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(prepared)) << "the prepared copy became the undo copy";
+    db::Connection copy;
+    ASSERT_TRUE(copy.openReadOnly(undoData::copyPathFor(path, publicVar.appDataFolder), programSettings::databaseKey()));
+    db::Statement index = copy.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'tree_breed'"));
+    ASSERT_EQ(index.step(), db::Statement::Step::Row);
+    EXPECT_EQ(index.integer(0), 1) << "the undo copy holds the file as the opening left it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, OpeningWrites, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OneThatBuildsAMissingIndex" : "OneThatWritesNothing";
+                         });
