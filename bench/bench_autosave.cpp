@@ -30,14 +30,21 @@ namespace {
 
 using benchherd::herdFile;
 
-// Opens a copy of the herd as the open routine does: the undo copy first.
-std::shared_ptr<Herd> openHerdCopy(const QString& path)
+// Opens a copy of the herd as the open routine does: the undo copy first,
+// and what the opening writes (the indexes an older file lacks) copied
+// beside for the first save.
+std::shared_ptr<Herd> openHerdCopy(const QString& path, bool autoSave)
 {
     QFile::remove(path);
     if (!QFile::copy(herdFile(), path)) return nullptr;
+    const QByteArray asItWas = undoData::fileStamp(path);
     (void)undoData::start(path, true);
     undoData::waitForFinished();
-    return benchherd::openHerd(path);
+    std::shared_ptr<Herd> herd = benchherd::openHerd(path);
+    if (!herd) return nullptr;
+    herd->user().autoSave = autoSave ? QStringLiteral("True") : QStringLiteral("False");
+    undoData::openingWritten(herd->connection(), herd->user(), asItWas);
+    return herd;
 }
 
 bool saveNotes(const Herd& herd, const QString& id, const QString& notes)
@@ -67,12 +74,11 @@ void BM_SaveOneRecord(benchmark::State& state)
     const bool autoSave = state.range(0) != 0;
     benchherd::ProgramFolders folders;
     const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
-    const std::shared_ptr<Herd> herd = openHerdCopy(path);
+    const std::shared_ptr<Herd> herd = openHerdCopy(path, autoSave);
     if (!herd) {
         state.SkipWithError("the herd copy did not open");
         return;
     }
-    herd->user().autoSave = autoSave ? QStringLiteral("True") : QStringLiteral("False");
     int saved = 0;
     for (auto _ : state) {
         QThread::sleep(1);  // the user's pace; not counted
