@@ -37,7 +37,7 @@ std::shared_ptr<Herd> openHerdCopy(const QString& path, bool autoSave)
 {
     QFile::remove(path);
     if (!QFile::copy(herdFile(), path)) return nullptr;
-    const QByteArray asItWas = undoData::fileStamp(path);
+    const std::optional<undoData::FileStamp> asItWas = undoData::fileStamp(path);
     (void)undoData::start(path, true);
     undoData::waitForFinished();
     std::shared_ptr<Herd> herd = benchherd::openHerd(path);

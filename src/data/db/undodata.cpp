@@ -48,34 +48,13 @@ constexpr unsigned long pinPauseMs = 20;
 // The program's connection waits this long for a copy's read lock to go.
 constexpr int writerBusyTimeoutMs = 30000;
 
-// What identifies one state of a file on disk.
-struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    qint64 seconds = 0;
-    qint64 nanoseconds = 0;
-    bool operator==(const Stamp&) const = default;
-    bool laterThan(const Stamp& other) const
-    {
-        return seconds != other.seconds ? seconds > other.seconds : nanoseconds > other.nanoseconds;
-    }
-};
-
-std::optional<Stamp> stampOf(const QString& path)
-{
-    struct stat info {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-    return Stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
-}
-
 // The rule of the copy: made when missing, replaced when the file was
 // modified after it, kept otherwise (also when forced).
 bool fileIsNewerThanCopy(const QString& databasePath, const QString& copyPath)
 {
-    const std::optional<Stamp> file = stampOf(databasePath);
+    const std::optional<FileStamp> file = fileStamp(databasePath);
     if (!file) return false;
-    const std::optional<Stamp> copy = stampOf(copyPath);
+    const std::optional<FileStamp> copy = fileStamp(copyPath);
     return !copy || file->laterThan(*copy);
 }
 
@@ -128,7 +107,7 @@ QString writeCopy(db::Connection& source, const QString& databasePath, const QSt
 struct Prepared {
     QString databasePath;
     QString appDataFolder;
-    Stamp stamp;
+    FileStamp stamp;
 };
 
 // The copy under way and the last one readied.
@@ -178,7 +157,7 @@ void prepareCopy(const QString& databasePath, const QString& appDataFolder, cons
     db::Statement pin;
     QByteArray usedKey;
     if (!pinSnapshot(source, pin, databasePath, key, usedKey, stop)) return;
-    const std::optional<Stamp> stamp = stampOf(databasePath);
+    const std::optional<FileStamp> stamp = fileStamp(databasePath);
     if (!stamp || !QDir().mkpath(copyFolderFor(databasePath, appDataFolder))) return;
     if (!db::copyFileOf(source, preparedPathFor(databasePath, appDataFolder))) return;
     QMutexLocker lock(&job().mutex);
@@ -208,7 +187,7 @@ bool promotePrepared(const QString& databasePath, const QString& appDataFolder)
     if (!prepared) return false;
     const QString preparedPath = preparedPathFor(prepared->databasePath, prepared->appDataFolder);
     const bool current = prepared->databasePath == databasePath && prepared->appDataFolder == appDataFolder
-                         && stampOf(databasePath) == prepared->stamp;
+                         && fileStamp(databasePath) == prepared->stamp;
     if (current && swapInto(preparedPath, copyPathFor(databasePath, appDataFolder), discardedPath(preparedPath))) {
         return writeOrigin(copyFolderFor(databasePath, appDataFolder), databasePath);
     }
@@ -443,18 +422,16 @@ void written(db::Connection& connection, const User& user)
     beginPreparing(databasePath, appDataFolder, key);
 }
 
-QByteArray fileStamp(const QString& path)
+std::optional<FileStamp> fileStamp(const QString& path)
 {
-    const std::optional<Stamp> stamp = stampOf(path);
-    if (!stamp) return {};
-    return QByteArray::number(quint64(stamp->device)) + ':' + QByteArray::number(quint64(stamp->inode)) + ':'
-           + QByteArray::number(qint64(stamp->size)) + ':' + QByteArray::number(stamp->seconds) + '.'
-           + QByteArray::number(stamp->nanoseconds);
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
 }
 
-void openingWritten(db::Connection& connection, const User& user, const QByteArray& before)
+void openingWritten(db::Connection& connection, const User& user, const std::optional<FileStamp>& before)
 {
-    if (before.isEmpty() || fileStamp(connection.path()) == before) return;
+    if (!before || fileStamp(connection.path()) == before) return;
     written(connection, user);
 }
 

@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/types.h>
+
 class User;
 namespace db { class Connection; }
 
@@ -82,16 +84,29 @@ userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason);
 // Nothing happens with the settings' autoSave off.
 void written(db::Connection& connection, const User& user);
 
+// What identifies one state of a file on disk.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+    bool laterThan(const FileStamp& other) const
+    {
+        return seconds != other.seconds ? seconds > other.seconds : nanoseconds > other.nanoseconds;
+    }
+};
+// The state of the file at `path` now; none for no file.
+std::optional<FileStamp> fileStamp(const QString& path);
+
 // Call once an opening's own writes are done (its upgrade of the file, its
-// fixes), with `before` the file's stamp taken before the opening
-// (fileStamp): when they changed the file, the copy for the first action is
-// prepared in the background as after any write, so that action does not
-// copy the whole file while the window waits. The opening's own undo copy,
-// of the file as it was, stays until then.
-void openingWritten(db::Connection& connection, const User& user, const QByteArray& before);
-// What tells whether the file at `path` was written since (device, inode,
-// size and modification time); empty for no file.
-QByteArray fileStamp(const QString& path);
+// fixes), with `before` the file's stamp taken before the opening: when
+// they changed the file, the copy for the first action is prepared in the
+// background as after any write, so that action does not copy the whole
+// file while the window waits. The opening's own undo copy, of the file as
+// it was, stays until then.
+void openingWritten(db::Connection& connection, const User& user, const std::optional<FileStamp>& before);
 
 // Waits for the copy under way, if any: before reading the copy, at the end
 // of the program and in tests. On the GUI thread a wait of more than a

@@ -518,7 +518,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // A copy that fails is only logged: the file's own undo setting
         // is read once it is connected, and the actions that ask before they
         // go on without undo do so when their own copy fails.
-        const QByteArray asItWas = undoData::fileStamp(opened);
+        const std::optional<undoData::FileStamp> asItWas = undoData::fileStamp(opened);
         (void)undoData::startAtOpening(opened);
 
         dataConnect::ConnectFailure failure = dataConnect::ConnectFailure::None;
