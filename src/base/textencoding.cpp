@@ -1,5 +1,6 @@
 #include "base/textencoding.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -27,7 +28,14 @@ bool isLowHalf(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 QString utf16Name(Encoding encoding)
 {
-    return encoding == Encoding::Utf16LittleEndian ? QStringLiteral("UTF-16 LE") : QStringLiteral("UTF-16 BE");
+    switch (encoding) {
+    case Encoding::Utf16LittleEndian: return QStringLiteral("UTF-16 LE");
+    case Encoding::Utf16BigEndian: return QStringLiteral("UTF-16 BE");
+    case Encoding::Utf32LittleEndian: return QStringLiteral("UTF-32 LE");
+    case Encoding::Utf32BigEndian: return QStringLiteral("UTF-32 BE");
+    case Encoding::Utf8: break;
+    }
+    return QStringLiteral("UTF-8");
 }
 
 QString bytesCount(qint64 count)
@@ -60,7 +68,10 @@ QString readAsNote(const Reading& reading)
         return QStringLiteral("The file is not UTF-8 text: it was read as %1.").arg(codePage) + check;
     QString note;
     if (reading.encoding != Encoding::Utf8) {
-        note = QStringLiteral("The file is not UTF-8 text: it was read as %1, the encoding its byte order mark names.")
+        note = (reading.byteOrderMark
+                    ? QStringLiteral("The file is not UTF-8 text: it was read as %1, the encoding its byte order mark names.")
+                    : QStringLiteral("The file is not UTF-8 text: it has no byte order mark, and it was read as %1, "
+                                     "the encoding its NUL bytes show."))
                    .arg(utf16Name(reading.encoding));
         if (reading.strayBytes > 0)
             note += QStringLiteral(" %1 of its data that are not UTF-8 were read as %2.")
@@ -83,35 +94,169 @@ QString readAsNote(const Reading& reading)
     return note;
 }
 
+namespace {
+
+struct Mark {
+    QByteArrayView bytes;
+    Encoding encoding;
+};
+
+// The UTF-32 marks first: the little-endian one begins as UTF-16's does.
+const std::array<Mark, 4> marks = {{
+    {QByteArrayView("\xFF\xFE\0\0", 4), Encoding::Utf32LittleEndian},
+    {QByteArrayView("\0\0\xFE\xFF", 4), Encoding::Utf32BigEndian},
+    {QByteArrayView("\xFF\xFE", 2), Encoding::Utf16LittleEndian},
+    {QByteArrayView("\xFE\xFF", 2), Encoding::Utf16BigEndian},
+}};
+
+bool isUtf32(Encoding encoding)
+{
+    return encoding == Encoding::Utf32LittleEndian || encoding == Encoding::Utf32BigEndian;
+}
+
+// Bytes of no UTF-8 character in `bytes`.
+qsizetype strayUtf8Bytes(QByteArrayView bytes)
+{
+    qsizetype stray = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        int follow = -1;
+        unsigned char lowest = 0x80;
+        unsigned char highest = 0xBF;
+        if (lead < 0x80) follow = 0;
+        else if (lead >= 0xC2 && lead <= 0xDF) follow = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            follow = 2;
+            if (lead == 0xE0) lowest = 0xA0;
+            if (lead == 0xED) highest = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            follow = 3;
+            if (lead == 0xF0) lowest = 0x90;
+            if (lead == 0xF4) highest = 0x8F;
+        }
+        int good = 0;
+        while (good < follow && at + 1 + good < bytes.size()) {
+            const auto next = static_cast<unsigned char>(bytes[at + 1 + good]);
+            if (next < (good == 0 ? lowest : 0x80) || next > (good == 0 ? highest : 0xBF)) break;
+            ++good;
+        }
+        // A character cut by the end of the sample counts as whole.
+        const bool cut = at + 1 + good == bytes.size() && good < follow;
+        if (follow >= 0 && (good == follow || cut)) {
+            at += 1 + good;
+        } else {
+            ++stray;
+            ++at;
+        }
+    }
+    return stray;
+}
+
+} // namespace
+
+Encoding sniffed(QByteArrayView first)
+{
+    first = first.first(std::min(first.size(), sniffedBytes));
+    // UTF-32: no character lies above U+10FFFF, so the highest byte of each is
+    // zero and the next at most 0x10; text of another kind shows the pattern
+    // in one order at most.
+    const qsizetype groups = first.size() / 4;
+    if (groups > 0) {
+        bool little = true;
+        bool big = true;
+        for (qsizetype group = 0; group < groups && (little || big); ++group) {
+            const auto* b = reinterpret_cast<const unsigned char*>(first.data()) + group * 4;
+            little = little && b[3] == 0 && b[2] <= 0x10;
+            big = big && b[0] == 0 && b[1] <= 0x10;
+        }
+        if (little != big) return little ? Encoding::Utf32LittleEndian : Encoding::Utf32BigEndian;
+    }
+    // UTF-16: the heading row, the delimiters and the line ends are letters
+    // below U+0100, whose high byte is NUL; NULs of a text of another kind
+    // fall on either side alike.
+    const qsizetype pairs = first.size() / 2;
+    qsizetype zeroEven = 0;
+    qsizetype zeroOdd = 0;
+    for (qsizetype pair = 0; pair < pairs; ++pair) {
+        if (first[pair * 2] == 0) ++zeroEven;
+        if (first[pair * 2 + 1] == 0) ++zeroOdd;
+    }
+    const auto pattern = [pairs](qsizetype high, qsizetype low) { return high * 4 >= pairs && low * 4 <= high; };
+    if (pairs > 0 && pattern(zeroOdd, zeroEven)) return Encoding::Utf16LittleEndian;
+    if (pairs > 0 && pattern(zeroEven, zeroOdd)) return Encoding::Utf16BigEndian;
+    return Encoding::Utf8;
+}
+
+bool looksBinary(QByteArrayView first)
+{
+    first = first.first(std::min(first.size(), sniffedBytes));
+    // Formats a file chooser is often given by mistake.
+    static const std::array<QByteArrayView, 13> signatures = {
+        QByteArrayView("\xFF\xD8\xFF"),           QByteArrayView("\x89PNG\r\n\x1A\n"),
+        QByteArrayView("GIF87a"),                 QByteArrayView("GIF89a"),
+        QByteArrayView("%PDF-"),                  QByteArrayView("PK\x03\x04"),
+        QByteArrayView("SQLite format 3\0", 16), QByteArrayView("\x1F\x8B"),
+        QByteArrayView("\xD0\xCF\x11\xE0"),      QByteArrayView("Rar!"),
+        QByteArrayView("7z\xBC\xAF"),             QByteArrayView("II*\0", 4),
+        QByteArrayView("MM\0*", 4)};
+    for (const QByteArrayView signature : signatures)
+        if (first.startsWith(signature)) return true;
+    if (first.isEmpty()) return false;
+    qsizetype nuls = 0;
+    qsizetype controls = 0;
+    for (const char c : first) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0) ++nuls;
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f') || byte == 0x7F) ++controls;
+    }
+    // A NUL or a bell in a field of a text file is cleaned and named; a
+    // quarter of NULs, or control bytes among many bytes of no character,
+    // are no text.
+    if (nuls * 4 >= first.size()) return true;
+    if (controls == 0) return false;
+    const qsizetype size = first.size();
+    const qsizetype stray = strayUtf8Bytes(first);
+    return stray * 10 >= size && (nuls > 0 || controls * 20 >= size);
+}
+
 QString Decoder::decode(QByteArrayView bytes)
 {
     QString text;
     if (start_ == Start::Unknown) {
-        // The two bytes a UTF-16 mark takes tell it from UTF-8.
+        // A mark is told by its first four bytes; a text without one by its
+        // first 4 KB.
         held_.append(bytes.data(), bytes.size());
-        if (held_.size() < 2) return text;
-        const QByteArray first = std::exchange(held_, QByteArray());
-        start_ = Start::Known;
-        if (first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF")) {
-            reading_.encoding = first.startsWith("\xFF\xFE") ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
-            reading_.byteOrderMark = true;
-            return decode(QByteArrayView(first).sliced(2));
-        }
-        return decode(first);
+        const bool marked = held_.size() >= 4
+                            && std::any_of(marks.begin(), marks.end(),
+                                           [this](const Mark& mark) { return held_.startsWith(mark.bytes); });
+        if (!marked && held_.size() < sniffedBytes) return text;
+        return begin(std::exchange(held_, QByteArray()));
     }
     text.reserve(bytes.size());
     if (reading_.encoding == Encoding::Utf8) decodeUtf8(bytes, text);
+    else if (isUtf32(reading_.encoding)) decodeUtf32(bytes, text);
     else decodeUtf16(bytes, text);
     return text;
+}
+
+QString Decoder::begin(QByteArray first)
+{
+    start_ = Start::Known;
+    for (const Mark& mark : marks) {
+        if (!first.startsWith(mark.bytes)) continue;
+        reading_.encoding = mark.encoding;
+        reading_.byteOrderMark = true;
+        return decode(QByteArrayView(first).sliced(mark.bytes.size()));
+    }
+    reading_.encoding = sniffed(first);
+    if (reading_.encoding == Encoding::Utf8) reading_.binary = looksBinary(first);
+    return decode(first);
 }
 
 QString Decoder::finish()
 {
     QString text;
-    if (start_ == Start::Unknown) {
-        start_ = Start::Known;
-        decodeUtf8(std::exchange(held_, QByteArray()), text);
-    }
+    if (start_ == Start::Unknown) text = begin(std::exchange(held_, QByteArray()));
     if (reading_.encoding == Encoding::Utf8) {
         flushPendingAsStray(text);
         return text;
@@ -243,6 +388,41 @@ void Decoder::decodeUtf16(QByteArrayView bytes, QString& text)
         putUtf16Unit(static_cast<char16_t>(little ? a | (b << 8) : (a << 8) | b), text);
     }
     if (at < bytes.size()) held_.append(bytes[at]);
+}
+
+void Decoder::putCode(char32_t code, QString& text)
+{
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        ++reading_.unpaired;
+        text += QChar(replacement);
+    } else if (code > 0xFFFF) {
+        text += QChar(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+        text += QChar(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+    } else {
+        countLineEnd(static_cast<char16_t>(code));
+        text += QChar(static_cast<char16_t>(code));
+    }
+}
+
+void Decoder::decodeUtf32(QByteArrayView bytes, QString& text)
+{
+    const bool little = reading_.encoding == Encoding::Utf32LittleEndian;
+    const auto put = [&](const unsigned char* b) {
+        putCode(little ? char32_t(b[0]) | char32_t(b[1]) << 8 | char32_t(b[2]) << 16 | char32_t(b[3]) << 24
+                       : char32_t(b[3]) | char32_t(b[2]) << 8 | char32_t(b[1]) << 16 | char32_t(b[0]) << 24,
+                text);
+    };
+    qsizetype at = 0;
+    if (!held_.isEmpty()) {
+        const qsizetype taken = std::min<qsizetype>(4 - held_.size(), bytes.size());
+        held_.append(bytes.data(), taken);
+        at = taken;
+        if (held_.size() < 4) return;
+        put(reinterpret_cast<const unsigned char*>(held_.constData()));
+        held_.clear();
+    }
+    for (; at + 3 < bytes.size(); at += 4) put(reinterpret_cast<const unsigned char*>(bytes.data()) + at);
+    if (at < bytes.size()) held_.append(bytes.data() + at, bytes.size() - at);
 }
 
 QString decode(QByteArrayView bytes, Reading* reading)

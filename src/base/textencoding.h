@@ -1,7 +1,11 @@
 #pragma once
 // How the program reads a text file it did not write. A byte order mark
 // names the encoding: UTF-8, UTF-16 little-endian or big-endian (the
-// "Unicode text" spreadsheets save). Without one the text is UTF-8, and
+// "Unicode text" spreadsheets save), UTF-32 of either order. Without one,
+// the first 4 KB tell UTF-16 and UTF-32 by their NUL bytes: text whose every
+// other byte is NUL is UTF-16 of that order (every fourth byte of a UTF-32
+// character stands at zero, and the one before it at most 0x10). Else the
+// text is UTF-8, and
 // every byte that is not part of a UTF-8 character is read as Windows-1252,
 // the 8-bit code page Western spreadsheets and older programs save in: so a
 // UTF-8 file with a stray byte keeps all its other letters, and a file of
@@ -15,7 +19,7 @@
 
 namespace textEncoding {
 
-enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
+enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Utf32LittleEndian, Utf32BigEndian };
 
 // How a text's bytes were read.
 struct Reading {
@@ -24,7 +28,11 @@ struct Reading {
     qint64 utf8Characters = 0; // characters of two bytes or more read as UTF-8
     qint64 strayBytes = 0;     // bytes of no UTF-8 character, read as Windows-1252
     qint64 firstStrayLine = 0; // the line (from 1) of the first of them; 0: none
-    qint64 unpaired = 0;       // UTF-16 units of no character (a half of a pair alone, an odd last byte)
+    qint64 unpaired = 0;       // UTF-16 or UTF-32 units of no character (a half of a pair alone, an odd last byte)
+    // Read as UTF-8, yet its first bytes are no text: NUL and other control
+    // bytes among bytes of no UTF-8 character (a picture, a database), or the
+    // start of a known binary format. An import refuses such a file.
+    bool binary = false;
 
     // A text without a mark whose only bytes above ASCII are stray ones: a
     // file of an 8-bit code page, read as Windows-1252 all through.
@@ -56,6 +64,9 @@ private:
     enum class Start { Unknown, Known };
     void decodeUtf8(QByteArrayView bytes, QString& text);
     void decodeUtf16(QByteArrayView bytes, QString& text);
+    void decodeUtf32(QByteArrayView bytes, QString& text);
+    void putCode(char32_t code, QString& text);
+    QString begin(QByteArray first);
     void putUtf16Unit(char16_t unit, QString& text);
     void putStray(unsigned char byte, QString& text);
     void flushPendingAsStray(QString& text);
@@ -72,6 +83,14 @@ private:
     qint64 line_ = 1;
     bool atTextStart_ = true; // no character read yet: a UTF-8 mark may come
 };
+
+// How many first bytes of a text without a mark tell its encoding.
+inline constexpr qsizetype sniffedBytes = 4096;
+// The encoding the NUL bytes of the first bytes of a text without a mark
+// show: UTF-16 or UTF-32 of an order, else UTF-8.
+Encoding sniffed(QByteArrayView first);
+// Whether the first bytes of a text without a mark read as UTF-8 are no text.
+bool looksBinary(QByteArrayView first);
 
 // The whole of `bytes` decoded; `reading`, if given, tells how.
 QString decode(QByteArrayView bytes, Reading* reading = nullptr);

@@ -34,7 +34,21 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"a nul", QString::fromUtf8("Bad\0Name", 8), "BadName", "BadName", "Bad<NUL>Name"},
         CleanCase{"a tab", "Lab\tWire", "Lab Wire", "Lab Wire", "Lab<TAB>Wire"},
         CleanCase{"line ends", "a\r\nb\rc\nd", "a b c d", "a\nb\nc\nd", "a<CR><LF>b<CR>c<LF>d"},
-        CleanCase{"bell delete and a c1 code", QStringLiteral("x\u0007y\u007Fz\u0085"), "xyz", "xyz", "x<BEL>y<DEL>z<U+0085>"}),
+        CleanCase{"bell delete and a c1 code", QStringLiteral("x\u0007y\u007Fz\u0085"), "xyz", "xyz", "x<BEL>y<DEL>z<U+0085>"},
+        // Characters that only hide or turn text go from one-line values;
+        // a note keeps them, and the joiners scripts need stay everywhere.
+        CleanCase{"a zero-width space", QStringLiteral("Bella\u200B"), "Bella", QStringLiteral("Bella\u200B"), "Bella<ZWSP>"},
+        CleanCase{"a mark inside a value", QStringLiteral("Be\uFEFFlla"), "Bella", QStringLiteral("Be\uFEFFlla"), "Be<BOM>lla"},
+        CleanCase{"overrides and embeddings", QStringLiteral("\u202ERex\u202C \u202A\u202B\u202DMax"), "Rex Max",
+                  QStringLiteral("\u202ERex\u202C \u202A\u202B\u202DMax"), "<RLO>Rex<PDF> <LRE><RLE><LRO>Max"},
+        CleanCase{"isolates", QStringLiteral("\u2066a\u2067b\u2068c\u2069"), "abc",
+                  QStringLiteral("\u2066a\u2067b\u2068c\u2069"), "<LRI>a<RLI>b<FSI>c<PDI>"},
+        CleanCase{"the joiners stay", QStringLiteral("\u0915\u094D\u200D\u0937 \u0645\u200C\u0646"),
+                  QStringLiteral("\u0915\u094D\u200D\u0937 \u0645\u200C\u0646"),
+                  QStringLiteral("\u0915\u094D\u200D\u0937 \u0645\u200C\u0646"),
+                  QStringLiteral("\u0915\u094D\u200D\u0937 \u0645\u200C\u0646")},
+        CleanCase{"such characters alone", QStringLiteral("\u200B\uFEFF\u2066"), "", QStringLiteral("\u200B\uFEFF\u2066"),
+                  "<ZWSP><BOM><LRI>"}),
     caseNames::ByField<&CleanCase::what>{});
 
 } // namespace

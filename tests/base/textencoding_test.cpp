@@ -70,7 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the byte of no character is read as Windows-1252.
         DecodeCase{"utf8 with a stray byte", "\xC3\x89mile \xFF Br\xC3\xBBl\xC3\xA9",
                    QStringLiteral("\u00C9mile \u00FF Br\u00FBl\u00E9"), Encoding::Utf8, 1},
-        DecodeCase{"a mark after a stray byte is a letter", "\xFF\xEF\xBB\xBF", QStringLiteral("\u00FF\uFEFF"), Encoding::Utf8, 1}),
+        DecodeCase{"a mark after a stray byte is a letter", "\xFF\xEF\xBB\xBF", QStringLiteral("\u00FF\uFEFF"), Encoding::Utf8, 1},
+        // Without a mark the NUL bytes tell UTF-16 and UTF-32.
+        DecodeCase{"utf16 le without a mark", QByteArray("a\0,\0\x41\x01\n\0", 8), QStringLiteral("a,\u0141\n"),
+                   Encoding::Utf16LittleEndian, 0},
+        DecodeCase{"utf16 be without a mark", QByteArray("\0a\0,\x03\x95\0\n", 8), QStringLiteral("a,\u0395\n"),
+                   Encoding::Utf16BigEndian, 0},
+        DecodeCase{"utf32 le mark", QByteArray("\xFF\xFE\0\0" "\x15\xF4\x01\0" "\n\0\0\0", 12),
+                   QStringLiteral("\U0001F415\n"), Encoding::Utf32LittleEndian, 0},
+        DecodeCase{"utf32 be mark", QByteArray("\0\0\xFE\xFF" "\0\x01\xF4\x15" "\0\0\0\n", 12),
+                   QStringLiteral("\U0001F415\n"), Encoding::Utf32BigEndian, 0},
+        DecodeCase{"utf32 le without a mark", QByteArray("a\0\0\0" "\x15\xF4\x01\0" "\xAC\x20\0\0", 12),
+                   QStringLiteral("a\U0001F415\u20AC"), Encoding::Utf32LittleEndian, 0},
+        DecodeCase{"utf32 be without a mark", QByteArray("\0\0\0a" "\0\x01\xF4\x15", 8), QStringLiteral("a\U0001F415"),
+                   Encoding::Utf32BigEndian, 0},
+        DecodeCase{"utf32 cut at the end", QByteArray("\xFF\xFE\0\0" "a\0\0\0" "b\0", 10), QStringLiteral("a\uFFFD"),
+                   Encoding::Utf32LittleEndian, 0, 1},
+        DecodeCase{"a nul in utf8 text", QByteArray("Rex\0,male\n", 10), QString::fromUtf8("Rex\0,male\n", 10), Encoding::Utf8, 0}),
     caseNames::ByField<&DecodeCase::what>{});
 
 TEST(Decoding, NamesTheLineOfTheFirstStrayByte)
@@ -81,6 +97,37 @@ TEST(Decoding, NamesTheLineOfTheFirstStrayByte)
     EXPECT_EQ(reading.firstStrayLine, 3);
     EXPECT_EQ(reading.utf8Characters, 1);
     EXPECT_FALSE(reading.windows1252());
+}
+
+// Bytes that are no text are told from text with a stray NUL or letters
+// of a code page.
+TEST(Decoding, TellsBytesThatAreNoText)
+{
+    QByteArray noise;
+    quint32 state = 99;
+    for (int i = 0; i < 6000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.append(static_cast<char>(state >> 24));
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool binary;
+    } cases[] = {
+        {"text", "name,sex\nRex,male\n", false},
+        {"a nul and a bell in fields", QByteArray("name,sex\nR\0ex,ma\x07le\n", 21), false},
+        {"a code page's letters", "name\nM\xFCller K\xE4tzchen \x80\n", false},
+        {"a jpeg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10), true},
+        {"a png", "\x89PNG\r\n\x1A\n", true},
+        {"noise", noise, true},
+        {"nuls", QByteArray(64, '\0'), true},
+        {"utf16 without a mark", QByteArray("n\0a\0m\0e\0", 8), false},
+    };
+    for (const auto& c : cases) {
+        textEncoding::Reading reading;
+        textEncoding::decode(c.bytes, &reading);
+        EXPECT_EQ(reading.binary, c.binary) << c.what;
+    }
 }
 
 TEST(Windows1252, EveryByteKeepsALetter)
@@ -134,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "encoding, check the imported texts."},
         NoteCase{"utf16 le", QByteArray("\xFF\xFE" "a\x00", 4), "UTF-16 LE",
                  "The file is not UTF-8 text: it was read as UTF-16 LE, the encoding its byte order mark names."},
+        NoteCase{"utf16 le without a mark", QByteArray("a\0b\0", 4), "UTF-16 LE",
+                 "The file is not UTF-8 text: it has no byte order mark, and it was read as UTF-16 LE, the encoding its "
+                 "NUL bytes show."},
+        NoteCase{"utf32 le", QByteArray("\xFF\xFE\0\0" "a\0\0\0", 8), "UTF-32 LE",
+                 "The file is not UTF-8 text: it was read as UTF-32 LE, the encoding its byte order mark names."},
         NoteCase{"utf16 be with a half alone", QByteArray("\xFE\xFF" "\xD8\x3D", 4), "UTF-16 BE",
                  "The file is not UTF-8 text: it was read as UTF-16 BE, the encoding its byte order mark names. "
                  "1 piece of its text made no character and was read as \u201C\uFFFD\u201D."}),

@@ -121,7 +121,10 @@ QString standardBlock(Render& render, const User& settings, const Animal& animal
     if (animal.DOB) text += line(language::gl(QStringLiteral("DOB")) + colon, mysystem::cShortDate(animal.DOB));
     text += line(language::gl(QStringLiteral("Age")) + colon, animal.age);
     text += parentLines(render, settings, animal);
-    text += line(QStringLiteral("COI: "), render.coi(animal).text);
+    // The COI text of an animal without a coefficient begins with the blank
+    // before its generations: one blank after the label.
+    const QString coi = render.coi(animal).text;
+    text += line(QStringLiteral("COI: "), coi.startsWith(QLatin1Char(' ')) ? coi.mid(1) : coi);
     // The weight has a line of its own after the custom fields, so a custom
     // field used for it is not listed again.
     text += customDetails(render, animal);

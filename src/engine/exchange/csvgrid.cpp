@@ -78,6 +78,9 @@ QString refusalText(const CsvGridRead& read)
     case CsvGridRead::End::Unreadable:
         return language::gl(QStringLiteral("Could not read from the source file")) + QLatin1Char('\n') + read.error;
     case CsvGridRead::End::NotOpened: return language::gl(QStringLiteral("Could not read from the source file"));
+    case CsvGridRead::End::Empty: return language::gl(QStringLiteral("This file is empty and cannot be imported."));
+    case CsvGridRead::End::NotText:
+        return language::gl(QStringLiteral("This file is not a text file and cannot be imported."));
     }
     return {};
 }
@@ -110,9 +113,12 @@ CsvGridRead readIntoGrid(QIODevice& device, QChar delimiter, CsvGrid& grid,
     csv::Reader reader(device, delimiter);
     QStringList fields;
     while (reader.next(fields)) {
+        // The decoder has seen the first bytes before it hands out a row.
+        if (reader.reading().binary) return refuse(CsvGridRead::End::NotText);
+        // A line holding nothing (or blanks only) is no row.
+        if (fields.size() <= 1 && (fields.isEmpty() || fields.front().trimmed().isEmpty())) continue;
         const int line = read.lineCount++;
-        // A blank line reads as no field at all: it holds no delimiter.
-        const int delimiters = fields.isEmpty() ? 0 : static_cast<int>(fields.size()) - 1;
+        const int delimiters = static_cast<int>(fields.size()) - 1;
         if (line == 0) {
             if (delimiters == 0) return refuse(CsvGridRead::End::NoDelimiter);
             read.headingDelimiters = delimiters;
@@ -137,6 +143,8 @@ CsvGridRead readIntoGrid(QIODevice& device, QChar delimiter, CsvGrid& grid,
         read.error = error;
         return read;
     }
+    if (reader.reading().binary) return refuse(CsvGridRead::End::NotText);
+    if (read.lineCount == 0) return refuse(CsvGridRead::End::Empty);
     read.reading = reader.reading();
     return read;
 }

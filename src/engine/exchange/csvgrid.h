@@ -60,10 +60,12 @@ struct CsvGridRead {
         TooLong,       // more than 250,000 data lines
         Unreadable,    // the device failed
         NotOpened,     // the file would not open
+        Empty,         // no line holds anything
+        NotText,       // the bytes are no text (a picture, a database)
     };
     End end = End::Read;
     QString error;          // the device's words when Unreadable
-    int lineCount = 0;      // lines read, the heading row included
+    int lineCount = 0;      // rows read, the heading row included; a blank line is no row
     int headingDelimiters = 0;
     QStringList errorLines; // one per line of the wrong shape, in file order
     std::vector<bool> stored; // per line: in the grid
@@ -76,6 +78,10 @@ QString refusalText(const CsvGridRead& read);
 // Reads the device into the emptied grid: decoded as textencoding.h says,
 // CRLF or LF, quoted fields as spreadsheets write them, a text cell marked
 // literal by a leading apostrophe without it (csv::withoutLiteralMark). A
+// line holding nothing (as many programs end a file) is no row: it takes no
+// grid row, is neither counted nor reported, nor held against the limit. A
+// file of no row, or whose bytes are no text, is refused before a row is
+// kept. A
 // line past the limits refuses the file as soon as it is read, the rest of
 // the device unread, and a refused file leaves the grid empty. `onLine`
 // hears each line read with the running count of lines of the wrong shape.

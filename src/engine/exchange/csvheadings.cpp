@@ -390,6 +390,9 @@ QString titleCase(const QString& text)
             wordStart = true;
             continue;
         }
+        // A joiner or another mark of no width before a word leaves its
+        // first letter to be the capital.
+        if (c.category() == QChar::Other_Format) continue;
         if (wordStart) c = c.toTitleCase();
         wordStart = false;
     }

@@ -84,7 +84,7 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, const User& user, C
     if (path.isEmpty()) return {};
 
     const CsvGridRead read = readFileIntoGrid(path, QLatin1Char(','), grid);
-    // An empty file has no heading row to refuse: it imports nothing.
+    // An empty file, or one of no text, is refused before anything is asked.
     if (read.end != CsvGridRead::End::Read) {
         messages::msgBox(refusalText(read));
         return {};

@@ -82,7 +82,8 @@ std::optional<Block> unscrambleBlock(QStringView page)
     };
     // The first group holds the last character.
     for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
-        if (*code == 0 || isSurrogate(*code)) continue;
+        // A NUL stays, for the import to take out and name.
+        if (isSurrogate(*code)) continue;
         if (*code >= 0x80 && *code <= 0xFF) {
             bytes.append(static_cast<char>(*code));
             continue;

@@ -33,6 +33,19 @@ std::array<QString, 15> customNames(const User& user)
             user.customName11, user.customName12, user.customName13, user.customName14, user.customName15};
 }
 
+// Nothing reads the grid after a run: what the run read is let go of, and its
+// memory given back, as the run ends, however it ends.
+class GridLetGo {
+public:
+    explicit GridLetGo(CsvGrid& grid) : grid_(grid) {}
+    ~GridLetGo() { grid_.clear(); }
+    GridLetGo(const GridLetGo&) = delete;
+    GridLetGo& operator=(const GridLetGo&) = delete;
+
+private:
+    CsvGrid& grid_;
+};
+
 } // namespace
 
 QString desktopFolder()
@@ -69,6 +82,7 @@ void importCsvFile(frmImport& window, const QString& delimiter, bool parentsByNa
     };
     window.cmdOpenCSV->setEnabled(false);
     window.cmdOpen->setEnabled(false);
+    const GridLetGo letGo(publicVar.CSVb);
     const exchange::CsvImportOutcome outcome =
         exchange::importAnimalsCsv(herd->connection(), herd->user(), publicVar.CSVb, request, view);
     window.cmdOpenCSV->setEnabled(true);
@@ -92,6 +106,7 @@ bool importShowResults(const std::shared_ptr<Herd>& herd)
         return choosers::chooseOpenFile(QStringLiteral("Select a csv or text file"), QString(),
                                         QStringLiteral("CSV and text files (*.csv *.txt)"));
     };
+    const GridLetGo letGo(publicVar.CSVb);
     return exchange::importShowsCsv(herd->connection(), herd->user(), publicVar.CSVb, request).end
            == exchange::ShowImportOutcome::End::Imported;
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 TEST(CsvGridTest, BoundsAreInclusive)
@@ -121,4 +123,114 @@ TEST(CsvGridTest, AFileReadAsideBecomesTheGridOnlyWhenReadWhole)
     EXPECT_EQ(grid.usedRows(), 0);
     EXPECT_EQ(exchange::readFileIntoGrid(folder.filePath(QStringLiteral("none.csv")), QLatin1Char(','), grid).end,
               exchange::CsvGridRead::End::NotOpened);
+}
+
+namespace {
+
+struct GridReadCase {
+    const char* what;
+    QByteArray bytes;
+    exchange::CsvGridRead::End end;
+    int lineCount;
+    int errors;
+    QStringList names; // column 0 of each row after the heading
+};
+
+class GridReads : public ::testing::TestWithParam<GridReadCase> {};
+
+QByteArray withoutMark(const QString& text, bool little, int unitBytes)
+{
+    QByteArray bytes;
+    for (const char32_t code : text.toUcs4()) {
+        QByteArray unit;
+        if (unitBytes == 4) {
+            for (int shift = 0; shift < 32; shift += 8) unit.append(static_cast<char>((code >> shift) & 0xFF));
+            if (!little) std::reverse(unit.begin(), unit.end());
+            bytes += unit;
+            continue;
+        }
+        for (const QChar c : QString::fromUcs4(&code, 1)) {
+            unit = QByteArray(1, static_cast<char>(c.unicode() & 0xFF)) + QByteArray(1, static_cast<char>(c.unicode() >> 8));
+            if (!little) std::reverse(unit.begin(), unit.end());
+            bytes += unit;
+        }
+    }
+    return bytes;
+}
+
+const QString lettersCsv = QStringLiteral("name,sex\r\n\u0141ukasz,male\r\n\u0395\u03BB\u03AD\u03BD\u03B7,female\r\n"
+                                          "Euro\u20AC,male\r\nDog\U0001F415,female\r\n");
+const QStringList letters{QStringLiteral("\u0141ukasz"), QStringLiteral("\u0395\u03BB\u03AD\u03BD\u03B7"),
+                          QStringLiteral("Euro\u20AC"), QStringLiteral("Dog\U0001F415")};
+
+} // namespace
+
+// A blank line is no row; a file of UTF-16 or UTF-32 without a mark keeps
+// its letters; an empty file and one of no text are refused before a row is
+// kept.
+TEST_P(GridReads, ReadAsTheFileMeantIt)
+{
+    const GridReadCase& c = GetParam();
+    QByteArray bytes = c.bytes;
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    CsvGrid grid;
+    const exchange::CsvGridRead read = exchange::readIntoGrid(device, QLatin1Char(','), grid);
+    EXPECT_EQ(read.end, c.end);
+    EXPECT_EQ(read.lineCount, c.end == exchange::CsvGridRead::End::Read ? c.lineCount : read.lineCount);
+    EXPECT_EQ(read.errorLines.size(), c.errors) << read.errorLines.join(QLatin1Char('\n')).toStdString();
+    QStringList names;
+    for (int row = 1; row < grid.usedRows(); ++row) names << grid.at(row, 0);
+    EXPECT_EQ(names, c.names);
+    if (c.end != exchange::CsvGridRead::End::Read) EXPECT_EQ(grid.usedRows(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GridReads,
+    ::testing::Values(
+        GridReadCase{"a blank last line", "name,sex\r\nRex,male\r\n\r\n", exchange::CsvGridRead::End::Read, 2, 0, {"Rex"}},
+        GridReadCase{"blank lines between and before", "\n\nname,sex\n\nRex,male\n \n\nBo,female\n",
+                     exchange::CsvGridRead::End::Read, 3, 0, {"Rex", "Bo"}},
+        GridReadCase{"a line of one field is still a bad row", "name,sex\nRex\nBo,female\n\n",
+                     exchange::CsvGridRead::End::Read, 3, 1, {"", "Bo"}},
+        GridReadCase{"an empty file", "", exchange::CsvGridRead::End::Empty, 0, 0, {}},
+        GridReadCase{"blank lines alone", "\r\n\r\n\n", exchange::CsvGridRead::End::Empty, 0, 0, {}},
+        GridReadCase{"a jpeg", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x48,\x00\x48\n\x00\x00", 22),
+                     exchange::CsvGridRead::End::NotText, 0, 0, {}},
+        GridReadCase{"random bytes with NULs", [] {
+                         QByteArray bytes;
+                         quint32 state = 12345;
+                         for (int i = 0; i < 8000; ++i) {
+                             state = state * 1103515245u + 12345u;
+                             bytes.append(static_cast<char>(state >> 24));
+                         }
+                         return bytes;
+                     }(),
+                     exchange::CsvGridRead::End::NotText, 0, 0, {}},
+        GridReadCase{"NULs in the fields of a text file", QByteArray("name,sex\nR\0ex,male\nBo,fe\0male\n", 30),
+                     exchange::CsvGridRead::End::Read, 3, 0, {QString::fromUtf8("R\0ex", 4), "Bo"}},
+        GridReadCase{"utf16 le without a mark", withoutMark(lettersCsv, true, 2), exchange::CsvGridRead::End::Read, 5, 0, letters},
+        GridReadCase{"utf16 be without a mark", withoutMark(lettersCsv, false, 2), exchange::CsvGridRead::End::Read, 5, 0, letters},
+        GridReadCase{"utf32 le without a mark", withoutMark(lettersCsv, true, 4), exchange::CsvGridRead::End::Read, 5, 0, letters},
+        GridReadCase{"utf32 be without a mark", withoutMark(lettersCsv, false, 4), exchange::CsvGridRead::End::Read, 5, 0, letters},
+        GridReadCase{"utf32 le with its mark", QByteArray("\xFF\xFE\0\0", 4) + withoutMark(lettersCsv, true, 4),
+                     exchange::CsvGridRead::End::Read, 5, 0, letters}),
+    [](const ::testing::TestParamInfo<GridReadCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+// A blank line after the last of 250,000 data lines is no line past the limit.
+TEST(CsvGridTest, BlankLinesDoNotCountAgainstTheLineLimit)
+{
+    QByteArray bytes = "name,sex\r\n" + lines(exchange::csvMaxDataLines) + "\r\n\r\n";
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    CsvGrid grid;
+    const exchange::CsvGridRead read = exchange::readIntoGrid(device, QLatin1Char(','), grid);
+    EXPECT_EQ(read.end, exchange::CsvGridRead::End::Read);
+    EXPECT_EQ(read.lineCount, exchange::csvMaxDataLines + 1);
+    EXPECT_TRUE(read.errorLines.isEmpty());
 }

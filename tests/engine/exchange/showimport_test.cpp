@@ -160,18 +160,23 @@ TEST_F(ShowImport, QuotedCommasAndStoredFormInEveryColumn)
               QStringLiteral("Smith, Jones Open|A-chr38-B|1-chr47-2|-chr60-b-chr62-|Best`s"));
 }
 
+// A blank line among them is no bad row: neither counted nor reported.
 TEST_F(ShowImport, BadRowsGiveOneCountThenTheReportQuestion)
 {
     messages.answer(Answer::Yes); // add show records
     messages.answer(Answer::Yes); // import the other records
     const auto outcome = run("show,date\nSpring,2024-03-09\nA,B,C\n\nD,E,F\nAutumn,2024-10-01\n");
     EXPECT_EQ(outcome.added, 2);
-    EXPECT_EQ(outcome.leftOut, 3);
+    EXPECT_EQ(outcome.leftOut, 2);
     QStringList seen;
     for (const auto& shown : messages.shown()) seen << (shown.title.isEmpty() ? shown.text : shown.title);
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("Import Show Records"), QStringLiteral("Found 3 errors."),
-                                 QStringLiteral("Error Report"), QStringLiteral("2 show records added, 3 lines left out")}));
-    EXPECT_TRUE(QFile::exists(QDir(desktop()).filePath(QStringLiteral("Convert errors.txt"))));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Import Show Records"), QStringLiteral("Found 2 errors."),
+                                 QStringLiteral("Error Report"), QStringLiteral("2 show records added, 2 lines left out")}));
+    QFile report(QDir(desktop()).filePath(QStringLiteral("Convert errors.txt")));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(report.readAll(), QByteArray("shows.csv\n\n"
+                                           "There are 2 delimiters [,] in row 3 which is more than the 1 in the headings row.\n"
+                                           "There are 2 delimiters [,] in row 4 which is more than the 1 in the headings row.\n"));
 }
 
 TEST_F(ShowImport, ARefusedRowRollsTheImportBack)

@@ -202,6 +202,19 @@ TEST_F(WebImport, ControlCharactersNeverReachAStoredName)
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Web page import: ") + lines[0]));
 }
 
+// A NUL in the page's block is taken out and named like any control character.
+TEST_F(WebImport, ANulInANameIsNamedAsItIsTakenOut)
+{
+    const BaseVarGuard guard;
+    baseVar().VelmoranFolder = files.path();
+    Error::clearLog();
+    const auto outcome = run(pageWith(QStringLiteral("<html><!--t:::") + packedBytes(QByteArray("\0max,,male,,,,,,,,", 18))
+                                      + QStringLiteral("--></html>")));
+    ASSERT_EQ(outcome.end, exchange::WebImportOutcome::End::Imported);
+    EXPECT_EQ(value(QStringLiteral("SELECT name FROM tree")), QStringLiteral("Max"));
+    EXPECT_EQ(outcome.cleaned, QStringList{QStringLiteral("Line 1, column \"name\": \"<NUL>max\" stored as \"max\"")});
+}
+
 TEST_F(WebImport, StoresTheFlagsAsTheRecordWindowDoesUnticked)
 {
     ASSERT_EQ(run(page(QStringLiteral("rex,,male,2020-01-01,Lab,,,black,T1,Ch,Jr"))).added, 1);
@@ -230,7 +243,12 @@ INSTANTIATE_TEST_SUITE_P(Names, WebNames,
                                            NameCase{"rose -chr38- thorn", "Rose -chr38- Thorn"},
                                            NameCase{"owner`s pride", "Owner`s Pride"},
                                            NameCase{"<script>", "-chr60-script-chr62-"},
-                                           NameCase{"../../x", "..-chr47-..-chr47-x"}),
+                                           NameCase{"../../x", "..-chr47-..-chr47-x"},
+                                           // A mark that only hides or turns text goes, and the
+                                           // capital stays the name's first letter's; a joiner stays.
+                                           NameCase{"\u200Bmax", "Max"},
+                                           NameCase{"\u202Erex\u202C", "Rex"},
+                                           NameCase{"\u200Dmax", "\u200DMax"}),
                          [](const auto& info) { return caseNames::spelledOut(info.param.field, info.index); });
 
 TEST_F(WebImport, APageWithoutTheBlockIsRefused)

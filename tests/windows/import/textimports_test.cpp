@@ -117,8 +117,64 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"sixteen unknown headings",
                    "name,sex,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,a11,a12,a13,a14,a15,a16\n"
                    "Rex,male,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\n",
-                   "Comma", {}, 0, {"Before you begin!"}}),
+                   "Comma", {}, 0, {"Before you begin!"}},
+        // A blank line is no row: no question, no report.
+        WindowCase{"a blank last line", "name,sex\r\nRex,male\r\n\r\n", "Comma", {}, 1, {}},
+        WindowCase{"blank lines between", "name,sex\n\nRex,male\n\n\nBella,female\n", "Comma", {}, 2, {}},
+        // An empty file and one of no text are refused at once.
+        WindowCase{"an empty file", "", "Comma", {}, 0, {"This file is empty and cannot be imported."}},
+        WindowCase{"blank lines alone", "\r\n\r\n", "Comma", {}, 0, {"This file is empty and cannot be imported."}},
+        WindowCase{"a jpeg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0H\0H\0\0\xFF\xDB\0C\0\x08,\x06\x06\n", 31),
+                   "Comma", {}, 0, {"This file is not a text file and cannot be imported."}}),
                          caseNames::ByField<&WindowCase::what>{});
+
+// Neither a blank line nor a refused file writes the Desktop report, and
+// the label counts no blank line as left out.
+TEST_F(CsvThroughWindow, NoReportForABlankLineOrAFileOfNoText)
+{
+    const QString report = QDir(importwindow::desktopFolder()).filePath(QStringLiteral("Convert errors.txt"));
+    frmImport* w = importThroughWindow("name,sex\r\nRex,male\r\n\r\n");
+    EXPECT_EQ(w->lblMessage->text(), QStringLiteral("Operation completed: 1 added, 0 left out"));
+    EXPECT_FALSE(QFile::exists(report));
+    importThroughWindow(QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0,\n\0\0\n", 16));
+    EXPECT_FALSE(QFile::exists(report));
+    importThroughWindow(QByteArray());
+    EXPECT_FALSE(QFile::exists(report));
+    EXPECT_EQ(animals(), 1);
+}
+
+// Nothing reads the grid after a run: what the run read is let go of.
+TEST_F(CsvThroughWindow, TheGridIsLetGoOfWhenTheRunEnds)
+{
+    importThroughWindow("name,sex\nRex,male\nBella,female\n");
+    EXPECT_EQ(animals(), 2);
+    EXPECT_EQ(publicVar.CSVb.usedRows(), 0);
+    EXPECT_EQ(publicVar.CSVb.heldCells(), 0);
+}
+
+// Characters that only hide or turn text are taken out of a name and named;
+// a name of them alone is no animal, and "Bella" with one is asked about
+// as the "Bella" the herd holds.
+TEST_F(CsvThroughWindow, InvisibleCharactersAreTakenOutOfNamesAndNamed)
+{
+    importThroughWindow(QStringLiteral("name,sex\nBella,female\n").toUtf8());
+    ASSERT_EQ(animals(), 1);
+    messages.answer(Answer::No);
+    frmImport* w = importThroughWindow(
+        QStringLiteral("name,sex,breed\n\u200B\u2066,male,Lab\nBella\u200B,female,Lab\n\u202ERex,male,Lab\u200D\u200C\n").toUtf8());
+    EXPECT_EQ(animals(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT name || '|' || breed FROM tree WHERE id = (SELECT max(id) FROM tree)")),
+              QStringLiteral("Rex|Lab\u200D\u200C"));
+    QStringList seen;
+    for (const auto& shown : messages.shown()) seen << shown.text;
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_TRUE(seen[0].contains(QStringLiteral("Bella"))) << seen[0].toStdString();
+    EXPECT_FALSE(seen[0].contains(QChar(0x200B))) << "the question names the name as it would be stored";
+    EXPECT_TRUE(seen.last().contains(QStringLiteral("Line 4, column \"name\": \"<RLO>Rex\" stored as \"Rex\"")))
+        << seen.last().toStdString();
+    EXPECT_TRUE(w->lblMessage->text().startsWith(QStringLiteral("Operation completed: 1 added, 2 left out")))
+        << w->lblMessage->text().toStdString();
+}
 
 TEST_F(CsvThroughWindow, RexAndBellaArriveLinked)
 {
@@ -206,6 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CsvEncodingsThroughWindow,
     ::testing::Values(EncodedWindowCase{"utf16 le", encodedText::utf16(accentedCsv, true), "C\u0153ur \u20AC", "UTF-16 LE"},
                       EncodedWindowCase{"utf16 be", encodedText::utf16(accentedCsv, false), "C\u0153ur \u20AC", "UTF-16 BE"},
+                      EncodedWindowCase{"utf16 le without a mark", encodedText::utf16(accentedCsv, true).mid(2), "C\u0153ur \u20AC", "UTF-16 LE"},
+                      EncodedWindowCase{"utf16 be without a mark", encodedText::utf16(accentedCsv, false).mid(2), "C\u0153ur \u20AC", "UTF-16 BE"},
+                      EncodedWindowCase{"utf32 le with its mark", encodedText::utf32(accentedCsv, true), "C\u0153ur \u20AC", "UTF-32 LE"},
+                      EncodedWindowCase{"utf32 le without a mark", encodedText::utf32(accentedCsv, true).mid(4), "C\u0153ur \u20AC", "UTF-32 LE"},
                       EncodedWindowCase{"utf8 with a stray byte",
                                         QStringLiteral("name,sex,breed\r\n\u00C9mile Br\u00FBl\u00E9,female,C\u0153ur ").toUtf8()
                                             + "\xFF" + QStringLiteral("\u20AC\r\n").toUtf8(),
@@ -269,6 +329,31 @@ TEST_F(CsvThroughWindow, AWebPageInUtf16KeepsEveryLetter)
                                                            "0 pictures added, 0 files skipped\n\nThe file is not UTF-8 "
                                                            "text: it was read as UTF-16 LE, the encoding its byte order "
                                                            "mark names.")});
+}
+
+// A page saved as "Unicode text" without its mark is read as UTF-16 too.
+TEST_F(CsvThroughWindow, AWebPageInUtf16WithoutAMarkKeepsEveryLetter)
+{
+    const QString record = QStringLiteral("\u0141ukasz,,male,,\u0395\u03BB\u03AD\u03BD\u03B7,,,,,,");
+    QString digits;
+    for (const char byte : record.toUtf8())
+        digits.prepend(QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 4, 10, QLatin1Char('0')));
+    const QString path = folder.filePath(QStringLiteral("ped.html"));
+    {
+        QFile page(path);
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        const QByteArray bytes =
+            encodedText::utf16(QStringLiteral("<html><!--t:::") + digits + QStringLiteral("--></html>"), true).mid(2);
+        ASSERT_EQ(page.write(bytes), bytes.size());
+    }
+    ScriptedChooser chooser([path](const QString&, const QString&, const QString&) { return path; });
+    window->menuBar()->findChild<QAction*>(QStringLiteral("mnuImportHTML"))->trigger();
+    EXPECT_EQ(value(QStringLiteral("SELECT name || '|' || breed FROM tree")),
+              QStringLiteral("\u0141ukasz|\u0395\u03BB\u03AD\u03BD\u03B7"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Operation completed\n1 records added, 0 lines left out\n"
+                                                           "0 pictures added, 0 files skipped\n\nThe file is not UTF-8 "
+                                                           "text: it has no byte order mark, and it was read as UTF-16 "
+                                                           "LE, the encoding its NUL bytes show.")});
 }
 
 TEST_F(CsvThroughWindow, Screenshot)

@@ -53,14 +53,15 @@ TEST_F(ShowImportFromBar, AddsTheRowAndReloadsTheList)
     EXPECT_EQ(messages.texts().last(), QStringLiteral("1 show records added, 0 lines left out"));
 }
 
-TEST_F(ShowImportFromBar, ThreeBadRowsGiveOneCount)
+// The blank line among the bad rows is no bad row.
+TEST_F(ShowImportFromBar, TwoBadRowsAndABlankLineGiveOneCount)
 {
     messages.answer(Answer::Yes);
     messages.answer(Answer::No);
     press("show,date\nA,B,C\n\nD,E,F\nSpring,2024-03-09\n");
     QStringList seen;
     for (const auto& shown : messages.shown()) seen << (shown.title.isEmpty() ? shown.text : shown.title);
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("Import Show Records"), QStringLiteral("Found 3 errors."),
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Import Show Records"), QStringLiteral("Found 2 errors."),
                                  QStringLiteral("Error Report")}));
     db::Statement count = herdConnection().prepare(QStringLiteral("SELECT count(*) FROM shows"));
     ASSERT_EQ(count.step(), db::Statement::Step::Row);
