@@ -93,8 +93,9 @@ private:
 // Reads rows from a device one at a time, holding only a chunk of the file in
 // memory, for files of any size: the device is read only as far as the rows
 // asked for need. The bytes are decoded as textencoding.h says (the encoding
-// a byte order mark names; else UTF-8, with any byte of no UTF-8 character
-// read as Windows-1252); the mark is not part of the first field. The device
+// a byte order mark names, or UTF-16 or UTF-32 by the NUL bytes of the first
+// 4 KB; else UTF-8, with any byte of no UTF-8 character read as
+// Windows-1252); the mark is not part of the first field. The device
 // is read until it gives no more bytes, so it suits files and buffers rather
 // than sockets.
 class Reader {
