@@ -338,7 +338,8 @@ TEST_F(CsvAnimalImport, WrongShapedLinesAreReportedAndAskedAbout)
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         ScriptedMessages asked;
         asked.answer(answer);
-        const auto outcome = run("name,sex\nRex,male,extra\nBella,female\n\nDot,female\n");
+        // The blank line is no row: the short line after it is row 4.
+        const auto outcome = run("name,sex\nRex,male,extra\nBella,female\n\nDot\nEve,female\n");
         ASSERT_EQ(asked.shown().size(), 1u);
         EXPECT_EQ(asked.shown()[0].title, QStringLiteral("Error Report"));
         EXPECT_TRUE(asked.shown()[0].text.contains(QStringLiteral(" and find and remove any commas in your data. ")));

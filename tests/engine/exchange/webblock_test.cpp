@@ -45,12 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"digits after the block", "<!--t:::00660065-->2024 footer 0067</html>", "AB"},
                       BlockCase{"an empty block", "<!--t:::-->", ""},
                       BlockCase{"short last group, no comment end", "<!--t:::0066065", "AB"},
-                      BlockCase{"code 0 dropped", "<!--t:::00000065-->", "A"},
                       BlockCase{"a byte that is no UTF-8 keeps its own code", "<!--t:::0233-->", "\u00e9"},
                       BlockCase{"groups of no digits add nothing", "<!--t:::0066ab  0065-->", "AB"},
                       BlockCase{"a page with no block", "<html>no block</html>", nullptr},
                       BlockCase{"an empty page", "", nullptr}),
     caseNames::ByField<&BlockCase::what>{});
+
+// A NUL in the block stays in the text: the import takes it out and names it.
+TEST(UnscrambleText, ACodeZeroStaysForTheImportToName)
+{
+    EXPECT_EQ(webblock::unscramble(QStringLiteral("<!--t:::00000065-->")), QStringLiteral("A") + QChar(0));
+}
 
 TEST(UnscrambleText, UnicodeComesThroughByItsBytes)
 {
