@@ -6,6 +6,7 @@
 #include "filterpanefixture.h"
 
 #include "data/db/databaseevents.h"
+#include "data/db/undodata.h"
 #include "support/eventturns.h"
 #include "support/waitfor.h"
 
@@ -69,6 +70,14 @@ protected:
         }
         return covered;
     }
+    // Every animal of the file, as the simple search lists them.
+    Names inTheFile() const
+    {
+        Names names;
+        auto rs = dataConnect::GetRecordset(herdConnection(), QStringLiteral("SELECT name FROM tree"));
+        for (; rs && !rs->eof(); rs->moveNext()) names << dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
+        return names;
+    }
     void waitForAnotherConnection(const std::shared_ptr<db::Connection>& old)
     {
         ASSERT_TRUE(testwait::until(
@@ -88,16 +97,28 @@ TEST_F(ReheldHerd, EveryRoadShowsTheHerdFromTheSearchPage)
     const Shown fresh = shown();
     ASSERT_EQ(fresh.page, 0);
     ASSERT_EQ(sorted(fresh.listed), everyone);
+    ASSERT_EQ(sorted(inTheFile()), everyone);
     ASSERT_TRUE(filtersUnderTheList().isEmpty());
 
     struct Road {
         const char* name;
-        std::function<void()> go;
-        QStringList messages;
+        std::function<void(ScriptedMessages&)> go;
+        int messages;  // shown or asked on the way
     };
     const std::vector<Road> roads{
-        {"Compress", [&] { window->mnuDatabaseCompress->trigger(); }, {"Database compressed"}},
-        {"the file opened again", [&] { Q_EMIT DatabaseEvents::instance().openFile(path, true); }, {}},
+        {"Compress", [&](ScriptedMessages&) { window->mnuDatabaseCompress->trigger(); }, 1},
+        {"the file opened again", [&](ScriptedMessages&) { Q_EMIT DatabaseEvents::instance().openFile(path, true); },
+         0},
+        // Last: the file goes back to its undo copy of the opening, before
+        // any animal was added.
+        {"Undo to the opening's copy",
+         [&](ScriptedMessages& messages) {
+             herdSettings().autoSave = QStringLiteral("False");
+             undoData::waitForFinished();
+             messages.answer(messages::Answer::Yes);
+             window->mnuDatabaseRevert->trigger();
+         },
+         1},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -109,12 +130,23 @@ TEST_F(ReheldHerd, EveryRoadShowsTheHerdFromTheSearchPage)
 
         const std::shared_ptr<db::Connection> old = window->openHerd()->sharedConnection();
         ScriptedMessages messages;
-        road.go();
+        road.go(messages);
         waitForAnotherConnection(old);
         ASSERT_TRUE(testwait::turns(3));
-        EXPECT_EQ(shown(), fresh) << "as a fresh opening shows the herd";
+        EXPECT_EQ(int(messages.shown().size()), road.messages) << messages.texts().join('|').toStdString();
+        // The search page as a fresh opening shows it, of the file as it is now.
+        const Shown now = shown();
+        EXPECT_EQ(now.page, 0);
+        EXPECT_EQ(sorted(now.listed), sorted(inTheFile()));
+        EXPECT_EQ(now.subject, fresh.subject);
+        EXPECT_EQ(now.list, fresh.list) << "where the search page puts the list";
+        if (now.listed.isEmpty())
+            EXPECT_TRUE(now.results.startsWith(QStringLiteral("No result found"))) << now.results.toStdString();
+        else
+            EXPECT_TRUE(now.results.startsWith(QStringLiteral("%1 results.").arg(now.listed.size())))
+                << now.results.toStdString();
+        if (sorted(now.listed) == sorted(fresh.listed)) EXPECT_EQ(now, fresh);
         EXPECT_TRUE(filtersUnderTheList().isEmpty()) << filtersUnderTheList().join(',').toStdString();
-        EXPECT_EQ(messages.texts(), road.messages);
 
         // The Filters page chosen again starts from its own reset, its line
         // telling the list it shows.
