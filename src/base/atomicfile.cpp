@@ -91,9 +91,42 @@ void syncFolderOf(const QString& path)
 bool openSaveFile(QSaveFile& file)
 {
     file.setDirectWriteFallback(false);
+    errno = 0;
     // Unbuffered, so a full disk shows in the write itself and the file times
     // set before commit are not changed by a late flush.
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+// Why a write or commit of `file` failed. A full disk says so: a write that
+// fills the disk comes back short without an error of its own, and the
+// system's words are no breeder's.
+QString failureOf(const QFileDevice& file, int error)
+{
+    if (error == ENOSPC || error == EDQUOT || file.error() == QFileDevice::ResourceError)
+        return QStringLiteral("the disk is full");
+    return file.errorString();
+}
+
+// Writes all of `size` bytes, a short write tried again so that its cause
+// shows. Returns the reason of a failure, empty on success.
+QString writeAll(QSaveFile& out, const char* data, qint64 size)
+{
+    qint64 written = 0;
+    while (written < size) {
+        errno = 0;
+        const qint64 put = out.write(data + written, size - written);
+        if (put <= 0) return failureOf(out, errno);
+        written += put;
+    }
+    return {};
+}
+
+// Commits the save file; the reason of a failure, empty on success.
+QString commitOf(QSaveFile& file)
+{
+    errno = 0;
+    if (file.commit()) return {};
+    return failureOf(file, errno);
 }
 
 // Cancels the save file (its temporary file goes) and hands back why.
@@ -113,7 +146,7 @@ QString copyContent(QFile& in, QSaveFile& out)
         const qint64 got = in.read(buffer.data(), chunkSize);
         if (got < 0) return abandon(out, in.errorString());
         if (got == 0) return {};
-        if (out.write(buffer.data(), got) != got) return abandon(out, out.errorString());
+        if (const QString reason = writeAll(out, buffer.data(), got); !reason.isEmpty()) return abandon(out, reason);
     }
 }
 
@@ -123,11 +156,10 @@ WriteResult writeFile(const QString& path, const QByteArray& content)
 {
     if (path.isEmpty()) return WriteResult::failure(QStringLiteral("Cannot write a file without a name"));
     QSaveFile file(path);
-    if (!openSaveFile(file)) return WriteResult::failure(cannotWrite(path, file.errorString()));
-    if (file.write(content) != content.size()) {
-        return WriteResult::failure(cannotWrite(path, abandon(file, file.errorString())));
-    }
-    if (!file.commit()) return WriteResult::failure(cannotWrite(path, file.errorString()));
+    if (!openSaveFile(file)) return WriteResult::failure(cannotWrite(path, failureOf(file, errno)));
+    if (const QString reason = writeAll(file, content.constData(), content.size()); !reason.isEmpty())
+        return WriteResult::failure(cannotWrite(path, abandon(file, reason)));
+    if (const QString reason = commitOf(file); !reason.isEmpty()) return WriteResult::failure(cannotWrite(path, reason));
     syncFolderOf(path);
     return WriteResult::success();
 }
@@ -154,7 +186,7 @@ WriteResult copyFile(const QString& source, const QString& destination, bool ove
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
     QSaveFile out(destination);
-    if (!openSaveFile(out)) return fail(out.errorString());
+    if (!openSaveFile(out)) return fail(failureOf(out, errno));
     if (const QString reason = copyContent(in, out); !reason.isEmpty()) return fail(reason);
 
     // Set on the temporary file, so the copy appears with them or not at all.
@@ -168,7 +200,7 @@ WriteResult copyFile(const QString& source, const QString& destination, bool ove
         && !out.setFileTime(sourceInfo.lastModified(), QFileDevice::FileModificationTime)) {
         return fail(abandon(out, out.errorString()));
     }
-    if (!out.commit()) return fail(out.errorString());
+    if (const QString reason = commitOf(out); !reason.isEmpty()) return fail(reason);
     syncFolderOf(destination);
     return WriteResult::success();
 }

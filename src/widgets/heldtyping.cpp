@@ -10,7 +10,7 @@
 
 namespace longText {
 
-HeldTyping::HeldTyping(QTextEdit& area) : QObject(&area), area_(&area)
+HeldTyping::HeldTyping(QTextEdit& area) : QObject(&area), area_(&area), watched_(&area)
 {
     area.installEventFilter(this);
     // A click in the read-only box still places its cursor: where it stood
@@ -45,7 +45,9 @@ bool HeldTyping::typesInto(const QKeyEvent& key) const
 
 bool HeldTyping::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != area_) return false;
+    // Compared as the object it is: while the box is being destroyed its
+    // children's going is told to it, when it is a QTextEdit no more.
+    if (watched != watched_.data()) return false;
     const auto type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);

@@ -57,6 +57,7 @@ private:
     void notePlace();
 
     QPointer<QTextEdit> area_;
+    QPointer<QObject> watched_;  // the box, never cast
     std::vector<Step> held_;
     int keys_ = 0;
     bool ignoringMoves_ = false;

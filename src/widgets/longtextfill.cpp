@@ -29,11 +29,11 @@ QString progressWords(std::optional<int> percent, bool typingHeld)
     return words;
 }
 
-// The sign in the box's lower right corner, over its text.
-void placeSign(const QTextEdit& area, QLabel& sign)
+// The sign in the lower right corner of the box's viewport, over its text.
+void placeSign(const QWidget& viewport, QLabel& sign)
 {
     sign.adjustSize();
-    const QRect inside = area.viewport()->geometry();
+    const QRect inside = viewport.geometry();
     sign.move(inside.right() - sign.width() - 2, inside.bottom() - sign.height() - 2);
     sign.raise();
 }
@@ -45,13 +45,15 @@ Fill::SliceGate Fill::setSliceGate(SliceGate gate)
     return std::exchange(sliceGate(), std::move(gate));
 }
 
-Fill::Fill(QTextEdit& area) : QObject(&area), area_(&area), document_(area.document()), wasReadOnly_(area.isReadOnly())
+Fill::Fill(QTextEdit& area)
+    : QObject(&area), area_(&area), viewport_(area.viewport()), document_(area.document()), wasReadOnly_(area.isReadOnly())
 {
     begin(false);
 }
 
 Fill::Fill(QTextEdit& area, PieceCutter cutter, QString text)
-    : QObject(&area), area_(&area), document_(area.document()), cutter_(std::move(cutter)), source_(std::move(text)),
+    : QObject(&area), area_(&area), viewport_(area.viewport()), document_(area.document()), cutter_(std::move(cutter)),
+      source_(std::move(text)),
       wasReadOnly_(area.isReadOnly())
 {
     begin(true);
@@ -85,7 +87,7 @@ void Fill::begin(bool keepTyping)
     sign->setMargin(3);
     sign_ = sign;
     // The viewport takes its place once the box is laid out and shown.
-    area.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     showProgress();
     sign->show();
     // Whatever else writes into the box (a clear, another text) takes over.
@@ -125,8 +127,8 @@ void Fill::end(bool whole)
         document_->setModified(false);
     }
     if (sign_) delete sign_.data();
+    if (viewport_) viewport_->removeEventFilter(this);
     if (area_) {
-        area_->viewport()->removeEventFilter(this);
         area_->setReadOnly(wasReadOnly_);
         area_->viewport()->unsetCursor();
     }
@@ -145,7 +147,7 @@ void Fill::showProgress()
     if (cutter_ && cutter_->size() > 0)
         percent = static_cast<int>(100 * static_cast<double>(cutter_->position()) / static_cast<double>(cutter_->size()));
     sign_->setText(progressWords(percent, holdsTyping()));
-    placeSign(*area_, *sign_);
+    if (viewport_) placeSign(*viewport_, *sign_);
 }
 
 void Fill::fillSlice()
@@ -172,9 +174,11 @@ void Fill::fillSlice()
 
 bool Fill::eventFilter(QObject* watched, QEvent* event)
 {
+    // The box is never read here: its viewport goes while the box is being
+    // destroyed, and tells the filter so, when the box is a QTextEdit no more.
+    if (watched != viewport_.data() || !sign_) return false;
     const auto type = event->type();
-    if (!area_ || watched != area_->viewport()) return false;
-    if ((type == QEvent::Resize || type == QEvent::Move) && sign_) placeSign(*area_, *sign_);
+    if (type == QEvent::Resize || type == QEvent::Move) placeSign(*viewport_, *sign_);
     return false;
 }
 

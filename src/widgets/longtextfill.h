@@ -71,6 +71,7 @@ private:
     void showProgress();
 
     QPointer<QTextEdit> area_;
+    QPointer<QWidget> viewport_;
     QPointer<QTextDocument> document_;
     std::optional<PieceCutter> cutter_;
     QString source_;

@@ -1,4 +1,5 @@
 #include "widgets/pickerpreview.h"
+#include "data/pictures/picturestore.h"
 
 #include "base/language.h"
 #include "data/animals/animal.h"
@@ -28,7 +29,7 @@ QString parentName(const Herd* herd, const QString& id)
 
 bool picturesInDatabase(const User* settings)
 {
-    return settings && settings->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return settings && pictureStore::inDatabase(*settings);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "widgets/picturechooser.h"
+#include "data/pictures/picturestore.h"
 
 #include "widgets/backgroundcompaction.h"
 #include "widgets/publicvar.h"
@@ -76,7 +77,7 @@ QString hintText(const QString& store)
 
 bool storedIn(const User& settings)
 {
-    return settings.storePhotos.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+    return pictureStore::inDatabase(settings);
 }
 
 QString settingText(bool stored)

@@ -5,11 +5,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -349,6 +352,67 @@ TEST(AtomicFileTest, ErrorsNameTheFileForTheUser)
     const atomicFile::WriteResult result = atomicFile::writeFile(target, "x");
     ASSERT_FALSE(result);
     EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(target))) << result.error.toStdString();
+}
+
+// ------------------------------------------------------------- a full disk
+
+// The child's half of the full-disk test below: run inside a disk of its own
+// that holds 64 KB, it writes and copies a file bigger than that and prints
+// what each told, then what the disk holds.
+constexpr const char* fullDiskVariable = "OSTREVANE_TEST_FULL_DISK";
+constexpr const char* copySourceVariable = "OSTREVANE_TEST_COPY_SOURCE";
+
+TEST(AtomicFileFullDisk, ChildWritesOnTheFullDisk)
+{
+    const QString disk = qEnvironmentVariable(fullDiskVariable);
+    if (disk.isEmpty()) GTEST_SKIP() << "run by AtomicFileTest.AFullDiskIsToldAsAFullDisk on a disk of its own";
+    const QByteArray big(256 * 1024, 'x');
+    const atomicFile::WriteResult written = atomicFile::writeFile(disk + "/picture.jpg", big);
+    const atomicFile::WriteResult copied =
+        atomicFile::copyFile(qEnvironmentVariable(copySourceVariable), disk + "/copy.qbx", false, false);
+    std::printf("written:%s\ncopied:%s\nleft:%s\n", qPrintable(written.error), qPrintable(copied.error),
+                qPrintable(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(',')));
+}
+
+// A disk that fills up during a write or a copy is told as full, naming the
+// file the user knows; nothing of either stays on it. The disk is a small
+// tmpfs mounted in a namespace of the test's own (no root needed).
+TEST(AtomicFileTest, AFullDiskIsToldAsAFullDisk)
+{
+    QTemporaryDir disk;
+    QTemporaryDir sources;
+    ASSERT_TRUE(disk.isValid() && sources.isValid());
+    const QString source = sources.filePath("herd.qbx");
+    put(source, QByteArray(256 * 1024, 'h'));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(fullDiskVariable, disk.path());
+    environment.insert(copySourceVariable, source);
+    child.setProcessEnvironment(environment);
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    child.start(QStringLiteral("unshare"),
+                {"--user", "--map-root-user", "--mount", "sh", "-c",
+                 "mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 77; exec \"$1\" "
+                 "--gtest_filter=AtomicFileFullDisk.ChildWritesOnTheFullDisk",
+                 disk.path(), self});
+    if (!child.waitForStarted(-1)) GTEST_SKIP() << "no unshare program here";
+    ASSERT_TRUE(child.waitForFinished(-1));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    if (child.exitCode() == 77 || (child.exitCode() != 0 && !output.contains("written:")))
+        GTEST_SKIP() << "no disk of the test's own can be mounted here: "
+                     << QString::fromLocal8Bit(child.readAllStandardError()).toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
+    QStringList lines = output.split('\n');
+    const auto line = [&](const QString& key) {
+        for (const QString& l : lines)
+            if (l.startsWith(key + ':')) return l.mid(key.size() + 1);
+        return QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(line("written"), QStringLiteral("Cannot write \"%1\": the disk is full")
+                                   .arg(QDir::toNativeSeparators(disk.filePath("picture.jpg"))));
+    EXPECT_EQ(line("copied"), QStringLiteral("Cannot copy \"%1\" to \"%2\": the disk is full")
+                                  .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(disk.filePath("copy.qbx"))));
+    EXPECT_EQ(line("left"), QString());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "data/certificate/certificatepictures.h"
+#include "data/pictures/picturestore.h"
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
@@ -100,7 +101,7 @@ std::optional<Background> copyBackgroundFile(const QString& pictureFolder, const
 
 bool picturesInDatabase(const User& settings)
 {
-    return settings.storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return pictureStore::inDatabase(settings);
 }
 
 QString mainPictureFileName(const QString& prefix, const QString& name, const QString& description)

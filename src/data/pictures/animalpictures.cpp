@@ -21,11 +21,14 @@ QString slotText(int slot) { return QStringLiteral("(%1)").arg(slot); }
 
 std::optional<QString> fileBaseOf(const QString& fileName)
 {
-    // The slot text stands right before the optional caption and the extension.
-    static const QRegularExpression pattern(QStringLiteral(R"(^(.*)\([0-8]\)(?:\[[^\]]*\])?\.[^.]*$)"));
-    const QRegularExpressionMatch match = pattern.match(fileName);
+    // Read as the display reads it: the file belongs to the base its
+    // dictionary key names, whatever its caption holds (a "]", a blank
+    // before its "[").
+    static const QRegularExpression slotAtEnd(QStringLiteral(R"(\([0-8]\)$)"));
+    const QString key = displayGraphics::pictureKey(fileName);
+    const QRegularExpressionMatch match = slotAtEnd.match(key);
     if (!match.hasMatch()) return std::nullopt;
-    return displayGraphics::fileBaseKey(match.captured(1));
+    return key.left(match.capturedStart());
 }
 
 // Lower case on both sides, as the database's lower() compares, so that the

@@ -18,8 +18,9 @@ namespace animalPictures {
 // "(0)" to "(8)".
 QString slotText(int slot);
 
-// The part of a picture file's name before its slot text, as a file base;
-// nothing when the name has no slot text.
+// The file base a picture file's name shows it under: its dictionary key
+// (displayGraphics::pictureKey) before the slot text; nothing when that key
+// ends in no slot text.
 std::optional<QString> fileBaseOf(const QString& fileName);
 
 // Whether two file bases name the same files.

@@ -1,6 +1,7 @@
 // Saving the record window's form: a new animal, or over the stored one.
 
 #include "data/records/animalsave.h"
+#include "data/pictures/picturestore.h"
 
 #include "data/lineage/herdcaches.h"
 #include "base/language.h"
@@ -207,7 +208,7 @@ bool filesFollowName(const AnimalForm& form, const ValidationContext& loaded)
 
 bool picturesAreFiles(const User& settings)
 {
-    return settings.storePhotos.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+    return pictureStore::inFiles(settings);
 }
 
 // Whether the new name is another folder's; on a case-blind file system a

@@ -1,5 +1,6 @@
 // The repairs of names: letter case, apostrophes and titles.
 #include "data/repair/repair.h"
+#include "data/pictures/picturestore.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -77,7 +78,7 @@ bool readTree(db::Connection& connection, const QString& sql, Take&& take)
 
 bool picturesAreFiles(const User& settings)
 {
-    return settings.storePhotos.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+    return pictureStore::inFiles(settings);
 }
 
 // After the commit the animals' picture files and documents folders take the

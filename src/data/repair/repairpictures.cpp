@@ -77,7 +77,9 @@ Placed placeWithoutReplacing(const QString& folder, const QString& target, const
     const QString pending =
         QDir(folder).filePath(QStringLiteral(".export-%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128)));
     if (const atomicFile::WriteResult written = atomicFile::writeFile(pending, bytes); !written) {
+        // The breeder knows the file by its own name, not by the hidden one.
         error = written.error;
+        error.replace(QDir::toNativeSeparators(pending), QDir::toNativeSeparators(target));
         return Placed::Failed;
     }
     if (QFile::rename(pending, target)) return Placed::Written;  // refuses an existing target
@@ -103,6 +105,17 @@ void compactOnce(db::Connection& connection, const Finish& finish)
 {
     if (finish.compact) finish.compact(connection);
     else displayGraphics::compact(connection);
+}
+
+// The picture files of the folder by the slot they stand for (the dictionary's
+// key, letter case ignored): a file of another caption is in the way too.
+QHash<QString, QStringList> filesBySlot(const QString& folder)
+{
+    QHash<QString, QStringList> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        files[displayGraphics::pictureKey(name).toLower()] << dir.filePath(name);
+    return files;
 }
 
 // The slot's stored caption in display form: the name part "[a-b]" of "a/b".
@@ -139,6 +152,7 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
     // animal whose prefix and name make the same file name: by the file,
     // the animal that took it.
     QHash<QString, QString> takenBy;
+    const QHash<QString, QStringList> standing = filesBySlot(imageFolder);
     for (;;) {
         if (stop.load()) {
             read.stopped = true;
@@ -184,9 +198,12 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
                 continue;
             }
             takenBy.insert(key, nameId);
-            StoredToFile entry{nameId, row, slot, *target, base, false, {}};
+            StoredToFile entry{nameId, row, slot, *target, base, false, {}, {}};
+            entry.inTheWay = standing.value(displayGraphics::pictureKey(QFileInfo(*target).fileName()).toLower());
             QString error;
-            switch (placeWithoutReplacing(imageFolder, *target, jpeg, error)) {
+            const Placed placed = entry.inTheWay.isEmpty() ? placeWithoutReplacing(imageFolder, *target, jpeg, error)
+                                                           : Placed::InTheWay;
+            switch (placed) {
             case Placed::Written: entry.written = true; break;
             case Placed::InTheWay: entry.jpeg = jpeg; break;
             case Placed::Failed:
@@ -247,6 +264,12 @@ ExportDone askAboutFilesInTheWay(displayGraphics::DictionaryHolder& dictionary, 
         ++done.replaced;
         displayGraphics::dictionaryAdd(dictionary, entry.path);
         entry.jpeg.clear();
+        // The slot shows one file: the others it had go, or stay logged.
+        for (const QString& other : std::as_const(entry.inTheWay)) {
+            if (QFileInfo(other).fileName() == QFileInfo(entry.path).fileName()) continue;
+            if (QFile::remove(other)) displayGraphics::dictionaryRemove(dictionary, other);
+            else logFailure(QStringLiteral("Could not remove ") + other);
+        }
     }
     return done;
 }

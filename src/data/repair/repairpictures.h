@@ -55,6 +55,7 @@ struct StoredToFile {
     QString base;         // prefix and name, as the overwrite question names them
     bool written = false; // the file is in place, so the slot may be cleared
     QByteArray jpeg;      // kept for a file in the way, until the user decides
+    QStringList inTheWay; // the files that stand for the slot already (any caption)
 };
 
 // A stored picture that stays stored because no file of it could be written.
@@ -76,8 +77,9 @@ struct ExportRead {
 
 // Reads every `pictures` row (by nameId) of the file and writes each stored
 // picture of an animal of `tree` as a JPEG file (quality 50) of the Pictures
-// folder, named by the animal's prefix, name, slot and caption; a file of that
-// name stays and is listed to ask about. A picture whose file cannot be
+// folder, named by the animal's prefix, name, slot and caption; a file that
+// stands for that slot already (of any caption) stays and is listed to ask
+// about. A picture whose file cannot be
 // written (two animals whose names make one file name: the second) stays
 // stored and is listed with its reason. Stop ends it after the row in hand.
 ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key, const QString& imageFolder,
@@ -103,8 +105,8 @@ struct ExportDone {
 // slot and the reason.
 QStringList refusedLogLines(const std::vector<Refused>& refused);
 
-// Asks about the files in the way (Yes replaces the file; the stored picture
-// stays), then clears the stored slots of `connection` whose new files are in
+// Asks about the files in the way (Yes puts the new file in place of every
+// file of the slot; the stored picture stays), then clears the stored slots of `connection` whose new files are in
 // place, in one transaction, and compacts once; the files in place enter
 // `dictionary`. A refused commit removes the new files.
 ExportDone finishExport(db::Connection& connection, const User& user, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,

@@ -1,4 +1,5 @@
 #include "engine/reports/reportpages.h"
+#include "data/pictures/picturestore.h"
 
 #include "data/db/user.h"
 
@@ -11,7 +12,7 @@ QColor pageColour(const QString& sex)
 
 bool photosStored(const User& user)
 {
-    return user.storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return pictureStore::inDatabase(user);
 }
 
 ReportPages::ReportPages(pdf::Document& document) : document_(document), text_(document) {}

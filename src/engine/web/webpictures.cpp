@@ -1,4 +1,5 @@
 #include "engine/web/webpictures.h"
+#include "data/pictures/picturestore.h"
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
@@ -52,7 +53,7 @@ std::optional<QImage> storedImage(BuildContext& context, const char* sql, const 
 bool photosStored(const BuildContext& context)
 {
     const User* settings = context.render.settings();
-    return settings && same(settings->storePhotos, "true");
+    return settings && pictureStore::inDatabase(*settings);
 }
 
 // A file of the folder as a link from the page beside the folder.

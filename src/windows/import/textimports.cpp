@@ -1,4 +1,5 @@
 #include "windows/import/textimports.h"
+#include "data/pictures/picturestore.h"
 
 #include "base/choosers.h"
 #include "data/animals/animal.h"
@@ -123,7 +124,7 @@ bool importWebPage(const std::shared_ptr<Herd>& herd, bool filesOnAnimals)
     request.confirm = userQuestions::confirm;
     request.filesOnAnimals = filesOnAnimals;
     const User& settings = herd->user();
-    request.storePhotos = settings.storePhotos.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    request.storePhotos = pictureStore::inDatabase(settings);
     bool ok = false;
     const int quality = static_cast<int>(settings.pictureQuality.toDouble(&ok));
     if (ok && quality > 0) request.pictureQuality = quality;

@@ -274,6 +274,17 @@ dateSettings::Source datesOf(std::shared_ptr<const User> settings)
     };
 }
 
+// Nothing of a file let go shows: the list is empty, the Animal section and
+// the search pane on their first pages. Every road that holds a herd anew
+// (an opening and every road that opens, Compress) starts from here.
+void clearShownHerd(frmTree& window)
+{
+    window.searchPane().lstSearch->clearRows();
+    window.animalSection().tabstripIndividual->setValue(0);
+    window.animalSection().pictureChooser1->clearThumbnails();
+    window.searchPane().tabSearch->setValue(0);
+}
+
 // The database view on the Animal section's first tab with the simple search.
 void showDatabaseView(frmTree& window)
 {
@@ -481,10 +492,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         }
         // Nothing is open now: the open page shows until the new file is connected.
         DisplayOpenPageInfo(true);
-        searchPane().lstSearch->clearRows();
-        animalSection().tabstripIndividual->setValue(0);
-        animalSection().pictureChooser1->clearThumbnails();
-        searchPane().tabSearch->setValue(0);
+        clearShownHerd(*this);
 
         // A file that cannot open is refused before anything is asked or
         // made for it: no question about its place, no folders beside it.
@@ -584,6 +592,10 @@ void frmTree::holdHerd(std::shared_ptr<Herd> herd)
 void frmTree::showHeldHerd()
 {
     if (!herd_) return;
+    // The database view lays out the first page of the search pane: a page
+    // left on another (the Filters page before a Compress) would show that
+    // page's line over a list it did not fill, and the list over its boxes.
+    clearShownHerd(*this);
     showDatabaseView(*this);
     // The readers start once the list is filled: reading the file beside
     // the list's own read, they would slow it down on a large file (each

@@ -1,6 +1,7 @@
 // The live preview, the hand-over of the layout to and from the arrange
 // window, and the certificate on paper and as a PDF.
 #include "windows/printdesigner/frmprint.h"
+#include "data/pictures/picturestore.h"
 
 #include "base/language.h"
 #include "base/validate.h"
@@ -29,7 +30,7 @@ namespace {
 
 bool picturesInDatabase(const User* settings)
 {
-    return settings && settings->storePhotos.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return settings && pictureStore::inDatabase(*settings);
 }
 
 // A background file lies with the herd's pictures or its backgrounds.

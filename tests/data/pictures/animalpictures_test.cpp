@@ -4,6 +4,7 @@
 #include "data/db/database.h"
 #include "data/db/user.h"
 #include "data/pictures/displaygraphics.h"
+#include "data/pictures/picturefiles.h"
 #include "data/db/errorlog.h"
 
 #include "support/basevarguard.h"
@@ -103,7 +104,12 @@ TEST(PictureNames, FileBaseOfAPictureFile)
         {"(0).jpg", QString("_")},
         {"Bella(9).jpg", std::nullopt},
         {"Bella.jpg", std::nullopt},
-        {"Bella(0)", std::nullopt},
+        // A name of the older form the panel still shows (see DictionaryKey...).
+        {"Bella(0)", QString("Bella")},
+        {"Max [II](1)[Best [in] show].jpg", QString("Max [II]")},
+        {"Bo(2) [Cert].jpg", QString("Bo")},
+        {"Star(6)[x]y].jpg", QString("Star")},
+        {"__Rex(1)[x]y].jpg", QString("__Rex")},
         {"Bella(0) copy.jpg", std::nullopt},
     };
     for (const auto& [fileName, base] : cases) {
@@ -285,6 +291,45 @@ TEST_F(AnimalPicturesTest, DeleteRemovesTheAnimalsFilesAndRowOnly)
     c.DeletePictures(db.connection(), pictures, dictionary);
     EXPECT_EQ(filesLeft(), QStringList({"Bella(9).jpg", "Bella.jpg", "notes.txt"}));
     EXPECT_EQ(pictureRows(second), 0);
+}
+
+// Whatever the caption of a file the panel shows for the animal holds (a "]",
+// brackets of its own, a blank before it, a name the program wrote itself),
+// the file goes with the animal; the files of other animals stay.
+TEST_F(AnimalPicturesTest, DeleteRemovesEveryFileThePanelShowsForTheAnimal)
+{
+    struct Case {
+        const char* label;
+        QString name;
+        int slot;
+        QString file;
+    };
+    const std::vector<Case> cases{
+        {"brackets in the name and the caption", "Max [II]", 1, "Max [II](1)[Best [in] show].jpg"},
+        {"a blank before the caption", "Bo", 2, "Bo(2) [Cert].jpg"},
+        {"a closing bracket inside the caption", "Star", 6, "Star(6)[x]y].jpg"},
+        {"the name the export writes", "_Rex", 1,
+         displayGraphics::storedPictureFileName(QString(), QStringLiteral("_Rex"), 1, QStringLiteral("x]y"))},
+    };
+    const QStringList others{"Bo (2)(2) [Cert].jpg", "Max(1)[II].jpg", "Starling(6)[x]y].jpg"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        db.exec(QStringLiteral("DELETE FROM tree"));
+        for (const QString& name : filesLeft()) ASSERT_TRUE(QFile::remove(picture(name)));
+        addFiles(QStringList(others) << c.file);
+        const QString id = addAnimal(QString(), c.name);
+        for (const QString& other : {QStringLiteral("Bo (2)"), QStringLiteral("Starling")}) addAnimal(QString(), other);
+
+        Animal a = loaded(id);
+        ASSERT_EQ(QFileInfo(a.picturePath(c.slot)).fileName(), c.file) << "the panel shows the file for the animal";
+        a.DeletePictures(db.connection(), pictures, dictionary);
+        EXPECT_EQ(filesLeft(), others);
+
+        // A later animal given the name shows nothing of it.
+        db.exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {id});
+        Animal later = loaded(addAnimal(QString(), c.name));
+        EXPECT_TRUE(later.picturePath(c.slot).isEmpty());
+    }
 }
 
 TEST_F(AnimalPicturesTest, DeleteKeepsFilesAnotherAnimalStillNames)

@@ -255,6 +255,35 @@ TEST_F(AnimalSaveTest, ARenameKeepsAFolderOfTheNewNameAndPicturesStoredInTheData
     EXPECT_EQ(documentFolders(), QStringList({"Oak_Bella", "Oak_Daisy"}));
 }
 
+// Pictures are files unless the herd says "True": a flag never set (NULL in
+// the file, read as empty) or of another word renames them as "False" does,
+// the way the panel shows them.
+TEST_F(AnimalSaveTest, ARenameMovesThePictureFilesUnlessTheFlagSaysTheyAreStored)
+{
+    struct Case {
+        QString flag;
+        QStringList after;
+    };
+    const QStringList moved{"Oak_Daisy(0)[].jpg", "Oak_Daisy(1)[Show].jpg", "Oak_Rose(0)[].jpg"};
+    const QStringList kept{"Oak_Bella(0)[].jpg", "Oak_Bella(1)[Show].jpg", "Oak_Rose(0)[].jpg"};
+    for (const Case& c : {Case{QStringLiteral("False"), moved}, Case{QString(), moved}, Case{QStringLiteral(""), moved},
+                          Case{QStringLiteral("no"), moved}, Case{QStringLiteral("TRUE"), kept}}) {
+        SCOPED_TRACE(c.flag.isNull() ? std::string("<null>") : c.flag.toStdString());
+        db.exec(QStringLiteral("DELETE FROM tree"));
+        for (const QString& file : pictureFiles()) ASSERT_TRUE(QFile::remove(path(file)));
+        QDir(documents).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(documents));
+        const QString id = addBella();
+        settings.storePhotos = c.flag;
+        msgs.answer(Answer::Yes);
+        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(db.connection(), settings, id);
+        AnimalForm form = loaded.form;
+        form.name = QStringLiteral("Daisy");
+        EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}), SaveOutcome::Saved);
+        EXPECT_EQ(pictureFiles(), c.after);
+    }
+}
+
 TEST_F(AnimalSaveTest, UntickingSoldOrPurchasedDeletesTheRecordAndItsFinanceRowOnlyWithTheMark)
 {
     struct Case {

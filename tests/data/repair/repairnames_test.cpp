@@ -8,6 +8,7 @@
 #include "support/picturefolder.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
+#include "support/testfiles.h"
 #include "support/testdatabase.h"
 
 #include <QDir>
@@ -337,6 +338,35 @@ TEST_F(RepairFilesTest, PicturesAndDocumentsFollowTheNewNames)
     ASSERT_EQ(repair::changeCase(db.connection(), settings, files, QStringLiteral("upper")).changed, 1);
     EXPECT_TRUE(QFileInfo::exists(path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("AMBER"), 1, QString()))));
     EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("AMBER"), QStringLiteral("1"))).isDir());
+}
+
+// The pictures follow the names unless the herd keeps them stored ("True"):
+// a flag never set (NULL, read as empty) means files, as the panel reads it.
+TEST_F(RepairFilesTest, PicturesFollowTheNewNamesUnlessTheFlagSaysTheyAreStored)
+{
+    const QString docfiles = QDir(dataFolder.path()).filePath(QStringLiteral("Docfiles"));
+    ASSERT_TRUE(QDir().mkpath(docfiles));
+    struct Case {
+        QString flag;
+        bool follow;
+    };
+    for (const Case& c : {Case{QStringLiteral("False"), true}, Case{QString(), true}, Case{QStringLiteral(""), true},
+                          Case{QStringLiteral("yes"), true}, Case{QStringLiteral("True"), false}}) {
+        SCOPED_TRACE(c.flag.isNull() ? std::string("<null>") : c.flag.toStdString());
+        db.exec(QStringLiteral("DELETE FROM tree"));
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) ASSERT_TRUE(QFile::remove(path(name)));
+        User settings;
+        settings.storePhotos = c.flag;
+        addAnimal(QString(), QStringLiteral("CH Amber"));
+        const QString before = path(displayGraphics::clickFileName(QString(), QStringLiteral("CH Amber"), 1, QString()));
+        testfiles::writeFile(before, "jpeg");
+        displayGraphics::DictionaryHolder pictures = displayGraphics::buildPictureDictionary(folder);
+        const animalRecord::AnimalFiles files{pictures, docfiles};
+        ASSERT_EQ(repair::separateTitle(db.connection(), settings, files, QStringLiteral("ch")).changed, 1);
+        const QString after = path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("Amber"), 1, QString()));
+        EXPECT_EQ(QFileInfo::exists(before), !c.follow);
+        EXPECT_EQ(QFileInfo::exists(after), c.follow);
+    }
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include <QProcess>
 
 #include <atomic>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -199,6 +202,84 @@ TEST_F(RepairPicturesTest, AFileInTheWayIsReplacedOnlyOnYesAndTheStoredPictureSt
         EXPECT_EQ(done.kept, c.yes ? 0 : 1);
         EXPECT_EQ(done.outcome.changed, 0);
     }
+}
+
+// A file of the slot stands whatever its caption: the export asks before the
+// slot gets a second file (the panel would show one of them, the other
+// nowhere). Yes leaves the slot the new file alone; No leaves the folder as
+// it was.
+TEST_F(RepairPicturesTest, AnyFileOfTheSlotIsInTheWayAndAYesLeavesTheSlotOneFile)
+{
+    struct Case {
+        const char* label;
+        QString standing;  // the file of slot 1 already there
+        QString caption;   // the stored picture's caption
+        QString written;   // the export's file of slot 1
+    };
+    const std::vector<Case> cases{
+        {"a file of another caption", "Oakhill_Rex(1)[old].jpg", "", "Oakhill_Rex(1).jpg"},
+        {"the plain file, a caption stored", "Oakhill_Rex(1).jpg", "second", "Oakhill_Rex(1)[second].jpg"},
+        {"a blank before the standing caption", "Oakhill_Rex(1) [Cert].jpg", "second", "Oakhill_Rex(1)[second].jpg"},
+        {"another letter case", "oakhill_rex(1)[x]y].jpg", "", "Oakhill_Rex(1).jpg"},
+    };
+    for (const Case& c : cases) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(c.label) + (yes ? ", Yes" : ", No"));
+            db.exec(QStringLiteral("DELETE FROM tree"));
+            db.exec(QStringLiteral("DELETE FROM pictures"));
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                ASSERT_TRUE(QFile::remove(path(name)));
+            const QString id = addAnimal(QStringLiteral("Oakhill"), QStringLiteral("Rex"));
+            writeJpeg(path(c.standing), picture(8, 8));
+            pictures = displayGraphics::buildPictureDictionary(folder);
+            store(id, 1, c.caption);
+            rp::ExportRead read = readStored();
+            QStringList asked;
+            const rp::ExportDone done =
+                rp::finishExport(db.connection(), User(), pictures, read, [&](int slot, const QString& base) {
+                    asked << QString::number(slot) + QLatin1Char(' ') + base;
+                    return yes;
+                }, counting());
+            EXPECT_EQ(asked, QStringList{QStringLiteral("1 Oakhill_Rex")});
+            const QString kept = yes ? c.written : c.standing;
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{kept});
+            EXPECT_EQ(QImageReader(path(kept)).size(), yes ? QSize(40, 30) : QSize(8, 8));
+            const QString shown = displayGraphics::pictureFileName(pictures.get(), QStringLiteral("Oakhill"),
+                                                                   QStringLiteral("Rex"), QStringLiteral("(1)"));
+            EXPECT_EQ(QFileInfo(shown).fileName(), kept) << "the panel shows the file that stays";
+            EXPECT_FALSE(storedBytes(id, 1).isEmpty()) << "the stored picture stays";
+            EXPECT_EQ(done.replaced, yes ? 1 : 0);
+            EXPECT_EQ(done.kept, yes ? 0 : 1);
+        }
+    }
+}
+
+// A write the system cuts short (here a limit on the file's size; the words of
+// a full disk are the atomic write's own): the picture stays stored, and the
+// reason names the picture's own file, not the hidden one it was written to.
+TEST_F(RepairPicturesTest, AFailedWriteIsToldByThePicturesOwnFileName)
+{
+    const QString id = addAnimal(QStringLiteral("Oakhill"), QStringLiteral("Rex"));
+    store(id, 1, QStringLiteral("Cert"), picture(400, 300));
+    rp::ExportRead read;
+    {
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+        rlimit limited = saved;
+        limited.rlim_cur = 256;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        read = readStored();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+    ASSERT_EQ(read.refused.size(), 1u);
+    const QString reason = read.refused.front().reason;
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("the file could not be written: Cannot write \"%1\": ")
+                                      .arg(QDir::toNativeSeparators(path(QStringLiteral("Oakhill_Rex(1)[Cert].jpg"))))))
+        << reason.toStdString();
+    EXPECT_FALSE(reason.contains(QStringLiteral(".export-"))) << reason.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(RepairPicturesTest, AnEmptyTableExportsNothingAndStillCompactsOnce)
