@@ -473,7 +473,21 @@ TEST_F(ConnectTest, AHerdWhoseLastWriteWasCutOffOpensOnEveryRoadInItsLastCommitt
 // its journal stay as they are.
 TEST_F(ConnectTest, AHerdWithAnUnfinishedChangeInAFolderThatCannotBeWrittenIsRefusedSayingWhy)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    if (geteuid() == 0) {
+        // Permissions do not bind root: the same test runs as a user they bind.
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty()) GTEST_SKIP() << "permissions do not bind root, and setpriv is not installed";
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                              QCoreApplication::applicationFilePath(),
+                              QStringLiteral("--gtest_filter=ConnectTest.AHerdWithAnUnfinishedChangeInAFolderThatCannotBeWrittenIsRefusedSayingWhy")});
+        ASSERT_TRUE(child.waitForFinished(300000));
+        const QString said = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << said.toStdString();
+        return;
+    }
     const QString folder = root_.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("Herd.qbx"));
