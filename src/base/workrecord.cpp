@@ -37,13 +37,14 @@ QString kindName(Kind kind)
     case Kind::Database: return QStringLiteral("database");
     case Kind::Folder: return QStringLiteral("folder");
     case Kind::PictureSwap: return QStringLiteral("pictureSwap");
+    case Kind::UndoCopy: return QStringLiteral("undoCopy");
     }
     return {};
 }
 
 std::optional<Kind> kindNamed(const QString& name)
 {
-    for (const Kind kind : {Kind::File, Kind::Database, Kind::Folder, Kind::PictureSwap})
+    for (const Kind kind : {Kind::File, Kind::Database, Kind::Folder, Kind::PictureSwap, Kind::UndoCopy})
         if (kindName(kind) == name) return kind;
     return std::nullopt;
 }

@@ -30,6 +30,10 @@ enum class Kind {
     // details say which files and which stored slot (data/pictures/pictureswap.h
     // settles it: forward when the exchange was stored, back when not).
     PictureSwap,
+    // The undo copy prepared for an action still to come ("<copy>.next") or
+    // the one it replaced ("<copy>.next.old"), in the program's own undo
+    // folder: of no use once the program that made it ends.
+    UndoCopy,
 };
 
 // Which entry on the disk a job made: its device and inode, kept in the note

@@ -1,6 +1,7 @@
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/filecopies.h"
+#include "data/db/hotjournal.h"
 #include "data/db/lockwait.h"
 
 #include "base/backgroundrun.h"
@@ -161,6 +162,18 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     // alone, a worker's by that worker): SQLite need not lock it on every
     // call, which on a whole herd's rows costs more than reading them.
     const int flags = accessFlags | SQLITE_OPEN_NOMUTEX;
+    // A journal left by a writer that died is played back first, on a
+    // connection of its own that may write: a read-only one cannot, and
+    // would refuse the whole file for it.
+    if (hotJournal::journalStands(path)) {
+        const hotJournal::Result settled = hotJournal::settle(path, key);
+        if (settled.outcome == hotJournal::Outcome::NeedsWrite) {
+            errorCode_ = SQLITE_READONLY;
+            errorMessage_ = settled.error;
+            return false;
+        }
+        // A roll-back that failed otherwise is met again below, in SQLite's words.
+    }
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -320,7 +320,10 @@ bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByt
 // large encrypted file. The copy is not synced to disk: for copies that
 // serve undo, not for files the user keeps. On failure the target is
 // unchanged and `error` says why.
-[[nodiscard]] bool copyFileOf(Connection& source, const QString& target, QString* error = nullptr);
+// `beforePlacing`, when given, is told the whole copy's temporary path just
+// before it takes the target's name.
+[[nodiscard]] bool copyFileOf(Connection& source, const QString& target, QString* error = nullptr,
+                              const std::function<void(const QString&)>& beforePlacing = {});
 
 class Statement {
 public:

@@ -1,4 +1,5 @@
 #include "data/db/database.h"
+#include "data/db/replacedfile.h"
 #include "data/db/filecopies.h"
 
 #include "base/workrecord.h"
@@ -73,6 +74,9 @@ bool backupTo(Connection& source, const QString& target, const QByteArray& key, 
         if (stepResult != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errstr(stepResult)));
     }
     if (!syncFile(temporaryPath)) return fail(QStringLiteral("Cannot write ") + temporaryPath);
+    // A journal left beside the file replaced would be played into the copy.
+    const ReplacedFile replaced(target, key);
+    if (!replaced.error().isEmpty()) return fail(replaced.error());
     if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0) {
         return fail(QStringLiteral("Cannot replace ") + target);
     }
@@ -113,7 +117,8 @@ bool copyContent(int from, int to)
 
 } // namespace
 
-bool copyFileOf(Connection& source, const QString& target, QString* error)
+bool copyFileOf(Connection& source, const QString& target, QString* error,
+                const std::function<void(const QString&)>& beforePlacing)
 {
     const auto fail = [error](const QString& message) {
         if (error) *error = message;
@@ -128,7 +133,7 @@ bool copyFileOf(Connection& source, const QString& target, QString* error)
     if (!snapshot.isValid() || snapshot.step() != Statement::Step::Row) return fail(source.lastError());
     OpenedFile from(source.path());
     if (!from.isOpen()) return fail(QStringLiteral("Cannot read ") + source.path());
-    return copyOpenedFile(from, target, error);
+    return copyOpenedFile(from, target, error, beforePlacing);
 }
 
 OpenedFile::OpenedFile(const QString& path) : descriptor_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
@@ -155,7 +160,8 @@ bool fillFromOpenedFile(const OpenedFile& from, const QString& path, QString* er
     return true;
 }
 
-bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* error)
+bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* error,
+                    const std::function<void(const QString&)>& beforePlacing)
 {
     const auto fail = [error](const QString& message) {
         if (error) *error = message;
@@ -170,6 +176,7 @@ bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* erro
     // Not synced to disk: the copies this serves are replaced after every
     // action, and one the system lost half-way fails to open (it is then
     // refused) while the database itself stays as it was.
+    if (beforePlacing) beforePlacing(temporary.path());
     if (std::rename(QFile::encodeName(temporary.path()).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(QStringLiteral("Cannot replace ") + target);
     temporary.placed();

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace fileCopies {
 
 // Marks the file as being copied by the calling thread, from construction to
@@ -64,7 +66,8 @@ private:
 // The byte-for-byte copy of copyFileOf (database.h) from a file opened
 // before, into `target` the same way; the caller keeps the file from being
 // written meanwhile (a read snapshot, and a CopyUnderWay).
-[[nodiscard]] bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* error = nullptr);
+[[nodiscard]] bool copyOpenedFile(const OpenedFile& from, const QString& target, QString* error = nullptr,
+                                  const std::function<void(const QString&)>& beforePlacing = {});
 // The bytes of `from` written over the file at `path` (made or emptied
 // first), for a copy that stays under a work file's name.
 [[nodiscard]] bool fillFromOpenedFile(const OpenedFile& from, const QString& path, QString* error = nullptr);

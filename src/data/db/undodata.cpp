@@ -7,6 +7,7 @@
 #include "base/basevar.h"
 #include "base/guiwait.h"
 #include "base/workerthreads.h"
+#include "base/workrecord.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/filecopies.h"
@@ -34,6 +35,7 @@
 #include <cstdio>
 #include <exception>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -117,12 +119,41 @@ struct Job {
     std::optional<Prepared> prepared;
     // Raised by stopPreparing(): the copies started before end unmade.
     std::shared_ptr<std::atomic<bool>> stop;
+    // The notes of the prepared copies and of the copies they replaced, by
+    // path: held while the program runs (another program's start leaves
+    // them), each naming the copy it last made there. A prepared copy is of
+    // use only to the run that made it: as the program ends the notes of
+    // those still standing stay for the next start to remove them, as it
+    // does after a kill.
+    std::map<QString, std::unique_ptr<workRecord::Note>> notes;
+
+    ~Job()
+    {
+        for (const auto& [path, note] : notes)
+            if (QFileInfo::exists(path)) note->leave();
+    }
+
+    // The note of the copy at `path`; with the mutex held.
+    workRecord::Note& noteFor(const QString& path)
+    {
+        std::unique_ptr<workRecord::Note>& note = notes[path];
+        if (!note) note = std::make_unique<workRecord::Note>(path, workRecord::Kind::UndoCopy);
+        return *note;
+    }
 };
 
 Job& job()
 {
     static Job instance;
     return instance;
+}
+
+// Notes the copy about to take `path`'s name (it lies at `madeAt` now), before it does.
+void noteCopyAt(const QString& path, const QString& madeAt)
+{
+    QMutexLocker lock(&job().mutex);
+    // Without a note a kill leaves the copy where it is: the copy still serves.
+    (void)job().noteFor(path).made(madeAt);
 }
 
 // Opens the file and holds a read snapshot of it: a statement left open keeps
@@ -159,7 +190,10 @@ void prepareCopy(const QString& databasePath, const QString& appDataFolder, cons
     if (!pinSnapshot(source, pin, databasePath, key, usedKey, stop)) return;
     const std::optional<FileStamp> stamp = fileStamp(databasePath);
     if (!stamp || !QDir().mkpath(copyFolderFor(databasePath, appDataFolder))) return;
-    if (!db::copyFileOf(source, preparedPathFor(databasePath, appDataFolder))) return;
+    const QString preparedPath = preparedPathFor(databasePath, appDataFolder);
+    if (!db::copyFileOf(source, preparedPath, nullptr,
+                        [&preparedPath](const QString& whole) { noteCopyAt(preparedPath, whole); }))
+        return;
     QMutexLocker lock(&job().mutex);
     job().prepared = Prepared{databasePath, appDataFolder, *stamp};
 }
@@ -188,7 +222,10 @@ bool promotePrepared(const QString& databasePath, const QString& appDataFolder)
     const QString preparedPath = preparedPathFor(prepared->databasePath, prepared->appDataFolder);
     const bool current = prepared->databasePath == databasePath && prepared->appDataFolder == appDataFolder
                          && fileStamp(databasePath) == prepared->stamp;
-    if (current && swapInto(preparedPath, copyPathFor(databasePath, appDataFolder), discardedPath(preparedPath))) {
+    const QString copyPath = copyPathFor(databasePath, appDataFolder);
+    // The copy replaced waits under the discarded name: noted before it gets there.
+    if (current && QFileInfo::exists(copyPath)) (void)j.noteFor(discardedPath(preparedPath)).made(copyPath);
+    if (current && swapInto(preparedPath, copyPath, discardedPath(preparedPath))) {
         return writeOrigin(copyFolderFor(databasePath, appDataFolder), databasePath);
     }
     // The file has changed since: the copy is of no use. Nothing is prepared

@@ -15,6 +15,7 @@
 #include "data/db/dataconnect.h"
 #include "data/herd/encryption.h"
 #include "data/db/errorlog.h"
+#include "data/db/hotjournal.h"
 #include "data/herd/herd.h"
 #include "data/herd/pendingsplit.h"
 #include "data/herd/recent.h"
@@ -121,6 +122,10 @@ ConnectFailure openingFailure(const db::Connection& connection, const QString& p
     case SQLITE_NOTADB:
         return QFileInfo(path).size() % encryptedPageSize() == 0 ? ConnectFailure::OtherKey : ConnectFailure::Damaged;
     case SQLITE_CORRUPT: return ConnectFailure::Damaged;
+    case SQLITE_READONLY:
+        // A dead writer's journal that only write access can roll back.
+        if (db::hotJournal::journalStands(path)) return ConnectFailure::UnfinishedChange;
+        return ConnectFailure::Unreadable;
     default: return ConnectFailure::Unreadable;
     }
 }
@@ -332,8 +337,9 @@ ConnectFailure checkFile(const QString& path)
     return plain ? refusalOfPlain(connection, path) : refusalOfEncrypted(connection, path);
 }
 
-QString connectFailureText(ConnectFailure failure)
+QString connectFailureText(ConnectFailure failure, const QString& path)
 {
+    if (failure == ConnectFailure::UnfinishedChange) return db::hotJournal::unfinishedChangeWords(path);
     const auto gl = [](const char* text) { return language::gl(QString::fromLatin1(text)); };
     switch (failure) {
     case ConnectFailure::Missing: return gl("The file does not exist.");
@@ -343,6 +349,7 @@ QString connectFailureText(ConnectFailure failure)
     case ConnectFailure::Damaged: return gl("The file is damaged or not a database.");
     case ConnectFailure::OtherKey: return gl("The file is encrypted and the key does not open it.");
     case ConnectFailure::NotOurs: return gl("The file is not a herd file of this program.");
+    case ConnectFailure::UnfinishedChange:
     case ConnectFailure::None:
     case ConnectFailure::Failed: break;
     }

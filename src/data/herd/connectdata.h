@@ -30,6 +30,9 @@ enum class ConnectFailure {
     Damaged,     // damaged (cut short, say) or no database at all
     OtherKey,    // an encrypted database that the database key does not open
     NotOurs,     // a database, but not a herd file of this program
+    // a change cut off (a dead writer's journal beside it) that cannot be
+    // rolled back: the file or its folder cannot be written
+    UnfinishedChange,
     Failed,      // a step after opening failed and showed its own message
 };
 
@@ -62,8 +65,9 @@ std::shared_ptr<Herd> connectData(const QString& path, const HerdFolders& folder
 // that opens under the key (or plain, to be encrypted on connecting).
 ConnectFailure checkFile(const QString& path);
 // The sentence that tells the user what is wrong with the file, translated;
-// empty for None and Failed, whose steps have spoken for themselves.
-QString connectFailureText(ConnectFailure failure);
+// empty for None and Failed, whose steps have spoken for themselves. `path`
+// is the file's, for the words that say where write access is needed.
+QString connectFailureText(ConnectFailure failure, const QString& path = {});
 
 // Stops every background job that reads the file of `connection` (the
 // herd's) through a connection of its own, and waits until each has closed

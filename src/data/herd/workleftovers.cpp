@@ -82,6 +82,7 @@ bool hasWorkForm(const QString& path, workRecord::Kind kind)
     case workRecord::Kind::Database: return copy.match(name).hasMatch() || split.match(name).hasMatch();
     case workRecord::Kind::Folder: return backup.match(name).hasMatch();
     case workRecord::Kind::PictureSwap: return false;  // settled by the swap's own rule
+    case workRecord::Kind::UndoCopy: return name.endsWith(QLatin1String(".next")) || name.endsWith(QLatin1String(".next.old"));
     }
     return false;
 }
@@ -90,11 +91,16 @@ bool hasWorkForm(const QString& path, workRecord::Kind kind)
 // own, whole, never a folder's parent or a name made of dots, in a folder
 // reached without a link on the way (a link may lead anywhere since). A
 // backup's folder is filled in a backup root only.
-bool liesWhereWorkIsMade(const QString& path, workRecord::Kind kind)
+bool liesWhereWorkIsMade(const QString& path, workRecord::Kind kind, const QString& appDataFolder)
 {
     if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path || QFileInfo(path).fileName().size() <= 2) return false;
     const QString folder = QFileInfo(path).absolutePath();
     if (QFileInfo(folder).canonicalFilePath() != folder) return false;
+    // The undo copies lie in a folder of their own in the program's undo folder.
+    if (kind == workRecord::Kind::UndoCopy) {
+        const QString undoRoot = QFileInfo(QDir(appDataFolder).filePath(QStringLiteral("autosave"))).canonicalFilePath();
+        return !undoRoot.isEmpty() && QFileInfo(folder).absolutePath() == undoRoot;
+    }
     return kind != workRecord::Kind::Folder || QDir::toNativeSeparators(backupOptions::backupRoot(folder)) == QDir::toNativeSeparators(folder);
 }
 
@@ -136,7 +142,7 @@ bool settleFile(const workRecord::Leftover& leftover, Entry entry)
 }
 
 // Removes what one note names; true when nothing of it is left.
-bool settle(const workRecord::Leftover& leftover)
+bool settle(const workRecord::Leftover& leftover, const QString& appDataFolder)
 {
     if (!leftover.readable) return true; // cut off as it was written: its job made nothing yet
     if (leftover.kind == workRecord::Kind::PictureSwap) return pictureSwap::settleLeftover(leftover);
@@ -144,7 +150,7 @@ bool settle(const workRecord::Leftover& leftover)
     if (!leftover.keptWhile.isEmpty() && entryAt(leftover.keptWhile) != Entry::None) return false;
     const Entry entry = entryAt(leftover.path);
     if (entry != Entry::None && workLock::isHeld(leftover.path)) return false;
-    if (!hasWorkForm(leftover.path, leftover.kind) || !liesWhereWorkIsMade(leftover.path, leftover.kind)) {
+    if (!hasWorkForm(leftover.path, leftover.kind) || !liesWhereWorkIsMade(leftover.path, leftover.kind, appDataFolder)) {
         if (entry != Entry::None) logNotOurs(leftover.path);
         return true;
     }
@@ -160,7 +166,8 @@ bool settle(const workRecord::Leftover& leftover)
 
 void remove(const QString& appDataFolder)
 {
-    workRecord::forEachLeftover(appDataFolder, settle);
+    workRecord::forEachLeftover(appDataFolder,
+                                [&appDataFolder](const workRecord::Leftover& leftover) { return settle(leftover, appDataFolder); });
 }
 
 } // namespace workLeftovers

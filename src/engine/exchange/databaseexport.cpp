@@ -7,6 +7,7 @@
 #include "data/db/database.h"
 #include "data/herd/encryption.h"
 #include "data/db/identifiers.h"
+#include "data/db/replacedfile.h"
 #include "data/herd/pendingsplit.h"
 #include "data/db/schema.h"
 #include "data/db/undodata.h"
@@ -887,6 +888,9 @@ bool DatabaseExport::finish()
     closeTarget();
     encryption::syncFolderOf(temporary_);
 
+    // A journal left beside a file the export replaces would be played into the new one.
+    const db::ReplacedFile replaced(plan_.target, key_);
+    if (!replaced.error().isEmpty()) return fail(replaced.error());
     std::unique_ptr<db::Transaction> removal;
     if (split_) {
         // The split's copy was taken when it was planned; this only renews it

@@ -11,6 +11,7 @@
 #include "engine/archive/serverapproval.h"
 #include "data/herd/connectdata.h"
 #include "data/db/databaseevents.h"
+#include "data/db/replacedfile.h"
 #include "data/db/wholecopy.h"
 #include "widgets/runinbackground.h"
 #include "widgets/publicvar.h"
@@ -612,11 +613,12 @@ void frmFtp::cmdRestore_Action()
     // downloads have ended: no opening, hand-over or close of the program
     // reaches a file while it is being replaced.
     run(
-        [link = connection(), plans, address, folder, results](archive::JobContext& context) {
+        [link = connection(), plans, address, folder, results,
+         key = programSettings::databaseKey()](archive::JobContext& context) {
             for (const RestorePlan& plan : plans) {
                 if (context.stop().load()) break;
                 context.report(QStringLiteral("Downloading please wait ..."), true);
-                const archive::Outcome got = restore(client(link, context, Report::Download), address, folder, plan);
+                const archive::Outcome got = restore(client(link, context, Report::Download), address, folder, plan, key);
                 results->append(got.ok ? QStringLiteral("Download complete: ") + QString::number(got.bytes)
                                        : QStringLiteral("Download failed: ") + got.reason);
             }
@@ -632,7 +634,7 @@ void frmFtp::cmdRestore_Action()
 // The download goes into a file of its own beside the target and replaces
 // the target only when whole.
 archive::Outcome frmFtp::restore(const archive::Client& client, const QString& address, const QString& folder,
-                                 const RestorePlan& plan)
+                                 const RestorePlan& plan, const QByteArray& key)
 {
     archive::Outcome got;
     PartFile part = freshPartFile(folder, QFileInfo(plan.target).fileName());
@@ -648,7 +650,13 @@ archive::Outcome frmFtp::restore(const archive::Client& client, const QString& a
         got.reason = QStringLiteral("%1 of %2 bytes received").arg(got.bytes).arg(plan.bytes);
     }
     if (got.ok) {
-        if (const atomicFile::WriteResult renamed = atomicFile::renameFile(part.path, plan.target); !renamed) {
+        // The file replaced is settled first: a journal left beside it
+        // would be played into the download.
+        const db::ReplacedFile replaced(plan.target, key);
+        if (!replaced.error().isEmpty()) {
+            got.ok = false;
+            got.reason = replaced.error();
+        } else if (const atomicFile::WriteResult renamed = atomicFile::renameFile(part.path, plan.target); !renamed) {
             got.ok = false;
             got.reason = renamed.error;
         }

@@ -117,8 +117,9 @@ private:
     };
     std::optional<RestorePlan> planRestore(const QString& stored, const QStringList& chosen);
     // Runs on the worker.
+    // `key` is the database key, for settling the file the download replaces.
     static archive::Outcome restore(const archive::Client& client, const QString& address, const QString& folder,
-                                    const RestorePlan& plan);
+                                    const RestorePlan& plan, const QByteArray& key);
 
     archive::Worker* worker_ = nullptr;
     QString server_;

@@ -242,7 +242,7 @@ void removeFailedCopy(const QString& copy)
 // what is wrong with it when that is known.
 QString cannotConnectMessage(const QString& path, dataConnect::ConnectFailure failure)
 {
-    const QString reason = dataConnect::connectFailureText(failure);
+    const QString reason = dataConnect::connectFailureText(failure, path);
     return QStringLiteral("Cannot connect to database") + QLatin1Char('\n') + path
            + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason);
 }
@@ -498,7 +498,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // made for it: no question about its place, no folders beside it.
         const dataConnect::ConnectFailure refusal = dataConnect::checkFile(path);
         if (refusal != dataConnect::ConnectFailure::None) {
-            reportUnopened(*this, path, refusal, dataConnect::connectFailureText(refusal));
+            reportUnopened(*this, path, refusal, dataConnect::connectFailureText(refusal, path));
             ended = true;
             return;
         }

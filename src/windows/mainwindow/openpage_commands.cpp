@@ -4,6 +4,7 @@
 #include "base/childpath.h"
 #include "base/atomicfile.h"
 #include "data/db/guarded.h"
+#include "data/db/replacedfile.h"
 #include "data/db/wholecopy.h"
 
 #include "base/pictures.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -102,6 +104,14 @@ void copyWholeDatabase(const QString& file, const QString& target)
     const db::HeldState held(file, programSettings::databaseKey(), QStringLiteral("Copying the database"));
     if (!held.error().isEmpty()) {
         messages::msgBox(held.error());
+        return;
+    }
+    // The file copied over is settled first: a journal left beside it would
+    // be played into the copy.
+    std::optional<db::ReplacedFile> replaced;
+    if (!sameFile(file, target)) replaced.emplace(target, programSettings::databaseKey());
+    if (replaced && !replaced->error().isEmpty()) {
+        messages::msgBox(replaced->error());
         return;
     }
     mysystem::FileCopy(file, target, false);

@@ -14,9 +14,12 @@
 #include "data/search/pickersearch.h"
 #include "data/db/schema.h"
 #include "data/db/user.h"
+#include "data/db/errorlog.h"
+#include "data/db/wholecopy.h"
 #include "support/filedescriptors.h"
 #include "support/oldschema.h"
 #include "support/basevarguard.h"
+#include "support/deadwriter.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -411,6 +415,100 @@ TEST_F(ConnectTest, APlainFileLeftInTheMiddleOfAWriteIsRolledBackAndEncrypted)
     EXPECT_EQ(firstText(herd->connection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_FALSE(readableUnder(path, QByteArray()));
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Interrupted.qbx")});
+}
+
+// An encrypted herd whose last write was cut off by a kill of another
+// program (its journal hot beside it) opens on every road that opens or
+// reads a herd file: the journal played back by the program's own
+// connection that may write, the roll-back logged, the file as it was last
+// committed; nothing refuses it for its journal.
+TEST_F(ConnectTest, AHerdWhoseLastWriteWasCutOffOpensOnEveryRoadInItsLastCommittedState)
+{
+    struct Road {
+        const char* name;
+        std::function<bool(const QString&)> open;
+    };
+    const std::vector<Road> roads{
+        {"the check before an opening", [](const QString& p) { return dataConnect::checkFile(p) == dataConnect::ConnectFailure::None; }},
+        {"the opening itself", [this](const QString& p) { return connectHerd(p) != nullptr; }},
+        {"a reader of another file (an import's source, the combined calendar)",
+         [this](const QString& p) {
+             db::Connection reader;
+             return reader.openReadOnly(p, key_) && firstText(reader, QStringLiteral("SELECT count(*) FROM tree")) == QStringLiteral("3000");
+         }},
+        {"a whole state held for a copy (a backup's source, the archive's upload)",
+         [this](const QString& p) { return db::HeldState(p, key_, QStringLiteral("Copying")).error().isEmpty(); }},
+    };
+    int number = 0;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const QString path = dataFile(QStringLiteral("CutOff%1.qbx").arg(++number));
+        QStringList rows{oldCreateStatement("tree"), oldCreateStatement("settings"), QStringLiteral("BEGIN")};
+        for (int i = 0; i < 3000; ++i)
+            rows << QStringLiteral("INSERT INTO tree (name, notes) VALUES ('Animal %1', '%2')").arg(i).arg(QString(100, 'n'));
+        rows << QStringLiteral("COMMIT");
+        makeFile(path, key_, rows);
+        ASSERT_TRUE(deadWriter::leaveHotJournal(path, key_, QStringLiteral("UPDATE tree SET name = 'changed ' || name, notes = hex(randomblob(200))")));
+        Error::clearLog();
+
+        EXPECT_TRUE(road.open(path));
+        EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+        db::Connection after;
+        ASSERT_TRUE(after.openReadOnly(path, key_)) << after.lastError().toStdString();
+        EXPECT_EQ(firstText(after, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        EXPECT_EQ(firstText(after, QStringLiteral("SELECT count(*) || '/' || sum(name LIKE 'changed%') || '/' || "
+                                                  "sum(notes = '%1') FROM tree").arg(QString(100, 'n'))),
+                  QStringLiteral("3000/0/3000"));
+        const QString log = QString::fromUtf8(testfiles::readFile(dataFile(QStringLiteral("log.txt"))));
+        EXPECT_TRUE(log.contains(QStringLiteral("has been rolled back: ") + QDir::toNativeSeparators(path)))
+            << log.toStdString();
+        held_.reset();
+        connection_.reset();
+    }
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// Where the file's folder cannot be written, the journal cannot be played
+// back: the file is refused with words that say so and where, and it and
+// its journal stay as they are.
+TEST_F(ConnectTest, AHerdWithAnUnfinishedChangeInAFolderThatCannotBeWrittenIsRefusedSayingWhy)
+{
+    if (geteuid() == 0) {
+        // Permissions do not bind root: the same test runs as a user they bind.
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty()) GTEST_SKIP() << "permissions do not bind root, and setpriv is not installed";
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                              QCoreApplication::applicationFilePath(),
+                              QStringLiteral("--gtest_filter=ConnectTest.AHerdWithAnUnfinishedChangeInAFolderThatCannotBeWrittenIsRefusedSayingWhy")});
+        ASSERT_TRUE(child.waitForFinished(300000));
+        const QString said = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << said.toStdString();
+        return;
+    }
+    const QString folder = root_.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("Herd.qbx"));
+    QStringList rows{oldCreateStatement("tree"), oldCreateStatement("settings"), QStringLiteral("BEGIN")};
+    for (int i = 0; i < 3000; ++i) rows << QStringLiteral("INSERT INTO tree (name) VALUES ('Animal %1')").arg(i);
+    rows << QStringLiteral("COMMIT");
+    makeFile(path, key_, rows);
+    ASSERT_TRUE(deadWriter::leaveHotJournal(path, key_, QStringLiteral("UPDATE tree SET name = hex(randomblob(100))")));
+    const QByteArray bytes = testfiles::readFile(path);
+    const QByteArray journal = testfiles::readFile(path + QStringLiteral("-journal"));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    EXPECT_EQ(dataConnect::checkFile(path), dataConnect::ConnectFailure::UnfinishedChange);
+    dataConnect::ConnectFailure failure = dataConnect::ConnectFailure::None;
+    EXPECT_EQ(connectHerd(path, failure), nullptr);
+    EXPECT_EQ(failure, dataConnect::ConnectFailure::UnfinishedChange);
+    const QString words = dataConnect::connectFailureText(failure, path);
+    EXPECT_TRUE(words.contains(QStringLiteral("unfinished change"))) << words.toStdString();
+    EXPECT_TRUE(words.contains(QDir::toNativeSeparators(folder))) << words.toStdString();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    EXPECT_EQ(testfiles::readFile(path), bytes);
+    EXPECT_EQ(testfiles::readFile(path + QStringLiteral("-journal")), journal);
 }
 
 TEST_F(ConnectTest, FilesThatAreNoDatabaseUnderTheKeyAreRefusedAndLeftAlone)

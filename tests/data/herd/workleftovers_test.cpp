@@ -13,6 +13,8 @@
 #include "base/workrecord.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
+#include "data/db/undodata.h"
+#include "data/db/user.h"
 #include "data/herd/backup.h"
 #include "data/herd/encryption.h"
 #include "data/herd/pendingsplit.h"
@@ -549,3 +551,66 @@ TEST_F(WorkLeftoversKillTest, AStartAfterAKilledCopyLeavesNoneOfItsFilesAndTheUs
 }
 
 } // namespace
+
+namespace {
+
+const char* const endVariable = "OSTREVANE_LEFTOVERS_END";
+
+} // namespace
+
+// A run that saved and had the next action's undo copy prepared beside its
+// own, then was killed ("kill") or ended ("end"): says "next <path>" of that
+// copy and "go".
+TEST(WorkLeftoversChild, PreparesTheNextUndoCopy)
+{
+    const QString base = QFile::decodeName(qgetenv(folderVariable));
+    if (base.isEmpty()) GTEST_SKIP() << "only runs as the child of the leftovers tests";
+    ScriptedMessages messages;
+    const Layout at(base);
+    at.install();
+    std::printf("home %s\n", qgetenv("HOME").constData());
+    ASSERT_TRUE(QDir().mkpath(at.data()));
+    const QString herd = at.data(QStringLiteral("Herd.qbx"));
+    {
+        db::Connection connection;
+        ASSERT_TRUE(connection.open(herd, programSettings::databaseKey(), true));
+        ASSERT_TRUE(connection.exec(QStringLiteral("CREATE TABLE tree (id INTEGER PRIMARY KEY, name TEXT)")));
+        ASSERT_TRUE(connection.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')")));
+        User user;
+        user.autoSave = QStringLiteral("True");
+        undoData::written(connection, user);
+        undoData::waitForFinished();
+    }
+    std::printf("next %s\n", qPrintable(undoData::preparedPathFor(herd, at.app())));
+    std::printf("go\n");
+    std::fflush(stdout);
+    if (qgetenv(endVariable) == "end") return;
+    for (;;) QThread::sleep(1);
+}
+
+// The copy prepared for an action that never came is of no use to a later
+// run: the next start removes it, logged, whether the run that made it was
+// killed or ended.
+TEST_F(WorkLeftovers, TheUndoCopyPreparedByAnEarlierRunIsRemovedAtTheNextStart)
+{
+    for (const char* end : {"kill", "end"}) {
+        SCOPED_TRACE(end);
+        ChildTest child;
+        ASSERT_TRUE(child.start(QStringLiteral("WorkLeftoversChild.PreparesTheNextUndoCopy"),
+                                {{QString::fromLatin1(folderVariable), dir.path()}, {QString::fromLatin1(endVariable), QString::fromLatin1(end)}}))
+            << child.output().constData() << child.errors().constData();
+        if (qstrcmp(end, "kill") == 0) child.killAfter(0);
+        else ASSERT_TRUE(child.waitForFinished(60000));
+        const QStringList next = saidPaths(child.output()).value(QStringLiteral("next"));
+        ASSERT_EQ(next.size(), 1) << child.output().constData();
+        ASSERT_TRUE(QFileInfo::exists(next.front())) << next.front().toStdString();
+        Error::clearLog();
+        workLeftovers::remove(at.app());
+        EXPECT_FALSE(QFileInfo::exists(next.front()));
+        const QString log = QString::fromUtf8(testfiles::readFile(at.data(QStringLiteral("log.txt"))));
+        EXPECT_TRUE(log.contains(QStringLiteral("Removed what an interrupted job left: ") + QDir::toNativeSeparators(next.front())))
+            << log.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(at.data(QStringLiteral("Herd.qbx"))));
+        ASSERT_TRUE(QFile::remove(at.data(QStringLiteral("Herd.qbx"))));
+    }
+}

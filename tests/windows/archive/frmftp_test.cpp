@@ -4,7 +4,10 @@
 
 #include "base/programsettings.h"
 #include "data/db/user.h"
+#include "support/deadwriter.h"
 #include "support/ftpserver.h"
+#include "data/db/database.h"
+#include "data/db/lockwait.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/testcertificate.h"
@@ -15,6 +18,8 @@
 #include "widgets/messageboxes.h"
 
 #include <QDirIterator>
+#include <QProcess>
+#include <sqlite3.h>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -802,3 +807,54 @@ TEST_F(ArchiveWindow, ScreenshotWithAListing)
 }
 
 } // namespace
+
+
+// The local herd was left with a hot journal by a writer killed mid-write;
+// the archived copy restored over it is the herd afterwards, whole: the old
+// journal was played back into the old file before the download took its
+// place, not into the download.
+TEST_F(ArchiveWindow, ARestoreOverAHerdLeftWithAJournalIsTheRestoredHerdWhole)
+{
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    deadWriter::makeHerdOf(userFolder() + QStringLiteral("/Herd.qbx"), programSettings::databaseKey(), QStringLiteral("Restored"), 2000);
+    const QString local = dataFile(QStringLiteral("Herd.qbx"));
+    deadWriter::makeHerdOf(local, programSettings::databaseKey(), QStringLiteral("Local"), 3000);
+    ASSERT_TRUE(deadWriter::leaveHotJournal(local, programSettings::databaseKey(),
+                                            QStringLiteral("UPDATE tree SET notes = hex(randomblob(300))")));
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    ASSERT_EQ(tags(ftp->lstRestore), QStringList{QStringLiteral("Herd.qbx")});
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes); // overwrite
+    clickRow(ftp->lstRestore, 0);
+    click(ftp->cmdRestore);
+    waitIdle(ftp);
+    EXPECT_TRUE(ftp->txtMessage->toPlainText().startsWith(QStringLiteral("Download complete: ")))
+        << ftp->txtMessage->toPlainText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(local + QStringLiteral("-journal")));
+    EXPECT_EQ(deadWriter::herdContent(local, programSettings::databaseKey()), QStringLiteral("ok\n2000/Restored 0"));
+}
+
+// While another program is writing the herd, the restore does not put the
+// download in its place: it says the file is in use, and the herd stays.
+TEST_F(ArchiveWindow, ARestoreOverAHerdAnotherProgramWritesIsRefusedAsBusy)
+{
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    deadWriter::makeHerdOf(userFolder() + QStringLiteral("/Herd.qbx"), programSettings::databaseKey(), QStringLiteral("Restored"), 200);
+    const QString local = dataFile(QStringLiteral("Herd.qbx"));
+    deadWriter::makeHerdOf(local, programSettings::databaseKey(), QStringLiteral("Local"), 300);
+    db::Connection writer;
+    ASSERT_TRUE(writer.open(local, programSettings::databaseKey()));
+    ASSERT_EQ(sqlite3_exec(writer.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes); // overwrite
+    clickRow(ftp->lstRestore, 0);
+    click(ftp->cmdRestore);
+    waitIdle(ftp);
+    EXPECT_EQ(ftp->txtMessage->toPlainText(), QStringLiteral("Download failed: ") + db::lockWait::stoppedWords());
+    ASSERT_EQ(sqlite3_exec(writer.handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    writer.close();
+    EXPECT_EQ(deadWriter::herdContent(local, programSettings::databaseKey()), QStringLiteral("ok\n300/Local 0"));
+}

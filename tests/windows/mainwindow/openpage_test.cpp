@@ -26,6 +26,7 @@
 #include "support/waitfor.h"
 #include "support/scriptedwaiter.h"
 #include "support/writerhalfway.h"
+#include "support/deadwriter.h"
 #include "windows/startvalues.h"
 
 #include <QAction>
@@ -861,6 +862,25 @@ TEST_F(OpenPageDrop, ATakenNameIsReplacedOnYesAndNumberedOnNo)
             EXPECT_EQ(listedNames().size(), 2);
         }
     }
+}
+
+// A herd left with a hot journal by a writer killed mid-write, replaced by
+// a dropped one: the herd afterwards is the dropped one, whole (the old
+// journal played back into the old file first, not into the copy).
+TEST_F(OpenPageDrop, ADroppedHerdOverOneLeftWithAJournalIsTheDroppedHerdWhole)
+{
+    const QByteArray key = programSettings::databaseKey();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(outsideFile(QStringLiteral("Herd.qbx"))).absolutePath()));
+    deadWriter::makeHerdOf(outsideFile(QStringLiteral("Herd.qbx")), key, QStringLiteral("Dropped"), 2000);
+    deadWriter::makeHerdOf(dataFile(QStringLiteral("Herd.qbx")), key, QStringLiteral("Local"), 3000);
+    ASSERT_TRUE(deadWriter::leaveHotJournal(dataFile(QStringLiteral("Herd.qbx")), key,
+                                            QStringLiteral("UPDATE tree SET notes = hex(randomblob(300))")));
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);
+    drop({outsideFile(QStringLiteral("Herd.qbx"))});
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("The file already exists in this folder. Do you want to overwrite it?")});
+    EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("Herd.qbx-journal"))));
+    EXPECT_EQ(deadWriter::herdContent(dataFile(QStringLiteral("Herd.qbx")), key), QStringLiteral("ok\n2000/Dropped 0"));
 }
 
 TEST_F(OpenPageDrop, AFileOfTheDataFolderItselfIsNotCopiedOntoItself)
