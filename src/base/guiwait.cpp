@@ -28,6 +28,8 @@ struct Deferred {
 // level outside the outermost one, and the work put off meanwhile.
 struct Waits {
     int depth = 0;
+    int noTurn = 0;           // NoTurnHere scopes standing
+    long long refusals = 0;   // waits given up under one
     int outerLoopLevel = 0;
     std::deque<Deferred> deferred;
 };
@@ -106,9 +108,30 @@ bool onGuiThread()
 
 bool waitsInWindow() { return onGuiThread() && installed(); }
 
+NoTurnHere::NoTurnHere() : refusalsBefore_(refusals())
+{
+    if (onGuiThread()) ++waits().noTurn;
+}
+
+NoTurnHere::~NoTurnHere()
+{
+    if (onGuiThread()) --waits().noTurn;
+}
+
+bool NoTurnHere::refused() const { return refusals() > refusalsBefore_; }
+
+bool turnsRefused() { return onGuiThread() && waits().noTurn > 0; }
+
+void noteRefusal()
+{
+    if (onGuiThread()) ++waits().refusals;
+}
+
+long long refusals() { return onGuiThread() ? waits().refusals : 0; }
+
 void wait(const QString& message, const Until& until)
 {
-    const bool inWindow = waitsInWindow();
+    const bool inWindow = waitsInWindow() && !turnsRefused();
     if (until(inWindow ? momentMs : -1) || !inWindow) return;
     const Depth onStack;
     installed()->wait(message, until);
@@ -116,7 +139,7 @@ void wait(const QString& message, const Until& until)
 
 bool waitOrStop(const QString& message, const Until& until)
 {
-    const bool inWindow = waitsInWindow();
+    const bool inWindow = waitsInWindow() && !turnsRefused();
     if (until(inWindow ? momentMs : -1) || !inWindow) return true;
     const Depth onStack;
     return installed()->waitOrStop(message, until);

@@ -59,6 +59,31 @@ bool onGuiThread();
 // GUI thread with a waiter installed.
 bool waitsInWindow();
 
+// Code that must not let the event loop turn (a paint: a repaint run inside
+// it would paint the same window again over the painter in use) stands
+// inside one of these. While one stands on the GUI thread, a wait asked
+// there happens in place, and a wait for another program's hold of a file
+// is not waited at all: the statement fails at once and the refusal is
+// counted, so the caller keeps nothing of that read and asks again later.
+class NoTurnHere {
+public:
+    NoTurnHere();
+    ~NoTurnHere();
+    NoTurnHere(const NoTurnHere&) = delete;
+    NoTurnHere& operator=(const NoTurnHere&) = delete;
+
+    // Whether a wait was refused since this one began.
+    bool refused() const;
+
+private:
+    long long refusalsBefore_ = 0;
+};
+// Whether a NoTurnHere stands on the GUI thread (false on any other thread).
+bool turnsRefused();
+// Counts a wait given up under a NoTurnHere; how many were since the start.
+void noteRefusal();
+long long refusals();
+
 // Whether a wait inside the wait window is on the GUI thread's stack.
 bool underWay();
 // How many such waits are on the GUI thread's stack (0 on any other thread):

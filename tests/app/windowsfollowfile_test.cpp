@@ -32,7 +32,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -156,9 +160,13 @@ struct Road {
     std::function<void(WindowsFollowRoads&)> run;
 };
 
-class WindowsFollowRoads : public WindowsFollowTheOpenFile {
-protected:
-    const std::vector<Road>& roads()
+// One road with one kind of window open: each pair is a test of its own, as
+// each makes its files, opens them and changes the file anew (a whole
+// opening, key derivation included, several times over).
+class WindowsFollowRoads : public WindowsFollowTheOpenFile,
+                           public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {
+public:
+    static const std::vector<Road>& roads()
     {
         static const std::vector<Road> all{
             {"the menu's Open", {}, true,
@@ -207,45 +215,65 @@ protected:
     }
 };
 
-TEST_F(WindowsFollowRoads, NoWindowKeepsAHerdTheMainWindowNoLongerHolds)
+TEST_P(WindowsFollowRoads, NoWindowKeepsAHerdTheMainWindowNoLongerHolds)
 {
-    for (const Road& road : roads()) {
-        for (const Kind& kind : kinds()) {
-            SCOPED_TRACE(std::string(road.name) + " with " + kind.name + " open");
-            openHerdWithRex();
-            const std::shared_ptr<Herd> before = window->openHerd();
-            QPointer<QWidget> opened = kind.open(*window);
-            ASSERT_TRUE(opened);
-            ASSERT_EQ(herdwindows::herdOf(opened), before);
+    const Road& road = roads().at(std::get<0>(GetParam()));
+    const Kind& kind = kinds().at(std::get<1>(GetParam()));
+    SCOPED_TRACE(std::string(road.name) + " with " + kind.name + " open");
+    openHerdWithRex();
+    const std::shared_ptr<Herd> before = window->openHerd();
+    QPointer<QWidget> opened = kind.open(*window);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(herdwindows::herdOf(opened), before);
 
-            {
-                ScriptedMessages messages;
-                road.run(*this);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                EXPECT_EQ(messages.texts(), road.messages);
-            }
+    {
+        ScriptedMessages messages;
+        road.run(*this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(messages.texts(), road.messages);
+    }
 
-            const std::shared_ptr<Herd> now = window->openHerd();
-            ASSERT_EQ(static_cast<bool>(now), road.fileAfter);
-            EXPECT_NE(now, before);
-            for (const std::shared_ptr<Herd>& held : heldByWindows()) EXPECT_EQ(held, now);
-            EXPECT_TRUE(!opened || !opened->isVisible()) << "the window of the file before is still open";
-            if (now) {
-                // The kind's opener gives a window of the file open now.
-                QWidget* again = nullptr;
-                {
-                    ScriptedMessages quiet;
-                    again = kind.open(*window);
-                    EXPECT_TRUE(quiet.texts().isEmpty()) << quiet.texts().join(QLatin1Char('|')).toStdString();
-                }
-                ASSERT_NE(again, nullptr);
-                EXPECT_EQ(herdwindows::herdOf(again), now);
-            }
-
-            startOver();
+    const std::shared_ptr<Herd> now = window->openHerd();
+    ASSERT_EQ(static_cast<bool>(now), road.fileAfter);
+    EXPECT_NE(now, before);
+    for (const std::shared_ptr<Herd>& held : heldByWindows()) EXPECT_EQ(held, now);
+    EXPECT_TRUE(!opened || !opened->isVisible()) << "the window of the file before is still open";
+    if (now) {
+        // The kind's opener gives a window of the file open now.
+        QWidget* again = nullptr;
+        {
+            ScriptedMessages quiet;
+            again = kind.open(*window);
+            EXPECT_TRUE(quiet.texts().isEmpty()) << quiet.texts().join(QLatin1Char('|')).toStdString();
         }
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(herdwindows::herdOf(again), now);
     }
 }
+
+// "a file handed over by a second launch" with "the animal window" open:
+// AFileHandedOverByASecondLaunchWithTheAnimalWindow.
+std::string roadAndKindName(const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& info)
+{
+    const std::string words = std::string(WindowsFollowRoads::roads().at(std::get<0>(info.param)).name) + " with "
+                              + kinds().at(std::get<1>(info.param)).name;
+    std::string name;
+    bool upper = true;
+    for (const char c : words) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, WindowsFollowRoads,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, WindowsFollowRoads::roads().size()),
+                                            ::testing::Range<std::size_t>(0, kinds().size())),
+                         roadAndKindName);
 
 // A window holding the user's typing asks before the file changes: No
 // keeps the window and the file as they were, Yes lets both go.

@@ -92,6 +92,12 @@ bool heldAgainst(const QString& path, Need need) { return LockLook(path).held(ne
 bool waitedOut(int code, const QString& path, Need need)
 {
     if ((code & 0xff) != SQLITE_BUSY || !waitsHere() || path.isEmpty()) return false;
+    // Where the event loop must not turn (a paint), the hold is not waited
+    // for: the statement fails now and its caller reads again later.
+    if (guiWait::turnsRefused()) {
+        guiWait::noteRefusal();
+        return false;
+    }
     // Opened once for the wait; looked at first here, then on the wait's worker.
     const auto look = std::make_shared<LockLook>(path);
     return guiWait::waitOrStop(waitingWords(), [look, need](int milliseconds) {

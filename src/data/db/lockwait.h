@@ -34,7 +34,8 @@ bool heldAgainst(const QString& path, Need need);
 // when that was another connection's lock met here and the file can be
 // taken now (the statement is to be stepped again), after a wait inside the
 // wait window where the lock stood past a moment; false on any other code,
-// and when the user stopped the wait.
+// when the user stopped the wait, and at once where the event loop must not
+// turn (guiWait::NoTurnHere), the refusal counted there.
 bool waitedOut(int code, const QString& path, Need need);
 
 // The words of the wait, and the error of a statement whose wait the user

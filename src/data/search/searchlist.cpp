@@ -3,6 +3,7 @@
 #include "data/search/filterfill.h"
 
 #include "data/lists/choicelists.h"
+#include "base/guiwait.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/search/searchfields.h"
@@ -181,11 +182,20 @@ const SearchListModel::Page& SearchListModel::pageOf(int row) const
     const std::shared_ptr<db::Connection> connection = connection_.lock();
     // While a long write holds the file the rows show blank and the page
     // is not kept: it is read when they are shown after the write.
-    if (connection && connection->writerElsewhere()) {
+    const auto blank = [this, count]() -> const Page& {
         waiting_.rows.rows.assign(count, PooledRows::Row{});
         waiting_.looks.assign(count, 0);
         return waiting_;
-    }
+    };
+    if (connection && connection->writerElsewhere()) return blank();
+    // Read while painting (no wait there) and met another program's hold:
+    // the rows show blank this time and the page is read when next shown.
+    const long long refusalsBefore = guiWait::refusals();
+    const auto refused = [this, number, refusalsBefore, &blank]() -> const Page* {
+        if (guiWait::refusals() == refusalsBefore) return nullptr;
+        pages_.erase(number);
+        return &blank();
+    };
     Page& page = pages_[number];
     page.rows.rows.resize(count);
     page.looks.assign(count, 0);
@@ -201,7 +211,10 @@ const SearchListModel::Page& SearchListModel::pageOf(int row) const
             .arg(QLatin1String(myStockCondition))
             .arg(MyStock)
             .arg(marks.join(QLatin1Char(','))));
-    if (!statement.isValid()) return page;
+    if (!statement.isValid()) {
+        if (const Page* none = refused()) return *none;
+        return page;
+    }
     for (std::size_t i = 0; i < count; ++i) statement.bind(int(i) + 1, ids_[first + i]);
     // An id may stand in the list more than once (an animal with two pictures).
     std::unordered_multimap<qint64, std::size_t> places;
@@ -219,6 +232,7 @@ const SearchListModel::Page& SearchListModel::pageOf(int row) const
             page.looks[place->second] = quint8(statement.integer(4));
         }
     }
+    if (const Page* none = refused()) return *none;
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/controls/recordlistmodel.h"
 #include "widgets/controls/recordrowsource.h"
+#include "base/guiwait.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTimer>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -541,6 +543,20 @@ void RecordList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTreeView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) Q_EMIT doubleClick();
+}
+
+void RecordList::paintEvent(QPaintEvent* event)
+{
+    if (!paintWithoutWaits_) return QTreeView::paintEvent(event);
+    const guiWait::NoTurnHere painting;
+    QTreeView::paintEvent(event);
+    if (!painting.refused() || repaintAsked_) return;
+    repaintAsked_ = true;
+    // Tied to the list: a list gone meanwhile is not reached.
+    QTimer::singleShot(repaintAfterRefusalMs, this, [this] {
+        repaintAsked_ = false;
+        viewport()->update();
+    });
 }
 
 void RecordList::contextMenuEvent(QContextMenuEvent* event)

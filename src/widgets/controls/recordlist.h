@@ -158,6 +158,14 @@ public:
     void setExternalModel(QAbstractItemModel* model, int tagRole = Qt::UserRole);
     QAbstractItemModel* externalModel() const { return external_; }
 
+    // For a list whose model reads the file as rows are painted and keeps
+    // nothing of a read refused there: its paint waits for no other
+    // program's hold of the file (a wait turns the event loop, and a repaint
+    // inside it would paint the list again over the painter in use); rows
+    // painted without what the hold kept from them are painted again soon.
+    void setPaintWithoutWaits(bool on) { paintWithoutWaits_ = on; }
+    static constexpr int repaintAfterRefusalMs = 100;
+
 Q_SIGNALS:
     // The user (or code through setListIndex) changed the selected row.
     void change();
@@ -177,6 +185,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // One value of the widths text.
@@ -213,6 +222,8 @@ private:
     bool headingSorts_ = true;
     bool sortOrderPerColumn_ = false;
     bool sexMarkers_ = false;
+    bool paintWithoutWaits_ = false;
+    bool repaintAsked_ = false;  // one repaint after a refused read at a time
     QHash<int, Qt::SortOrder> keyColumnOrders_;
     // The order of the user's last heading press, kept across refills.
     std::optional<std::pair<int, Qt::SortOrder>> headingOrder_;

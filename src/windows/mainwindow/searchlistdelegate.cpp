@@ -2,6 +2,7 @@
 #include "data/db/guarded.h"
 
 #include "base/darkmode.h"
+#include "base/guiwait.h"
 #include "base/pictures.h"
 #include "widgets/publicvar.h"
 #include "data/lists/animallooks.h"
@@ -81,7 +82,13 @@ void RowLooks::loadFrom(int row, const QString& id)
     take(id);
     const int count = list_.rowCount();
     for (int r = std::max(0, row); r < count && ids.size() < rowsPerRead; ++r) take(list_.idAt(r));
+    const long long refusalsBefore = guiWait::refusals();
     loadListed(ids);
+    // Painted while another program held the file (the list paints without
+    // waiting): nothing of this read is kept, the rows are read again when
+    // next painted.
+    if (guiWait::refusals() != refusalsBefore)
+        for (const QString& asked : ids) byId_.remove(asked);
 }
 
 void RowLooks::loadListed(const QStringList& ids)
@@ -96,7 +103,9 @@ QPixmap RowLooks::photo(const QString& id)
     if (kept != photos_.constEnd()) return *kept;
     QPixmap pixmap;
     if (db::Connection* database = openConnection(); database && !id.isEmpty()) {
+        const long long refusalsBefore = guiWait::refusals();
         QImage image = lists::firstStoredPhoto(*database, id);
+        if (guiWait::refusals() != refusalsBefore) return pixmap;  // read again when next painted
         if (!image.isNull() && image.height() > keptPhotoHeight)
             image = image.scaledToHeight(keptPhotoHeight, Qt::SmoothTransformation);
         pixmap = QPixmap::fromImage(image);
@@ -215,6 +224,8 @@ SearchListParts::SearchListParts(RecordList* list)
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { looks_.invalidate(); });
     list->setExternalModel(model_, lists::SearchListModel::IdRole);
     list->setItemDelegate(delegate_);
+    // The names and looks are read as the rows are painted.
+    list->setPaintWithoutWaits(true);
 }
 
 } // namespace searchlist

@@ -10,7 +10,9 @@
 
 #include "base/programsettings.h"
 #include "support/casenames.h"
+#include "windows/mainwindow/searchlistdelegate.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +30,7 @@ public:
     using FilterPane::choose;
     using FilterPane::showPage;
     using FilterPane::window;
+    using FilterPane::model;
 
 protected:
     void SetUp() override
@@ -162,5 +165,57 @@ TEST_F(SearchUnderLock, KeysTypedWhileTheWaitStandsReachTheBoxOnceItIsOver)
     EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("Gal"));
     EXPECT_EQ(listed(), (Names{"Gale"}));
 }
+
+// Rows painted while another program holds the file wait for nothing: a
+// wait turns the event loop, and a repaint inside it paints the list again
+// over the painter in use (a crash). The rows show what they hold, and once
+// the file is let go of they are painted with what they read.
+bool paintsMaleBlue(const QImage& shown)
+{
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (pixel.blue() > 200 && pixel.red() < 60 && pixel.green() < 60) return true;
+        }
+    return false;
+}
+
+struct PaintRoad {
+    const char* name;
+    std::function<void(SearchUnderLock& test, const QString& cole)> list;
+};
+
+void PrintTo(const PaintRoad& road, std::ostream* os) { *os << road.name; }
+
+class PaintUnderLock : public SearchUnderLock, public ::testing::WithParamInterface<PaintRoad> {};
+
+TEST_P(PaintUnderLock, RowsPaintedWhileTheFileIsHeldWaitForNothingAndShowTheirAnimalsOnceItIsLetGo)
+{
+    exec("UPDATE tree SET sex = 'male' WHERE name = 'Cole'");
+    GetParam().list(*this, id("Cole"));
+    QWidget* viewport = window->searchPane().lstSearch->viewport();
+    holdFile();
+    ASSERT_FALSE(HasFatalFailure());
+    atWait = [this] { letGo(); };  // a wait, had one stood, lets the file go
+
+    const QImage whileHeld = viewport->grab().toImage();
+    EXPECT_TRUE(held) << "the paint waited for the file";
+    EXPECT_TRUE(linesShown.isEmpty()) << linesShown.join('|').toStdString();
+    EXPECT_FALSE(paintsMaleBlue(whileHeld)) << "nothing of the file is read while it is held";
+
+    letGo();
+    EXPECT_TRUE(paintsMaleBlue(viewport->grab().toImage())) << "what was not read is read at the next paint";
+}
+
+const PaintRoad paintRoads[] = {
+    {"the recent list, rows given whole",
+     [](SearchUnderLock& t, const QString& cole) { t.window->searchPane().showListedAnimals({cole}, {"Cole"}); }},
+    {"a fill, rows read by id",
+     [](SearchUnderLock& t, const QString& cole) {
+         t.model->setIds(t.window->openHerd()->sharedConnection(), {cole.toLongLong()});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, PaintUnderLock, ::testing::ValuesIn(paintRoads), caseNames::Printed{});
 
 } // namespace
