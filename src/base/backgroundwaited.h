@@ -23,16 +23,6 @@ namespace background {
 // Shows a report of waited work in the wait window. GUI thread.
 void showWaitedProgress(const Progress& progress);
 
-// For tests: a Stop as if pressed in the wait window of the next waited run,
-// raised once its work has made the report `atReport` (counted from 1).
-// Returns the one set before (0: none).
-int setStopAtReport(int atReport);
-
-namespace detail {
-// The Stop set by setStopAtReport, taken by the run that starts now.
-int takeStopAtReport();
-} // namespace detail
-
 enum class Stoppable { Yes, No };
 
 // Runs `work` on a worker and returns its outcome once it has ended,
@@ -46,18 +36,7 @@ Outcome<Result> runWaited(const QString& message, Work<Result> work, Stoppable s
     const StopToken stop = newStopToken();
     Options options;
     options.stop = stop;
-    const int stopAt = detail::takeStopAtReport();
-    Work<Result> counted = [work = std::move(work), stop, stopAt](const std::atomic<bool>& token,
-                                                                  const Report& report) {
-        if (stopAt <= 0) return work(token, report);
-        auto reports = std::make_shared<std::atomic<int>>(0);
-        const Report countedReport = [report, reports, stop, stopAt](const Progress& progress) {
-            report(progress);
-            if (++*reports == stopAt) stop->store(true);
-        };
-        return work(token, countedReport);
-    };
-    const Run<Result> started = run<Result>(nullptr, std::move(counted), &showWaitedProgress, {}, std::move(options));
+    const Run<Result> started = run<Result>(nullptr, std::move(work), &showWaitedProgress, {}, std::move(options));
     const guiWait::Until ended = [started](int milliseconds) { return started.waitForWork(milliseconds); };
     if (stoppable == Stoppable::No) {
         guiWait::wait(message, ended);
