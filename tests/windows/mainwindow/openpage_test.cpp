@@ -757,9 +757,13 @@ TEST_F(DatabaseCommands, DuplicateAndSaveAsCopyADatabaseWholeOrNotAtAll)
             chooseFromName(rowOf(QStringLiteral("Herd.qbx")), QString::fromUtf8(c.command));
             writer.end();
             const bool stopped = writing == Writer::Stopped;
-            // The copy is made on a worker while the window waits, Stop offered, whether
-            // or not another connection holds the file.
-            EXPECT_EQ(waiter->stoppableWaits, QStringList{QStringLiteral("Copying the database")});
+            // The copy is made on a worker while the window waits, Stop offered;
+            // a copy that ends within the GUI thread's first moment of waiting
+            // shows no wait window.
+            if (writing == Writer::EndedBefore)
+                EXPECT_LE(waiter->stoppableWaits.size(), 1);
+            else
+                EXPECT_EQ(waiter->stoppableWaits, QStringList{QStringLiteral("Copying the database")});
             EXPECT_EQ(msgs.texts(), stopped ? QStringList{QStringLiteral("The copy was stopped: no copy was made.")}
                                             : QStringList());
             ASSERT_EQ(QFileInfo::exists(copy), !stopped);
