@@ -136,17 +136,20 @@ QString abandon(QSaveFile& file, const QString& reason)
     return reason;
 }
 
-// Streams source into the open save file. Returns the reason of a failure,
-// empty on success.
-QString copyContent(QFile& in, QSaveFile& out)
+// Streams the source into the open save file. Returns the reason of a
+// failure, empty on success.
+QString copyContent(const ReadAt& read, QSaveFile& out, const std::atomic<bool>* stop)
 {
     constexpr qint64 chunkSize = 1 << 20;
     std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), chunkSize);
-        if (got < 0) return abandon(out, in.errorString());
+    for (qint64 offset = 0;;) {
+        if (stop && stop->load()) return abandon(out, QStringLiteral("stopped"));
+        QString error;
+        const qint64 got = read(offset, buffer.data(), chunkSize, error);
+        if (got < 0) return abandon(out, error);
         if (got == 0) return {};
         if (const QString reason = writeAll(out, buffer.data(), got); !reason.isEmpty()) return abandon(out, reason);
+        offset += got;
     }
 }
 
@@ -185,16 +188,38 @@ WriteResult copyFile(const QString& source, const QString& destination, bool ove
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
+    const ReadAt read = [&in](qint64, char* into, qint64 length, QString& error) {
+        const qint64 got = in.read(into, length);
+        if (got < 0) error = in.errorString();
+        return got;
+    };
+    return copyFileReadThrough(source, read, destination, overwrite, keepModificationTime, access);
+}
+
+WriteResult copyFileReadThrough(const QString& source, const ReadAt& read, const QString& destination, bool overwrite,
+                                bool keepModificationTime, Access access, const std::atomic<bool>* stop)
+{
+    const auto fail = [&](const QString& reason) { return WriteResult::failure(cannotCopy(source, destination, reason)); };
+    if (source.isEmpty() || destination.isEmpty()) return fail(QStringLiteral("a file name is missing"));
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isFile()) return fail(QStringLiteral("only files can be copied"));
+    if (entryExists(destination)) {
+        if (!overwrite) return fail(QStringLiteral("the destination already exists"));
+        const std::optional<FileId> target = fileId(destination, true);
+        if (target && target == fileId(source, true)) return fail(QStringLiteral("it is the same file"));
+        if (QFileInfo(destination).isDir()) return fail(QStringLiteral("the destination is a folder"));
+    }
+
     QSaveFile out(destination);
     if (!openSaveFile(out)) return fail(failureOf(out, errno));
-    if (const QString reason = copyContent(in, out); !reason.isEmpty()) return fail(reason);
+    if (const QString reason = copyContent(read, out, stop); !reason.isEmpty()) return fail(reason);
 
     // Set on the temporary file, so the copy appears with them or not at all.
     // The "user" flags say what this process may do, not what the file
     // allows; Qt would turn them into owner bits.
     const QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     const QFile::Permissions permissions = access == Access::OwnerOnly ? QFile::ReadOwner | QFile::WriteOwner
-                                                                       : in.permissions() & ~userFlags;
+                                                                       : sourceInfo.permissions() & ~userFlags;
     if (!out.setPermissions(permissions)) return fail(abandon(out, out.errorString()));
     if (keepModificationTime
         && !out.setFileTime(sourceInfo.lastModified(), QFileDevice::FileModificationTime)) {

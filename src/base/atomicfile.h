@@ -11,6 +11,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+
 namespace atomicFile {
 
 struct [[nodiscard]] WriteResult {
@@ -39,6 +42,21 @@ enum class Access { AsSource, OwnerOnly };
 // path or hard link, is refused and left untouched.
 [[nodiscard]] WriteResult copyFile(const QString& source, const QString& destination, bool overwrite,
                                    bool keepModificationTime, Access access = Access::AsSource);
+
+// Reads up to `length` bytes of a file at `offset` into `into`: the count
+// read, 0 at its end, -1 on a failure (`error` says why).
+using ReadAt = std::function<qint64(qint64 offset, char* into, qint64 length, QString& error)>;
+
+// copyFile with the source's bytes read through `read` instead of a file
+// opened here: for a file the program holds open elsewhere and must not open
+// again (a database its SQLite connection holds: closing a second descriptor
+// of it drops every lock SQLite holds on the file). The source's path gives
+// the permissions, the time and the names in the error. `stop`, when given
+// and raised, ends the copy between chunks: a failure ("stopped"), nothing
+// left behind.
+[[nodiscard]] WriteResult copyFileReadThrough(const QString& source, const ReadAt& read, const QString& destination,
+                                              bool overwrite, bool keepModificationTime, Access access = Access::AsSource,
+                                              const std::atomic<bool>* stop = nullptr);
 
 // Gives source the path target in one rename, replacing a file at target.
 // Both must be on one file system; a failure leaves both as they were. When

@@ -70,11 +70,11 @@ QString numberedFreeName(const QString& source, const QString& destination)
 
 namespace mysystem {
 
-void FileCopy(const QString& source, const QString& destination, bool overwrite)
+QString FileCopyTarget(const QString& source, const QString& destination, bool overwrite)
 {
     if (source.compare(destination, Qt::CaseInsensitive) == 0) {
         messages::msgBox(language::gl(QStringLiteral("The destination folder is the same as the source folder")));
-        return;
+        return {};
     }
 
     QString target = destination;
@@ -86,11 +86,17 @@ void FileCopy(const QString& source, const QString& destination, bool overwrite)
                    language::gl(QStringLiteral("Overwrite File")), messages::Icon::Question)
                    == messages::Answer::Yes;
         if (!replace) {
-            if (!source.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) return;
+            if (!source.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) return {};
             target = numberedFreeName(source, destination);
         }
     }
+    return target;
+}
 
+void FileCopy(const QString& source, const QString& destination, bool overwrite)
+{
+    const QString target = FileCopyTarget(source, destination, overwrite);
+    if (target.isEmpty()) return;
     // The existing file is replaced only by the finished copy, so a failed
     // copy leaves it as it was.
     if (const atomicFile::WriteResult copied = atomicFile::copyFile(source, target, true, false); !copied)

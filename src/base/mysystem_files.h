@@ -21,6 +21,9 @@ namespace mysystem {
 // copied under the first free numbered name "name(n).qbx" beside it, and any
 // other file is not copied. Failures are shown to the user, never thrown.
 void FileCopy(const QString& source, const QString& destination, bool overwrite = false);
+// Where FileCopy would copy source to, asking as it does: the path, or the
+// empty text when nothing is to be copied (what was shown says why).
+QString FileCopyTarget(const QString& source, const QString& destination, bool overwrite = false);
 
 // Removes the folder with everything in it. Returns 0 on success, else the
 // error number (errno) of a failed removal; with keepGoing it removes all it

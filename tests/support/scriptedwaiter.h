@@ -20,6 +20,7 @@ public:
     void wait(const QString& message, const guiWait::Until& until) override
     {
         plainWaits << message;
+        if (atPlainWait) atPlainWait();
         (void)turnUntil(until);
     }
     bool waitOrStop(const QString& message, const guiWait::Until& until) override
@@ -29,6 +30,8 @@ public:
     }
 
     std::function<void()> atFirstTurn;
+    // Called as each wait without Stop begins, on the GUI thread.
+    std::function<void()> atPlainWait;
     bool pressStop = false;
     QStringList plainWaits;
     QStringList stoppableWaits;

@@ -13,6 +13,7 @@
 
 class QTimer;
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <future>
@@ -311,6 +312,13 @@ bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByt
 // target's folder and renamed over the target; on failure the target is
 // unchanged and `error` says why.
 [[nodiscard]] bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error = nullptr);
+// The same in steps, for a worker: `stop` raised ends it between steps (false,
+// the target unchanged, no temporary file left), and `copied` is told the
+// pages copied and their count after each. The copy is one whole state: the
+// source's read snapshot holds from the first step to the last.
+using PagesCopied = std::function<void(int copied, int pages)>;
+[[nodiscard]] bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error,
+                            const std::atomic<bool>* stop, const PagesCopied& copied);
 
 // Copies the file of `source` byte for byte into the file `target` (under a
 // temporary name in the target's folder, renamed over it) while `source`

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -49,6 +50,12 @@ bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByt
 
 bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error)
 {
+    return backupTo(source, target, key, error, nullptr, {});
+}
+
+bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error,
+              const std::atomic<bool>* stop, const PagesCopied& copied)
+{
     const auto fail = [error](const QString& message) {
         if (error) *error = message;
         return false;
@@ -64,13 +71,36 @@ bool backupTo(Connection& source, const QString& target, const QByteArray& key, 
     if (!temporary.isValid()) return fail(temporary.error());
     const QString temporaryPath = temporary.path();
     {
+        // Copied in steps, the source's read snapshot held from the first to
+        // the last by a read left stepped: one whole state, and no other
+        // program's commit restarts the copy.
+        Statement snapshot;
+        if (stop || copied) {
+            snapshot = source.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            if (!snapshot.isValid() || snapshot.step() != Statement::Step::Row) return fail(source.lastError());
+        }
         Connection copy;
         // The empty file is a new database for SQLite: keyed, then filled by the backup.
         if (!copy.open(temporaryPath, key, true)) return fail(copy.lastError());
         sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
         if (!backup) return fail(QString::fromUtf8(sqlite3_errmsg(copy.handle())));
-        const int stepResult = sqlite3_backup_step(backup, -1);
+        // About 4 MB a step: a Stop is seen within a fraction of a second.
+        const int pagesPerStep = (stop || copied) ? 1024 : -1;
+        int stepResult = SQLITE_OK;
+        bool stopped = false;
+        while (stepResult == SQLITE_OK) {
+            if (stop && stop->load()) {
+                stopped = true;
+                break;
+            }
+            stepResult = sqlite3_backup_step(backup, pagesPerStep);
+            if (copied) {
+                const int pages = sqlite3_backup_pagecount(backup);
+                copied(pages - sqlite3_backup_remaining(backup), pages);
+            }
+        }
         sqlite3_backup_finish(backup);
+        if (stopped) return fail(QStringLiteral("stopped"));
         if (stepResult != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errstr(stepResult)));
     }
     if (!syncFile(temporaryPath)) return fail(QStringLiteral("Cannot write ") + temporaryPath);
@@ -84,38 +114,6 @@ bool backupTo(Connection& source, const QString& target, const QByteArray& key, 
     syncFile(targetInfo.absolutePath());
     return true;
 }
-
-namespace {
-
-// Copies the whole of one open file into another, in the kernel where it can.
-bool copyContent(int from, int to)
-{
-    for (;;) {
-        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, std::size_t(1) << 30, 0);
-        if (copied == 0) return true;
-        if (copied > 0) continue;
-        if (errno == EINTR) continue;
-        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-        break;  // not between these files: read and write instead
-    }
-    std::vector<char> buffer(std::size_t(1) << 20);
-    for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got == 0) return true;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer.data() + done, std::size_t(got - done));
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) return false;
-            done += put;
-        }
-    }
-}
-
-} // namespace
 
 bool copyFileOf(Connection& source, const QString& target, QString* error,
                 const std::function<void(const QString&)>& beforePlacing)
@@ -131,16 +129,58 @@ bool copyFileOf(Connection& source, const QString& target, QString* error,
     // lock) until it goes: a commit waits for the copy.
     Statement snapshot = source.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     if (!snapshot.isValid() || snapshot.step() != Statement::Step::Row) return fail(source.lastError());
-    OpenedFile from(source.path());
+    // Read through the connection's own handle of the file: see OpenedFile.
+    const OpenedFile from(source);
     if (!from.isOpen()) return fail(QStringLiteral("Cannot read ") + source.path());
     return copyOpenedFile(from, target, error, beforePlacing);
 }
 
 OpenedFile::OpenedFile(const QString& path) : descriptor_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
 
+OpenedFile::OpenedFile(Connection& connection)
+{
+    if (!connection.isOpen()) return;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(connection.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file
+        && file->pMethods)
+        file_ = file;
+}
+
 OpenedFile::~OpenedFile()
 {
     if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+qint64 OpenedFile::readAt(qint64 offset, char* into, qint64 length, QString& error) const
+{
+    if (file_) {
+        sqlite3_int64 size = 0;
+        if (file_->pMethods->xFileSize(file_, &size) != SQLITE_OK) {
+            error = QStringLiteral("Cannot read the database file");
+            return -1;
+        }
+        const qint64 wanted = std::min<qint64>(length, size - offset);
+        if (wanted <= 0) return 0;
+        if (file_->pMethods->xRead(file_, into, int(wanted), offset) != SQLITE_OK) {
+            error = QStringLiteral("Cannot read the database file");
+            return -1;
+        }
+        return wanted;
+    }
+    for (;;) {
+        const ssize_t got = ::pread(descriptor_, into, std::size_t(length), off_t(offset));
+        if (got >= 0) return got;
+        if (errno == EINTR) continue;
+        error = QStringLiteral("Cannot read the database file");
+        return -1;
+    }
+}
+
+atomicFile::ReadAt OpenedFile::reader() const
+{
+    return [this](qint64 offset, char* into, qint64 length, QString& error) {
+        return readAt(offset, into, length, error);
+    };
 }
 
 bool fillFromOpenedFile(const OpenedFile& from, const QString& path, QString* error)
@@ -152,11 +192,17 @@ bool fillFromOpenedFile(const OpenedFile& from, const QString& path, QString* er
     if (!from.isOpen()) return fail(QStringLiteral("The database file is not open"));
     QFile into(path);
     if (!into.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return fail(into.errorString());
-    // From its start: the descriptor may have been read before.
-    if (::lseek(from.descriptor(), 0, SEEK_SET) != 0) return fail(QStringLiteral("Cannot read the database file"));
-    const bool copied = copyContent(from.descriptor(), into.handle());
+    constexpr qint64 chunk = qint64(1) << 20;
+    std::vector<char> buffer(static_cast<std::size_t>(chunk));
+    for (qint64 offset = 0;;) {
+        QString why;
+        const qint64 got = from.readAt(offset, buffer.data(), chunk, why);
+        if (got < 0) return fail(why);
+        if (got == 0) break;
+        if (into.write(buffer.data(), got) != got) return fail(QStringLiteral("Cannot write ") + path);
+        offset += got;
+    }
     into.close();
-    if (!copied) return fail(QStringLiteral("Cannot write ") + path);
     return true;
 }
 

@@ -6,9 +6,17 @@
 // by other means (asking here first). The copy thus holds the file exactly as
 // it was when it began.
 
+#include "base/atomicfile.h"
+
 #include <QString>
 
 #include <functional>
+
+struct sqlite3_file;
+
+namespace db {
+class Connection;
+}
 
 namespace fileCopies {
 
@@ -49,18 +57,31 @@ int waitingWriters();
 namespace db {
 
 // A file held open for reading: what it holds stays readable through it when
-// the file is replaced under its name.
+// the file is replaced under its name. A database one of the program's own
+// connections holds is read through that connection's own handle of it: a
+// descriptor of this program's opened and closed on the same file would
+// drop every lock SQLite holds on it (POSIX locks belong to the process and
+// the file, and any close lets go of them all), and another program could
+// then write under the program's read.
 class OpenedFile {
 public:
+    // The file at `path` opened here: for a file no connection of this
+    // program holds (one that is no database).
     explicit OpenedFile(const QString& path);
+    // The file of `connection`, read through SQLite's handle while the
+    // connection stays open (the caller keeps it so).
+    explicit OpenedFile(Connection& connection);
     ~OpenedFile();
     OpenedFile(const OpenedFile&) = delete;
     OpenedFile& operator=(const OpenedFile&) = delete;
-    bool isOpen() const { return descriptor_ >= 0; }
-    int descriptor() const { return descriptor_; }
+    bool isOpen() const { return descriptor_ >= 0 || file_ != nullptr; }
+    // Reads as atomicFile::ReadAt does.
+    qint64 readAt(qint64 offset, char* into, qint64 length, QString& error) const;
+    atomicFile::ReadAt reader() const;
 
 private:
     int descriptor_ = -1;
+    sqlite3_file* file_ = nullptr;
 };
 
 // The byte-for-byte copy of copyFileOf (database.h) from a file opened

@@ -297,7 +297,7 @@ void copyAtOpening(const QString& databasePath, const QString& appDataFolder, co
     QString reason = holdSnapshot(source, pin, databasePath, key);
     std::optional<db::OpenedFile> from;
     if (reason.isEmpty()) {
-        from.emplace(databasePath);
+        from.emplace(source);  // through its handle: see db::OpenedFile
         if (!from->isOpen()) reason = QStringLiteral("Cannot read ") + databasePath;
     }
     const QString folder = copyFolderFor(databasePath, appDataFolder);

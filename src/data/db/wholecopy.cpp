@@ -2,6 +2,8 @@
 
 #include "data/db/database.h"
 #include "data/db/filecopies.h"
+#include "base/backgroundwaited.h"
+#include "base/language.h"
 
 #include <sqlite3.h>
 
@@ -49,7 +51,8 @@ Opened openSnapshot(Connection& connection, Statement& pin, const QString& path,
 } // namespace
 
 HeldState::HeldState(const QString& path, const QByteArray& key, const QString& waitText)
-    : copying_(std::make_unique<fileCopies::CopyUnderWay>(path, waitText)), snapshot_(std::make_unique<Snapshot>())
+    : path_(path), copying_(std::make_unique<fileCopies::CopyUnderWay>(path, waitText)),
+      snapshot_(std::make_unique<Snapshot>())
 {
     QString why;
     const Opened opened = openSnapshot(snapshot_->connection, snapshot_->pin, path, key, why);
@@ -62,6 +65,45 @@ HeldState::HeldState(const QString& path, const QByteArray& key, const QString& 
 
 HeldState::~HeldState() = default;
 
+std::unique_ptr<OpenedFile> HeldState::open() const
+{
+    if (snapshot_) return std::make_unique<OpenedFile>(snapshot_->connection);
+    return std::make_unique<OpenedFile>(path_);
+}
+
+atomicFile::WriteResult HeldState::copyTo(const QString& target, bool overwrite, bool keepModificationTime,
+                                          atomicFile::Access access, const std::atomic<bool>* stop) const
+{
+    if (!error_.isEmpty()) return atomicFile::WriteResult::failure(error_);
+    const std::unique_ptr<OpenedFile> from = open();
+    if (!from->isOpen()) return atomicFile::WriteResult::failure(QStringLiteral("Cannot read ") + path_);
+    return atomicFile::copyFileReadThrough(path_, from->reader(), target, overwrite, keepModificationTime, access,
+                                           stop);
+}
+
+WholeStateCopy copyWholeStateWaited(const QString& path, const QByteArray& key, const QString& target,
+                                    bool keepModificationTime, atomicFile::Access access, const QString& step,
+                                    const QString& waitText)
+{
+    background::Outcome<WholeStateCopy> outcome = background::runWaited<WholeStateCopy>(
+        step, [=](const std::atomic<bool>& stop, const background::Report& report) {
+            report({step, 0, 0, true});
+            WholeStateCopy copy;
+            const HeldState held(path, key, waitText);
+            copy.written = held.copyTo(target, true, keepModificationTime, access, &stop);
+            copy.stopped = stop.load() && !copy.written;
+            return copy;
+        });
+    if (outcome.failed()) return {atomicFile::WriteResult::failure(outcome.failure()), false};
+    WholeStateCopy copy = std::move(*outcome.evenIfStopped());
+    return copy;
+}
+
+QString copyStoppedText()
+{
+    return language::gl(QStringLiteral("The copy was stopped: no copy was made."));
+}
+
 WholeCopy::WholeCopy(const QString& path, const QByteArray& key, const QString& waitText, Error::LogTarget log)
     : log_(std::move(log))
 {
@@ -72,14 +114,14 @@ QString WholeCopy::take(const QString& path, const QByteArray& key, const QStrin
 {
     const HeldState held(path, key, waitText);
     if (!held.error().isEmpty()) return held.error();
-    const OpenedFile from(path);
-    if (!from.isOpen()) return QStringLiteral("Cannot read ") + path;
+    const std::unique_ptr<OpenedFile> from = held.open();
+    if (!from->isOpen()) return QStringLiteral("Cannot read ") + path;
     auto copy = std::make_unique<workRecord::WorkFile>(path, workRecord::Kind::File);
     if (!copy->isValid()) return copy->error();
     // Kept from here, also half-filled: it goes, logged, with the object.
     copy_ = std::move(copy);
     QString error;
-    if (!fillFromOpenedFile(from, copy_->path(), &error)) return error;
+    if (!fillFromOpenedFile(*from, copy_->path(), &error)) return error;
     return {};
 }
 

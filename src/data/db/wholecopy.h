@@ -10,11 +10,13 @@
 
 #include "data/db/errorlog.h"
 #include "data/db/filecopies.h"
+#include "base/atomicfile.h"
 #include "base/workrecord.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 namespace db {
@@ -38,13 +40,41 @@ public:
     // program held it past the connection's wait), the path first.
     QString error() const { return error_; }
 
+    // Copies the held file into `target` as atomicFile::copyFile does, its
+    // bytes read through the snapshot's own handle of it (db::OpenedFile:
+    // no descriptor of the file is opened and closed here, which would drop
+    // the snapshot's lock); a file that is no database is copied as it
+    // stands. `stop` raised ends it ("stopped"), nothing left behind.
+    [[nodiscard]] atomicFile::WriteResult copyTo(const QString& target, bool overwrite, bool keepModificationTime,
+                                                 atomicFile::Access access = atomicFile::Access::AsSource,
+                                                 const std::atomic<bool>* stop = nullptr) const;
+    // The file as the copy reads it, while the object lives.
+    std::unique_ptr<OpenedFile> open() const;
+
 private:
+    QString path_;
     struct Snapshot;
     // In this order: the writes wait from before the snapshot until after it.
     std::unique_ptr<fileCopies::CopyUnderWay> copying_;
     std::unique_ptr<Snapshot> snapshot_;
     QString error_;
 };
+
+// A copy of a whole database file into a file the user keeps (Save As,
+// Duplicate, a dropped file), made on a worker: the file held at one whole
+// state (HeldState, this program's writes waiting with `waitText`) and its
+// bytes written to `target` as atomicFile::copyFile does with overwrite,
+// while the GUI thread waits inside the wait window saying `step`, Stop
+// offered. A Stop ends the copy between chunks: `stopped`, no copy left.
+struct WholeStateCopy {
+    atomicFile::WriteResult written;
+    bool stopped = false;
+};
+WholeStateCopy copyWholeStateWaited(const QString& path, const QByteArray& key, const QString& target,
+                                    bool keepModificationTime, atomicFile::Access access, const QString& step,
+                                    const QString& waitText);
+// "The copy was stopped: no copy was made."
+QString copyStoppedText();
 
 class WholeCopy {
 public:

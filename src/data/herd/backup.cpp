@@ -3,6 +3,7 @@
 #include "base/pictures.h"
 #include "base/programsettings.h"
 #include "base/atomicfile.h"
+#include "base/backgroundwaited.h"
 #include "base/language.h"
 #include "base/progress.h"
 #include "base/workrecord.h"
@@ -10,6 +11,7 @@
 #include "base/mysystem_files.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
+#include "data/db/filecopies.h"
 #include "data/db/user.h"
 
 #include <sqlite3.h>
@@ -63,15 +65,6 @@ bool keepModificationTime(const QString& source, const QString& target)
     return ::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0) == 0;
 }
 
-bool sameFile(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty()) return false;
-    struct stat sa {}, sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
-    if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 bool fail(QString* error, const QString& message)
 {
     if (error) *error = message;
@@ -91,7 +84,7 @@ QString failureLine(const QString& path, const QString& error)
 
 // Copies the file into folder unless a copy of the same size and modification
 // time is already there; a failure is added to failures.
-void refreshCopy(const QFileInfo& source, const QString& folder, QStringList& failures)
+void refreshCopy(const QFileInfo& source, const QString& folder, QStringList& failures, const std::atomic<bool>* stop)
 {
     const QFileInfo copy(QDir(folder).filePath(source.fileName()));
     if (copy.exists() && copy.isFile() && copy.size() == source.size()
@@ -99,16 +92,16 @@ void refreshCopy(const QFileInfo& source, const QString& folder, QStringList& fa
         return;
     }
     QString error;
+    if (stop && stop->load()) return;
     if (!detail::copyFile(source.absoluteFilePath(), copy.absoluteFilePath(), &error))
         failures << failureLine(source.absoluteFilePath(), error);
 }
 
 // The child folder of parent, made when missing; a failure is noted.
-QString childFolder(const QString& parent, const QString& name, QStringList& failures)
+QString childFolder(const QString& parent, const QString& name, QStringList& failures, const QString& notMade)
 {
     const QString path = QDir(parent).filePath(name);
-    if (!QFileInfo(path).isDir() && !QDir(parent).mkpath(name))
-        failures << failureLine(path, language::gl(QStringLiteral("The folder could not be made")));
+    if (!QFileInfo(path).isDir() && !QDir(parent).mkpath(name)) failures << failureLine(path, notMade);
     return path;
 }
 
@@ -178,47 +171,66 @@ bool copyFile(const QString& source, const QString& target, QString* error)
     return copied ? true : fail(error, copied.error);
 }
 
-bool copyDatabaseFile(const QString& source, const QString& target, db::Connection* open, QString* error)
+bool copyDatabaseFile(const QString& source, const QString& target, const QByteArray& key, QString* error,
+                      const std::atomic<bool>* stop, const std::function<void(int copied, int pages)>& copied)
 {
-    const QByteArray key = programSettings::databaseKey();
-    bool copied = false;
     bool isDatabase = false;
     QString failure;
-    // The open database is copied through its own connection, which sees its
-    // latest committed state; while it is in the middle of a write, a second
-    // connection copies the state before that write.
-    if (open && open->isOpen() && !open->inTransaction() && sameFile(open->path(), source)) {
-        isDatabase = true;
-        copied = db::backupTo(*open, target, key, &failure) || db::backupTo(*open, target, QByteArray(), &failure);
-    }
-    if (!copied) {
-        for (const QByteArray& tried : {key, QByteArray()}) {
-            db::Connection own;
-            if (!own.open(source, tried)) {
-                // Only a file that is no database under either key is copied
-                // as its bytes stand; one another program holds (its write
-                // half in the file) is a failure, never a torn copy.
-                if (own.lastErrorCode() == SQLITE_NOTADB) continue;
-                isDatabase = true;
-                failure = own.lastError();
-                break;
-            }
+    bool done = false;
+    // This program's writes to the file wait until it is copied; another
+    // program's commit waits for the copy's read snapshot.
+    const fileCopies::CopyUnderWay underWay(source, QStringLiteral("Backing up databases"));
+    for (const QByteArray& tried : {key, QByteArray()}) {
+        db::Connection own;
+        if (!own.open(source, tried)) {
+            // Only a file that is no database under either key is copied
+            // as its bytes stand; one another program holds (its write
+            // half in the file) is a failure, never a torn copy.
+            if (own.lastErrorCode() == SQLITE_NOTADB) continue;
             isDatabase = true;
-            copied = db::backupTo(own, target, tried, &failure);
+            failure = own.lastError();
             break;
         }
+        isDatabase = true;
+        done = db::backupTo(own, target, tried, &failure, stop, copied);
+        break;
     }
     if (!isDatabase) return copyFile(source, target, error);
-    if (!copied) return fail(error, failure);
+    if (!done) return fail(error, failure);
     keepModificationTime(source, target);
     return true;
 }
 
-BackupResult makeBackup(const QString& folder, const BackupSources& from, const QDate& day, const Progress& progress)
+Aside Aside::readHere()
+{
+    Aside aside;
+    aside.key = programSettings::databaseKey();
+    aside.databasesStep = language::gl(QStringLiteral("Backing up databases"));
+    aside.documentsStep = language::gl(QStringLiteral("Backing up documents"));
+    aside.folderNotMade = language::gl(QStringLiteral("The folder could not be made"));
+    return aside;
+}
+
+QString stoppedText()
+{
+    return language::gl(QStringLiteral("The backup was stopped: no backup was made."));
+}
+
+BackupResult makeBackup(const QString& folder, const BackupSources& from, const QDate& day)
+{
+    return makeBackup(folder, from, day, Aside::readHere());
+}
+
+BackupResult makeBackup(const QString& folder, const BackupSources& from, const QDate& day, const Aside& aside)
 {
     BackupResult result;
-    const auto report = [&progress](Stage stage, int number) {
-        if (progress) progress(stage, number);
+    const std::atomic<bool>* stop = aside.stop;
+    const auto stopped = [stop, &result] {
+        if (stop && stop->load()) result.stopped = true;
+        return result.stopped;
+    };
+    const auto report = [&aside](const QString& step, int maximum, int value, bool newStep) {
+        if (aside.report) aside.report({step, maximum, value, newStep});
     };
     const QString& dataFolder = from.dataFolder;
     if (dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir()) return result;  // no data folder set yet
@@ -229,27 +241,39 @@ BackupResult makeBackup(const QString& folder, const BackupSources& from, const 
     result.root = root;
 
     // The dated folder is filled under a hidden temporary name and given its
-    // final name only once complete. Noted and held while it fills: a start
-    // after a kill removes it, another program's start leaves it.
+    // final name only once everything is copied. Noted and held while it
+    // fills: a start after a kill removes it, another program's start leaves
+    // it, and a Stop removes it here.
     workRecord::WorkFolder work(QDir(root).filePath(QStringLiteral(".") + datedFolderName(day, 0) + QStringLiteral("-")));
     if (!work.isValid()) {
         result.failures << failureLine(QDir(root).filePath(datedFolderName(day, 0)), work.error());
     }
 
-    int number = 0;
     const QFileInfoList items = QDir(dataFolder).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    const int itemCount = int(items.size());
+    report(aside.databasesStep, itemCount, 0, true);
+    int number = 0;
     for (const QFileInfo& item : items) {
+        if (stopped()) return result;
         const QString suffix = item.fileName().right(4);
         const bool databaseFile = suffix.compare(QStringLiteral(".qbx"), Qt::CaseInsensitive) == 0
                                   || suffix.compare(QStringLiteral(".wbv"), Qt::CaseInsensitive) == 0;
         if (databaseFile && item.isFile() && work.isValid()) {
             QString error;
-            if (!copyDatabaseFile(item.absoluteFilePath(), QDir(work.path()).filePath(item.fileName()),
-                                  from.connection, &error))
-                result.failures << failureLine(item.absoluteFilePath(), error);
+            // A large file's pages count in thousandths of its item.
+            const int at = number;
+            const auto pages = [&report, &aside, itemCount, at](int copied, int total) {
+                if (total <= 0) return;
+                report(aside.databasesStep, itemCount * 1000, at * 1000 + int(qint64(copied) * 1000 / total), false);
+            };
+            const bool copied = copyDatabaseFile(item.absoluteFilePath(), QDir(work.path()).filePath(item.fileName()),
+                                                 aside.key, &error, stop, pages);
+            if (stopped()) return result;
+            if (!copied) result.failures << failureLine(item.absoluteFilePath(), error);
         }
-        report(Stage::Databases, ++number);
+        ++number;
+        report({}, itemCount * 1000, number * 1000, false);
     }
 
     const QFileInfo languageFile(QDir(from.appDataFolder).filePath(languageFileName));
@@ -259,6 +283,35 @@ BackupResult makeBackup(const QString& folder, const BackupSources& from, const 
             result.failures << failureLine(languageFile.absoluteFilePath(), error);
     }
 
+    const QString pictures = childFolder(root, picturesName, result.failures, aside.folderNotMade);
+    if (!from.pictures.isEmpty()) {
+        const QFileInfoList files = filesIn(from.pictures);
+        report(aside.databasesStep, int(files.size()), 0, true);
+        number = 0;
+        for (const QFileInfo& item : files) {
+            refreshCopy(item, pictures, result.failures, stop);
+            if (stopped()) return result;
+            report({}, int(files.size()), ++number, false);
+        }
+    }
+
+    const QString documents = childFolder(root, documentsName, result.failures, aside.folderNotMade);
+    if (!from.documents.isEmpty()) {
+        const QStringList subFolders = QDir(from.documents).entryList(
+            QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+        report(aside.documentsStep, int(subFolders.size()), 0, true);
+        number = 0;
+        for (const QString& name : subFolders) {
+            const QString into = childFolder(documents, name, result.failures, aside.folderNotMade);
+            for (const QFileInfo& item : filesIn(QDir(from.documents).filePath(name))) {
+                refreshCopy(item, into, result.failures, stop);
+                if (stopped()) return result;
+            }
+            report({}, int(subFolders.size()), ++number, false);
+        }
+    }
+
+    if (stopped()) return result;
     if (work.isValid()) {
         ::chmod(QFile::encodeName(work.path()).constData(), 0755);  // a temporary folder is private
         result.datedFolder = placeDatedFolder(work.path(), root, day);
@@ -266,28 +319,6 @@ BackupResult makeBackup(const QString& folder, const BackupSources& from, const 
             result.failures << failureLine(QDir(root).filePath(datedFolderName(day, 0)), errnoText(errno));
         else
             work.placed();
-    }
-
-    const QString pictures = childFolder(root, picturesName, result.failures);
-    number = 0;
-    if (!from.pictures.isEmpty()) {
-        for (const QFileInfo& item : filesIn(from.pictures)) {
-            refreshCopy(item, pictures, result.failures);
-            report(Stage::Pictures, ++number);
-        }
-    }
-
-    const QString documents = childFolder(root, documentsName, result.failures);
-    number = 0;
-    if (!from.documents.isEmpty()) {
-        const QStringList subFolders = QDir(from.documents).entryList(
-            QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-        for (const QString& name : subFolders) {
-            const QString into = childFolder(documents, name, result.failures);
-            for (const QFileInfo& item : filesIn(QDir(from.documents).filePath(name)))
-                refreshCopy(item, into, result.failures);
-            report(Stage::Documents, ++number);
-        }
     }
     return result;
 }
@@ -297,12 +328,7 @@ BackupResult backupNow(const QString& folder, const BackupSources& from, bool qu
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
 
-    // The bar counts percent of the items of each folder.
-    constexpr int maximum = 100;
     progress::setIcon(pictures::backup_32());
-    progress::showMessage(language::gl(QStringLiteral("Backing up databases")));
-    progress::setProgress(maximum, 0);
-
     const QString root = backupRoot(folder);
     if (!QFileInfo(root).isDir()) QDir().mkpath(root);
     if (!QFileInfo(root).isDir()) {
@@ -312,14 +338,36 @@ BackupResult backupNow(const QString& folder, const BackupSources& from, bool qu
         return {};
     }
 
-    const auto progress = [](Stage stage, int number) {
-        if (stage == Stage::Documents) progress::showMessage(language::gl(QStringLiteral("Backing up documents")));
-        // A folder of more than 100 items keeps the bar full rather than overflowing it.
-        progress::setProgress(100, std::min(100, number));
-    };
-    BackupResult result = makeBackup(folder, from, day, progress);
+    // The copies are made on a worker; the wait window shows their steps
+    // and offers Stop while the window goes on turning. The worker gets the
+    // paths alone: never the herd's connection or settings.
+    Aside aside = Aside::readHere();
+    BackupSources paths = from;
+    paths.connection = nullptr;
+    paths.user = nullptr;
+    background::Outcome<BackupResult> outcome = background::runWaited<BackupResult>(
+        aside.databasesStep,
+        [folder, paths, day, aside](const std::atomic<bool>& stop, const background::Report& report) {
+            Aside onWorker = aside;
+            onWorker.stop = &stop;
+            onWorker.report = report;
+            return makeBackup(folder, paths, day, onWorker);
+        });
+    if (outcome.failed()) {
+        progress::close();
+        Error::writeErrorLog(QStringLiteral("Backup"), outcome.failure());
+        messages::msgBox(outcome.failure(), QStringLiteral("Backup"), messages::Icon::Warning);
+        return {};
+    }
+    BackupResult result = std::move(*outcome.evenIfStopped());
     if (result.root.isEmpty()) {  // the data folder is not set: nothing to back up
         progress::close();
+        return result;
+    }
+    if (result.stopped) {
+        progress::close();
+        Error::writeErrorLog(QStringLiteral("Backup"), stoppedText());
+        messages::msgBox(stoppedText(), QStringLiteral("Backup"), messages::Icon::Information);
         return result;
     }
 

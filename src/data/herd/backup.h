@@ -11,13 +11,16 @@
 // and every file in it is written to a temporary name first, so a backup that
 // is interrupted never leaves a half-written copy under a final name.
 
+#include "base/backgroundrun.h"
 #include "data/db/useranswers.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 class User;
@@ -35,7 +38,8 @@ struct BackupSources {
     QString pictures;
     QString documents;
     QString localBackups;
-    // The open database is copied through it; its settings row keeps a backup path the user takes.
+    // Its settings row keeps a backup path the user takes (GUI thread only:
+    // the copies are made on connections of their own).
     db::Connection* connection = nullptr;
     // Its backup path decides the question of automatic backup and takes the user's answer.
     User* user = nullptr;
@@ -110,20 +114,44 @@ struct [[nodiscard]] BackupResult {
     QString root;          // empty when the backup did not start
     QString datedFolder;   // full path of the finished dated folder
     QStringList failures;  // one line per item that could not be copied
+    bool stopped = false;  // ended by a Stop: no dated folder was made
 };
 
-enum class Stage { Databases, Pictures, Documents };
-using Progress = std::function<void(Stage stage, int number)>;
+// What a backup that runs on a worker takes with it from the GUI thread: the
+// database key, the words it reports in, and its Stop and progress.
+struct Aside {
+    QByteArray key;
+    QString databasesStep;   // "Backing up databases"
+    QString documentsStep;   // "Backing up documents"
+    QString folderNotMade;   // "The folder could not be made"
+    const std::atomic<bool>* stop = nullptr;
+    background::Report report;
+    // The key and the words, read here.
+    static Aside readHere();
+};
 
 // The backup of `from` itself, without windows or messages; `day` names the
-// dated folder. `progress` is told each item's number as it is handled.
-BackupResult makeBackup(const QString& folder, const BackupSources& from, const QDate& day,
-                        const Progress& progress = {});
+// dated folder. Every file is copied through connections and files of its
+// own (never the open herd's connection, which `from` may name), so it runs
+// on a worker: the databases (each at one whole state, this program's writes
+// to it waiting meanwhile), the language file, the pictures and the
+// documents, each step reported with its count, and the dated folder given
+// its name last. A Stop ends it between pages or files: the hidden work
+// folder goes, no dated folder stands, and what was refreshed in the shared
+// "Pictures" and "DocFiles" folders stays (copies of the user's files only).
+BackupResult makeBackup(const QString& folder, const BackupSources& from, const QDate& day, const Aside& aside);
+// The same on the calling thread, with no Stop and no progress.
+BackupResult makeBackup(const QString& folder, const BackupSources& from, const QDate& day);
 
 // backupQuietly (quiet) or backupAndReport with the day given, for tests;
-// `confirm` is asked only when not quiet.
+// `confirm` is asked only when not quiet. The copies are made on a worker
+// while the wait window shows their steps and offers Stop (a Stop is told:
+// "The backup was stopped: no backup was made.").
 BackupResult backupNow(const QString& folder, const BackupSources& from, bool quiet, const QDate& day,
                        const userAnswers::Confirm& confirm);
+
+// "The backup was stopped: no backup was made."
+QString stoppedText();
 
 // The clean-up of `folder` against the cutoff; the items deleted, by name.
 QStringList deleteOlderThan(const QString& folder, const QDateTime& cutoff);
@@ -132,12 +160,13 @@ QStringList deleteOlderThan(const QString& folder, const QDateTime& cutoff);
 // the source's modification time and permissions.
 [[nodiscard]] bool copyFile(const QString& source, const QString& target, QString* error = nullptr);
 
-// Copies a database file consistently (the file of `open`, the open herd's
-// connection, through that connection; others on a connection of their own),
-// falling back to a plain file copy for files that are no database. Keeps
-// the modification time.
-[[nodiscard]] bool copyDatabaseFile(const QString& source, const QString& target, db::Connection* open,
-                                    QString* error = nullptr);
+// Copies a database file consistently, on a connection of its own at one
+// whole state, falling back to a plain file copy for files that are no
+// database. Keeps the modification time. A raised `stop` ends it (false,
+// nothing left behind); `copied` hears the pages copied.
+[[nodiscard]] bool copyDatabaseFile(const QString& source, const QString& target, const QByteArray& key,
+                                    QString* error = nullptr, const std::atomic<bool>* stop = nullptr,
+                                    const std::function<void(int copied, int pages)>& copied = {});
 
 } // namespace detail
 

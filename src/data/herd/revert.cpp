@@ -1,5 +1,8 @@
 #include "data/herd/revert.h"
 
+#include "base/backgroundwaited.h"
+#include "base/language.h"
+
 #include "base/atomicfile.h"
 
 #include "base/programsettings.h"
@@ -82,7 +85,17 @@ void revertDatabase(const QString& databaseFile, const QString& appDataFolder, c
     // typing keeps the herd open and every window as it was.
     if (!steps.closeFile()) return;
     if (steps.displayOpenPageInfo) steps.displayOpenPageInfo(true);
-    const bool replaced = replaceWithCopy(databaseFile, copyPath, programSettings::databaseKey());
+    // The copy is put in place on a worker, the window turning meanwhile.
+    const QByteArray key = programSettings::databaseKey();
+    background::Outcome<bool> placed = background::runWaited<bool>(
+        language::gl(QStringLiteral("Undoing the last change")),
+        [databaseFile, copyPath, key](const std::atomic<bool>&, const background::Report&) {
+            return replaceWithCopy(databaseFile, copyPath, key);
+        },
+        background::Stoppable::No);
+    if (placed.failed())
+        Error::writeErrorLog(revertSource, QStringLiteral("The copy was not put in place: ") + placed.failure());
+    const bool replaced = placed.evenIfStopped() && *placed.evenIfStopped();
     const bool reopened = steps.openFile(databaseFile);
 
     const QString kept = keptFileName(databaseFile);

@@ -204,11 +204,12 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
 
     const QString target = QDir::toNativeSeparators(freeCopyName(path, publicVar.VelmoranFolder));
     // One whole state of it: another program writing it is kept out meanwhile.
-    const db::HeldState held(path, programSettings::databaseKey(), QStringLiteral("Copying the database"));
-    const atomicFile::WriteResult written =
-        held.error().isEmpty() ? atomicFile::copyFile(path, target, true, true, atomicFile::Access::OwnerOnly)
-                               : atomicFile::WriteResult::failure(held.error());
-    const QString error = written.error;
+    // On a worker, the bytes read through the snapshot's own handle.
+    const db::WholeStateCopy made =
+        db::copyWholeStateWaited(path, programSettings::databaseKey(), target, true, atomicFile::Access::OwnerOnly,
+                                 gl("Copying the database"), QStringLiteral("Copying the database"));
+    const atomicFile::WriteResult& written = made.written;
+    const QString error = made.stopped ? db::copyStoppedText() : written.error;
     const bool copied = written && QFileInfo(target).isFile();
     frmWait::closeIfOpen();
     if (!copied) {

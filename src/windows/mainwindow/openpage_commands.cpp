@@ -101,20 +101,25 @@ void refuseTakenName()
 // it is not copied, and the user is told why.
 void copyWholeDatabase(const QString& file, const QString& target)
 {
-    const db::HeldState held(file, programSettings::databaseKey(), QStringLiteral("Copying the database"));
-    if (!held.error().isEmpty()) {
-        messages::msgBox(held.error());
-        return;
-    }
+    const QString into = mysystem::FileCopyTarget(file, target, false);
+    if (into.isEmpty()) return;
     // The file copied over is settled first: a journal left beside it would
     // be played into the copy.
     std::optional<db::ReplacedFile> replaced;
-    if (!sameFile(file, target)) replaced.emplace(target, programSettings::databaseKey());
+    if (!sameFile(file, into)) replaced.emplace(into, programSettings::databaseKey());
     if (replaced && !replaced->error().isEmpty()) {
         messages::msgBox(replaced->error());
         return;
     }
-    mysystem::FileCopy(file, target, false);
+    // On a worker, the bytes read through the snapshot's own handle; the
+    // existing file is replaced only by the finished copy.
+    const db::WholeStateCopy copy =
+        db::copyWholeStateWaited(file, programSettings::databaseKey(), into, false, atomicFile::Access::AsSource,
+                                 gl("Copying the database"), QStringLiteral("Copying the database"));
+    if (copy.stopped)
+        messages::msgBox(db::copyStoppedText());
+    else if (!copy.written)
+        messages::msgBox(copy.written.error);
 }
 
 void saveDatabaseAs(const QString& file)

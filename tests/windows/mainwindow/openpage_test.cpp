@@ -27,6 +27,7 @@
 #include "support/scriptedwaiter.h"
 #include "support/writerhalfway.h"
 #include "support/deadwriter.h"
+#include "base/backgroundrun.h"
 #include "windows/startvalues.h"
 
 #include <QAction>
@@ -49,12 +50,16 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 
 namespace {
 
@@ -731,9 +736,10 @@ TEST_F(DatabaseCommands, DuplicateAndSaveAsCopyADatabaseWholeOrNotAtAll)
         const char* command;
         const char* copy;
     } cases[] = {{"Duplicate", "Herd(1).qbx"}, {"Save As", "Copy.qbx"}};
-    // Another connection half-way through a write: the copy waits in the
-    // wait window; Stop there makes no copy, and the write let go of inside
-    // the wait gives a whole one. Then with the write ended first.
+    // Another connection half-way through a write: the copy waits for it on
+    // its worker while the wait window shows; Stop there makes no copy, and
+    // the write let go of inside the wait gives a whole one. Then with the
+    // write ended first.
     enum class Writer { Stopped, EndsInsideTheWait, EndedBefore };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -752,8 +758,15 @@ TEST_F(DatabaseCommands, DuplicateAndSaveAsCopyADatabaseWholeOrNotAtAll)
             chooseFromName(rowOf(QStringLiteral("Herd.qbx")), QString::fromUtf8(c.command));
             writer.end();
             const bool stopped = writing == Writer::Stopped;
-            EXPECT_EQ(waiter->stoppableWaits.size(), writing == Writer::EndedBefore ? 0 : 1);
-            EXPECT_EQ(msgs.texts(), stopped ? QStringList{herd + QStringLiteral(": The database file is busy")} : QStringList());
+            // The copy is made on a worker while the window waits, Stop offered;
+            // a copy that ends within the GUI thread's first moment of waiting
+            // shows no wait window.
+            if (writing == Writer::EndedBefore)
+                EXPECT_LE(waiter->stoppableWaits.size(), 1);
+            else
+                EXPECT_EQ(waiter->stoppableWaits, QStringList{QStringLiteral("Copying the database")});
+            EXPECT_EQ(msgs.texts(), stopped ? QStringList{QStringLiteral("The copy was stopped: no copy was made.")}
+                                            : QStringList());
             ASSERT_EQ(QFileInfo::exists(copy), !stopped);
             if (stopped) continue;
             db::Connection read;
@@ -770,6 +783,56 @@ TEST_F(DatabaseCommands, DuplicateAndSaveAsCopyADatabaseWholeOrNotAtAll)
             ASSERT_TRUE(QFile::remove(copy));
             refresh();
         }
+        ASSERT_TRUE(QFile::remove(herd));
+    }
+}
+
+// Duplicate and a dropped database copy the file on a worker: the GUI thread
+// runs an event of its own while the copy is under way (the worker held at
+// its first report until it has), and the copy is the whole file.
+TEST_F(DatabaseCommands, DuplicateAndADroppedDatabaseAreCopiedOnAWorkerWhileTheWindowTurns)
+{
+    enum class Road { Duplicate, Drop };
+    for (const Road road : {Road::Duplicate, Road::Drop}) {
+        SCOPED_TRACE(road == Road::Duplicate ? "Duplicate" : "Drop");
+        const QString herd = makeDatabase(QStringLiteral("Herd.qbx"));
+        const QString outside = outsideFile(QStringLiteral("Dropped.qbx"));
+        QDir().mkpath(QFileInfo(outside).absolutePath());
+        QFile::remove(outside);
+        ASSERT_TRUE(QFile::copy(herd, outside));
+        refresh();
+        QThread* const gui = QThread::currentThread();
+        std::atomic<int> reports{0};
+        std::atomic<bool> onGui{false};
+        std::atomic<bool> guiTurned{true};
+        const background::ReportPause previous = background::setReportPause([&](const background::Progress&) {
+            if (QThread::currentThread() == gui) onGui = true;
+            if (++reports != 1) return;
+            auto ran = std::make_shared<std::promise<void>>();
+            std::future<void> done = ran->get_future();
+            QMetaObject::invokeMethod(qApp, [ran] { ran->set_value(); }, Qt::QueuedConnection);
+            if (done.wait_for(std::chrono::minutes(1)) != std::future_status::ready) guiTurned = false;
+        });
+        ScriptedWaiterInstalled waiter;
+        ScriptedMessages msgs;
+        if (road == Road::Duplicate)
+            chooseFromName(rowOf(QStringLiteral("Herd.qbx")), QStringLiteral("Duplicate"));
+        else
+            drop({outside});
+        (void)background::setReportPause(previous);
+        EXPECT_GT(reports.load(), 0) << "nothing of the copy was reported from a worker";
+        EXPECT_FALSE(onGui.load());
+        EXPECT_TRUE(guiTurned.load());
+        EXPECT_TRUE(msgs.shown().empty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+        const QString copy = dataFile(road == Road::Duplicate ? QStringLiteral("Herd(1).qbx") : QStringLiteral("Dropped.qbx"));
+        db::Connection read;
+        ASSERT_TRUE(read.openReadOnly(copy, programSettings::databaseKey()));
+        db::Statement check = read.prepare(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_EQ(check.step(), db::Statement::Step::Row);
+        EXPECT_EQ(check.text(0), QStringLiteral("ok"));
+        check = {};
+        read.close();
+        ASSERT_TRUE(QFile::remove(copy));
         ASSERT_TRUE(QFile::remove(herd));
     }
 }
