@@ -22,6 +22,19 @@ enum class Need { Read, Write };
 constexpr int busyTimeoutMs = 5000;
 void setBusyTimeout(sqlite3* handle, int milliseconds = busyTimeoutMs);
 
+// While it lives, the busy wait of the thread that made it gives up at once:
+// for a step whose caller waits out the lock itself, a Stop heard soon.
+class NoBusyWait {
+public:
+    NoBusyWait();
+    ~NoBusyWait();
+    NoBusyWait(const NoBusyWait&) = delete;
+    NoBusyWait& operator=(const NoBusyWait&) = delete;
+
+private:
+    bool before_;
+};
+
 // Whether a statement that met a lock waits here for it: on the GUI thread
 // with the wait window installed.
 bool waitsHere();
@@ -36,6 +49,10 @@ bool heldAgainst(const QString& path, Need need);
 // wait window where the lock stood past a moment; false on any other code,
 // and when the user stopped the wait.
 bool waitedOut(int code, const QString& path, Need need);
+
+// Whether a statement's error code is another connection's hold of the file
+// (waited out here and stopped, or past the busy wait elsewhere).
+bool keptOut(int code);
 
 // The words of the wait, and the error of a statement whose wait the user
 // stopped.

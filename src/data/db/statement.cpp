@@ -109,6 +109,17 @@ bool Statement::bindAll(const QVariantList& values)
     return true;
 }
 
+namespace {
+
+// Whether the statement begins a transaction by taking the write lock.
+bool takesWriteLock(sqlite3_stmt* statement)
+{
+    const QByteArray sql = QByteArray(sqlite3_sql(statement)).simplified().toUpper();
+    return sql.startsWith("BEGIN IMMEDIATE") || sql.startsWith("BEGIN EXCLUSIVE");
+}
+
+} // namespace
+
 Statement::Step Statement::step()
 {
     if (!stmt_) return Step::Error;
@@ -163,7 +174,7 @@ Statement::Step Statement::step()
     if (outcome.code == SQLITE_BUSY && firstStep && !connection_->commitUnderWay() && !connection_->transactionWrote()
         && lockWait::waitsHere()) {
         const QString path = connection_->path();
-        const lockWait::Need need = startsWrite ? lockWait::Need::Write : lockWait::Need::Read;
+        const lockWait::Need need = startsWrite || takesWriteLock(stmt_) ? lockWait::Need::Write : lockWait::Need::Read;
         while (outcome.code == SQLITE_BUSY && connection_->isOpen()) {
             if (!lockWait::waitedOut(outcome.code, path, need)) {
                 outcome.message = lockWait::stoppedWords();

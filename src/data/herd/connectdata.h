@@ -30,6 +30,7 @@ enum class ConnectFailure {
     Damaged,     // damaged (cut short, say) or no database at all
     OtherKey,    // an encrypted database that the database key does not open
     NotOurs,     // a database, but not a herd file of this program
+    InUse,       // another program holds it and the user stopped the wait
     Failed,      // a step after opening failed and showed its own message
 };
 
