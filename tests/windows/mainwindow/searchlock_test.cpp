@@ -117,7 +117,9 @@ const Road roads[] = {
      },
      {"Gale"},
      [](SearchUnderLock& t) {
-         QTest::keyClick(t.window->searchPane().txtFind, Qt::Key_Backspace);
+         t.showPage(0);
+         t.window->searchPane().txtFind->clear();
+         t.window->searchPane().txtFind->setFocus();
          QTest::keyClicks(t.window->searchPane().txtFind, QStringLiteral("G"));
      }},
 };
@@ -129,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(Roads, SearchLockRoads, ::testing::ValuesIn(roads), cas
 // file is let go of the same road reads the file.
 TEST_P(SearchLockRoads, OneStopGivesUpTheReadWithWordsThatSayWhyTheListAsItWasAndTheNextReadsTheFile)
 {
+    // The list as the user had it before the other program took the file.
+    GetParam().again(*this);
     const Names before = listed();
+    ASSERT_FALSE(before.isEmpty());
     holdFile();
     ASSERT_FALSE(HasFatalFailure());
     stopEveryWait = true;

@@ -50,6 +50,8 @@ protected:
         otherRead = db::Statement();
         if (!sqlite3_get_autocommit(other.handle())) EXPECT_EQ(otherExec("ROLLBACK"), SQLITE_OK);
         other.close();
+        // Back in the event loop: a stopped action is over.
+        QCoreApplication::processEvents();
         RecordWindowFixture::TearDown();
     }
 
@@ -57,13 +59,21 @@ protected:
     void holdWriting(const char* begin)
     {
         ASSERT_EQ(otherExec(begin), SQLITE_OK);
-        ASSERT_EQ(otherExec("UPDATE tree SET notes = 'other program' WHERE name = 'Bella'"), SQLITE_OK);
+        ASSERT_EQ(otherExec("INSERT INTO tree (name, prefix, suffix) VALUES ('Cedar', '', '')"), SQLITE_OK);
     }
     void holdReading()
     {
         ASSERT_EQ(otherExec("BEGIN"), SQLITE_OK);
         otherRead = other.prepare(QStringLiteral("SELECT count(*) FROM tree"));
         ASSERT_EQ(otherRead.step(), db::Statement::Step::Row);
+    }
+    // Whether the other program's row is in the file.
+    bool otherRowStored()
+    {
+        db::Connection reader;
+        if (!reader.open(db.path(), TestDatabase::key)) return false;
+        db::Statement read = reader.prepare(QStringLiteral("SELECT count(*) FROM tree WHERE name = 'Cedar'"));
+        return read.step() == db::Statement::Step::Row && read.integer(0) == 1;
     }
     QString stored(const char* column)
     {
@@ -109,7 +119,7 @@ TEST_F(RecordLockTest, OneStopEndsTheSaveNothingStoredTheTypingKeptAndTheUserTol
     EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtCallName"))->text(), QStringLiteral("Belle"));
     ASSERT_EQ(otherExec("COMMIT"), SQLITE_OK);
     EXPECT_EQ(stored("callname"), QStringLiteral("Bee")) << "a stopped save stored something";
-    EXPECT_EQ(stored("notes"), QStringLiteral("other program"));
+    EXPECT_TRUE(otherRowStored());
 }
 
 TEST_F(RecordLockTest, OneStopEndsTheOpeningOfARecordWindowAndNoWindowOpensEmpty)
@@ -147,7 +157,7 @@ TEST_F(RecordLockTest, ASaveBehindAnotherProgramsUncommittedWriteLetsItsCommitIn
     EXPECT_EQ(otherCommit, SQLITE_OK) << "the other program's commit failed: " << sqlite3_errmsg(other.handle());
     EXPECT_EQ(msgs.texts(), QStringList{});
     EXPECT_EQ(stored("callname"), QStringLiteral("Belle"));
-    EXPECT_EQ(stored("notes"), QStringLiteral("other program"));
+    EXPECT_TRUE(otherRowStored());
 }
 
 // Behind another program's open read the save's commit waits with Stop, as
