@@ -125,7 +125,10 @@ Statement::Step Statement::step()
     if (!stmt_) return Step::Error;
     // Its own flags only: the statement is not the one stepping aside.
     const bool firstStep = !sqlite3_stmt_busy(stmt_);
-    const bool startsWrite = firstStep && !sqlite3_stmt_readonly(stmt_);
+    // A BEGIN that takes the write lock writes nothing yet: the program's own
+    // waits before a write come at the transaction's first write.
+    const bool beginsWriting = firstStep && takesWriteLock(stmt_);
+    const bool startsWrite = firstStep && !sqlite3_stmt_readonly(stmt_) && !beginsWriting;
     if (startsWrite && connection_->commitUnderWay()) {
         // Asked inside the wait of the connection's commit: it would run in
         // that transaction, or after its failure in none.
@@ -174,7 +177,7 @@ Statement::Step Statement::step()
     if (outcome.code == SQLITE_BUSY && firstStep && !connection_->commitUnderWay() && !connection_->transactionWrote()
         && lockWait::waitsHere()) {
         const QString path = connection_->path();
-        const lockWait::Need need = startsWrite || takesWriteLock(stmt_) ? lockWait::Need::Write : lockWait::Need::Read;
+        const lockWait::Need need = startsWrite || beginsWriting ? lockWait::Need::Write : lockWait::Need::Read;
         while (outcome.code == SQLITE_BUSY && connection_->isOpen()) {
             if (!lockWait::waitedOut(outcome.code, path, need)) {
                 outcome.message = lockWait::stoppedWords();
