@@ -363,11 +363,11 @@ bool Connection::begin()
         // transaction that read and then needs to write could not wait for
         // another program's writer, whose commit needs that read gone, and
         // one of the two would fail. A file opened for reading only takes none.
-        // A file that refuses writes (query_only) takes none either: its write
-        // fails as the write it is.
         const bool writes = sqlite3_db_readonly(handle_, "main") == 0;
         const bool begun = writes && exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!begun && (writes && (errorCode_ & 0xff) != SQLITE_READONLY)) return false;
+        // Nor does a file that refuses writes (query_only): its write fails as
+        // the write it is.
+        if (!begun && writes && (errorCode_ & 0xff) != SQLITE_READONLY) return false;
         if (!begun && !exec(QStringLiteral("BEGIN"))) return false;
         rollbackOnly_ = false;
         wroteInTransaction_ = false;

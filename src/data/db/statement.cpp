@@ -150,7 +150,8 @@ Statement::Step Statement::step()
     if (startsWrite && connection_->commitsOnItsOwn(stmt_)) return stepInTransactionOfItsOwn();
     // A statement that would change the file waits for a copy of it under
     // way; on the GUI thread inside the wait window, its events turning.
-    if (startsWrite && fileCopies::anyUnderWay()) {
+    // (A BEGIN that takes the write lock waits here too: the copy holds it.)
+    if ((startsWrite || beginsWriting) && fileCopies::anyUnderWay()) {
         const QString path = connection_->path();
         if (const QString text = fileCopies::waitText(path); !text.isEmpty())
             guiWait::wait(language::gl(text),
