@@ -32,6 +32,10 @@ struct Waits {
     long long refusals = 0;   // waits given up under one
     int outerLoopLevel = 0;
     std::deque<Deferred> deferred;
+    // The event loop level of the action whose wait the user stopped (-1:
+    // none): until that action is back in its event loop, none of its
+    // further statements waits again.
+    int stoppedLevel = -1;
 };
 
 Waits& waits()
@@ -85,6 +89,22 @@ public:
     Depth& operator=(const Depth&) = delete;
 };
 
+int loopLevel() { return QThread::currentThread()->loopLevel(); }
+
+// Once the stopped action has returned to the event loop it ran from (or
+// one further out), what runs next is another action.
+void endStoppedActionLater(int delay = 0)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;
+    QTimer::singleShot(delay, application, [] {
+        Waits& state = waits();
+        if (state.stoppedLevel < 0) return;
+        if (state.depth > 0 || loopLevel() > state.stoppedLevel) return endStoppedActionLater(retryMs);
+        state.stoppedLevel = -1;
+    });
+}
+
 } // namespace
 
 bool underWay() { return depth() > 0; }
@@ -137,14 +157,34 @@ void wait(const QString& message, const Until& until)
     installed()->wait(message, until);
 }
 
+bool actionStopped() { return onGuiThread() && waits().stoppedLevel >= 0 && loopLevel() == waits().stoppedLevel; }
+
 bool waitOrStop(const QString& message, const Until& until)
 {
     const bool inWindow = waitsInWindow() && !turnsRefused();
+    // One Stop ends the whole action: what it asks after that goes on only
+    // where nothing is to be waited for.
+    if (inWindow && actionStopped()) return until(0);
     if (until(inWindow ? momentMs : -1) || !inWindow) return true;
-    const Depth onStack;
-    return installed()->waitOrStop(message, until);
+    const int level = loopLevel();
+    bool ended = false;
+    {
+        const Depth onStack;
+        ended = installed()->waitOrStop(message, until);
+    }
+    if (!ended) {
+        const bool scheduled = waits().stoppedLevel >= 0;
+        waits().stoppedLevel = level;
+        if (!scheduled) endStoppedActionLater();
+    }
+    return ended;
 }
 
-std::unique_ptr<Waiter> setWaiter(std::unique_ptr<Waiter> waiter) { return std::exchange(installed(), std::move(waiter)); }
+std::unique_ptr<Waiter> setWaiter(std::unique_ptr<Waiter> waiter)
+{
+    // A Stop given to the waiter before is no Stop of what waits in this one.
+    waits().stoppedLevel = -1;
+    return std::exchange(installed(), std::move(waiter));
+}
 
 } // namespace guiWait

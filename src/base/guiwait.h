@@ -48,7 +48,13 @@ constexpr int momentMs = 40;
 void wait(const QString& message, const Until& until);
 // The same for work the user may give up waiting for (another program's hold
 // of the file): false when the user stopped the wait before the work ended.
+// A Stop ends the whole action that waited: until it is back in the event
+// loop it ran from, every further such wait it asks for gives up at once
+// (true only where the work has ended already), with no wait window.
 bool waitOrStop(const QString& message, const Until& until);
+// Whether the action running on the GUI thread is one whose wait the user
+// stopped (so it is to end, nothing of it stored).
+bool actionStopped();
 
 // Replaces the waiter; returns the previous one (null: waits in place).
 std::unique_ptr<Waiter> setWaiter(std::unique_ptr<Waiter> waiter);

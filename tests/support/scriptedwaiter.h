@@ -26,12 +26,21 @@ public:
     bool waitOrStop(const QString& message, const guiWait::Until& until) override
     {
         stoppableWaits << message;
+        if (std::function<void()> step = std::exchange(atFirstStoppableTurn, nullptr)) {
+            // Deferred to the loop's first turn, as a step of another program would come.
+            atFirstTurn = [step, before = std::exchange(atFirstTurn, nullptr)] {
+                if (before) before();
+                step();
+            };
+        }
         return turnUntil(until);
     }
 
     std::function<void()> atFirstTurn;
     // Called as each wait without Stop begins, on the GUI thread.
     std::function<void()> atPlainWait;
+    // The same at the first turn of the first wait that offers Stop.
+    std::function<void()> atFirstStoppableTurn;
     bool pressStop = false;
     QStringList plainWaits;
     QStringList stoppableWaits;

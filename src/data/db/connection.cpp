@@ -196,7 +196,9 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     }
     if (rc != SQLITE_OK) {
         errorCode_ = rc;
-        errorMessage_ = QString::fromUtf8(sqlite3_errmsg(handle));
+        // A file only in use is not one that cannot be read.
+        errorMessage_ = rc == SQLITE_BUSY && lockWait::waitsHere() ? lockWait::stoppedWords()
+                                                                    : QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_close(handle);
         return false;
     }
@@ -370,7 +372,16 @@ bool Connection::begin()
         return false;
     }
     if (depth_ == 0) {
-        if (!exec(QStringLiteral("BEGIN"))) return false;
+        // The write lock is taken first, before anything is read: a
+        // transaction that read and then needs to write could not wait for
+        // another program's writer, whose commit needs that read gone, and
+        // one of the two would fail. A file opened for reading only takes none.
+        const bool writes = sqlite3_db_readonly(handle_, "main") == 0;
+        const bool begun = writes && exec(QStringLiteral("BEGIN IMMEDIATE"));
+        // Nor does a file that refuses writes (query_only): its write fails as
+        // the write it is.
+        if (!begun && writes && (errorCode_ & 0xff) != SQLITE_READONLY) return false;
+        if (!begun && !exec(QStringLiteral("BEGIN"))) return false;
         rollbackOnly_ = false;
         wroteInTransaction_ = false;
         transactionWaits_ = guiWait::depth();
@@ -497,6 +508,10 @@ void Connection::noteResult(int code, const QString& message)
         errorCode_ = code;
         if (!message.isEmpty())
             errorMessage_ = message;
+        else if ((code & 0xff) == SQLITE_BUSY)
+            // Another program's hold outlasted the wait: what the user can do,
+            // not SQLite's "database is locked".
+            errorMessage_ = lockWait::stoppedWords();
         else
             errorMessage_ = handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString::fromUtf8(sqlite3_errstr(code));
     }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace db::lockWait {
 namespace {
@@ -62,10 +63,12 @@ private:
     sqlite3* handle_ = nullptr;
 };
 
+thread_local bool noBusyWait = false;
+
 // SQLite's busy handler, its timeout carried as its data.
 int busyHandler(void* timeout, int tries)
 {
-    if (waitsHere()) return 0;
+    if (noBusyWait || waitsHere()) return 0;
     const int busyTimeoutMs = int(reinterpret_cast<std::intptr_t>(timeout));
     // SQLite's own steps for its busy timeout.
     static constexpr std::array<int, 12> delays{1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
@@ -79,6 +82,10 @@ int busyHandler(void* timeout, int tries)
 }
 
 } // namespace
+
+NoBusyWait::NoBusyWait() : before_(std::exchange(noBusyWait, true)) {}
+
+NoBusyWait::~NoBusyWait() { noBusyWait = before_; }
 
 void setBusyTimeout(sqlite3* handle, int milliseconds)
 {
@@ -111,6 +118,8 @@ bool waitedOut(int code, const QString& path, Need need)
         return true;
     });
 }
+
+bool keptOut(int code) { return (code & 0xff) == SQLITE_BUSY; }
 
 QString waitingWords()
 {

@@ -22,6 +22,19 @@ enum class Need { Read, Write };
 constexpr int busyTimeoutMs = 5000;
 void setBusyTimeout(sqlite3* handle, int milliseconds = busyTimeoutMs);
 
+// While it lives, the busy wait of the thread that made it gives up at once:
+// for a step whose caller waits out the lock itself, a Stop heard soon.
+class NoBusyWait {
+public:
+    NoBusyWait();
+    ~NoBusyWait();
+    NoBusyWait(const NoBusyWait&) = delete;
+    NoBusyWait& operator=(const NoBusyWait&) = delete;
+
+private:
+    bool before_;
+};
+
 // Whether a statement that met a lock waits here for it: on the GUI thread
 // with the wait window installed.
 bool waitsHere();
@@ -37,6 +50,10 @@ bool heldAgainst(const QString& path, Need need);
 // when the user stopped the wait, and at once where the event loop must not
 // turn (guiWait::NoTurnHere), the refusal counted there.
 bool waitedOut(int code, const QString& path, Need need);
+
+// Whether a statement's error code is another connection's hold of the file
+// (waited out here and stopped, or past the busy wait elsewhere).
+bool keptOut(int code);
 
 // The words of the wait, and the error of a statement whose wait the user
 // stopped.

@@ -109,12 +109,26 @@ bool Statement::bindAll(const QVariantList& values)
     return true;
 }
 
+namespace {
+
+// Whether the statement begins a transaction by taking the write lock.
+bool takesWriteLock(sqlite3_stmt* statement)
+{
+    const QByteArray sql = QByteArray(sqlite3_sql(statement)).simplified().toUpper();
+    return sql.startsWith("BEGIN IMMEDIATE") || sql.startsWith("BEGIN EXCLUSIVE");
+}
+
+} // namespace
+
 Statement::Step Statement::step()
 {
     if (!stmt_) return Step::Error;
     // Its own flags only: the statement is not the one stepping aside.
     const bool firstStep = !sqlite3_stmt_busy(stmt_);
-    const bool startsWrite = firstStep && !sqlite3_stmt_readonly(stmt_);
+    // A BEGIN that takes the write lock writes nothing yet: the program's own
+    // waits before a write come at the transaction's first write.
+    const bool beginsWriting = firstStep && takesWriteLock(stmt_);
+    const bool startsWrite = firstStep && !sqlite3_stmt_readonly(stmt_) && !beginsWriting;
     if (startsWrite && connection_->commitUnderWay()) {
         // Asked inside the wait of the connection's commit: it would run in
         // that transaction, or after its failure in none.
@@ -136,7 +150,8 @@ Statement::Step Statement::step()
     if (startsWrite && connection_->commitsOnItsOwn(stmt_)) return stepInTransactionOfItsOwn();
     // A statement that would change the file waits for a copy of it under
     // way; on the GUI thread inside the wait window, its events turning.
-    if (startsWrite && fileCopies::anyUnderWay()) {
+    // (A BEGIN that takes the write lock waits here too: the copy holds it.)
+    if ((startsWrite || beginsWriting) && fileCopies::anyUnderWay()) {
         const QString path = connection_->path();
         if (const QString text = fileCopies::waitText(path); !text.isEmpty())
             guiWait::wait(language::gl(text),
@@ -163,7 +178,7 @@ Statement::Step Statement::step()
     if (outcome.code == SQLITE_BUSY && firstStep && !connection_->commitUnderWay() && !connection_->transactionWrote()
         && lockWait::waitsHere()) {
         const QString path = connection_->path();
-        const lockWait::Need need = startsWrite ? lockWait::Need::Write : lockWait::Need::Read;
+        const lockWait::Need need = startsWrite || beginsWriting ? lockWait::Need::Write : lockWait::Need::Read;
         while (outcome.code == SQLITE_BUSY && connection_->isOpen()) {
             if (!lockWait::waitedOut(outcome.code, path, need)) {
                 outcome.message = lockWait::stoppedWords();

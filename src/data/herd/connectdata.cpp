@@ -1,5 +1,7 @@
 #include "data/herd/connectdata.h"
 
+#include "data/db/lockwait.h"
+
 #include "base/backgroundrun.h"
 #include "base/childpath.h"
 #include "base/guiwait.h"
@@ -126,6 +128,7 @@ ConnectFailure openingFailure(const db::Connection& connection, const QString& p
         // A dead writer's journal that only write access can roll back.
         if (db::hotJournal::journalStands(path)) return ConnectFailure::UnfinishedChange;
         return ConnectFailure::Unreadable;
+    case SQLITE_BUSY: return ConnectFailure::InUse;
     default: return ConnectFailure::Unreadable;
     }
 }
@@ -196,7 +199,9 @@ ConnectFailure openUnderKey(db::Connection& connection, const QString& path)
     if (plain) return openPlainUnderKey(connection, path, key);
 
     if (!connection.open(path, key)) return openingFailure(connection, path);
-    const ConnectFailure failure = refusalOfEncrypted(connection, path);
+    ConnectFailure failure = refusalOfEncrypted(connection, path);
+    // A look the user stopped, another program holding the file, is no refusal of it.
+    if (failure != ConnectFailure::None && connection.lastErrorCode() == SQLITE_BUSY) failure = ConnectFailure::InUse;
     if (failure != ConnectFailure::None) connection.close();
     return failure;
 }
@@ -349,6 +354,7 @@ QString connectFailureText(ConnectFailure failure, const QString& path)
     case ConnectFailure::Damaged: return gl("The file is damaged or not a database.");
     case ConnectFailure::OtherKey: return gl("The file is encrypted and the key does not open it.");
     case ConnectFailure::NotOurs: return gl("The file is not a herd file of this program.");
+    case ConnectFailure::InUse: return db::lockWait::stoppedWords();
     case ConnectFailure::UnfinishedChange:
     case ConnectFailure::None:
     case ConnectFailure::Failed: break;

@@ -33,6 +33,7 @@ enum class ConnectFailure {
     // a change cut off (a dead writer's journal beside it) that cannot be
     // rolled back: the file or its folder cannot be written
     UnfinishedChange,
+    InUse,       // another program holds it and the user stopped the wait
     Failed,      // a step after opening failed and showed its own message
 };
 

@@ -372,7 +372,9 @@ SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const
                                                     {loaded.ownId})
                         : nullptr;
     if (!rs) {
-        const QString reason = action.isActive() ? QStringLiteral("The record no longer exists") : connection.lastError();
+        // A read that failed (the file held by another program) is not a row gone.
+        const QString reason = action.isActive() && !connection.errorFlag() ? QStringLiteral("The record no longer exists")
+                                                                            : connection.lastError();
         fail(action, failed + reason);
         return SaveOutcome::Failed;
     }

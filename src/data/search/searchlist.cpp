@@ -1,5 +1,7 @@
 #include "data/search/searchlist.h"
 
+#include "data/db/lockwait.h"
+
 #include "data/search/filterfill.h"
 
 #include "data/lists/choicelists.h"
@@ -366,20 +368,28 @@ namespace {
 
 // The fill made here and now on the herd's connection: the list emptied
 // under the fill's heading, the condition kept, the ids read and the result
-// line written; a failed read leaves the list empty and says why instead.
+// line written; a failed read leaves the list empty and says why instead,
+// but for one kept out by another program (its wait stopped), which leaves
+// the list as it was.
 void fillHere(const Herd& herd, SearchListModel& listBox, const FilterFill& fill, const SearchPane& pane)
 {
-    listBox.clear();
-    if (fill.heading) listBox.setHeading(*fill.heading);
-    if (fill.kept && pane.searchSQLWhere) *pane.searchSQLWhere = *fill.kept;
     const std::shared_ptr<db::Connection> connection = herd.sharedConnection();
-    if (!fill.readsNothing && connection) {
-        std::optional<std::vector<qint64>> ids = heldWholeHerd(herd, fill, pane.simpleSearch);
+    std::optional<std::vector<qint64>> ids;
+    const bool reads = !fill.readsNothing && connection;
+    if (reads) {
+        ids = heldWholeHerd(herd, fill, pane.simpleSearch);
         // By name the herd reads the whole herd itself, in stretches beside
         // its connection, and keeps it.
         if (!ids && fill.wholeHerd == FilterFill::WholeHerd::ByName)
             ids = herd.byName().current(*connection, pane.wholeHerdStretches);
         if (!ids) ids = readFilterIds(*connection, fill);
+        if (!ids && connection->isOpen() && db::lockWait::keptOut(connection->lastErrorCode()) && pane.showReadFailed)
+            return pane.showReadFailed(connection->lastError());
+    }
+    listBox.clear();
+    if (fill.heading) listBox.setHeading(*fill.heading);
+    if (fill.kept && pane.searchSQLWhere) *pane.searchSQLWhere = *fill.kept;
+    if (reads) {
         listBox.setIds(connection, ids ? std::move(*ids) : std::vector<qint64>(), fill.order);
         // A closed file has nothing to list; an open one that failed says why.
         if (!ids && connection->isOpen() && pane.showReadFailed) return pane.showReadFailed(connection->lastError());

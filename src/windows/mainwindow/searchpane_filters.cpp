@@ -269,11 +269,11 @@ lists::SearchRequest SearchPane::filterRequest(const QString& secondValue) const
 
 void SearchPane::cboBreed_Change()
 {
-    // The list is emptied below, also for the titles, which no fill follows.
+    // The fill replaces the list (a read kept out by another program leaves
+    // it as it was); the titles, which no fill follows, empty it below.
     dropSearchAside();
     const bool filled = guarded::run("SearchPane.cboBreed_Change", [this] {
         showSearching(lblResultsFound);
-        emptyList(lstSearch);
         setComboText(cboSearch2, QString());
         setComboText(cboBreed2, QString());
 
@@ -289,6 +289,7 @@ void SearchPane::cboBreed_Change()
         }
 
         if (same(cboSearch->currentText(), QStringLiteral("Title"))) {
+            emptyList(lstSearch);
             lists::SearchListModel* model = searchModel(lstSearch);
             if (model) {
                 const KeptChoice kept(cboBreed);

@@ -4,6 +4,8 @@
 #include "data/db/guarded.h"
 #include "windows/mainwindow/searchpane.h"
 
+#include "data/db/lockwait.h"
+
 #include "widgets/publicvar.h"
 #include "data/lists/choicelists.h"
 #include "data/animals/groups.h"
@@ -186,7 +188,8 @@ void SearchPane::searchHere()
         const bool read = simpleSearch_.run(*connection, request, ids);
         // A closed file has nothing to list; an open one that failed says why.
         if (!read && connection->isOpen()) {
-            listParts().model().setIds(connection, {});
+            // Kept out by another program, its wait stopped: the list stays as it was.
+            if (!db::lockWait::keptOut(connection->lastErrorCode())) listParts().model().setIds(connection, {});
             lstSearch->show();
             return showReadFailed(connection->lastError());
         }

@@ -122,7 +122,9 @@ public:
     // on a worker while the window answers (its pages greyed meanwhile), for
     // an opener that does nothing more with the form.
     enum class FormRead { Here, AsideWhenLong };
-    void fillfrmAdd(const QString& id = QString(), FormRead read = FormRead::Here);
+    // False when the file could not be read (held by another program, the
+    // wait stopped): the user is told, the form left as it was.
+    bool fillfrmAdd(const QString& id = QString(), FormRead read = FormRead::Here);
     // Lists the groups (sorted in place) in `list`, each name once.
     void fillGroupsList(QStringList& names, RecordList* list);
     // Validates and saves as the window's mode says; `silent` skips the

@@ -4,6 +4,8 @@
 
 #include "windows/records/formbinding.h"
 #include "base/language.h"
+#include "base/messages.h"
+#include "data/db/lockwait.h"
 #include "data/animals/animal.h"
 #include "data/records/animalsave.h"
 #include "widgets/publicvar.h"
@@ -16,20 +18,28 @@
 
 #include <algorithm>
 
-void frmAddRecord::fillfrmAdd(const QString& id, FormRead read)
+bool frmAddRecord::fillfrmAdd(const QString& id, FormRead read)
 {
     if (!workingCopy_) mysystem::centreMe(this, false);
     if (mode_ == records::RecordMode::MultiEdit) {
         prepareMultiEdit();
-        return;
+        return true;
     }
     const QString wanted = id.isEmpty() && publicVar.A ? publicVar.A->id : id;
     dropFormRead();
     if (read == FormRead::AsideWhenLong && !workingCopy_ && animalRecord::holdsLongNote(herd_->connection(), wanted)) {
         readFormAside(wanted);
-        return;
+        return true;
     }
-    showLoaded(animalRecord::loadAnimalForm(herd_->connection(), settings(), wanted));
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(herd_->connection(), settings(), wanted);
+    // Another program held the file and the user stopped the wait: nothing
+    // was read, and an empty form would pass for the animal.
+    if (loaded.id.isEmpty() && db::lockWait::keptOut(herd_->connection().lastErrorCode())) {
+        messages::msgBox(db::lockWait::stoppedWords());
+        return false;
+    }
+    showLoaded(loaded);
+    return true;
 }
 
 void frmAddRecord::showLoaded(const animalRecord::LoadedAnimal& loaded)

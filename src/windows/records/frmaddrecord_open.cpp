@@ -209,8 +209,13 @@ frmAddRecord* frmAddRecord::openForEdit(std::shared_ptr<Herd> herd, const QStrin
     // The animal loaded takes the place of what the open window holds.
     if (frmAddRecord* open = sharedIfOpen(); open && !open->mayDropInput()) return nullptr;
     publicVar.editmode = true;
+    const bool openBefore = sharedIfOpen() != nullptr;
     frmAddRecord* window = closeSharedIfBusyElsewhere() ? shared(std::move(herd)) : nullptr;
     if (!window) return nullptr;
-    window->fillfrmAdd(id, FormRead::AsideWhenLong);
+    if (!window->fillfrmAdd(id, FormRead::AsideWhenLong)) {
+        // No window opened empty: one made for this animal goes again.
+        if (!openBefore) (void)closeShared();
+        return nullptr;
+    }
     return window;
 }

@@ -5,6 +5,7 @@
 // window while it is made aside, and nothing else reaches the connection
 // meanwhile.
 #include "data/db/afterreaders.h"
+#include "data/db/lockwait.h"
 
 #include "base/backgroundrun.h"
 #include "base/guiwait.h"
@@ -239,7 +240,8 @@ TEST_F(AfterReadersTest, ACommitFromTheGuiThreadIsWaitedForInsideTheWaitWindowAn
     // A reader of another program holds the file: the commit cannot end.
     db::Connection other;
     ASSERT_TRUE(other.open(t.path(), TestDatabase::key));
-    ASSERT_TRUE(other.begin());
+    // (A plain BEGIN: a read takes no write lock.)
+    ASSERT_EQ(sqlite3_exec(other.handle(), "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
     db::Statement holding = other.prepare(QStringLiteral("SELECT name FROM tree"));
     ASSERT_EQ(holding.step(), db::Statement::Step::Row);
 
@@ -262,7 +264,8 @@ TEST_F(AfterReadersTest, ACommitFromTheGuiThreadIsWaitedForInsideTheWaitWindowAn
     (void)guiWait::setWaiter(std::move(previous));
 
     EXPECT_TRUE(saved) << t.connection().lastError().toStdString();
-    EXPECT_EQ(messages, QStringList{"Writing to the database"});
+    // Kept out by the reader, the commit waits as every wait for the file does.
+    EXPECT_EQ(messages, QStringList{db::lockWait::waitingWords()});
     EXPECT_TRUE(stillWaiting) << "the commit did not wait for the reader";
     EXPECT_EQ(readDuringTheWait, QStringLiteral("Max"));
     EXPECT_FALSE(t.connection().inTransaction());

@@ -6,6 +6,7 @@
 #include "data/animals/groups.h"
 #include "data/db/afterreaders.h"
 #include "data/db/database.h"
+#include "data/db/lockwait.h"
 #include "data/herd/recent.h"
 
 #include "base/guiwait.h"
@@ -47,12 +48,19 @@ public:
         poll.start();
         loop.exec();
     }
+    // The user stops a wait for the file at once: a COMMIT kept out by the
+    // other program's read is rolled back.
+    bool waitOrStop(const QString& message, const guiWait::Until&) override
+    {
+        messages << message;
+        return false;
+    }
     QStringList messages;
 };
 
 // Another program's busy wait as SQLite runs it for the herd's connection,
-// held until the test lets it give up (the COMMIT then fails as "database
-// is locked", as it does past the real busy timeout).
+// held until the test lets it give up (the COMMIT is then kept out, and the
+// user stops its wait).
 struct BusyGate {
     WorkGate gate;
     std::atomic<bool> gaveUp{false};
@@ -65,6 +73,9 @@ struct BusyGate {
         return 0;
     }
 };
+
+// What the user is told of a save whose commit was kept out and stopped.
+QString lockedOut() { return QStringLiteral("Error updating record - ") + db::lockWait::stoppedWords(); }
 
 class CommitAsideTest : public ::testing::Test {
 protected:
@@ -94,7 +105,8 @@ protected:
     {
         // Another program reads the file and keeps its read open: a COMMIT
         // of the herd's connection cannot take the file.
-        ASSERT_TRUE(other.begin());
+        // (A plain BEGIN: a read takes no write lock.)
+        ASSERT_EQ(sqlite3_exec(other.handle(), "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
         otherRead = other.prepare(QStringLiteral("SELECT count(*) FROM tree"));
         ASSERT_EQ(otherRead.step(), db::Statement::Step::Row);
         busy.gate.open = false;
@@ -117,7 +129,7 @@ protected:
         EXPECT_FALSE(t.connection().commitUnderWay());
         // The other program's read ends.
         otherRead = db::Statement();
-        other.rollback();
+        EXPECT_EQ(sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
     // Lets the COMMIT give up on the lock, from another thread once the GUI
@@ -178,7 +190,7 @@ TEST_F(CommitAsideTest, ATimerInsideAFailedCommitsWaitReadsTheStoredStateWritesN
     });
 
     EXPECT_EQ(waitMessages.value(0), QStringLiteral("Writing to the database"));
-    EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Error updating record - database is locked")});
+    EXPECT_EQ(shown.texts(), QStringList{lockedOut()});
     EXPECT_EQ(readInside, QString()) << "the read saw the save that was rolled back";
     EXPECT_EQ(listedInside, std::make_optional(std::vector<recent::RecentAnimal>{})) << "the stored rows, read";
     ASSERT_TRUE(writtenInside.has_value());
@@ -207,7 +219,7 @@ TEST_F(CommitAsideTest, NoWriterHoldIsTakenWhileACommitIsUnderWay)
         busy.gate.open = true;
     });
     EXPECT_FALSE(heldInside);
-    EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Error updating record - database is locked")});
+    EXPECT_EQ(shown.texts(), QStringList{lockedOut()});
     // Once the outcome is in, the hold is there to take.
     EXPECT_NE(db::WriterHold::take(t.shared()), nullptr);
 }
@@ -238,8 +250,8 @@ TEST_F(CommitAsideTest, AStatementBoundOrFinalisedInsideTheWaitWaitsForTheCommit
         });
         EXPECT_TRUE(commitEndedFirst) << "reached the connection while its commit stepped aside";
     }
-    EXPECT_EQ(shown.texts(), (QStringList{QStringLiteral("Error updating record - database is locked"),
-                                          QStringLiteral("Error updating record - database is locked")}));
+    EXPECT_EQ(shown.texts(), (QStringList{lockedOut(),
+                                          lockedOut()}));
 }
 
 } // namespace

@@ -84,6 +84,7 @@ struct Road {
     const char* name;
     std::function<void(SearchUnderLock& test)> ask;
     Names expected;  // once the file is let go of
+    std::function<void(SearchUnderLock& test)> again;  // the same road once more
 };
 
 void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
@@ -109,32 +110,48 @@ TEST_P(SearchLockRoads, TheWaitSaysTheFileIsInUseAndTheListIsTheFilesOnceItIsLet
 }
 
 const Road roads[] = {
-    {"a status picked", [](SearchUnderLock& t) { t.choose(t.window->searchPane().cboBreed, "Retired"); }, {"Bree", "Gale"}},
+    {"a status picked", [](SearchUnderLock& t) { t.choose(t.window->searchPane().cboBreed, "Retired"); }, {"Bree", "Gale"},
+     [](SearchUnderLock& t) { t.choose(t.window->searchPane().cboBreed, "Retired"); }},
     {"a name typed on the Simple page",
      [](SearchUnderLock& t) {
          t.showPage(0);
          t.window->searchPane().txtFind->setFocus();
          QTest::keyClicks(t.window->searchPane().txtFind, QStringLiteral("G"));
      },
-     {"Gale"}},
+     {"Gale"},
+     [](SearchUnderLock& t) {
+         t.showPage(0);
+         t.window->searchPane().txtFind->clear();
+         t.window->searchPane().txtFind->setFocus();
+         QTest::keyClicks(t.window->searchPane().txtFind, QStringLiteral("G"));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, SearchLockRoads, ::testing::ValuesIn(roads), caseNames::Printed{});
 
-TEST_F(SearchUnderLock, StopGivesUpTheReadWithWordsThatSayWhyAndTheNextPickReadsTheFile)
+// One Stop ends the whole read, however many statements it still had to
+// make: the list stays as it was, the result line says why, and once the
+// file is let go of the same road reads the file.
+TEST_P(SearchLockRoads, OneStopGivesUpTheReadWithWordsThatSayWhyTheListAsItWasAndTheNextReadsTheFile)
 {
+    // The list as the user had it before the other program took the file.
+    GetParam().again(*this);
+    const Names before = listed();
+    ASSERT_FALSE(before.isEmpty());
     holdFile();
     ASSERT_FALSE(HasFatalFailure());
     stopEveryWait = true;
-    choose(window->searchPane().cboBreed, "Retired");
+    GetParam().ask(*this);
     stopEveryWait = false;
 
+    EXPECT_EQ(linesShown.count(db::lockWait::waitingWords()), 1) << "a Stop for each statement of the read";
     EXPECT_EQ(resultLine(), db::lockWait::stoppedWords());
-    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(listed(), before) << "the list did not stay as it was";
 
     letGo();
-    choose(window->searchPane().cboBreed, "Retired");
-    EXPECT_EQ(listed(), (Names{"Bree", "Gale"}));
+    QCoreApplication::processEvents();  // the stopped action is over
+    GetParam().again(*this);
+    EXPECT_EQ(listed(), GetParam().expected);
     EXPECT_FALSE(resultLine().startsWith(QStringLiteral("No result found"))) << resultLine().toStdString();
 }
 
