@@ -161,6 +161,9 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     // alone, a worker's by that worker): SQLite need not lock it on every
     // call, which on a whole herd's rows costs more than reading them.
     const int flags = accessFlags | SQLITE_OPEN_NOMUTEX;
+    // Taken before SQLite opens it: a file put in its place meanwhile is
+    // told as one.
+    FileIdentity identity = FileIdentity::of(path);
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -183,7 +186,9 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     }
     if (rc != SQLITE_OK) {
         errorCode_ = rc;
-        errorMessage_ = QString::fromUtf8(sqlite3_errmsg(handle));
+        // Another program holding the file past the busy wait (on a worker)
+        // or a wait the user stopped: the file is in use, not unreadable.
+        errorMessage_ = (rc & 0xff) == SQLITE_BUSY ? lockWait::stoppedWords() : QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_close(handle);
         return false;
     }
@@ -191,6 +196,14 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
                             nullptr);
     handle_ = handle;
     path_ = path;
+    // A file SQLite made just now holds its first bytes only after its first write.
+    if (identity.present || (accessFlags & SQLITE_OPEN_CREATE) == 0) {
+        identity_ = std::move(identity);
+    } else {
+        identity_ = FileIdentity::of(path);
+        identity_.head.clear();
+    }
+    change_ = fileIdentity::Change::None;
     key_ = key;
     opening_ = nextOpening.fetch_add(1) + 1;
     ++openCount_;
@@ -296,6 +309,22 @@ void Connection::refuseInsideWait()
 {
     errorCode_ = SQLITE_BUSY;
     errorMessage_ = QStringLiteral("Another change to the file is under way. Please try again once it is done.");
+}
+
+void Connection::refuseReplaced()
+{
+    errorCode_ = SQLITE_CANTOPEN;
+    errorMessage_ = fileIdentity::refusedWords(change_);
+}
+
+bool Connection::fileReplaced() const
+{
+    if (!handle_) return false;
+    if (change_ != fileIdentity::Change::None) return true;
+    change_ = fileIdentity::changeSince(identity_, path_);
+    if (change_ == fileIdentity::Change::None) return false;
+    fileIdentity::tellOnce(opening_, path_, change_);
+    return true;
 }
 
 bool Connection::transactionBelowWait() const { return depth_ > 0 && guiWait::depth() > transactionWaits_; }
@@ -482,7 +511,12 @@ void Connection::noteResult(int code, const QString& message)
         errorMessage_.clear();
     } else {
         errorCode_ = code;
-        if (!message.isEmpty())
+        // Pages that no longer decrypt, or a file gone: the file at the path
+        // may be another one now, which is what the user is to hear.
+        const int primary = code & 0xff;
+        if ((primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_IOERR) && fileReplaced())
+            errorMessage_ = fileIdentity::refusedWords(change_);
+        else if (!message.isEmpty())
             errorMessage_ = message;
         else
             errorMessage_ = handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString::fromUtf8(sqlite3_errstr(code));
