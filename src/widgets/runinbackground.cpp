@@ -1,4 +1,6 @@
 #include "widgets/runinbackground.h"
+#include "data/db/lockwait.h"
+#include <sqlite3.h>
 
 #include "data/db/databaseevents.h"
 #include "data/db/sidereaders.h"
@@ -140,16 +142,48 @@ void WaitRun::closeWindow()
     progress::close();
 }
 
-std::unique_ptr<db::Connection> openOnWorker(const QString& path, const QByteArray& key, bool writing)
+namespace {
+
+std::runtime_error notOpened(const QString& why)
 {
+    return std::runtime_error(
+        (QStringLiteral("The database could not be opened") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why))
+            .toStdString());
+}
+
+bool busy(int code) { return (code & 0xff) == SQLITE_BUSY; }
+
+// Waits out another program's lock of `path` with the wait window's words;
+// throws with the words of a file in use when Stop comes first.
+void waitForTheFile(const QString& path, const std::atomic<bool>& stop, const Report& report)
+{
+    const bool free = db::lockWait::waitOnWorker(path, db::lockWait::Need::Read, stop, [&report] {
+        if (report) report({db::lockWait::waitingWords(), 0, 0, true});
+    });
+    if (!free) throw std::runtime_error(db::lockWait::stoppedWords().toStdString());
+}
+
+} // namespace
+
+std::unique_ptr<db::Connection> openOnWorker(const QString& path, const QByteArray& key, bool writing,
+                                             const std::atomic<bool>& stop, const Report& report,
+                                             const db::FileIdentity& herdFile, quint64 opening)
+{
+    const auto refuse = [&](db::fileIdentity::Change change) {
+        db::fileIdentity::tellOnce(opening, path, change);
+        return notOpened(db::fileIdentity::refusedWords(change));
+    };
+    if (const auto change = db::fileIdentity::changeSince(herdFile, path); change != db::fileIdentity::Change::None)
+        throw refuse(change);
     auto connection = std::make_unique<db::Connection>();
     QByteArray usedKey;
-    if (!db::openUnderKeyOrPlain(*connection, path, key, usedKey, !writing)) {
-        const QString why = connection->lastError();
-        throw std::runtime_error(
-            (QStringLiteral("The database could not be opened") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why))
-                .toStdString());
+    for (;;) {
+        waitForTheFile(path, stop, report);
+        if (db::openUnderKeyOrPlain(*connection, path, key, usedKey, !writing)) break;
+        // Taken again between the look and the opening: waited for again.
+        if (!busy(connection->lastErrorCode())) throw notOpened(connection->lastError());
     }
+    if (!db::fileIdentity::sameFile(herdFile, connection->identity())) throw refuse(db::fileIdentity::Change::Replaced);
     // A safeguard only: a reading run writes nothing either way.
     if (!writing) (void)connection->exec(QStringLiteral("PRAGMA query_only = 1"));
     return connection;
@@ -164,15 +198,20 @@ std::shared_ptr<db::SideReaders> readersFor(const OnFile& file)
     return HerdCaches::of(*file.herd).sideReaders();
 }
 
-void readOnReader(db::SideReaders& readers, const std::function<void(db::Connection&)>& read)
+void readOnReader(db::SideReaders& readers, const std::function<void(db::Connection&)>& read,
+                  const std::atomic<bool>& stop, const Report& report)
 {
-    QString why;
-    const db::SideReaders::Lease reader = readers.take(&why);
-    if (!reader)
-        throw std::runtime_error(
-            (QStringLiteral("The database could not be opened") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why))
-                .toStdString());
-    read(*reader);
+    for (;;) {
+        QString why;
+        int code = 0;
+        waitForTheFile(readers.path(), stop, report);
+        const db::SideReaders::Lease reader = readers.take(&why, &code);
+        if (reader) {
+            read(*reader);
+            return;
+        }
+        if (!busy(code)) throw notOpened(why);
+    }
 }
 
 std::shared_ptr<db::WriterHold> holdWriter(const std::shared_ptr<db::Connection>& herd, QString& why)

@@ -126,14 +126,21 @@ private:
 };
 
 // The worker's own connection to `path`, read-only unless `writing`;
-// throws when the file does not open.
-std::unique_ptr<db::Connection> openOnWorker(const QString& path, const QByteArray& key, bool writing);
+// throws when the file does not open. Behind another program's lock it
+// waits, the wait window saying so, until the lock goes or Stop is
+// pressed (then it throws with the words of a file in use).
+// A file at `path` that is not the herd's (`herdFile`, of the opening
+// `opening`) is refused and told once.
+std::unique_ptr<db::Connection> openOnWorker(const QString& path, const QByteArray& key, bool writing,
+                                             const std::atomic<bool>& stop, const Report& report,
+                                             const db::FileIdentity& herdFile = {}, quint64 opening = 0);
 // The herd's readers kept between reads, for a reading run under the key
 // the herd's file was opened with; none for any other run. GUI thread.
 std::shared_ptr<db::SideReaders> readersFor(const OnFile& file);
 // Runs `read` on a connection taken from `readers`, given back after it;
-// throws when none can be had.
-void readOnReader(db::SideReaders& readers, const std::function<void(db::Connection&)>& read);
+// throws when none can be had. Waits behind another program's lock as above.
+void readOnReader(db::SideReaders& readers, const std::function<void(db::Connection&)>& read,
+                  const std::atomic<bool>& stop, const Report& report);
 // The herd's writer state for a writing run, or none (with `why`).
 std::shared_ptr<db::WriterHold> holdWriter(const std::shared_ptr<db::Connection>& herd, QString& why);
 QString pathOf(const std::shared_ptr<db::Connection>& herd);
@@ -216,15 +223,18 @@ Run<Result> runInBackground(QObject* owner, const OnFile& file, FileWork<Result>
     // A read takes a connection the herd keeps between reads: no key
     // derivation, no empty page cache.
     std::shared_ptr<db::SideReaders> readers = refused.isEmpty() ? detail::readersFor(file) : nullptr;
+    const db::FileIdentity herdFile = file.herd && file.herd->isOpen() ? file.herd->identity() : db::FileIdentity{};
+    const quint64 opening = file.herd ? file.herd->opening() : 0;
     Work<Result> onFile = [refused, path, key = file.key, writing = file.writing, readers = std::move(readers),
-                           work = std::move(work)](const std::atomic<bool>& stop, const Report& report) -> Result {
+                           herdFile, opening, work = std::move(work)](const std::atomic<bool>& stop, const Report& report) -> Result {
         if (!refused.isEmpty()) throw std::runtime_error(refused.toStdString());
         if (readers) {
             std::optional<Result> result;
-            detail::readOnReader(*readers, [&](db::Connection& reader) { result.emplace(work(reader, stop, report)); });
+            detail::readOnReader(
+                *readers, [&](db::Connection& reader) { result.emplace(work(reader, stop, report)); }, stop, report);
             return std::move(*result);
         }
-        const std::unique_ptr<db::Connection> connection = detail::openOnWorker(path, key, writing);
+        const std::unique_ptr<db::Connection> connection = detail::openOnWorker(path, key, writing, stop, report, herdFile, opening);
         return work(*connection, stop, report);
     };
     const bool quiet = !refused.isEmpty();

@@ -11,6 +11,7 @@
 #include "base/programsettings.h"
 #include "data/animals/animallinks.h"
 #include "data/db/database.h"
+#include "data/db/lockwait.h"
 #include "support/heldfile.h"
 #include "support/heldstep.h"
 #include "support/realmessageboxes.h"
@@ -465,6 +466,60 @@ TEST_F(ExportDatabase, StopInTheWaitWindowLeavesTheHerdAndTheDataFolderAsTheyWer
     EXPECT_EQ(inHerd("SELECT name FROM tree"), (Rows{{"Rex"}}));
     ASSERT_NE(exporter, nullptr) << "the window stays open";
     EXPECT_TRUE(exporter->cmdExportSplit->isEnabled());
+}
+
+// Another program holding the file (an exclusive hold, as the sqlcipher
+// shell's BEGIN EXCLUSIVE) as the split opens it: the split waits in its
+// wait window with the words of a file in use and is made once the file is
+// let go of; Stop there ends it as any Stop does. Never is the
+// healthy herd told as encrypted, damaged or no database.
+TEST_F(ExportDatabase, ASplitBehindAnotherProgramsHoldWaitsInTheWaitWindowUntilTheFileIsFreeOrStopped)
+{
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "waited");
+        const QString moving = animal(stopped ? QStringLiteral("Max") : QStringLiteral("Rex"));
+        window->SetCurrentAnimal(moving);
+        const char* name = stopped ? "herd3.qbx" : "herd2.qbx";
+        const QStringList entries = dataFolderEntries();
+        const QByteArray herd = bytes(herdPath);
+        const qsizetype told = messages.texts().size();
+        db::Connection other;
+        ASSERT_TRUE(other.open(herdPath, programSettings::databaseKey()));
+        bool locked = false;
+        const messages::TextAsker previousAsker = messages::setTextAsker([&](const QString&, const QString&) {
+            locked = other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            return QString::fromLatin1(name).chopped(4);
+        });
+        ScriptedProgress progress;
+        bool heardWaiting = false;
+        const auto reportStep = progress.onReport([&] {
+            if (!locked || progress.window().message != db::lockWait::waitingWords()) return;
+            heardWaiting = true;
+            if (stopped) progress.pressStop();
+            EXPECT_TRUE(other.exec(QStringLiteral("COMMIT"))) << other.lastError().toStdString();
+            locked = false;
+        });
+        messages.answer(messages::Answer::No); // no backup
+        run(true, frmExport::CurrentRecord, {});
+        messages::setTextAsker(previousAsker);
+        if (locked) (void)other.exec(QStringLiteral("ROLLBACK"));
+        EXPECT_TRUE(heardWaiting) << "the wait window said the file is in use";
+        const QStringList texts = messages.texts().mid(told);
+        if (!stopped) {
+            EXPECT_EQ(texts, (QStringList{backup, completed(name)}));
+            EXPECT_EQ(inNewFile("SELECT name FROM tree", name), (Rows{{"Rex"}}));
+            EXPECT_EQ(inHerd("SELECT count(*) FROM tree WHERE name = 'Rex'"), (Rows{{"0"}}));
+        } else {
+            // Stopped as any split is: nothing more said, nothing written.
+            EXPECT_EQ(texts, QStringList{backup});
+            EXPECT_EQ(dataFolderEntries(), entries) << "no new file, no part of one";
+            EXPECT_EQ(bytes(herdPath), herd);
+        }
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains(QStringLiteral("encrypted"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("not a database"))) << text.toStdString();
+        }
+    }
 }
 
 // The count of what a split would leave behind reads on a worker in the

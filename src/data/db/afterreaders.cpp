@@ -148,12 +148,19 @@ bool mayWriteNow(const Connection& connection)
     return !connection.commitUnderWay() && !connection.writerElsewhere();
 }
 
-Landed writeAside(const Connection::File& file, const std::vector<Write>& due)
+Landed writeAside(const Connection::File& file, const FileIdentity& herdFile, quint64 opening,
+                  const std::vector<Write>& due)
 {
     Landed landed;
     Connection own;
     if (own.open(file)) {
         sqlite3_busy_timeout(own.handle(), sideBusyMs);
+        // Another file put at the path takes none of the herd's writes: they
+        // are dropped, the user told once.
+        if (!fileIdentity::sameFile(herdFile, own.identity())) {
+            fileIdentity::tellOnce(opening, file.path, fileIdentity::Change::Replaced);
+            return landed;
+        }
     } else if (gaveWay(own)) {
         // The file was held as it opened: every write waits for the next try.
         landed.gaveWayAt = 0;
@@ -194,9 +201,8 @@ void start(const std::shared_ptr<Connection>& herd)
     options.reads = herd->path();
     running.run = background::run<Landed>(
         QCoreApplication::instance(),
-        [file = herd->file(), due](const std::atomic<bool>&, const background::Report&) {
-            return writeAside(file, *due);
-        },
+        [file = herd->file(), identity = herd->identity(), opening = herd->opening(),
+         due](const std::atomic<bool>&, const background::Report&) { return writeAside(file, identity, opening, *due); },
         {},
         [](background::Outcome<Landed> outcome) {
             Writes& now = writes();
@@ -214,7 +220,12 @@ void start(const std::shared_ptr<Connection>& herd)
 void pump()
 {
     Writes& state = writes();
-    std::erase_if(state.held, [](const Held& held) { return !held.opening.get(); });
+    // Writes for a file no longer at its path are dropped too: nothing goes
+    // into the file in its place, and the one notice tells (data/db/fileidentity.h).
+    std::erase_if(state.held, [](const Held& held) {
+        const std::shared_ptr<Connection> open = held.opening.get();
+        return !open || open->fileReplaced();
+    });
     if (state.running || state.held.empty()) return;
     const std::shared_ptr<Connection> herd = state.held.front().opening.get();
     if (guiWait::underWay() || herd->writerElsewhere() || herdHoldsTheFile(*herd)

@@ -174,6 +174,9 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
         }
         // A roll-back that failed otherwise is met again below, in SQLite's words.
     }
+    // Taken before SQLite opens it: a file put in its place meanwhile is
+    // told as one.
+    FileIdentity identity = FileIdentity::of(path);
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -196,9 +199,9 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     }
     if (rc != SQLITE_OK) {
         errorCode_ = rc;
-        // A file only in use is not one that cannot be read.
-        errorMessage_ = rc == SQLITE_BUSY && lockWait::waitsHere() ? lockWait::stoppedWords()
-                                                                    : QString::fromUtf8(sqlite3_errmsg(handle));
+        // Another program holding the file past the busy wait (on a worker)
+        // or a wait the user stopped: the file is in use, not unreadable.
+        errorMessage_ = (rc & 0xff) == SQLITE_BUSY ? lockWait::stoppedWords() : QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_close(handle);
         return false;
     }
@@ -206,6 +209,14 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
                             nullptr);
     handle_ = handle;
     path_ = path;
+    // A file SQLite made just now holds its first bytes only after its first write.
+    if (identity.present || (accessFlags & SQLITE_OPEN_CREATE) == 0) {
+        identity_ = std::move(identity);
+    } else {
+        identity_ = FileIdentity::of(path);
+        identity_.head.clear();
+    }
+    change_ = fileIdentity::Change::None;
     key_ = key;
     opening_ = nextOpening.fetch_add(1) + 1;
     ++openCount_;
@@ -311,6 +322,22 @@ void Connection::refuseInsideWait()
 {
     errorCode_ = SQLITE_BUSY;
     errorMessage_ = QStringLiteral("Another change to the file is under way. Please try again once it is done.");
+}
+
+void Connection::refuseReplaced()
+{
+    errorCode_ = SQLITE_CANTOPEN;
+    errorMessage_ = fileIdentity::refusedWords(change_);
+}
+
+bool Connection::fileReplaced() const
+{
+    if (!handle_) return false;
+    if (change_ != fileIdentity::Change::None) return true;
+    change_ = fileIdentity::changeSince(identity_, path_);
+    if (change_ == fileIdentity::Change::None) return false;
+    fileIdentity::tellOnce(opening_, path_, change_);
+    return true;
 }
 
 bool Connection::transactionBelowWait() const { return depth_ > 0 && guiWait::depth() > transactionWaits_; }
@@ -506,7 +533,12 @@ void Connection::noteResult(int code, const QString& message)
         errorMessage_.clear();
     } else {
         errorCode_ = code;
-        if (!message.isEmpty())
+        // Pages that no longer decrypt, or a file gone: the file at the path
+        // may be another one now, which is what the user is to hear.
+        const int primary = code & 0xff;
+        if ((primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_IOERR) && fileReplaced())
+            errorMessage_ = fileIdentity::refusedWords(change_);
+        else if (!message.isEmpty())
             errorMessage_ = message;
         else if ((code & 0xff) == SQLITE_BUSY)
             // Another program's hold outlasted the wait: what the user can do,

@@ -3,6 +3,7 @@
 // statement whose values always travel as bound parameters.
 
 #include "data/db/commitaside.h"
+#include "data/db/fileidentity.h"
 #include "data/db/sortvalue.h"
 
 #include <QByteArray>
@@ -121,6 +122,15 @@ public:
     // connection's (tookSideWrite). -1 while closed or unreadable.
     qint64 dataVersion() const;
 
+    // Whether the file at the path is no longer the one this opening reads
+    // (another file put in its place, another copied into it, or none left
+    // there): looked at now, and once found it stays so for the opening,
+    // which refuses every write from then on; the user is told once
+    // (data/db/fileidentity.h). False while closed.
+    bool fileReplaced() const;
+    // What stood at the path as it opened.
+    const FileIdentity& identity() const { return identity_; }
+
     // The rows a connection wrote since it opened, for the connection whose
     // writes they are made for.
     struct Written {
@@ -196,6 +206,7 @@ private:
     void refuseWhileWriterElsewhere();
     void refuseWhileCommitting();
     void refuseInsideWait();
+    void refuseReplaced();
     // Whether the open transaction was begun further out than a wait of the
     // GUI thread the caller runs inside.
     bool transactionBelowWait() const;
@@ -228,6 +239,8 @@ private:
     mutable quint64 rowsSeen_ = 0;
     mutable quint64 unreported_ = 0;
     QString path_;
+    FileIdentity identity_;
+    mutable fileIdentity::Change change_ = fileIdentity::Change::None;
     QByteArray key_;  // what the file was opened under, for connections beside it
     int depth_ = 0;
     int writersElsewhere_ = 0;

@@ -41,6 +41,9 @@ bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByt
         usedKey = key;
         return true;
     }
+    // A file another program holds is not tried as a plain one: read once
+    // that program has let go, it would say its pages are no database.
+    if ((connection.lastErrorCode() & 0xff) == SQLITE_BUSY) return false;
     if (!key.isEmpty() && openUnder(QByteArray())) {
         usedKey.clear();
         return true;

@@ -41,6 +41,10 @@ Q_SIGNALS:
     // The pictures of the animal with this tree id changed: every picture
     // panel showing it reloads.
     void picturesChanged(const QString& animalId);
+    // The file of the opening `opening` is no longer the one at its path
+    // (another put in its place, or removed): `words` tell the user once.
+    // Queued from any thread (data/db/fileidentity.h).
+    void fileReplaced(quint64 opening, const QString& words);
 
 private:
     DatabaseEvents() = default;

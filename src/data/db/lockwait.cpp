@@ -121,6 +121,19 @@ bool waitedOut(int code, const QString& path, Need need)
 
 bool keptOut(int code) { return (code & 0xff) == SQLITE_BUSY; }
 
+bool waitOnWorker(const QString& path, Need need, const std::atomic<bool>& stop, const std::function<void()>& waiting)
+{
+    const LockLook look(path);
+    bool told = false;
+    while (look.held(need)) {
+        if (stop.load()) return false;
+        if (!told && waiting) waiting();
+        told = true;
+        sqlite3_sleep(lookEveryMs);
+    }
+    return true;
+}
+
 QString waitingWords()
 {
     return language::gl(QStringLiteral("The database is in use by another program. Waiting until it lets go of the file ..."));

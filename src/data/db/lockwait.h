@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <functional>
+
 struct sqlite3;
 
 namespace db::lockWait {
@@ -54,6 +57,14 @@ bool waitedOut(int code, const QString& path, Need need);
 // Whether a statement's error code is another connection's hold of the file
 // (waited out here and stopped, or past the busy wait elsewhere).
 bool keptOut(int code);
+
+// A worker's wait before it opens the file (or takes a reader of it) again:
+// while another connection's lock keeps out what needs `need`, `waiting` is
+// called once and the lock is looked at until it goes (true) or `stop` is
+// raised (false). True at once when no lock stands. A worker's opening that
+// met the lock after SQLite's busy wait fails with SQLITE_BUSY and
+// stoppedWords(), never as a wrong key: the caller waits here and opens again.
+bool waitOnWorker(const QString& path, Need need, const std::atomic<bool>& stop, const std::function<void()>& waiting);
 
 // The words of the wait, and the error of a statement whose wait the user
 // stopped.

@@ -65,14 +65,26 @@ SideReaders::SideReaders(Setup setup) : setup_(std::move(setup)) {}
 
 SideReaders::~SideReaders() { end(); }
 
-SideReaders::Lease SideReaders::take(QString* why)
+SideReaders::Lease SideReaders::take(QString* why, int* code)
 {
+    QString failure;
+    int failureCode = 0;
+    const auto fail = [&]() -> Lease {
+        if (why) *why = failure;
+        if (code) *code = failureCode;
+        return {};
+    };
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (ended_) {
-            if (why) *why = QStringLiteral("The database is closed.");
-            return {};
+            failure = QStringLiteral("The database is closed.");
+            failureCode = SQLITE_MISUSE;
+            return fail();
         }
+    }
+    if (!stillTheHerdsFile(failure, failureCode)) return fail();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
         ++taken_;
         if (!kept_.empty()) {
             std::unique_ptr<Connection> connection = std::move(kept_.back());
@@ -80,15 +92,38 @@ SideReaders::Lease SideReaders::take(QString* why)
             return Lease(shared_from_this(), std::move(connection));
         }
     }
-    QString failure;
-    std::unique_ptr<Connection> connection = openOne(failure);
+    std::unique_ptr<Connection> connection = openOne(failure, failureCode);
     if (!connection) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        --taken_;
-        if (why) *why = failure;
-        return {};
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            --taken_;
+        }
+        return fail();
     }
     return Lease(shared_from_this(), std::move(connection));
+}
+
+bool SideReaders::stillTheHerdsFile(QString& why, int& code)
+{
+    fileIdentity::Change change = fileIdentity::Change::None;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        change = change_;
+    }
+    if (change == fileIdentity::Change::None) change = fileIdentity::changeSince(setup_.identity, setup_.file.path);
+    if (change == fileIdentity::Change::None) return true;
+    std::vector<std::unique_ptr<Connection>> closing;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        change_ = change;
+        // What they read is the herd's file still, but nothing more is read.
+        closing = std::move(kept_);
+        kept_.clear();
+    }
+    fileIdentity::tellOnce(setup_.opening, setup_.file.path, change);
+    why = fileIdentity::refusedWords(change);
+    code = SQLITE_CANTOPEN;
+    return false;
 }
 
 void SideReaders::deriveKey()
@@ -100,7 +135,7 @@ void SideReaders::deriveKey()
     (void)nextKey();
 }
 
-std::unique_ptr<Connection> SideReaders::openOne(QString& why)
+std::unique_ptr<Connection> SideReaders::openOne(QString& why, int& code)
 {
     auto connection = std::make_unique<Connection>();
     const QByteArray key = nextKey();
@@ -113,6 +148,18 @@ std::unique_ptr<Connection> SideReaders::openOne(QString& why)
     }
     if (!opened) {
         why = connection->lastError();
+        code = connection->lastErrorCode();
+        // Another file in its place does not decrypt under the key: told as that.
+        (void)stillTheHerdsFile(why, code);
+        return nullptr;
+    }
+    // The file the reader opened is the herd's only when that one stood at
+    // the path before it was opened and still does.
+    if (!fileIdentity::sameFile(setup_.identity, connection->identity())) {
+        connection.reset();
+        if (!stillTheHerdsFile(why, code)) return nullptr;
+        why = fileIdentity::refusedWords(fileIdentity::Change::Replaced);
+        code = SQLITE_CANTOPEN;
         return nullptr;
     }
     if (setup_.cacheSize != 0)

@@ -56,6 +56,11 @@ public:
         Connection::File file;  // the path and the key the herd's connection opened it under
         int keyRounds = 0;      // of the file's key derivation; 0: the key is used as it is
         qint64 cacheSize = 0;   // each reader's PRAGMA cache_size; 0: SQLite's own
+        // The file the herd's connection opened, and that opening's number:
+        // a reader opens that file or none (another put in its place, or
+        // one removed, is refused and told once).
+        FileIdentity identity{};
+        quint64 opening = 0;
     };
 
     // How many are kept open between reads at most.
@@ -67,9 +72,13 @@ public:
     SideReaders& operator=(const SideReaders&) = delete;
 
     // A read-only connection to the file: the one given back last, or one
-    // opened now. Empty once ended, or when it cannot be opened (`why`, if
-    // given, then says why). Any thread.
-    Lease take(QString* why = nullptr);
+    // opened now. Empty once ended, or when it cannot be opened (`why` and
+    // `code`, if given, then say why: SQLITE_BUSY behind another program's
+    // lock). Empty too once the file at the path is not the one the herd's
+    // connection opened: a kept reader reads what that connection reads, a
+    // new one would read another file. Any thread.
+    Lease take(QString* why = nullptr, int* code = nullptr);
+    const QString& path() const { return setup_.file.path; }
     // Derives the file's key now, so that the first reader opens as quickly
     // as the next (the derivation is tens of milliseconds). Nothing once
     // ended or where the key is used as it is. Any thread.
@@ -85,7 +94,9 @@ public:
     int keyDerivations() const;
 
 private:
-    std::unique_ptr<Connection> openOne(QString& why);
+    std::unique_ptr<Connection> openOne(QString& why, int& code);
+    // Whether the file at the path is still the herd's; told once when not.
+    bool stillTheHerdsFile(QString& why, int& code);
     // The key the next connection opens the file under: the derived one,
     // derived on the first call; the key as it is where that opens nothing.
     QByteArray nextKey();
@@ -97,6 +108,7 @@ private:
     std::vector<std::unique_ptr<Connection>> kept_;
     std::size_t taken_ = 0;
     bool ended_ = false;
+    fileIdentity::Change change_ = fileIdentity::Change::None;  // found by a take
 
     // Held while the key is derived, so that readers opened side by side
     // wait for the one derivation.

@@ -142,6 +142,13 @@ Statement::Step Statement::step()
         return Step::Error;
     }
     waitForCommitAside();
+    // Nothing is written into a file put in the place of the one opened (nor
+    // into one removed): its first write looks, the rest of its transaction
+    // goes where that one went.
+    if (startsWrite && !connection_->transactionWrote() && connection_->fileReplaced()) {
+        connection_->refuseReplaced();
+        return Step::Error;
+    }
     if (startsWrite && connection_->writerElsewhere()) {
         // One writer at a time: this write would wait on the worker's lock.
         connection_->refuseWhileWriterElsewhere();

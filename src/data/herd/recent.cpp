@@ -30,7 +30,8 @@ namespace {
 // caller on the GUI thread (none when written).
 db::afterReaders::Told recordRecent(db::Connection& connection, const QString& id, const QDateTime& now)
 {
-    if (id.isEmpty()) return {};
+    // A file no longer at its path takes nothing: the user is told of it once.
+    if (id.isEmpty() || connection.fileReplaced()) return {};
     db::Connection* database = openDatabase(connection);
     if (!database) {
         return [] { messages::msgBox(QStringLiteral("Save Recent Id ") + QStringLiteral("No database is open")); };

@@ -51,6 +51,8 @@ std::shared_ptr<db::SideReaders> HerdCaches::sideReaders()
     if (path.isEmpty() || path == QLatin1String(":memory:")) return nullptr;
     db::SideReaders::Setup setup;
     setup.file = connection_.file();
+    setup.identity = connection_.identity();
+    setup.opening = connection_.opening();
     // The rounds the opening's key was derived with (none for a plain file),
     // and its page cache, which a reader then keeps from one read to the next.
     if (!setup.file.key.isEmpty()) setup.keyRounds = int(pragmaNumber(connection_.handle(), "PRAGMA kdf_iter"));

@@ -86,6 +86,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
         searchPane().searchCharacterAside();
         if (currentGone) refreshTab();
     });
+    connect(&events, &DatabaseEvents::fileReplaced, this, &frmTree::tellFileReplaced);
     connect(&events, &DatabaseEvents::supportRequested, this,
             [this](const QString& subject) { frmEmail::instance(lastSettings())->emailSubject->setText(subject); });
     connectRecordEvents();

@@ -508,6 +508,10 @@ private:
     // False too, with nothing asked or changed, while the change may not
     // run now (see mayChangeOpenFileNow).
     [[nodiscard]] bool letGoOfOpenFile(std::vector<QPointer<QWidget>>* ending = nullptr);
+    // The file of the open herd's opening `opening` is no longer the one at
+    // its path: told once in `words`, then closed as File > Close closes it,
+    // once no wait and no work of the file is under way.
+    void tellFileReplaced(quint64 opening, const QString& words);
     // Whether the open file may change now: not while the program closes
     // (logged), nor inside a wait of the GUI thread, whose waiting code
     // still reads the herd, nor while work of the open file runs beside a

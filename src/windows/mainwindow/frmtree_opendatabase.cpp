@@ -656,6 +656,25 @@ bool frmTree::letGoOfOpenFile(std::vector<QPointer<QWidget>>* ending)
     return !herd_;
 }
 
+void frmTree::tellFileReplaced(quint64 opening, const QString& words)
+{
+    // A herd closed or opened again since has nothing to be told.
+    if (!herd_ || herd_->connection().opening() != opening || closing_) return;
+    const auto again = [this, opening, words] { tellFileReplaced(opening, words); };
+    if (putOffWhileWaiting(again)) return;
+    if (background::fileWorkUnderWay()) {
+        background::afterFileWork(this, again);
+        return;
+    }
+    messages::msgBox(words, QString(), messages::Icon::Warning);
+    // The user's unsaved typing is asked about as at any close; one kept
+    // keeps the herd open, every write to it refused.
+    if (!closeOpenFile()) return;
+    // The open page lists what the folder holds now (a removed file no more).
+    openPage().removeDatabaseList();
+    openPage().listDatabases();
+}
+
 void frmTree::closeHeldFile()
 {
     if (!herd_) return;

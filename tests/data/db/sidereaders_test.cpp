@@ -3,11 +3,16 @@
 
 #include "data/herd/connectdata.h"
 #include "support/filedescriptors.h"
+#include "support/casenames.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <sqlite3.h>
+
+#include <cstdio>
 
 #include <optional>
 #include <vector>
@@ -177,3 +182,88 @@ TEST_F(SideReadersTest, NothingOfTheReadersOutlivesTheirOpening)
 }
 
 } // namespace
+
+namespace {
+
+enum class PutInPlace { RenamedOver, Removed, CopiedOver };
+
+struct PlaceCase {
+    const char* what;
+    PutInPlace how;
+    bool takenBefore;  // a reader kept from before the change
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ReadersOfAFileReplaced : public ::testing::TestWithParam<PlaceCase> {};
+
+} // namespace
+
+// Another herd's file (its own salt, the same passphrase) renamed over the
+// herd's, copied into it, or the herd's removed: no reader opens or hands
+// out a connection any more (none derives a key from the other file's salt
+// or falls back to the passphrase on it), the herd's own connection writes
+// nothing into the file at the path, and both say what became of the file.
+TEST_P(ReadersOfAFileReplaced, NoReaderIsHadAndNothingIsWritten)
+{
+    const PlaceCase& c = GetParam();
+    TestDatabase herd;
+    ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Oak')")));
+    // Opened again as the program opens a herd: the file as it stands.
+    herd.connection().close();
+    ASSERT_TRUE(herd.connection().open(herd.path(), TestDatabase::key));
+    TestDatabase other;
+    ASSERT_TRUE(other.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Zed'), ('Zola')")));
+    other.connection().close();
+    const QByteArray otherBytes = bytesOf(other.path());
+
+    const std::shared_ptr<db::SideReaders> readers = HerdCaches::of(herd.connection()).sideReaders();
+    ASSERT_NE(readers, nullptr);
+    if (c.takenBefore) ASSERT_EQ(animalsOn(*readers->take()), 1);
+    switch (c.how) {
+    case PutInPlace::RenamedOver:
+        ASSERT_EQ(std::rename(QFile::encodeName(other.path()).constData(), QFile::encodeName(herd.path()).constData()),
+                  0);
+        break;
+    case PutInPlace::Removed:
+        ASSERT_TRUE(QFile::remove(herd.path()));
+        break;
+    case PutInPlace::CopiedOver: {
+        QFile file(herd.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(otherBytes), otherBytes.size());
+        break;
+    }
+    }
+    const db::fileIdentity::Change change =
+        c.how == PutInPlace::Removed ? db::fileIdentity::Change::Removed : db::fileIdentity::Change::Replaced;
+
+    for (int take = 0; take < 2; ++take) {
+        QString why;
+        int code = 0;
+        EXPECT_FALSE(readers->take(&why, &code));
+        EXPECT_EQ(why, db::fileIdentity::refusedWords(change));
+        EXPECT_EQ(code, SQLITE_CANTOPEN);
+    }
+    EXPECT_EQ(readers->kept(), 0u) << "the kept readers are let go of";
+    EXPECT_FALSE(herd.connection().exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Elm')")));
+    EXPECT_EQ(herd.connection().lastError(), db::fileIdentity::refusedWords(change));
+    EXPECT_TRUE(herd.connection().fileReplaced());
+    if (c.how == PutInPlace::Removed)
+        EXPECT_FALSE(QFile::exists(herd.path()));
+    else
+        EXPECT_EQ(bytesOf(herd.path()), otherBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadersOfAFileReplaced,
+                         ::testing::Values(PlaceCase{"renamed over", PutInPlace::RenamedOver, false},
+                                           PlaceCase{"renamed over a kept reader", PutInPlace::RenamedOver, true},
+                                           PlaceCase{"removed", PutInPlace::Removed, false},
+                                           PlaceCase{"removed under a kept reader", PutInPlace::Removed, true},
+                                           PlaceCase{"copied over", PutInPlace::CopiedOver, false},
+                                           PlaceCase{"copied over a kept reader", PutInPlace::CopiedOver, true}),
+                         caseNames::ByField<&PlaceCase::what>{});

@@ -283,7 +283,9 @@ TEST_F(BackupTest, ADatabaseHalfWayThroughAnotherConnectionsWriteIsNamedAsNotBac
     ASSERT_EQ(result.failures.size(), 1) << result.failures.join('\n').toStdString();
     EXPECT_TRUE(result.failures.first().startsWith(QDir::toNativeSeparators(other) + QStringLiteral(" - ")))
         << result.failures.first().toStdString();
-    EXPECT_TRUE(result.failures.first().contains(QStringLiteral("locked"))) << result.failures.first().toStdString();
+    // Named as a file in use, not as one that cannot be read.
+    EXPECT_TRUE(result.failures.first().contains(QStringLiteral("in use by another program")))
+        << result.failures.first().toStdString();
     // The others are backed up as ever.
     EXPECT_EQ(rowCount(QDir(result.datedFolder).filePath(QStringLiteral("Herd.qbx")), key), 5);
     EXPECT_EQ(testfiles::readFile(QDir(result.datedFolder).filePath(QStringLiteral("Old.wbv"))), "older edition");
