@@ -158,6 +158,7 @@ bool Connection::openReadOnlyBeside(const Connection& other)
 bool Connection::openWith(const QString& path, const QByteArray& key, int accessFlags)
 {
     close();
+    identity_ = {};
     // A connection is used by one thread at a time (the GUI thread's by it
     // alone, a worker's by that worker): SQLite need not lock it on every
     // call, which on a whole herd's rows costs more than reading them.
@@ -198,6 +199,9 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
            && lockWait::waitedOut(rc, path, lockWait::Need::Read)) {
     }
     if (rc != SQLITE_OK) {
+        // What stood there, for a caller telling another file from a wrong key.
+        identity_ = std::move(identity);
+        identity_.head = FileIdentity::headThrough(handle);
         errorCode_ = rc;
         // Another program holding the file past the busy wait (on a worker)
         // or a wait the user stopped: the file is in use, not unreadable.
@@ -212,9 +216,9 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     // A file SQLite made just now holds its first bytes only after its first write.
     if (identity.present || (accessFlags & SQLITE_OPEN_CREATE) == 0) {
         identity_ = std::move(identity);
+        identity_.head = FileIdentity::headThrough(handle);
     } else {
         identity_ = FileIdentity::of(path);
-        identity_.head.clear();
     }
     change_ = fileIdentity::Change::None;
     key_ = key;
@@ -334,7 +338,7 @@ bool Connection::fileReplaced() const
 {
     if (!handle_) return false;
     if (change_ != fileIdentity::Change::None) return true;
-    change_ = fileIdentity::changeSince(identity_, path_);
+    change_ = fileIdentity::changeSince(identity_, path_, handle_);
     if (change_ == fileIdentity::Change::None) return false;
     fileIdentity::tellOnce(opening_, path_, change_);
     return true;

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace db {
@@ -29,9 +30,20 @@ FileIdentity FileIdentity::of(const QString& path)
     identity.present = true;
     identity.device = quint64(status.st_dev);
     identity.inode = quint64(status.st_ino);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) identity.head = file.read(headBytes);
     return identity;
+}
+
+QByteArray FileIdentity::headThrough(sqlite3* handle)
+{
+    if (!handle) return {};
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return {};
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < headBytes) return {};
+    QByteArray head(int(headBytes), '\0');
+    if (file->pMethods->xRead(file, head.data(), int(headBytes), 0) != SQLITE_OK) return {};
+    return head;
 }
 
 namespace fileIdentity {
@@ -44,11 +56,12 @@ bool sameFile(const FileIdentity& opened, const FileIdentity& now)
     return now.head.size() != opened.head.size() || now.head == opened.head;
 }
 
-Change changeSince(const FileIdentity& opened, const QString& path)
+Change changeSince(const FileIdentity& opened, const QString& path, sqlite3* through)
 {
     if (!opened.present) return Change::None;
-    const FileIdentity now = FileIdentity::of(path);
+    FileIdentity now = FileIdentity::of(path);
     if (!now.present) return Change::Removed;
+    if (through && now.device == opened.device && now.inode == opened.inode) now.head = FileIdentity::headThrough(through);
     return sameFile(opened, now) ? Change::None : Change::Replaced;
 }
 

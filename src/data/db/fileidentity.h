@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct sqlite3;
+
 namespace db {
 
 struct FileIdentity {
@@ -19,8 +21,12 @@ struct FileIdentity {
     quint64 inode = 0;
     QByteArray head;  // its first bytes
 
-    // The file at `path` now; none present when there is none.
+    // The file at `path` now (its device and inode, no first bytes); none
+    // present when there is none.
     static FileIdentity of(const QString& path);
+    // The first bytes of the file `handle` has open (its main database),
+    // read through SQLite's own handle; empty where it holds fewer.
+    static QByteArray headThrough(sqlite3* handle);
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
@@ -34,8 +40,9 @@ enum class Change { None, Replaced, Removed };
 bool sameFile(const FileIdentity& opened, const FileIdentity& now);
 
 // What became of the file `opened` at `path` since: nothing where it could
-// not be told (no file stood there as it opened).
-Change changeSince(const FileIdentity& opened, const QString& path);
+// not be told (no file stood there as it opened). With `through`, a
+// connection of that file, its first bytes are compared too.
+Change changeSince(const FileIdentity& opened, const QString& path, sqlite3* through = nullptr);
 
 // The error of what the program refuses to read or write there, and the
 // words it tells the user once.

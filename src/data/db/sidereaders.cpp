@@ -109,9 +109,19 @@ bool SideReaders::stillTheHerdsFile(QString& why, int& code)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         change = change_;
+        // A kept reader, idle while kept, reads the file's first bytes
+        // through its own handle: another herd copied into the same file.
+        if (change == fileIdentity::Change::None && !kept_.empty())
+            change = fileIdentity::changeSince(setup_.identity, setup_.file.path, kept_.front()->handle());
     }
     if (change == fileIdentity::Change::None) change = fileIdentity::changeSince(setup_.identity, setup_.file.path);
     if (change == fileIdentity::Change::None) return true;
+    (void)refuseChange(change, why, code);
+    return false;
+}
+
+std::unique_ptr<Connection> SideReaders::refuseChange(fileIdentity::Change change, QString& why, int& code)
+{
     std::vector<std::unique_ptr<Connection>> closing;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -123,7 +133,7 @@ bool SideReaders::stillTheHerdsFile(QString& why, int& code)
     fileIdentity::tellOnce(setup_.opening, setup_.file.path, change);
     why = fileIdentity::refusedWords(change);
     code = SQLITE_CANTOPEN;
-    return false;
+    return nullptr;
 }
 
 void SideReaders::deriveKey()
@@ -140,6 +150,11 @@ std::unique_ptr<Connection> SideReaders::openOne(QString& why, int& code)
     auto connection = std::make_unique<Connection>();
     const QByteArray key = nextKey();
     bool opened = connection->openReadOnly(setup_.file.path, key);
+    // Another file in its place (another herd's salt) never has the key
+    // tried another way on it.
+    if (!opened && connection->lastErrorCode() == SQLITE_NOTADB
+        && !fileIdentity::sameFile(setup_.identity, connection->identity()))
+        return refuseChange(fileIdentity::Change::Replaced, why, code);
     if (!opened && key != setup_.file.key && connection->lastErrorCode() == SQLITE_NOTADB) {
         // The file's cipher settings are not those the derivation took: the
         // key as it is from now on.

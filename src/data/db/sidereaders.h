@@ -97,6 +97,8 @@ private:
     std::unique_ptr<Connection> openOne(QString& why, int& code);
     // Whether the file at the path is still the herd's; told once when not.
     bool stillTheHerdsFile(QString& why, int& code);
+    // Lets go of every kept reader and notes the change; the user told once.
+    std::unique_ptr<Connection> refuseChange(fileIdentity::Change change, QString& why, int& code);
     // The key the next connection opens the file under: the derived one,
     // derived on the first call; the key as it is where that opens nothing.
     QByteArray nextKey();
