@@ -172,19 +172,9 @@ WriteResult copyFile(const QString& source, const QString& destination, bool ove
 {
     const auto fail = [&](const QString& reason) { return WriteResult::failure(cannotCopy(source, destination, reason)); };
     if (source.isEmpty() || destination.isEmpty()) return fail(QStringLiteral("a file name is missing"));
-
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.exists()) return fail(QStringLiteral("the file does not exist"));
     if (!sourceInfo.isFile()) return fail(QStringLiteral("only files can be copied"));
-
-    if (entryExists(destination)) {
-        if (!overwrite) return fail(QStringLiteral("the destination already exists"));
-        // Writing a file over itself would lose it: whatever path or link
-        // leads there, the same device and inode is the same file.
-        const std::optional<FileId> target = fileId(destination, true);
-        if (target && target == fileId(source, true)) return fail(QStringLiteral("it is the same file"));
-        if (QFileInfo(destination).isDir()) return fail(QStringLiteral("the destination is a folder"));
-    }
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
@@ -205,6 +195,8 @@ WriteResult copyFileReadThrough(const QString& source, const ReadAt& read, const
     if (!sourceInfo.isFile()) return fail(QStringLiteral("only files can be copied"));
     if (entryExists(destination)) {
         if (!overwrite) return fail(QStringLiteral("the destination already exists"));
+        // Writing a file over itself would lose it: whatever path or link
+        // leads there, the same device and inode is the same file.
         const std::optional<FileId> target = fileId(destination, true);
         if (target && target == fileId(source, true)) return fail(QStringLiteral("it is the same file"));
         if (QFileInfo(destination).isDir()) return fail(QStringLiteral("the destination is a folder"));
