@@ -10,6 +10,7 @@
 #include "data/animals/animallinks.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
+#include "data/db/lockwait.h"
 #include "data/pictures/displaygraphics.h"
 #include "data/animals/lookups.h"
 #include "widgets/publicvar.h"
@@ -25,9 +26,16 @@ namespace {
 
 bool confirmed(db::Connection& connection, const QString& id)
 {
+    const dataConnect::AnimalSummary animal = dataConnect::readAnimal(connection, id);
+    // Another program held the file and the user stopped the wait: nothing
+    // was read, and a question without the name would pass for the animal.
+    if (!animal.found && db::lockWait::keptOut(connection.lastErrorCode())) {
+        messages::msgBox(db::lockWait::stoppedWords());
+        return false;
+    }
     // The translated text keeps its closing blank: two blanks stand before the name.
-    const QString question = language::gl(QStringLiteral("Are you sure you want to delete ")) + QLatin1Char(' ') +
-                             dataConnect::readAnimal(connection, id).titleName();
+    const QString question =
+        language::gl(QStringLiteral("Are you sure you want to delete ")) + QLatin1Char(' ') + animal.titleName();
     return messages::askYesNo(question, QStringLiteral("Delete Record?"), messages::Icon::Question) ==
            messages::Answer::Yes;
 }

@@ -5,9 +5,18 @@
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 
+#include "base/programsettings.h"
+#include "data/db/lockwait.h"
+#include "widgets/frmwait.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +103,38 @@ TEST_F(DeleteThisRecord, TheQuestionNamesTheAnimalAndOnlyYesDeletes)
         EXPECT_EQ(picturesOf(dam), yes ? 0 : 1);
         EXPECT_EQ(QFileInfo::exists(pictureFile("Oak_Bella(1).jpg")), !yes);
     }
+}
+
+// Another program holds the file as Delete reads the animal for its
+// question: one Stop ends the delete, the user told the file is in use, and
+// no question without the animal's name is asked.
+TEST_F(DeleteThisRecord, AStopWhileAnotherProgramHoldsTheFileEndsTheDeleteAndAsksNothing)
+{
+    const QString dam = animal(QStringLiteral("Oak"), QStringLiteral("Bella"));
+    db::Connection other;
+    ASSERT_TRUE(other.open(herdConnection().path(), programSettings::databaseKey()));
+    ASSERT_EQ(sqlite3_exec(other.handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other.handle(), "UPDATE tree SET callname = 'Bee'", nullptr, nullptr, nullptr), SQLITE_OK);
+    int stops = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&stops] {
+        if (!frmWait::isOpen() || !frmWait::instance()->isVisible()) return;
+        ++stops;
+        QTest::mouseClick(frmWait::instance()->btnStop, Qt::LeftButton);
+    });
+    look.start(1);
+    ScriptedMessages msgs;
+
+    EXPECT_FALSE(window->deleteThisRecord(dam, true));
+
+    look.stop();
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(msgs.texts(), QStringList{db::lockWait::stoppedWords()});
+    ASSERT_EQ(sqlite3_exec(other.handle(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    other.close();
+    // Back in the event loop: the stopped action is over.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column(dam, "name"), QStringLiteral("Bella"));
 }
 
 // The pictures that go are the open herd's, wherever the program's data
