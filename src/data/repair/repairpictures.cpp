@@ -63,7 +63,7 @@ Walk eachAnimal(const QString& databasePath, const QByteArray& key, const QStrin
     }
 }
 
-void logFailure(const QString& problem)
+void logToErrorLog(const QString& problem)
 {
     Error::writeErrorLog(QStringLiteral("repair.pictures"), problem);
 }
@@ -84,7 +84,7 @@ Placed placeWithoutReplacing(const QString& folder, const QString& target, const
     }
     if (QFile::rename(pending, target)) return Placed::Written;  // refuses an existing target
     const bool inTheWay = QFileInfo::exists(target);
-    if (!QFile::remove(pending)) logFailure(QStringLiteral("Could not remove ") + pending);
+    if (!QFile::remove(pending)) logToErrorLog(QStringLiteral("Could not remove ") + pending);
     if (!inTheWay) error = QStringLiteral("the file could not be given its name ") + QFileInfo(target).fileName();
     return inTheWay ? Placed::InTheWay : Placed::Failed;
 }
@@ -267,8 +267,12 @@ ExportDone askAboutFilesInTheWay(displayGraphics::DictionaryHolder& dictionary, 
         // The slot shows one file: the others it had go, or stay logged.
         for (const QString& other : std::as_const(entry.inTheWay)) {
             if (QFileInfo(other).fileName() == QFileInfo(entry.path).fileName()) continue;
-            if (QFile::remove(other)) displayGraphics::dictionaryRemove(dictionary, other);
-            else logFailure(QStringLiteral("Could not remove ") + other);
+            if (QFile::remove(other)) {
+                displayGraphics::dictionaryRemove(dictionary, other);
+                logToErrorLog(QStringLiteral("Removed ") + other + QStringLiteral(", replaced by ") + entry.path);
+            } else {
+                logToErrorLog(QStringLiteral("Could not remove ") + other);
+            }
         }
     }
     return done;
@@ -297,7 +301,7 @@ void afterExportWrite(ExportDone& done, displayGraphics::DictionaryHolder& dicti
     if (done.outcome.failed()) {
         // The slots keep their pictures: the copies written are not needed.
         for (const StoredToFile& entry : read.pictures)
-            if (entry.written && !QFile::remove(entry.path)) logFailure(QStringLiteral("Could not remove ") + entry.path);
+            if (entry.written && !QFile::remove(entry.path)) logToErrorLog(QStringLiteral("Could not remove ") + entry.path);
         return;
     }
     for (const StoredToFile& entry : read.pictures) {
@@ -471,7 +475,7 @@ PrefixRead prefixPictureFiles(const QString& databasePath, const QByteArray& key
             const QString from = folder.filePath(file);
             if (!QFile::rename(from, *target)) {  // never over an existing file
                 ++read.failures;
-                logFailure(QStringLiteral("Could not rename ") + from + QStringLiteral(" to ") + *target);
+                logToErrorLog(QStringLiteral("Could not rename ") + from + QStringLiteral(" to ") + *target);
                 continue;
             }
             names.remove(file);
