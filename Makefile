@@ -16,6 +16,9 @@
 #                (about 1.9 GB and several minutes to generate, then kept)
 
 BUILD ?= build
+# Extra cmake options for the first configure of $(BUILD), e.g.
+# CMAKE_OPTIONS=-DOSTREVANE_WERROR=ON (as CI builds).
+CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
@@ -25,7 +28,7 @@ setup:
 	@bash scripts/setup
 
 configure: setup
-	@if [ ! -f $(BUILD)/build.ninja ]; then cmake -S . -B $(BUILD) -G Ninja; fi
+	@if [ ! -f $(BUILD)/build.ninja ]; then cmake -S . -B $(BUILD) -G Ninja $(CMAKE_OPTIONS); fi
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

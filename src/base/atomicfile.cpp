@@ -1,5 +1,7 @@
 #include "base/atomicfile.h"
 
+#include "base/kernelcopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,10 +138,20 @@ QString abandon(QSaveFile& file, const QString& reason)
     return reason;
 }
 
-// Streams the source into the open save file. Returns the reason of a
-// failure, empty on success.
-QString copyContent(const ReadAt& read, QSaveFile& out, const std::atomic<bool>* stop)
+// Streams the source into the open save file, in the kernel from
+// `descriptor` where it can. Returns the reason of a failure, empty on
+// success.
+QString copyContent(const ReadAt& read, int descriptor, QSaveFile& out, const std::atomic<bool>* stop)
 {
+    if (descriptor >= 0) {
+        QString error;
+        switch (kernelCopy::copyAll(descriptor, out.handle(), stop, error)) {
+        case kernelCopy::Outcome::Copied: return {};
+        case kernelCopy::Outcome::Stopped: return abandon(out, QStringLiteral("stopped"));
+        case kernelCopy::Outcome::Failed: return abandon(out, error);
+        case kernelCopy::Outcome::NotHere: break;
+        }
+    }
     constexpr qint64 chunkSize = 1 << 20;
     std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
     for (qint64 offset = 0;;) {
@@ -187,7 +199,8 @@ WriteResult copyFile(const QString& source, const QString& destination, bool ove
 }
 
 WriteResult copyFileReadThrough(const QString& source, const ReadAt& read, const QString& destination, bool overwrite,
-                                bool keepModificationTime, Access access, const std::atomic<bool>* stop)
+                                bool keepModificationTime, Access access, const std::atomic<bool>* stop,
+                                int descriptor)
 {
     const auto fail = [&](const QString& reason) { return WriteResult::failure(cannotCopy(source, destination, reason)); };
     if (source.isEmpty() || destination.isEmpty()) return fail(QStringLiteral("a file name is missing"));
@@ -204,7 +217,7 @@ WriteResult copyFileReadThrough(const QString& source, const ReadAt& read, const
 
     QSaveFile out(destination);
     if (!openSaveFile(out)) return fail(failureOf(out, errno));
-    if (const QString reason = copyContent(read, out, stop); !reason.isEmpty()) return fail(reason);
+    if (const QString reason = copyContent(read, descriptor, out, stop); !reason.isEmpty()) return fail(reason);
 
     // Set on the temporary file, so the copy appears with them or not at all.
     // The "user" flags say what this process may do, not what the file

@@ -53,10 +53,12 @@ using ReadAt = std::function<qint64(qint64 offset, char* into, qint64 length, QS
 // of it drops every lock SQLite holds on the file). The source's path gives
 // the permissions, the time and the names in the error. `stop`, when given
 // and raised, ends the copy between chunks: a failure ("stopped"), nothing
-// left behind.
+// left behind. `descriptor`, when given, is a descriptor open on the same
+// bytes (borrowed, never closed here): the kernel copies from it where the
+// file systems allow, `read` serving only where they do not.
 [[nodiscard]] WriteResult copyFileReadThrough(const QString& source, const ReadAt& read, const QString& destination,
                                               bool overwrite, bool keepModificationTime, Access access = Access::AsSource,
-                                              const std::atomic<bool>* stop = nullptr);
+                                              const std::atomic<bool>* stop = nullptr, int descriptor = -1);
 
 // Gives source the path target in one rename, replacing a file at target.
 // Both must be on one file system; a failure leaves both as they were. When

@@ -2,6 +2,7 @@
 #include "data/db/replacedfile.h"
 #include "data/db/filecopies.h"
 
+#include "base/kernelcopy.h"
 #include "base/workrecord.h"
 
 #include <sqlite3.h>
@@ -147,6 +148,8 @@ OpenedFile::OpenedFile(Connection& connection)
     if (sqlite3_file_control(connection.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file
         && file->pMethods)
         file_ = file;
+    const FileIdentity& opened = connection.identity();
+    if (file_ && opened.present) borrowed_ = kernelCopy::heldDescriptorOf(opened.device, opened.inode);
 }
 
 OpenedFile::~OpenedFile()
@@ -195,6 +198,15 @@ bool fillFromOpenedFile(const OpenedFile& from, const QString& path, QString* er
     if (!from.isOpen()) return fail(QStringLiteral("The database file is not open"));
     QFile into(path);
     if (!into.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return fail(into.errorString());
+    if (from.descriptor() >= 0) {
+        QString why;
+        switch (kernelCopy::copyAll(from.descriptor(), into.handle(), nullptr, why)) {
+        case kernelCopy::Outcome::Copied: into.close(); return true;
+        case kernelCopy::Outcome::Failed:
+        case kernelCopy::Outcome::Stopped: return fail(QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + why);
+        case kernelCopy::Outcome::NotHere: break;
+        }
+    }
     constexpr qint64 chunk = qint64(1) << 20;
     std::vector<char> buffer(static_cast<std::size_t>(chunk));
     for (qint64 offset = 0;;) {

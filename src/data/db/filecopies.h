@@ -78,9 +78,16 @@ public:
     // Reads as atomicFile::ReadAt does.
     qint64 readAt(qint64 offset, char* into, qint64 length, QString& error) const;
     atomicFile::ReadAt reader() const;
+    // A descriptor on the same bytes for the kernel to copy from, -1 where
+    // there is none; never to be closed by the caller. For a connection's
+    // file it is one SQLite holds: while any connection of the program holds
+    // a lock on a file (the copy's read snapshot), SQLite closes none of its
+    // descriptors of that file, so it stays open for the copy.
+    int descriptor() const { return file_ ? borrowed_ : descriptor_; }
 
 private:
     int descriptor_ = -1;
+    int borrowed_ = -1;
     sqlite3_file* file_ = nullptr;
 };
 

@@ -78,7 +78,7 @@ atomicFile::WriteResult HeldState::copyTo(const QString& target, bool overwrite,
     const std::unique_ptr<OpenedFile> from = open();
     if (!from->isOpen()) return atomicFile::WriteResult::failure(QStringLiteral("Cannot read ") + path_);
     return atomicFile::copyFileReadThrough(path_, from->reader(), target, overwrite, keepModificationTime, access,
-                                           stop);
+                                           stop, from->descriptor());
 }
 
 WholeStateCopy copyWholeStateWaited(const QString& path, const QByteArray& key, const QString& target,

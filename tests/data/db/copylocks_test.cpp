@@ -6,6 +6,7 @@
 
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
+#include "data/db/filecopies.h"
 #include "data/db/wholecopy.h"
 
 #include "base/basevar.h"
@@ -21,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +86,44 @@ TEST_P(CopyLocksTest, AnotherProgramStaysLockedOutWhileTheProgramsReadStands)
     EXPECT_TRUE(QFileInfo(target).size() > 0);
 
     EXPECT_EQ(otherProgramTakesExclusive(herd), 3) << "the copy let go of the program's lock";
+}
+
+// The kernel copies a held database from the descriptor SQLite has open on
+// it: quick as a copy of the file, and no descriptor of the program's own is
+// opened and closed beside SQLite's.
+TEST_P(CopyLocksTest, TheCopyIsByteForByteTheFile)
+{
+    db::Connection reader;
+    ASSERT_TRUE(reader.open(herd, QByteArray()));
+    const QString target = dir.filePath(QStringLiteral("Copy.qbx"));
+    ASSERT_TRUE(GetParam().copy(reader, herd, target));
+    QFile original(herd);
+    QFile copy(target);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original.readAll());
+}
+
+TEST_F(CopyLocksTest, AConnectionsFileIsCopiedFromSQLitesOwnDescriptorWhichStaysOpen)
+{
+    db::Connection reader;
+    ASSERT_TRUE(reader.open(herd, QByteArray()));
+    db::Statement read = reader.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+    ASSERT_EQ(read.step(), db::Statement::Step::Row);
+    int descriptor = -1;
+    {
+        const db::OpenedFile from(reader);
+        descriptor = from.descriptor();
+        ASSERT_GE(descriptor, 0) << "no descriptor for the kernel to copy from";
+        struct stat opened {};
+        struct stat file {};
+        ASSERT_EQ(::fstat(descriptor, &opened), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(herd).constData(), &file), 0);
+        EXPECT_EQ(opened.st_ino, file.st_ino);
+        EXPECT_EQ(opened.st_dev, file.st_dev);
+    }
+    EXPECT_NE(::fcntl(descriptor, F_GETFD), -1) << "the borrowed descriptor was closed";
+    EXPECT_EQ(otherProgramTakesExclusive(herd), 3) << "the program's lock was let go of";
 }
 
 const CopyCase copyCases[] = {
