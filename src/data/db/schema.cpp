@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 
@@ -849,6 +852,55 @@ bool isDuplicateColumn(const db::Connection& connection, const QString& column)
            && connection.lastError().compare(QStringLiteral("duplicate column name: ") + column, Qt::CaseInsensitive) == 0;
 }
 
+// Whether the file holds the full schema already, read without a
+// transaction: every table, every column of the upgrade list, no retired
+// index and every index as it is made now. Most openings find it so and
+// need no write, which would wait for the opening's own undo copy.
+bool schemaIsCurrent(db::Connection& connection)
+{
+    QSet<QString> tables;
+    QHash<QString, QString> indexSql;
+    {
+        db::Statement query = connection.prepare(
+            QStringLiteral("SELECT type, name, sql FROM main.sqlite_master WHERE type IN ('table', 'index')"));
+        if (!query.isValid()) return false;
+        db::Statement::Step step;
+        while ((step = query.step()) == db::Statement::Step::Row) {
+            if (query.text(0) == QLatin1String("table")) tables.insert(query.text(1).toLower());
+            else indexSql.insert(query.text(1).toLower(), query.text(2));
+        }
+        if (step != db::Statement::Step::Done) return false;
+    }
+    for (const schema::Table& table : schema::tables())
+        if (!tables.contains(QString::fromLatin1(table.name).toLower())) return false;
+    QHash<QString, QStringList> columnsOf;
+    const auto columns = [&](const char* table) -> const QStringList& {
+        const QString name = QString::fromLatin1(table);
+        auto found = columnsOf.find(name);
+        if (found != columnsOf.end()) return *found;
+        QStringList present;
+        db::Statement info = connection.prepare(QStringLiteral("PRAGMA table_info(%1)").arg(name));
+        while (info.isValid() && info.step() == db::Statement::Step::Row) present << info.text(1);
+        return *columnsOf.insert(name, present);
+    };
+    for (const schema::Addition& addition : schema::upgradeList())
+        if (!columns(addition.table).contains(QString::fromLatin1(addition.column.name), Qt::CaseInsensitive))
+            return false;
+    for (const char* retired : schema::retiredIndexes())
+        if (indexSql.contains(QString::fromLatin1(retired).toLower())) return false;
+    for (const schema::Index& index : schema::indexes()) {
+        const QStringList& present = columns(index.table);
+        const bool holds = std::all_of(index.columns.begin(), index.columns.end(), [&present](const char* column) {
+            return present.contains(QString::fromLatin1(column), Qt::CaseInsensitive);
+        });
+        if (!holds) continue;  // not made on this file: makeFields passes it too
+        QString expected = schema::indexStatement(index);
+        expected.replace(QStringLiteral("IF NOT EXISTS "), QString());
+        if (indexSql.value(QString::fromLatin1(index.name).toLower()) != expected) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool makeFields(db::Connection& connection, QString* error)
@@ -861,6 +913,7 @@ bool makeFields(db::Connection& connection, QString* error)
         return false;
     };
     if (!connection.isOpen()) return fail(QStringLiteral("No database is open"));
+    if (schemaIsCurrent(connection)) return true;
 
     // One transaction: an upgrade interrupted half-way leaves the file as it was.
     db::Transaction transaction(connection);

@@ -4,7 +4,10 @@
 #include "data/db/database.h"
 #include "data/animals/importrecord.h"
 
+#include "data/db/filecopies.h"
+
 #include "support/basevarguard.h"
+#include "support/scriptedwaiter.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
@@ -13,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -210,6 +215,34 @@ TEST(SchemaTest, SecondRunChangesNothing)
     ASSERT_TRUE(again.open(t.path(), TestDatabase::key));
     EXPECT_TRUE(dataConnect::makeFields(again));
     EXPECT_EQ(items(schemaSql(again)), items(before));
+}
+
+// An opening of a file that holds the full schema writes nothing, so it does
+// not wait for the copy for Undo that the opening starts beside it.
+TEST(SchemaTest, AFileWithTheFullSchemaIsNotWrittenSoItsOpeningWaitsForNoCopy)
+{
+    TestDatabase t;
+    const ScriptedWaiterInstalled waiter;
+    std::promise<void> held;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::once_flag releasedOnce;
+    const auto letGo = [&] { std::call_once(releasedOnce, [&] { release.set_value(); }); };
+    std::thread copying([&] {
+        const fileCopies::CopyUnderWay underWay(t.path());
+        held.set_value();
+        released.wait();
+    });
+    held.get_future().wait();
+    waiter->atPlainWait = letGo;  // an old opening waited here: let it go on
+
+    db::Connection again;
+    ASSERT_TRUE(again.open(t.path(), TestDatabase::key));
+    QString error;
+    EXPECT_TRUE(dataConnect::makeFields(again, &error)) << error.toStdString();
+    letGo();
+    copying.join();
+    EXPECT_TRUE(waiter->plainWaits.isEmpty()) << waiter->plainWaits.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(SchemaTest, IndexesOfEarlierVersionsAreMadeAgainOrDropped)
