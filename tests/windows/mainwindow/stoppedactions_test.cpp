@@ -6,18 +6,20 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/programsettings.h"
-#include "data/db/lockwait.h"
 #include "support/casenames.h"
+#include "support/otherprogram.h"
 #include "support/scriptedmessages.h"
-#include "widgets/frmwait.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QTimer>
-
-#include <sqlite3.h>
+#include "engine/charts/chartmodel.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/descendantstable.h"
+#include "widgets/descendantstreeview.h"
+#include "widgets/lineageviews.h"
+#include "widgets/frmwait.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -30,52 +32,33 @@ protected:
         MainWindowFixture::SetUp();
         if (HasFatalFailure()) return;
         openDatabase();
-        ASSERT_TRUE(other.open(herdConnection().path(), programSettings::databaseKey()));
-        // Each turn of the event loop looks whether the wait for the file stands.
-        QObject::connect(&look, &QTimer::timeout, [this] {
-            if (!frmWait::isOpen() || !frmWait::instance()->isVisible()
-                || frmWait::instance()->lblMessage->text() != db::lockWait::waitingWords())
-                return;
-            ++waitsShown;
-            if (stopEveryWait) QTest::mouseClick(frmWait::instance()->btnStop, Qt::LeftButton);
-        });
-        look.start(1);
+        other.emplace(herdConnection().path(), programSettings::databaseKey());
     }
     void TearDown() override
     {
-        look.stop();
-        letGo();
-        other.close();
+        other.reset();
         QCoreApplication::processEvents();
         MainWindowFixture::TearDown();
     }
 
-    int otherExec(const char* sql) const { return sqlite3_exec(other.handle(), sql, nullptr, nullptr, nullptr); }
-    // Another program takes the file and writes, not committed yet.
-    void holdFile()
+    // Runs `action` behind the hold, Stop pressed at each wait for the file;
+    // how many waits stood.
+    int stopped(const std::function<void()>& action)
     {
-        ASSERT_EQ(otherExec("BEGIN EXCLUSIVE"), SQLITE_OK);
-        ASSERT_EQ(otherExec("UPDATE tree SET callname = 'Held'"), SQLITE_OK);
-        held = true;
+        (void)other->takeWaitsSeen();
+        {
+            const StopPressed pressing(*other);
+            action();
+        }
+        return other->takeWaitsSeen();
     }
     void letGo()
     {
-        if (!std::exchange(held, false)) return;
-        EXPECT_EQ(otherExec("COMMIT"), SQLITE_OK);
-    }
-    // Runs `action` behind the hold, Stop pressed at each wait for the file.
-    void stopped(const std::function<void()>& action)
-    {
-        stopEveryWait = true;
-        action();
-        stopEveryWait = false;
+        other->letGo();
+        QCoreApplication::processEvents();  // the stopped action is over
     }
 
-    db::Connection other;
-    bool held = false;
-    QTimer look;
-    bool stopEveryWait = false;
-    int waitsShown = 0;
+    std::optional<OtherProgram> other;
 };
 
 // The record bar's Add on a tab whose window reads its lists as it opens.
@@ -106,17 +89,14 @@ TEST_P(StoppedAdd, OneStopOpensNoWindowSaysTheFileIsInUseOnceAndAddWorksOnceItIs
     window->SetCurrentAnimal(id);
     window->animalSection().tabstripIndividual->setValue(GetParam().tab);
     window->refreshTab();
-    holdFile();
+    other->hold();
     ASSERT_FALSE(HasFatalFailure());
     ScriptedMessages msgs;
-    stopped([this] { add(); });
-
-    EXPECT_EQ(waitsShown, 1) << "a Stop for each statement of the opening";
+    EXPECT_EQ(stopped([this] { add(); }), 1) << "a Stop for each statement of the opening";
     EXPECT_EQ(msgs.texts(), QStringList{db::lockWait::stoppedWords()});
     EXPECT_FALSE(windowShown(GetParam().windowName)) << "a window opened after the Stop";
 
     letGo();
-    QCoreApplication::processEvents();  // the stopped action is over
     add();
     EXPECT_TRUE(windowShown(GetParam().windowName));
     EXPECT_EQ(msgs.texts(), QStringList{db::lockWait::stoppedWords()});
@@ -128,5 +108,125 @@ const AddRoad addRoads[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, StoppedAdd, ::testing::ValuesIn(addRoads), caseNames::Printed{});
+
+} // namespace
+
+namespace {
+
+// ---- The lineage pages ----
+
+enum class Page { Chart, DescendantsTable, DescendantsTree, Ancestors };
+
+class StoppedLineage : public StoppedActions {
+protected:
+    void SetUp() override
+    {
+        StoppedActions::SetUp();
+        if (HasFatalFailure()) return;
+        const QString sire = add(QStringLiteral("Duke"));
+        const QString dam = add(QStringLiteral("Daisy"));
+        bella = add(QStringLiteral("Bella"), sire, dam);
+        add(QStringLiteral("Kip"), QString(), bella);
+        add(QStringLiteral("Kit"), QString(), bella);
+        oak = add(QStringLiteral("Oak"));
+    }
+    QString add(const QString& name, const QString& father = {}, const QString& mother = {})
+    {
+        EXPECT_TRUE(herdConnection().exec(QStringLiteral("INSERT INTO tree (name, fatherId, motherId) VALUES (?, ?, ?)"),
+                                          {name, father, mother}));
+        return QString::number(herdConnection().lastInsertId());
+    }
+    AnimalSection& section() { return window->animalSection(); }
+    void show(const QString& id, Page page)
+    {
+        window->SetCurrentAnimal(id);
+        turnTo(page);
+        if (page == Page::Chart) return;
+        const size_t view = page == Page::DescendantsTable ? 0 : page == Page::DescendantsTree ? 1 : 2;
+        if (!section().optDescendantView.at(view)->isChecked())
+            QTest::mouseClick(section().optDescendantView.at(view), Qt::LeftButton);
+    }
+    // The user turns to the page's tab, which shows it.
+    void turnTo(Page page) { section().tabstripIndividual->setValue(page == Page::Chart ? TreeTab : DescendantsTab); }
+    // To a page that reads nothing of the pedigree.
+    void turnAway() { section().tabstripIndividual->setValue(IndividualTab); }
+    // What the page shows, in a line.
+    QString shown(Page page)
+    {
+        switch (page) {
+        case Page::Chart: {
+            const charts::ChartModel& chart = section().familyTree_Five->model();
+            const charts::ChartItem* subject = chart.item(charts::Family::Box, 0);
+            const charts::ChartItem* father = chart.item(charts::Family::Box, 1);
+            return (subject ? subject->text : QString()) + QLatin1Char('|') + (father ? father->text : QString());
+        }
+        case Page::DescendantsTable: return section().DescendantsTable1->lblDescendantHelp()->text().section('\n', 0, 0);
+        case Page::DescendantsTree: {
+            RecordList* list = section().DescendantsTreeview1->lstDescendantsTree;
+            return list->headings().value(0) + QLatin1Char('|') + QString::number(list->model()->rowCount());
+        }
+        case Page::Ancestors: {
+            RecordList* list = section().familyTreeview1->lstFamilyTree();
+            return list->headings().value(0) + QLatin1Char('|') + QString::number(list->model()->rowCount());
+        }
+        }
+        return {};
+    }
+
+    QString bella, oak;
+};
+
+struct LineageRoad {
+    const char* name;
+    Page page;
+    bool keepsWhatItShowed;  // else it says the file is in use
+    const char* hers;        // in what it shows of Bella
+};
+
+void PrintTo(const LineageRoad& road, std::ostream* os) { *os << road.name; }
+
+class StoppedLineagePage : public StoppedLineage, public ::testing::WithParamInterface<LineageRoad> {};
+
+// The animal is current; the user turns to the page behind the hold, once
+// after it showed her, once for the first time: one Stop, and the page
+// shows what it showed or says that the file is in use, never a page that
+// reads as hers; once the file is let go of the page reads her again.
+TEST_P(StoppedLineagePage, OneStopShowsWhatThePageShowedOrSaysTheFileIsInUseAndTheNextTurnReadsItAgain)
+{
+    const LineageRoad& road = GetParam();
+    show(bella, road.page);
+    const QString hers = shown(road.page);
+    ASSERT_TRUE(hers.contains(road.hers)) << hers.toStdString();
+    for (const bool shownBefore : {true, false}) {
+        SCOPED_TRACE(shownBefore ? "shown before" : "not shown before");
+        if (!shownBefore) show(oak, road.page);
+        window->SetCurrentAnimal(bella);
+        turnAway();
+        other->hold();
+        ASSERT_FALSE(HasFatalFailure());
+        ScriptedMessages msgs;
+        EXPECT_EQ(stopped([&] { turnTo(road.page); }), 1) << "a Stop for each statement of the page";
+        const QString after = shown(road.page);
+        if (road.keepsWhatItShowed && shownBefore)
+            EXPECT_EQ(after, hers);
+        else
+            EXPECT_TRUE(after.contains(db::lockWait::stoppedWords())) << after.toStdString();
+        EXPECT_EQ(msgs.texts(), QStringList{});
+
+        letGo();
+        turnAway();
+        turnTo(road.page);
+        EXPECT_TRUE(shown(road.page).contains(road.hers)) << shown(road.page).toStdString();
+    }
+}
+
+const LineageRoad lineageRoads[] = {
+    {"the pedigree chart", Page::Chart, true, "Bella|Duke"},
+    {"the descendants table", Page::DescendantsTable, false, "2 unique descendants found"},
+    {"the descendants tree", Page::DescendantsTree, false, "Descendants of Bella|1"},
+    {"the ancestors", Page::Ancestors, false, "Family of Bella"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, StoppedLineagePage, ::testing::ValuesIn(lineageRoads), caseNames::Printed{});
 
 } // namespace
