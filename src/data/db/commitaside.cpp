@@ -82,8 +82,9 @@ bool commitInOrKeptOut(const std::shared_future<CommitAside::Outcome>& stepping,
     waited.start();
     while (!wait.busyMet.load()) {
         const qint64 left = milliseconds < 0 ? tryAgainEveryMs : milliseconds - waited.elapsed();
+        // Looked at even when no time is left: a look of 0 ms sees a commit that is in.
+        if (commitIn(stepping, int(std::clamp<qint64>(left, 0, tryAgainEveryMs)))) return true;
         if (left <= 0) return false;
-        if (commitIn(stepping, int(std::min<qint64>(left, tryAgainEveryMs)))) return true;
     }
     return true;
 }
