@@ -2,7 +2,8 @@
 // Another program on the herd's file, as the sqlcipher shell holds it
 // (BEGIN EXCLUSIVE and a write, not committed), and the user at the wait
 // window: each turn of the event loop looks whether the wait for the file
-// stands, counts it, and presses its Stop while the test says so.
+// stands, counts it, and clicks its Stop, as the desktop hands a click to
+// it, while the test says so.
 
 #include "data/db/database.h"
 #include "data/db/lockwait.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <sqlite3.h>
 
@@ -32,7 +34,7 @@ public:
                 || frmWait::instance()->lblMessage->text() != db::lockWait::waitingWords())
                 return;
             ++waitsSeen_;
-            if (pressStop) QTest::mouseClick(frmWait::instance()->btnStop, Qt::LeftButton);
+            if (pressStop) clickStop();
         });
         look_.start(1);
     }
@@ -65,6 +67,17 @@ public:
     bool pressStop = false;
 
 private:
+    // As the desktop hands a click over: to the wait window's own window,
+    // at Stop's place, through the window system's queue, where a modal
+    // window keeps it from a window it blocks.
+    static void clickStop()
+    {
+        frmWait* wait = frmWait::instance();
+        QWindow* shown = wait->windowHandle();
+        if (!shown) return;
+        const QPoint place = wait->btnStop->mapTo(wait, wait->btnStop->rect().center());
+        QTest::mouseClick(shown, Qt::LeftButton, {}, place);
+    }
     int exec(const char* sql) const { return sqlite3_exec(other_.handle(), sql, nullptr, nullptr, nullptr); }
 
     db::Connection other_;
