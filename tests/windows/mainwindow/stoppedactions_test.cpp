@@ -1,22 +1,20 @@
 // Actions of the main window whose wait for another program's hold of the
 // file the user stopped: one Stop ends the action (nothing stored, no window
 // opened, the page as it was or a line saying the file is in use, the words
-// once), nothing asks again by itself, and once the file is let go of the
-// same action works.
+// once), and once the file is let go of the same action works.
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/programsettings.h"
+#include "engine/charts/chartmodel.h"
 #include "support/casenames.h"
 #include "support/otherprogram.h"
 #include "support/scriptedmessages.h"
-
-#include <QApplication>
-#include "engine/charts/chartmodel.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/descendantstable.h"
 #include "widgets/descendantstreeview.h"
 #include "widgets/lineageviews.h"
-#include "widgets/frmwait.h"
+
+#include <QApplication>
 
 #include <functional>
 #include <optional>
@@ -150,7 +148,9 @@ protected:
     void turnTo(Page page) { section().tabstripIndividual->setValue(page == Page::Chart ? TreeTab : DescendantsTab); }
     // To a page that reads nothing of the pedigree.
     void turnAway() { section().tabstripIndividual->setValue(IndividualTab); }
-    // What the page shows, in a line.
+    // What the page shows, in a line: the chart's subject and sire, the
+    // table's count, the tree's heading, rows and the subject's children,
+    // the ancestors' heading and rows.
     QString shown(Page page)
     {
         switch (page) {
@@ -162,8 +162,10 @@ protected:
         }
         case Page::DescendantsTable: return section().DescendantsTable1->lblDescendantHelp()->text().section('\n', 0, 0);
         case Page::DescendantsTree: {
-            RecordList* list = section().DescendantsTreeview1->lstDescendantsTree;
-            return list->headings().value(0) + QLatin1Char('|') + QString::number(list->model()->rowCount());
+            const RecordList* list = section().DescendantsTreeview1->lstDescendantsTree;
+            const QAbstractItemModel* rows = list->model();
+            return list->headings().value(0) + QLatin1Char('|') + QString::number(rows->rowCount()) + QLatin1Char('|')
+                   + QString::number(rows->rowCount(rows->index(0, 0)));
         }
         case Page::Ancestors: {
             RecordList* list = section().familyTreeview1->lstFamilyTree();
@@ -223,8 +225,8 @@ TEST_P(StoppedLineagePage, OneStopShowsWhatThePageShowedOrSaysTheFileIsInUseAndT
 const LineageRoad lineageRoads[] = {
     {"the pedigree chart", Page::Chart, true, "Bella|Duke"},
     {"the descendants table", Page::DescendantsTable, false, "2 unique descendants found"},
-    {"the descendants tree", Page::DescendantsTree, false, "Descendants of Bella|1"},
-    {"the ancestors", Page::Ancestors, false, "Family of Bella"},
+    {"the descendants tree", Page::DescendantsTree, false, "Descendants of Bella|1|2"},
+    {"the ancestors", Page::Ancestors, false, "] Name|3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, StoppedLineagePage, ::testing::ValuesIn(lineageRoads), caseNames::Printed{});
