@@ -3,7 +3,9 @@
 #include "data/herd/herd.h"
 #include "data/lineage/herdcaches.h"
 #include "base/darkmode.h"
+#include "base/guiwait.h"
 #include "data/animals/animal.h"
+#include "data/db/lockwait.h"
 #include "data/lineage/ancestorsmodel.h"
 #include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
@@ -101,6 +103,13 @@ void familyTreeview::LoadFamilyTree()
     const std::shared_ptr<db::Connection> connection = open ? open->sharedConnection() : nullptr;
     model_->load(connection, subject->id, subject->titleName, currentPedigree(connection.get()),
                  open ? open->sharedUser() : nullptr);
+    // Another program held the file and the user stopped the wait: not the
+    // animal without the parents that were not read, but why none are shown.
+    if (guiWait::actionStopped()) {
+        model_->showLineOnly(db::lockWait::stoppedWords());
+        firstRun = false;
+        return;
+    }
     followGenerations();
     // The subject's own parents were listed unless it has none recorded.
     firstRun = genAncestorsCount == 1;

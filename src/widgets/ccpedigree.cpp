@@ -2,6 +2,7 @@
 #include "data/db/errorlog.h"
 
 #include "base/darkmode.h"
+#include "base/guiwait.h"
 #include "base/language.h"
 #include "base/mysystem_numbers.h"
 #include "data/animals/animal.h"
@@ -127,7 +128,14 @@ void ccPedigree::processTree(const QString& id)
     }
     // Before any herd is open there is no connection: a closed one reads no names.
     db::Connection closed;
-    charts::processTree(model_, open ? open->connection() : closed, id, options);
+    // Filled aside: a fill whose wait for another program's hold the user
+    // stopped read nothing whole, and the chart shows what it showed.
+    charts::ChartModel filled = model_;
+    charts::processTree(filled, open ? open->connection() : closed, id, options);
+    if (guiWait::actionStopped())
+        charts::showKeptOut(model_, id);
+    else
+        model_ = std::move(filled);
     update();
 }
 

@@ -1,10 +1,13 @@
 #include "widgets/coiwaitwindow.h"
 
+#include "base/guiwait.h"
 #include "base/language.h"
+#include "base/messages.h"
 #include "base/pictures.h"
 #include "engine/pedigree/inbreedingrun.h"
 #include "data/db/database.h"
 #include "data/db/databaseevents.h"
+#include "data/db/lockwait.h"
 
 #include <algorithm>
 #include <climits>
@@ -29,6 +32,15 @@ background::Run<CoiRunResult> run(inbreedingold& engine, const std::shared_ptr<d
                                   const QByteArray& key, bool onlyNew, QObject* owner, Ended ended)
 {
     if (!herd || !engine.beginRun(*herd)) {
+        ended(CoiRunResult{});
+        return {};
+    }
+    // Another program held the file as the run was made ready (the pedigree
+    // read) and the user stopped that wait: the run does not begin, so the
+    // one Stop ends it, and no wait of the run comes up in its place.
+    if (guiWait::actionStopped()) {
+        engine.endRun(*herd, CoiRunResult{});
+        messages::msgBox(db::lockWait::stoppedWords());
         ended(CoiRunResult{});
         return {};
     }

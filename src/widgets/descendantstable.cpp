@@ -4,10 +4,12 @@
 #include "data/lineage/herdcaches.h"
 #include "base/contrast.h"
 #include "base/darkmode.h"
+#include "base/guiwait.h"
 #include "base/language.h"
 #include "base/namecolours.h"
 #include "base/validate.h"
 #include "data/animals/animal.h"
+#include "data/db/lockwait.h"
 #include "data/animals/animalnames.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
@@ -233,6 +235,13 @@ void DescendantsTable::loadDescendantsTable()
                                               animalNames::nameFirst(subject->prefix, subject->name, subject->suffix),
                                               subject->sex},
                                              options, open->connection());
+    // Another program held the file and the user stopped the wait: no count
+    // of what was not read, but why none is shown.
+    if (guiWait::actionStopped()) {
+        table_.reset();
+        setHelpText(db::lockWait::stoppedWords());
+        return;
+    }
     if (!table_->namesError().isEmpty())
         (void)Error::writeErrorLog(QStringLiteral("DescendantsTable.loadDescendantsTable"), table_->namesError());
 

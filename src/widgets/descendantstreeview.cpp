@@ -4,9 +4,11 @@
 #include "data/lineage/herdcaches.h"
 #include "base/contrast.h"
 #include "base/darkmode.h"
+#include "base/guiwait.h"
 #include "base/language.h"
 #include "base/pictures.h"
 #include "data/animals/animal.h"
+#include "data/db/lockwait.h"
 #include "data/lineage/descendantsmodel.h"
 #include "data/lineage/pedigreegraph.h"
 #include "widgets/publicvar.h"
@@ -194,6 +196,13 @@ void DescendantsTreeview::LoadDescendants()
     const std::shared_ptr<Herd> open = herd();
     const std::shared_ptr<db::Connection> connection = open ? open->sharedConnection() : nullptr;
     model_->load(connection, currentPedigree(connection.get()), publicVar.A->id, publicVar.A->titleName, look());
+    // Another program held the file and the user stopped the wait: no rows
+    // of what was not read, but why none are shown.
+    if (guiWait::actionStopped()) {
+        model_->load(nullptr, nullptr, QString(), QString(), look());
+        showPrompt(db::lockWait::stoppedWords());
+        return;
+    }
     const QModelIndex root = model_->index(0, 0);
     if (root.isValid() && model_->hasChildren(root) && opened_ && genCount < sldDescendantGen->value())
         openBySelf(root);

@@ -81,6 +81,18 @@ void AncestorsModel::load(std::shared_ptr<db::Connection> connection, const QStr
     endResetModel();
 }
 
+void AncestorsModel::showLineOnly(const QString& line)
+{
+    beginResetModel();
+    connection_.reset();
+    graph_.reset();
+    rows_.clear();
+    listed_.clear();
+    heading_ = line;
+    lastGeneration_ = 0;
+    endResetModel();
+}
+
 bool AncestorsModel::expand(int row)
 {
     if (row < 0 || row >= static_cast<int>(rows_.size())) return false;

@@ -53,6 +53,8 @@ public:
     // listed again; a parent that is not recorded, or has no row, stands as
     // "nil". False when the row is no animal with a recorded parent.
     bool expand(int row);
+    // No rows, `line` in the heading (why none are listed).
+    void showLineOnly(const QString& line);
 
     // The rows' colours suit a dark desktop or a light one; rows listed
     // already take the new colours.

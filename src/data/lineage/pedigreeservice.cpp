@@ -1,6 +1,7 @@
 #include "data/lineage/pedigreeservice.h"
 
 #include "data/db/database.h"
+#include "data/db/lockwait.h"
 #include "data/lineage/pedigreebuild.h"
 #include "base/backgroundrun.h"
 #include "base/guiwait.h"
@@ -201,6 +202,9 @@ bool PedigreeService::readsAside() const
 {
     if (!onGuiThread() || !guiWait::waitsInWindow() || connection_.inTransaction() || connection_.path().isEmpty())
         return false;
+    // Behind another program's hold the worker would wait in SQLite's busy
+    // wait, with no Stop: the read in place waits for it with Stop.
+    if (db::lockWait::heldAgainst(connection_.path(), db::lockWait::Need::Read)) return false;
     const int fromNodes = readAside().fromNodes;
     if (lastSize_ > 0) return lastSize_ >= fromNodes;
     return pragmaNumber(connection_.handle(), "SELECT max(rowid) FROM tree") >= fromNodes;
@@ -230,6 +234,11 @@ std::shared_ptr<const PedigreeGraph> PedigreeService::current()
     if (stale_ && watched) watched = createTriggers(handle);
 
     if (stale_ || !graph_) {
+        // The user stopped a wait for another program's hold in the action
+        // that asks: it reads nothing more and waits for nothing (neither a
+        // read aside nor one in place), the graph read before stands, and
+        // the next question reads the file again.
+        if (guiWait::actionStopped()) return keptAfterStop();
         std::optional<Read> read = takePreload(dataVersion, schemaVersion);
         if (!read && readsAside()) {
             // Read on a worker while the window answers.
@@ -240,6 +249,8 @@ std::shared_ptr<const PedigreeGraph> PedigreeService::current()
             read.emplace();
             read->graph = PedigreeGraph::load(connection_, &read->ok);
         }
+        // A read whose wait the user stopped is no pedigree of the file.
+        if (!read->ok && guiWait::actionStopped()) return keptAfterStop();
         graph_ = read->graph;
         lastSize_ = graph_ ? graph_->size() : 0;
         ++loads_;
@@ -250,6 +261,12 @@ std::shared_ptr<const PedigreeGraph> PedigreeService::current()
         schemaVersion_ = schemaVersion;
     }
     return graph_;
+}
+
+std::shared_ptr<const PedigreeGraph> PedigreeService::keptAfterStop()
+{
+    stale_ = true;
+    return graph_ ? graph_ : emptyGraph();
 }
 
 PedigreeService::Hold PedigreeService::holdAcrossWorkerWrite()

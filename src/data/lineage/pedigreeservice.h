@@ -14,7 +14,8 @@
 // transaction (the service takes the connection's rollback hook); the next
 // call loads it again. A service runs on the thread that owns its
 // connection: the herd's on the GUI thread, a worker's herd on that worker
-// (which reads in place, never aside).
+// (which reads in place, never aside). An action whose wait for another
+// program's hold the user stopped gets the graph read before, unread anew.
 
 #include "data/lineage/pedigreegraph.h"
 
@@ -84,6 +85,9 @@ private:
     quint64 changeCount() const;
     bool isStale() const;
     std::shared_ptr<const PedigreeGraph> noGraph();
+    // The graph read before (or the empty one), stale, for an action the
+    // user stopped.
+    std::shared_ptr<const PedigreeGraph> keptAfterStop();
     void startRead(std::optional<int> stretches);
     bool readsAside() const;
     struct Read {

@@ -1,5 +1,7 @@
 #include "engine/charts/chartfill.h"
 
+#include "data/db/lockwait.h"
+
 #include "data/lineage/herdcaches.h"
 #include "base/textnumbers.h"
 #include "data/animals/lookups.h"
@@ -153,6 +155,16 @@ void processTree(ChartModel& model, db::Connection& connection, const QString& i
                                  QString(), false, options.damOnTop);
     const QSet<QString> common = commonAncestorIds(connection, id, options.view, model.generations());
     fillTreeBoxes(model, tree, chartNames(connection, tree), common, options);
+}
+
+void showKeptOut(ChartModel& model, const QString& id)
+{
+    if (!id.isEmpty() && model.boxId(0) == id) return;
+    model.clearTree();
+    ChartItem* subject = model.item(Family::Box, 0);
+    if (!subject) return;
+    subject->visible = true;
+    subject->text = db::lockWait::stoppedWords();
 }
 
 } // namespace charts

@@ -74,6 +74,11 @@ QSet<QString> commonAncestorIds(db::Connection& connection, const QString& id, i
 // read from it.
 void processTree(ChartModel& model, db::Connection& connection, const QString& id, const FillOptions& options);
 
+// For a fill the user stopped behind another program's hold of the file:
+// a chart that shows the animal keeps it; any other is emptied, its
+// subject's box saying the file is in use.
+void showKeptOut(ChartModel& model, const QString& id);
+
 // The boxes from an ancestor array: clears the chart, then fills box i from
 // element i for every element (boxes past the array's end stay empty).
 void fillTreeBoxes(ChartModel& model, const QStringList& tree, const QHash<QString, BoxName>& names,

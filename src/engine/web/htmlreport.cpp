@@ -2,11 +2,13 @@
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
+#include "base/guiwait.h"
 #include "base/language.h"
 #include "base/mysystem_files.h"
 #include "base/mysystem_numbers.h"
 #include "data/animals/animal.h"
 #include "data/db/database.h"
+#include "data/db/lockwait.h"
 #include "data/db/user.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/describe/render.h"
@@ -125,7 +127,8 @@ std::optional<QString> htmlReportDocument(const Animal& animal, const QList<qint
     QString document = addHtmlHeader(animal.name + QLatin1String(" report"));
     for (const qint64 code : sections) {
         const std::optional<QString> section = sectionText(code, animal, htmlFolder, sources);
-        if (!section) return std::nullopt;
+        // A Stop behind another program's hold ends the report: nothing further is read.
+        if (!section || guiWait::actionStopped()) return std::nullopt;
         document += *section;
     }
     document += QLatin1String("</body>\n</html>");
@@ -143,6 +146,9 @@ HtmlReportOutcome createHtmlReport(const Animal& animal, const QList<qint64>& se
     const std::optional<QString> path = childPath(htmlFolder, fileName, ChildName::AsItStands);
     if (!path) return {{}, QLatin1String("Error saving file: ") + QDir(htmlFolder).filePath(fileName)};
     const std::optional<QString> document = htmlReportDocument(animal, sections, htmlFolder, sources);
+    // What was not read is no report: nothing is written, and the user is
+    // told why, not asked for settings that are stored.
+    if (guiWait::actionStopped()) return {{}, db::lockWait::stoppedWords()};
     if (!document) return {{}, language::gl(QStringLiteral("Please enter some pedigree settings."))};
     if (const atomicFile::WriteResult written = atomicFile::writeFile(*path, document->toUtf8()); !written)
         return {{}, QLatin1String("Error saving file: ") + written.error};

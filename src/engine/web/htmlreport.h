@@ -43,7 +43,8 @@ struct HtmlReportSources {
 };
 
 // The whole document, or nothing when a pedigree is asked for and no web
-// options are stored. The pedigree's pictures are copied beside the page,
+// options are stored, or when the user stopped a wait for another
+// program's hold of the file. The pedigree's pictures are copied beside the page,
 // into the HTML folder.
 std::optional<QString> htmlReportDocument(const Animal& animal, const QList<qint64>& sections,
                                           const QString& htmlFolder, HtmlReportSources& sources);

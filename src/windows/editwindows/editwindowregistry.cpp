@@ -3,6 +3,9 @@
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/newrecordwindow.h"
 #include "windows/editwindows/windowspec.h"
+#include "base/guiwait.h"
+#include "base/messages.h"
+#include "data/db/lockwait.h"
 #include "widgets/publicvar.h"
 
 #include <utility>
@@ -105,6 +108,8 @@ EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
     if (!closeOfAnotherOpening(name)) return {};
     QWidget* open = find(name);
     if (!open) open = create(name);
+    // Stopped behind another program's hold: nothing more is made.
+    if (!open && guiWait::actionStopped()) return {};
     // The close asks where the window holds typing; a No keeps it raised.
     if (open && !open->close()) return {open, false};
     return {createAdding(name), true};
@@ -141,6 +146,13 @@ QWidget* EditWindowRegistry::create(const QString& name)
     QWidget* window = nullptr;
     if (const auto factory = factories_.constFind(key(name)); factory != factories_.cend()) window = (*factory)();
     if (!window) return nullptr;
+    // Another program held the file as the window read what it shows and
+    // the user stopped the wait: the action ends, no window opens.
+    if (guiWait::actionStopped()) {
+        window->deleteLater();
+        messages::msgBox(db::lockWait::stoppedWords());
+        return nullptr;
+    }
     open_.insert(key(name), window);
     // A closed window waits for its deletion; it is no longer the open one.
     if (EditWindow* editWindow = asEditWindow(window)) {

@@ -8,6 +8,9 @@
 #include "windows/records/newrecordbuttons.h"
 #include "windows/records/statusrules.h"
 #include "windows/records/tagnumbers.h"
+#include "base/guiwait.h"
+#include "base/messages.h"
+#include "data/db/lockwait.h"
 #include "data/db/user.h"
 #include "widgets/designscroll.h"
 #include "widgets/menuaddedit.h"
@@ -41,7 +44,15 @@ frmAddRecord* frmAddRecord::shared(std::shared_ptr<Herd> herd)
     // A window of another opening is never handed back: it goes.
     if (slot && !herdwindows::sameOpening(slot->herd_, herd) && !closeShared()) return nullptr;
     if (!slot) {
-        slot = new frmAddRecord(std::move(herd)); // deletes itself when closed
+        auto* made = new frmAddRecord(std::move(herd)); // deletes itself when closed
+        // Another program held the file as the window read its lists and
+        // the user stopped the wait: no window opens, empty or half filled.
+        if (guiWait::actionStopped()) {
+            made->deleteLater();
+            messages::msgBox(db::lockWait::stoppedWords());
+            return nullptr;
+        }
+        slot = made;
         slot->show();
     }
     return slot;

@@ -10,6 +10,9 @@
 #include "data/db/database.h"
 
 #include "base/guiwait.h"
+#include "data/lineage/herdcaches.h"
+#include "data/lineage/pedigreegraph.h"
+#include "data/lineage/pedigreeservice.h"
 #include "support/scriptedwaiter.h"
 #include "support/testdatabase.h"
 
@@ -109,6 +112,39 @@ TEST_F(LockActionTest, OneStopEndsTheWholeActionAndTheNextActionWaitsAgain)
     waiter->pressStop = false;
     ASSERT_EQ(otherExec("ROLLBACK"), SQLITE_OK);
     EXPECT_EQ(names(), QStringLiteral("Ash Birch")) << "a stopped action stored something";
+}
+
+// The pedigree asked behind another program's hold, read in place or aside
+// (a large herd): the wait offers Stop, and one Stop leaves the graph read
+// before, not an empty one, with no read or wait again in that action; the
+// next action reads the file as it now is.
+TEST_F(LockActionTest, AStoppedPedigreeReadKeepsTheGraphReadBeforeAndTheNextActionReadsTheFile)
+{
+    for (const bool aside : {false, true}) {
+        SCOPED_TRACE(aside ? "read aside" : "read in place");
+        const int asideBefore = PedigreeService::setReadAsideFrom(aside ? 1 : 1000000);
+        PedigreeService& pedigree = HerdCaches::of(t.connection()).pedigree();
+        const int before = pedigree.current()->size();
+        ASSERT_GT(before, 0);
+        // The other program's committed change makes the graph the program holds stale.
+        ASSERT_EQ(otherExec("INSERT INTO tree (name) VALUES ('Fir')"), SQLITE_OK);
+        holdWriting("BEGIN EXCLUSIVE");
+        ASSERT_FALSE(HasFatalFailure());
+        waiter->stoppableWaits.clear();
+        waiter->plainWaits.clear();
+        waiter->pressStop = true;
+
+        EXPECT_EQ(pedigree.current()->size(), before);
+        EXPECT_EQ(pedigree.current()->size(), before) << "asked again in the stopped action";
+        EXPECT_EQ(waiter->stoppableWaits, QStringList{db::lockWait::waitingWords()});
+        EXPECT_EQ(waiter->plainWaits, QStringList{}) << "a wait without Stop";
+
+        waiter->pressStop = false;
+        ASSERT_EQ(otherExec("COMMIT"), SQLITE_OK);
+        QCoreApplication::processEvents();  // the stopped action is over
+        EXPECT_EQ(pedigree.current()->size(), before + 2);
+        (void)PedigreeService::setReadAsideFrom(asideBefore);
+    }
 }
 
 // Behind another program's uncommitted write, a transaction that reads and

@@ -223,7 +223,9 @@ TEST_P(ReadersOfAFileReplaced, NoReaderIsHadAndNothingIsWritten)
 
     const std::shared_ptr<db::SideReaders> readers = HerdCaches::of(herd.connection()).sideReaders();
     ASSERT_NE(readers, nullptr);
-    if (c.takenBefore) { ASSERT_EQ(animalsOn(*readers->take()), 1); }
+    if (c.takenBefore) {
+        ASSERT_EQ(animalsOn(*readers->take()), 1);
+    }
     switch (c.how) {
     case PutInPlace::RenamedOver:
         ASSERT_EQ(std::rename(QFile::encodeName(other.path()).constData(), QFile::encodeName(herd.path()).constData()),

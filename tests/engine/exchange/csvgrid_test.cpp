@@ -182,7 +182,9 @@ TEST_P(GridReads, ReadAsTheFileMeantIt)
     QStringList names;
     for (int row = 1; row < grid.usedRows(); ++row) names << grid.at(row, 0);
     EXPECT_EQ(names, c.names);
-    if (c.end != exchange::CsvGridRead::End::Read) { EXPECT_EQ(grid.usedRows(), 0); }
+    if (c.end != exchange::CsvGridRead::End::Read) {
+        EXPECT_EQ(grid.usedRows(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -145,7 +145,9 @@ TEST_F(ReheldHerd, EveryRoadShowsTheHerdFromTheSearchPage)
         else
             EXPECT_TRUE(now.results.startsWith(QStringLiteral("%1 results.").arg(now.listed.size())))
                 << now.results.toStdString();
-        if (sorted(now.listed) == sorted(fresh.listed)) { EXPECT_EQ(now, fresh); }
+        if (sorted(now.listed) == sorted(fresh.listed)) {
+            EXPECT_EQ(now, fresh);
+        }
         EXPECT_TRUE(filtersUnderTheList().isEmpty()) << filtersUnderTheList().join(',').toStdString();
 
         // The Filters page chosen again starts from its own reset, its line

@@ -48,7 +48,9 @@ protected:
     {
         look.stop();
         otherRead = db::Statement();
-        if (!sqlite3_get_autocommit(other.handle())) { EXPECT_EQ(otherExec("ROLLBACK"), SQLITE_OK); }
+        if (!sqlite3_get_autocommit(other.handle())) {
+            EXPECT_EQ(otherExec("ROLLBACK"), SQLITE_OK);
+        }
         other.close();
         // Back in the event loop: a stopped action is over.
         QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 
 #include "base/validate.h"
 #include "engine/web/weboptions.h"
+#include "support/otherprogram.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
@@ -172,6 +173,38 @@ TEST_F(HtmlReportWindow, WithoutStoredOptionsThePedigreeIsRefusedAndTheEarlierRe
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please enter some pedigree settings.")});
     EXPECT_EQ(bytesOf(reportPath()), earlier) << "byte for byte";
     EXPECT_EQ(frmHTMLviewer::existing(), nullptr) << "no viewer opens";
+}
+
+// Every section asked (Select All) while another program holds the file:
+// one Stop ends the report, the user told once that the file is in use,
+// nothing asked for and nothing written; once the file is let go of the
+// same Create writes the report.
+TEST_F(HtmlReportWindow, OneStopBehindAnotherProgramsHoldEndsTheReportWithTheWordsOfTheFileInUseOnce)
+{
+    storeOptions();
+    window->mnuReports->trigger();
+    frmReports* reports = frmReports::existing();
+    ASSERT_NE(reports, nullptr);
+    click(reports->btnSelectAll);
+    OtherProgram other(herdConnection().path(), programSettings::databaseKey());
+    other.hold();
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        const StopPressed pressing(other);
+        click(reports->cmdCreate);
+    }
+
+    EXPECT_EQ(other.takeWaitsSeen(), 1) << "a Stop for each statement of the report";
+    EXPECT_EQ(messages.texts(), QStringList{db::lockWait::stoppedWords()});
+    EXPECT_FALSE(QFileInfo::exists(reportPath()));
+    EXPECT_EQ(frmHTMLviewer::existing(), nullptr) << "a viewer opened";
+
+    other.letGo();
+    QCoreApplication::processEvents();  // the stopped action is over
+    click(reports->cmdCreate);
+    EXPECT_EQ(messages.texts(), QStringList{db::lockWait::stoppedWords()});
+    EXPECT_TRUE(report().contains(QLatin1String("class='n"))) << "no pedigree in the report";
+    waitForTheReport();
 }
 
 TEST_F(HtmlReportWindow, StoredSubjectDetailsAndStyleAsThePedigreeShowsThem)
