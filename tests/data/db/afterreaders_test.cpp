@@ -277,7 +277,9 @@ TEST_P(AWritePutOffBehindAnotherProgramsLock, WaitsForNothingOnTheGuiThreadAndIs
         ASSERT_EQ(otherExec("INSERT INTO tree (name) VALUES ('Cedar')"), SQLITE_OK);
     };
     const auto letGo = [&] {
-        if (!sqlite3_get_autocommit(other.handle())) EXPECT_EQ(otherExec("ROLLBACK"), SQLITE_OK);
+        if (!sqlite3_get_autocommit(other.handle())) {
+            EXPECT_EQ(otherExec("ROLLBACK"), SQLITE_OK);
+        }
     };
     // A wait asked anyway ends as the other program lets go, so that the
     // test goes on to say so.
