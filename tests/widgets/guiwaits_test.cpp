@@ -275,7 +275,7 @@ const Disturbance disturbances[] = {
      [](GuiWaitTest& t) {
          // Made on a worker's connection; what it tells comes back on the
          // GUI thread, and no such write starts while a wait stands.
-         db::afterReaders::write(t.herd, [&t](db::Connection& connection) -> db::afterReaders::Told {
+         db::afterReaders::write(t.herd, QStringLiteral("tree"), [&t](db::Connection& connection) -> db::afterReaders::Told {
              const bool wrote = connection.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (8, 'Later')"));
              return [&t, wrote] {
                  t.handedBack = true;

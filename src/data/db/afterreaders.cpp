@@ -5,6 +5,8 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/db/database.h"
+#include "data/db/errorlog.h"
+#include "data/db/lockwait.h"
 #include "data/db/sameopening.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 
 #include <exception>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,14 +26,22 @@ namespace {
 
 // How often writes put off are tried again while the readers are at work.
 constexpr int readersPollMs = 50;
+// And while another connection's lock keeps a writer out of the file.
+constexpr int lockPollMs = 500;
 // How long a write aside waits for a lock of the herd's own connection
 // before it gives way (and is made again later).
 constexpr int sideBusyMs = 250;
 
+// A write put off, and the table it writes (for the log, should it be left out).
+struct PutOff {
+    QString table;
+    Write write;
+};
+
 struct Held {
     const Connection* connection = nullptr;  // compared only, never used
     SameOpening opening;
-    Write write;
+    PutOff putOff;
 };
 
 // What a worker hands back: what its writes tell, the rows it wrote, and
@@ -41,7 +52,7 @@ struct Landed {
     std::optional<std::size_t> gaveWayAt;
 };
 
-using Due = std::shared_ptr<std::vector<Write>>;
+using Due = std::shared_ptr<std::vector<PutOff>>;
 
 // The worker under way and what it writes for.
 struct Running {
@@ -149,11 +160,18 @@ bool mayWriteNow(const Connection& connection)
 }
 
 Landed writeAside(const Connection::File& file, const FileIdentity& herdFile, quint64 opening,
-                  const std::vector<Write>& due)
+                  const std::vector<PutOff>& due)
 {
     Landed landed;
     Connection own;
-    if (own.open(file)) {
+    // Behind another connection's lock the opening gives way at once rather
+    // than sit out SQLite's busy wait: meanwhile the worker counts among the
+    // file's readers, which the herd's own writes and its close wait for.
+    const bool opened = [&] {
+        const lockWait::NoBusyWait givesWay;
+        return own.open(file);
+    }();
+    if (opened) {
         sqlite3_busy_timeout(own.handle(), sideBusyMs);
         // Another file put at the path takes none of the herd's writes: they
         // are dropped, the user told once.
@@ -169,7 +187,7 @@ Landed writeAside(const Connection::File& file, const FileIdentity& herdFile, qu
     // Not opened otherwise: each write tells in its own words what it could
     // not do.
     for (std::size_t at = 0; at < due.size(); ++at) {
-        Told told = writeOne(due[at], own);
+        Told told = writeOne(due[at].write, own);
         // A write is one transaction: given way, it left nothing behind.
         if (own.isOpen() && gaveWay(own)) {
             landed.gaveWayAt = at;
@@ -181,20 +199,25 @@ Landed writeAside(const Connection::File& file, const FileIdentity& herdFile, qu
     return landed;
 }
 
-void start(const std::shared_ptr<Connection>& herd)
+// Starts the worker for the first writes put off; false when the herd's
+// data version cannot be read now without waiting (another connection's
+// lock): they stay put off.
+bool start(const std::shared_ptr<Connection>& herd)
 {
     Writes& state = writes();
-    const Due due = std::make_shared<std::vector<Write>>();
+    const std::optional<qint64> versionBefore = herd->beginSideWrite();
+    if (!versionBefore) return false;
+    const Due due = std::make_shared<std::vector<PutOff>>();
     const Connection* connection = state.held.front().connection;
     auto at = state.held.begin();
-    for (; at != state.held.end() && at->connection == connection; ++at) due->push_back(std::move(at->write));
+    for (; at != state.held.end() && at->connection == connection; ++at) due->push_back(std::move(at->putOff));
     state.held.erase(state.held.begin(), at);
 
     Running running;
     running.due = due;
     running.connection = connection;
     running.opening = SameOpening(herd);
-    running.versionBefore = herd->beginSideWrite();
+    running.versionBefore = *versionBefore;
     background::Options options;
     // Counted among the file's readers: a write of the herd's own
     // connection, and the file's close, wait for it.
@@ -214,6 +237,7 @@ void start(const std::shared_ptr<Connection>& herd)
         },
         std::move(options));
     state.running = std::move(running);
+    return true;
 }
 
 // Starts the worker for the first writes put off, when their file is free.
@@ -233,23 +257,86 @@ void pump()
         pollLater();
         return;
     }
-    start(herd);
+    // Another program's lock: neither the worker nor the GUI thread waits
+    // for it; the writes stay put off, untold, and are tried again later.
+    if (lockWait::heldAgainst(herd->path(), lockWait::Need::Write) || !start(herd)) pollLater(lockPollMs);
 }
 
 } // namespace
 
-void write(const std::shared_ptr<Connection>& connection, Write write)
+void write(const std::shared_ptr<Connection>& connection, const QString& table, Write write)
 {
     if (!connection) return;
     if (!connection->isOpen()) {
         if (Told told = write(*connection)) told();
         return;
     }
-    writes().held.push_back({connection.get(), SameOpening(connection), std::move(write)});
+    writes().held.push_back({connection.get(), SameOpening(connection), {table, std::move(write)}});
     // Once the action that asked for it is over: its own reads of the file
     // would otherwise meet the worker's commit.
     pollLater(0);
 }
+
+namespace {
+
+// Waits for the worker under way for `connection`, if any, and settles what
+// it did (what gave way waits again, first in line). Its wait is short: the
+// worker gives way to a lock within a moment.
+void finishRunning(const Connection& connection)
+{
+    Writes& state = writes();
+    if (!state.running || state.running->connection != &connection) return;
+    const background::Run<Landed> run = state.running->run;
+    guiWait::wait(language::gl(QStringLiteral("Writing to the database")),
+                  [run](int milliseconds) { return run.waitForWork(milliseconds); });
+    // Handed back meanwhile (the wait turned the event loop): settled there.
+    if (std::optional<background::Outcome<Landed>> outcome = run.take(); outcome && state.running) {
+        Running ended = std::move(*state.running);
+        state.running.reset();
+        settle(std::move(ended), std::move(*outcome));
+    }
+}
+
+// Takes the writes put off for `connection` out of the line, in order; those
+// of an earlier opening of it are dropped with their opening.
+std::vector<Held> takeHeld(const Connection& connection)
+{
+    std::vector<Held>& held = writes().held;
+    std::vector<Held> due;
+    for (auto at = held.begin(); at != held.end();) {
+        if (at->connection != &connection) {
+            ++at;
+            continue;
+        }
+        if (at->opening.get()) due.push_back(std::move(*at));
+        at = held.erase(at);
+    }
+    return due;
+}
+
+// Why a write could not be made on `connection` now: empty when it may be.
+QString whyNotNow(const Connection& connection)
+{
+    if (connection.writerElsewhere()) return QStringLiteral("A long write to this file is running.");
+    if (connection.commitUnderWay()) return QStringLiteral("The last change is still being written to the file.");
+    return {};
+}
+
+// Writes the log line for each table whose writes were left out.
+void logLeftOut(const std::vector<Held>& leftOut, const QString& why)
+{
+    std::map<QString, int> perTable;
+    for (const Held& held : leftOut) ++perTable[held.putOff.table];
+    QStringList lines;
+    for (const auto& [table, count] : perTable)
+        lines << QStringLiteral("%1 %2 to the table %3 left out as the database closed: %4")
+                     .arg(count)
+                     .arg(count == 1 ? QStringLiteral("write") : QStringLiteral("writes"), table, why);
+    if (!lines.isEmpty() && !Error::writeErrorLogLines(QStringLiteral("afterReaders.writeBeforeClose"), lines))
+        qWarning("The writes left out as the database closed could not be logged: %s", qUtf8Printable(lines.join(u' ')));
+}
+
+} // namespace
 
 bool writeHeld(const Connection& connection)
 {
@@ -258,37 +345,19 @@ bool writeHeld(const Connection& connection)
         pollLater();
         return false;
     }
-    if (state.running && state.running->connection == &connection) {
-        const background::Run<Landed> run = state.running->run;
-        guiWait::wait(language::gl(QStringLiteral("Writing to the database")),
-                      [run](int milliseconds) { return run.waitForWork(milliseconds); });
-        // Handed back meanwhile (the wait turned the event loop): settled there.
-        if (std::optional<background::Outcome<Landed>> outcome = run.take(); outcome && state.running) {
-            Running ended = std::move(*state.running);
-            state.running.reset();
-            settle(std::move(ended), std::move(*outcome));
-        }
-        // What gave way waits again, and what holds the file may have begun
-        // inside that wait.
-        if (!mayWriteNow(connection)) {
-            pollLater();
-            return false;
-        }
+    finishRunning(connection);
+    // What gave way waits again, and what holds the file may have begun
+    // inside that wait.
+    if (!mayWriteNow(connection)) {
+        pollLater();
+        return false;
     }
-    std::vector<Held> due;
-    for (auto at = state.held.begin(); at != state.held.end();) {
-        if (at->connection != &connection) {
-            ++at;
-            continue;
-        }
-        if (at->opening.get()) due.push_back(std::move(*at));
-        at = state.held.erase(at);
-    }
+    std::vector<Held> due = takeHeld(connection);
     // Made after the list is settled: a write may put off another.
     for (auto at = due.begin(); at != due.end(); ++at) {
         const std::shared_ptr<Connection> open = at->opening.get();
         if (!open) continue;  // closed by an earlier write's wait: dropped with its opening
-        Told told = writeOne(at->write, *open);
+        Told told = writeOne(at->putOff.write, *open);
         // Given way to a lock of the file (its transaction left nothing):
         // it and those after it wait again, first in line, untold.
         if (open->isOpen() && gaveWay(*open)) {
@@ -300,6 +369,31 @@ bool writeHeld(const Connection& connection)
     }
     pump();
     return true;
+}
+
+void writeBeforeClose(const Connection& connection)
+{
+    finishRunning(connection);
+    std::vector<Held> due = takeHeld(connection);
+    for (auto at = due.begin(); at != due.end(); ++at) {
+        const std::shared_ptr<Connection> open = at->opening.get();
+        if (!open) continue;  // closed by an earlier write's wait: dropped with its opening
+        QString why = whyNotNow(*open);
+        if (why.isEmpty()) {
+            // Each statement waits for another program's lock as any write
+            // does, inside the wait window with Stop.
+            Told told = writeOne(at->putOff.write, *open);
+            if (!open->isOpen() || !gaveWay(*open)) {
+                if (told) told();
+                continue;
+            }
+            // Stopped (or, without the wait window, past SQLite's busy wait):
+            // its transaction left nothing, and the action ends here.
+            why = open->lastError();
+        }
+        logLeftOut(std::vector<Held>(std::make_move_iterator(at), std::make_move_iterator(due.end())), why);
+        return;
+    }
 }
 
 } // namespace db::afterReaders

@@ -74,22 +74,39 @@ Connection::ChangeStamp Connection::changeStamp() const
     return stamp;
 }
 
-qint64 Connection::rawDataVersion() const
+qint64 Connection::readDataVersion(bool waitOutLocks, int& code) const
 {
+    code = SQLITE_MISUSE;
     if (!handle()) return -1;
+    // Given way at once, the busy wait too: the caller tries again later.
+    std::optional<lockWait::NoBusyWait> givesWay;
+    if (!waitOutLocks) givesWay.emplace();
+    const auto waitedOut = [&](int rc) { return waitOutLocks && lockWait::waitedOut(rc, path_, lockWait::Need::Read); };
     qint64 version = -1;
     sqlite3_stmt* statement = nullptr;
-    int rc = SQLITE_OK;
-    while ((rc = sqlite3_prepare_v2(handle_, "PRAGMA data_version", -1, &statement, nullptr)) != SQLITE_OK
-           && lockWait::waitedOut(rc, path_, lockWait::Need::Read))
+    while ((code = sqlite3_prepare_v2(handle_, "PRAGMA data_version", -1, &statement, nullptr)) != SQLITE_OK
+           && waitedOut(code))
         sqlite3_finalize(std::exchange(statement, nullptr));
-    if (rc == SQLITE_OK) {
+    if (code == SQLITE_OK) {
         // It reads the file's header: another program's hold is waited out here too.
-        while ((rc = sqlite3_step(statement)) != SQLITE_ROW && lockWait::waitedOut(rc, path_, lockWait::Need::Read))
-            sqlite3_reset(statement);
+        while ((code = sqlite3_step(statement)) != SQLITE_ROW && waitedOut(code)) sqlite3_reset(statement);
     }
-    if (rc == SQLITE_ROW) version = sqlite3_column_int64(statement, 0);
+    if (code == SQLITE_ROW) version = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
+    return version;
+}
+
+qint64 Connection::rawDataVersion() const
+{
+    int code = SQLITE_OK;
+    return readDataVersion(true, code);
+}
+
+std::optional<qint64> Connection::rawDataVersionUnlessHeld() const
+{
+    int code = SQLITE_OK;
+    const qint64 version = readDataVersion(false, code);
+    if (lockWait::keptOut(code) || (code & 0xff) == SQLITE_LOCKED) return std::nullopt;
     return version;
 }
 
@@ -100,10 +117,11 @@ qint64 Connection::dataVersion() const
     return (sideWriteFrom_ >= 0 ? sideWriteFrom_ : version) - sideVersions_;
 }
 
-qint64 Connection::beginSideWrite()
+std::optional<qint64> Connection::beginSideWrite()
 {
-    sideWriteFrom_ = rawDataVersion();
-    return sideWriteFrom_;
+    const std::optional<qint64> version = rawDataVersionUnlessHeld();
+    if (version) sideWriteFrom_ = *version;
+    return version;
 }
 
 void Connection::sideWriteUntold() { sideWriteFrom_ = -1; }
@@ -119,9 +137,21 @@ Connection::Written Connection::written() const
 void Connection::tookSideWrite(qint64 versionBefore, const Written& written)
 {
     sideWriteFrom_ = -1;
-    const qint64 now = rawDataVersion();
-    if (now < 0 || versionBefore < 0) return;
-    sideVersions_ += now - versionBefore;
+    // Read without waiting: behind another program's lock (which is about to
+    // move the version anyway) the worker's commits count as another
+    // connection's, and the caches read the file again.
+    const std::optional<qint64> now = rawDataVersionUnlessHeld();
+    if (!now) {
+        noteSideRows(written);
+        return;
+    }
+    if (*now < 0 || versionBefore < 0) return;
+    sideVersions_ += *now - versionBefore;
+    noteSideRows(written);
+}
+
+void Connection::noteSideRows(const Written& written)
+{
     for (auto table = written.tables.cbegin(); table != written.tables.cend(); ++table) {
         tableWrites_[table.key()] += table.value();
         rowsReported_ += table.value();

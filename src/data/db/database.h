@@ -148,12 +148,20 @@ public:
     // would count as the worker's: the program runs none of its own writers
     // beside such a write. GUI thread.
     qint64 rawDataVersion() const;
-    // The side write begins: returns its `versionBefore`. Until its end is
-    // heard (tookSideWrite, or sideWriteUntold for one that failed), the
-    // data version stays as it was: the worker's commit reaches the file
-    // before the GUI thread hears of it, and a cache that looked meanwhile
-    // would read the whole file again, and again once the rows were taken.
-    qint64 beginSideWrite();
+    // The same read without waiting, neither inside the wait window nor in
+    // SQLite's busy wait: none while another connection's lock keeps it out.
+    std::optional<qint64> rawDataVersionUnlessHeld() const;
+    // The side write begins: returns its `versionBefore`, read without
+    // waiting (the program's own writes never hold the window): none while
+    // another connection's lock keeps that read out, and then the side
+    // write does not begin. Until its end is heard (tookSideWrite, or
+    // sideWriteUntold for one that failed), the data version stays as it
+    // was: the worker's commit reaches the file before the GUI thread hears
+    // of it, and a cache that looked meanwhile would read the whole file
+    // again, and again once the rows were taken. tookSideWrite reads the
+    // version without waiting too: behind another connection's lock the
+    // worker's commits count as another connection's.
+    std::optional<qint64> beginSideWrite();
     void tookSideWrite(qint64 versionBefore, const Written& written);
     // A side write whose rows are not known: its commits, if any, count as
     // another connection's.
@@ -216,6 +224,12 @@ private:
     void noteWriteStep();
 
     bool openWith(const QString& path, const QByteArray& key, int accessFlags);
+    // PRAGMA data_version (-1 while closed or unreadable); `code` is the
+    // read's outcome. Another connection's lock is waited out only when
+    // `waitOutLocks` (inside the wait window on the GUI thread).
+    qint64 readDataVersion(bool waitOutLocks, int& code) const;
+    // The rows of a side write, counted as this connection's own.
+    void noteSideRows(const Written& written);
     // A commit (or a write outside a transaction, which commits itself)
     // from the GUI thread waits on the disk for its syncs: where the wait
     // window can stand, its COMMIT steps aside (data/db/commitaside.h).

@@ -13,6 +13,7 @@
 #include "base/mysystem_files.h"
 #include "data/herd/conversions.h"
 #include "data/db/database.h"
+#include "data/db/afterreaders.h"
 #include "data/db/databaseevents.h"
 #include "data/db/dataconnect.h"
 #include "data/herd/encryption.h"
@@ -386,6 +387,8 @@ void CloseData(db::Connection* connection)
         return;
     }
     Q_EMIT DatabaseEvents::instance().saveColumnWidths();
+    // The program's own writes put off go into the file before it closes.
+    db::afterReaders::writeBeforeClose(*connection);
     recent::limitRecent(*connection);
     letGoOfFile(*connection);
     connection->close();

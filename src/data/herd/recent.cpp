@@ -69,7 +69,8 @@ void AddRecent(db::Connection& connection, const QString& id, const QDateTime& n
 void AddRecentOnceRead(const std::shared_ptr<db::Connection>& connection, const QString& id, const QDateTime& now)
 {
     if (id.isEmpty()) return;
-    db::afterReaders::write(connection, [id, now](db::Connection& own) { return recordRecent(own, id, now); });
+    db::afterReaders::write(connection, QStringLiteral("recent"),
+                            [id, now](db::Connection& own) { return recordRecent(own, id, now); });
 }
 
 void checkForRecentAndDelete(db::Connection& connection, const QString& id)

@@ -163,8 +163,9 @@ const CoiValue& Render::coi(const Animal& animal)
         if (mayWrite) {
             // Written aside, once the opening's readers are done: the animal
             // shows at once.
-            db::afterReaders::write(source_.connection, [id = animal.id, coefficient = value.coefficient](
-                                                            db::Connection& file) -> db::afterReaders::Told {
+            db::afterReaders::write(source_.connection, QStringLiteral("tree"),
+                                    [id = animal.id, coefficient = value.coefficient](
+                                        db::Connection& file) -> db::afterReaders::Told {
                 // Stored meanwhile (an Update All) or still the same: nothing to change.
                 if (!changesStoredCoi(&file, id, coefficient)) return {};
                 QString error;

@@ -14,6 +14,8 @@
 #include "data/lineage/pedigreeservice.h"
 #include "support/heldstep.h"
 #include "support/animalrow.h"
+#include "support/scriptedmessages.h"
+#include "support/scriptedwaiter.h"
 #include "support/testdatabase.h"
 #include "support/waitfor.h"
 #include "support/workgate.h"
@@ -21,11 +23,13 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -104,7 +108,7 @@ protected:
 TEST_F(AfterReadersTest, WritesRunOnAWorkersOwnConnectionInTheOrderAskedAndTellOnTheGuiThread)
 {
     for (const char* label : {"first", "second", "third"})
-        db::afterReaders::write(t.shared(), rowWrite(QString::fromLatin1(label)));
+        db::afterReaders::write(t.shared(), QStringLiteral("recent"), rowWrite(QString::fromLatin1(label)));
     ASSERT_TRUE(testwait::until([this] { return told.size() == 3; }, "the three writes to be told"));
 
     EXPECT_EQ(rowsInFile(), (QStringList{"first", "second", "third"}));
@@ -128,7 +132,7 @@ TEST_F(AfterReadersTest, AViewWrittenAsideNeverHasThePedigreeReadAgain)
     const qint64 version = t.connection().dataVersion();
     {
         HeldAtEnd held{QString()};
-        db::afterReaders::write(t.shared(), rowWrite(QStringLiteral("viewed")));
+        db::afterReaders::write(t.shared(), QStringLiteral("recent"), rowWrite(QStringLiteral("viewed")));
         ASSERT_TRUE(testwait::until([&] { return held.reached(); }, "the worker's commit to be in the file"));
         ASSERT_EQ(rowsInFile(), QStringList{"viewed"});
         EXPECT_EQ(t.connection().dataVersion(), version);
@@ -144,7 +148,7 @@ TEST_F(AfterReadersTest, AViewWrittenAsideNeverHasThePedigreeReadAgain)
 TEST_F(AfterReadersTest, WritesWaitForTheFilesReadersAndWriteHeldMakesThemAtOnce)
 {
     startReader();
-    db::afterReaders::write(t.shared(), rowWrite(QStringLiteral("viewed")));
+    db::afterReaders::write(t.shared(), QStringLiteral("recent"), rowWrite(QStringLiteral("viewed")));
     QTest::qWait(150);
     EXPECT_TRUE(ranSoFar().empty()) << "written while the reader read";
     EXPECT_TRUE(rowsInFile().isEmpty());
@@ -163,7 +167,7 @@ TEST_F(AfterReadersTest, WritesWaitForTheFilesReadersAndWriteHeldMakesThemAtOnce
 TEST_F(AfterReadersTest, WriteHeldWaitsForTheWorkersWritesUnderWay)
 {
     WorkGate writing;
-    db::afterReaders::write(t.shared(), [&](db::Connection& connection) -> db::afterReaders::Told {
+    db::afterReaders::write(t.shared(), QStringLiteral("recent"), [&](db::Connection& connection) -> db::afterReaders::Told {
         if (!writing.pass(std::atomic<bool>{false})) return {};
         (void)connection.exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES ('held', '2026-01-01')"));
         return {};
@@ -187,7 +191,7 @@ TEST_F(AfterReadersTest, TheHerdsCachesTakeTheWorkersRowsAsTheHerdsOwn)
     const quint64 treeWritesBefore = t.connection().writeCount(QStringLiteral("tree"));
     const db::Connection::ChangeStamp stampBefore = t.connection().changeStamp();
     bool written = false;
-    db::afterReaders::write(t.shared(), [&](db::Connection& connection) -> db::afterReaders::Told {
+    db::afterReaders::write(t.shared(), QStringLiteral("tree"), [&](db::Connection& connection) -> db::afterReaders::Told {
         const bool done = connection.exec(QStringLiteral("UPDATE tree SET coi = 0.5 WHERE id = ?"), {id});
         return [&written, done] { written = done; };
     });
@@ -202,7 +206,7 @@ TEST_F(AfterReadersTest, TheHerdsCachesTakeTheWorkersRowsAsTheHerdsOwn)
 TEST_F(AfterReadersTest, AWriteForAConnectionClosedMeanwhileIsDropped)
 {
     startReader();
-    db::afterReaders::write(t.shared(), rowWrite(QStringLiteral("viewed")));
+    db::afterReaders::write(t.shared(), QStringLiteral("recent"), rowWrite(QStringLiteral("viewed")));
     const QString path = t.path();
     t.connection().close();
     gate.open = true;
@@ -212,6 +216,88 @@ TEST_F(AfterReadersTest, AWriteForAConnectionClosedMeanwhileIsDropped)
     ASSERT_TRUE(t.connection().open(path, TestDatabase::key));
     EXPECT_TRUE(rowsInFile().isEmpty());
 }
+
+// ---- another program's lock
+
+// Another program holds the file (its write under way, uncommitted) where a
+// write put off would read the herd's data version on the GUI thread: as the
+// write starts, or as its end is taken in. Neither waits for the lock (no
+// wait window, no Stop, no message): the write stays put off, or its end is
+// taken in at once, and the row is stored once the other program lets go.
+class AWritePutOffBehindAnotherProgramsLock;
+
+struct LockMoment {
+    const char* name;
+    // Puts off the write and has the other program take the lock at its
+    // moment; `hold` takes the lock.
+    std::function<void(AWritePutOffBehindAnotherProgramsLock&, const std::function<void()>& hold)> meet;
+};
+
+void PrintTo(const LockMoment& moment, std::ostream* os) { *os << moment.name; }
+
+class AWritePutOffBehindAnotherProgramsLock : public AfterReadersTest,
+                                              public ::testing::WithParamInterface<LockMoment> {
+public:
+    void putOffAView() { db::afterReaders::write(t.shared(), QStringLiteral("recent"), rowWrite(QStringLiteral("viewed"))); }
+    bool nothingRan() { return ranSoFar().empty(); }
+    qsizetype toldCount() const { return told.size(); }
+};
+
+std::vector<LockMoment> lockMoments()
+{
+    const auto asItStarts = [](AWritePutOffBehindAnotherProgramsLock& self, const std::function<void()>& hold) {
+        hold();
+        self.putOffAView();
+        // Queued behind the first try of the write put off.
+        bool tried = false;
+        QTimer::singleShot(0, QCoreApplication::instance(), [&tried] { tried = true; });
+        EXPECT_TRUE(testwait::until([&] { return tried; }, "the first try of the write"));
+        EXPECT_TRUE(self.nothingRan()) << "written while the file was held";
+    };
+    const auto asItsEndIsTakenIn = [](AWritePutOffBehindAnotherProgramsLock& self, const std::function<void()>& hold) {
+        HeldAtEnd held{QString()};
+        self.putOffAView();
+        ASSERT_TRUE(testwait::until([&] { return held.reached(); }, "the worker's commit to be in the file"));
+        hold();
+        held.letGo();
+        EXPECT_TRUE(testwait::until([&] { return self.toldCount() == 1; }, "the write's end to be taken in"));
+    };
+    return {{"AsItStarts", asItStarts}, {"AsItsEndIsTakenIn", asItsEndIsTakenIn}};
+}
+
+TEST_P(AWritePutOffBehindAnotherProgramsLock, WaitsForNothingOnTheGuiThreadAndIsStoredOnceTheLockGoes)
+{
+    ScriptedMessages messages;
+    ScriptedWaiterInstalled waiter;
+    db::Connection other;
+    ASSERT_TRUE(other.open(t.path(), TestDatabase::key));
+    const auto otherExec = [&other](const char* sql) { return sqlite3_exec(other.handle(), sql, nullptr, nullptr, nullptr); };
+    const auto hold = [&] {
+        ASSERT_EQ(otherExec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        ASSERT_EQ(otherExec("INSERT INTO tree (name) VALUES ('Cedar')"), SQLITE_OK);
+    };
+    const auto letGo = [&] {
+        if (!sqlite3_get_autocommit(other.handle())) {
+            EXPECT_EQ(otherExec("ROLLBACK"), SQLITE_OK);
+        }
+    };
+    // A wait asked anyway ends as the other program lets go, so that the
+    // test goes on to say so.
+    waiter->atFirstStoppableTurn = letGo;
+
+    GetParam().meet(*this, hold);
+    letGo();
+    ASSERT_TRUE(testwait::until([this] { return rowsInFile() == QStringList{"viewed"}; }, "the row to be stored"));
+    ASSERT_TRUE(testwait::until([this] { return told.size() == 1; }, "the write to be told"));
+
+    EXPECT_TRUE(waiter->stoppableWaits.isEmpty()) << waiter->stoppableWaits.join(u'|').toStdString();
+    EXPECT_TRUE(waiter->plainWaits.isEmpty()) << waiter->plainWaits.join(u'|').toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(told, QStringList{"viewed told on the GUI thread"});
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEitherEnd, AWritePutOffBehindAnotherProgramsLock, ::testing::ValuesIn(lockMoments()),
+                         [](const ::testing::TestParamInfo<LockMoment>& info) { return std::string(info.param.name); });
 
 // ---- a commit from the GUI thread
 
