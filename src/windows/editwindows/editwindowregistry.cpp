@@ -4,6 +4,8 @@
 #include "windows/editwindows/newrecordwindow.h"
 #include "windows/editwindows/windowspec.h"
 #include "widgets/publicvar.h"
+#include "data/db/readonlyfile.h"
+#include "data/herd/herd.h"
 
 #include <utility>
 
@@ -94,15 +96,21 @@ QWidget* EditWindowRegistry::reusedForAnotherRecord(const QString& name)
     return reused(name);
 }
 
+bool EditWindowRegistry::refusedAsReadOnly() const
+{
+    const std::shared_ptr<Herd> herd = openHerd();
+    return herd && db::readOnlyFile::refused(herd->connection());
+}
+
 QWidget* EditWindowRegistry::forNewRecord(const QString& name)
 {
-    if (!closeOfAnotherOpening(name)) return nullptr;
+    if (refusedAsReadOnly() || !closeOfAnotherOpening(name)) return nullptr;
     return inPlaceOf(find(name), [this, &name] { return createAdding(name); });
 }
 
 EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
 {
-    if (!closeOfAnotherOpening(name)) return {};
+    if (refusedAsReadOnly() || !closeOfAnotherOpening(name)) return {};
     QWidget* open = find(name);
     if (!open) open = create(name);
     // The close asks where the window holds typing; a No keeps it raised.
