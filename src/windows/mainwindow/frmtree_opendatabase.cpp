@@ -396,7 +396,11 @@ bool frmTree::applyFixes(Herd& herd)
         // A repair belongs to the version that changed the file's form: a
         // build older than that (a pre-release numbering) has nothing to repair.
         const qint64 running = programVersionNumber();
-        const auto due = [s, running](qint64 below) { return s != 0 && s < below && below <= running; };
+        // A read-only herd is read as it stands: no step of an upgrade can be made.
+        const bool writable = !connection.readOnly();
+        const auto due = [s, running, writable](qint64 below) {
+            return writable && s != 0 && s < below && below <= running;
+        };
         const auto failed = [&](const char* step) {
             Error::writeErrorLog(QStringLiteral("frmTree.applyFixes"),
                                  QStringLiteral("The upgrade step %1 failed on %2; the next opening tries again: %3")
@@ -572,7 +576,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // they read for a while.
         // A file last written by a newer program only takes this version.
         const bool upgraded = dataConnect::getStoredVersion(connection) > programVersionNumber() || applyFixes(*herd);
-        if (upgraded) dataConnect::storeVersion(connection, herd->user(), versionText());
+        if (upgraded && !connection.readOnly()) dataConnect::storeVersion(connection, herd->user(), versionText());
         // Whatever the opening wrote (new indexes, the fixes) is not the first
         // action's to copy while the window waits.
         undoData::openingWritten(connection, herd->user(), asItWas);

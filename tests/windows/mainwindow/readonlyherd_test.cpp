@@ -11,6 +11,7 @@
 #include "support/unprivileged.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <functional>
@@ -67,11 +68,18 @@ protected:
         return {};
     }
 
+    QAction* menuItem(const char* name) const
+    {
+        QAction* found = window->menuBar()->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found ? found : &missing;
+    }
     static QLineEdit* nameBox(frmAddRecord* record) { return record->control<QLineEdit>(QStringLiteral("txtName")); }
 
     // What the messages said after the opening's two questions.
     static QStringList saidSinceOpening(const ScriptedMessages& msgs) { return msgs.texts().mid(2); }
 
+    mutable QAction missing;
     QString share;
     QString path;
     QByteArray bytes;
@@ -124,12 +132,12 @@ TEST_F(ReadOnlyHerdWindow, EveryRoadThatWouldWriteSaysSoOnceAndDoesNothing)
         std::function<void()> take;
     };
     const Road roads[] = {
-        {"the menu's Add", [this] { mainwindowtest::item(window, QStringLiteral("mnuAdd"))->trigger(); }},
+        {"the menu's Add", [this] { menuItem("mnuAdd")->trigger(); }},
         {"the toolbar's Add", [this] { mainwindowtest::press(window, QStringLiteral("btnAdd")); }},
-        {"the menu's Delete", [this] { mainwindowtest::item(window, QStringLiteral("mnuDelete"))->trigger(); }},
+        {"the menu's Delete", [this] { menuItem("mnuDelete")->trigger(); }},
         {"the record bar's Delete", [this] { QTest::mouseClick(window->recordBar().btnGenericDelete, Qt::LeftButton); }},
-        {"Compress", [this] { mainwindowtest::item(window, QStringLiteral("mnuDatabaseCompress"))->trigger(); }},
-        {"Import", [this] { mainwindowtest::item(window, QStringLiteral("mnuImport"))->trigger(); }},
+        {"Compress", [this] { menuItem("mnuDatabaseCompress")->trigger(); }},
+        {"Import", [this] { menuItem("mnuImport")->trigger(); }},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.what);
