@@ -4,6 +4,7 @@
 #include "data/db/afterreaders.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
+#include "data/db/errorlog.h"
 #include "data/db/rowrecord.h"
 
 #include <memory>
@@ -22,22 +23,25 @@ QString sqlDateTime(const QDateTime& moment)
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// A herd that cannot be written keeps the animals viewed in memory for this
-// opening only: a temporary table of the connection stands in front of the
-// file's (SQLite looks in its temporary tables first), holding what the file
-// held. False when it cannot be made; the file is never written.
+// A herd that cannot be written keeps the animals viewed for this opening
+// only: a temporary table of the connection (gone as it closes) stands in
+// front of the file's (SQLite looks in its temporary tables first), holding
+// what the file held. False, logged, when it cannot be made; the file is
+// never written.
 bool keepInMemory(db::Connection& connection)
 {
     const auto made = dataConnect::GetRecordset(
         connection, QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND name = 'recent'"));
     if (made) return true;
     db::Transaction transaction(connection);
-    return transaction.isActive()
-           && connection.exec(QStringLiteral(
-               "CREATE TEMP TABLE recent (id integer NOT NULL PRIMARY KEY, nameId varChar, dateAdded varChar)"))
-           && connection.exec(QStringLiteral(
-               "INSERT INTO temp.recent (id, nameId, dateAdded) SELECT id, nameId, dateAdded FROM main.recent"))
-           && transaction.commit();
+    const bool kept = transaction.isActive()
+                      && connection.exec(QStringLiteral(
+                          "CREATE TEMP TABLE recent (id integer NOT NULL PRIMARY KEY, nameId varChar, dateAdded varChar)"))
+                      && connection.exec(QStringLiteral("INSERT INTO temp.recent (id, nameId, dateAdded) "
+                                                        "SELECT id, nameId, dateAdded FROM main.recent"))
+                      && transaction.commit();
+    if (!kept) Error::writeErrorLog(QStringLiteral("recent.keepInMemory"), connection.lastError());
+    return kept;
 }
 
 } // namespace
