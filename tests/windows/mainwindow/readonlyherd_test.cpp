@@ -138,6 +138,10 @@ TEST_F(ReadOnlyHerdWindow, EveryRoadThatWouldWriteSaysSoOnceAndDoesNothing)
         {"the record bar's Delete", [this] { QTest::mouseClick(window->recordBar().btnGenericDelete, Qt::LeftButton); }},
         {"Compress", [this] { menuItem("mnuDatabaseCompress")->trigger(); }},
         {"Import", [this] { menuItem("mnuImport")->trigger(); }},
+        {"Import HTML Pedigree", [this] { menuItem("mnuImportHTML")->trigger(); }},
+        {"Repair", [this] { menuItem("mnuDatabaseFix")->trigger(); }},
+        {"Undo", [this] { menuItem("mnuDatabaseRevert")->trigger(); }},
+        {"Swap Pictures", [this] { menuItem("mnuSwapPictures")->trigger(); }},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.what);
