@@ -5,6 +5,7 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "data/herd/recent.h"
+#include "windows/frmexport.h"
 #include "support/animalrow.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
@@ -142,6 +143,11 @@ TEST_F(ReadOnlyHerdWindow, EveryRoadThatWouldWriteSaysSoOnceAndDoesNothing)
         {"Repair", [this] { menuItem("mnuDatabaseFix")->trigger(); }},
         {"Undo", [this] { menuItem("mnuDatabaseRevert")->trigger(); }},
         {"Swap Pictures", [this] { menuItem("mnuSwapPictures")->trigger(); }},
+        {"the export window's Split Database", [this] {
+             frmExport* exporter = frmExport::shared(window->openHerd());
+             QTest::mouseClick(exporter->cmdExportSplit, Qt::LeftButton);
+             exporter->close();
+         }},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.what);
