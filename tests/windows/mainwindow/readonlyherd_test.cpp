@@ -5,7 +5,9 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "data/herd/recent.h"
+#include "windows/contacts/frmcontacts.h"
 #include "windows/frmexport.h"
+#include "windows/reminders/frmreminders.h"
 #include "support/animalrow.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
@@ -75,6 +77,18 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found ? found : &missing;
     }
+    // The tool window's toolbar item triggered, and the window closed again.
+    template <typename Window>
+    static void pressToolItem(Window* tool, const char* name)
+    {
+        ASSERT_NE(tool, nullptr);
+        QAction* found = nullptr;
+        for (QAction* action : tool->Toolbar11->actions())
+            if (action->objectName() == QLatin1String(name)) found = action;
+        ASSERT_NE(found, nullptr) << name;
+        found->trigger();
+        tool->close();
+    }
     static QLineEdit* nameBox(frmAddRecord* record) { return record->control<QLineEdit>(QStringLiteral("txtName")); }
 
     // What the messages said after the opening's two questions.
@@ -143,6 +157,10 @@ TEST_F(ReadOnlyHerdWindow, EveryRoadThatWouldWriteSaysSoOnceAndDoesNothing)
         {"Repair", [this] { menuItem("mnuDatabaseFix")->trigger(); }},
         {"Undo", [this] { menuItem("mnuDatabaseRevert")->trigger(); }},
         {"Swap Pictures", [this] { menuItem("mnuSwapPictures")->trigger(); }},
+        {"the contacts' Add", [this] { pressToolItem(frmContacts::shared(window->openHerd()), "btnAdd"); }},
+        {"the contacts' Import", [this] { pressToolItem(frmContacts::shared(window->openHerd()), "btnImport"); }},
+        {"the reminders' Add", [this] { pressToolItem(frmReminders::shared(window->openHerd()), "btnAdd"); }},
+        {"the reminders' Delete", [this] { pressToolItem(frmReminders::shared(window->openHerd()), "btnDelete"); }},
         {"the export window's Split Database", [this] {
              frmExport* exporter = frmExport::shared(window->openHerd());
              QTest::mouseClick(exporter->cmdExportSplit, Qt::LeftButton);
