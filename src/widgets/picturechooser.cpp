@@ -31,6 +31,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -334,11 +335,17 @@ void pictureChooser::choose(int slot, bool stored)
     showChosen();
 }
 
+bool pictureChooser::refusedAsReadOnly() const
+{
+    const std::shared_ptr<Herd> herd = herdOf(herd_);
+    return herd && db::readOnlyFile::refused(herd->connection());
+}
+
 void pictureChooser::add(int slot, bool stored)
 {
     currentThumbIndex = stored ? storedIndexBase + slot : slot;
     if (stored) hidePicture = false;
-    if (!hasRecord()) return;
+    if (!hasRecord() || refusedAsReadOnly()) return;
     const QString path = choosers::chooseOpenFile(language::gl(QStringLiteral("Select a picture file")), QString(),
                                                   QStringLiteral("Pictures (*.jpg *.jpeg *.png *.tif *.tiff)"));
     if (path.isEmpty()) return;
@@ -350,7 +357,7 @@ void pictureChooser::addDroppedFile(int slot, bool stored, const QString& path)
     const std::shared_ptr<Herd> herd = herdOf(herd_);
     // A file of the herd's Pictures folder already is a picture file.
     if (!stored && herd && insideFolder(path, herd->folders().pictures)) return;
-    if (!hasRecord()) return;
+    if (!hasRecord() || refusedAsReadOnly()) return;
     if (const QImage source = openSource(path); !source.isNull()) addPicture(slot, stored, source, false);
 }
 
@@ -383,7 +390,7 @@ void pictureChooser::editCaption(int slot, bool stored)
     if (!animal_ || animal_->name.isEmpty()) return;
     const QString question = language::gl(QStringLiteral("Picture caption"));
     const std::shared_ptr<Herd> herd = herdOf(herd_);
-    if (!herd) return;
+    if (!herd || refusedAsReadOnly()) return;
     // Cancel (the null answer) keeps the caption; OK on an emptied field clears it.
     if (stored) {
         const QString caption = messages::askText(question, animal_->storedCaption(slot));
@@ -401,7 +408,7 @@ void pictureChooser::editCaption(int slot, bool stored)
 void pictureChooser::remove(int slot, bool stored)
 {
     const std::shared_ptr<Herd> herd = herdOf(herd_);
-    if (!animal_ || !herd) return;
+    if (!animal_ || !herd || refusedAsReadOnly()) return;
     // A stored slot the store cannot act on is not asked about.
     if (stored && !displayGraphics::storedPhotoDeletable(herd->connection(), *animal_, storedIndexBase + slot)) return;
     if (!pictureQuestions::confirmDelete(slot, stored)) return;
@@ -423,7 +430,12 @@ void pictureChooser::switchStore()
     // From the setting, not from a flag of this panel: the other panels share it.
     const bool stored = !storedMode();
     const std::shared_ptr<Herd> herd = herdOf(herd_);
-    if (!herd || !displayGraphics::updateStorePicSetting(herd->connection(), herd->user(), settingText(stored)))
+    if (!herd) return;
+    // A read-only herd shows the other pictures all the same; the choice is
+    // kept for its opening only.
+    if (herd->connection().readOnly())
+        herd->user().storePhotos = settingText(stored);
+    else if (!displayGraphics::updateStorePicSetting(herd->connection(), herd->user(), settingText(stored)))
         return;
     storeDatabase = stored;
     hint_->setText(hintText(stored ? QStringLiteral("Pictures saved in database") : QStringLiteral("Pictures saved as files")));

@@ -110,6 +110,8 @@ private:
     void openMainPicture();
 
     bool hasRecord() const;
+    // On a read-only herd: says so and gives true, before any file is chosen.
+    bool refusedAsReadOnly() const;
     // Whether the herd's settings keep pictures in the database; false without a herd.
     bool storedMode() const;
     void announceChange();

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <limits>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -359,6 +360,8 @@ void frmExport::cmdExportDatabase_Action()
 
 void frmExport::cmdExportSplit_Action()
 {
+    // A split removes the records it takes from the herd.
+    if (herd() && db::readOnlyFile::refused(herd()->connection())) return;
     deleteAfterExport = true;
     openTableChooser();
 }

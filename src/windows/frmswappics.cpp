@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -151,6 +152,8 @@ void frmSwapPics::serve(std::shared_ptr<Animal> animal)
 
 frmSwapPics* frmSwapPics::showWindow(std::shared_ptr<Herd> herd, std::shared_ptr<Animal> animal)
 {
+    // Every swap writes.
+    if (herd && db::readOnlyFile::refused(herd->connection())) return nullptr;
     frmSwapPics* window = sharedWindow(herd, [&herd] { return new frmSwapPics(std::move(herd)); });
     window->serve(std::move(animal));
     mysystem::centreMe(window);

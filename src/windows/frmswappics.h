@@ -25,6 +25,7 @@ public:
     // Opens the window for `animal` (none: the current animal) centred over
     // the main window, or centres and shows the open one; it keeps its
     // choices while it serves the same animal, and starts afresh for another.
+    // None, said, on a read-only herd.
     static frmSwapPics* showWindow(std::shared_ptr<Herd> herd, std::shared_ptr<Animal> animal = nullptr);
     static frmSwapPics* openWindow();  // the open window, or null
     // The animal whose pictures the window moves, or null.

@@ -3,6 +3,7 @@
 #include "data/db/filecopies.h"
 #include "data/db/hotjournal.h"
 #include "data/db/lockwait.h"
+#include "data/db/readonlyfile.h"
 
 #include "base/backgroundrun.h"
 #include "base/guiwait.h"
@@ -45,6 +46,8 @@ void unicodeLower(sqlite3_context* context, int argc, sqlite3_value** argv)
     const QByteArray lowered = QString::fromUtf8(text, size).toLower().toUtf8();
     sqlite3_result_text(context, lowered.constData(), static_cast<int>(lowered.size()), SQLITE_TRANSIENT);
 }
+
+bool isInMemory(const QString& path) { return path.isEmpty() || path == QLatin1String(":memory:"); }
 
 // Numbers the openings of every connection over the run of the program.
 std::atomic<quint64> nextOpening{0};
@@ -205,11 +208,19 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
         }
         // A roll-back that failed otherwise is met again below, in SQLite's words.
     }
+    // A file opened for writing that cannot be written here (nor its
+    // journal beside it) is opened for reading: its every write is refused
+    // in the program's words, none is half made.
+    const bool forWriting = (accessFlags & SQLITE_OPEN_READWRITE) != 0;
+    readOnlyReason_ = forWriting && !isInMemory(path) ? readOnlyFile::of(path) : readOnlyFile::Reason::None;
+    const int openFlags = readOnlyReason_ == readOnlyFile::Reason::None
+                              ? flags
+                              : (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     // Taken before SQLite opens it: a file put in its place meanwhile is
     // told as one.
     FileIdentity identity = FileIdentity::of(path);
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, openFlags, nullptr);
     if (rc != SQLITE_OK) {
         errorCode_ = rc;
         errorMessage_ = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -243,6 +254,9 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
                             nullptr);
     handle_ = handle;
     path_ = path;
+    // SQLite falls back to reading where the file refuses writing.
+    if (forWriting && readOnlyReason_ == readOnlyFile::Reason::None && sqlite3_db_readonly(handle, "main") == 1)
+        readOnlyReason_ = readOnlyFile::Reason::NoWriteAccess;
     // A file SQLite made just now holds its first bytes only after its first write.
     if (identity.present || (accessFlags & SQLITE_OPEN_CREATE) == 0) {
         identity_ = std::move(identity);
@@ -291,6 +305,7 @@ void Connection::close()
         handle_ = nullptr;
     }
     key_.clear();
+    readOnlyReason_ = readOnlyFile::Reason::None;
 }
 
 
@@ -357,6 +372,10 @@ void Connection::refuseInsideWait()
     errorCode_ = SQLITE_BUSY;
     errorMessage_ = QStringLiteral("Another change to the file is under way. Please try again once it is done.");
 }
+
+bool Connection::readOnly() const { return handle_ && readOnlyReason_ != readOnlyFile::Reason::None; }
+
+QString Connection::readOnlyWords() const { return readOnlyFile::words(readOnlyReason_); }
 
 void Connection::refuseReplaced()
 {
@@ -437,7 +456,7 @@ bool Connection::begin()
         // transaction that read and then needs to write could not wait for
         // another program's writer, whose commit needs that read gone, and
         // one of the two would fail. A file opened for reading only takes none.
-        const bool writes = sqlite3_db_readonly(handle_, "main") == 0;
+        const bool writes = !readOnly() && sqlite3_db_readonly(handle_, "main") == 0;
         const bool begun = writes && exec(QStringLiteral("BEGIN IMMEDIATE"));
         // Nor does a file that refuses writes (query_only): its write fails as
         // the write it is.
@@ -572,6 +591,9 @@ void Connection::noteResult(int code, const QString& message)
         const int primary = code & 0xff;
         if ((primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_IOERR) && fileReplaced())
             errorMessage_ = fileIdentity::refusedWords(change_);
+        else if (primary == SQLITE_READONLY && readOnly())
+            // SQLite's "attempt to write a readonly database" says neither why nor what now.
+            errorMessage_ = readOnlyWords();
         else if (!message.isEmpty())
             errorMessage_ = message;
         else if ((code & 0xff) == SQLITE_BUSY)

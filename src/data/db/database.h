@@ -4,6 +4,7 @@
 
 #include "data/db/commitaside.h"
 #include "data/db/fileidentity.h"
+#include "data/db/readonlyfile.h"
 #include "data/db/sortvalue.h"
 
 #include <QByteArray>
@@ -53,6 +54,12 @@ public:
     // below still reads it and its caches.
     void close();
     bool isOpen() const { return handle_ != nullptr; }
+    // A file opened for writing that cannot be written here (its folder,
+    // the user's rights, a read-only disk): it was opened for reading, and
+    // its every write fails with SQLITE_READONLY in readOnlyWords(). False
+    // for a connection opened for reading on purpose, and while closed.
+    bool readOnly() const;
+    QString readOnlyWords() const;
     // While a commit is made aside (see below) the caller waits for it first.
     sqlite3* handle() const
     {
@@ -265,6 +272,7 @@ private:
     std::function<void()> afterCommit_;
     int errorCode_ = 0;
     QString errorMessage_;
+    readOnlyFile::Reason readOnlyReason_ = readOnlyFile::Reason::None;
     // What the herd of this opening keeps of the file (data/lineage/herdcaches.h):
     // made on its first use, ended by close(), so that a reopened connection
     // starts with none.

@@ -1,4 +1,5 @@
 #include "data/db/dataconnect.h"
+#include "data/db/readonlyfile.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -177,6 +178,7 @@ namespace {
 
 bool insertAndReport(db::Connection& connection, const RowRecord& record, const QString& table, qint64* newId)
 {
+    if (db::readOnlyFile::refused(connection)) return false;
     QString error;
     if (insertRow(connection, record, table, error, newId)) return true;
     reportSaveError(table, error);
@@ -191,6 +193,8 @@ bool updateAndReport(db::Connection& connection, RecordSet* rs)
         error = QStringLiteral("No record set");
     } else if (!connection.isOpen()) {
         error = QStringLiteral("No database is open");
+    } else if (db::readOnlyFile::refused(connection)) {
+        return false;
     } else {
         // A single statement: outside a transaction it is in the file when it
         // returns; inside one, the caller's commit ends it.
@@ -210,6 +214,7 @@ bool saveToFile(db::Connection& connection, const RowRecord& record, const QStri
 bool saveToFile(db::Connection& connection, const User& user, const RowRecord& record, const QString& table,
                 bool noAutoSave, qint64* newId)
 {
+    if (db::readOnlyFile::refused(connection)) return false;
     const bool copied = startAutoSave(connection, user, noAutoSave);
     if (!insertAndReport(connection, record, table, newId)) return false;
     if (copied) undoData::written(connection, user);
@@ -222,6 +227,7 @@ bool UpdateEdits(db::Connection& connection, RecordSet& rs) { return updateAndRe
 
 bool UpdateEdits(db::Connection& connection, const User& user, RecordSet* rs, bool noAutoSave)
 {
+    if (db::readOnlyFile::refused(connection)) return false;
     const bool copied = startAutoSave(connection, user, noAutoSave);
     const bool written = updateAndReport(connection, rs);
     if (written && copied) undoData::written(connection, user);

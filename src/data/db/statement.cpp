@@ -155,10 +155,14 @@ Statement::Step Statement::step()
         return Step::Error;
     }
     if (startsWrite && connection_->commitsOnItsOwn(stmt_)) return stepInTransactionOfItsOwn();
+    // A file that cannot be written here is never written: a write on it
+    // reaches the connection's own temporary tables or is refused, and
+    // waits for no copy or reader of the file.
+    const bool writesFile = startsWrite && !connection_->readOnly();
     // A statement that would change the file waits for a copy of it under
     // way; on the GUI thread inside the wait window, its events turning.
     // (A BEGIN that takes the write lock waits here too: the copy holds it.)
-    if ((startsWrite || beginsWriting) && fileCopies::anyUnderWay()) {
+    if ((writesFile || beginsWriting) && fileCopies::anyUnderWay()) {
         const QString path = connection_->path();
         if (const QString text = fileCopies::waitText(path); !text.isEmpty())
             guiWait::wait(language::gl(text),
@@ -169,7 +173,7 @@ Statement::Step Statement::step()
     // on the GUI thread that wait comes first, inside the wait window, not
     // in SQLite's busy wait. Once the transaction has written it holds the
     // file, and readers that start later wait for it instead.
-    if (startsWrite && !connection_->transactionWrote() && guiWait::onGuiThread()) {
+    if (writesFile && !connection_->transactionWrote() && guiWait::onGuiThread()) {
         const QString path = connection_->path();
         if (background::readersAtWork(path)) {
             const QScopedValueRollback waiting(connection_->writeWaiting_, true);

@@ -4,6 +4,7 @@
 #include "data/db/afterreaders.h"
 #include "data/db/database.h"
 #include "data/db/dataconnect.h"
+#include "data/db/errorlog.h"
 #include "data/db/rowrecord.h"
 
 #include <memory>
@@ -20,6 +21,27 @@ db::Connection* openDatabase(db::Connection& connection) { return connection.isO
 QString sqlDateTime(const QDateTime& moment)
 {
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A herd that cannot be written keeps the animals viewed for this opening
+// only: a temporary table of the connection (gone as it closes) stands in
+// front of the file's (SQLite looks in its temporary tables first), holding
+// what the file held. False, logged, when it cannot be made; the file is
+// never written.
+bool keepInMemory(db::Connection& connection)
+{
+    const auto made = dataConnect::GetRecordset(
+        connection, QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND name = 'recent'"));
+    if (made) return true;
+    db::Transaction transaction(connection);
+    const bool kept = transaction.isActive()
+                      && connection.exec(QStringLiteral(
+                          "CREATE TEMP TABLE recent (id integer NOT NULL PRIMARY KEY, nameId varChar, dateAdded varChar)"))
+                      && connection.exec(QStringLiteral("INSERT INTO temp.recent (id, nameId, dateAdded) "
+                                                        "SELECT id, nameId, dateAdded FROM main.recent"))
+                      && transaction.commit();
+    if (!kept) Error::writeErrorLog(QStringLiteral("recent.keepInMemory"), connection.lastError());
+    return kept;
 }
 
 } // namespace
@@ -69,6 +91,11 @@ void AddRecent(db::Connection& connection, const QString& id, const QDateTime& n
 void AddRecentOnceRead(const std::shared_ptr<db::Connection>& connection, const QString& id, const QDateTime& now)
 {
     if (id.isEmpty()) return;
+    if (connection && connection->readOnly()) {
+        // Nothing to put off: no write reaches the file.
+        if (keepInMemory(*connection)) AddRecent(*connection, id, now);
+        return;
+    }
     db::afterReaders::write(connection, QStringLiteral("recent"),
                             [id, now](db::Connection& own) { return recordRecent(own, id, now); });
 }
@@ -89,6 +116,8 @@ bool ClearRecent(db::Connection& connection)
 {
     db::Connection* database = openDatabase(connection);
     if (!database) return true;  // nothing to clear: the pane still empties its list
+    // A read-only herd's list is its opening's alone.
+    if (database->readOnly()) return keepInMemory(*database) && database->exec(QStringLiteral("DELETE FROM temp.recent"));
     // The views put off go too. While they cannot be made (a long write
     // holds the file, the connection's commit is under way) the table
     // cannot be emptied either: left as it is, the views still waiting.
@@ -126,7 +155,8 @@ void limitRecent(db::Connection& connection)
     // The views put off are the file's too; while they cannot be made the
     // table cannot be cut either, and stays as it is.
     db::Connection* database = openDatabase(connection);
-    if (!database || !db::afterReaders::writeHeld(connection)) return;
+    // A read-only herd's list goes with its opening.
+    if (!database || database->readOnly() || !db::afterReaders::writeHeld(connection)) return;
     db::Transaction transaction(*database);
     if (!transaction.isActive()) return;
     db::Statement count = database->prepare(QStringLiteral("SELECT COUNT(*) AS total FROM recent"));

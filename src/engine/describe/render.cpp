@@ -155,6 +155,9 @@ const CoiValue& Render::coi(const Animal& animal)
     // Only the GUI thread writes the program's file; everyone else hands the
     // value back to it.
     const bool mayWrite = isGuiThread() && source_.herdConnection && isOpen(connection());
+    // A read-only herd keeps its stored value: the one shown is worked out here.
+    if (isOpen(connection()) && connection()->readOnly())
+        return caches_->cois.emplace(animal.id, std::move(value)).first->second;
     // The stored value stands after the note in the row, so reading it reads
     // the whole note again: for a long one the writer, which compares anyway,
     // does that aside instead of the GUI thread.

@@ -172,6 +172,8 @@ QString inbreedingold::coiText(double coefficient)
 
 void inbreedingold::UpdateRecord(db::Connection& connection, const QString& id, double coefficient)
 {
+    // A stored value put right as it is shown: a read-only herd keeps its own.
+    if (connection.readOnly()) return;
     QString error;
     if (!storeCoefficient(connection, id, coefficient, error))
         messages::msgBox(QStringLiteral("Error Updating record - ") + error);

@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolTip>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ void frmCalculator::Toolbar11_Action(QAction* item)
 
 void frmCalculator::updateAll(bool onlyNew)
 {
+    if (herd() && db::readOnlyFile::refused(herd()->connection())) return;
     // The lock holds for the whole run, which goes on while events come in.
     disableButtons();
     clearForm();

@@ -29,6 +29,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -259,6 +260,8 @@ void frmContacts::Toolbar11_Action(QAction* item)
 {
     if (!item) return;
     const QString name = item->objectName();
+    const bool writes = sameText(name, "btnAdd") || sameText(name, "btnImport");
+    if (writes && herd() && db::readOnlyFile::refused(herd()->connection())) return;
     if (sameText(name, "btnAdd")) {
         frmAddContact::addForContacts(herd(), cboContactCategory->currentIndex());
     } else if (sameText(name, "btnImport")) {

@@ -2,6 +2,7 @@
 #include "windows/editwindows/unsavedinput.h"
 
 #include "base/language.h"
+#include "data/db/readonlyfile.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/numberkinds.h"
@@ -171,11 +172,12 @@ void EditWindow::connectCommands()
     // the record is written or deleted, and the user may stop there.
     if (QPushButton* save = specButton(table_.saveButton))
         connect(save, &QPushButton::clicked, this, [this] {
-            if (typedEntriesAccepted() && startUndoCopy()) saveClicked();
+            // A read-only herd is said before anything else; the typing stays.
+            if (!refusedAsReadOnly() && typedEntriesAccepted() && startUndoCopy()) saveClicked();
         });
     if (QPushButton* remove = specButton(table_.deleteButton))
         connect(remove, &QPushButton::clicked, this, [this] {
-            if (startUndoCopy()) deleteClicked();
+            if (!refusedAsReadOnly() && startUndoCopy()) deleteClicked();
         });
 }
 
@@ -238,6 +240,8 @@ bool EditWindow::reportWrite(const rowWrite::Outcome& outcome) const
     messages::msgBox(text(prefix) + outcome.error);
     return false;
 }
+
+bool EditWindow::refusedAsReadOnly() const { return herd_ && db::readOnlyFile::refused(herd_->connection()); }
 
 rowWrite::Outcome EditWindow::onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write) const
 {

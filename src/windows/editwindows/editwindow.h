@@ -153,6 +153,8 @@ protected:
     // The outcome of `write` on the window's herd; a failure saying so
     // when none is open.
     rowWrite::Outcome onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write) const;
+    // On a read-only herd: says so and gives true; the window stays as typed.
+    bool refusedAsReadOnly() const;
     // Yes to the question.
     static bool confirmed(const QString& question);
     // After a write: the window leaves edit mode and closes.

@@ -7,6 +7,8 @@
 #include "base/messages.h"
 #include "data/db/lockwait.h"
 #include "widgets/publicvar.h"
+#include "data/db/readonlyfile.h"
+#include "data/herd/herd.h"
 
 #include <utility>
 
@@ -97,15 +99,21 @@ QWidget* EditWindowRegistry::reusedForAnotherRecord(const QString& name)
     return reused(name);
 }
 
+bool EditWindowRegistry::refusedAsReadOnly() const
+{
+    const std::shared_ptr<Herd> herd = openHerd();
+    return herd && db::readOnlyFile::refused(herd->connection());
+}
+
 QWidget* EditWindowRegistry::forNewRecord(const QString& name)
 {
-    if (!closeOfAnotherOpening(name)) return nullptr;
+    if (refusedAsReadOnly() || !closeOfAnotherOpening(name)) return nullptr;
     return inPlaceOf(find(name), [this, &name] { return createAdding(name); });
 }
 
 EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
 {
-    if (!closeOfAnotherOpening(name)) return {};
+    if (refusedAsReadOnly() || !closeOfAnotherOpening(name)) return {};
     QWidget* open = find(name);
     if (!open) open = create(name);
     // Stopped behind another program's hold: nothing more is made.

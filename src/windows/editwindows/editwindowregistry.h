@@ -63,7 +63,8 @@ public:
     // as typed, and nothing else is done.
     QWidget* reusedForAnotherRecord(const QString& name);
 
-    // The window emptied for a new record, whoever asks for it: an open one
+    // The window emptied for a new record, whoever asks for it (refused,
+    // said, on a read-only herd: null): an open one
     // closes (asking first where it holds the user's unsaved input; its
     // close step runs) and a new one, adding, takes its place where it
     // stood; with none open one is made. Nothing the open window showed
@@ -105,6 +106,8 @@ public:
     static EditWindow* asEditWindow(QWidget* window);
 
 private:
+    // Adding on a read-only herd is refused before a window opens: said, true.
+    bool refusedAsReadOnly() const;
     QWidget* create(const QString& name);
     // A window made for a new record: the open step runs adding.
     QWidget* createAdding(const QString& name);

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "widgets/publicvar.h"
 #include "windows/import/frmimport.h"
+#include "data/db/readonlyfile.h"
 
 namespace importwindow {
 
@@ -14,6 +15,7 @@ bool openImportWindow(std::shared_ptr<Herd> herd, std::function<void()> searchAg
             QStringLiteral("Open or create a database to import new records into before running the Import function.")));
         return true;
     }
+    if (db::readOnlyFile::refused(herd->connection())) return true;
     frmImport::showWindow(std::move(herd), std::move(searchAgain));
     return true;
 }

@@ -17,6 +17,7 @@
 #include "windows/toolwindow/toolwindow.h"
 
 #include <QStandardPaths>
+#include "data/db/readonlyfile.h"
 
 namespace importwindow {
 namespace {
@@ -114,7 +115,7 @@ bool importShowResults(const std::shared_ptr<Herd>& herd)
 
 bool importWebPage(const std::shared_ptr<Herd>& herd, bool filesOnAnimals)
 {
-    if (!toolwindow::herdOpen(herd)) return false;
+    if (!toolwindow::herdOpen(herd) || db::readOnlyFile::refused(herd->connection())) return false;
     const QString page = choosers::chooseOpenFile(QStringLiteral("Select a HTML file"), publicVar.htmlFolder,
                                                   QStringLiteral("HTML files (*.html *.htm)"));
     if (page.isEmpty()) return false;

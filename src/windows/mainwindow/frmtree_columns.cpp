@@ -186,7 +186,8 @@ void frmTree::AssignColumnWidths(const QString& widths)
 // holding up the close for, so it goes to the error log only.
 void frmTree::saveColumnWidths()
 {
-    if (!herd_ || !herd_->connection().isOpen()) return;
+    // A read-only herd keeps the widths it holds.
+    if (!herd_ || !herd_->connection().isOpen() || herd_->connection().readOnly()) return;
     QString error;
     if (!lists::columnWidths::store(herd_->connection(), getColumnWidths(), error))
         Error::writeErrorLog(QStringLiteral("frmTree.saveColumnWidths"), error);

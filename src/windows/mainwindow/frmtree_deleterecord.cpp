@@ -21,6 +21,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
     // A failure is shown with its message.
     return guarded::valueOr("frmTree.deleteThisRecord", false, [&] {
         const std::shared_ptr<Herd> herd = herd_;
+        if (herd && db::readOnlyFile::refused(herd->connection())) return false;
         if (ask && herd && !confirmed(herd->connection(), id)) return false;
         if (!herd || !herd->connection().isOpen()) throw std::runtime_error("No database is open");
         const std::shared_ptr<db::Connection> connection = herd->sharedConnection();

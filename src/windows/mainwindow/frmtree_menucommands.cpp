@@ -41,6 +41,7 @@
 #include <QPointer>
 
 #include <exception>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ void frmTree::showSwap()
 bool frmTree::_mnuDatabaseCompress_Action()
 {
     if (!databaseIsOpen(herd_) || !herd_) return true;
+    if (db::readOnlyFile::refused(herd_->connection())) return true;
     // Asked inside a wait, the whole compaction waits until it has unwound.
     if (putOffWhileWaiting([this] { (void)_mnuDatabaseCompress_Action(); })) return true;
     // Taken before the herd goes.

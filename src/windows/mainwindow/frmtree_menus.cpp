@@ -30,6 +30,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -229,6 +230,8 @@ bool frmTree::_mnuExit_Action()
 bool frmTree::_mnuDatabaseRevert_Action()
 {
     if (!databaseIsOpen(herd_)) return true;
+    // The file cannot be put back in its own place.
+    if (db::readOnlyFile::refused(herd_->connection())) return true;
     // Asked inside a wait, the whole undo waits until it has unwound.
     if (putOffWhileWaiting([this] { (void)_mnuDatabaseRevert_Action(); })) return true;
     return guarded::run("frmTree._mnuDatabaseRevert_Action", [this] {

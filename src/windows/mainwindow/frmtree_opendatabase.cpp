@@ -56,6 +56,7 @@
 
 #include <exception>
 #include <utility>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -186,7 +187,10 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
     if (whereItLies) {
         const QString fileFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
         publicVar.VelmoranFolder = fileFolder;
-        startvalues::createChildFolders(fileFolder);
+        // A folder the user cannot write keeps what the program writes (web
+        // pages, exports, imports, backups) in the data folder they had; the
+        // herd's pictures and documents are read from its own folder.
+        if (db::readOnlyFile::folderTakesWrites(fileFolder)) startvalues::createChildFolders(fileFolder);
         window.openPage().listDatabases();
         startup::copyLanguageFile(previousFolder, publicVar.appDataFolder);
         frmWait::closeIfOpen();
@@ -221,6 +225,13 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
     }
     copy = target;
     return true;
+}
+
+// The file's name, and whether it is read-only here.
+QString titleOf(const db::Connection& connection)
+{
+    const QString name = QFileInfo(connection.path()).fileName();
+    return connection.readOnly() ? name + QStringLiteral(" - ") + gl("read-only") : name;
 }
 
 // The copy made of an outside file is the user's only once it has opened.
@@ -385,7 +396,11 @@ bool frmTree::applyFixes(Herd& herd)
         // A repair belongs to the version that changed the file's form: a
         // build older than that (a pre-release numbering) has nothing to repair.
         const qint64 running = programVersionNumber();
-        const auto due = [s, running](qint64 below) { return s != 0 && s < below && below <= running; };
+        // A read-only herd is read as it stands: no step of an upgrade can be made.
+        const bool writable = !connection.readOnly();
+        const auto due = [s, running, writable](qint64 below) {
+            return writable && s != 0 && s < below && below <= running;
+        };
         const auto failed = [&](const char* step) {
             Error::writeErrorLog(QStringLiteral("frmTree.applyFixes"),
                                  QStringLiteral("The upgrade step %1 failed on %2; the next opening tries again: %3")
@@ -555,13 +570,13 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         }
         if (!copy.isEmpty()) announceCopy(*this, copy);
         db::Connection& connection = herd->connection();
-        setWindowTitle(QFileInfo(connection.path()).fileName());
+        setWindowTitle(titleOf(connection));
         // The opening's own writes come before the readers below start: a
         // commit waits for every reader of the file, and on a large studbook
         // they read for a while.
         // A file last written by a newer program only takes this version.
         const bool upgraded = dataConnect::getStoredVersion(connection) > programVersionNumber() || applyFixes(*herd);
-        if (upgraded) dataConnect::storeVersion(connection, herd->user(), versionText());
+        if (upgraded && !connection.readOnly()) dataConnect::storeVersion(connection, herd->user(), versionText());
         // Whatever the opening wrote (new indexes, the fixes) is not the first
         // action's to copy while the window waits.
         undoData::openingWritten(connection, herd->user(), asItWas);

@@ -40,6 +40,7 @@
 #include <exception>
 #include <iterator>
 #include <memory>
+#include "data/db/readonlyfile.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ void showRepairWindow(std::shared_ptr<Herd> herd) { frmFix::showWindow(std::move
 
 void MainToolbar::openRepairWindow(std::shared_ptr<Herd> herd)
 {
+    // Every repair writes.
+    if (herd && db::readOnlyFile::refused(herd->connection())) return;
     showRepairWindow(std::move(herd));
 }
 

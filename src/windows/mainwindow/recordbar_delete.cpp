@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include "data/db/readonlyfile.h"
 
 using editwindows::TabList;
 
@@ -240,6 +241,10 @@ void RecordBar::btnGenericDelete_Action()
     try {
         const DeleteRow* row = recorddelete::deleteRowFor(publicVar.activeTab, settings().animalType);
         if (!row) return;
+        // Rows of a read-only herd: said before anything is asked.
+        if (row->target != Target::Document && host_.openHerd()
+            && db::readOnlyFile::refused(host_.openHerd()->connection()))
+            return;
         switch (row->target) {
         case Target::Animals: deleteSearchListAnimals(host_); break;
         case Target::Rows: deleteSelectedRows(host_, *row); break;

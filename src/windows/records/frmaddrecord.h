@@ -69,6 +69,10 @@ public:
     // question about its unsaved input. Null when the user keeps that input:
     // the edit window is raised unchanged and nothing else is done.
     static frmAddRecord* openForNewAnimal(std::shared_ptr<Herd> herd);
+    // Where `herd` is read-only: says so and gives true. Adding (a new
+    // animal, a similar one, a parent, the multi-record edit) is refused
+    // before the window opens; Save with the typing kept.
+    static bool refusesNewRecords(const std::shared_ptr<Herd>& herd);
     // Loading a stored animal (and the similar animal below, and a chart's
     // missing parent) asks first when the open window holds unsaved input:
     // null when the user keeps it.

@@ -51,6 +51,8 @@ QString directions()
 
 frmAddRecord* frmAddRecord::openForMultiEdit(std::shared_ptr<Herd> herd, SelectedIds selected)
 {
+    // Nothing but typing to be saved: refused before the window opens.
+    if (refusesNewRecords(herd)) return nullptr;
     if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ != records::RecordMode::MultiEdit) {
         if (!open->mayDropInput() || !closeShared()) return nullptr;
     }

@@ -12,6 +12,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/animals/animal.h"
+#include "data/db/readonlyfile.h"
 #include "widgets/publicvar.h"
 #include "data/db/user.h"
 #include "widgets/controls/picturebutton.h"
@@ -156,6 +157,7 @@ void frmAddRecord::keepTyping()
 // the open one holds typing.
 frmAddRecord* frmAddRecord::openForNewAnimal(std::shared_ptr<Herd> herd)
 {
+    if (refusesNewRecords(herd)) return nullptr;
     if (frmAddRecord* open = sharedIfOpen()) {
         if (!open->mayDropInput() || !closeShared()) return nullptr;
     }
@@ -165,6 +167,11 @@ frmAddRecord* frmAddRecord::openForNewAnimal(std::shared_ptr<Herd> herd)
     window->standInForCurrentAnimal();
     mysystem::centreMe(window, false);
     return window;
+}
+
+bool frmAddRecord::refusesNewRecords(const std::shared_ptr<Herd>& herd)
+{
+    return herd && db::readOnlyFile::refused(herd->connection());
 }
 
 void frmAddRecord::standInForCurrentAnimal()
@@ -187,6 +194,7 @@ frmAddRecord* frmAddRecord::openForSimilar(std::shared_ptr<Herd> herd)
 {
     // Opened and filled as an edit of the current animal, then turned into
     // a new one.
+    if (refusesNewRecords(herd)) return nullptr;
     if (frmAddRecord* open = sharedIfOpen(); open && !open->mayDropInput()) return nullptr;
     publicVar.editmode = true;
     frmAddRecord* window = closeSharedIfBusyElsewhere() ? shared(std::move(herd)) : nullptr;

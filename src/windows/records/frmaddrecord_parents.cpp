@@ -71,6 +71,7 @@ void frmAddRecord::prepareNewParent(const QString& kind, const QString& childRow
 frmAddRecord* frmAddRecord::openForMissingParent(std::shared_ptr<Herd> herd, const QString& kind, const QString& childRowId)
 {
     // The new parent takes the place of what the open window holds.
+    if (refusesNewRecords(herd)) return nullptr;
     if (frmAddRecord* open = sharedIfOpen(); open && !open->mayDropInput()) return nullptr;
     publicVar.editmode = false;
     frmAddRecord* window = shared(std::move(herd));

@@ -68,6 +68,7 @@ std::optional<QString> frmAddRecord::insertNewAnimal()
 
 bool frmAddRecord::promptSave(bool silent)
 {
+    if (refusesNewRecords(herd_)) return false;
     if (mode_ == records::RecordMode::MultiEdit) return saveMultiEdit();
     // Save is greyed meanwhile (showReadState): no part of a form is saved.
     if (readingForm_ || longText::lacksTyping(*txtAwards)) {
@@ -151,7 +152,7 @@ bool frmAddRecord::saveNewAnimal(bool silent)
 // saved asks first, and No leaves the window as typed.
 void frmAddRecord::cmdAddSimilar_Action()
 {
-    if (!mayDropInput()) return;
+    if (refusesNewRecords(herd_) || !mayDropInput()) return;
     addSimilar();
 }
 
@@ -250,6 +251,8 @@ void frmAddRecord::connectSaveHandlers()
 {
     // As every record window: a failed undo copy is said before the save.
     connect(cmdSave, &QPushButton::clicked, this, [this] {
+        // Said before anything is checked or copied: the typing stays.
+        if (refusesNewRecords(herd_)) return;
         if (!herd_ || undoData::startOrAsk(herd_->path(), herd_->user(), userQuestions::confirm))
             promptSave(false);
     });

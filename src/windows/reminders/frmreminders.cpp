@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include "data/db/readonlyfile.h"
 
 using namespace reminderswindow;
 
@@ -263,6 +264,8 @@ void frmReminders::Toolbar11_Action(QAction* item)
     if (!item) return;
     const QString name = item->objectName();
     const auto is = [&name](const char* key) { return sameText(name, QLatin1String(key)); };
+    const bool writes = is("btnAdd") || is("btnDelete") || is("btnDone") || is("btnNotDone") || is("btnRemoveDone");
+    if (writes && herd() && db::readOnlyFile::refused(herd()->connection())) return;
     if (is("btnAdd")) {
         if (editwindows::EditWindowRegistry* windows = recordWindows()) {
             publicVar.editmode = false;

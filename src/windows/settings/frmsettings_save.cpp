@@ -9,6 +9,7 @@
 #include "base/messages.h"
 #include "base/mysystem_numbers.h"
 #include "data/db/database.h"
+#include "data/db/readonlyfile.h"
 #include "data/herd/herd.h"
 #include "widgets/publicvar.h"
 #include "data/settings/settingsrow.h"
@@ -56,6 +57,8 @@ bool frmSettings::validateSettingsForm()
 
 void frmSettings::cmdSave_Action()
 {
+    // Said before the form is checked; what was typed stays.
+    if (herd() && db::readOnlyFile::refused(herd()->connection())) return;
     if (!validateSettingsForm()) return;
     // Taken before the write: a successful write closes the window.
     const bool offer = promptOnSave;
