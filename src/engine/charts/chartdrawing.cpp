@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/db/guarded.h"
+#include "data/db/lockwait.h"
 #include "data/animals/mysystem_weights.h"
 
 #include <QDateTime>
@@ -231,8 +232,17 @@ QString gainCaption(const ChartState& state, const ChartPoints& points, const Ch
            + amount + QStringLiteral(" in ") + QString::number(days) + QStringLiteral(" days") + QLatin1Char(')');
 }
 
-bool weightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& shown,
-                 PointCache& cache)
+// What stands in place of the records when there are none to draw: nothing
+// before they were read, the file in use when another program's hold kept
+// them out, else the chart's message. Whether the chart is whole.
+bool withoutRows(Frame& frame, const ChartPoints& points, const QString& emptyText)
+{
+    if (points.unread) return false;
+    frame.emptyMessage(points.keptOut ? db::lockWait::stoppedWords() : emptyText);
+    return !points.failed;
+}
+
+bool weightChart(Graphics& g, const ChartPoints& points, const ChartState& shown)
 {
     ChartState state = shown;
     state.mode = Mode::Weight;
@@ -241,11 +251,7 @@ bool weightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection,
     g.setForeColor(state.foreColor);
     g.setTextSize(captionSize);
     g.drawString(unitCaption(state.weightMeasure), 3, 12);
-    const ChartPoints& points = cache.points(connection, state);
-    if (points.rows == 0) {
-        frame.emptyMessage(language::gl(QStringLiteral("No weights recorded")));
-        return !points.failed;
-    }
+    if (points.rows == 0) return withoutRows(frame, points, language::gl(QStringLiteral("No weights recorded")));
     if (points.maximum <= 0) return true;
     frame.setMaximum(points.maximum);
     frame.valueGrid();
@@ -260,8 +266,7 @@ bool weightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection,
     return true;
 }
 
-bool produceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& shown,
-                 PointCache& cache)
+bool produceChart(Graphics& g, const ChartPoints& points, const ChartState& shown)
 {
     ChartState state = shown;
     state.mode = Mode::Produce;
@@ -270,11 +275,7 @@ bool produceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection
     g.setForeColor(red);
     g.setTextSize(captionSize);
     g.drawString(state.subject.titleName, 10, 12);
-    const ChartPoints& points = cache.points(connection, state);
-    if (points.rows == 0) {
-        frame.emptyMessage(language::gl(QStringLiteral("No produce recorded")));
-        return !points.failed;
-    }
+    if (points.rows == 0) return withoutRows(frame, points, language::gl(QStringLiteral("No produce recorded")));
     if (points.maximum <= 0) return true;
     frame.setMaximum(points.maximum);
     frame.valueGrid();
@@ -319,16 +320,40 @@ QString unitCaption(const QString& weightMeasure)
 
 // What was drawn stays; the caller learns the chart is not whole, and the
 // error log keeps why.
+bool drawWeightChart(Graphics& g, const ChartPoints& points, const ChartState& state)
+{
+    return guarded::valueOr("charts.drawWeightChart", false, [&] { return weightChart(g, points, state); });
+}
+
+bool drawProduceChart(Graphics& g, const ChartPoints& points, const ChartState& state)
+{
+    return guarded::valueOr("charts.drawProduceChart", false, [&] { return produceChart(g, points, state); });
+}
+
+bool drawChart(Graphics& g, const ChartPoints& points, const ChartState& state)
+{
+    switch (state.mode) {
+    case Mode::Weight: return drawWeightChart(g, points, state);
+    case Mode::Produce: return drawProduceChart(g, points, state);
+    case Mode::None: break;
+    }
+    return true; // no mode: nothing to draw
+}
+
 bool drawWeightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,
                      PointCache& cache)
 {
-    return guarded::valueOr("charts.drawWeightChart", false, [&] { return weightChart(g, connection, state, cache); });
+    ChartState weights = state;
+    weights.mode = Mode::Weight;
+    return drawWeightChart(g, cache.points(connection, weights), state);
 }
 
 bool drawProduceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,
                       PointCache& cache)
 {
-    return guarded::valueOr("charts.drawProduceChart", false, [&] { return produceChart(g, connection, state, cache); });
+    ChartState produce = state;
+    produce.mode = Mode::Produce;
+    return drawProduceChart(g, cache.points(connection, produce), state);
 }
 
 } // namespace charts

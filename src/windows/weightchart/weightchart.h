@@ -77,14 +77,22 @@ public:
     // (1 and 4 outside mode "weight").
     static QString criteriaOf(int index, charts::Mode mode);
 
-    // Draws the chart of the mode on the surface; false when it is not whole.
+    // Draws the chart of the mode on the surface from what was read last
+    // (readRecords), reading nothing; false when it is not whole.
     bool chartWeights(Graphics& g);
     bool chartProduce(Graphics& g);
+    // Reads the records the chart shows now and repaints. Every change of
+    // what it shows reads here, never in a paint: a wait for another
+    // program's hold of the file turns the event loop, and a paint inside
+    // that would paint the canvas again over the painter in use. A read
+    // stopped there leaves the chart saying the file is in use until the
+    // next read is asked for.
+    void readRecords();
     // Prints the chart on one landscape page after the margin hint, the page
     // setup and the print dialog; a cancelled dialog prints nothing.
     void printChart();
     // The captions, tooltips and slider maximum for the mode, the subject and
-    // the settings now, and a repaint.
+    // the settings now, its records read and a repaint.
     void refresh();
 
     // The background behind the chart (none at first: the parent shows
@@ -107,8 +115,12 @@ private:
     void scrollChart_ValueChanged(int value);
     void chkShowPregnant_Action(bool checked);
     void picChart_Paint(Graphics& g);
-    // The chart of the state's mode; nothing (and true) without a mode.
-    bool drawWith(Graphics& g, const charts::ChartState& state);
+    // The chart of the state's mode from the records read; nothing (and
+    // true) without a mode.
+    bool drawWith(Graphics& g, const charts::ChartState& state) const;
+    // A read asked from a paint that found the records older than the file:
+    // made once the paint, and any wait under way, is over.
+    void readAfterPaint();
     void applyPresentation();
     void presentMode();
     void fitCaptions();
@@ -121,6 +133,9 @@ private:
     charts::ChartState state_;
     charts::PointCache cache_;
     std::function<std::shared_ptr<Herd>()> herdSource_;
+    bool reading_ = false;     // a read under way (its wait turning the event loop)
+    bool readAgain_ = false;   // asked again meanwhile
+    bool readAsked_ = false;   // a read after a paint is on its way
     bool dark_ = false;
     QColor backColor_;
 };
