@@ -1,8 +1,9 @@
 // The Weight and Produce tabs while another program holds the file: the
-// chart's records are read as the tab loads, where a wait turns the event
-// loop safely, and never inside the chart's paint (a wait there painted the
+// chart's records are read as what it shows changes, where a wait turns the
+// event loop safely, and never inside the chart's paint (a wait there painted the
 // window again over the painter in use, and the paint went on with a painter
-// Qt had ended: a crash). One Stop leaves the chart saying the file is in
+// Qt had ended: a crash). Here the read comes with a comparison clicked on
+// the shown tab. One Stop leaves the chart saying the file is in
 // use, never "No weights recorded"; a hold that simply ends lets the read go
 // on, and the chart draws the records.
 #include "mainwindowfixture.h"
@@ -94,6 +95,16 @@ protected:
         tabs->setValue(GetParam().page);
         chart()->picChart->repaint();
     }
+    // A comparison button of the shown chart clicked, then the chart painted
+    // at once: the first read of the file since the tab loaded.
+    void compare(int button)
+    {
+        QRadioButton* choice = chart()->optCompare(button);
+        // On its round mark: a short caption leaves the middle of the box blank.
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+        ASSERT_TRUE(choice->isChecked());
+        chart()->picChart->repaint();
+    }
     // What the chart draws now, recorded.
     QStringList textsDrawn(int* marks = nullptr) const
     {
@@ -117,14 +128,15 @@ protected:
     bool stopEveryWait = false;
 };
 
-TEST_P(ChartUnderLock, OneStopLeavesTheChartSayingTheFileIsInUseAndTheNextLoadDrawsTheRecords)
+TEST_P(ChartUnderLock, OneStopLeavesTheChartSayingTheFileIsInUseAndTheNextReadDrawsTheRecords)
 {
+    showTab();
     holdFile();
     ASSERT_FALSE(HasFatalFailure());
     stopEveryWait = true;
-    showTab();
+    compare(3);
     EXPECT_EQ(waitsInsidePaint, 0) << "a wait stood inside the chart's paint";
-    EXPECT_EQ(waits, 1) << "a Stop for each read of the tab";
+    EXPECT_EQ(waits, 1) << "no wait, or a Stop for each read";
     const QStringList stopped = textsDrawn();
     EXPECT_TRUE(stopped.contains(db::lockWait::stoppedWords())) << stopped.join('|').toStdString();
     EXPECT_FALSE(stopped.contains(QLatin1String(GetParam().emptyText))) << "the chart said there were no records";
@@ -136,7 +148,7 @@ TEST_P(ChartUnderLock, OneStopLeavesTheChartSayingTheFileIsInUseAndTheNextLoadDr
     letGo();
     QCoreApplication::processEvents(); // the stopped action is over
     stopEveryWait = false;
-    showTab();
+    compare(0);
     int marks = 0;
     const QStringList drawn = textsDrawn(&marks);
     EXPECT_FALSE(drawn.contains(db::lockWait::stoppedWords())) << drawn.join('|').toStdString();
@@ -146,9 +158,10 @@ TEST_P(ChartUnderLock, OneStopLeavesTheChartSayingTheFileIsInUseAndTheNextLoadDr
 
 TEST_P(ChartUnderLock, AHoldThatEndsWithoutAStopLetsTheReadGoOnAndTheChartDrawsTheRecords)
 {
+    showTab();
     holdFile();
     ASSERT_FALSE(HasFatalFailure());
-    showTab();
+    compare(3);
     EXPECT_GE(waits, 1) << "no wait stood while the file was held";
     EXPECT_EQ(waitsInsidePaint, 0) << "a wait stood inside the chart's paint";
     EXPECT_FALSE(held);
