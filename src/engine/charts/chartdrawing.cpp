@@ -27,6 +27,8 @@ constexpr double captionSize = 10;
 constexpr double monthMarkSize = 24;
 constexpr double markSize = 48;
 constexpr double ageLabelSize = 8;
+// Where the caption line at the top of a chart stands.
+constexpr double captionBaseline = 12;
 
 bool sameWord(const QString& text, const char* word)
 {
@@ -105,16 +107,20 @@ public:
 
     void setMaximum(double maximum) { maximum_ = maximum; }
 
-    // Four lines of the value grid with their labels; the top gets none.
+    // Four lines of the value grid with their labels; the top gets none. A
+    // label that would run into the caption line at the top (the unit or
+    // the name, on a low chart or under a single record's scale) is left
+    // out; its line stays.
     void valueGrid()
     {
         g_.setTextSize(captionSize);
         g_.setForeColor(state_.foreColor);
+        const double captionBottom = captionBaseline + std::max(0.0, g_.lineSpacing() - g_.ascent());
         const double step = gridStep(maximum_);
         for (int i = 1; i <= 4; ++i) {
             const double value = i * step;
             const double y = height_ - height_ * (value / maximum_);
-            g_.drawString(gridLabel(value, step), 3, y);
+            if (y - g_.ascent() >= captionBottom) g_.drawString(gridLabel(value, step), 3, y);
             g_.drawLine(30, y, width_, y);
         }
     }
@@ -250,7 +256,7 @@ bool weightChart(Graphics& g, const ChartPoints& points, const ChartState& shown
     frame.border();
     g.setForeColor(state.foreColor);
     g.setTextSize(captionSize);
-    g.drawString(unitCaption(state.weightMeasure), 3, 12);
+    g.drawString(unitCaption(state.weightMeasure), 3, captionBaseline);
     if (points.rows == 0) return withoutRows(frame, points, language::gl(QStringLiteral("No weights recorded")));
     if (points.maximum <= 0) return true;
     frame.setMaximum(points.maximum);
@@ -258,10 +264,11 @@ bool weightChart(Graphics& g, const ChartPoints& points, const ChartState& shown
     frame.ageAxis();
     frame.others(points, weightGreen);
     const ChartPoints::Series* subject = frame.subject(points);
-    if (subject && sameWord(state.criteria, "current")) {
+    // A gain or loss takes two weighings: one alone tells none.
+    if (subject && subject->count > 1 && sameWord(state.criteria, "current")) {
         g.setTextSize(captionSize);
         g.setForeColor(red);
-        g.drawString(gainCaption(state, points, *subject), 100, 12);
+        g.drawString(gainCaption(state, points, *subject), 100, captionBaseline);
     }
     return true;
 }
@@ -274,7 +281,7 @@ bool produceChart(Graphics& g, const ChartPoints& points, const ChartState& show
     frame.border();
     g.setForeColor(red);
     g.setTextSize(captionSize);
-    g.drawString(state.subject.titleName, 10, 12);
+    g.drawString(state.subject.titleName, 10, captionBaseline);
     if (points.rows == 0) return withoutRows(frame, points, language::gl(QStringLiteral("No produce recorded")));
     if (points.maximum <= 0) return true;
     frame.setMaximum(points.maximum);
