@@ -44,8 +44,8 @@ public:
     ~weightChart() override;
 
     // The herd the window holding the chart holds open, whose records and
-    // settings it reads at each paint and refresh; none while no file is
-    // open (then the chart draws no records).
+    // settings it reads as what it shows changes (never in a paint); none
+    // while no file is open (then the chart draws no records).
     void setHerdSource(std::function<std::shared_ptr<Herd>()> herd);
 
     OSTREVANE_WEIGHTCHART_CONTROLS(OSTREVANE_DECLARE_CONTROL)
@@ -60,7 +60,7 @@ public:
     void setSubjectAnimalId(const QString& id);
     QString subjectAnimalId() const { return state_.subject.id; }
     // The comparison set; set here it leaves the buttons as they are and
-    // shows on the next paint.
+    // is read after the next paint (or at readRecords).
     void setSearchCriteria(const QString& criteria);
     QString searchCriteria() const { return state_.criteria; }
     // The product charted in mode "produce", as shown; empty for all.
