@@ -8,6 +8,7 @@
 #include "windows/mainwindow/frmtree.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -115,6 +116,13 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     QString message;
     try {
+        // No paint reads the file; one that still did would wait for another
+        // program's hold with the event loop turning inside the paint, and
+        // the paint go on over a painter Qt had ended: such a read is refused.
+        if (event->type() == QEvent::Paint) {
+            const guiWait::NoTurnHere painting;
+            return QApplication::notify(receiver, event);
+        }
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         message = QString::fromLocal8Bit(e.what());

@@ -77,6 +77,11 @@ Answer Handler::askYesNoCancel(const QString& text, const QString& title, Icon i
     return askYesNo(text, title, icon);
 }
 
+Answer Handler::askYesNoDefaultNo(const QString& text, const QString& title, Icon icon)
+{
+    return askYesNo(text, title, icon);
+}
+
 void msgBox(const QString& text, const QString& title, Icon icon)
 {
     const Asking asking(text);
@@ -99,6 +104,12 @@ Answer askYesNoCancel(const QString& text, const QString& title, Icon icon)
 {
     const Asking asking(text);
     return state().handler->askYesNoCancel(text, title, icon);
+}
+
+Answer askYesNoDefaultNo(const QString& text, const QString& title, Icon icon)
+{
+    const Asking asking(text);
+    return state().handler->askYesNoDefaultNo(text, title, icon);
 }
 
 QString askText(const QString& prompt, const QString& defaultText)

@@ -33,6 +33,10 @@ public:
     // Yes, No and Cancel; Escape or closing the box is Cancel. Without a box
     // of its own a handler asks it as askYesNo.
     virtual Answer askYesNoCancel(const QString& text, const QString& title, Icon icon);
+    // A Yes/No question whose Yes loses something (a file replaced): No is
+    // the default, so Enter keeps it. Without a box of its own a handler
+    // asks it as askYesNo.
+    virtual Answer askYesNoDefaultNo(const QString& text, const QString& title, Icon icon);
 };
 
 // Modal message box; the text is shown as given (callers translate first).
@@ -42,6 +46,8 @@ Answer askYesNo(const QString& text, const QString& title, Icon icon = Icon::Que
 Answer askQuestion(const QString& text, const QString& explanation);
 // Yes, No, or Cancel (also for Escape and a closed box).
 Answer askYesNoCancel(const QString& text, const QString& title, Icon icon = Icon::Question);
+// Yes or No, No the default (see Handler::askYesNoDefaultNo).
+Answer askYesNoDefaultNo(const QString& text, const QString& title, Icon icon = Icon::Question);
 
 // Asks for one line of text with a default; the text exactly as typed, or the
 // null text when cancelled. An emptied field answered with OK gives an empty

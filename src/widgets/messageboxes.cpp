@@ -53,6 +53,15 @@ public:
         return ranOver(box, owner) == QMessageBox::Yes ? messages::Answer::Yes : messages::Answer::No;
     }
 
+    messages::Answer askYesNoDefaultNo(const QString& text, const QString& title, messages::Icon icon) override
+    {
+        QWidget* owner = mysystem::workingWindow();
+        QMessageBox box(toBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, owner);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return ranOver(box, owner) == QMessageBox::Yes ? messages::Answer::Yes : messages::Answer::No;
+    }
+
     messages::Answer askYesNoCancel(const QString& text, const QString& title, messages::Icon icon) override
     {
         QWidget* owner = mysystem::workingWindow();

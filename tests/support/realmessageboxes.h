@@ -21,6 +21,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 class RealMessageBoxes {
 public:
@@ -40,6 +41,11 @@ public:
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
 
     void answer(QMessageBox::StandardButton button) { answers_.push_back({button, 0}); }
+    // The next box is answered with Enter, whichever button is its default;
+    // the answer is the button it pressed.
+    void answerWithEnter() { answers_.push_back({QMessageBox::NoButton, 0, true}); }
+    // The buttons the boxes answered with Enter pressed, in order.
+    const std::vector<QMessageBox::StandardButton>& entered() const { return entered_; }
     // The next box is answered with the button whose keyboard mark is Alt
     // and `key`; a button without that mark fails the test and closes the box.
     void answerWithKey(QMessageBox::StandardButton button, int key) { answers_.push_back({button, key}); }
@@ -64,6 +70,11 @@ private:
         }
         const Answer answer = answers_.front();
         answers_.pop_front();
+        if (answer.enter) {
+            entered_.push_back(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton);
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
         QAbstractButton* button = box->button(answer.button);
         if (!button) {
             ADD_FAILURE() << "the box offers no such button: " << box->text().toStdString();
@@ -98,7 +109,9 @@ private:
     struct Answer {
         QMessageBox::StandardButton button;
         int key; // 0: a click
+        bool enter = false;
     };
+    std::vector<QMessageBox::StandardButton> entered_;
     std::deque<Answer> answers_;
     QStringList texts_;
     QStringList owners_;

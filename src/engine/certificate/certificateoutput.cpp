@@ -23,20 +23,27 @@ OutputResult failure(const QString& path, const QString& reason)
     return {false, path, reason};
 }
 
+// The word its files are named by: a birth certificate is no pedigree, and
+// its file never takes the pedigree's place.
+QString kindWord(CertificateKind kind)
+{
+    return kind == CertificateKind::Birth ? QStringLiteral("birth certificate") : QStringLiteral("pedigree");
+}
+
 // Beyond this many certificates of one animal something is amiss.
 constexpr int mostNumbered = 9999;
 
 // The file the certificate goes to: the path, unless a file is there and the
 // question keeps it; then the first free numbered name beside it.
-QString chosenPath(const QString& path, const ReplaceQuestion& replace, QString& error)
+QString chosenPath(const QString& path, CertificateKind kind, const ReplaceQuestion& replace, QString& error)
 {
     if (!replace || !QFileInfo::exists(path)) return path;
-    const QString ending = QStringLiteral(" - pedigree.pdf");
+    const QString ending = QStringLiteral(" - %1.pdf").arg(kindWord(kind));
     const QFileInfo file(path);
     const QString stem = file.fileName().chopped(ending.size());
     for (int number = 2; number <= mostNumbered; ++number) {
-        const std::optional<QString> name =
-            fittedChildName(stem, QStringLiteral(" - pedigree (%1).pdf").arg(number), ChildName::AsItStands);
+        const std::optional<QString> name = fittedChildName(
+            stem, QStringLiteral(" - %1 (%2).pdf").arg(kindWord(kind)).arg(number), ChildName::AsItStands);
         const std::optional<QString> instead = name ? childPath(file.path(), *name, ChildName::AsItStands) : std::nullopt;
         if (!instead) break;
         if (QFileInfo::exists(*instead)) continue;
@@ -48,8 +55,15 @@ QString chosenPath(const QString& path, const ReplaceQuestion& replace, QString&
 
 } // namespace
 
+CertificateKind kindOf(const PrintSettings& settings)
+{
+    return settings.background.trimmed().compare(QLatin1String("Birth Certificate"), Qt::CaseInsensitive) == 0
+               ? CertificateKind::Birth
+               : CertificateKind::Pedigree;
+}
+
 QString certificatePdfPath(const QString& documentFolder, const QString& prefix, const QString& name,
-                           const QString& recordNumber, QString* error)
+                           const QString& recordNumber, QString* error, CertificateKind kind)
 {
     const QString& docfiles = documentFolder;
     if (docfiles.isEmpty() || !QFileInfo(docfiles).isDir()) {
@@ -71,7 +85,8 @@ QString certificatePdfPath(const QString& documentFolder, const QString& prefix,
     // Cut to fit, the ending kept.
     const QString shown = validate::rpa(name.trimmed());
     const std::optional<QString> fileName =
-        fittedChildName(documentFolders::visibleName(shown), QStringLiteral(" - pedigree.pdf"), ChildName::Shown);
+        fittedChildName(documentFolders::visibleName(shown), QStringLiteral(" - %1.pdf").arg(kindWord(kind)),
+                        ChildName::Shown);
     const std::optional<QString> file =
         fileName ? childPath(folder, *fileName, ChildName::AsItStands) : std::nullopt;
     if (!file) {
@@ -103,8 +118,9 @@ OutputResult printPdfGraphic(const Certificate& certificate, const QString& docu
         const FlagGuard pdfRun(flags.pdfPrint, true);
         const FlagGuard drawing(flags.allowUpdate, false);
         QString error;
-        QString path = certificatePdfPath(documentFolder, prefix, name, recordNumber, &error);
-        if (!path.isEmpty()) path = chosenPath(path, replace, error);
+        const CertificateKind kind = kindOf(certificate.settings);
+        QString path = certificatePdfPath(documentFolder, prefix, name, recordNumber, &error, kind);
+        if (!path.isEmpty()) path = chosenPath(path, kind, replace, error);
         result = path.isEmpty() ? failure(path, error) : writeCertificatePdf(certificate, path);
     }
     flags.allowUpdate = true;

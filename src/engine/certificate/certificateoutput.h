@@ -46,15 +46,23 @@ struct [[nodiscard]] OutputResult {
     explicit operator bool() const { return ok; }
 };
 
+// A pedigree certificate, or a birth certificate (one on the built-in
+// "Birth Certificate" background, as its master template and templates made
+// from it put it): each has files of its own.
+enum class CertificateKind { Pedigree, Birth };
+CertificateKind kindOf(const PrintSettings& settings);
+
 // The certificate PDF of an animal: in its documents folder inside the herd's
 // `documentFolder` (Docfiles; the animal's folder is made when missing)
-// "<name> - pedigree.pdf", both names cleaned (control characters left out,
+// "<name> - pedigree.pdf" ("<name> - birth certificate.pdf" for a birth
+// certificate), both names cleaned (control characters left out,
 // the name cut to fit a file name) and checked to lie in their folder; the
 // name is the stored one, and the file reads as it is shown. The record
 // number keeps a long name's folder apart (documentFolders::animalFolder).
 // Empty with the reason in `error` when there is none.
 QString certificatePdfPath(const QString& documentFolder, const QString& prefix, const QString& name,
-                           const QString& recordNumber, QString* error = nullptr);
+                           const QString& recordNumber, QString* error = nullptr,
+                           CertificateKind kind = CertificateKind::Pedigree);
 
 // Writes the certificate as one A4 page (landscape when the orientation is
 // "1") to the path; an older file stays whole unless the new one is
@@ -67,8 +75,8 @@ OutputResult writeCertificatePdf(const Certificate& certificate, const QString& 
 // designer to open it. A failure shows "Error creating PDF: " and the reason
 // and is logged. Where a file of that name is there already, `replace`
 // decides: true writes over it, false writes the next free
-// "<name> - pedigree (2).pdf", "(3)" and so on (without a question the file
-// is replaced).
+// "<name> - pedigree (2).pdf" (or "- birth certificate (2).pdf"), "(3)" and
+// so on (without a question the file is replaced).
 OutputResult printPdfGraphic(const Certificate& certificate, const QString& documentFolder, const QString& prefix,
                              const QString& name, const QString& recordNumber, OutputFlags& flags,
                              const ReplaceQuestion& replace = {});

@@ -6,11 +6,13 @@
 #include "engine/certificate/certificatepage.h"
 #include "engine/certificate/certificatepictures.h"
 #include "engine/describe/templatevariables.h"
+#include "engine/pdf/pdfdocument.h"
 #include "engine/pedigree/herdkinship.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -231,12 +233,19 @@ QImage renderPreview(const Certificate& certificate, RenderResult* result)
 {
     const QSizeF size = previewSize(certificate.settings.Orientation);
     QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
-    // A point is a pixel.
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
+    // A landscape certificate is the landscape page, shown whole on the
+    // canvas: every text and picture stands where the PDF and paper put it,
+    // at its size in points. The other shapes of canvas show a point as a
+    // pixel.
+    const bool landscape = certificate.settings.Orientation == QLatin1String("1");
+    const QSizeF drawn = landscape ? pdf::pageSize(pdf::Orientation::Landscape) : size;
+    const double pixelsPerPoint = std::min(size.width() / drawn.width(), size.height() / drawn.height());
+    const int dotsPerMeter = static_cast<int>(std::lround(2834.6 * pixelsPerPoint));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PainterGraphics g(painter, size);
+    PainterGraphics g(painter, drawn);
     const RenderResult rendered = formatPrintout(g, certificate);
     if (result) *result = rendered;
     return image;

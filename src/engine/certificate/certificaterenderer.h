@@ -68,8 +68,9 @@ QSizeF previewSize(const QString& orientation);
 // returned and written to the error log.
 RenderResult formatPrintout(Graphics& g, const Certificate& certificate);
 
-// The preview: a 72-dpi picture of previewSize(orientation), white, with
-// the certificate drawn on it.
+// The preview: a picture of previewSize(orientation), white, with the
+// certificate drawn on it; a landscape one ("1") is drawn as its landscape
+// page, shown whole at the canvas's size, the other canvases at 72 dpi.
 QImage renderPreview(const Certificate& certificate, RenderResult* result = nullptr);
 
 // A fixed test page: three red texts and a blue rectangle.

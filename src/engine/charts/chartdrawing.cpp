@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/db/guarded.h"
+#include "data/db/lockwait.h"
 #include "data/animals/mysystem_weights.h"
 
 #include <QDateTime>
@@ -26,6 +27,8 @@ constexpr double captionSize = 10;
 constexpr double monthMarkSize = 24;
 constexpr double markSize = 48;
 constexpr double ageLabelSize = 8;
+// Where the caption line at the top of a chart stands.
+constexpr double captionBaseline = 12;
 
 bool sameWord(const QString& text, const char* word)
 {
@@ -104,16 +107,20 @@ public:
 
     void setMaximum(double maximum) { maximum_ = maximum; }
 
-    // Four lines of the value grid with their labels; the top gets none.
+    // Four lines of the value grid with their labels; the top gets none. A
+    // label that would run into the caption line at the top (the unit or
+    // the name, on a low chart or under a single record's scale) is left
+    // out; its line stays.
     void valueGrid()
     {
         g_.setTextSize(captionSize);
         g_.setForeColor(state_.foreColor);
+        const double captionBottom = captionBaseline + std::max(0.0, g_.lineSpacing() - g_.ascent());
         const double step = gridStep(maximum_);
         for (int i = 1; i <= 4; ++i) {
             const double value = i * step;
             const double y = height_ - height_ * (value / maximum_);
-            g_.drawString(gridLabel(value, step), 3, y);
+            if (y - g_.ascent() >= captionBottom) g_.drawString(gridLabel(value, step), 3, y);
             g_.drawLine(30, y, width_, y);
         }
     }
@@ -231,8 +238,17 @@ QString gainCaption(const ChartState& state, const ChartPoints& points, const Ch
            + amount + QStringLiteral(" in ") + QString::number(days) + QStringLiteral(" days") + QLatin1Char(')');
 }
 
-bool weightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& shown,
-                 PointCache& cache)
+// What stands in place of the records when there are none to draw: nothing
+// before they were read, the file in use when another program's hold kept
+// them out, else the chart's message. Whether the chart is whole.
+bool withoutRows(Frame& frame, const ChartPoints& points, const QString& emptyText)
+{
+    if (points.unread) return false;
+    frame.emptyMessage(points.keptOut ? db::lockWait::stoppedWords() : emptyText);
+    return !points.failed;
+}
+
+bool weightChart(Graphics& g, const ChartPoints& points, const ChartState& shown)
 {
     ChartState state = shown;
     state.mode = Mode::Weight;
@@ -240,28 +256,24 @@ bool weightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection,
     frame.border();
     g.setForeColor(state.foreColor);
     g.setTextSize(captionSize);
-    g.drawString(unitCaption(state.weightMeasure), 3, 12);
-    const ChartPoints& points = cache.points(connection, state);
-    if (points.rows == 0) {
-        frame.emptyMessage(language::gl(QStringLiteral("No weights recorded")));
-        return !points.failed;
-    }
+    g.drawString(unitCaption(state.weightMeasure), 3, captionBaseline);
+    if (points.rows == 0) return withoutRows(frame, points, language::gl(QStringLiteral("No weights recorded")));
     if (points.maximum <= 0) return true;
     frame.setMaximum(points.maximum);
     frame.valueGrid();
     frame.ageAxis();
     frame.others(points, weightGreen);
     const ChartPoints::Series* subject = frame.subject(points);
-    if (subject && sameWord(state.criteria, "current")) {
+    // A gain or loss takes two weighings: one alone tells none.
+    if (subject && subject->count > 1 && sameWord(state.criteria, "current")) {
         g.setTextSize(captionSize);
         g.setForeColor(red);
-        g.drawString(gainCaption(state, points, *subject), 100, 12);
+        g.drawString(gainCaption(state, points, *subject), 100, captionBaseline);
     }
     return true;
 }
 
-bool produceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& shown,
-                 PointCache& cache)
+bool produceChart(Graphics& g, const ChartPoints& points, const ChartState& shown)
 {
     ChartState state = shown;
     state.mode = Mode::Produce;
@@ -269,12 +281,8 @@ bool produceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection
     frame.border();
     g.setForeColor(red);
     g.setTextSize(captionSize);
-    g.drawString(state.subject.titleName, 10, 12);
-    const ChartPoints& points = cache.points(connection, state);
-    if (points.rows == 0) {
-        frame.emptyMessage(language::gl(QStringLiteral("No produce recorded")));
-        return !points.failed;
-    }
+    g.drawString(state.subject.titleName, 10, captionBaseline);
+    if (points.rows == 0) return withoutRows(frame, points, language::gl(QStringLiteral("No produce recorded")));
     if (points.maximum <= 0) return true;
     frame.setMaximum(points.maximum);
     frame.valueGrid();
@@ -319,16 +327,40 @@ QString unitCaption(const QString& weightMeasure)
 
 // What was drawn stays; the caller learns the chart is not whole, and the
 // error log keeps why.
+bool drawWeightChart(Graphics& g, const ChartPoints& points, const ChartState& state)
+{
+    return guarded::valueOr("charts.drawWeightChart", false, [&] { return weightChart(g, points, state); });
+}
+
+bool drawProduceChart(Graphics& g, const ChartPoints& points, const ChartState& state)
+{
+    return guarded::valueOr("charts.drawProduceChart", false, [&] { return produceChart(g, points, state); });
+}
+
+bool drawChart(Graphics& g, const ChartPoints& points, const ChartState& state)
+{
+    switch (state.mode) {
+    case Mode::Weight: return drawWeightChart(g, points, state);
+    case Mode::Produce: return drawProduceChart(g, points, state);
+    case Mode::None: break;
+    }
+    return true; // no mode: nothing to draw
+}
+
 bool drawWeightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,
                      PointCache& cache)
 {
-    return guarded::valueOr("charts.drawWeightChart", false, [&] { return weightChart(g, connection, state, cache); });
+    ChartState weights = state;
+    weights.mode = Mode::Weight;
+    return drawWeightChart(g, cache.points(connection, weights), state);
 }
 
 bool drawProduceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,
                       PointCache& cache)
 {
-    return guarded::valueOr("charts.drawProduceChart", false, [&] { return produceChart(g, connection, state, cache); });
+    ChartState produce = state;
+    produce.mode = Mode::Produce;
+    return drawProduceChart(g, cache.points(connection, produce), state);
 }
 
 } // namespace charts

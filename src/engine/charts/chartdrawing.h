@@ -12,11 +12,19 @@ class Graphics;
 
 namespace charts {
 
-// Each draws the records read from `connection` (through the cache) and
-// returns whether the drawing is complete: false when the records could not
-// be read (the connection null or closed, a failed query) or a failure ended
-// the drawing part way, so that a page writer does not take a part drawing
-// for the chart.
+// Each draws the records read before (readPoints, PointCache) and reads
+// nothing, so a paint may call them; each returns whether the drawing is
+// complete: false when the records were not read or could not be (the
+// connection null or closed, a failed query, another program's hold of the
+// file) or a failure ended the drawing part way, so that a page writer does
+// not take a part drawing for the chart. drawChart draws the state's mode.
+bool drawWeightChart(Graphics& g, const ChartPoints& points, const ChartState& state);
+bool drawProduceChart(Graphics& g, const ChartPoints& points, const ChartState& state);
+bool drawChart(Graphics& g, const ChartPoints& points, const ChartState& state);
+
+// For page writers: each reads the records from `connection` (through the
+// cache) first, then draws them. A read may wait for another program's hold
+// of the file with the event loop turning: never from a paint.
 bool drawWeightChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,
                      PointCache& cache);
 bool drawProduceChart(Graphics& g, const std::shared_ptr<db::Connection>& connection, const ChartState& state,

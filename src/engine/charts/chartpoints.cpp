@@ -4,6 +4,7 @@
 #include "base/textnumbers.h"
 #include "base/validate.h"
 #include "data/db/database.h"
+#include "data/db/lockwait.h"
 
 #include <QByteArrayView>
 #include <QVariantList>
@@ -141,20 +142,19 @@ ChartPoints readPoints(db::Connection& connection, const ChartState& state)
     ChartPoints result;
     const std::optional<Query> query = queryOf(state);
     if (!query) return result; // a set the mode does not offer: nothing to draw
+    const auto failed = [&connection] {
+        ChartPoints none;
+        none.failed = true;
+        none.keptOut = db::lockWait::keptOut(connection.lastErrorCode());
+        return none;
+    };
     db::Statement statement = connection.prepare(query->where);
-    if (!statement.isValid() || !statement.bindAll(query->values)) {
-        result.failed = true;
-        return result;
-    }
+    if (!statement.isValid() || !statement.bindAll(query->values)) return failed();
     const QDate today = QDate::currentDate();
     QByteArray previousId;
     bool first = true;
     for (db::Statement::Step step = statement.step(); step != db::Statement::Step::Done; step = statement.step()) {
-        if (step == db::Statement::Step::Error) {
-            result = ChartPoints{};
-            result.failed = true;
-            return result;
-        }
+        if (step == db::Statement::Step::Error) return failed();
         const QByteArrayView id = statement.textInPlace(0);
         if (result.series.empty() || id != QByteArrayView(previousId)) {
             previousId = id.toByteArray();
@@ -180,16 +180,22 @@ ChartPoints readPoints(db::Connection& connection, const ChartState& state)
     return result;
 }
 
+PointCache::PointCache() { points_.unread = true; }
+
 const ChartPoints& PointCache::points(const std::shared_ptr<db::Connection>& connection, const ChartState& state)
 {
     if (!connection || !connection->isOpen()) {
         clear();
+        points_.unread = false;
         points_.failed = true;
+        triedKey_ = keyOf(state);
         return points_;
     }
     const Key key = keyOf(state);
     const Stamp stamp = stampOf(connection, state.mode);
     if (key_ && *key_ == key && sameStamp(stamp_, stamp)) return points_;
+    triedKey_ = key;
+    triedStamp_ = stamp;
     points_ = readPoints(*connection, state);
     // A failed read is tried again at the next drawing.
     if (points_.failed) {
@@ -201,11 +207,22 @@ const ChartPoints& PointCache::points(const std::shared_ptr<db::Connection>& con
     return points_;
 }
 
+bool PointCache::stale(const std::shared_ptr<db::Connection>& connection, const ChartState& state) const
+{
+    if (!triedKey_ || *triedKey_ != keyOf(state)) return true;
+    const bool open = connection && connection->isOpen();
+    if (!open) return triedStamp_.connection.lock() != nullptr; // the last try found no file, or one since closed
+    return !sameStamp(triedStamp_, stampOf(connection, state.mode));
+}
+
 void PointCache::clear()
 {
     key_.reset();
     stamp_ = {};
+    triedKey_.reset();
+    triedStamp_ = {};
     points_ = {};
+    points_.unread = true;
 }
 
 PointCache::Key PointCache::keyOf(const ChartState& state)

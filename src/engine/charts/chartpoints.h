@@ -23,6 +23,11 @@ namespace charts {
 struct ChartPoints {
     // The query failed (no database open among the reasons): nothing was read.
     bool failed = false;
+    // Failed for another program's hold of the file (the user stopped the
+    // wait): the chart says the file is in use, never that there are no records.
+    bool keptOut = false;
+    // Nothing was read yet for the chart: it draws its frame alone.
+    bool unread = false;
     // Rows of the comparison set, the subject's own included.
     int rows = 0;
     // The top of the value scale: each value above the running top makes the
@@ -47,16 +52,26 @@ struct ChartPoints {
     std::vector<Series> series;
 };
 
-// Reads the points of the state from the database.
+// Reads the points of the state from the database. On the GUI thread a
+// hold of the file by another program is waited for in the wait window,
+// whose event loop turns: never call it from a paint.
 ChartPoints readPoints(db::Connection& connection, const ChartState& state);
 
 // Keeps the points of the last state read, until the state differs in what
 // is read or the chart's tables are written to (or the database is another).
+// A canvas reads through points() before it paints and paints kept().
 class PointCache {
 public:
+    PointCache();
     // The points of the state read from `connection`, or the kept ones; failed
     // (and nothing kept) when it is null or closed.
     const ChartPoints& points(const std::shared_ptr<db::Connection>& connection, const ChartState& state);
+    // What points() gave last (unread before the first), read from nothing.
+    const ChartPoints& kept() const { return points_; }
+    // Whether points() would read the file for the state: what was kept, or
+    // last tried and failed, is of another state, another opening or older
+    // writes. Looks at no file.
+    bool stale(const std::shared_ptr<db::Connection>& connection, const ChartState& state) const;
     // Forgets the kept points.
     void clear();
 
@@ -81,6 +96,9 @@ private:
 
     std::optional<Key> key_;
     Stamp stamp_;
+    // What was asked last, also when its read failed.
+    std::optional<Key> triedKey_;
+    Stamp triedStamp_;
     ChartPoints points_;
 };
 

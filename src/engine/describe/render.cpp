@@ -149,8 +149,7 @@ const CoiValue& Render::coi(const Animal& animal)
     CoiValue value;
     value.coefficient = kinship::Kinship(*source_.kinship, animal.fatherId, animal.motherId);
     value.depth = kinship::PedDepth(*source_.kinship, animal.id);
-    value.text = mysystem::formatCoiAsPercentage(value.coefficient, QString()) + QStringLiteral(" (") +
-                 QString::number(value.depth) + QStringLiteral(" generations)");
+    value.text = coiWords(value.coefficient, value.depth);
 
     // Only the GUI thread writes the program's file; everyone else hands the
     // value back to it.
@@ -180,6 +179,14 @@ const CoiValue& Render::coi(const Animal& animal)
         }
     }
     return caches_->cois.emplace(animal.id, std::move(value)).first->second;
+}
+
+QString coiWords(double coefficient, qint64 depth)
+{
+    // A coefficient of 0 is a figure too: the animal is not inbred.
+    const QString figure = coefficient == 0 ? QStringLiteral("0%") : mysystem::formatCoiAsPercentage(coefficient, QString());
+    return figure + QStringLiteral(" (") + QString::number(depth)
+           + (depth == 1 ? QStringLiteral(" generation)") : QStringLiteral(" generations)"));
 }
 
 std::vector<CoiChange> Render::takeCoiChanges() { return std::exchange(caches_->coiChanges, {}); }

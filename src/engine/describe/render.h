@@ -43,6 +43,10 @@ struct CoiValue {
     QString text;  // the percentage and the pedigree depth, as the COI text reads
 };
 
+// The COI text: the percentage (0% when not inbred), then the pedigree
+// depth in generations ("1 generation").
+QString coiWords(double coefficient, qint64 depth);
+
 // A coefficient a worker's render computed, for the GUI thread to store.
 struct CoiChange {
     QString id;

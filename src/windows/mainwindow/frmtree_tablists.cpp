@@ -99,7 +99,7 @@ void frmTree::clearTabRowId(TabList list)
 
 void frmTree::repaintWeightChart()
 {
-    healthSection().picChart->update();
+    healthSection().picChart->readRecords();
 }
 
 QStringList frmTree::searchListIds() const

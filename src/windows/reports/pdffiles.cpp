@@ -17,7 +17,8 @@ bool replaceAsked(const QString& existing, const QString& instead)
                          QFileInfo(existing).fileName() + QStringLiteral("\n\n") +
                          gl("Replace it? No keeps it and saves the new file as:") + QLatin1Char('\n') +
                          QFileInfo(instead).fileName();
-    return messages::askYesNo(text, gl("Replace file?")) == messages::Answer::Yes;
+    // Enter keeps the file there: a Yes takes the user's own choice.
+    return messages::askYesNoDefaultNo(text, gl("Replace file?")) == messages::Answer::Yes;
 }
 
 pdfs::DocumentTarget askingTarget(const Herd* herd, std::shared_ptr<const Animal> animal)

@@ -1,6 +1,7 @@
 #include "windows/weightchart/chartcanvas.h"
 
 #include "base/graphics.h"
+#include "base/guiwait.h"
 
 #include <QPainter>
 
@@ -15,6 +16,9 @@ ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent)
 void ChartCanvas::paintEvent(QPaintEvent*)
 {
     if (!drawing_) return;
+    // The drawing reads nothing; should it ever, a wait for another
+    // program's hold is refused here rather than turn the event loop.
+    const guiWait::NoTurnHere painting;
     QPainter painter(this);
     PainterGraphics graphics(painter);
     drawing_(graphics);

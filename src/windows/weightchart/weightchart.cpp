@@ -1,6 +1,7 @@
 #include "windows/weightchart/weightchart.h"
 
 #include "base/darkmode.h"
+#include "base/guiwait.h"
 #include "base/graphics.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -20,9 +21,12 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -142,14 +146,44 @@ void weightChart::refresh()
     // The animal may have been edited since it became the subject.
     state_.subject = charts::Subject::of(state_.subject.id, publicVar.A.get());
     applyPresentation();
+    readRecords();
+}
+
+void weightChart::readRecords()
+{
+    // Asked again from inside the wait of a read under way: read once more
+    // after it, unless that wait was stopped (the whole action ends).
+    if (reading_) {
+        readAgain_ = true;
+        return;
+    }
+    {
+        const QScopedValueRollback busy(reading_, true);
+        do {
+            readAgain_ = false;
+            if (state_.mode != charts::Mode::None) cache_.points(connection(), state_);
+        } while (readAgain_ && !guiWait::actionStopped());
+    }
     picChart->update();
+}
+
+void weightChart::readAfterPaint()
+{
+    if (std::exchange(readAsked_, true)) return;
+    // Tied to the chart: a chart gone meanwhile is not reached.
+    QTimer::singleShot(0, this, [this] {
+        guiWait::afterWaits(this, [this] {
+            readAsked_ = false;
+            readRecords();
+        });
+    });
 }
 
 void weightChart::optCompare_Action(int index)
 {
     const QString criteria = criteriaOf(index, state_.mode);
     if (!criteria.isEmpty()) state_.criteria = criteria;
-    picChart->update();
+    readRecords();
 }
 
 void weightChart::scrollChart_ValueChanged(int value)
@@ -161,7 +195,7 @@ void weightChart::scrollChart_ValueChanged(int value)
 void weightChart::chkShowPregnant_Action(bool checked)
 {
     state_.pregnantShown = checked;
-    picChart->update();
+    readRecords();
 }
 
 void weightChart::applyPresentation()
@@ -261,28 +295,25 @@ const User* weightChart::settings() const
 
 bool weightChart::chartWeights(Graphics& g)
 {
-    return charts::drawWeightChart(g, connection(), state_, cache_);
+    return state_.mode == charts::Mode::Weight && charts::drawWeightChart(g, cache_.kept(), state_);
 }
 
 bool weightChart::chartProduce(Graphics& g)
 {
-    return charts::drawProduceChart(g, connection(), state_, cache_);
+    return state_.mode == charts::Mode::Produce && charts::drawProduceChart(g, cache_.kept(), state_);
 }
 
-bool weightChart::drawWith(Graphics& g, const charts::ChartState& state)
+bool weightChart::drawWith(Graphics& g, const charts::ChartState& state) const
 {
-    switch (state.mode) {
-    case charts::Mode::Weight: return charts::drawWeightChart(g, connection(), state, cache_);
-    case charts::Mode::Produce: return charts::drawProduceChart(g, connection(), state, cache_);
-    case charts::Mode::None: break;
-    }
-    return true; // no mode: nothing to draw
+    return charts::drawChart(g, cache_.kept(), state);
 }
 
 void weightChart::picChart_Paint(Graphics& g)
 {
-    // A part drawing stays on the canvas; the next paint tries again.
+    // What was read is drawn; records written since (a state set without a
+    // read) are read after the paint, which then draws them.
     drawWith(g, state_);
+    if (state_.mode != charts::Mode::None && cache_.stale(connection(), state_)) readAfterPaint();
 }
 
 void weightChart::printChart()
@@ -293,6 +324,7 @@ void weightChart::printChart()
                         "next dialog for paper output or 0mm for pdf output."));
     if (!printDialogs::pageSetup(printer, window())) return;
     if (!printDialogs::print(printer, window())) return;
+    readRecords();
     QPainter painter;
     if (!painter.begin(&printer)) {
         Error::writeErrorLog(QStringLiteral("weightChart.printChart"), QStringLiteral("the printer did not start"));

@@ -44,8 +44,8 @@ public:
     ~weightChart() override;
 
     // The herd the window holding the chart holds open, whose records and
-    // settings it reads at each paint and refresh; none while no file is
-    // open (then the chart draws no records).
+    // settings it reads as what it shows changes (never in a paint); none
+    // while no file is open (then the chart draws no records).
     void setHerdSource(std::function<std::shared_ptr<Herd>()> herd);
 
     OSTREVANE_WEIGHTCHART_CONTROLS(OSTREVANE_DECLARE_CONTROL)
@@ -60,7 +60,7 @@ public:
     void setSubjectAnimalId(const QString& id);
     QString subjectAnimalId() const { return state_.subject.id; }
     // The comparison set; set here it leaves the buttons as they are and
-    // shows on the next paint.
+    // is read after the next paint (or at readRecords).
     void setSearchCriteria(const QString& criteria);
     QString searchCriteria() const { return state_.criteria; }
     // The product charted in mode "produce", as shown; empty for all.
@@ -77,14 +77,22 @@ public:
     // (1 and 4 outside mode "weight").
     static QString criteriaOf(int index, charts::Mode mode);
 
-    // Draws the chart of the mode on the surface; false when it is not whole.
+    // Draws the chart of the mode on the surface from what was read last
+    // (readRecords), reading nothing; false when it is not whole.
     bool chartWeights(Graphics& g);
     bool chartProduce(Graphics& g);
+    // Reads the records the chart shows now and repaints. Every change of
+    // what it shows reads here, never in a paint: a wait for another
+    // program's hold of the file turns the event loop, and a paint inside
+    // that would paint the canvas again over the painter in use. A read
+    // stopped there leaves the chart saying the file is in use until the
+    // next read is asked for.
+    void readRecords();
     // Prints the chart on one landscape page after the margin hint, the page
     // setup and the print dialog; a cancelled dialog prints nothing.
     void printChart();
     // The captions, tooltips and slider maximum for the mode, the subject and
-    // the settings now, and a repaint.
+    // the settings now, its records read and a repaint.
     void refresh();
 
     // The background behind the chart (none at first: the parent shows
@@ -107,8 +115,12 @@ private:
     void scrollChart_ValueChanged(int value);
     void chkShowPregnant_Action(bool checked);
     void picChart_Paint(Graphics& g);
-    // The chart of the state's mode; nothing (and true) without a mode.
-    bool drawWith(Graphics& g, const charts::ChartState& state);
+    // The chart of the state's mode from the records read; nothing (and
+    // true) without a mode.
+    bool drawWith(Graphics& g, const charts::ChartState& state) const;
+    // A read asked from a paint that found the records older than the file:
+    // made once the paint, and any wait under way, is over.
+    void readAfterPaint();
     void applyPresentation();
     void presentMode();
     void fitCaptions();
@@ -121,6 +133,9 @@ private:
     charts::ChartState state_;
     charts::PointCache cache_;
     std::function<std::shared_ptr<Herd>()> herdSource_;
+    bool reading_ = false;     // a read under way (its wait turning the event loop)
+    bool readAgain_ = false;   // asked again meanwhile
+    bool readAsked_ = false;   // a read after a paint is on its way
     bool dark_ = false;
     QColor backColor_;
 };

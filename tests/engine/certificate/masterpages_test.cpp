@@ -7,6 +7,9 @@
 #include "engine/charts/positionlist.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +116,44 @@ TEST_F(MasterPages, EveryMasterIsDrawnWithoutTextOverText)
                 EXPECT_FALSE(inner(picture.rect).intersects(inner(rect))) << "photo | " << text.toStdString();
         }
     }
+}
+
+// The preview of a landscape certificate is its page made smaller: the
+// birth certificate's title stands as far across the preview as across the
+// PDF's page (it stood further right in the preview, whose texts kept their
+// points on a narrower canvas).
+TEST_F(MasterPages, TheBirthCertificatesTitleStandsInThePreviewWhereThePageHasIt)
+{
+    const certificate::Certificate page = masterPage(M::BirthCertificate);
+    ASSERT_EQ(page.settings.Orientation, QStringLiteral("1"));
+    const QSizeF a4(841.89, 595.28);
+    RecordingGraphics g(a4.width(), a4.height());
+    ASSERT_TRUE(certificate::formatPrintout(g, page).ok);
+    QRectF title;
+    for (const auto& [line, rect] : textRects(g))
+        if (line == QLatin1String("BIRTH CERTIFICATE")) title = rect;
+    ASSERT_FALSE(title.isNull());
+
+    certificate::RenderResult result;
+    const QImage preview = certificate::renderPreview(page, &result);
+    ASSERT_TRUE(result.ok) << result.message().toStdString();
+    const QSizeF canvas = certificate::previewSize(page.settings.Orientation);
+    ASSERT_EQ(preview.size(), canvas.toSize());
+    // The page fills the canvas's width or height, whichever it meets first.
+    const double pixelsPerPoint = std::min(canvas.width() / a4.width(), canvas.height() / a4.height());
+    int left = preview.width();
+    int right = -1;
+    for (int y = static_cast<int>(title.top() * pixelsPerPoint); y <= static_cast<int>(title.bottom() * pixelsPerPoint); ++y)
+        for (int x = 0; x < preview.width(); ++x) {
+            const QColor pixel = preview.pixelColor(x, y);
+            if (pixel.red() < 80 && pixel.green() < 80 && pixel.blue() < 80) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    ASSERT_LE(left, right) << "no title in the preview";
+    const double shown = (left + right) / 2.0 / (a4.width() * pixelsPerPoint);
+    EXPECT_NEAR(shown, title.center().x() / a4.width(), 0.005);
 }
 
 } // namespace

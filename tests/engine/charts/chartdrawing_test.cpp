@@ -90,7 +90,6 @@ TEST_F(ChartDrawing, TheSubjectChartedAloneShowsItsGainOrLossInTheUnitOfTheSetti
     const Case cases[] = {
         {"kilograms", {{"2024-01-01", "1.5"}, {"2024-01-31", "2.25"}}, "Kilograms",
          "Bella ( Gained 0.75 kilograms in 30 days)"},
-        {"kilograms", {{"2024-01-01", "1.5"}}, "Kilograms", "Bella ( Lost 0 kilograms in 0 days)"},
         {"kilograms", {{"2024-01-01", "2"}, {"2024-01-11", "2"}}, "Kilograms", "Bella ( Lost 0 kilograms in 10 days)"},
         {"pounds and ounces", {{"2024-01-01", "3.25"}, {"2024-01-31", "2.0"}}, "Pounds And Ounces",
          "Bella ( Lost 1 lb 4 oz in 30 days)"},
@@ -119,6 +118,41 @@ TEST_F(ChartDrawing, TheSubjectChartedAloneShowsItsGainOrLossInTheUnitOfTheSetti
         const QImage image = paint(shown);
         EXPECT_TRUE(colourIn(image, QRect(100, 3, 120, 10), red));
         EXPECT_TRUE(colourIn(image, QRect(3, 3, 60, 10), black));
+    }
+}
+
+// One weighing tells no gain or loss: its point and age are drawn, no
+// sentence. On a chart as low as the main window's at 1024 x 640 (and under
+// a single record's scale) no figure of the value axis stands under the
+// unit's caption; their lines stay.
+TEST_F(ChartDrawing, ASingleWeighingDrawsItsPointAndNoGainOrLossAndTheFiguresKeepClearOfTheUnit)
+{
+    const QString bella = animal(QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("2023-09-23"));
+    weigh(bella, QStringLiteral("2024-01-01"), QStringLiteral("62.5"));
+    const charts::ChartState shown = state(Mode::Weight, bella, QStringLiteral("current"));
+    for (const double height : {229.0, 135.0, 60.0}) {
+        SCOPED_TRACE(height);
+        RecordingGraphics g(chartWidth, height);
+        ASSERT_TRUE(charts::drawWeightChart(g, database.shared(), shown, cache));
+        const auto marks = g.itemsOf(Kind::Mark);
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0].colour, red);
+        for (const QString& text : g.texts()) {
+            EXPECT_FALSE(text.contains(QLatin1String(" Lost ")) || text.contains(QLatin1String(" Gained ")))
+                << text.toStdString();
+        }
+        const auto* unit = g.findText(QStringLiteral("Kilograms"));
+        ASSERT_NE(unit, nullptr);
+        g.setTextSize(10);
+        int figures = 0;
+        for (const auto& item : g.itemsOf(Kind::Text)) {
+            if (&item == unit || item.position.x() != 3 || item.text == unit->text) continue;
+            ++figures;
+            EXPECT_GE(item.position.y() - unit->position.y(), g.lineSpacing())
+                << item.text.toStdString() << " stands under the unit";
+        }
+        EXPECT_GE(figures, 2);
+        EXPECT_EQ(g.itemsOf(Kind::Line).size(), 4u) << "a grid line went with its figure";
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(DetailsTest, TheStandardBlockListsItsLinesInOrderWithTheCustomFieldsBefor
 
     EXPECT_EQ(notesOf(bella, false), QStringLiteral("\nReg #: ABC123\nMicrochip #: 985\nCage: A1\nColour: Black"
                                                     "\nBreed: Labrador\nSex: Female (Neutered)\nDOB: 15/03/2020"
-                                                    "\nAge: %1\nSire: Max\nDam: Queen\nCOI: (1 generations)"
+                                                    "\nAge: %1\nSire: Max\nDam: Queen\nCOI: 0% (1 generation)"
                                                     "\nGenotype: Bb\nHeight: 55 cm\nWeight: 30 kg ( 05/01/2024 )"
                                                     "\n\nAwards / Notes: \nBest puppy\nCrufts 2022")
                                          .arg(ageOf(bella)));
@@ -98,7 +98,7 @@ TEST_F(DetailsTest, EmptyValuesLeaveTheirLinesOut)
         QString expected;
     };
     // Without a date of birth the age reads Unknown.
-    const QString coi0 = QStringLiteral("\nAge: Unknown\nCOI: (0 generations)");
+    const QString coi0 = QStringLiteral("\nAge: Unknown\nCOI: 0% (0 generations)");
     const Case cases[] = {
         {"no values but the age and the COI", {}, {}, {}, {}, {}, {}, coi0},
         {"neutered without a sex", {}, QStringLiteral("True"), {}, {}, {}, {}, coi0},
@@ -114,8 +114,8 @@ TEST_F(DetailsTest, EmptyValuesLeaveTheirLinesOut)
          QStringLiteral("\nColour: Black") + coi0},
         // A sire without a record keeps its label; a dam without one has no line.
         {"parents without records", {}, {}, {}, QStringLiteral("999"), QStringLiteral("998"), {},
-         QStringLiteral("\nAge: Unknown\nSire: \nCOI: (1 generations)")},
-        {"a sire alone", {}, {}, {}, max, {}, {}, QStringLiteral("\nAge: Unknown\nSire: Max\nCOI: (1 generations)")},
+         QStringLiteral("\nAge: Unknown\nSire: \nCOI: 0% (1 generation)")},
+        {"a sire alone", {}, {}, {}, max, {}, {}, QStringLiteral("\nAge: Unknown\nSire: Max\nCOI: 0% (1 generation)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,7 +158,7 @@ TEST_F(DetailsTest, TheFullBlockAddsBreederOwnerAndHistoriesAfterTheNotes)
                                         {QStringLiteral("numSows"), QString()}});
     Q_UNUSED(pup);
 
-    const QString standard = QStringLiteral("\nSex: Female\nAge: Unknown\nCOI: (0 generations)\n\nAwards / Notes: \nCalm");
+    const QString standard = QStringLiteral("\nSex: Female\nAge: Unknown\nCOI: 0% (0 generations)\n\nAwards / Notes: \nCalm");
     EXPECT_EQ(notesOf(bella, false), standard);
     EXPECT_EQ(notesOf(bella, true),
               standard + QStringLiteral("\nBreeder: Ann Lee\nOwner: Bob Ray"

@@ -54,9 +54,9 @@ TEST_F(SingleTextsTest, CoiTextGivesThePercentageAndDepthAndStoresTheCoefficient
     };
     const Case cases[] = {
         {"full-sib mating", inbred, QStringLiteral("25.000% (2 generations)"), QStringLiteral("0.25")},
-        {"one generation deep, the word stays plural", brother, QStringLiteral(" (1 generations)"),
+        {"unrelated parents: 0% over one generation", brother, QStringLiteral("0% (1 generation)"),
          QStringLiteral("0")},
-        {"a founder: zero stored, no percentage", sire, QStringLiteral(" (0 generations)"), QStringLiteral("0")},
+        {"a founder: zero stored, 0%", sire, QStringLiteral("0% (0 generations)"), QStringLiteral("0")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

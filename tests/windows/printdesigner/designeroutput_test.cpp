@@ -5,6 +5,8 @@
 #include "../../engine/pdf/pdftools.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/certificate/storedtemplates.h"
+#include "base/language.h"
+#include "support/realmessageboxes.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"
 #include "widgets/frmwait.h"
@@ -109,6 +111,43 @@ TEST_F(DesignerOutput, ASecondPdfAsksBeforeReplacingTheFirst)
     EXPECT_NE(testfiles::readFile(first), kept) << "Yes writes over it";
     EXPECT_TRUE(pdfTools::sound(first));
     EXPECT_EQ(animal.entryList(QDir::Files).size(), 2);
+}
+
+// A birth certificate is no pedigree: its PDF has a file of its own beside
+// the animal's pedigree, and where one of that name is there already the
+// question keeps it on Enter (No is the default); the kept file stays whole.
+TEST_F(DesignerOutput, ABirthCertificateHasAFileOfItsOwnAndEnterKeepsTheFileThere)
+{
+    frmPrint* designer = open();
+    UrlCatcher viewer;
+    const QDir animal(QDir(documentFolder()).filePath(QStringLiteral("Ch_Bella")));
+    {
+        ScriptedMessages messages;
+        designer->runToolbarItem(QStringLiteral("btnPdf"));
+        ASSERT_TRUE(QFile::exists(animal.filePath(QStringLiteral("Bella - pedigree.pdf"))));
+    }
+    const QString pedigree = animal.filePath(QStringLiteral("Bella - pedigree.pdf"));
+    const QByteArray pedigreeBytes = testfiles::readFile(pedigree);
+    designer->makePreset(language::gl(QStringLiteral("Birth Certificate")));
+
+    RealMessageBoxes boxes;
+    designer->runToolbarItem(QStringLiteral("btnPdf"));
+    const QString birth = animal.filePath(QStringLiteral("Bella - birth certificate.pdf"));
+    ASSERT_TRUE(QFile::exists(birth)) << animal.entryList(QDir::Files).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(pdfTools::sound(birth));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << "the pedigree's file was offered to be replaced";
+    EXPECT_EQ(testfiles::readFile(pedigree), pedigreeBytes);
+
+    const QByteArray birthBytes = testfiles::readFile(birth);
+    boxes.answerWithEnter();
+    designer->runToolbarItem(QStringLiteral("btnPdf"));
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].contains(QLatin1String("Bella - birth certificate (2).pdf"))) << boxes.texts()[0].toStdString();
+    ASSERT_EQ(boxes.entered().size(), 1u);
+    EXPECT_EQ(boxes.entered()[0], QMessageBox::No) << "Enter replaces the file";
+    EXPECT_EQ(testfiles::readFile(birth), birthBytes);
+    EXPECT_TRUE(pdfTools::sound(animal.filePath(QStringLiteral("Bella - birth certificate (2).pdf"))));
+    EXPECT_EQ(testfiles::readFile(pedigree), pedigreeBytes);
 }
 
 TEST_F(DesignerOutput, APdfNoViewerOpensSaysWhereItWasSavedAndIsLogged)
