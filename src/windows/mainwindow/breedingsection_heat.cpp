@@ -54,6 +54,8 @@ void BreedingSection::fillHeatList(int option)
     guarded::run("frmTree.fillHeatList", [&] {
         if (!checkHeatSettings(false)) {
             lstHeat->setRows(heatlist::noticeRows());
+            // Notices, not cycles: each reads across the row.
+            for (int row = 0; row < lstHeat->rowCount(); ++row) lstHeat->showAcrossRow(row);
             return;
         }
         heatlist::Request request;
