@@ -357,11 +357,6 @@ void RecordList::setRows(std::shared_ptr<const RecordRowSource> rows)
     if (!keepAcrossRefill(chosen) && hadSelection) Q_EMIT change();
 }
 
-void RecordList::showAcrossRow(int row)
-{
-    if (row >= 0 && row < rowCount()) setFirstColumnSpanned(row, QModelIndex(), true);
-}
-
 void RecordList::removeRow(int row)
 {
     if (row < 0 || row >= rowCount()) return;

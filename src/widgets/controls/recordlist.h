@@ -62,10 +62,6 @@ public:
     // The same, with cells written as they are first needed.
     void setRows(std::shared_ptr<const RecordRowSource> rows);
     void removeRow(int row);
-    // The row tells something of the list rather than holding a record (a
-    // notice): its first shown cell is drawn across the whole row, so its
-    // text is not cut at the column's edge. The next fill ends it.
-    void showAcrossRow(int row);
     int rowCount() const;
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);

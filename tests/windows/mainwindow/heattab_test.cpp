@@ -56,21 +56,20 @@ TEST_F(HeatTab, WithoutTheFourStageLengthsItShowsTwoNoticeRowsAndAddSaysWhy)
     EXPECT_EQ(window->editWindows().find(QStringLiteral("frmAddHeat")), nullptr);
 }
 
-// The notices read across the row, not cut at the name column's edge; the
-// cycles listed once the lengths are in stand in their columns again.
-TEST_F(HeatTab, TheNoticeRowsReadAcrossTheRowAndTheCyclesInTheirColumns)
+// The notices stand whole in the name column, not cut at its edge, in the
+// window's own text size.
+TEST_F(HeatTab, TheNoticeRowsAreNotCutAtTheNameColumnsEdge)
 {
     const QString bella = animal({{"name", "Bella"}, {"sex", "female"}});
     cycle(bella, QStringLiteral("2024-05-01"));
     settings({{"diestrus", " "}});
     showPage(0);
     ASSERT_EQ(list()->rowCount(), 2);
-    for (int row = 0; row < 2; ++row) EXPECT_TRUE(list()->isFirstColumnSpanned(row, QModelIndex())) << row;
-
-    settings({{"diestrus", "60"}});
-    section().fillHeatList(1);
-    ASSERT_EQ(list()->rowCount(), 1);
-    EXPECT_FALSE(list()->isFirstColumnSpanned(0, QModelIndex()));
+    for (int row = 0; row < 2; ++row) {
+        const QString notice = list()->cell(row, 5);
+        SCOPED_TRACE(notice.toStdString());
+        EXPECT_GT(list()->columnWidth(5), list()->fontMetrics().horizontalAdvance(notice));
+    }
 }
 
 TEST_F(HeatTab, EachOptionListsItsCyclesNewestFirstWithTheYearBackCountedFromMidnight)
