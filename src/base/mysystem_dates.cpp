@@ -3,6 +3,7 @@
 #include "base/mysystem_dates.h"
 
 #include "base/basevar.h"
+#include "base/countrynotation.h"
 #include "base/datesettings.h"
 #include "base/language.h"
 #include "base/textnumbers.h"
@@ -156,8 +157,9 @@ FirstField firstField(const QLocale& locale)
 }
 
 // ------------------------------------------------------------- the parser
-// The formats the locale date parser tries, in order.
-QStringList parserFormats(const QLocale& locale)
+// The formats the locale date parser tries, in order; `dotted` for a text
+// with full stops in it.
+QStringList parserFormats(const QLocale& locale, bool dotted)
 {
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     const QString longFormat = locale.dateFormat(QLocale::LongFormat);
@@ -169,9 +171,13 @@ QStringList parserFormats(const QLocale& locale)
     }
     // The program's own display form in a day-first locale, so
     // that every date it shows reads back.
-    if (firstField(locale) == FirstField::Day) {
-        formats << QStringLiteral("d/M/yyyy") << QStringLiteral("d/M/yy");
-    }
+    const bool dayFirst = firstField(locale) == FirstField::Day;
+    if (dayFirst) formats << QStringLiteral("d/M/yyyy") << QStringLiteral("d/M/yy");
+    // A date with full stops is written day first wherever it is written: read
+    // so where dates are read day first or the herd's country writes it. In a
+    // month-first reading it is no date ("03.04.2025" is asked again).
+    if (dotted && (dayFirst || countryNotation::herdWritesDottedDates()))
+        formats << QStringLiteral("d.M.yyyy") << QStringLiteral("d.M.yy");
     formats.removeDuplicates();
     return formats;
 }
@@ -385,7 +391,7 @@ Date CDate(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return {};
     const QLocale locale;
-    for (const QString& format : parserFormats(locale)) {
+    for (const QString& format : parserFormats(locale, trimmed.contains(QLatin1Char('.')))) {
         QDate date = locale.toDate(trimmed, format);
         if (!date.isValid()) continue;
         if (!hasField(format, QLatin1Char('y'), 4) && hasField(format, QLatin1Char('y'), 2))

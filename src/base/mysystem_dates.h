@@ -7,7 +7,8 @@
 // The platform's locale date parser is the default QLocale(): CDate accepts
 // the locale's short, medium and long date formats, the short format with a
 // four-digit year, each also with one-digit day and month, and, in a locale
-// that writes the day first, the program's own display form d/M/yyyy. A
+// that writes the day first, the program's own display form d/M/yyyy and
+// the dotted d.M.yyyy (also where the herd's country writes that form). A
 // two-digit year is placed in the 100 years from 80 years before the current
 // year. Only real calendar dates are accepted.
 

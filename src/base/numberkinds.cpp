@@ -1,5 +1,6 @@
 #include "base/numberkinds.h"
 
+#include "base/countrynotation.h"
 #include "base/money.h"
 #include "base/textnumbers.h"
 
@@ -30,12 +31,53 @@ bool inDecimals(const QString& typed)
     return true;
 }
 
+// The text with a point for its comma, where the comma is its one decimal
+// mark and the herd's country writes a decimal comma: "62,5" in France.
+std::optional<QString> herdCommaAsPoint(const QString& typed)
+{
+    static const QRegularExpression decimalComma(QStringLiteral("^\\d*,\\d+$"));
+    if (!decimalComma.match(typed).hasMatch() || !countryNotation::herdWritesDecimalComma()) return std::nullopt;
+    return QString(typed).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+// The number a decimal text holds: in the user's or the plain notation, or
+// with the herd's decimal comma. None where two of them read it differently
+// ("1,250" is 1250 to an English desktop and 1.25 in France): such a text is
+// asked again, never guessed.
+std::optional<double> decimalValue(const QString& typed)
+{
+    std::optional<double> platform = inDecimals(typed) ? textnumbers::typedNumber(typed) : std::nullopt;
+    if (platform && !std::isfinite(*platform)) platform.reset();
+    const std::optional<QString> herd = herdCommaAsPoint(typed);
+    if (!herd) return platform;
+    const std::optional<double> herdValue = textnumbers::typedNumber(*herd);
+    if (platform && herdValue != platform) return std::nullopt;
+    return herdValue;
+}
+
 bool readsAtLeast(const QString& typed, double least, bool orEqual)
 {
-    if (!inDecimals(typed)) return false;
-    const std::optional<double> value = textnumbers::typedNumber(typed);
+    const std::optional<double> value = decimalValue(typed);
     if (!value || !std::isfinite(*value)) return false;
     return orEqual ? *value >= least : *value > least;
+}
+
+// Money as the money reader reads it whole: with a point, or with the herd's
+// decimal comma (never both: the reader knows no comma).
+std::optional<Money> moneyValue(const QString& text)
+{
+    if (const std::optional<Money> plain = Money::readWhole(text)) return plain;
+    const std::optional<QString> herd = herdCommaAsPoint(text);
+    return herd ? Money::readWhole(*herd) : std::nullopt;
+}
+
+// What a decimal kind stores: a number read only by the herd's decimal comma
+// is stored with a point, as every reader of the stored text reads it.
+QString storedDecimal(const QString& text)
+{
+    const bool platformReads = inDecimals(text) && textnumbers::typedNumber(text).has_value();
+    const std::optional<QString> herd = platformReads ? std::nullopt : herdCommaAsPoint(text);
+    return herd ? *herd : text;
 }
 
 // The text without the zeros before its first digit that carry nothing:
@@ -76,12 +118,26 @@ bool holds(Kind kind, const QString& typed)
     case Kind::Money: {
         // "-0" reads as nothing owed, but its sign would be stored with it.
         if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) return false;
-        const std::optional<Money> amount = Money::readWhole(text);
+        const std::optional<Money> amount = moneyValue(text);
         return amount && *amount >= Money();
     }
     case Kind::Place: return !textnumbers::typedNumber(text) || isCount(text);
     }
     return false;
+}
+
+std::optional<double> valueOf(Kind kind, const QString& typed)
+{
+    if (!holds(kind, typed)) return std::nullopt;
+    const QString text = typed.trimmed();
+    switch (kind) {
+    case Kind::Count: return double(text.toLongLong());
+    case Kind::Weight:
+    case Kind::Quantity: return decimalValue(text);
+    case Kind::Money: return moneyValue(text)->value();
+    case Kind::Place: break;
+    }
+    return textnumbers::typedNumber(text);
 }
 
 QString storedForm(Kind kind, const QString& typed)
@@ -91,8 +147,8 @@ QString storedForm(Kind kind, const QString& typed)
     switch (kind) {
     case Kind::Count: return QString::number(text.toLongLong());
     case Kind::Weight:
-    case Kind::Quantity:
-    case Kind::Money: return withoutLeadingZeros(text);
+    case Kind::Quantity: return withoutLeadingZeros(storedDecimal(text));
+    case Kind::Money: return withoutLeadingZeros(Money::readWhole(text) ? text : herdCommaAsPoint(text).value_or(text));
     case Kind::Place: break;
     }
     return text;

@@ -38,13 +38,14 @@ QString kindName(Kind kind)
     case Kind::Folder: return QStringLiteral("folder");
     case Kind::PictureSwap: return QStringLiteral("pictureSwap");
     case Kind::UndoCopy: return QStringLiteral("undoCopy");
+    case Kind::KeptBeforeUndo: return QStringLiteral("keptBeforeUndo");
     }
     return {};
 }
 
 std::optional<Kind> kindNamed(const QString& name)
 {
-    for (const Kind kind : {Kind::File, Kind::Database, Kind::Folder, Kind::PictureSwap, Kind::UndoCopy})
+    for (const Kind kind : {Kind::File, Kind::Database, Kind::Folder, Kind::PictureSwap, Kind::UndoCopy, Kind::KeptBeforeUndo})
         if (kindName(kind) == name) return kind;
     return std::nullopt;
 }

@@ -34,6 +34,12 @@ enum class Kind {
     // the one it replaced ("<copy>.next.old"), in the program's own undo
     // folder: of no use once the program that made it ends.
     UndoCopy,
+    // The herd's file as it stood before an Undo put the undo copy in its
+    // place ("<herd>.before-undo"), kept until the reopen succeeded. Its
+    // details name the herd and the herd file's stamp before the swap: while
+    // the herd still holds that, the kept file is a second name for it; once
+    // swapped, the kept file is the only copy of the herd before the Undo.
+    KeptBeforeUndo,
 };
 
 // Which entry on the disk a job made: its device and inode, kept in the note

@@ -61,6 +61,7 @@ struct ListHeading {
 constexpr ListHeading listHeadings[] = {
     {"breederId", "Breeder Contact"}, {"ownerId", "Owner Contact"}, {"owner", "Owner"},
     {"leased", "Leased"},             {"retired", "Retired"},       {"forSale", "For Sale"},
+    {"birthEstimate", "Birth Estimate"},
 };
 
 QString currentAnimalId()

@@ -63,7 +63,9 @@ Columns everyField(const char* name, bool on)
         {"grouped", QStringLiteral("Show,Pets")},
         {"neutered", yes},
         {"forSale", yes},
-        {"cycle", QStringLiteral("1.2")},
+        {"birthEstimate", yes},
+        // As the record window stores it: the four stage lengths joined by ".".
+        {"cycle", on ? QStringLiteral("3.2.14.5") : QStringLiteral("...")},
     };
     Columns columns;
     for (const auto& [column, value] : fields) columns.emplace_back(QString::fromLatin1(column), value);
@@ -171,6 +173,40 @@ std::map<QString, std::map<QString, QString>> byName(const std::vector<QStringLi
     return animals;
 }
 
+// The herd's animals as stored, by name, each column as column -> value (a
+// null as the empty text: every reader takes the two alike); the ids of
+// parents and contacts as the names they stand for, the new herd giving its
+// own. The program's own bookkeeping (the row's id, the day it was added, an
+// import's note of the old id) is left out.
+std::map<QString, std::map<QString, QString>> storedAnimals(db::Connection& connection)
+{
+    const auto nameOf = [&connection](const char* table, const QString& id) {
+        db::Statement name =
+            connection.prepare(QStringLiteral("SELECT name FROM %1 WHERE id = ?").arg(QLatin1String(table)));
+        name.bindAll({id});
+        return name.step() == db::Statement::Step::Row ? name.text(0) : QStringLiteral("no such row: ") + id;
+    };
+    std::map<QString, std::map<QString, QString>> animals;
+    db::Statement rows = connection.prepare(QStringLiteral("SELECT * FROM tree"));
+    while (rows.step() == db::Statement::Step::Row) {
+        std::map<QString, QString> columns;
+        for (int column = 0; column < rows.columnCount(); ++column) {
+            const QString name = rows.columnName(column).toLower();
+            if (name == QLatin1String("id") || name == QLatin1String("dateadded") || name == QLatin1String("oldid"))
+                continue;
+            QString value = rows.isNull(column) ? QString() : rows.text(column);
+            if (!value.isEmpty()) {
+                if (name == QLatin1String("fatherid") || name == QLatin1String("motherid")) value = nameOf("tree", value);
+                if (name == QLatin1String("breederid") || name == QLatin1String("ownerid"))
+                    value = nameOf("contacts", value);
+            }
+            columns[name] = value;
+        }
+        animals[columns[QStringLiteral("name")]] = columns;
+    }
+    return animals;
+}
+
 TEST_F(ExportCsvRoundTrip, AllRecordsComeBackWholeIntoAnEmptyHerd)
 {
     nameCustomFields();
@@ -199,6 +235,7 @@ TEST_F(ExportCsvRoundTrip, AllRecordsComeBackWholeIntoAnEmptyHerd)
                                {QStringLiteral("pd"), QStringLiteral("Dot")}, {QStringLiteral("ownerId"), ann}});
     addAnimal(QStringLiteral("503"), bella);
 
+    const auto storedBefore = storedAnimals(herdConnection());
     const std::vector<QStringList> original = exportAll(QStringLiteral("herd"));
     ASSERT_EQ(original.size(), 4u);
     EXPECT_EQ(byName(original).at(QStringLiteral("Bella")).at(QStringLiteral("Journal")), QLatin1Char('\'') + formula);
@@ -210,6 +247,17 @@ TEST_F(ExportCsvRoundTrip, AllRecordsComeBackWholeIntoAnEmptyHerd)
     addContact(QStringLiteral("Ann`s Farm"));
     importThroughWindow(QDir(publicVar.exportFolder).filePath(QStringLiteral("herd.csv")));
     const std::vector<QStringList> returned = exportAll(QStringLiteral("returned"));
+    // The table itself holds what it held, column by column.
+    const auto storedAfter = storedAnimals(herdConnection());
+    ASSERT_EQ(storedAfter.size(), storedBefore.size());
+    for (const auto& [name, columns] : storedBefore) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(storedAfter.count(name), 1u);
+        for (const auto& [column, value] : columns) {
+            SCOPED_TRACE(column.toStdString());
+            EXPECT_EQ(storedAfter.at(name).at(column), value);
+        }
+    }
 
     ASSERT_EQ(returned.size(), original.size());
     EXPECT_EQ(returned.front(), original.front()) << "the same headings, custom fields included";
@@ -250,7 +298,7 @@ TEST_F(ExportCsvRoundTrip, TheListOffersEveryFieldUnderAHeadingTheImportReads)
     for (qsizetype column = 0; column < headings.size(); ++column)
         if (widths.value(column) > 0) offered << headings.at(column);
     for (const char* heading : {"Group", "Journal", "Coi", "Cycle", "Sold", "Breeder", "Owner", "Leased", "Retired",
-                                "For Sale", "Neutered", "Breeder Contact", "Owner Contact"}) {
+                                "For Sale", "Neutered", "Birth Estimate", "Breeder Contact", "Owner Contact"}) {
         SCOPED_TRACE(heading);
         EXPECT_EQ(offered.count(QString::fromLatin1(heading)), 1);
     }

@@ -323,6 +323,23 @@ BackupResult makeBackup(const QString& folder, const BackupSources& from, const 
     return result;
 }
 
+namespace {
+
+// The completion message: the dated folder, and what could not be copied.
+void tellWhereBackedUp(const BackupResult& result)
+{
+    QString text = language::gl(QStringLiteral("Your pictures folder and database files have been backed up to:"))
+                   + QLatin1Char('\n') + QDir::toNativeSeparators(result.datedFolder);
+    if (!result.failures.isEmpty()) {
+        text += QStringLiteral("\n\n") + language::gl(QStringLiteral("These items could not be backed up:"))
+                + QLatin1Char('\n') + result.failures.join(QLatin1Char('\n'));
+    }
+    messages::msgBox(text, QStringLiteral("Backup"),
+                     result.failures.isEmpty() ? messages::Icon::Information : messages::Icon::Warning);
+}
+
+} // namespace
+
 BackupResult backupNow(const QString& folder, const BackupSources& from, bool quiet, const QDate& day,
                        const userAnswers::Confirm& confirm)
 {
@@ -382,14 +399,7 @@ BackupResult backupNow(const QString& folder, const BackupSources& from, bool qu
                 (void)saveNewBackupPath(result.root, from.connection, from.user);  // tells its own failure
         }
         progress::close();
-        QString text = language::gl(QStringLiteral("Your pictures folder and database files have been backed up to:"))
-                       + QLatin1Char('\n') + QDir::toNativeSeparators(result.datedFolder);
-        if (!result.failures.isEmpty()) {
-            text += QStringLiteral("\n\n") + language::gl(QStringLiteral("These items could not be backed up:"))
-                    + QLatin1Char('\n') + result.failures.join(QLatin1Char('\n'));
-        }
-        messages::msgBox(text, QStringLiteral("Backup"),
-                         result.failures.isEmpty() ? messages::Icon::Information : messages::Icon::Warning);
+        tellWhereBackedUp(result);
     }
     progress::close();
     return result;
@@ -458,6 +468,12 @@ void backupSettings(const BackupSources& from)
     const QString path = from.user ? from.user->backupPath : QString();
     if (!path.isEmpty() && QFileInfo(path).isDir()) {
         backupQuietly(path, from);
+        return;
+    }
+    if (path.isEmpty()) {
+        // No path set is no failure: the local folder is where it goes, told once it is made.
+        const detail::BackupResult result = detail::backupNow(from.localBackups, from, true, QDate::currentDate(), {});
+        if (!result.datedFolder.isEmpty()) detail::tellWhereBackedUp(result);
         return;
     }
     messages::msgBox(QStringLiteral("Backup failed - path doesn't exist on this computer:\n") + path

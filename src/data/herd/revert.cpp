@@ -6,6 +6,7 @@
 #include "base/atomicfile.h"
 
 #include "base/programsettings.h"
+#include "base/workrecord.h"
 #include "data/db/database.h"
 #include "data/db/errorlog.h"
 #include "data/db/fileremoval.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,16 +57,52 @@ bool settleJournal(const QString& databaseFile, const QByteArray& key)
     return true;
 }
 
+// The note of the file kept before an Undo: what the herd's file is before
+// the swap, so that a start after a kill tells a second name of the herd
+// (the swap never came) from the only copy of the herd before the Undo.
+void noteHerdBefore(workRecord::Note* keptNote, const QString& databaseFile)
+{
+    if (!keptNote) return;
+    const std::optional<workRecord::Stamp> before = workRecord::stampOf(databaseFile, false);
+    // Without the stamp a start cannot show the kept file to be a second name: it keeps it.
+    QJsonObject details{{QStringLiteral("herd"), QFileInfo(databaseFile).absoluteFilePath()}};
+    if (before) details.insert(QStringLiteral("herdBefore"), workRecord::stampJson(*before));
+    (void)keptNote->add(details);
+}
+
+// The kept file's note for the length of an Undo: where the file still
+// stands at its end (it could not be removed, or not be put back), the note
+// stays for the next start, which names the file to the user.
+class KeptNote {
+public:
+    explicit KeptNote(const QString& kept) : kept_(kept), note_(kept, workRecord::Kind::KeptBeforeUndo) {}
+    ~KeptNote()
+    {
+        if (QFileInfo::exists(kept_)) note_.leave();
+    }
+    KeptNote(const KeptNote&) = delete;
+    KeptNote& operator=(const KeptNote&) = delete;
+    workRecord::Note* note() { return &note_; }
+
+private:
+    QString kept_;
+    workRecord::Note note_;
+};
+
 } // namespace
 
 QString keptFileName(const QString& databaseFile) { return databaseFile + QStringLiteral(".before-undo"); }
 
-bool replaceWithCopy(const QString& databaseFile, const QString& copyPath, const QByteArray& key)
+bool replaceWithCopy(const QString& databaseFile, const QString& copyPath, const QByteArray& key,
+                     workRecord::Note* keptNote, const std::function<void()>& keptAside)
 {
     const QString kept = keptFileName(databaseFile);
     if (QFileInfo::exists(databaseFile)) {
         if (!settleJournal(databaseFile, key)) return false;
+        noteHerdBefore(keptNote, databaseFile);  // noted before the kept name is made
         if (!keepFile(databaseFile, kept)) return false;  // no replacement without a way back
+        if (keptNote) (void)keptNote->made();
+        if (keptAside) keptAside();
     }
     db::Connection copy;
     QByteArray usedKey;
@@ -87,10 +125,15 @@ void revertDatabase(const QString& databaseFile, const QString& appDataFolder, c
     if (steps.displayOpenPageInfo) steps.displayOpenPageInfo(true);
     // The copy is put in place on a worker, the window turning meanwhile.
     const QByteArray key = programSettings::databaseKey();
+    const QString kept = keptFileName(databaseFile);
+    KeptNote keptNote(kept);
+    // The worker has the note alone while the window waits for it.
+    workRecord::Note* const note = keptNote.note();
+    const std::function<void()> keptAside = steps.keptAside;
     background::Outcome<bool> placed = background::runWaited<bool>(
         language::gl(QStringLiteral("Undoing the last change")),
-        [databaseFile, copyPath, key](const std::atomic<bool>&, const background::Report&) {
-            return replaceWithCopy(databaseFile, copyPath, key);
+        [databaseFile, copyPath, key, note, keptAside](const std::atomic<bool>&, const background::Report&) {
+            return replaceWithCopy(databaseFile, copyPath, key, note, keptAside);
         },
         background::Stoppable::No);
     if (placed.failed())
@@ -98,7 +141,6 @@ void revertDatabase(const QString& databaseFile, const QString& appDataFolder, c
     const bool replaced = placed.evenIfStopped() && *placed.evenIfStopped();
     const bool reopened = steps.openFile(databaseFile);
 
-    const QString kept = keptFileName(databaseFile);
     if (!replaced) return;
     if (reopened) {
         // Undo is done; a kept file that stays is replaced at the next undo.

@@ -1,5 +1,7 @@
 #include "data/herd/workleftovers.h"
 
+#include "base/language.h"
+#include "base/messages.h"
 #include "base/worklock.h"
 #include "base/workrecord.h"
 #include "data/db/errorlog.h"
@@ -83,6 +85,7 @@ bool hasWorkForm(const QString& path, workRecord::Kind kind)
     case workRecord::Kind::Folder: return backup.match(name).hasMatch();
     case workRecord::Kind::PictureSwap: return false;  // settled by the swap's own rule
     case workRecord::Kind::UndoCopy: return name.endsWith(QLatin1String(".next")) || name.endsWith(QLatin1String(".next.old"));
+    case workRecord::Kind::KeptBeforeUndo: return name.endsWith(QLatin1String(".before-undo"));
     }
     return false;
 }
@@ -141,6 +144,38 @@ bool settleFile(const workRecord::Leftover& leftover, Entry entry)
     return (entry == Entry::None || removeLogged(leftover.path, false)) && gone;
 }
 
+// The kept file holds the herd as it was before an Undo, and the herd holds
+// the undo copy by now: nothing else holds that state. Kept, told and logged.
+void tellKeptBeforeUndo(const QString& herd, const QString& kept)
+{
+    Error::writeErrorLog(source, QStringLiteral("Kept the herd as it was before an Undo that was cut off: ") + shown(kept));
+    messages::msgBox(language::gl(QStringLiteral("An Undo was cut off before it ended. This herd now holds its copy "
+                                                 "from before the last change:"))
+                         + QLatin1Char('\n') + shown(herd) + QStringLiteral("\n\n")
+                         + language::gl(QStringLiteral("The herd as it was before the Undo is kept as:"))
+                         + QLatin1Char('\n') + shown(kept) + QStringLiteral("\n\n")
+                         + language::gl(QStringLiteral("The next Undo of this herd replaces that file.")),
+                     language::gl(QStringLiteral("Undo")), messages::Icon::Warning);
+}
+
+// The herd's file kept aside by an Undo: a second name for the herd while the
+// herd still holds what it held before the swap (removed), else the only copy
+// of the herd before the Undo (kept and named). True when the note is done.
+bool settleKeptBeforeUndo(const workRecord::Leftover& leftover, Entry entry)
+{
+    if (entry == Entry::None) return true;
+    const QString herd = leftover.details.value(QStringLiteral("herd")).toString();
+    if (entry != Entry::File || herd + QStringLiteral(".before-undo") != leftover.path || !leftover.identity
+        || !isJobsEntry(leftover, entry)) {
+        logNotOurs(leftover.path);
+        return true;
+    }
+    const std::optional<workRecord::Stamp> before = workRecord::stampFrom(leftover.details.value(QStringLiteral("herdBefore")));
+    if (before && workRecord::stillHolds(herd, *before)) return removeLogged(leftover.path, false);
+    tellKeptBeforeUndo(herd, leftover.path);
+    return true;
+}
+
 // Removes what one note names; true when nothing of it is left.
 bool settle(const workRecord::Leftover& leftover, const QString& appDataFolder)
 {
@@ -154,6 +189,7 @@ bool settle(const workRecord::Leftover& leftover, const QString& appDataFolder)
         if (entry != Entry::None) logNotOurs(leftover.path);
         return true;
     }
+    if (leftover.kind == workRecord::Kind::KeptBeforeUndo) return settleKeptBeforeUndo(leftover, entry);
     if (leftover.kind != workRecord::Kind::Folder) return settleFile(leftover, entry);
     if (entry == Entry::None) return true;
     if (entry == Entry::Folder && isJobsEntry(leftover, entry)) return removeFolder(leftover.path);

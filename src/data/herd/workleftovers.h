@@ -4,7 +4,9 @@
 // in place, a consistent copy, an undo copy) with their journals, the part
 // files of restores from the online archive and of splits, and the hidden
 // folders backups are filled in; a picture swap cut off is finished or
-// undone (data/pictures/pictureswap.h). Only what a note of the program's own
+// undone (data/pictures/pictureswap.h); the herd's file an Undo kept aside is
+// removed while the herd still holds the same state, and kept and named to
+// the user once the undo copy had taken the herd's place. Only what a note of the program's own
 // (base/workrecord.h) shows it made is touched, and only while no running job
 // holds the note: a file or folder is never removed for its name alone, and
 // the files of another program sharing the folders stay its own. A note is

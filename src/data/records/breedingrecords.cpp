@@ -344,4 +344,26 @@ YoungResult insertYoung(db::Connection& connection, const Litter& litter, const 
     return {static_cast<int>(young.size()), {}};
 }
 
+LitterResult storeLitter(db::Connection& connection, const QString& id, const Columns& columns,
+                         const Litter& litter, const QList<Young>& young, CommandCopy& copy)
+{
+    LitterResult result;
+    if (!connection.isOpen()) {
+        result.row = rowWrite::failed(connection);
+        return result;
+    }
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) {
+        result.row = rowWrite::failed(connection);
+        return result;
+    }
+    result.row = id.isEmpty() ? insertRow(connection, columns, copy) : updateRow(connection, id, columns, copy);
+    if (!result.row.written()) return result;
+    result.young = insertYoung(connection, litter, young, copy);
+    if (!result.young.error.isEmpty()) return result;
+    // Nothing of the two is in the file before this commit.
+    if (!transaction.commit()) result.row = rowWrite::failed(connection);
+    return result;
+}
+
 } // namespace breedingRecords

@@ -152,4 +152,17 @@ struct YoungResult {
 YoungResult insertYoung(db::Connection& connection, const Litter& litter, const QList<Young>& young,
                         CommandCopy& copy);
 
+// What storing a litter with its breeding row did.
+struct LitterResult {
+    rowWrite::Outcome row; // the row's write; its id when inserted
+    YoungResult young;     // the young's, once the row was written
+    bool stored() const { return row.written() && young.error.isEmpty(); }
+};
+
+// The breeding row (inserted, or updated when `id` is given) and its young in
+// one transaction: the counts never stand without the young they count. A
+// failure, or a program killed on the way, keeps neither.
+LitterResult storeLitter(db::Connection& connection, const QString& id, const Columns& columns,
+                         const Litter& litter, const QList<Young>& young, CommandCopy& copy);
+
 } // namespace breedingRecords

@@ -2,6 +2,7 @@
 
 #include "base/money.h"
 #include "base/mysystem_dates.h"
+#include "base/numberkinds.h"
 #include "base/validate.h"
 #include "base/wordwrap.h"
 #include "data/animals/mysystem_sex.h"
@@ -119,7 +120,7 @@ bool isNo(const QString& cell)
 }
 
 // What a column's cells are read as, where they are not kept as text.
-enum class ValueKind { Sex, Date, DateOrFlag, Flag, Money, Number };
+enum class ValueKind { Sex, Date, DateOrFlag, Flag, Money, Number, StageLengths };
 
 struct ReadCheck {
     CsvTarget target;
@@ -145,8 +146,20 @@ constexpr std::array<ReadCheck, 17> readChecks{{
     {CsvTarget::Neutered, ValueKind::Flag, "neutered"},
     {CsvTarget::PurchasePrice, ValueKind::Money},
     {CsvTarget::Coi, ValueKind::Number},
-    {CsvTarget::Cycle, ValueKind::Number},
+    {CsvTarget::Cycle, ValueKind::StageLengths},
 }};
+
+// An animal's own heat cycle as the record window stores it: up to four
+// stage lengths in days joined by "." (proestrus, estrus, diestrus,
+// anestrus), any of them empty ("..." for none, "3.9.60." without the last).
+bool areStageLengths(const QString& cell)
+{
+    const QStringList stages = cell.split(QLatin1Char('.'));
+    if (stages.size() > 4) return false;
+    return std::all_of(stages.begin(), stages.end(), [](const QString& stage) {
+        return stage.trimmed().isEmpty() || numberKinds::holds(numberKinds::Kind::Count, stage);
+    });
+}
 
 // Whether the cell reads as its column's kind of value; an empty cell does.
 bool reads(const ReadCheck& check, const QString& cell)
@@ -171,6 +184,7 @@ bool reads(const ReadCheck& check, const QString& cell)
         (void)cell.trimmed().toDouble(&ok);
         return ok;
     }
+    case ValueKind::StageLengths: return areStageLengths(cell);
     }
     return false;
 }
@@ -183,8 +197,8 @@ const ReadCheck& checkOf(CsvTarget target)
     return *found;
 }
 
-// A number the column cannot read is left out rather than stored as text.
-QString readNumber(CsvTarget target, const QString& cell)
+// A value the column cannot read is left out rather than stored as text.
+QString readValue(CsvTarget target, const QString& cell)
 {
     return reads(checkOf(target), cell) ? storedCell(cell) : QLatin1String("");
 }
@@ -337,11 +351,11 @@ std::vector<QString> rowValues(const CsvGrid& grid, int row, const CsvColumnMap&
         const QString text = cell(target);
         return text.isEmpty() || !contactId ? QString() : contactId(text);
     };
-    values.push_back(present(CsvTarget::PurchasePrice, readNumber(CsvTarget::PurchasePrice, cell(CsvTarget::PurchasePrice))));
+    values.push_back(present(CsvTarget::PurchasePrice, readValue(CsvTarget::PurchasePrice, cell(CsvTarget::PurchasePrice))));
     values.push_back(present(CsvTarget::DeceasedReason, escaped(CsvTarget::DeceasedReason)));
     values.push_back(present(CsvTarget::Journal, escaped(CsvTarget::Journal)));
-    values.push_back(present(CsvTarget::Coi, readNumber(CsvTarget::Coi, cell(CsvTarget::Coi))));
-    values.push_back(present(CsvTarget::Cycle, readNumber(CsvTarget::Cycle, cell(CsvTarget::Cycle))));
+    values.push_back(present(CsvTarget::Coi, readValue(CsvTarget::Coi, cell(CsvTarget::Coi))));
+    values.push_back(present(CsvTarget::Cycle, readValue(CsvTarget::Cycle, cell(CsvTarget::Cycle))));
     values.push_back(present(CsvTarget::Groups, escaped(CsvTarget::Groups)));
     values.push_back(present(CsvTarget::BreederContact, contact(CsvTarget::BreederContact)));
     values.push_back(present(CsvTarget::OwnerContact, contact(CsvTarget::OwnerContact)));

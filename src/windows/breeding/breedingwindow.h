@@ -81,6 +81,7 @@ private:
     std::optional<qint64> insertRow(breedingRecords::CommandCopy& copy);
     bool updateRow(breedingRecords::CommandCopy& copy);
     bool storeRow(breedingRecords::CommandCopy& copy);
+    bool tookRow(const rowWrite::Outcome& outcome, bool editing);
     bool stored(const rowWrite::Outcome& outcome) const;
     breedingRecords::Columns rowColumns() const;
     QList<breedingRecords::Young> plannedYoung(const QString& litterName) const;

@@ -26,8 +26,8 @@ using language::gl;
 
 } // namespace
 
-// Nothing is inserted while a question is open: the row first, then every
-// question, then all the young in one transaction.
+// Nothing is written while a question is open: every question first, then
+// the row and all the young in one transaction.
 void BreedingWindow::makeRecords()
 {
     if (findValidateBoxErrors() || !parentsConfirmed()) return;
@@ -36,20 +36,26 @@ void BreedingWindow::makeRecords()
         return;
     }
     breedingRecords::CommandCopy copy(settings());
-    if (!storeRow(copy)) return;
     const QString litterName = Inputbox::getInputbox(gl(spec_.nameCaption), defaultLitterName());
     if (litterName.isEmpty()) {
-        messages::msgBox(latin(spec_.noName));
+        // The mating is kept without young; the window then edits it.
+        if (storeRow(copy)) messages::msgBox(latin(spec_.noName));
         return;
     }
     const QList<breedingRecords::Young> young = withoutDeclinedNames(plannedYoung(litterName));
-    const breedingRecords::YoungResult made = breedingRecords::insertYoung(herd()->connection(), litter(), young, copy);
-    if (!made.error.isEmpty()) {
-        messages::msgBox(QStringLiteral("Error saving record - ") + made.error);
+    if (!herd()) return;
+    const bool editing = mode() == editwindows::Mode::Edit;
+    const breedingRecords::LitterResult made = breedingRecords::storeLitter(
+        herd()->connection(), editing ? rowId() : QString(), rowColumns(), litter(), young, copy);
+    if (!made.young.error.isEmpty()) {
+        // The row went with its young: the window holds what it held.
+        messages::msgBox(QStringLiteral("Error saving record - ") + made.young.error);
         return;
     }
-    if (made.stored > 0) {
-        messages::msgBox(QString::number(made.stored) + QLatin1Char(' ') + gl("records created") + QStringLiteral(". ")
+    if (!tookRow(made.row, editing)) return;
+    if (made.young.stored > 0) {
+        messages::msgBox(QString::number(made.young.stored) + QLatin1Char(' ') + gl("records created")
+                         + QStringLiteral(". ")
                          + gl("When you are ready to give your new records names you can access them from the PAIRS "
                               "page."));
     } else {
@@ -58,21 +64,29 @@ void BreedingWindow::makeRecords()
     closeDone();
 }
 
-// The row as the window's mode says; a new row makes the window edit it.
+// The row alone, as the window's mode says; a new row makes the window edit it.
 bool BreedingWindow::storeRow(breedingRecords::CommandCopy& copy)
 {
     if (!herd()) return false;
-    if (mode() == editwindows::Mode::Edit) {
-        if (updateRow(copy)) return true;
-        messages::msgBox(gl("Record failed to update"));
+    const bool editing = mode() == editwindows::Mode::Edit;
+    const breedingRecords::Columns columns = rowColumns();
+    const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
+        return editing ? breedingRecords::updateRow(connection, rowId(), columns, copy)
+                       : breedingRecords::insertRow(connection, columns, copy);
+    });
+    return tookRow(outcome, editing);
+}
+
+// Whether the row's write stands; a failure is told. A new row makes the
+// window edit it.
+bool BreedingWindow::tookRow(const rowWrite::Outcome& outcome, bool editing)
+{
+    if (!stored(outcome)) {
+        messages::msgBox(gl(editing ? "Record failed to update" : "Record failed to save"));
         return false;
     }
-    const std::optional<qint64> id = insertRow(copy);
-    if (!id) {
-        messages::msgBox(gl("Record failed to save"));
-        return false;
-    }
-    becomeEditOf(*id);
+    savedFemaleId_ = picMother->txtId->text();
+    if (!editing) becomeEditOf(outcome.id);
     return true;
 }
 

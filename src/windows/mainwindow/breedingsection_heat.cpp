@@ -53,7 +53,11 @@ void BreedingSection::fillHeatList(int option)
 {
     guarded::run("frmTree.fillHeatList", [&] {
         if (!checkHeatSettings(false)) {
-            lstHeat->setRows(heatlist::noticeRows());
+            const std::vector<QStringList> notices = heatlist::noticeRows();
+            lstHeat->setRows(notices);
+            // The notices stand in the name column: it is made as wide as they need.
+            for (const QStringList& notice : notices)
+                lstHeat->widenColumnToFit(heatlist::FemaleColumn, notice.at(heatlist::FemaleColumn));
             return;
         }
         heatlist::Request request;

@@ -245,7 +245,8 @@ bool frmTree::_mnuDatabaseRevert_Action()
                 const std::shared_ptr<Herd> herd = openHerd();
                 const db::Connection* opened = mainwindow::openConnectionOf(herd);
                 return opened && QFileInfo(opened->path()).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
-            }};
+            },
+            .keptAside = {}};
         const std::optional<QDateTime> copied = undoData::copyTime(file, publicVar.appDataFolder);
         if (!copied) {
             messages::msgBox(gl("There is no undo copy of this database to go back to."));

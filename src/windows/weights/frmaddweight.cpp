@@ -4,7 +4,6 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/numberkinds.h"
-#include "base/textnumbers.h"
 #include "data/animals/animal.h"
 #include "data/animals/lookups.h"
 #include "data/animals/mysystem_weights.h"
@@ -66,7 +65,7 @@ QString storedNumber(double value)
 // a point alone would store it as 2 lb without a word.
 double typedAmount(const QString& text)
 {
-    return textnumbers::typedNumber(text).value_or(0);
+    return numberKinds::valueOf(numberKinds::Kind::Quantity, text).value_or(0);
 }
 
 } // namespace

@@ -364,6 +364,18 @@ TEST_F(BackupTest, BackupSettingsFallsBackToTheLocalFolder)
     EXPECT_EQ(entries(backups).count(QStringLiteral("Pictures")), 1u);
 }
 
+// With no path set nothing failed: the backup goes to the local folder and says where.
+TEST_F(BackupTest, BackupSettingsWithNoPathSetSaysWhereItBackedUp)
+{
+    user->backupPath.clear();
+    backupOptions::backupSettings(sources());
+    const QString dated =
+        QDir(backups).filePath(backupOptions::datedFolderName(QDate::currentDate(), 0));
+    ASSERT_TRUE(QFileInfo(QDir(dated).filePath(QStringLiteral("Herd.qbx"))).isFile());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Your pictures folder and database files have been backed up to:\n")
+                                            + QDir::toNativeSeparators(dated)});
+}
+
 // The local backup folder with items of many ages.
 class CleanupTest : public BackupTest {
 protected:

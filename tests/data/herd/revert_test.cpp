@@ -13,6 +13,7 @@
 #include "data/db/schema.h"
 #include "data/db/user.h"
 #include "data/db/undodata.h"
+#include "data/herd/workleftovers.h"
 
 #include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
@@ -28,6 +29,8 @@
 #include <QThread>
 
 #include "support/childtest.h"
+#include "support/testfiles.h"
+#include "data/db/errorlog.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@ namespace {
 const char* const childVariable = "OSTREVANE_UNDO_CHILD";
 const char* const fileVariable = "OSTREVANE_UNDO_FILE";
 const char* const appDataVariable = "OSTREVANE_UNDO_APPDATA";
+const char* const holdVariable = "OSTREVANE_UNDO_HOLD";
 constexpr int kills = 10;
 constexpr int herdSize = 1500;
 
@@ -354,6 +358,91 @@ TEST(RevertKillChild, RevertsUntilKilled)
     undoData::waitForFinished();
     window.close();
     announce("done");
+}
+
+// Holds the undo at one step until it is killed: "kept" once the herd's file
+// is kept aside (before the copy takes its place), "reopen" as the reverted
+// file is opened (after).
+TEST(RevertKillChild, HoldsTheUndoUntilKilled)
+{
+    if (qEnvironmentVariableIsEmpty(holdVariable)) GTEST_SKIP() << "only runs as the child of the undo hold test";
+    ScriptedMessages messages;  // never a window in the child
+    std::printf("home %s\n", qgetenv("HOME").constData());
+    const QString file = QFile::decodeName(qgetenv(fileVariable));
+    baseVar().appDataFolder = QFile::decodeName(qgetenv(appDataVariable));
+    baseVar().VelmoranFolder = QFileInfo(file).path();
+    WindowHerd window(baseVar().VelmoranFolder);
+    backupOptions::RevertSteps steps = windowSteps(window);
+    const auto hold = [] {
+        announce("go");
+        for (;;) QThread::sleep(1);
+    };
+    if (qgetenv(holdVariable) == "kept") steps.keptAside = hold;
+    else
+        steps.openFile = [hold](const QString&) {
+            hold();
+            return false;
+        };
+    backupOptions::revertDatabase(file, baseVar().appDataFolder, steps);
+}
+
+// What a killed undo kept of the herd's file: the next start removes it,
+// logged, while the herd still holds it; once the copy had taken the herd's
+// place it is the only copy of the herd before the undo, kept and named.
+TEST_F(RevertTest, AStartAfterAKilledUndoRemovesTheKeptFileOrNamesIt)
+{
+    struct Case {
+        const char* hold;
+        const char* herd;   // the herd's digest after the kill
+        bool keptStays;
+    };
+    const Case cases[] = {{"kept", "3/Before 0/0", false}, {"reopen", "3/Copy 0/0", true}};
+    const QString kept = backupOptions::keptFileName(path);
+    const QString copy = undoData::copyPathFor(path, appDir.path());
+    const QString log = dataDir.filePath(QStringLiteral("log.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hold);
+        QFile::remove(path);
+        QFile::remove(copy);
+        makeHerd(path, key, QStringLiteral("Before"), 3);
+        makeHerd(copy, key, QStringLiteral("Copy"), 3);
+        Error::clearLog();
+        {
+            ChildTest child;
+            ASSERT_TRUE(child.start(QStringLiteral("RevertKillChild.HoldsTheUndoUntilKilled"),
+                                    {{QString::fromLatin1(holdVariable), QString::fromLatin1(c.hold)},
+                                     {QString::fromLatin1(fileVariable), path},
+                                     {QString::fromLatin1(appDataVariable), appDir.path()}}))
+                << child.output().constData() << child.errors().constData();
+            child.killAfter(0);
+        }
+        ASSERT_TRUE(QFileInfo::exists(kept)) << "the kill left the herd's file kept aside";
+        ASSERT_EQ(herdDigest(path, key), QString::fromLatin1(c.herd));
+
+        ScriptedMessages start;
+        workLeftovers::remove(appDir.path());
+        const QString logged = QString::fromUtf8(testfiles::readFile(log));
+        EXPECT_EQ(herdDigest(path, key), QString::fromLatin1(c.herd)) << "the herd as the kill left it";
+        EXPECT_EQ(QFileInfo::exists(kept), c.keptStays);
+        if (c.keptStays) {
+            EXPECT_EQ(herdDigest(kept, key), QStringLiteral("3/Before 0/0"));
+            ASSERT_EQ(start.texts().size(), 1);
+            EXPECT_TRUE(start.texts().front().contains(QDir::toNativeSeparators(kept))) << start.texts().front().toStdString();
+            EXPECT_TRUE(logged.contains(QStringLiteral("Kept the herd as it was before an Undo that was cut off: ")
+                                        + QDir::toNativeSeparators(kept)))
+                << logged.toStdString();
+        } else {
+            EXPECT_TRUE(start.texts().isEmpty());
+            EXPECT_TRUE(logged.contains(QStringLiteral("Removed what an interrupted job left: ")
+                                        + QDir::toNativeSeparators(kept)))
+                << logged.toStdString();
+        }
+        // Told once: the next start finds no note of it.
+        ScriptedMessages later;
+        workLeftovers::remove(appDir.path());
+        EXPECT_TRUE(later.texts().isEmpty());
+        QFile::remove(kept);
+    }
 }
 
 TEST_F(RevertTest, AKilledUndoLeavesTheOldOrTheRevertedFile)

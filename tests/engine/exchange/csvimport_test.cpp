@@ -572,6 +572,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{"Breeder Contact", "Ann's Farm", "breederId", "1"},
         HeadingCase{"Neutered", "True", "Neutered", "True"}, HeadingCase{"For Sale", "True", "forSale", "True"},
         HeadingCase{"Cycle", "1.2", "cycle", "1.2"}, HeadingCase{"Owner Contact", "bob", "ownerId", "2"},
+        // The cycle as the record window stores it: four stage lengths joined by ".".
+        HeadingCase{"Cycle", "3.2.14.5", "cycle", "3.2.14.5"}, HeadingCase{"Cycle", "...", "cycle", "..."},
+        HeadingCase{"Cycle", "3.9.60.", "cycle", "3.9.60."},
         // A contact cell is an id only when it is one of this herd's contacts.
         HeadingCase{"Owner Contact", "Carl", "ownerId", ""}, HeadingCase{"Owner Contact", "2", "ownerId", "2"},
         HeadingCase{"Breeder Contact", "999", "breederId", ""}),
@@ -665,7 +668,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadCase{"Deceased", "alive", "Deceased", "False"},
                       UnreadCase{"Purchase Price", "12,50", "purchasePrice", ""},
                       UnreadCase{"Coi", "high", "coi", ""},
-                      UnreadCase{"Cycle", "21 days", "cycle", ""}),
+                      UnreadCase{"Cycle", "21 days", "cycle", ""},
+                      UnreadCase{"Cycle", "3.2.14.5.1", "cycle", ""}),
                          caseNames::Printed{});
 
 // Values the columns read, in the forms other programs write them: no summary.

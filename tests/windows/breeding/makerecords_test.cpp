@@ -160,20 +160,22 @@ TEST_F(MakeRecordsTest, ACommandThatStopsLeavesOneMatingAndNoPartOfTheLitter)
         const char* trigger;   // "" none
         int matings;
         bool stillOpen;
+        bool nameAsked;
         QStringList texts;
     };
     const Case cases[] = {
-        {"no date born", "2", "", "x", "", 0, true, {"Please enter the date of the birth in date format"}},
+        {"no date born", "2", "", "x", "", 0, true, false, {"Please enter the date of the birth in date format"}},
         {"the mating refused", "2", "05/03/2024", "x",
          "CREATE TEMP TRIGGER refuse BEFORE INSERT ON breeding BEGIN SELECT RAISE(ABORT, 'refused'); END", 0, true,
-         {"Error saving record - refused", "Record failed to save"}},
-        {"all counts 0", "0", "05/03/2024", "x", "", 1, false,
+         true, {"Error saving record - refused", "Record failed to save"}},
+        {"all counts 0", "0", "05/03/2024", "x", "", 1, false, true,
          {"Please enter the number of males and females born"}},
-        {"the name cancelled", "2", "05/03/2024", "", "", 1, true, {"you must give your litter a name"}},
+        {"the name cancelled", "2", "05/03/2024", "", "", 1, true, true, {"you must give your litter a name"}},
+        // The counts and the young are one write: the mating goes with its young.
         {"the second young refused", "2", "05/03/2024", "x",
          "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tree WHEN NEW.name = 'x Male(2)' "
          "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-         1, true, {"Error saving record - refused"}},
+         0, true, true, {"Error saving record - refused"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +192,7 @@ TEST_F(MakeRecordsTest, ACommandThatStopsLeavesOneMatingAndNoPartOfTheLitter)
         if (*c.trigger) database.exec(QStringLiteral("DROP TRIGGER refuse"));
         EXPECT_EQ(count("breeding"), c.matings);
         EXPECT_EQ(count("tree"), animalsBefore);
+        EXPECT_EQ(input.prompts().size(), c.nameAsked ? 1 : 0) << "the name is asked before anything is stored";
         ASSERT_EQ(opened("frmAddBreed") != nullptr, c.stillOpen);
         if (!c.stillOpen) continue;
         if (c.matings == 1) {
@@ -204,7 +207,8 @@ TEST_F(MakeRecordsTest, ACommandThatStopsLeavesOneMatingAndNoPartOfTheLitter)
             EXPECT_EQ(stored("stillBorn", lastBreedingId()), QStringLiteral("1"));
             EXPECT_EQ(opened("frmAddBreed"), nullptr);
         } else {
-            EXPECT_EQ(input.prompts(), QStringList()) << "no name asked before the mating is stored";
+            EXPECT_EQ(window.mode(), Mode::Add) << "nothing stored: the window still adds";
+            EXPECT_TRUE(named<QLineEdit>(window, QStringLiteral("txtID"))->text().isEmpty());
             discardingClose::close(&window);
         }
     }

@@ -56,6 +56,22 @@ TEST_F(HeatTab, WithoutTheFourStageLengthsItShowsTwoNoticeRowsAndAddSaysWhy)
     EXPECT_EQ(window->editWindows().find(QStringLiteral("frmAddHeat")), nullptr);
 }
 
+// The notices stand whole in the name column, not cut at its edge, in the
+// window's own text size.
+TEST_F(HeatTab, TheNoticeRowsAreNotCutAtTheNameColumnsEdge)
+{
+    const QString bella = animal({{"name", "Bella"}, {"sex", "female"}});
+    cycle(bella, QStringLiteral("2024-05-01"));
+    settings({{"diestrus", " "}});
+    showPage(0);
+    ASSERT_EQ(list()->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QString notice = list()->cell(row, 5);
+        SCOPED_TRACE(notice.toStdString());
+        EXPECT_GT(list()->columnWidth(5), list()->fontMetrics().horizontalAdvance(notice));
+    }
+}
+
 TEST_F(HeatTab, EachOptionListsItsCyclesNewestFirstWithTheYearBackCountedFromMidnight)
 {
     const QString bella = animal({{"name", "Bella"}, {"prefix", "Oak"}, {"sex", "female"}});

@@ -276,6 +276,31 @@ TEST_F(LayoutWindow, TheJournalFilterAndHelpIconLieOnTheJournalPage)
     EXPECT_TRUE(window->animalSection().Canvas2->isVisible());
 }
 
+// On a 1024 x 640 screen the window is narrower than its design: the
+// journal's search box and its caption keep to the page's right edge, clear
+// of the help icon, as wide as designed.
+TEST_F(LayoutWindow, TheJournalSearchBoxStaysInsideANarrowWindow)
+{
+    window->showNormal();
+    window->DisplayOpenPageInfo(false);
+    AnimalSection& animals = window->animalSection();
+    animals.tabstripIndividual->setValue(1);
+    QWidget* journal = animals.tabstripIndividual->page(1);
+    QWidget* content = window->contentArea();
+    const QSize designed = content->size();
+    for (const int narrower : {0, 12, 40}) {
+        SCOPED_TRACE(narrower);
+        content->resize(designed.width() - narrower, designed.height() - narrower);
+        const QRect box = animals.txtSearch->geometry();
+        const QRect caption = animals.Label6->geometry();
+        EXPECT_LE(box.right(), journal->width() - 1) << "inside the page";
+        EXPECT_EQ(box.width(), 100);
+        EXPECT_LT(caption.right(), box.left());
+        EXPECT_LT(animals.Canvas2->geometry().right(), caption.left());
+    }
+    content->resize(designed);
+}
+
 TEST_F(LayoutWindow, TheWeightSplitterCanBeReachedAboveTheList)
 {
     QWidget* bar = window->healthSection().imSplitWeights;

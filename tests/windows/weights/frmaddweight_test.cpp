@@ -9,6 +9,7 @@
 #include "data/health/weighings.h"
 #include "data/db/database.h"
 #include "data/db/user.h"
+#include "support/datesettingsguard.h"
 #include "support/discardingclose.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
@@ -450,6 +451,50 @@ TEST_F(WeightWindow, TheWeightIsANumberInTheDesktopsNotationOrWithAPoint)
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Do you want to add another weight?")});
         EXPECT_EQ(value(QStringLiteral("SELECT weight FROM weights ORDER BY id DESC LIMIT 1")), c.stored);
         EXPECT_EQ(weightField(bella), c.field);
+    }
+}
+
+// In a herd set to France on a British desktop, the weight and its date as a
+// French breeder writes them; a weight both notations read differently is
+// asked again.
+TEST_F(WeightWindow, AHerdInFranceTakesADecimalCommaAndADottedDate)
+{
+    settings->country = QStringLiteral("France");
+    const DateSettingsGuard herdDates(*settings);
+    struct Case {
+        const char* unit;
+        const char* pounds;
+        const char* weight;
+        QString problem; // empty: stored
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"kilograms", "", "62,5", {}, "bella 2025-02-28 62.5"},
+        {"kilograms", "", "62.5", {}, "bella 2025-02-28 62.5"},
+        {"pounds and ounces", "2,5", "", {}, "bella 2025-02-28 2.5"},
+        {"kilograms", "", "1,250", "Weight must be a number\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + c.pounds + c.weight);
+        settings->weightMeasure = QString::fromLatin1(c.unit);
+        ScriptedMessages messages;
+        messages.answer(messages::Answer::No); // no other weight
+        frmAddWeight& weight = open();
+        const QString before = lastRow();
+        type(weight.txtWeightDate, QStringLiteral("28.02.2025"));
+        type(weight.txtPounds, QString::fromLatin1(c.pounds));
+        type(weight.txtOunces, QString());
+        type(weight.txtWeight, QString::fromLatin1(c.weight));
+        save(weight);
+        if (!c.problem.isEmpty()) {
+            EXPECT_EQ(messages.texts(), QStringList{c.problem});
+            EXPECT_EQ(lastRow(), before) << "nothing stored";
+            continue;
+        }
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Do you want to add another weight?")});
+        EXPECT_EQ(value(QStringLiteral("SELECT nameId || ' ' || weightDate || ' ' || weight FROM weights "
+                                       "ORDER BY id DESC LIMIT 1")),
+                  QString::fromLatin1(c.stored).replace(QStringLiteral("bella"), bella));
     }
 }
 

@@ -34,8 +34,10 @@ const std::vector<ControlSpec>& animalTabControls()
          .anchors = LockLeft | LockTop | LockBottom, .props = {.fill = Rgb{128, 128, 128}, .transparent = true,
          .noFocus = true, .splitter = {.minBefore = 40, .minAfter = 20, .dockBefore = 40, .dockAfter = 0},
          .tabIndex = 7}},
+        // The search box and its caption keep to the panel's right edge, as the
+        // help trigger does: on a narrow screen they stay inside the window.
         {.order = 10, .name = "txtSearch", .kind = Kind::TextField, .parent = "tabstripIndividual", .page = 2,
-         .left = 912, .top = 74, .width = 104, .height = 22, .anchors = LockLeftTop,
+         .left = 904, .top = 74, .width = 100, .height = 22, .anchors = LockTop | LockRight,
          .props = {.textColor = Rgb{0, 0, 0}, .fill = Rgb{255, 255, 255}, .border = 1, .tabIndex = 8}},
         {.order = 11, .name = "Label1", .kind = Kind::Label, .parent = "tabstripIndividual", .page = 2,
          .left = 309, .top = 104, .width = 388, .height = 20, .anchors = LockLeftTop,
@@ -61,7 +63,7 @@ const std::vector<ControlSpec>& animalTabControls()
          .left = 647, .top = 83, .width = 19, .height = 23, .anchors = LockTop | LockRight,
          .props = {.transparent = true, .picture = pictures::tip, .noFocus = true, .tabIndex = 3}},
         {.order = 17, .name = "Label6", .kind = Kind::Label, .parent = "tabstripIndividual", .page = 2,
-         .left = 789, .top = 75, .width = 111, .height = 20, .anchors = LockLeftTop, .text = "Search Entries",
+         .left = 789, .top = 75, .width = 111, .height = 20, .anchors = LockTop | LockRight, .text = "Search Entries",
          .props = {.align = Align::Right, .tabIndex = 4}},
         {.order = 18, .name = "cboYearJournal", .kind = Kind::ComboBox, .parent = "tabstripIndividual", .page = 2,
          .left = 709, .top = 74, .width = 68, .height = 26, .anchors = LockLeftTop, .visible = false,
