@@ -72,6 +72,9 @@ QString checkFound(sqlite3* handle)
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         found = QString::fromUtf8(text ? text : "");
         if (found == QLatin1String("ok")) found.clear();
+        // What it found first, on one line: a damaged file gives pages of it.
+        constexpr int mostShown = 200;
+        found = found.simplified().left(mostShown);
     }
     sqlite3_finalize(statement);
     return found;

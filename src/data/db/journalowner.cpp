@@ -255,10 +255,14 @@ Verdict judgeContent(const Content& content, const QByteArray& filePage, const Q
     if (content.pageOne) {
         if (!content.pageOne->startsWith(salt)) return Verdict::NotOwn;
         const std::optional<PageOne> saved = readPageOne(*content.pageOne, content.pageSize, cipher.get());
-        // The file's page 1, written during the transaction, counts one more.
-        const bool counterHolds =
-            saved && (saved->changeCounter == file->changeCounter || saved->changeCounter + 1 == file->changeCounter);
-        return counterHolds ? Verdict::Own : Verdict::NotOwn;
+        if (!saved || saved->pages != content.pagesAtStart) return Verdict::NotOwn;
+        // The file's page 1, written during the transaction, counts one more;
+        // not written yet, it is the one saved, of the same page count (a
+        // copy of the herd committed to on its own counts as far, but holds
+        // other pages).
+        const bool written = saved->changeCounter + 1 == file->changeCounter;
+        const bool asSaved = saved->changeCounter == file->changeCounter && saved->pages == file->pages;
+        return written || asSaved ? Verdict::Own : Verdict::NotOwn;
     }
     if (content.pagesAtStart != file->pages) return Verdict::NotOwn;
     if (cipher && !content.first.isEmpty() && !cipher->authentic(content.first, content.firstNumber))

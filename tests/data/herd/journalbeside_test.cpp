@@ -175,6 +175,16 @@ TEST_F(JournalBeside, AJournalNotTheFilesOwnIsNeverPlayedBackOrRemovedOnAnyRoad)
              test.makeHerd(herd, QStringLiteral("Birch"), 2000);
              testfiles::writeFile(journalOf(herd), testfiles::readFile(journalOf(other)));
          }},
+        {"the journal of a copy of the herd committed to on its own (Duplicate) beside it",
+         [](JournalBeside& test, const QString& herd) {
+             const QString copy = QFileInfo(herd).dir().filePath(QStringLiteral("Copy.qbx"));
+             test.makeHerd(herd, QStringLiteral("Hazel"), 2000);
+             testfiles::writeFile(copy, testfiles::readFile(herd));
+             test.makeHerd(herd, QStringLiteral("Here"), 300, 2000);
+             test.makeHerd(copy, QStringLiteral("There"), 900, 2000);
+             ASSERT_TRUE(deadWriter::leaveHotJournal(copy, test.key_, growingChange));
+             testfiles::writeFile(journalOf(herd), testfiles::readFile(journalOf(copy)));
+         }},
         {"an older copy put in place, the later state's journal saving page 1", olderCopy(growingChange)},
         {"an older copy put in place, the later state's journal of rows rewritten in place", olderCopy(inPlaceChange)},
     };
