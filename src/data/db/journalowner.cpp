@@ -90,6 +90,7 @@ bool checksumHolds(const QByteArray& page, quint32 nonce, quint32 stored)
 // What SQLite would play back of the journal: the page count it began with,
 // its image of page 1 and its first record.
 struct Content {
+    qint64 fileSize = 0;
     quint32 pageSize = 0;
     quint32 pagesAtStart = 0;
     std::optional<QByteArray> pageOne;
@@ -221,10 +222,11 @@ private:
     bool derived_ = false;
 };
 
-// What page 1 says of the file, read in the clear.
+// Page 1 in the clear: its change counter and page count, and its bytes.
 struct PageOne {
     quint32 changeCounter = 0;
     quint32 pages = 0;
+    QByteArray plain;
 };
 
 // The fields of a page 1 in the clear, when it reads as one of `pageSize`.
@@ -235,15 +237,38 @@ std::optional<PageOne> fieldsOf(const QByteArray& plain, quint32 pageSize)
     const bool sizeHolds = storedSize == pageSize || (storedSize == 1 && pageSize == 65536);
     const auto byte = [&plain](int at) { return static_cast<unsigned char>(plain[at]); };
     if (!sizeHolds || byte(21) != 64 || byte(22) != 32 || byte(23) != 32) return std::nullopt;
-    return PageOne{bigEndian32(plain, 24), bigEndian32(plain, 28)};
+    return PageOne{bigEndian32(plain, 24), bigEndian32(plain, 28), plain};
 }
 
-// Page 1 of a plain or encrypted file in the clear.
+// Page 1 of a plain or encrypted file in the clear (but for its reserve).
 std::optional<PageOne> readPageOne(const QByteArray& page, quint32 pageSize, const PageCipher* cipher)
 {
     if (!cipher) return page.startsWith(plainHeader) ? fieldsOf(page, pageSize) : std::nullopt;
-    const std::optional<QByteArray> plain = cipher->decryptPageOne(page);
-    return plain ? fieldsOf(*plain, pageSize) : std::nullopt;
+    std::optional<QByteArray> plain = cipher->decryptPageOne(page);
+    if (!plain) return std::nullopt;
+    plain->truncate(plain->size() - reserveBytes);
+    return fieldsOf(*plain, pageSize);
+}
+
+// The journal saved page 1 as the transaction began. Page 1 still as saved
+// is the one of the same state (its change counter moves at every commit,
+// so an older or a later state holds another). Page 1 written since, by the
+// transaction itself, holds nothing of the saved one that can be compared
+// (SQLite counts on from the encrypted bytes it read): the file then holds
+// at least the pages the transaction began with, as any file does that only
+// that transaction wrote (an older copy holds fewer, for the commits after
+// it).
+Verdict judgeSavedPageOne(const Content& content, const PageOne& file, const QByteArray& filePage,
+                          const PageCipher* cipher)
+{
+    const QByteArray salt = filePage.left(saltBytes);
+    if (!content.pageOne->startsWith(salt)) return Verdict::NotOwn;
+    const std::optional<PageOne> saved = readPageOne(*content.pageOne, content.pageSize, cipher);
+    if (!saved || saved->pages != content.pagesAtStart) return Verdict::NotOwn;
+    if (saved->plain == file.plain) return Verdict::Own;
+    const bool rewritten = saved->changeCounter != file.changeCounter;
+    const qint64 filePages = content.fileSize / content.pageSize;
+    return rewritten && filePages >= content.pagesAtStart ? Verdict::Own : Verdict::NotOwn;
 }
 
 Verdict judgeContent(const Content& content, const QByteArray& filePage, const QByteArray& key)
@@ -252,18 +277,8 @@ Verdict judgeContent(const Content& content, const QByteArray& filePage, const Q
     std::unique_ptr<PageCipher> cipher = key.isEmpty() ? nullptr : std::make_unique<PageCipher>(key, salt);
     const std::optional<PageOne> file = readPageOne(filePage, content.pageSize, cipher.get());
     if (!file) return Verdict::KeyDoesNotOpen;
-    if (content.pageOne) {
-        if (!content.pageOne->startsWith(salt)) return Verdict::NotOwn;
-        const std::optional<PageOne> saved = readPageOne(*content.pageOne, content.pageSize, cipher.get());
-        if (!saved || saved->pages != content.pagesAtStart) return Verdict::NotOwn;
-        // The file's page 1, written during the transaction, counts one more;
-        // not written yet, it is the one saved, of the same page count (a
-        // copy of the herd committed to on its own counts as far, but holds
-        // other pages).
-        const bool written = saved->changeCounter + 1 == file->changeCounter;
-        const bool asSaved = saved->changeCounter == file->changeCounter && saved->pages == file->pages;
-        return written || asSaved ? Verdict::Own : Verdict::NotOwn;
-    }
+    if (content.pageOne) return judgeSavedPageOne(content, *file, filePage, cipher.get());
+    // Page 1 untouched since the transaction began holds its page count.
     if (content.pagesAtStart != file->pages) return Verdict::NotOwn;
     if (cipher && !content.first.isEmpty() && !cipher->authentic(content.first, content.firstNumber))
         return Verdict::NotOwn;
@@ -286,7 +301,9 @@ Verdict judge(const QString& path, const QByteArray& key)
     if (!file.open(QIODevice::ReadOnly)) return Verdict::KeyDoesNotOpen;
     const QByteArray filePage = file.read(content->pageSize);
     if (filePage.size() != qint64(content->pageSize)) return Verdict::KeyDoesNotOpen;
-    return judgeContent(*content, filePage, key);
+    Content judged = *content;
+    judged.fileSize = file.size();
+    return judgeContent(judged, filePage, key);
 }
 
 } // namespace db::journalOwner

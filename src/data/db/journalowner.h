@@ -17,12 +17,16 @@
 // and that salt.
 //
 // The journal's own is told by its image of page 1, which the transaction
-// saved before it first changed that page: the file's salt, and the file's
-// change counter or one below it (the file's page 1 written meanwhile
-// counts one more). A transaction that never changed page 1 (rows
+// saved before it first changed that page: the file's salt, and page 1 of
+// the file still as saved (the same change counter), or, where the
+// transaction wrote page 1 since, a file that holds at least the pages the
+// transaction began with. A transaction that never changed page 1 (rows
 // rewritten in place) saved no image of it: then its pages must carry the
 // HMAC of this file's key and salt, and its page count as it began must be
-// the one the file's page 1 (unchanged since) holds.
+// the one the file's page 1 (unchanged since) holds. Copies of one herd
+// share a salt: one of them at least as large as the other's journal
+// began, whose page 1 that transaction wrote, or one of the same page count
+// beside a journal that never changed page 1, cannot be told from its own.
 
 #include <QByteArray>
 #include <QString>
