@@ -17,26 +17,50 @@
 
 namespace deadWriter {
 
+// The writer held alive inside its transaction: the file locked, its
+// journal hot beside it, until kill() (or its end) kills it as above.
+class LiveWriter {
+public:
+    LiveWriter() = default;
+    ~LiveWriter() { kill(); }
+    LiveWriter(const LiveWriter&) = delete;
+    LiveWriter& operator=(const LiveWriter&) = delete;
+
+    // `change` is one SQL statement, run inside the transaction. True once
+    // the journal stands beside the file with the old pages in it.
+    bool start(const QString& path, const QByteArray& key, const QString& change)
+    {
+        shell_.setProcessChannelMode(QProcess::MergedChannels);
+        shell_.start(QStringLiteral("sqlcipher"), {path});
+        if (!shell_.waitForStarted(30000)) return false;
+        QByteArray script;
+        if (!key.isEmpty()) script += "PRAGMA key = '" + key + "';\n";
+        script += "PRAGMA cache_size = 8;\nBEGIN;\n" + change.toUtf8() + ";\nSELECT 'spilled';\n";
+        shell_.write(script);
+        QByteArray said;
+        while (!said.contains("spilled") && shell_.state() == QProcess::Running) {
+            if (!shell_.waitForReadyRead(60000)) break;
+            said += shell_.readAll();
+        }
+        return said.contains("spilled") && QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+    }
+    void kill()
+    {
+        if (shell_.state() == QProcess::NotRunning) return;
+        shell_.kill();
+        shell_.waitForFinished(30000);
+    }
+
+private:
+    QProcess shell_;
+};
+
 // `change` is one SQL statement, run inside the killed transaction. True
 // once the journal stands beside the file with the old pages in it.
 inline bool leaveHotJournal(const QString& path, const QByteArray& key, const QString& change)
 {
-    QProcess shell;
-    shell.setProcessChannelMode(QProcess::MergedChannels);
-    shell.start(QStringLiteral("sqlcipher"), {path});
-    if (!shell.waitForStarted(30000)) return false;
-    QByteArray script;
-    if (!key.isEmpty()) script += "PRAGMA key = '" + key + "';\n";
-    script += "PRAGMA cache_size = 8;\nBEGIN;\n" + change.toUtf8() + ";\nSELECT 'spilled';\n";
-    shell.write(script);
-    QByteArray said;
-    while (!said.contains("spilled") && shell.state() == QProcess::Running) {
-        if (!shell.waitForReadyRead(60000)) break;
-        said += shell.readAll();
-    }
-    shell.kill();
-    shell.waitForFinished(30000);
-    return said.contains("spilled") && QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+    LiveWriter writer;
+    return writer.start(path, key, change);
 }
 
 // A herd file of `animals` animals named "<stem> <n>", under `key`.

@@ -188,74 +188,113 @@ bool Connection::openReadOnlyBeside(const Connection& other)
     return openReadOnly(path, key);
 }
 
+bool Connection::settleJournal(const QString& path, const QByteArray& key, hotJournal::Outcome& outcome)
+{
+    outcome = hotJournal::Outcome::None;
+    if (!hotJournal::journalStands(path)) return true;
+    const hotJournal::Result settled = hotJournal::settle(path, key);
+    outcome = settled.outcome;
+    // A roll-back that failed otherwise is met again by the opening, in SQLite's words.
+    if (!hotJournal::refusesOpening(settled.outcome)) return true;
+    journalRefusal_ = settled.outcome;
+    switch (settled.outcome) {
+    case hotJournal::Outcome::NeedsWrite: errorCode_ = SQLITE_READONLY; break;
+    case hotJournal::Outcome::Damaged: errorCode_ = SQLITE_CORRUPT; break;
+    // SQLite's own refusal of a file under another key, without opening it
+    // (a connection that may write would play the journal back first).
+    case hotJournal::Outcome::NoKey: errorCode_ = SQLITE_NOTADB; break;
+    default: errorCode_ = SQLITE_CANTOPEN; break;
+    }
+    errorMessage_ = settled.error.isEmpty() ? QString::fromUtf8(sqlite3_errstr(errorCode_)) : settled.error;
+    return false;
+}
+
 bool Connection::openWith(const QString& path, const QByteArray& key, int accessFlags)
 {
     close();
     identity_ = {};
+    journalRefusal_ = hotJournal::Outcome::None;
     // A connection is used by one thread at a time (the GUI thread's by it
     // alone, a worker's by that worker): SQLite need not lock it on every
     // call, which on a whole herd's rows costs more than reading them.
     const int flags = accessFlags | SQLITE_OPEN_NOMUTEX;
-    // A journal left by a writer that died is played back first, on a
-    // connection of its own that may write: a read-only one cannot, and
-    // would refuse the whole file for it.
-    if (hotJournal::journalStands(path)) {
-        const hotJournal::Result settled = hotJournal::settle(path, key);
-        if (settled.outcome == hotJournal::Outcome::NeedsWrite) {
-            errorCode_ = SQLITE_READONLY;
-            errorMessage_ = settled.error;
+    // A writer that held the file as it was settled and dies while this
+    // opening waits for it leaves its journal hot: settled again then, as
+    // any, a few times at most.
+    constexpr int mostSettlings = 8;
+    for (int settling = 1;; ++settling) {
+        // A journal left by a writer that died is played back first, on a
+        // connection of its own that may write: a read-only one cannot, and
+        // would refuse the whole file for it.
+        hotJournal::Outcome settled = hotJournal::Outcome::None;
+        if (!settleJournal(path, key, settled)) return false;
+        // A file opened for writing that cannot be written here (nor its
+        // journal beside it) is opened for reading: its every write is refused
+        // in the program's words, none is half made.
+        const bool forWriting = (accessFlags & SQLITE_OPEN_READWRITE) != 0;
+        readOnlyReason_ = forWriting && !isInMemory(path) ? readOnlyFile::of(path) : readOnlyFile::Reason::None;
+        const int openFlags = readOnlyReason_ == readOnlyFile::Reason::None
+                                  ? flags
+                                  : (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        // Taken before SQLite opens it: a file put in its place meanwhile is
+        // told as one.
+        FileIdentity identity = FileIdentity::of(path);
+        sqlite3* handle = nullptr;
+        int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, openFlags, nullptr);
+        if (rc != SQLITE_OK) {
+            errorCode_ = rc;
+            errorMessage_ = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+            sqlite3_close(handle);
             return false;
         }
-        // A roll-back that failed otherwise is met again below, in SQLite's words.
+        if (!key.isEmpty()) {
+            sqlite3_key(handle, key.constData(), static_cast<int>(key.size()));
+        }
+        // Another connection of ours (a worker's copy or read, the program's own
+        // commit) may hold the file for a moment: wait for it rather than fail
+        // the statement, from the first read on; on the GUI thread inside the
+        // wait window (data/db/lockwait.h).
+        lockWait::setBusyTimeout(handle);
+        const bool mayLookAgain = settled == hotJournal::Outcome::InUse && settling < mostSettlings;
+        bool settleAgain = false;
+        // The file is readable under this key only when its schema can be read.
+        while ((rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+            const bool waited = lockWait::waitedOut(rc, path, lockWait::Need::Read);
+            // A read-only connection meets the journal of the writer that died
+            // meanwhile as a file it cannot read.
+            settleAgain = mayLookAgain && (waited || (rc & 0xff) == SQLITE_READONLY) && hotJournal::journalStands(path);
+            if (settleAgain || !waited) break;
+        }
+        if (settleAgain) {
+            sqlite3_close(handle);
+            continue;
+        }
+        if (rc != SQLITE_OK) {
+            // What stood there, for a caller telling another file from a wrong key.
+            identity_ = std::move(identity);
+            identity_.head = FileIdentity::headThrough(handle);
+            errorCode_ = rc;
+            // Another program holding the file past the busy wait (on a worker)
+            // or a wait the user stopped: the file is in use, not unreadable.
+            errorMessage_ = (rc & 0xff) == SQLITE_BUSY ? lockWait::stoppedWords() : QString::fromUtf8(sqlite3_errmsg(handle));
+            sqlite3_close(handle);
+            return false;
+        }
+        tookOpening(path, key, handle, std::move(identity), accessFlags);
+        return true;
     }
-    // A file opened for writing that cannot be written here (nor its
-    // journal beside it) is opened for reading: its every write is refused
-    // in the program's words, none is half made.
-    const bool forWriting = (accessFlags & SQLITE_OPEN_READWRITE) != 0;
-    readOnlyReason_ = forWriting && !isInMemory(path) ? readOnlyFile::of(path) : readOnlyFile::Reason::None;
-    const int openFlags = readOnlyReason_ == readOnlyFile::Reason::None
-                              ? flags
-                              : (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
-    // Taken before SQLite opens it: a file put in its place meanwhile is
-    // told as one.
-    FileIdentity identity = FileIdentity::of(path);
-    sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, openFlags, nullptr);
-    if (rc != SQLITE_OK) {
-        errorCode_ = rc;
-        errorMessage_ = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close(handle);
-        return false;
-    }
-    if (!key.isEmpty()) {
-        sqlite3_key(handle, key.constData(), static_cast<int>(key.size()));
-    }
-    // Another connection of ours (a worker's copy or read, the program's own
-    // commit) may hold the file for a moment: wait for it rather than fail
-    // the statement, from the first read on; on the GUI thread inside the
-    // wait window (data/db/lockwait.h).
-    lockWait::setBusyTimeout(handle);
-    // The file is readable under this key only when its schema can be read.
-    while ((rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK
-           && lockWait::waitedOut(rc, path, lockWait::Need::Read)) {
-    }
-    if (rc != SQLITE_OK) {
-        // What stood there, for a caller telling another file from a wrong key.
-        identity_ = std::move(identity);
-        identity_.head = FileIdentity::headThrough(handle);
-        errorCode_ = rc;
-        // Another program holding the file past the busy wait (on a worker)
-        // or a wait the user stopped: the file is in use, not unreadable.
-        errorMessage_ = (rc & 0xff) == SQLITE_BUSY ? lockWait::stoppedWords() : QString::fromUtf8(sqlite3_errmsg(handle));
-        sqlite3_close(handle);
-        return false;
-    }
+}
+
+void Connection::tookOpening(const QString& path, const QByteArray& key, sqlite3* handle, FileIdentity identity,
+                             int accessFlags)
+{
     sqlite3_create_function(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeLower, nullptr,
                             nullptr);
     handle_ = handle;
     path_ = path;
     // SQLite falls back to reading where the file refuses writing.
-    if (forWriting && readOnlyReason_ == readOnlyFile::Reason::None && sqlite3_db_readonly(handle, "main") == 1)
+    if ((accessFlags & SQLITE_OPEN_READWRITE) != 0 && readOnlyReason_ == readOnlyFile::Reason::None
+        && sqlite3_db_readonly(handle, "main") == 1)
         readOnlyReason_ = readOnlyFile::Reason::NoWriteAccess;
     // A file SQLite made just now holds its first bytes only after its first write.
     if (identity.present || (accessFlags & SQLITE_OPEN_CREATE) == 0) {
@@ -279,7 +318,6 @@ bool Connection::openWith(const QString& path, const QByteArray& key, int access
     sqlite3_update_hook(handle, &Connection::noteRowWritten, this);
     errorCode_ = 0;
     errorMessage_.clear();
-    return true;
 }
 
 void Connection::close()

@@ -5,6 +5,7 @@
 #include "data/db/commitaside.h"
 #include "data/db/fileidentity.h"
 #include "data/db/readonlyfile.h"
+#include "data/db/hotjournal.h"
 #include "data/db/sortvalue.h"
 
 #include <QByteArray>
@@ -107,6 +108,11 @@ public:
     bool errorFlag() const { return errorCode_ != 0; }
     int lastErrorCode() const { return errorCode_; }
     QString lastError() const { return errorMessage_; }
+    // What stopped the last opening at the journal beside the file (a
+    // journal not its own, one that cannot be read, one that needs write
+    // access to roll back, a file that failed its check after the roll-back);
+    // None when the journal stopped nothing. lastError() says it in words.
+    hotJournal::Outcome journalRefusal() const { return journalRefusal_; }
     qint64 lastInsertId() const;
 
     // Records the outcome of the last statement run on this connection, in
@@ -237,6 +243,12 @@ private:
     qint64 readDataVersion(bool waitOutLocks, int& code) const;
     // The rows of a side write, counted as this connection's own.
     void noteSideRows(const Written& written);
+    // The journal beside the file settled before an opening: false, the
+    // refusal noted, where the opening stops at it.
+    bool settleJournal(const QString& path, const QByteArray& key, hotJournal::Outcome& outcome);
+    // Makes `handle`, opened and read under `key`, this connection's opening.
+    void tookOpening(const QString& path, const QByteArray& key, sqlite3* handle, FileIdentity identity,
+                     int accessFlags);
     // A commit (or a write outside a transaction, which commits itself)
     // from the GUI thread waits on the disk for its syncs: where the wait
     // window can stand, its COMMIT steps aside (data/db/commitaside.h).
@@ -273,6 +285,7 @@ private:
     int errorCode_ = 0;
     QString errorMessage_;
     readOnlyFile::Reason readOnlyReason_ = readOnlyFile::Reason::None;
+    hotJournal::Outcome journalRefusal_ = hotJournal::Outcome::None;
     // What the herd of this opening keeps of the file (data/lineage/herdcaches.h):
     // made on its first use, ended by close(), so that a reopened connection
     // starts with none.

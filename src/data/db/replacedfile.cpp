@@ -32,13 +32,30 @@ void ReplacedFile::Closer::operator()(sqlite3* handle) const
 ReplacedFile::ReplacedFile(const QString& path, const QByteArray& key)
 {
     if (!QFileInfo(path).isFile()) return;
-    const bool journal = hotJournal::journalStands(path);
+    bool journal = hotJournal::journalStands(path);
     const bool plain = startsAsPlainDatabase(path);
+    const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (journal) {
+        // Only the old file's own journal is played back into it; any other
+        // stays as it stands, and so does the old file.
+        const hotJournal::Result settled = hotJournal::settle(path, plain ? QByteArray() : key);
+        if (settled.outcome == hotJournal::Outcome::NoKey) {
+            error_ = shownPath + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB));
+            return;
+        }
+        // A file that failed its check after its roll-back is the one replaced.
+        if (hotJournal::refusesOpening(settled.outcome) && settled.outcome != hotJournal::Outcome::Damaged) {
+            error_ = settled.error;
+            return;
+        }
+        // Settled (and logged) or a live writer's, which the hold below waits out.
+        journal = hotJournal::journalStands(path);
+    }
     sqlite3* opened = nullptr;
     const int openCode =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, Closer> handle(opened);
-    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QString& shown = shownPath;
     if (openCode != SQLITE_OK) {
         handle.release();
         sqlite3_close_v2(opened);

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace backupOptions {
 
@@ -161,6 +162,33 @@ QString backupRoot(const QString& folder)
 QString datedFolderName(const QDate& day, int counter)
 {
     return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('(') + QString::number(counter) + QLatin1Char(')');
+}
+
+QStringList newestBackupsOf(const QString& fileName, const QString& root, int most)
+{
+    static const QRegularExpression dated(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})\\((\\d+)\\)$"));
+    struct Backup {
+        QString day;
+        int counter = 0;
+        QString file;
+    };
+    std::vector<Backup> found;
+    const QDir folder(root);
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch match = dated.match(name);
+        const QString file = folder.filePath(name + QLatin1Char('/') + fileName);
+        if (match.hasMatch() && QFileInfo(file).isFile())
+            found.push_back({match.captured(1), match.captured(2).toInt(), file});
+    }
+    std::sort(found.begin(), found.end(), [](const Backup& a, const Backup& b) {
+        return a.day != b.day ? a.day > b.day : a.counter > b.counter;
+    });
+    QStringList newest;
+    for (const Backup& backup : found) {
+        if (newest.size() >= most) break;
+        newest << backup.file;
+    }
+    return newest;
 }
 
 namespace detail {

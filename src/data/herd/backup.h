@@ -107,6 +107,10 @@ QString backupRoot(const QString& folder);
 // "2024-03-05(0)": the name of a dated backup folder.
 QString datedFolderName(const QDate& day, int counter);
 
+// The copies of the database file named `fileName` in the dated folders of
+// the backup root `root`, newest first, `most` at most.
+QStringList newestBackupsOf(const QString& fileName, const QString& root, int most);
+
 namespace detail {
 
 // What one backup did.

@@ -16,6 +16,7 @@
 #include "data/db/afterreaders.h"
 #include "data/db/databaseevents.h"
 #include "data/db/dataconnect.h"
+#include "data/herd/backup.h"
 #include "data/herd/encryption.h"
 #include "data/db/errorlog.h"
 #include "data/db/hotjournal.h"
@@ -121,17 +122,41 @@ bool startsAsPlainDatabase(const QString& path, bool& readable)
 // anything else rarely does.
 ConnectFailure openingFailure(const db::Connection& connection, const QString& path)
 {
+    switch (connection.journalRefusal()) {
+    case db::hotJournal::Outcome::NeedsWrite: return ConnectFailure::UnfinishedChange;
+    case db::hotJournal::Outcome::Unreadable: return ConnectFailure::JournalUnreadable;
+    case db::hotJournal::Outcome::NotItsOwn: return ConnectFailure::JournalNotItsOwn;
+    case db::hotJournal::Outcome::Damaged: return ConnectFailure::DamagedAfterRollBack;
+    default: break;
+    }
     switch (connection.lastErrorCode()) {
     case SQLITE_NOTADB:
         return QFileInfo(path).size() % encryptedPageSize() == 0 ? ConnectFailure::OtherKey : ConnectFailure::Damaged;
     case SQLITE_CORRUPT: return ConnectFailure::Damaged;
-    case SQLITE_READONLY:
-        // A dead writer's journal that only write access can roll back.
-        if (db::hotJournal::journalStands(path)) return ConnectFailure::UnfinishedChange;
-        return ConnectFailure::Unreadable;
     case SQLITE_BUSY: return ConnectFailure::InUse;
     default: return ConnectFailure::Unreadable;
     }
+}
+
+// What the user is told of a file that failed its check after its roll-back:
+// that, its newest backups in the Backups folder beside it, and Repair.
+QString damagedAfterRollBackWords(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString backups = QDir::toNativeSeparators(file.dir().filePath(QStringLiteral("Backups")));
+    constexpr int backupsNamed = 3;
+    const QStringList newest = backupOptions::newestBackupsOf(file.fileName(), backups, backupsNamed);
+    QString words = db::hotJournal::damagedWords(path, {}) + QLatin1Char('\n');
+    if (newest.isEmpty()) {
+        words += language::gl(QStringLiteral("No backup of it was found in")) + QLatin1Char(' ') + backups
+                 + QLatin1Char('.');
+    } else {
+        words += language::gl(QStringLiteral("Its newest backups:"));
+        for (const QString& backup : newest) words += QLatin1Char('\n') + QDir::toNativeSeparators(backup);
+    }
+    return words + QLatin1Char('\n')
+           + language::gl(QStringLiteral("Restore it from a backup, or open it as it is and use Database > Repair "
+                                         "(Error Check) to see what it still holds."));
 }
 
 // What keeps an opened encrypted file from being a herd file of ours; None
@@ -346,6 +371,9 @@ ConnectFailure checkFile(const QString& path)
 QString connectFailureText(ConnectFailure failure, const QString& path)
 {
     if (failure == ConnectFailure::UnfinishedChange) return db::hotJournal::unfinishedChangeWords(path);
+    if (failure == ConnectFailure::JournalUnreadable) return db::hotJournal::unreadableJournalWords(path);
+    if (failure == ConnectFailure::JournalNotItsOwn) return db::hotJournal::notItsOwnWords(path);
+    if (failure == ConnectFailure::DamagedAfterRollBack) return damagedAfterRollBackWords(path);
     const auto gl = [](const char* text) { return language::gl(QString::fromLatin1(text)); };
     switch (failure) {
     case ConnectFailure::Missing: return gl("The file does not exist.");
@@ -357,10 +385,33 @@ QString connectFailureText(ConnectFailure failure, const QString& path)
     case ConnectFailure::NotOurs: return gl("The file is not a herd file of this program.");
     case ConnectFailure::InUse: return db::lockWait::stoppedWords();
     case ConnectFailure::UnfinishedChange:
+    case ConnectFailure::JournalUnreadable:
+    case ConnectFailure::JournalNotItsOwn:
+    case ConnectFailure::DamagedAfterRollBack:
     case ConnectFailure::None:
     case ConnectFailure::Failed: break;
     }
     return QString();
+}
+
+std::optional<AsItIs> asItIsOffer(ConnectFailure failure, const QString& path)
+{
+    if (failure == ConnectFailure::JournalNotItsOwn) {
+        const QString aside = db::hotJournal::asideName(path);
+        return AsItIs{db::hotJournal::setAsideQuestion(path, aside), aside};
+    }
+    if (failure == ConnectFailure::DamagedAfterRollBack) {
+        return AsItIs{{damagedAfterRollBackWords(path) + QStringLiteral("\n\n")
+                           + language::gl(QStringLiteral("Open the file as it is? No opens nothing.")),
+                       language::gl(QStringLiteral("The file is not whole"))},
+                      {}};
+    }
+    return std::nullopt;
+}
+
+QString takeAsItIs(const QString& path, const AsItIs& offer)
+{
+    return offer.aside.isEmpty() ? QString() : db::hotJournal::setAside(path, offer.aside);
 }
 
 void letGoOfFile(const db::Connection& connection)

@@ -5,6 +5,7 @@
 
 #include "base/version.h"
 
+#include "data/db/useranswers.h"
 #include "data/repair/repairaction.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Herd;
 struct HerdFolders;
@@ -33,6 +35,13 @@ enum class ConnectFailure {
     // a change cut off (a dead writer's journal beside it) that cannot be
     // rolled back: the file or its folder cannot be written
     UnfinishedChange,
+    // a change cut off, and its journal cannot be read
+    JournalUnreadable,
+    // a journal of another file, or of another state of this one, beside
+    // it: kept as it stands, nothing of it played back
+    JournalNotItsOwn,
+    // its cut-off change rolled back, it fails its check: not whole
+    DamagedAfterRollBack,
     InUse,       // another program holds it and the user stopped the wait
     Failed,      // a step after opening failed and showed its own message
 };
@@ -69,6 +78,19 @@ ConnectFailure checkFile(const QString& path);
 // empty for None and Failed, whose steps have spoken for themselves. `path`
 // is the file's, for the words that say where write access is needed.
 QString connectFailureText(ConnectFailure failure, const QString& path = {});
+
+// What the user may choose for a file refused at its journal: to open it as
+// it is, with a journal not its own moved aside (kept beside it under a
+// name that says so), or after its roll-back failed the check (its newest
+// backups and Repair named). None for every other failure.
+struct AsItIs {
+    userAnswers::YesNoQuestion question;
+    QString aside;  // where a Yes moves the journal; empty: nothing is moved
+};
+std::optional<AsItIs> asItIsOffer(ConnectFailure failure, const QString& path);
+// Does what a Yes to the offer asks before the file is opened again: the
+// error in the user's words, empty once done (the move logged).
+QString takeAsItIs(const QString& path, const AsItIs& offer);
 
 // Stops every background job that reads the file of `connection` (the
 // herd's) through a connection of its own, and waits until each has closed

@@ -41,6 +41,7 @@
 #include "data/pictures/displaygraphics.h"
 #include "widgets/picturechooser.h"
 #include "widgets/runinbackground.h"
+#include "widgets/userquestions.h"
 #include "windows/settings/frmsettings.h"
 #include "widgets/backupdialogs.h"
 #include "windows/herdwindows/herdwindows.h"
@@ -55,6 +56,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <optional>
 #include <utility>
 #include "data/db/readonlyfile.h"
 
@@ -257,6 +259,24 @@ QString cannotConnectMessage(const QString& path, dataConnect::ConnectFailure fa
     const QString reason = dataConnect::connectFailureText(failure, path);
     return QStringLiteral("Cannot connect to database") + QLatin1Char('\n') + path
            + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason);
+}
+
+// A file refused at its journal that the user may open as it is: asked, and
+// on Yes what the answer asks is done and the file checked again
+// (`refusal` then says how it stands). False where nothing is to be opened:
+// a No, or the journal not moved aside (said).
+bool mayOpenAsItIs(const QString& path, dataConnect::ConnectFailure& refusal)
+{
+    const std::optional<dataConnect::AsItIs> offer = dataConnect::asItIsOffer(refusal, path);
+    if (!offer) return true;
+    frmWait::closeIfOpen();
+    if (!userQuestions::confirm(offer->question)) return false;
+    if (const QString error = dataConnect::takeAsItIs(path, *offer); !error.isEmpty()) {
+        messages::msgBox(error);
+        return false;
+    }
+    refusal = dataConnect::checkFile(path);
+    return true;
 }
 
 // A file that did not open: logged and shown by the path the user chose, and
@@ -512,7 +532,13 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 
         // A file that cannot open is refused before anything is asked or
         // made for it: no question about its place, no folders beside it.
-        const dataConnect::ConnectFailure refusal = dataConnect::checkFile(path);
+        dataConnect::ConnectFailure refusal = dataConnect::checkFile(path);
+        if (!mayOpenAsItIs(path, refusal)) {
+            DisplayOpenPageInfo(true);
+            openPage().listDatabases();
+            ended = true;
+            return;
+        }
         if (refusal != dataConnect::ConnectFailure::None) {
             reportUnopened(*this, path, refusal, dataConnect::connectFailureText(refusal, path));
             ended = true;

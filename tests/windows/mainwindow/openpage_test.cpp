@@ -399,6 +399,88 @@ TEST_F(DatabaseList, APlainClickOpensTheRowsDatabaseAndAContextClickDoesNot)
     EXPECT_FALSE(window->isOpenPageShown());
 }
 
+// A herd that needs its journal settled, opened with a click on its row:
+// what stands beside it is named and the user asked; No opens nothing and
+// leaves the file as it is, Yes opens the herd as it is (another herd's
+// journal moved aside, kept beside it under a name that says so).
+TEST_F(DatabaseList, AHerdRefusedAtItsJournalIsOpenedAsItIsOnlyOnTheUsersYes)
+{
+    struct Case {
+        const char* name;
+        // Leaves the herd at the path with its journal; gives words the question holds.
+        std::function<QString(const QString& herd)> make;
+        bool notItsOwn;  // the journal is another herd's: kept whatever the answer
+    };
+    const QByteArray key = programSettings::databaseKey();
+    const auto fill = [&key](const QString& herd) {
+        db::Connection connection;
+        ASSERT_TRUE(connection.open(herd, key));
+        db::Transaction transaction(connection);
+        for (int i = 0; i < 3000; ++i)
+            ASSERT_TRUE(connection.exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (?, hex(randomblob(100)))"),
+                                        {QStringLiteral("Animal %1").arg(i)}));
+        ASSERT_TRUE(transaction.commit());
+    };
+    const QString growing = QStringLiteral("UPDATE tree SET name = 'changed ' || name, notes = hex(randomblob(200))");
+    const std::vector<Case> cases{
+        {"another herd's journal beside it",
+         [&](const QString& herd) {
+             const QString other = QFileInfo(herd).dir().filePath(QStringLiteral("Other.qbx.part"));
+             deadWriter::makeHerdOf(other, key, QStringLiteral("Alder"), 3000);
+             EXPECT_TRUE(deadWriter::leaveHotJournal(other, key, growing));
+             EXPECT_TRUE(QFile::rename(other + QStringLiteral("-journal"), herd + QStringLiteral("-journal")));
+             EXPECT_TRUE(QFile::remove(other));
+             return QStringLiteral("Herd.qbx-journal.not-its-own-");
+         },
+         true},
+        {"its own journal, cut short",
+         [&](const QString& herd) {
+             fill(herd);
+             EXPECT_TRUE(deadWriter::leaveHotJournal(herd, key, growing));
+             QFile journal(herd + QStringLiteral("-journal"));
+             EXPECT_TRUE(journal.resize(journal.size() * 45 / 100));
+             return QStringLiteral("Database > Repair");
+         },
+         false},
+    };
+    for (const Case& journalCase : cases) {
+        for (const messages::Answer answer : {messages::Answer::No, messages::Answer::Yes}) {
+            SCOPED_TRACE(std::string(journalCase.name) + (answer == messages::Answer::Yes ? " / Yes" : " / No"));
+            closeFile();
+            for (const QString& name : QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(dataFile(name));
+            const QString herd = makeDatabase(QStringLiteral("Herd.qbx"));
+            const QString asked = journalCase.make(herd);
+            refresh();
+            ASSERT_EQ(listedNames(), QStringList{QStringLiteral("Herd.qbx")});
+            const QByteArray journal = readFile(herd + QStringLiteral("-journal"));
+            ScriptedMessages msgs;
+            msgs.answer(answer);
+            QTest::mouseClick(window->openPage().link[1], Qt::LeftButton, {}, QPoint(3, 3));
+            QCoreApplication::sendPostedEvents();
+            ASSERT_EQ(msgs.shown().size(), 1u) << msgs.texts().join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(msgs.shown().front().question);
+            EXPECT_TRUE(msgs.texts().front().contains(asked)) << msgs.texts().front().toStdString();
+            const QStringList aside = QDir(publicVar.VelmoranFolder)
+                                          .entryList({QStringLiteral("Herd.qbx-journal.not-its-own-*")}, QDir::Files);
+            if (answer == messages::Answer::No) {
+                EXPECT_TRUE(openFilePath().isEmpty());
+                EXPECT_TRUE(window->isOpenPageShown());
+                EXPECT_TRUE(aside.isEmpty());
+            } else {
+                EXPECT_EQ(openFilePath(), herd);
+                EXPECT_FALSE(QFileInfo::exists(herd + QStringLiteral("-journal")));
+            }
+            if (journalCase.notItsOwn) {
+                // Another herd's journal is never played into this one, and never goes.
+                const QString kept = answer == messages::Answer::No ? herd + QStringLiteral("-journal")
+                                                                    : dataFile(aside.value(0));
+                EXPECT_EQ(readFile(kept), journal);
+            }
+        }
+    }
+}
+
 TEST_F(DatabaseList, TheRefreshButtonRebuildsOnReleaseEvenAwayFromIt)
 {
     refresh();
