@@ -71,6 +71,12 @@ protected:
         EXPECT_EQ(sqlite3_exec(other.handle(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     QString resultLine() const { return window->searchPane().lblResultsFound->text(); }
+    // A list read aside has come (or its read was given up).
+    void settle() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return resultLine() != QStringLiteral("Searching ..."); }, 10000))
+            << "the list stands under \"Searching ...\"";
+    }
 
     db::Connection other;
     bool held = false;
@@ -101,6 +107,7 @@ TEST_P(SearchLockRoads, TheWaitSaysTheFileIsInUseAndTheListIsTheFilesOnceItIsLet
         letGo();
     };
     GetParam().ask(*this);
+    settle();
 
     EXPECT_TRUE(heldAtWait) << "no wait stood while the file was held";
     EXPECT_TRUE(linesShown.contains(db::lockWait::waitingWords())) << linesShown.join('|').toStdString();
@@ -109,7 +116,36 @@ TEST_P(SearchLockRoads, TheWaitSaysTheFileIsInUseAndTheListIsTheFilesOnceItIsLet
     EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible()) << "the wait window stayed";
 }
 
+// A large herd's lists are read aside, on a worker; what the GUI thread
+// reads first (the file's change stamp) meets the hold there.
+void readAside(SearchUnderLock& t) { t.window->searchPane().setReadAsideFrom(0); }
+
 const Road roads[] = {
+    {"a status picked over a herd read aside",
+     [](SearchUnderLock& t) {
+         readAside(t);
+         t.choose(t.window->searchPane().cboBreed, "Sold Stock");
+     },
+     {"Ash", "Cole", "Hope"},
+     [](SearchUnderLock& t) {
+         readAside(t);
+         t.choose(t.window->searchPane().cboBreed, "Sold Stock");
+     }},
+    {"a name typed over a herd read aside",
+     [](SearchUnderLock& t) {
+         readAside(t);
+         t.showPage(0);
+         t.window->searchPane().txtFind->setFocus();
+         QTest::keyClicks(t.window->searchPane().txtFind, QStringLiteral("G"));
+     },
+     {"Gale"},
+     [](SearchUnderLock& t) {
+         readAside(t);
+         t.showPage(0);
+         t.window->searchPane().txtFind->clear();
+         t.window->searchPane().txtFind->setFocus();
+         QTest::keyClicks(t.window->searchPane().txtFind, QStringLiteral("G"));
+     }},
     {"a status picked", [](SearchUnderLock& t) { t.choose(t.window->searchPane().cboBreed, "Retired"); }, {"Bree", "Gale"},
      [](SearchUnderLock& t) { t.choose(t.window->searchPane().cboBreed, "Retired"); }},
     {"a name typed on the Simple page",
@@ -130,12 +166,14 @@ const Road roads[] = {
 INSTANTIATE_TEST_SUITE_P(Roads, SearchLockRoads, ::testing::ValuesIn(roads), caseNames::Printed{});
 
 // One Stop ends the whole read, however many statements it still had to
-// make: the list stays as it was, the result line says why, and once the
-// file is let go of the same road reads the file.
+// make: the list stays as it was, the result line says why, nothing of the
+// read runs once the file is let go of, and then the same road reads the
+// file.
 TEST_P(SearchLockRoads, OneStopGivesUpTheReadWithWordsThatSayWhyTheListAsItWasAndTheNextReadsTheFile)
 {
     // The list as the user had it before the other program took the file.
     GetParam().again(*this);
+    settle();
     const Names before = listed();
     ASSERT_FALSE(before.isEmpty());
     holdFile();
@@ -149,8 +187,12 @@ TEST_P(SearchLockRoads, OneStopGivesUpTheReadWithWordsThatSayWhyTheListAsItWasAn
     EXPECT_EQ(listed(), before) << "the list did not stay as it was";
 
     letGo();
-    QCoreApplication::processEvents();  // the stopped action is over
+    ASSERT_TRUE(workerThreads::waitForDone(10000));
+    QCoreApplication::processEvents();  // the stopped action is over; a hand-back would come here
+    EXPECT_EQ(resultLine(), db::lockWait::stoppedWords()) << "the read ran on by itself";
+    EXPECT_EQ(listed(), before) << "the read ran on by itself";
     GetParam().again(*this);
+    settle();
     EXPECT_EQ(listed(), GetParam().expected);
     EXPECT_FALSE(resultLine().startsWith(QStringLiteral("No result found"))) << resultLine().toStdString();
 }
@@ -236,3 +278,4 @@ const PaintRoad paintRoads[] = {
 INSTANTIATE_TEST_SUITE_P(Lists, PaintUnderLock, ::testing::ValuesIn(paintRoads), caseNames::Printed{});
 
 } // namespace
+
