@@ -31,6 +31,7 @@ public:
     using FilterPane::showPage;
     using FilterPane::window;
     using FilterPane::model;
+    using FilterPane::ash;
 
 protected:
     void SetUp() override
@@ -279,3 +280,74 @@ INSTANTIATE_TEST_SUITE_P(Lists, PaintUnderLock, ::testing::ValuesIn(paintRoads),
 
 } // namespace
 
+
+
+namespace {
+
+// A pick of the search list stopped behind another program's hold ends the
+// action: the animal shown stays the current one and its row the chosen
+// one, the user told once that the file is in use, no record window opens
+// and nothing is deleted; once the file is let go of a click on any row
+// makes its animal current.
+struct PickRoad {
+    const char* name;
+    std::function<void(SearchUnderLock& test, RecordList* list)> pick;
+};
+
+void PrintTo(const PickRoad& road, std::ostream* os) { *os << road.name; }
+
+QPoint middleOfRow(RecordList* list, int row) { return list->visualRect(list->model()->index(row, 0)).center(); }
+
+class StoppedPick : public SearchUnderLock, public ::testing::WithParamInterface<PickRoad> {};
+
+TEST_P(StoppedPick, TheAnimalShownStaysCurrentWithItsRowChosenAndAClickOnAnyRowWorksOnceTheFileIsLetGo)
+{
+    showPage(0);
+    RecordList* list = window->searchPane().lstSearch;
+    ASSERT_EQ(listed().mid(0, 2), (Names{"Ash", "Bree"}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 0));
+    ASSERT_EQ(publicVar.A->name, QStringLiteral("Ash"));
+    const QString subjectLine = window->lblSubjectAnimal->text();
+    ASSERT_TRUE(subjectLine.startsWith(QStringLiteral("Ash"))) << subjectLine.toStdString();
+
+    holdFile();
+    ASSERT_FALSE(HasFatalFailure());
+    ScriptedMessages messages;
+    stopEveryWait = true;
+    GetParam().pick(*this, list);
+    stopEveryWait = false;
+
+    EXPECT_EQ(linesShown.count(db::lockWait::waitingWords()), 1) << "a Stop for each statement of the action";
+    EXPECT_EQ(messages.texts(), QStringList{db::lockWait::stoppedWords()});
+    EXPECT_EQ(publicVar.A->id, ash);
+    EXPECT_EQ(window->lblSubjectAnimal->text(), subjectLine);
+    EXPECT_EQ(list->selectedRows(), QList<int>{0}) << "the row chosen is not the animal shown";
+    EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr) << "a record window opened";
+
+    letGo();
+    QCoreApplication::processEvents();  // the stopped action is over
+    EXPECT_EQ(listed().mid(0, 2), (Names{"Ash", "Bree"})) << "the animal was deleted";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 1));
+    EXPECT_EQ(publicVar.A->name, QStringLiteral("Bree"));
+    EXPECT_EQ(list->selectedRows(), QList<int>{1});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 0));
+    EXPECT_EQ(publicVar.A->name, QStringLiteral("Ash"));
+    EXPECT_EQ(messages.texts(), QStringList{db::lockWait::stoppedWords()});
+}
+
+const PickRoad pickRoads[] = {
+    {"a double-click on another row",
+     [](SearchUnderLock&, RecordList* list) {
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 1));
+         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 1));
+     }},
+    {"Delete of the animal shown",
+     [](SearchUnderLock& t, RecordList*) {
+         publicVar.activeTab = t.herdSettings().animalType;
+         QTest::mouseClick(t.window->recordBar().btnGenericDelete, Qt::LeftButton);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Picks, StoppedPick, ::testing::ValuesIn(pickRoads), caseNames::Printed{});
+
+} // namespace
