@@ -323,6 +323,9 @@ void SearchPane::showReadFailed(const QString& why)
 {
     setResultLine(why);
     lblSubjectAnimal->clear();
+    // A read the user stopped behind another program's hold: the line may
+    // not hold the words whole, the user hears them once for the action.
+    if (guiWait::actionStopped()) db::lockWait::tellStoppedOnce();
 }
 
 void SearchPane::ShowResultsCount()

@@ -179,12 +179,14 @@ TEST_P(SearchLockRoads, OneStopGivesUpTheReadWithWordsThatSayWhyTheListAsItWasAn
     ASSERT_FALSE(before.isEmpty());
     holdFile();
     ASSERT_FALSE(HasFatalFailure());
+    ScriptedMessages messages;
     stopEveryWait = true;
     GetParam().ask(*this);
     stopEveryWait = false;
 
     EXPECT_EQ(linesShown.count(db::lockWait::waitingWords()), 1) << "a Stop for each statement of the read";
     EXPECT_EQ(resultLine(), db::lockWait::stoppedWords());
+    EXPECT_EQ(messages.texts(), QStringList{db::lockWait::stoppedWords()}) << "the words, whole, once";
     EXPECT_EQ(listed(), before) << "the list did not stay as it was";
 
     letGo();
