@@ -15,11 +15,13 @@
 #include "widgets/frmwait.h"
 
 #include <QDate>
+#include <QImage>
 #include <QTabBar>
 #include <QTimer>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -43,6 +45,18 @@ Rows rowsOf(const RecordList* list)
 bool saysInUse(const Rows& rows)
 {
     return rows.size() == 1 && rows.front().contains(db::lockWait::stoppedWords());
+}
+
+// Whether the list's first row shows any text: dark pixels in its band.
+bool firstRowPainted(RecordList* list)
+{
+    const QImage shown = list->viewport()->grab().toImage();
+    const int top = list->visualRect(list->model()->index(0, 0)).top();
+    const int bottom = std::min(shown.height(), top + list->sizeHintForRow(0));
+    for (int y = std::max(top, 0); y < bottom; ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixelColor(x, y).lightness() < 100) return true;
+    return false;
 }
 
 class TabListUnderLock : public MainWindowFixture {
@@ -222,6 +236,8 @@ TEST_P(TabListLockRoads, OneStopLeavesALineSayingTheFileIsInUseTellsItOnceAndThe
 
     letGo();
     QCoreApplication::processEvents();  // the stopped action is over
+    EXPECT_TRUE(saysInUse(rowsOf(list)) || rowsOf(list) == listed) << "the list says nothing of the Stop";
+    EXPECT_TRUE(firstRowPainted(list)) << "what the list holds is not to be seen";
     clickPage(pages, road.elsewhere);
     clickPage(pages, road.page);
     EXPECT_EQ(rowsOf(list), listed);
