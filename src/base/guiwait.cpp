@@ -36,6 +36,8 @@ struct Waits {
     // none): until that action is back in its event loop, none of its
     // further statements waits again.
     int stoppedLevel = -1;
+    // Whether that action has told the user why it ended.
+    bool stopTold = false;
 };
 
 Waits& waits()
@@ -102,6 +104,7 @@ void endStoppedActionLater(int delay = 0)
         if (state.stoppedLevel < 0) return;
         if (state.depth > 0 || loopLevel() > state.stoppedLevel) return endStoppedActionLater(retryMs);
         state.stoppedLevel = -1;
+        state.stopTold = false;
     });
 }
 
@@ -159,6 +162,12 @@ void wait(const QString& message, const Until& until)
 
 bool actionStopped() { return onGuiThread() && waits().stoppedLevel >= 0 && loopLevel() == waits().stoppedLevel; }
 
+bool stopToBeTold()
+{
+    if (!actionStopped()) return true;
+    return !std::exchange(waits().stopTold, true);
+}
+
 bool waitOrStop(const QString& message, const Until& until)
 {
     const bool inWindow = waitsInWindow() && !turnsRefused();
@@ -184,6 +193,7 @@ std::unique_ptr<Waiter> setWaiter(std::unique_ptr<Waiter> waiter)
 {
     // A Stop given to the waiter before is no Stop of what waits in this one.
     waits().stoppedLevel = -1;
+    waits().stopTold = false;
     return std::exchange(installed(), std::move(waiter));
 }
 

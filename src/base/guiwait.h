@@ -55,6 +55,11 @@ bool waitOrStop(const QString& message, const Until& until);
 // Whether the action running on the GUI thread is one whose wait the user
 // stopped (so it is to end, nothing of it stored).
 bool actionStopped();
+// Whether the user is yet to hear why the action running ends: false only
+// once the action the user stopped has been told (the first to ask tells,
+// and every further list or step it gives up says nothing more); true
+// anywhere else.
+bool stopToBeTold();
 
 // Replaces the waiter; returns the previous one (null: waits in place).
 std::unique_ptr<Waiter> setWaiter(std::unique_ptr<Waiter> waiter);

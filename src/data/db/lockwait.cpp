@@ -2,6 +2,7 @@
 
 #include "base/guiwait.h"
 #include "base/language.h"
+#include "base/messages.h"
 
 #include <sqlite3.h>
 
@@ -142,6 +143,11 @@ QString waitingWords()
 QString stoppedWords()
 {
     return language::gl(QStringLiteral("The database is in use by another program. Please try again once it has let go of the file."));
+}
+
+void tellStoppedOnce()
+{
+    if (guiWait::stopToBeTold()) messages::msgBox(stoppedWords());
 }
 
 } // namespace db::lockWait

@@ -70,5 +70,8 @@ bool waitOnWorker(const QString& path, Need need, const std::atomic<bool>& stop,
 // stopped.
 QString waitingWords();
 QString stoppedWords();
+// Tells the user stoppedWords(): once for the action whose wait the user
+// stopped, however many of its reads and steps give up after.
+void tellStoppedOnce();
 
 } // namespace db::lockWait

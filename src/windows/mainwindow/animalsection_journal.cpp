@@ -2,6 +2,7 @@
 // the whole herd, narrowed by period, year or animal and by a search text, and
 // the full note of the clicked entry beside the list.
 #include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/stoppedlist.h"
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -158,8 +159,10 @@ void AnimalSection::fillJournalList(int option)
     request.yearText = cboYearJournal->currentText();
     request.now = journalClock();
     // The rows read later come from this herd, and from no other once it has closed.
-    lstJournal->setRows(std::make_shared<JournalRowSource>(lists::journal::entries(herd->connection(), request),
-                                                          db::SameOpening(herd->sharedConnection())));
+    mainwindow::fillUnlessStopped(*lstJournal, [&] {
+        return std::make_shared<JournalRowSource>(lists::journal::entries(herd->connection(), request),
+                                                  db::SameOpening(herd->sharedConnection()));
+    });
 }
 
 void AnimalSection::cboJournalOptions_Change()

@@ -1,6 +1,7 @@
 // The Animal section's Shows page: show results by the last twelve months, a
 // year, the current animal or all of them.
 #include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/stoppedlist.h"
 #include "data/db/user.h"
 #include "windows/mainwindow/showlist.h"
 
@@ -57,7 +58,7 @@ void AnimalSection::FillShowList(int option)
         request.animalId = publicVar.A ? publicVar.A->id : QString();
         request.yearText = cboYearShow->currentText();
         request.now = QDateTime::currentDateTime();
-        lstShows->setRows(showlist::rows(links_.host.openHerd().get(), request));
+        mainwindow::fillUnlessStopped(*lstShows, [&] { return showlist::rows(links_.host.openHerd().get(), request); });
     });
 }
 

@@ -1,6 +1,7 @@
 // The Heat Cycle page: the recorded cycles, the stage lengths they need, and
 // the list's own events.
 #include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/stoppedlist.h"
 #include "windows/mainwindow/heatlist.h"
 
 #include "base/language.h"
@@ -69,7 +70,7 @@ void BreedingSection::fillHeatList(int option)
             lstHeat->setRows(std::vector<QStringList>());
             return;
         }
-        lstHeat->setRows(heatlist::rows(host_.openHerd().get(), request));
+        mainwindow::fillUnlessStopped(*lstHeat, [&] { return heatlist::rows(host_.openHerd().get(), request); });
     });
 }
 

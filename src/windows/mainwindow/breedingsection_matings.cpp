@@ -1,6 +1,7 @@
 // The Matings page: the matings, or the clutches of an egg-laying species,
 // by option, year and mate, and the list's own events.
 #include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/stoppedlist.h"
 #include "windows/mainwindow/matinglist.h"
 #include "windows/bulkmating/frmaddbulkmating.h"
 
@@ -101,7 +102,7 @@ void BreedingSection::fillBreedingList(int option, bool clutches)
         request.now = clock();
         // The chooser waits, shown, for a mate to be chosen.
         if (option == mateOption && picBreedMate->txtName->text().isEmpty()) request.filter = matinglist::Filter::None;
-        lstMating->setRows(matinglist::rows(host_.openHerd().get(), request));
+        mainwindow::fillUnlessStopped(*lstMating, [&] { return matinglist::rows(host_.openHerd().get(), request); });
     });
 }
 

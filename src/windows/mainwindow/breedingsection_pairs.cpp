@@ -1,6 +1,7 @@
 // The Pairs page: offspring as litters, for a parent, the last twelve months,
 // a year or a pair, and the list's own events.
 #include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/stoppedlist.h"
 #include "windows/mainwindow/litterlist.h"
 
 #include "base/language.h"
@@ -84,7 +85,7 @@ void BreedingSection::fillLitterList()
         request.yearText = cboLitterYear->currentText();
         request.breederOnly = chkLitterBreeder->isChecked();
         request.now = clock();
-        lstLitters->setRows(litterlist::rows(host_.openHerd().get(), request));
+        mainwindow::fillUnlessStopped(*lstLitters, [&] { return litterlist::rows(host_.openHerd().get(), request); });
     });
 }
 

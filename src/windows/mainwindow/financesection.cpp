@@ -2,6 +2,7 @@
 // waiting list. Each page's loader sets its headings and option combo and
 // fills its list once; each filler lists one option's records from one query.
 #include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/stoppedlist.h"
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -170,7 +171,10 @@ void FinanceSection::FillPurchaseList(int option)
         } else if (option == 2) {
             filter = PurchaseFilter::Animal;
         }
-        lstPurchases->setRows(financerows::purchaseRows(purchases(*connection, filter, window, currentAnimalId())));
+        const bool filled = mainwindow::fillUnlessStopped(*lstPurchases, [&] {
+            return financerows::purchaseRows(purchases(*connection, filter, window, currentAnimalId()));
+        });
+        if (!filled) return;
         fitColumns(lstPurchases, {4, 8});
         lstPurchases->markSorted(8, Qt::DescendingOrder);
     });
@@ -201,7 +205,10 @@ void FinanceSection::FillForSaleList(int option)
         const ForSaleFilter filter = option == 0 || option == 1 ? ForSaleFilter::MarkedForSale
                                      : option == 2              ? ForSaleFilter::FutureAvailable
                                                                 : ForSaleFilter::Nothing;
-        lstForSale->setRows(financerows::forSaleRows(forSale(*connection, filter, today()), moneyPattern()));
+        const bool filled = mainwindow::fillUnlessStopped(*lstForSale, [&] {
+            return financerows::forSaleRows(forSale(*connection, filter, today()), moneyPattern());
+        });
+        if (!filled) return;
         fitColumns(lstForSale, {3, 9});
     });
 }
@@ -241,7 +248,11 @@ void FinanceSection::FillSoldList(int option)
         }
         // The list keeps this herd's connection to read its animals from as
         // its rows are shown.
-        lstSold->setRows(financerows::soldRows(sales(host_.openHerd()->sharedConnection(), filter, window, currentAnimalId()), moneyPattern()));
+        const bool filled = mainwindow::fillUnlessStopped(*lstSold, [&] {
+            return financerows::soldRows(sales(host_.openHerd()->sharedConnection(), filter, window, currentAnimalId()),
+                                         moneyPattern());
+        });
+        if (!filled) return;
         fitColumns(lstSold, {4, 8});
         lstSold->markSorted(8, Qt::DescendingOrder);
     });
@@ -289,23 +300,27 @@ void FinanceSection::FillProduceList(int option)
             return;
         }
         if (option == 4 || option == 5) {
-            const calc_produce::Averages averages =
-                option == 4 ? calc_produce::getProduceAverage(*connection, currentAnimalId(), product, today())
-                            : calc_produce::getProduceAverageAll(*connection, product, today());
-            std::vector<QStringList> rows;
-            rows.reserve(averages.rows.size());
-            for (const calc_produce::ListRow& row : averages.rows) rows.emplace_back(row.begin(), row.end());
-            lstProduce->setRows(std::move(rows));
-            chooseChartComparison(option == 4 ? currentComparison : allRecordsComparison);
+            const bool filled = mainwindow::fillUnlessStopped(*lstProduce, [&] {
+                const calc_produce::Averages averages =
+                    option == 4 ? calc_produce::getProduceAverage(*connection, currentAnimalId(), product, today())
+                                : calc_produce::getProduceAverageAll(*connection, product, today());
+                std::vector<QStringList> rows;
+                rows.reserve(averages.rows.size());
+                for (const calc_produce::ListRow& row : averages.rows) rows.emplace_back(row.begin(), row.end());
+                return rows;
+            });
+            if (filled) chooseChartComparison(option == 4 ? currentComparison : allRecordsComparison);
             return;
         }
         DateWindow window;
         if (option == 0) window = DateWindow::lastTwelveMonths(today());
         if (option == 1) window = DateWindow::ofYear(cboYearProduce->currentText());
-        const QString unit = dataConnect::getProductMeasure(*connection, product);
-        lstProduce->setRows(
-            financerows::produceRows(lists::finance::produce(*connection, product, window, option == 2, currentAnimalId()),
-                                     unit));
+        const bool filled = mainwindow::fillUnlessStopped(*lstProduce, [&] {
+            const QString unit = dataConnect::getProductMeasure(*connection, product);
+            return financerows::produceRows(
+                lists::finance::produce(*connection, product, window, option == 2, currentAnimalId()), unit);
+        });
+        if (!filled) return;
         fitColumns(lstProduce, {4});
         lstProduce->markSorted(4, Qt::DescendingOrder);
         chooseChartComparison(option == 3 ? allRecordsComparison : currentComparison);
@@ -389,15 +404,18 @@ void FinanceSection::FillExpenditureList(int option)
             window = DateWindow::between(start, start.addYears(1));
         }
         auto listed = std::make_shared<lists::finance::Expenditures>();
-        if (db::Connection* connection = openDatabase(host_))
-            *listed = expenditure(*connection, filter, window, currentAnimalId(), category);
-        expenditureListed_ = std::move(listed);
         paintExpenditureColours();
-        lstExpenditure->setRows(
-            financerows::expenditureRows(expenditureListed_, moneyPattern(), gl(QStringLiteral("General Expense"))));
+        const bool filled = mainwindow::fillUnlessStopped(*lstExpenditure, [&] {
+            if (db::Connection* connection = openDatabase(host_))
+                *listed = expenditure(*connection, filter, window, currentAnimalId(), category);
+            return financerows::expenditureRows(listed, moneyPattern(), gl(QStringLiteral("General Expense")));
+        });
+        // The totals stand for the rows listed: none while the list says the file is in use.
+        expenditureListed_ = filled ? std::move(listed) : nullptr;
+        getFinanceTotals();
+        if (!filled) return;
         fitColumns(lstExpenditure, {2}, {6, 7});
         lstExpenditure->markSorted(2, Qt::DescendingOrder);
-        getFinanceTotals();
     });
 }
 
@@ -448,7 +466,10 @@ void FinanceSection::FillWaitingList(int option)
         case 4: filter = WaitingFilter::NotReceived; break;
         default: break;
         }
-        lstWaiting->setRows(financerows::waitingRows(waiting(*connection, filter, window, currentAnimalId()), moneyPattern()));
+        const bool filled = mainwindow::fillUnlessStopped(*lstWaiting, [&] {
+            return financerows::waitingRows(waiting(*connection, filter, window, currentAnimalId()), moneyPattern());
+        });
+        if (!filled) return;
         fitColumns(lstWaiting, {3, 8, 14}, {10, 12});
         lstWaiting->markSorted(3, Qt::DescendingOrder);
     });

@@ -4,6 +4,8 @@
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/currentanimalread.h"
 #include "data/db/errorlog.h"
+#include "data/db/lockwait.h"
+#include "base/guiwait.h"
 
 #include "data/animals/animaldates.h"
 #include "widgets/publicvar.h"
@@ -21,9 +23,16 @@ void frmTree::SetCurrentAnimal(const QString& id)
         const QString chosen = id;
         // Always a new record: code holding the previous one keeps its values.
         auto animal = std::make_shared<Animal>();
+        // Read before it is made current: where another program held the
+        // file and the user stopped the wait, the animal shown stays the
+        // current one (and its read aside, if any, goes on).
+        const bool aside = herd_ && mainwindow::CurrentAnimalRead::readsAside(*herd_, chosen);
+        if (herd_ && !aside && !guiWait::actionStopped())
+            animal->setAnimal(herd_->connection(), herd_->user(), chosen, true, herd_->pictures().get());
+        if (guiWait::actionStopped()) return db::lockWait::tellStoppedOnce();
         publicVar.A = animal;
         currentAnimalRead_->drop();
-        if (herd_ && mainwindow::CurrentAnimalRead::readsAside(*herd_, chosen)) {
+        if (aside) {
             // Until it comes, no animal is current and the Individual tab says it is loading.
             lblSubjectAnimal->clear();
             animalSection().showAnimalArriving();
@@ -31,7 +40,6 @@ void frmTree::SetCurrentAnimal(const QString& id)
                                      [this](const std::shared_ptr<Animal>& arrived) { showArrivedAnimal(arrived); });
             return;
         }
-        if (herd_) animal->setAnimal(herd_->connection(), herd_->user(), chosen, true, herd_->pictures().get());
         showSubjectLine(*animal);
     });
 }

@@ -31,7 +31,7 @@ bool confirmed(db::Connection& connection, const QString& id)
     // Another program held the file and the user stopped the wait: nothing
     // was read, and a question without the name would pass for the animal.
     if (!animal.found && db::lockWait::keptOut(connection.lastErrorCode())) {
-        messages::msgBox(db::lockWait::stoppedWords());
+        db::lockWait::tellStoppedOnce();
         return false;
     }
     // The translated text keeps its closing blank: two blanks stand before the name.

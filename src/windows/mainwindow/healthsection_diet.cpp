@@ -1,5 +1,6 @@
 // The Diet page: the feeding round by weekday, narrowed by the page's option.
 #include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/stoppedlist.h"
 #include "windows/mainwindow/dietrows.h"
 
 #include "base/mysystem_dates.h"
@@ -69,7 +70,7 @@ void HealthSection::fillDietList(int option, bool dayOnEveryRow)
         request.animalId = publicVar.A ? publicVar.A->id : QString();
         request.today = clock_().date();
         request.dayOnEveryRow = dayOnEveryRow;
-        lstDiet->setRows(dietrows::rows(herd->connection(), request));
+        if (!mainwindow::fillUnlessStopped(*lstDiet, [&] { return dietrows::rows(herd->connection(), request); })) return;
         lstDiet->widenColumnToFit(DayColumn, longestDayName());
         lstDiet->widenColumnToFit(TimeColumn, QStringLiteral("00:00"));
     });

@@ -1,6 +1,7 @@
 // The Treatments and Reminders page: the stored treatments by due date,
 // narrowed by the page's option, with their done marks.
 #include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/stoppedlist.h"
 #include "windows/mainwindow/healthrows.h"
 #include "windows/mainwindow/treatmentrows.h"
 
@@ -85,7 +86,8 @@ void HealthSection::FillVaccinationList(int option)
             lstReminders->clearRows();
             return;
         }
-        lstReminders->setRows(treatmentrows::rows(herd->connection(), request));
+        if (!mainwindow::fillUnlessStopped(*lstReminders, [&] { return treatmentrows::rows(herd->connection(), request); }))
+            return;
         lstReminders->widenColumnToFit(DateColumn, mysystem::convSqlToShortDate(QStringLiteral("2024-12-28")));
         lstReminders->widenColumnToFit(AgeColumn, healthrows::longAgeSample());
         // As the statement orders them: the next press on Date reverses them.

@@ -1,6 +1,7 @@
 // The Weight page: the stored weighings, newest first, and the chart below
 // them comparing the current animal with what the option lists.
 #include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/stoppedlist.h"
 #include "windows/mainwindow/healthrows.h"
 #include "windows/mainwindow/weightrows.h"
 
@@ -82,10 +83,10 @@ void HealthSection::fillWeightList(int option)
         request.inPounds = inPounds(herd.get());
         const weightrows::Mode mode = weightrows::modeFor(option, !request.animalId.isEmpty());
         lstWeight->setColumnWidthsText(mode == weightrows::Mode::Name ? namedWidths : otherWidths);
-        if (herd && herd->connection().isOpen())
-            lstWeight->setRows(weightrows::rows(herd->connection(), request));
-        else
+        if (!herd || !herd->connection().isOpen())
             lstWeight->clearRows();
+        else if (!mainwindow::fillUnlessStopped(*lstWeight, [&] { return weightrows::rows(herd->connection(), request); }))
+            return;
         lstWeight->widenColumnToFit(DateColumn, mysystem::convSqlToShortDate(QStringLiteral("2024-12-28"))
                                                     + QStringLiteral("  (00:00)"));
         lstWeight->widenColumnToFit(AgeColumn, healthrows::longAgeSample());

@@ -205,6 +205,13 @@ private:
     // Any fill of the list drops the read aside (simple or filter) for the
     // list it replaces, and a fill put off until a save is done.
     void dropSearchAside();
+    // Whether the action running is one whose wait for another program's
+    // hold the user stopped: then the list stays as it was and the result
+    // line says the file is in use.
+    bool stoppedHere();
+    // Chooses the current animal's row (none where it is not listed)
+    // without making any animal current: the list and the animal shown agree.
+    void chooseCurrentAnimalsRow();
     // Whether the lists of `herd` are read aside.
     bool readsAside(const Herd& herd) const;
     // Refills a value box with the values of its field (of my stock only

@@ -20,6 +20,7 @@
 #include "widgets/publicvar.h"
 #include "widgets/controls/recordlistmodel.h"
 #include "data/animals/groups.h"
+#include "base/guiwait.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -189,11 +190,17 @@ void SearchPane::deleteBulkRecords()
         }
 
         QStringList deleted;
-        for (const QString& id : ids)
-            if (host_.deleteAnimal(id, ask)) deleted << id;
+        for (const QString& id : ids) {
+            if (host_.deleteAnimal(id, ask))
+                deleted << id;
+            else if (guiWait::actionStopped())
+                break;  // stopped behind another program's hold: the rest is not asked for
+        }
         if (!ask && deleted.size() != 1)
             messages::msgBox(QString::number(deleted.size()) + QLatin1Char(' ') +
                              language::gl(QStringLiteral("records deleted")));
+        // Nothing deleted before the Stop: the list and its chosen rows stay as they were.
+        if (deleted.isEmpty() && guiWait::actionStopped()) return;
         if (forgetDeletedAnimals(deleted)) pages_.refreshTab();
     });
 }

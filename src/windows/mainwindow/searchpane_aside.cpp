@@ -4,7 +4,9 @@
 // way. A read the file was written to since is read again aside, never here.
 #include "windows/mainwindow/searchpane.h"
 
+#include "base/guiwait.h"
 #include "base/programsettings.h"
+#include "data/db/lockwait.h"
 #include "data/db/errorlog.h"
 #include "data/db/guarded.h"
 #include "data/herd/herd.h"
@@ -41,6 +43,14 @@ bool SearchPane::readsAside(const Herd& herd) const
     return !herd.path().isEmpty() && simpleSearch_.largestRead(herd.connection()) >= readAsideFrom_;
 }
 
+bool SearchPane::stoppedHere()
+{
+    if (!guiWait::actionStopped()) return false;
+    lstSearch->show();
+    showReadFailed(db::lockWait::stoppedWords());
+    return true;
+}
+
 void SearchPane::dropSearchAside()
 {
     ++fillsAsked_;
@@ -69,6 +79,8 @@ void SearchPane::searchCharacterAside()
     dropSearchAside();
     const std::shared_ptr<db::Connection> connection = herd->sharedConnection();
     const db::Connection::ChangeStamp readFrom = lists::SimpleSearch::stampOf(*connection);
+    // Read before the list is emptied, as a filter's stamp is.
+    if (stoppedHere()) return;
     setResultLine(searchingText);
     listParts().model().setIds(connection, {});
     lstSearch->show();
@@ -147,17 +159,21 @@ void SearchPane::fillForFilterAside(const lists::SearchRequest& request)
     const std::shared_ptr<Herd> herd = openHerd();
     if (!model || !herd) return;
     const lists::FilterFill fill = lists::planFilterFill(*herd, request, chkShowPrefix->isChecked());
-    model->clear();
-    if (fill.heading) model->setHeading(*fill.heading);
-    if (fill.kept) searchSQLWhere = *fill.kept;
     const std::shared_ptr<db::Connection> connection = herd->sharedConnection();
     std::optional<std::vector<qint64>> held =
         fill.readsNothing ? std::optional(std::vector<qint64>()) : lists::heldWholeHerd(*herd, fill, &simpleSearch_);
+    const db::Connection::ChangeStamp readFrom = held ? db::Connection::ChangeStamp{} : lists::stampOf(*connection, fill);
+    // What is read here comes before the list is emptied: a wait for another
+    // program's hold that the user stopped ends the fill, the list as it was
+    // and no read left to run once the file is let go of.
+    if (stoppedHere()) return;
+    model->clear();
+    if (fill.heading) model->setHeading(*fill.heading);
+    if (fill.kept) searchSQLWhere = *fill.kept;
     if (held) {
         model->setIds(connection, std::move(*held), fill.order);
         return ShowResultsCount();
     }
-    const db::Connection::ChangeStamp readFrom = lists::stampOf(*connection, fill);
     setResultLine(searchingText);
     using Read = std::optional<std::vector<qint64>>;
     filterAside_ = background::runInBackground<Read>(

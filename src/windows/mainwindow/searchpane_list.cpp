@@ -4,6 +4,7 @@
 #include "data/db/guarded.h"
 #include "windows/mainwindow/searchpane.h"
 
+#include "base/guiwait.h"
 #include "data/db/lockwait.h"
 
 #include "widgets/publicvar.h"
@@ -117,14 +118,31 @@ void SearchPane::lstSearch_Change()
         // A pick from the list starts a new history of the pedigree's back button.
         host_.startPedigreeHistory();
         currentAnimal_.SetCurrentAnimal(id);
+        // Another program held the file and the user stopped the wait: the
+        // animal shown stays current, and its row the chosen one.
+        if (guiWait::actionStopped()) return chooseCurrentAnimalsRow();
         pages_.refreshTab();
     });
+}
+
+void SearchPane::chooseCurrentAnimalsRow()
+{
+    const QString current = publicVar.A ? publicVar.A->id : QString();
+    int shown = -1;
+    for (int row = 0; row < lstSearch->rowCount() && shown < 0 && !current.isEmpty(); ++row)
+        if (lstSearch->rowTag(row).toString() == current) shown = row;
+    // No choice of the user's: nothing is made current again.
+    const QSignalBlocker quiet(lstSearch);
+    lstSearch->setListIndex(shown);
 }
 
 // The first click of the double-click made the row's animal current.
 void SearchPane::lstSearch_DoubleClick()
 {
     guarded::run("SearchPane.lstSearch_DoubleClick", [this] {
+        // Its first click was stopped behind another program's hold: the
+        // double-click ends with it, opening nothing.
+        if (guiWait::actionStopped()) return;
         // An animal still being read aside (a note of millions of letters)
         // opens by its row: the record window reads it itself.
         if (currentAnimal_.currentAnimalArriving()) {
@@ -305,6 +323,9 @@ void SearchPane::showReadFailed(const QString& why)
 {
     setResultLine(why);
     lblSubjectAnimal->clear();
+    // A read the user stopped behind another program's hold: the line may
+    // not hold the words whole, the user hears them once for the action.
+    if (guiWait::actionStopped()) db::lockWait::tellStoppedOnce();
 }
 
 void SearchPane::ShowResultsCount()

@@ -31,6 +31,7 @@ public:
     using FilterPane::showPage;
     using FilterPane::window;
     using FilterPane::model;
+    using FilterPane::ash;
 
 protected:
     void SetUp() override
@@ -71,6 +72,12 @@ protected:
         EXPECT_EQ(sqlite3_exec(other.handle(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     QString resultLine() const { return window->searchPane().lblResultsFound->text(); }
+    // A list read aside has come (or its read was given up).
+    void settle() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return resultLine() != QStringLiteral("Searching ..."); }, 10000))
+            << "the list stands under \"Searching ...\"";
+    }
 
     db::Connection other;
     bool held = false;
@@ -101,6 +108,7 @@ TEST_P(SearchLockRoads, TheWaitSaysTheFileIsInUseAndTheListIsTheFilesOnceItIsLet
         letGo();
     };
     GetParam().ask(*this);
+    settle();
 
     EXPECT_TRUE(heldAtWait) << "no wait stood while the file was held";
     EXPECT_TRUE(linesShown.contains(db::lockWait::waitingWords())) << linesShown.join('|').toStdString();
@@ -109,7 +117,36 @@ TEST_P(SearchLockRoads, TheWaitSaysTheFileIsInUseAndTheListIsTheFilesOnceItIsLet
     EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible()) << "the wait window stayed";
 }
 
+// A large herd's lists are read aside, on a worker; what the GUI thread
+// reads first (the file's change stamp) meets the hold there.
+void readAside(SearchUnderLock& t) { t.window->searchPane().setReadAsideFrom(0); }
+
 const Road roads[] = {
+    {"a status picked over a herd read aside",
+     [](SearchUnderLock& t) {
+         readAside(t);
+         t.choose(t.window->searchPane().cboBreed, "Sold Stock");
+     },
+     {"Ash", "Cole", "Hope"},
+     [](SearchUnderLock& t) {
+         readAside(t);
+         t.choose(t.window->searchPane().cboBreed, "Sold Stock");
+     }},
+    {"a name typed over a herd read aside",
+     [](SearchUnderLock& t) {
+         readAside(t);
+         t.showPage(0);
+         t.window->searchPane().txtFind->setFocus();
+         QTest::keyClicks(t.window->searchPane().txtFind, QStringLiteral("G"));
+     },
+     {"Gale"},
+     [](SearchUnderLock& t) {
+         readAside(t);
+         t.showPage(0);
+         t.window->searchPane().txtFind->clear();
+         t.window->searchPane().txtFind->setFocus();
+         QTest::keyClicks(t.window->searchPane().txtFind, QStringLiteral("G"));
+     }},
     {"a status picked", [](SearchUnderLock& t) { t.choose(t.window->searchPane().cboBreed, "Retired"); }, {"Bree", "Gale"},
      [](SearchUnderLock& t) { t.choose(t.window->searchPane().cboBreed, "Retired"); }},
     {"a name typed on the Simple page",
@@ -130,27 +167,35 @@ const Road roads[] = {
 INSTANTIATE_TEST_SUITE_P(Roads, SearchLockRoads, ::testing::ValuesIn(roads), caseNames::Printed{});
 
 // One Stop ends the whole read, however many statements it still had to
-// make: the list stays as it was, the result line says why, and once the
-// file is let go of the same road reads the file.
+// make: the list stays as it was, the result line says why, nothing of the
+// read runs once the file is let go of, and then the same road reads the
+// file.
 TEST_P(SearchLockRoads, OneStopGivesUpTheReadWithWordsThatSayWhyTheListAsItWasAndTheNextReadsTheFile)
 {
     // The list as the user had it before the other program took the file.
     GetParam().again(*this);
+    settle();
     const Names before = listed();
     ASSERT_FALSE(before.isEmpty());
     holdFile();
     ASSERT_FALSE(HasFatalFailure());
+    ScriptedMessages messages;
     stopEveryWait = true;
     GetParam().ask(*this);
     stopEveryWait = false;
 
     EXPECT_EQ(linesShown.count(db::lockWait::waitingWords()), 1) << "a Stop for each statement of the read";
     EXPECT_EQ(resultLine(), db::lockWait::stoppedWords());
+    EXPECT_EQ(messages.texts(), QStringList{db::lockWait::stoppedWords()}) << "the words, whole, once";
     EXPECT_EQ(listed(), before) << "the list did not stay as it was";
 
     letGo();
-    QCoreApplication::processEvents();  // the stopped action is over
+    ASSERT_TRUE(workerThreads::waitForDone(10000));
+    QCoreApplication::processEvents();  // the stopped action is over; a hand-back would come here
+    EXPECT_EQ(resultLine(), db::lockWait::stoppedWords()) << "the read ran on by itself";
+    EXPECT_EQ(listed(), before) << "the read ran on by itself";
     GetParam().again(*this);
+    settle();
     EXPECT_EQ(listed(), GetParam().expected);
     EXPECT_FALSE(resultLine().startsWith(QStringLiteral("No result found"))) << resultLine().toStdString();
 }
@@ -234,5 +279,77 @@ const PaintRoad paintRoads[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, PaintUnderLock, ::testing::ValuesIn(paintRoads), caseNames::Printed{});
+
+} // namespace
+
+
+
+namespace {
+
+// A pick of the search list stopped behind another program's hold ends the
+// action: the animal shown stays the current one and its row the chosen
+// one, the user told once that the file is in use, no record window opens
+// and nothing is deleted; once the file is let go of a click on any row
+// makes its animal current.
+struct PickRoad {
+    const char* name;
+    std::function<void(SearchUnderLock& test, RecordList* list)> pick;
+};
+
+void PrintTo(const PickRoad& road, std::ostream* os) { *os << road.name; }
+
+QPoint middleOfRow(RecordList* list, int row) { return list->visualRect(list->model()->index(row, 0)).center(); }
+
+class StoppedPick : public SearchUnderLock, public ::testing::WithParamInterface<PickRoad> {};
+
+TEST_P(StoppedPick, TheAnimalShownStaysCurrentWithItsRowChosenAndAClickOnAnyRowWorksOnceTheFileIsLetGo)
+{
+    showPage(0);
+    RecordList* list = window->searchPane().lstSearch;
+    ASSERT_EQ(listed().mid(0, 2), (Names{"Ash", "Bree"}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 0));
+    ASSERT_EQ(publicVar.A->name, QStringLiteral("Ash"));
+    const QString subjectLine = window->lblSubjectAnimal->text();
+    ASSERT_TRUE(subjectLine.startsWith(QStringLiteral("Ash"))) << subjectLine.toStdString();
+
+    holdFile();
+    ASSERT_FALSE(HasFatalFailure());
+    ScriptedMessages messages;
+    stopEveryWait = true;
+    GetParam().pick(*this, list);
+    stopEveryWait = false;
+
+    EXPECT_EQ(linesShown.count(db::lockWait::waitingWords()), 1) << "a Stop for each statement of the action";
+    EXPECT_EQ(messages.texts(), QStringList{db::lockWait::stoppedWords()});
+    EXPECT_EQ(publicVar.A->id, ash);
+    EXPECT_EQ(window->lblSubjectAnimal->text(), subjectLine);
+    EXPECT_EQ(list->selectedRows(), QList<int>{0}) << "the row chosen is not the animal shown";
+    EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr) << "a record window opened";
+
+    letGo();
+    QCoreApplication::processEvents();  // the stopped action is over
+    EXPECT_EQ(listed().mid(0, 2), (Names{"Ash", "Bree"})) << "the animal was deleted";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 1));
+    EXPECT_EQ(publicVar.A->name, QStringLiteral("Bree"));
+    EXPECT_EQ(list->selectedRows(), QList<int>{1});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 0));
+    EXPECT_EQ(publicVar.A->name, QStringLiteral("Ash"));
+    EXPECT_EQ(messages.texts(), QStringList{db::lockWait::stoppedWords()});
+}
+
+const PickRoad pickRoads[] = {
+    {"a double-click on another row",
+     [](SearchUnderLock&, RecordList* list) {
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 1));
+         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, middleOfRow(list, 1));
+     }},
+    {"Delete of the animal shown",
+     [](SearchUnderLock& t, RecordList*) {
+         publicVar.activeTab = t.herdSettings().animalType;
+         QTest::mouseClick(t.window->recordBar().btnGenericDelete, Qt::LeftButton);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Picks, StoppedPick, ::testing::ValuesIn(pickRoads), caseNames::Printed{});
 
 } // namespace
