@@ -13,6 +13,7 @@
 #include "widgets/publicvar.h"
 #include "data/db/undodata.h"
 #include "widgets/contactchooser.h"
+#include "widgets/formhelpers.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/namechooser.h"
 #include "widgets/textfit.h"
@@ -171,12 +172,20 @@ void EditWindow::connectCommands()
     // the record is written or deleted, and the user may stop there.
     if (QPushButton* save = specButton(table_.saveButton))
         connect(save, &QPushButton::clicked, this, [this] {
+            // The window's checks and its save see one-line values as stored.
+            mysystem::cleanOneLineFields(this);
             if (typedEntriesAccepted() && startUndoCopy()) saveClicked();
         });
     if (QPushButton* remove = specButton(table_.deleteButton))
         connect(remove, &QPushButton::clicked, this, [this] {
             if (startUndoCopy()) deleteClicked();
         });
+}
+
+void EditWindow::saveWithOneLineFieldsCleaned()
+{
+    mysystem::cleanOneLineFields(this);
+    saveClicked();
 }
 
 bool EditWindow::typedEntriesAccepted() const
