@@ -105,13 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // A file as a spreadsheet saves its animals: a heading row, then a row per
-// animal of its name, sex and a note, the names and notes in one script
-// and the rest ASCII, long enough to fill the first 4 KB.
+// animal of its name, sex and a long note, the names and notes in one
+// script and the rest ASCII (in UTF-16 under a fifth of the units hold a
+// NUL), long enough to fill the first 4 KB.
 QString animalsFile(const QStringList& names, const QString& note)
 {
     QString text = QStringLiteral("Name,Sex,Notes\r\n");
     for (int row = 0; text.size() < 3000; ++row)
-        text += names[row % names.size()] + QStringLiteral(",female,") + note + QStringLiteral("\r\n");
+        text += names[row % names.size()] + QStringLiteral(",female,") + QString(note).remove(QLatin1Char(' ')).repeated(6)
+                + QStringLiteral("\r\n");
     return text;
 }
 

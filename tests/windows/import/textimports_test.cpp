@@ -227,7 +227,7 @@ TEST_F(CsvThroughWindow, FormatCharactersAndFillersGoFromNames)
         << w->lblMessage->text().toStdString();
 }
 
-// A Cyrillic file saved as UTF-16 without a mark: few NULs (14 % of its
+// A Cyrillic file saved as UTF-16 without a mark: few NULs (a sixth of its
 // units), all on one side, so every name arrives as written, none asked
 // about and no row left out.
 TEST_F(CsvThroughWindow, ACyrillicFileInUtf16WithoutAMarkKeepsEveryName)
@@ -239,13 +239,13 @@ TEST_F(CsvThroughWindow, ACyrillicFileInUtf16WithoutAMarkKeepsEveryName)
     for (int row = 0; row < 240; ++row) {
         names << QStringLiteral("\u0421\u0432\u0435\u0442\u043B\u0430\u043D\u0430 ") + QChar(0x0430 + row % 32)
                      + QChar(0x0430 + row / 32);
-        text += names.back() + QStringLiteral(",female,") + note + QStringLiteral("\r\n");
+        text += names.back() + QStringLiteral(",female,") + note + note + QStringLiteral("\r\n");
     }
     frmImport* w = importThroughWindow(encodedText::utf16(text, true).mid(2));
     EXPECT_EQ(animals(), 240);
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM tree ORDER BY id)")),
               names.join(QLatin1Char('|')));
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE notes = ?"), {note}), QStringLiteral("240"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE notes = ?"), {note + note}), QStringLiteral("240"));
     EXPECT_EQ(w->lblMessage->text(), QStringLiteral("Operation completed: 240 added, 0 left out, read as UTF-16 LE"));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("CSV import"));
