@@ -161,6 +161,29 @@ bool holdsControlBytes(QByteArrayView bytes)
     });
 }
 
+// Whether the bytes read as UTF-16 of that order make a text: no NUL, no
+// control character but blanks and line ends, each half of a pair with its
+// other half (the last unit may be cut), and where the bytes hold a line
+// feed, a line end among the units.
+bool soundUtf16(QByteArrayView first, bool little, bool lineFeedByte)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(first.data());
+    const qsizetype units = first.size() / 2;
+    bool lineEnd = false;
+    bool highHalf = false;
+    for (qsizetype at = 0; at < units; ++at) {
+        const unsigned char a = bytes[at * 2];
+        const unsigned char b = bytes[at * 2 + 1];
+        const char16_t unit = static_cast<char16_t>(little ? a | (b << 8) : (a << 8) | b);
+        if (unit < 0x20 && unit != u'\t' && unit != u'\n' && unit != u'\r' && unit != u'\f') return false;
+        lineEnd = lineEnd || unit == u'\n';
+        const bool low = isLowHalf(unit);
+        if (low != highHalf) return false;
+        highHalf = isHighHalf(unit);
+    }
+    return lineEnd || !lineFeedByte;
+}
+
 } // namespace
 
 Encoding sniffed(QByteArrayView first)
@@ -183,38 +206,33 @@ Encoding sniffed(QByteArrayView first)
     // UTF-16: the delimiters and the line ends are letters below U+0100,
     // whose high byte is NUL, however few of them a text in Greek, Cyrillic
     // or Arabic holds; NULs of another kind of file fall on either side
-    // alike. A letter whose low byte is NUL (U+4E00, half of an emoji's
-    // pair) puts one on the other side now and then, so that side may hold
-    // a fifth as many. A file of no NUL is UTF-8.
+    // alike. A letter whose low byte is NUL (U+3000, U+4E00, half of an
+    // emoji's pair) puts some on the other side, so the high side need only
+    // hold more, where the text read so is sound: no NUL, no control
+    // character but blanks and line ends, no half of a pair alone. A file of
+    // no NUL is UTF-8.
     const qsizetype pairs = first.size() / 2;
     const auto* bytes = reinterpret_cast<const unsigned char*>(first.data());
     qsizetype zeroEven = 0;
     qsizetype zeroOdd = 0;
     bool lineFeedByte = false;
-    bool lineEndLittle = false; // a unit U+000A read little-endian
-    bool lineEndBig = false;
     for (qsizetype pair = 0; pair < pairs; ++pair) {
-        const unsigned char even = bytes[pair * 2];
-        const unsigned char odd = bytes[pair * 2 + 1];
-        zeroEven += even == 0 ? 1 : 0;
-        zeroOdd += odd == 0 ? 1 : 0;
-        lineFeedByte = lineFeedByte || even == '\n' || odd == '\n';
-        lineEndLittle = lineEndLittle || (even == '\n' && odd == 0);
-        lineEndBig = lineEndBig || (even == 0 && odd == '\n');
+        zeroEven += bytes[pair * 2] == 0 ? 1 : 0;
+        zeroOdd += bytes[pair * 2 + 1] == 0 ? 1 : 0;
+        lineFeedByte = lineFeedByte || bytes[pair * 2] == '\n' || bytes[pair * 2 + 1] == '\n';
     }
     // A UTF-8 text with a stray NUL or two is no UTF-16: but for its NULs it
     // is plain text, where UTF-16 of letters beyond ASCII is not (their high
     // bytes are control bytes, their low bytes no UTF-8), and UTF-16 of
-    // ASCII alone has a NUL in every unit; and its line feeds are no UTF-16
-    // line ends.
+    // ASCII alone has a NUL in every unit.
     const bool plainButForNuls = strayUtf8Bytes(first) == 0 && !holdsControlBytes(first);
-    const auto utf16 = [&](qsizetype high, qsizetype low, bool lineEnd) {
-        if (high == 0 || low * 4 > high) return false;
-        if (lineFeedByte && !lineEnd) return false;
-        return !plainButForNuls || high * 2 >= pairs;
+    const auto utf16 = [&](qsizetype high, qsizetype low, bool little) {
+        if (high == 0 || low >= high) return false;
+        if (plainButForNuls && high * 2 < pairs) return false;
+        return soundUtf16(first, little, lineFeedByte);
     };
-    if (utf16(zeroOdd, zeroEven, lineEndLittle)) return Encoding::Utf16LittleEndian;
-    if (utf16(zeroEven, zeroOdd, lineEndBig)) return Encoding::Utf16BigEndian;
+    if (utf16(zeroOdd, zeroEven, true)) return Encoding::Utf16LittleEndian;
+    if (utf16(zeroEven, zeroOdd, false)) return Encoding::Utf16BigEndian;
     return Encoding::Utf8;
 }
 
