@@ -161,10 +161,11 @@ bool holdsControlBytes(QByteArrayView bytes)
     });
 }
 
-// Whether the bytes read as UTF-16 of that order make a text: no NUL, no
-// control character but blanks and line ends, each half of a pair with its
-// other half (the last unit may be cut), and where the bytes hold a line
-// feed, a line end among the units.
+// Whether the bytes read as UTF-16 of that order make a text: no NUL, each
+// half of a pair with its other half (the last unit may be cut), and where
+// the bytes hold a line feed, a line end among the units. (A control
+// character is cleaned and named like any other; a DOS end-of-file mark
+// ends the text.)
 bool soundUtf16(QByteArrayView first, bool little, bool lineFeedByte)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(first.data());
@@ -175,7 +176,7 @@ bool soundUtf16(QByteArrayView first, bool little, bool lineFeedByte)
         const unsigned char a = bytes[at * 2];
         const unsigned char b = bytes[at * 2 + 1];
         const char16_t unit = static_cast<char16_t>(little ? a | (b << 8) : (a << 8) | b);
-        if (unit < 0x20 && unit != u'\t' && unit != u'\n' && unit != u'\r' && unit != u'\f') return false;
+        if (unit == 0) return false;
         lineEnd = lineEnd || unit == u'\n';
         const bool low = isLowHalf(unit);
         if (low != highHalf) return false;
@@ -208,9 +209,8 @@ Encoding sniffed(QByteArrayView first)
     // or Arabic holds; NULs of another kind of file fall on either side
     // alike. A letter whose low byte is NUL (U+3000, U+4E00, half of an
     // emoji's pair) puts some on the other side, so the high side need only
-    // hold more, where the text read so is sound: no NUL, no control
-    // character but blanks and line ends, no half of a pair alone. A file of
-    // no NUL is UTF-8.
+    // hold more, where the text read so is sound (soundUtf16). A file of no
+    // NUL is UTF-8.
     const qsizetype pairs = first.size() / 2;
     const auto* bytes = reinterpret_cast<const unsigned char*>(first.data());
     qsizetype zeroEven = 0;

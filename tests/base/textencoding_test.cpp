@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"end of file marks after a code page letter", "M\xFCller\x1A\x1A", QStringLiteral("M\u00FCller"),
                    Encoding::Utf8, 1},
         DecodeCase{"an end of file mark in utf16", QByteArray("\xFF\xFE" "a\0\x1A\0", 6), "a", Encoding::Utf16LittleEndian, 0},
+        DecodeCase{"an end of file mark in utf16 without a mark",
+                   QByteArray("\x1F\x04,\0\x30\x04\r\0\n\0\x1A\0", 12), QStringLiteral("\u041F,\u0430\r\n"),
+                   Encoding::Utf16LittleEndian, 0},
         DecodeCase{"an end of file mark inside the text stays", "a\x1A" "b\x1A", QStringLiteral("a\u001Ab"), Encoding::Utf8, 0}),
     caseNames::ByField<&DecodeCase::what>{});
 
