@@ -3,11 +3,14 @@
 // names the encoding: UTF-8, UTF-16 little-endian or big-endian (the
 // "Unicode text" spreadsheets save), UTF-32 of either order. Without one,
 // the first 4 KB tell UTF-16 and UTF-32 by where their NUL bytes fall, not
-// by how many there are: text whose NULs all stand on one side of its
-// two-byte units is UTF-16 of that order, however few (Greek or Cyrillic
-// text holds NULs only in its delimiters and line ends); every fourth byte
-// of a UTF-32 character stands at zero, and the one before it at most 0x10.
-// A text of no NUL is UTF-8, and
+// by how many there are: text whose NULs stand on one side of its two-byte
+// units is UTF-16 of that order, however few (Greek or Cyrillic text holds
+// NULs only in its delimiters and line ends; a letter such as U+4E00 puts
+// one on the other side now and then), where it reads so as a text (no NUL
+// character, no half of a pair alone, line ends where it holds line feeds)
+// and is not plain UTF-8 with a stray NUL; every fourth byte of a UTF-32
+// character stands at zero, and the one before it at most 0x10. A text of
+// no NUL is UTF-8, and
 // every byte that is not part of a UTF-8 character is read as Windows-1252,
 // the 8-bit code page Western spreadsheets and older programs save in: so a
 // UTF-8 file with a stray byte keeps all its other letters, and a file of
