@@ -3,12 +3,17 @@
 // an imported text: a NUL, a bell or a form feed never reaches a stored
 // value, where it shows as a box, ends the text early for SQLite's string
 // functions and breaks every file the value is written to. In a one-line
-// value the characters that only hide or turn text go too: the zero-width
-// space U+200B, a byte order mark U+FEFF, the direction embeddings and
-// overrides U+202A to U+202E and isolates U+2066 to U+2069 (a name of them
-// alone shows as empty, "Bella" with one is another "Bella", an override
-// shows a name backwards). The joiners U+200C and U+200D, which scripts
-// need between their letters, stay.
+// value (a name, a colour) the characters that show nothing go too, so
+// that no name is blank-looking or a look-alike of another ("Bella" with
+// one is another "Bella", an override shows a name backwards): every
+// format character (Unicode's category Cf: the zero-width space, a byte
+// order mark, the word joiner, the soft hyphen, the direction marks,
+// embeddings, overrides and isolates) and the fillers U+034F, U+115F,
+// U+1160, U+3164 and U+FFA0. What a script or an emoji needs stays: the
+// joiners U+200C and U+200D between two characters that show, variation
+// selectors, tags (a flag's letters) and combining marks after one; alone
+// (at the start, after a blank) they show nothing and go. A value of them
+// alone is empty.
 #include <QString>
 
 namespace controlCharacters {
@@ -20,16 +25,14 @@ namespace controlCharacters {
 enum class Lines { One, Several };
 
 bool isControl(QChar c);
-// A character that only hides or turns text, taken out of one-line values.
-bool isHiding(QChar c);
 // Whether `lines` would change the text.
 bool holdsAny(const QString& text, Lines lines = Lines::One);
 // The text as it may be stored.
 QString removed(const QString& text, Lines lines = Lines::One);
-// The text with each control character, and each character that only hides
-// or turns text, shown by its name in angle brackets ("<NUL>", "<TAB>",
-// "<LF>", "<ZWSP>", "<RLO>"; "<U+0085>" for those of no short name), which
-// every font shows, for a message naming a value as the file held it.
+// The text with each character a one-line value loses shown by its name in
+// angle brackets ("<NUL>", "<TAB>", "<LF>", "<ZWSP>", "<RLO>", "<WJ>",
+// "<SHY>", "<VS16>"; "<U+0085>", "<U+E0041>" for those of no short name),
+// which every font shows, for a message naming a value as it was given.
 QString shown(const QString& text);
 
 } // namespace controlCharacters

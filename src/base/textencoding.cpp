@@ -152,6 +152,39 @@ qsizetype strayUtf8Bytes(QByteArrayView bytes)
     return stray;
 }
 
+// Control bytes other than NUL and the blanks and line ends of a text.
+bool holdsControlBytes(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte != 0 && byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f') || byte == 0x7F;
+    });
+}
+
+// Whether the bytes read as UTF-16 of that order make a text: no NUL, each
+// half of a pair with its other half (the last unit may be cut), and where
+// the bytes hold a line feed, a line end among the units. (A control
+// character is cleaned and named like any other; a DOS end-of-file mark
+// ends the text.)
+bool soundUtf16(QByteArrayView first, bool little, bool lineFeedByte)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(first.data());
+    const qsizetype units = first.size() / 2;
+    bool lineEnd = false;
+    bool highHalf = false;
+    for (qsizetype at = 0; at < units; ++at) {
+        const unsigned char a = bytes[at * 2];
+        const unsigned char b = bytes[at * 2 + 1];
+        const char16_t unit = static_cast<char16_t>(little ? a | (b << 8) : (a << 8) | b);
+        if (unit == 0) return false;
+        lineEnd = lineEnd || unit == u'\n';
+        const bool low = isLowHalf(unit);
+        if (low != highHalf) return false;
+        highHalf = isHighHalf(unit);
+    }
+    return lineEnd || !lineFeedByte;
+}
+
 } // namespace
 
 Encoding sniffed(QByteArrayView first)
@@ -171,25 +204,40 @@ Encoding sniffed(QByteArrayView first)
         }
         if (little != big) return little ? Encoding::Utf32LittleEndian : Encoding::Utf32BigEndian;
     }
-    // UTF-16: the heading row, the delimiters and the line ends are letters
-    // below U+0100, whose high byte is NUL; NULs of a text of another kind
-    // fall on either side alike.
+    // UTF-16: the delimiters and the line ends are letters below U+0100,
+    // whose high byte is NUL, however few of them a text in Greek, Cyrillic
+    // or Arabic holds; NULs of another kind of file fall on either side
+    // alike. A letter whose low byte is NUL (U+3000, U+4E00, half of an
+    // emoji's pair) puts some on the other side, so the high side need only
+    // hold more, where the text read so is sound (soundUtf16). A file of no
+    // NUL is UTF-8.
     const qsizetype pairs = first.size() / 2;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(first.data());
     qsizetype zeroEven = 0;
     qsizetype zeroOdd = 0;
+    bool lineFeedByte = false;
     for (qsizetype pair = 0; pair < pairs; ++pair) {
-        if (first[pair * 2] == 0) ++zeroEven;
-        if (first[pair * 2 + 1] == 0) ++zeroOdd;
+        zeroEven += bytes[pair * 2] == 0 ? 1 : 0;
+        zeroOdd += bytes[pair * 2 + 1] == 0 ? 1 : 0;
+        lineFeedByte = lineFeedByte || bytes[pair * 2] == '\n' || bytes[pair * 2 + 1] == '\n';
     }
-    const auto pattern = [pairs](qsizetype high, qsizetype low) { return high * 4 >= pairs && low * 4 <= high; };
-    if (pairs > 0 && pattern(zeroOdd, zeroEven)) return Encoding::Utf16LittleEndian;
-    if (pairs > 0 && pattern(zeroEven, zeroOdd)) return Encoding::Utf16BigEndian;
+    // A UTF-8 text with a stray NUL or two is no UTF-16: but for its NULs it
+    // is plain text, where UTF-16 of letters beyond ASCII is not (their high
+    // bytes are control bytes, their low bytes no UTF-8), and UTF-16 of
+    // ASCII alone has a NUL in every unit.
+    const bool plainButForNuls = strayUtf8Bytes(first) == 0 && !holdsControlBytes(first);
+    const auto utf16 = [&](qsizetype high, qsizetype low, bool little) {
+        if (high == 0 || low >= high) return false;
+        if (plainButForNuls && high * 2 < pairs) return false;
+        return soundUtf16(first, little, lineFeedByte);
+    };
+    if (utf16(zeroOdd, zeroEven, true)) return Encoding::Utf16LittleEndian;
+    if (utf16(zeroEven, zeroOdd, false)) return Encoding::Utf16BigEndian;
     return Encoding::Utf8;
 }
 
-bool looksBinary(QByteArrayView first)
+bool startsAsBinaryFormat(QByteArrayView first)
 {
-    first = first.first(std::min(first.size(), sniffedBytes));
     // Formats a file chooser is often given by mistake.
     static const std::array<QByteArrayView, 13> signatures = {
         QByteArrayView("\xFF\xD8\xFF"),           QByteArrayView("\x89PNG\r\n\x1A\n"),
@@ -199,8 +247,14 @@ bool looksBinary(QByteArrayView first)
         QByteArrayView("\xD0\xCF\x11\xE0"),      QByteArrayView("Rar!"),
         QByteArrayView("7z\xBC\xAF"),             QByteArrayView("II*\0", 4),
         QByteArrayView("MM\0*", 4)};
-    for (const QByteArrayView signature : signatures)
-        if (first.startsWith(signature)) return true;
+    return std::any_of(signatures.begin(), signatures.end(),
+                       [first](QByteArrayView signature) { return first.startsWith(signature); });
+}
+
+bool looksBinary(QByteArrayView first)
+{
+    first = first.first(std::min(first.size(), sniffedBytes));
+    if (startsAsBinaryFormat(first)) return true;
     if (first.isEmpty()) return false;
     qsizetype nuls = 0;
     qsizetype controls = 0;
@@ -221,6 +275,33 @@ bool looksBinary(QByteArrayView first)
 
 QString Decoder::decode(QByteArrayView bytes)
 {
+    return withEndMarkHeld(decodeBytes(bytes), false);
+}
+
+QString Decoder::finish()
+{
+    return withEndMarkHeld(finishBytes(), true);
+}
+
+// A DOS end-of-file mark (0x1A) after the last letter ends the text: marks
+// at the end of a piece wait for the next, and go when none comes.
+QString Decoder::withEndMarkHeld(QString text, bool atEnd)
+{
+    constexpr QChar endOfFile(0x1A);
+    if (text.isEmpty()) {
+        if (atEnd) heldEndMarks_ = 0;
+        return text;
+    }
+    if (heldEndMarks_ > 0) text.prepend(QString(std::exchange(heldEndMarks_, 0), endOfFile));
+    while (text.endsWith(endOfFile)) {
+        text.chop(1);
+        if (!atEnd) ++heldEndMarks_;
+    }
+    return text;
+}
+
+QString Decoder::decodeBytes(QByteArrayView bytes)
+{
     QString text;
     if (start_ == Start::Unknown) {
         // A mark is told by its first four bytes; a text without one by its
@@ -232,6 +313,12 @@ QString Decoder::decode(QByteArrayView bytes)
         if (!marked && held_.size() < sniffedBytes) return text;
         return begin(std::exchange(held_, QByteArray()));
     }
+    return decodeKnown(bytes);
+}
+
+QString Decoder::decodeKnown(QByteArrayView bytes)
+{
+    QString text;
     text.reserve(bytes.size());
     if (reading_.encoding == Encoding::Utf8) decodeUtf8(bytes, text);
     else if (isUtf32(reading_.encoding)) decodeUtf32(bytes, text);
@@ -246,14 +333,15 @@ QString Decoder::begin(QByteArray first)
         if (!first.startsWith(mark.bytes)) continue;
         reading_.encoding = mark.encoding;
         reading_.byteOrderMark = true;
-        return decode(QByteArrayView(first).sliced(mark.bytes.size()));
+        return decodeKnown(QByteArrayView(first).sliced(mark.bytes.size()));
     }
-    reading_.encoding = sniffed(first);
+    // A picture or an archive is no text, wherever its NULs fall.
+    reading_.encoding = startsAsBinaryFormat(first) ? Encoding::Utf8 : sniffed(first);
     if (reading_.encoding == Encoding::Utf8) reading_.binary = looksBinary(first);
-    return decode(first);
+    return decodeKnown(first);
 }
 
-QString Decoder::finish()
+QString Decoder::finishBytes()
 {
     QString text;
     if (start_ == Start::Unknown) text = begin(std::exchange(held_, QByteArray()));

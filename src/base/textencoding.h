@@ -2,17 +2,23 @@
 // How the program reads a text file it did not write. A byte order mark
 // names the encoding: UTF-8, UTF-16 little-endian or big-endian (the
 // "Unicode text" spreadsheets save), UTF-32 of either order. Without one,
-// the first 4 KB tell UTF-16 and UTF-32 by their NUL bytes: text whose every
-// other byte is NUL is UTF-16 of that order (every fourth byte of a UTF-32
-// character stands at zero, and the one before it at most 0x10). Else the
-// text is UTF-8, and
+// the first 4 KB tell UTF-16 and UTF-32 by where their NUL bytes fall, not
+// by how many there are: text whose NULs stand on one side of its two-byte
+// units is UTF-16 of that order, however few (Greek or Cyrillic text holds
+// NULs only in its delimiters and line ends; a letter such as U+4E00 puts
+// one on the other side now and then), where it reads so as a text (no NUL
+// character, no half of a pair alone, line ends where it holds line feeds)
+// and is not plain UTF-8 with a stray NUL; every fourth byte of a UTF-32
+// character stands at zero, and the one before it at most 0x10. A text of
+// no NUL is UTF-8, and
 // every byte that is not part of a UTF-8 character is read as Windows-1252,
 // the 8-bit code page Western spreadsheets and older programs save in: so a
 // UTF-8 file with a stray byte keeps all its other letters, and a file of
 // Latin-1 or Windows-1252 (none of whose letters reads as UTF-8) keeps every
 // letter too. Windows-1252 holds every printable letter of Latin-1 and gives
 // the bytes 0x80 to 0x9F their letters ("€", curly quotes, "œ"). Every
-// import reads its text through the one decoder here.
+// import reads its text through the one decoder here. A DOS end-of-file
+// mark (0x1A) after the last letter ends the text and is no letter of it.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -62,6 +68,10 @@ public:
 
 private:
     enum class Start { Unknown, Known };
+    QString decodeBytes(QByteArrayView bytes);
+    QString decodeKnown(QByteArrayView bytes);
+    QString finishBytes();
+    QString withEndMarkHeld(QString text, bool atEnd);
     void decodeUtf8(QByteArrayView bytes, QString& text);
     void decodeUtf16(QByteArrayView bytes, QString& text);
     void decodeUtf32(QByteArrayView bytes, QString& text);
@@ -82,6 +92,7 @@ private:
     char16_t highHalf_ = 0; // UTF-16: a first half waiting for its second
     qint64 line_ = 1;
     bool atTextStart_ = true; // no character read yet: a UTF-8 mark may come
+    qsizetype heldEndMarks_ = 0; // 0x1A letters at the end of the text so far
 };
 
 // How many first bytes of a text without a mark tell its encoding.
@@ -89,6 +100,9 @@ inline constexpr qsizetype sniffedBytes = 4096;
 // The encoding the NUL bytes of the first bytes of a text without a mark
 // show: UTF-16 or UTF-32 of an order, else UTF-8.
 Encoding sniffed(QByteArrayView first);
+// Whether the bytes begin as a known format of no text (a picture, an
+// archive, a database).
+bool startsAsBinaryFormat(QByteArrayView first);
 // Whether the first bytes of a text without a mark read as UTF-8 are no text.
 bool looksBinary(QByteArrayView first);
 

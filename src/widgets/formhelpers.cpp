@@ -3,6 +3,7 @@
 #include "widgets/publicvar.h"
 #include "base/messages.h"
 #include "widgets/frmdatepicker.h"
+#include "base/controlcharacters.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "widgets/windowplacement.h"
@@ -28,6 +29,20 @@ void setDatePicker(QLineEdit* field)
     const QString text = field->text();
     if (!IsDate(text)) return;
     if (const Date date = CDate(text)) picker->setDate(date->date());
+}
+
+void cleanOneLineFields(QWidget* window)
+{
+    if (!window) return;
+    const auto fields = window->findChildren<QLineEdit*>();
+    for (QLineEdit* field : fields) {
+        // What the user cannot type into (a chooser's name of the chosen
+        // record is shown disabled) is the program's, not typing.
+        if (field->isReadOnly() || field->isHidden() || !field->isEnabled()) continue;
+        if (qobject_cast<QAbstractSpinBox*>(field->parentWidget())) continue;
+        const QString text = field->text();
+        if (controlCharacters::holdsAny(text)) field->setText(controlCharacters::removed(text));
+    }
 }
 
 void clearForm(QWidget* window)

@@ -23,6 +23,16 @@ void setDatePicker(QLineEdit* field);
 // and unchecks its check boxes; every other control is left alone.
 void clearForm(QWidget* window);
 
+// Takes what a one-line value may not hold (controlCharacters::removed:
+// control characters, characters that show nothing) out of the window's
+// single-line fields the user types into and of its editable combo boxes,
+// before a save reads them: every record window stores, checks and asks
+// about its one-line values as the imports do, and shows what it stores. A
+// text area (notes) keeps its text; a field the user cannot type into
+// (read-only, hidden, disabled: a chooser's name of the chosen record) and
+// the text part of a spin box or date edit are left alone.
+void cleanOneLineFields(QWidget* window);
+
 // A modal yes/no question: "yes", "no", or the empty text when the box was
 // closed another way (Escape, the window's close button). Texts are shown as
 // given (callers translate them). It is asked through the program's message

@@ -1,5 +1,6 @@
 #include "data/animals/duplicates.h"
 
+#include "base/controlcharacters.h"
 #include "base/language.h"
 #include "base/validate.h"
 #include "data/animals/caseblindnames.h"
@@ -15,6 +16,13 @@ namespace lists {
 namespace {
 
 const QString lineEnd = QStringLiteral("\n");
+
+// A name as a one-line value is stored: "Nova" with a mark of no width is
+// the "Nova" the herd holds.
+QString oneLine(const QString& name)
+{
+    return controlCharacters::removed(name);
+}
 
 QString joinedName(const QString& prefix, const QString& name, const QString& suffix)
 {
@@ -94,8 +102,9 @@ std::optional<userAnswers::YesNoQuestion> duplicateNumberQuestion(db::Connection
 std::unique_ptr<RecordSet> recordsNamed(db::Connection& connection, const QString& name, const QString& table,
                                         const QString& id)
 {
-    if (name.isEmpty() || !connection.isOpen()) return nullptr;
-    auto rs = similarNames(connection, validate::rma(name), table, id);
+    const QString cleaned = oneLine(name);
+    if (cleaned.isEmpty() || !connection.isOpen()) return nullptr;
+    auto rs = similarNames(connection, validate::rma(cleaned), table, id);
     if (!rs || dataConnect::GetFieldString(rs.get(), QStringLiteral("name")).isEmpty()) return nullptr;
     return rs;
 }
@@ -124,7 +133,7 @@ userAnswers::YesNoQuestion similarNameQuestionFor(const QString& prefix, const Q
                          QLatin1Char('\'') + matches + QLatin1Char('\'') +
                          language::gl(QStringLiteral("Do you want to add this record anyway")) + QLatin1Char('?');
     const QString title = language::gl(QStringLiteral("New Record")) + QStringLiteral(" - ") +
-                          (prefix + QLatin1Char(' ') + name).trimmed();
+                          (oneLine(prefix) + QLatin1Char(' ') + oneLine(name)).trimmed();
     return userAnswers::YesNoQuestion{text, title};
 }
 

@@ -19,7 +19,9 @@ class Connection;
 namespace lists {
 
 // Whether another record of the table has a name equal to `name`, letter
-// case ignored (stored form on both sides). In `tree` the record `id` itself
+// case ignored (stored form on both sides, `name` cleaned as a one-line
+// value is, controlCharacters::removed; a name of nothing else is never
+// similar). In `tree` the record `id` itself
 // is left out (an empty id leaves nothing out).
 bool hasSimilarName(db::Connection& connection, const QString& name, const QString& table, const QString& id);
 // The question about those records, listing them; the prefix appears only in

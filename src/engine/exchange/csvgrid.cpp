@@ -96,6 +96,18 @@ QString shapeErrorLine(int delimiters, QChar delimiter, int row, int headingDeli
         .arg(headingDelimiters);
 }
 
+namespace {
+
+// A line of blanks, delimiters or characters the import takes out alone (as
+// spreadsheets write an empty row) is no row.
+bool holdsNothing(const QStringList& fields)
+{
+    return std::all_of(fields.begin(), fields.end(),
+                       [](const QString& field) { return controlCharacters::removed(field).trimmed().isEmpty(); });
+}
+
+} // namespace
+
 CsvGridRead readIntoGrid(QIODevice& device, QChar delimiter, CsvGrid& grid,
                          const std::function<void(int line, int errors)>& onLine)
 {
@@ -115,8 +127,7 @@ CsvGridRead readIntoGrid(QIODevice& device, QChar delimiter, CsvGrid& grid,
     while (reader.next(fields)) {
         // The decoder has seen the first bytes before it hands out a row.
         if (reader.reading().binary) return refuse(CsvGridRead::End::NotText);
-        // A line holding nothing (or blanks only) is no row.
-        if (fields.size() <= 1 && (fields.isEmpty() || fields.front().trimmed().isEmpty())) continue;
+        if (holdsNothing(fields)) continue;
         const int line = read.lineCount++;
         const int delimiters = static_cast<int>(fields.size()) - 1;
         if (line == 0) {
@@ -205,7 +216,7 @@ std::vector<CsvCleanedCell> removeControlCharacters(CsvGrid& grid, int fromRow, 
             if (!controlCharacters::holdsAny(cell, lines)) continue;
             const QString stored = controlCharacters::removed(cell, lines).trimmed();
             grid.set(row, column, stored);
-            cleaned.push_back({row + 1, grid.at(0, column), cell, stored});
+            cleaned.push_back({row + 1, column, grid.at(0, column), cell, stored});
         }
     }
     return cleaned;
@@ -216,6 +227,13 @@ QString cleanedCellText(const CsvCleanedCell& cell)
     return QStringLiteral("Line %1, column \"%2\": \"%3\" stored as \"%4\"")
         .arg(cell.line)
         .arg(cell.heading, controlCharacters::shown(cell.before), cell.after);
+}
+
+QString emptiedCellText(const CsvCleanedCell& cell)
+{
+    return QStringLiteral("Line %1, column \"%2\": \"%3\" has no visible character: the row was left out")
+        .arg(cell.line)
+        .arg(cell.heading, controlCharacters::shown(cell.before));
 }
 
 QString cleanedValuesText(const QStringList& lines)

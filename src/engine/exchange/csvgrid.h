@@ -78,8 +78,10 @@ QString refusalText(const CsvGridRead& read);
 // Reads the device into the emptied grid: decoded as textencoding.h says,
 // CRLF or LF, quoted fields as spreadsheets write them, a text cell marked
 // literal by a leading apostrophe without it (csv::withoutLiteralMark). A
-// line holding nothing (as many programs end a file) is no row: it takes no
-// grid row, is neither counted nor reported, nor held against the limit. A
+// line whose fields all hold nothing once cleaned (a blank line, as many
+// programs end a file; ",," or " , , ", as spreadsheets write an empty row;
+// a DOS end-of-file mark) is no row: it takes no grid row, is neither
+// counted nor reported, nor held against the limit. A
 // file of no row, or whose bytes are no text, is refused before a row is
 // kept. A
 // line past the limits refuses the file as soon as it is read, the rest of
@@ -100,6 +102,7 @@ inline constexpr const char* readingStep = "Extracting Fields";
 // A cell that held control characters, as the file held it.
 struct CsvCleanedCell {
     int line = 0;    // in the file, the heading row being line 1
+    int column = 0;  // of the grid
     QString heading; // the column's heading
     QString before;  // as read
     QString after;   // as stored
@@ -111,6 +114,9 @@ std::vector<CsvCleanedCell> removeControlCharacters(CsvGrid& grid, int fromRow, 
                                                     const std::vector<int>& severalLines = {});
 // One line naming the cell: line, column, the value as read and as stored.
 QString cleanedCellText(const CsvCleanedCell& cell);
+// One line naming a cell whose value had no visible character: its row was
+// left out.
+QString emptiedCellText(const CsvCleanedCell& cell);
 // The part of an import's closing message that names the values whose
 // control characters were taken out (the first `cleanedShown` of them; the
 // error log has all).

@@ -242,10 +242,15 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     if (!clashes.load(connection, error)) return failed(error);
     std::vector<int> rows;
     const int dataLines = std::max(read.lineCount - 1, 0);
+    QSet<int> emptiedLines; // rows whose name had no visible character
     for (int row = 1; row < read.lineCount; ++row) {
         const QString nameCell = grid.at(row, map.column(CsvTarget::Name));
         const QString name = escapedCell(nameCell);
-        if (name.isEmpty()) continue; // a bad line's row is empty too
+        if (name.isEmpty()) {
+            // A bad line's row is empty too, and said in the error report.
+            if (read.stored[static_cast<size_t>(row)]) emptiedLines.insert(row + 1);
+            continue;
+        }
         const QString prefixCell = grid.at(row, map.column(CsvTarget::Prefix));
         QString shownName = nameCell;
         shownName.replace(QLatin1Char(';'), QLatin1Char(','));
@@ -270,20 +275,25 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, const User& user, 
     TreeInserts inserts(connection);
     int added = 0;
     QStringList unread;
-    QStringList cleaned;
-    auto cleanedCell = cleanedCells.cbegin();
+    QSet<int> addedLines;
     for (const int row : rows) {
         if (!inserts.insert(rowValues(grid, row, map, contactId))) return failed(connection.lastError());
         for (const CsvUnreadCell& cell : unreadCells(grid, row, map)) unread << unreadCellText(cell);
-        // The cells told are those of the headings and of the animals added.
-        for (; cleanedCell != cleanedCells.cend() && cleanedCell->line <= row + 1; ++cleanedCell)
-            if (cleanedCell->line == 1 || cleanedCell->line == row + 1) cleaned << cleanedCellText(*cleanedCell);
+        addedLines.insert(row + 1);
         ++added;
         if (added % rowsPerReport == 0 || added == static_cast<int>(rows.size())) {
             show(view, QStringLiteral("Found  - ") + grid.at(row, map.column(CsvTarget::Name)) + QLatin1Char('\n')
                            + QString::number(row) + QStringLiteral(" records"));
             bar(view, row, std::max(read.lineCount, 1));
         }
+    }
+    // The cells told are those of the headings and of the animals added,
+    // and the names that cleaning left empty.
+    QStringList cleaned;
+    for (const CsvCleanedCell& cell : cleanedCells) {
+        if (cell.line == 1 || addedLines.contains(cell.line)) cleaned << cleanedCellText(cell);
+        else if (cell.column == map.column(CsvTarget::Name) && emptiedLines.contains(cell.line))
+            cleaned << emptiedCellText(cell);
     }
     show(view, gl(QStringLiteral("Searching for parents")));
     const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},

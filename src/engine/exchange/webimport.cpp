@@ -65,7 +65,7 @@ QStringList removeControlCharacters(QStringList& fields, int line)
     for (qsizetype column = 0; column < fields.size(); ++column) {
         if (!controlCharacters::holdsAny(fields[column])) continue;
         const QString stored = controlCharacters::removed(fields[column]).trimmed();
-        changed << cleanedCellText({line, QLatin1String(webFieldNames[static_cast<size_t>(column)]), fields[column], stored});
+        changed << cleanedCellText({line, static_cast<int>(column), QLatin1String(webFieldNames[static_cast<size_t>(column)]), fields[column], stored});
         fields[column] = stored;
     }
     return changed;

@@ -2,6 +2,7 @@
 // now after the litter, the sex and a number.
 #include "windows/breeding/breedingwindow.h"
 
+#include "base/controlcharacters.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_text.h"
@@ -36,7 +37,9 @@ void BreedingWindow::makeRecords()
         return;
     }
     breedingRecords::CommandCopy copy(settings());
-    const QString litterName = Inputbox::getInputbox(gl(spec_.nameCaption), defaultLitterName());
+    // The young's names are one-line values like any other the window stores.
+    const QString litterName =
+        controlCharacters::removed(Inputbox::getInputbox(gl(spec_.nameCaption), defaultLitterName()));
     if (litterName.isEmpty()) {
         // The mating is kept without young; the window then edits it.
         if (storeRow(copy)) messages::msgBox(latin(spec_.noName));

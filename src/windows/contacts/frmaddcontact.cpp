@@ -68,7 +68,7 @@ frmAddContact::frmAddContact(std::shared_ptr<Herd> herd) : EditWindow(contactSpe
     txtAddress->setTabChangesFocus(true);
     txtNotes->setTabChangesFocus(true);
     offerEditItems(txtNotes);
-    connect(cmdSave, &QPushButton::clicked, this, [this] { saveClicked(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { saveWithOneLineFieldsCleaned(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteClicked(); });
     connect(cboCategory, &ComboBox::mouseDown, this, [this] { refillCategories(); });
     // Released as it closes: the next request makes a fresh window even

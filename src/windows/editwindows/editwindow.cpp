@@ -14,6 +14,7 @@
 #include "widgets/publicvar.h"
 #include "data/db/undodata.h"
 #include "widgets/contactchooser.h"
+#include "widgets/formhelpers.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/namechooser.h"
 #include "widgets/textfit.h"
@@ -173,12 +174,22 @@ void EditWindow::connectCommands()
     if (QPushButton* save = specButton(table_.saveButton))
         connect(save, &QPushButton::clicked, this, [this] {
             // A read-only herd is said before anything else; the typing stays.
-            if (!refusedAsReadOnly() && typedEntriesAccepted() && startUndoCopy()) saveClicked();
+            // The window's checks and its save see one-line values as stored.
+            if (refusedAsReadOnly()) return;
+            mysystem::cleanOneLineFields(this);
+            if (typedEntriesAccepted() && startUndoCopy()) saveClicked();
         });
     if (QPushButton* remove = specButton(table_.deleteButton))
         connect(remove, &QPushButton::clicked, this, [this] {
             if (!refusedAsReadOnly() && startUndoCopy()) deleteClicked();
         });
+}
+
+void EditWindow::saveWithOneLineFieldsCleaned()
+{
+    if (refusedAsReadOnly()) return;
+    mysystem::cleanOneLineFields(this);
+    saveClicked();
 }
 
 bool EditWindow::typedEntriesAccepted() const

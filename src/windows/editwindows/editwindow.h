@@ -146,6 +146,9 @@ protected:
     // deleteClicked.
     virtual void saveClicked() = 0;
     virtual void deleteClicked() {}
+    // The save of a window whose Save button its spec does not name: its
+    // one-line fields cleaned as every Save cleans them, then saveClicked.
+    void saveWithOneLineFieldsCleaned();
 
     // Whether the write went through; a failure is shown in the table's
     // words (by the window's mode) with the database's own.

@@ -14,6 +14,7 @@
 #include "data/db/undodata.h"
 #include "data/db/user.h"
 #include "widgets/controls/tabpanel.h"
+#include "widgets/formhelpers.h"
 #include "widgets/longtext.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
@@ -69,6 +70,8 @@ std::optional<QString> frmAddRecord::insertNewAnimal()
 bool frmAddRecord::promptSave(bool silent)
 {
     if (refusesNewRecords(herd_)) return false;
+    // Every check, question and save sees one-line values as stored.
+    mysystem::cleanOneLineFields(this);
     if (mode_ == records::RecordMode::MultiEdit) return saveMultiEdit();
     // Save is greyed meanwhile (showReadState): no part of a form is saved.
     if (readingForm_ || longText::lacksTyping(*txtAwards)) {
@@ -197,6 +200,7 @@ void frmAddRecord::TabAddRecord_Change()
                              QLatin1Char('\n') + language::gl(QStringLiteral("Do you want to save this record now")) +
                              QLatin1Char('?');
     if (messages::askYesNo(question, QStringLiteral("Save record")) != messages::Answer::Yes) return;
+    mysystem::cleanOneLineFields(this);
     if (!validateForm()) return;
     const std::optional<QString> newId = insertNewAnimal();
     if (!newId) {

@@ -41,7 +41,7 @@ frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, std::shared_ptr<Her
     txtHealth->setTabChangesFocus(true);
     offerEditItems(txtHealth);
     // Not the table's Save button: its caption stays "Save" whatever the mode.
-    connect(cmdSave, &QPushButton::clicked, this, &frmAddHealth::saveClicked);
+    connect(cmdSave, &QPushButton::clicked, this, &frmAddHealth::saveWithOneLineFieldsCleaned);
     open();
 }
 

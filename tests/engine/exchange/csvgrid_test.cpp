@@ -209,8 +209,24 @@ INSTANTIATE_TEST_SUITE_P(
                          return bytes;
                      }(),
                      exchange::CsvGridRead::End::NotText, 0, 0, {}},
-        GridReadCase{"NULs in the fields of a text file", QByteArray("name,sex\nR\0ex,male\nBo,fe\0male\n", 30),
+        // NULs on both sides of the units: UTF-8 (NULs all on one side are
+        // UTF-16's, however few).
+        GridReadCase{"NULs in the fields of a text file", QByteArray("name,sex\nR\0ex,male\nBo,f\0emale\n", 30),
                      exchange::CsvGridRead::End::Read, 3, 0, {QString::fromUtf8("R\0ex", 4), "Bo"}},
+        // A line whose fields all hold nothing once cleaned is no row.
+        GridReadCase{"lines of delimiters alone", "name,sex\r\n,\r\nRex,male\r\n , \r\n,,\r\n , , , \r\n",
+                     exchange::CsvGridRead::End::Read, 2, 0, {"Rex"}},
+        GridReadCase{"lines of characters that show nothing",
+                     QStringLiteral("name,sex\n\u200B,\u2060\nRex,male\n\u00AD\n").toUtf8(),
+                     exchange::CsvGridRead::End::Read, 2, 0, {"Rex"}},
+        GridReadCase{"a dos end of file mark", "name,sex\r\nM\xFCller,male\r\n\x1A", exchange::CsvGridRead::End::Read, 2, 0,
+                     {QStringLiteral("M\u00FCller")}},
+        GridReadCase{"a dos end of file mark after the last field", "name,sex\r\nRex,male\x1A",
+                     exchange::CsvGridRead::End::Read, 2, 0, {"Rex"}},
+        GridReadCase{"delimiters alone are no file", ",\r\n , \r\n\x1A", exchange::CsvGridRead::End::Empty, 0, 0, {}},
+        GridReadCase{"cyrillic utf16 le without a mark",
+                     withoutMark(QStringLiteral("name,sex\r\n\u0411\u043E\u0440\u0438\u0441,male\r\n,\r\n"), true, 2),
+                     exchange::CsvGridRead::End::Read, 2, 0, {QStringLiteral("\u0411\u043E\u0440\u0438\u0441")}},
         GridReadCase{"utf16 le without a mark", withoutMark(lettersCsv, true, 2), exchange::CsvGridRead::End::Read, 5, 0, letters},
         GridReadCase{"utf16 be without a mark", withoutMark(lettersCsv, false, 2), exchange::CsvGridRead::End::Read, 5, 0, letters},
         GridReadCase{"utf32 le without a mark", withoutMark(lettersCsv, true, 4), exchange::CsvGridRead::End::Read, 5, 0, letters},
@@ -223,6 +239,22 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+// Lines of delimiters alone and a DOS end-of-file mark after the last of
+// 250,000 data lines are no lines past the limit either.
+TEST(CsvGridTest, EmptyRowsAndAnEndOfFileMarkDoNotCountAgainstTheLineLimit)
+{
+    for (const QByteArray& end : {QByteArray(",\r\n"), QByteArray(" , \r\n,\r\n"), QByteArray("\x1A")}) {
+        QByteArray bytes = "name,sex\r\n" + lines(exchange::csvMaxDataLines) + end;
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        CsvGrid grid;
+        const exchange::CsvGridRead read = exchange::readIntoGrid(device, QLatin1Char(','), grid);
+        EXPECT_EQ(read.end, exchange::CsvGridRead::End::Read) << end.toStdString();
+        EXPECT_EQ(read.lineCount, exchange::csvMaxDataLines + 1);
+        EXPECT_TRUE(read.errorLines.isEmpty());
+    }
+}
 
 // A blank line after the last of 250,000 data lines is no line past the limit.
 TEST(CsvGridTest, BlankLinesDoNotCountAgainstTheLineLimit)

@@ -256,11 +256,13 @@ TEST_F(CsvAnimalImport, ControlCharactersNeverReachAStoredValue)
               QStringLiteral("0"));
     const QStringList lines{QStringLiteral("Line 2, column \"name\": \"Bad<NUL>Name\" stored as \"BadName\""),
                             QStringLiteral("Line 2, column \"breed\": \"Lab<TAB>Wire\" stored as \"Lab Wire\""),
-                            QStringLiteral("Line 2, column \"notes\": \"first<LF>second<BEL>\" stored as \"first\nsecond\"")};
+                            QStringLiteral("Line 2, column \"notes\": \"first<LF>second<BEL>\" stored as \"first\nsecond\""),
+                            // The row left out for it is named too.
+                            QStringLiteral("Line 3, column \"name\": \"<NUL><SOH>\" has no visible character: the row was left out")};
     EXPECT_EQ(outcome.cleaned, lines);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text,
-              QStringLiteral("Operation completed: 2 added, 1 left out, 3 values cleaned\n\n"
+              QStringLiteral("Operation completed: 2 added, 1 left out, 4 values cleaned\n\n"
                              "Control characters were taken out of these values (a tab or a line break became a blank):\n")
                   + lines.join(QLatin1Char('\n')));
     QFile log(Error::logFilePath());

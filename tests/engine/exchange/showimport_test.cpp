@@ -110,8 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "encoding, check the imported texts."}),
     caseNames::ByField<&ShowFileCase::what>{});
 
-// A line with nothing under any show heading is no show record; a control
-// character never reaches a stored value, and the box names what became of it.
+// A line whose fields hold nothing once cleaned (",,", a tab and a NUL) is
+// no line at all, neither counted nor left out; a control character never
+// reaches a stored value, and the box names what became of it.
 TEST_F(ShowImport, LinesOfNothingAreLeftOutAndControlCharactersTakenOut)
 {
     const BaseVarGuard guard;
@@ -127,17 +128,17 @@ TEST_F(ShowImport, LinesOfNothingAreLeftOutAndControlCharactersTakenOut)
     const auto outcome = run(file);
     ASSERT_EQ(outcome.end, exchange::ShowImportOutcome::End::Imported);
     EXPECT_EQ(outcome.added, 2);
-    EXPECT_EQ(outcome.leftOut, 2);
+    EXPECT_EQ(outcome.leftOut, 0);
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(show || '|' || judge, ';') FROM shows")),
               QStringLiteral("Spring|Ann;Autumn|Bob"));
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[1].text,
-              QStringLiteral("2 show records added, 2 lines left out (2 holding nothing to import)\n\n"
+              QStringLiteral("2 show records added, 0 lines left out\n\n"
                              "Control characters were taken out of these values (a tab or a line break became a blank):\n"
-                             "Line 5, column \"show\": \"Aut<NUL>umn\" stored as \"Autumn\""));
+                             "Line 3, column \"show\": \"Aut<NUL>umn\" stored as \"Autumn\""));
     QFile log(Error::logFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Show import: Line 5, column \"show\"")));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Show import: Line 3, column \"show\"")));
 }
 
 TEST_F(ShowImport, AHeadingRowOfNoShowHeadingStoresNoEmptyRecord)

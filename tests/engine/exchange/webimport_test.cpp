@@ -245,10 +245,12 @@ INSTANTIATE_TEST_SUITE_P(Names, WebNames,
                                            NameCase{"<script>", "-chr60-script-chr62-"},
                                            NameCase{"../../x", "..-chr47-..-chr47-x"},
                                            // A mark that only hides or turns text goes, and the
-                                           // capital stays the name's first letter's; a joiner stays.
+                                           // capital stays the name's first letter's; a joiner
+                                           // stays between letters, and goes where it joins nothing.
                                            NameCase{"\u200Bmax", "Max"},
                                            NameCase{"\u202Erex\u202C", "Rex"},
-                                           NameCase{"\u200Dmax", "\u200DMax"}),
+                                           NameCase{"\u200Dmax", "Max"},
+                                           NameCase{"ma\u200Dx", "Ma\u200Dx"}),
                          [](const auto& info) { return caseNames::spelledOut(info.param.field, info.index); });
 
 TEST_F(WebImport, APageWithoutTheBlockIsRefused)

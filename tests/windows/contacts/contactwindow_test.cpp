@@ -73,6 +73,43 @@ TEST_F(ContactWindow, SavesStoreTheEscapedNameOnceAndThePhoneAsTyped)
               QStringLiteral("O`Brien a/b@c|o`brien a/b@c"));
 }
 
+// A one-line field loses what the imports take out of one before the
+// window checks it: a name with a mark of no width is the name the book
+// holds, a name of such marks alone is no name; the notes keep theirs.
+TEST_F(ContactWindow, OneLineFieldsAreCheckedAndStoredCleaned)
+{
+    addContact({.name = QStringLiteral("Ann")});
+    const struct {
+        QString name;
+        QString shown; // the one message, or the question "add another"
+        QString boxAfter;
+    } cases[] = {
+        {QStringLiteral("An\u200Bn"), QStringLiteral("There is already a contact record with this name"), QStringLiteral("Ann")},
+        {QStringLiteral("\u2060\u200F"), QStringLiteral("Please enter the person's name."), QString()},
+        {QStringLiteral("Bo\u2060b\u00AD"), QStringLiteral("Do you want to add another contact?"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        ScriptedMessages shown;
+        shown.answer(messages::Answer::No);
+        QPointer<frmAddContact> contact = addFromContacts();
+        ASSERT_TRUE(contact);
+        contact->txtName->setText(c.name);
+        contact->txtCity->setText(QStringLiteral("Le\u00ADeds\u200E"));
+        contact->cboCategory->setEditText(QStringLiteral("Jud\u200Bge"));
+        contact->txtNotes->setPlainText(QStringLiteral("Keeps\u200B goats"));
+        contact->cmdSave->click();
+        EXPECT_EQ(shown.texts(), QStringList{c.shown});
+        if (contact && contact->isVisible()) {
+            EXPECT_EQ(contact->txtName->text(), c.boxAfter);
+            discardingClose::close(contact);
+        }
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(name || '/' || city || '/' || category || '/' || notes, '|') "
+                                    "FROM contacts")),
+              QStringLiteral("Ann///|Bob/Leeds/Judge/Keeps\u200B goats"));
+}
+
 TEST_F(ContactWindow, YesToAnotherContactEmptiesTheOneLineFieldsButNotTheNotes)
 {
     frmAddContact* contact = addFromContacts();

@@ -125,7 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"an empty file", "", "Comma", {}, 0, {"This file is empty and cannot be imported."}},
         WindowCase{"blank lines alone", "\r\n\r\n", "Comma", {}, 0, {"This file is empty and cannot be imported."}},
         WindowCase{"a jpeg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0H\0H\0\0\xFF\xDB\0C\0\x08,\x06\x06\n", 31),
-                   "Comma", {}, 0, {"This file is not a text file and cannot be imported."}}),
+                   "Comma", {}, 0, {"This file is not a text file and cannot be imported."}},
+        // A line of delimiters alone, as spreadsheets write an empty row, is
+        // no row, nor is a DOS end-of-file mark; neither asks anything.
+        WindowCase{"lines of delimiters alone", "name,sex,breed\r\nRex,male,Lab\r\n,,\r\n , , \r\n,\r\n", "Comma", {}, 1, {}},
+        WindowCase{"a dos end of file mark", "name,sex\r\nRex,male\r\nBella,female\r\n\x1A", "Comma", {}, 2, {}},
+        WindowCase{"a latin1 file ending in an end of file mark", "name,sex\r\nM\xFCller,male\r\n\x1A", "Comma", {}, 1,
+                   {"CSV import"}}),
                          caseNames::ByField<&WindowCase::what>{});
 
 // Neither a blank line nor a refused file writes the Desktop report, and
@@ -163,8 +169,9 @@ TEST_F(CsvThroughWindow, InvisibleCharactersAreTakenOutOfNamesAndNamed)
     frmImport* w = importThroughWindow(
         QStringLiteral("name,sex,breed\n\u200B\u2066,male,Lab\nBella\u200B,female,Lab\n\u202ERex,male,Lab\u200D\u200C\n").toUtf8());
     EXPECT_EQ(animals(), 2);
+    // Joiners at the end of a value join nothing: they go too.
     EXPECT_EQ(value(QStringLiteral("SELECT name || '|' || breed FROM tree WHERE id = (SELECT max(id) FROM tree)")),
-              QStringLiteral("Rex|Lab\u200D\u200C"));
+              QStringLiteral("Rex|Lab"));
     QStringList seen;
     for (const auto& shown : messages.shown()) seen << shown.text;
     ASSERT_GE(seen.size(), 2);
@@ -172,8 +179,76 @@ TEST_F(CsvThroughWindow, InvisibleCharactersAreTakenOutOfNamesAndNamed)
     EXPECT_FALSE(seen[0].contains(QChar(0x200B))) << "the question names the name as it would be stored";
     EXPECT_TRUE(seen.last().contains(QStringLiteral("Line 4, column \"name\": \"<RLO>Rex\" stored as \"Rex\"")))
         << seen.last().toStdString();
+    EXPECT_TRUE(seen.last().contains(
+        QStringLiteral("Line 2, column \"name\": \"<ZWSP><LRI>\" has no visible character: the row was left out")))
+        << seen.last().toStdString();
     EXPECT_TRUE(w->lblMessage->text().startsWith(QStringLiteral("Operation completed: 1 added, 2 left out")))
         << w->lblMessage->text().toStdString();
+}
+
+// Format characters of every kind and the fillers go from names, named in
+// the closing box; a name of them alone leaves its row out, named; what a
+// script or an emoji needs stays; "Nova" with a mark is asked about as the
+// "Nova" the herd holds.
+TEST_F(CsvThroughWindow, FormatCharactersAndFillersGoFromNames)
+{
+    importThroughWindow(QStringLiteral("name,sex\nNova,female\n").toUtf8());
+    ASSERT_EQ(animals(), 1);
+    messages.answer(Answer::No);
+    const QString kept = QStringLiteral("\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F "
+                                        "\u2764\uFE0F \u0915\u094D\u200D\u0937 Re\u0301");
+    frmImport* w = importThroughWindow(QStringLiteral("name,sex\n"
+                                                      "Nova\u200F,female\n"
+                                                      "Ma\u2060x,male\n"
+                                                      "\u2060\u200F,male\n"
+                                                      "\u00AD,male\n"
+                                                      "\U000E0041,male\n"
+                                                      "\uFE0F,male\n"
+                                                      "\u0301,male\n"
+                                                      "Bel\u00ADla\u180E\u061C\u200E\u034F\u3164,female\n")
+                                           .toUtf8()
+                                       + kept.toUtf8() + ",male\n");
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM tree ORDER BY id)")),
+              QStringLiteral("Nova|Max|Bella|") + kept);
+    ASSERT_GE(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("New Record - Nova"));
+    const QString closing = messages.shown().back().text;
+    for (const QString& line : {QStringLiteral("Line 3, column \"name\": \"Ma<WJ>x\" stored as \"Max\""),
+                                QStringLiteral("Line 4, column \"name\": \"<WJ><RLM>\" has no visible character"),
+                                QStringLiteral("Line 5, column \"name\": \"<SHY>\" has no visible character"),
+                                QStringLiteral("Line 6, column \"name\": \"<U+E0041>\" has no visible character"),
+                                QStringLiteral("Line 7, column \"name\": \"<VS16>\" has no visible character"),
+                                QStringLiteral("Line 8, column \"name\": \"<U+0301>\" has no visible character"),
+                                QStringLiteral("Line 9, column \"name\": \"Bel<SHY>la<MVS><ALM><LRM><CGJ><U+3164>\" "
+                                               "stored as \"Bella\"")})
+        EXPECT_TRUE(closing.contains(line)) << line.toStdString() << "\n" << closing.toStdString();
+    EXPECT_FALSE(closing.contains(QStringLiteral("Line 10"))) << closing.toStdString();
+    EXPECT_TRUE(w->lblMessage->text().startsWith(QStringLiteral("Operation completed: 3 added, 6 left out")))
+        << w->lblMessage->text().toStdString();
+}
+
+// A Cyrillic file saved as UTF-16 without a mark: few NULs (a sixth of its
+// units), all on one side, so every name arrives as written, none asked
+// about and no row left out.
+TEST_F(CsvThroughWindow, ACyrillicFileInUtf16WithoutAMarkKeepsEveryName)
+{
+    const QString note = QStringLiteral("\u0421\u043F\u043E\u043A\u043E\u0439\u043D\u0430\u044F \u043C\u0430\u0442\u044C "
+                                        "\u0445\u043E\u0440\u043E\u0448\u0435\u0433\u043E \u0437\u0434\u043E\u0440\u043E\u0432\u044C\u044F");
+    QString text = QStringLiteral("Name,Sex,Notes\r\n");
+    QStringList names;
+    for (int row = 0; row < 240; ++row) {
+        names << QStringLiteral("\u0421\u0432\u0435\u0442\u043B\u0430\u043D\u0430 ") + QChar(0x0430 + row % 32)
+                     + QChar(0x0430 + row / 32);
+        text += names.back() + QStringLiteral(",female,") + note + note + QStringLiteral("\r\n");
+    }
+    frmImport* w = importThroughWindow(encodedText::utf16(text, true).mid(2));
+    EXPECT_EQ(animals(), 240);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM tree ORDER BY id)")),
+              names.join(QLatin1Char('|')));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE notes = ?"), {note + note}), QStringLiteral("240"));
+    EXPECT_EQ(w->lblMessage->text(), QStringLiteral("Operation completed: 240 added, 0 left out, read as UTF-16 LE"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("CSV import"));
 }
 
 TEST_F(CsvThroughWindow, RexAndBellaArriveLinked)

@@ -103,4 +103,31 @@ TEST_F(ShowImportFromBar, FilesInOtherEncodingsKeepEveryLetter)
     }
 }
 
+// A show file mostly in Cyrillic, saved as UTF-16 without a mark: its NULs
+// (few, in the delimiters and line ends) all stand on one side, so every
+// line is read as the letters it holds; a line of delimiters alone and a
+// DOS end-of-file mark are no lines.
+TEST_F(ShowImportFromBar, ACyrillicFileInUtf16WithoutAMarkKeepsEveryLetter)
+{
+    const QString show = QStringLiteral("\u0412\u0435\u0441\u0435\u043D\u043D\u044F\u044F \u0432\u044B\u0441\u0442\u0430\u0432\u043A\u0430");
+    const QString judge = QStringLiteral("\u0421\u0432\u0435\u0442\u043B\u0430\u043D\u0430 \u041F\u0435\u0442\u0440\u043E\u0432\u0430");
+    QString text = QStringLiteral("show,judge,class\r\n");
+    // Under 4 KB: the end-of-file mark lies among the bytes that tell the encoding.
+    for (int row = 0; row < 40; ++row)
+        text += show + QStringLiteral(",") + judge + QStringLiteral(",") + QString(2, QChar(0x0430 + row % 32)) + QStringLiteral("\r\n");
+    text += QStringLiteral(",,\r\n , , \r\n\u001A");
+    messages.answer(Answer::Yes);
+    press(encodedText::utf16(text, true).mid(2));
+    db::Statement row = herdConnection().prepare(
+        QStringLiteral("SELECT count(*), count(DISTINCT show || '|' || judge), min(show || '|' || judge) FROM shows"));
+    ASSERT_EQ(row.step(), db::Statement::Step::Row);
+    EXPECT_EQ(row.integer(0), 40);
+    EXPECT_EQ(row.integer(1), 1);
+    EXPECT_EQ(row.text(2), show + QLatin1Char('|') + judge);
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral("40 show records added, 0 lines left out\n\nThe file is not UTF-8 text: it has no byte order "
+                             "mark, and it was read as UTF-16 LE, the encoding its NUL bytes show."));
+    EXPECT_EQ(messages.shown().size(), 2u);
+}
+
 } // namespace

@@ -662,6 +662,53 @@ TEST_F(RecordSaveTest, ADateAfterTodayIsRefusedTodayAndEarlierAreStored)
     }
 }
 
+// The record window stores one-line values as the imports do: a mark of no
+// width typed into a name or a call name goes before the checks, so
+// "Violet Sto<ZWSP>rm" is asked about as the "Violet Storm" the herd holds;
+// the note keeps what it holds.
+TEST_F(RecordSaveTest, OneLineValuesAreCheckedAndStoredCleaned)
+{
+    addAnimal(QStringLiteral("Violet Storm"));
+    frmAddRecord* window = open();
+    type(window, QStringLiteral("txtName"), QStringLiteral("Violet Sto\u200Brm"));
+    type(window, QStringLiteral("txtCallName"), QStringLiteral("Ca\u200Bll\u2060y"));
+    type(window, QStringLiteral("cboSex"), QStringLiteral("Doe"));
+    type(window, QStringLiteral("cboColour"), QStringLiteral("\u202ERed"));
+    window->control<QTextEdit>(QStringLiteral("txtAwards"))->setPlainText(QStringLiteral("Calm\u200B\nGood mother"));
+    msgs.answer(messages::Answer::No);
+    press(window, QStringLiteral("cmdSave"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("New Record - Violet Storm"));
+    EXPECT_EQ(animals(), 1);
+    EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Violet Storm"));
+
+    msgs.answer(messages::Answer::Yes);
+    msgs.answer(messages::Answer::No);
+    press(window, QStringLiteral("cmdSave"));
+    EXPECT_EQ(shownTexts().last(), similarQuestion);
+    EXPECT_EQ(value(QStringLiteral("SELECT name || '|' || callname || '|' || colour || '|' || notes FROM tree "
+                                   "WHERE id = (SELECT max(id) FROM tree)")),
+              QStringLiteral("Violet Storm|Cally|Red|Calm\u200B\nGood mother"));
+}
+
+// A name of characters that show nothing is no name: the window says so in
+// its own words.
+TEST_F(RecordSaveTest, ANameOfNothingVisibleIsAnEmptyName)
+{
+    for (const QString& name : {QStringLiteral("\u2060\u200F"), QStringLiteral("\u00AD"), QStringLiteral("\uFE0F"),
+                                QStringLiteral("\u0301"), QStringLiteral("\U000E0041"), QStringLiteral("\u3164")}) {
+        SCOPED_TRACE(name.toStdString());
+        ScriptedMessages shown;
+        frmAddRecord* window = open();
+        type(window, QStringLiteral("txtName"), name);
+        type(window, QStringLiteral("cboSex"), QStringLiteral("Doe"));
+        press(window, QStringLiteral("cmdSave"));
+        EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Error adding record - \nYou must enter a name to save a record")});
+        closeWindow();
+    }
+    EXPECT_EQ(animals(), 0);
+}
+
 // An empty sex is one error, not two.
 TEST_F(RecordSaveTest, AMissingSexIsReportedOnce)
 {
