@@ -40,7 +40,7 @@ background::Run<CoiRunResult> run(inbreedingold& engine, const std::shared_ptr<d
     // one Stop ends it, and no wait of the run comes up in its place.
     if (guiWait::actionStopped()) {
         engine.endRun(*herd, CoiRunResult{});
-        messages::msgBox(db::lockWait::stoppedWords());
+        db::lockWait::tellStoppedOnce();
         ended(CoiRunResult{});
         return {};
     }

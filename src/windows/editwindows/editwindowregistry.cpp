@@ -158,7 +158,7 @@ QWidget* EditWindowRegistry::create(const QString& name)
     // the user stopped the wait: the action ends, no window opens.
     if (guiWait::actionStopped()) {
         window->deleteLater();
-        messages::msgBox(db::lockWait::stoppedWords());
+        db::lockWait::tellStoppedOnce();
         return nullptr;
     }
     open_.insert(key(name), window);

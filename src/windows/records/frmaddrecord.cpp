@@ -49,7 +49,7 @@ frmAddRecord* frmAddRecord::shared(std::shared_ptr<Herd> herd)
         // the user stopped the wait: no window opens, empty or half filled.
         if (guiWait::actionStopped()) {
             made->deleteLater();
-            messages::msgBox(db::lockWait::stoppedWords());
+            db::lockWait::tellStoppedOnce();
             return nullptr;
         }
         slot = made;

@@ -35,7 +35,7 @@ bool frmAddRecord::fillfrmAdd(const QString& id, FormRead read)
     // Another program held the file and the user stopped the wait: nothing
     // was read, and an empty form would pass for the animal.
     if (loaded.id.isEmpty() && db::lockWait::keptOut(herd_->connection().lastErrorCode())) {
-        messages::msgBox(db::lockWait::stoppedWords());
+        db::lockWait::tellStoppedOnce();
         return false;
     }
     showLoaded(loaded);
